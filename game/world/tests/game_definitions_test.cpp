@@ -1,19 +1,34 @@
 #include <gtest/gtest.h>
 
+#include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
+#include "flight/realism_option_sets.h"
 #include "flight/realism_options.h"
-#include "shell/tests/app_test_support.h"
 #include "world/defs/current_definitions.h"
 #include "world/defs/game_def.h"
 #include "world/defs/plane_names.h"
+#include "world/testing/fake_plane_types.h"
 
 namespace {
+
+// The game data the build made, mounted for one test; the option sets of
+// the definitions' realism levels as the program has them, and no plane types.
+struct GAME_DATA_MOUNTED {
+    GAME_DATA_MOUNTED() { mounted = GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20); }
+    ~GAME_DATA_MOUNTED() { GAME::RFILE_SYSTEM::UnmountAll(); }
+    int mounted = 0;
+    REALISM_OPTION_SETS options;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> installed{options};
+    // No plane types are listed.
+    GAME_TESTING::FAKE_PLANE_TYPES planes;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_TYPES> planesInstalled{planes};
+};
 
 // The program's game definitions answer from the current definition, read
 // from the game data the build made.
 TEST(GameDefinitions, AnswerFromTheCurrentDefinition) {
-    APP_TEST::GAME_FOLDER folder;
-    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll("Data%02i.all", 20), 1);
+    GAME_DATA_MOUNTED data;
+    ASSERT_EQ(data.mounted, 1);
     CURRENT_GAME_DEFINITIONS definitions;
     EXPECT_FALSE(definitions.HasGameDefinition());
     EXPECT_TRUE(definitions.PackGameDefinition().empty());

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/base/byte_order.h"
 #include "files/word_scrambler.h"
 #include "files/write_file_system.h"
 #include "prefs/game_data.h"
-#include "shell/tests/app_test_support.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -25,6 +26,27 @@ float FloatAt(const unsigned char* bytes, int offset) {
 std::int32_t IntAt(const unsigned char* bytes, int offset) {
     return static_cast<std::int32_t>(CORE::LoadLE32(bytes + offset));
 }
+
+// The program's folder for one test: a scratch folder as the current one
+// (the writable folder), the writable-file container closed and the
+// preferences back at their defaults afterwards.
+class GAME_FOLDER {
+public:
+    GAME_FOLDER() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder_.Path());
+    }
+    ~GAME_FOLDER() {
+        GAME::WFILE_SYSTEM::Close();
+        GameConfig() = GAME_CONFIG();
+        std::filesystem::current_path(previous_);
+    }
+    GAME_FOLDER(const GAME_FOLDER&) = delete;
+    GAME_FOLDER& operator=(const GAME_FOLDER&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    TESTING::SCRATCH_FOLDER folder_{"vexgame-folder"};
+};
 
 class GameConfigTest : public ::testing::Test {
 protected:
@@ -48,7 +70,7 @@ protected:
         file.Write(bytes.data(), static_cast<int>(bytes.size()));
     }
 
-    APP_TEST::GAME_FOLDER folder;
+    GAME_FOLDER folder;
 };
 
 TEST_F(GameConfigTest, DefaultsSitAtTheirOffsets) {
