@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app_test_support.h"
+#include "base/testing/scoped_interface.h"
 #include "controls/flight_keys.h"
 #include "controls/key_tables.h"
+#include "controls/testing/fake_flight_commands.h"
+#include "flight/testing/fake_flight_views.h"
+#include "prefs/game_config.h"
+#include "screen2d/keys/keyboard.h"
 
 namespace {
 
@@ -19,8 +23,8 @@ constexpr float kPi = 3.14159265358979f;
 class ViewKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        APP_TEST::ResetGameState();
-        GAME_TESTING::FAKE_FLIGHT_VIEWS& seams = APP_TEST::Views();
+        ResetKeys();
+        GAME_TESTING::FAKE_FLIGHT_VIEWS& seams = views_;
         seams.blocked = [this] { return blocked; };
         seams.enterLookMode = [this] { calls.push_back("enter"); };
         seams.leaveLookMode = [this] { calls.push_back("leave"); };
@@ -40,7 +44,18 @@ protected:
         seams.recordViewToFilm = [this] { ++recorded; };
         AttachFlightKeys(FlightDefaultLayout(), FlightCommands(), FlightKeyDefs(), kMissionKeyGroups, false);
     }
-    void TearDown() override { APP_TEST::ResetGameState(); }
+    void TearDown() override { ResetKeys(); }
+    // The keyboard, the key commands' state and the preferences as at start.
+    static void ResetKeys() {
+        GAME::KEYBOARD::Reset();
+        GAME::ResetKeyCommandState();
+        GameConfig() = GAME_CONFIG();
+    }
+    GAME_TESTING::FAKE_FLIGHT_VIEWS views_;
+    GAME_TESTING::SCOPED_INTERFACE<FLIGHT_VIEWS> viewsInstalled_{views_};
+    // The rest of the flight's commands: no plane, no mission.
+    GAME_TESTING::FAKE_FLIGHT_COMMANDS flight_;
+    GAME_TESTING::SCOPED_INTERFACE<FLIGHT_COMMANDS> flightInstalled_{flight_};
 
     void Down(int code) {
         KEYBOARD::KeyDown(code);
