@@ -2,16 +2,43 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
-#include "app_test_support.h"
+#include "core/base/fatal_error.h"
 #include "core/runtime/engine_module.h"
 #include "core/runtime/settings.h"
+#include "platform/display/message_box.h"
 #include "platform/storage/current_directory.h"
 #include "prefs/game_data.h"
 #include "testing/scratch_folder.h"
 
 namespace {
+
+struct FATAL_RAISED : std::runtime_error {
+    explicit FATAL_RAISED(const char* text) : std::runtime_error(text) {}
+};
+
+// For one test a fatal error throws, and its message box is answered at once.
+class FATAL_THROWS {
+public:
+    FATAL_THROWS()
+        : previousBox_(platform::SetMessageBoxResponder(
+              [](const std::string&, const std::string&, platform::MESSAGE_BOX_KIND) {
+                  return platform::MESSAGE_BOX_ANSWER::Ok;
+              })),
+          previousFatal_(CORE::SetFatalHandler([](const char* text) { throw FATAL_RAISED(text); })) {}
+    ~FATAL_THROWS() {
+        platform::SetMessageBoxResponder(previousBox_);
+        CORE::SetFatalHandler(previousFatal_);
+    }
+    FATAL_THROWS(const FATAL_THROWS&) = delete;
+    FATAL_THROWS& operator=(const FATAL_THROWS&) = delete;
+
+private:
+    platform::MESSAGE_BOX_RESPONDER previousBox_;
+    CORE::FATAL_HANDLER previousFatal_;
+};
 
 // Runs MountGameData from the start folder with the program in its own
 // folder, and puts the current folder and the packed-file path back.
@@ -50,13 +77,13 @@ TEST_F(GameDataTest, TheProgramWorksInItsOwnFolderAndKeepsTheStartFolder) {
 }
 
 TEST_F(GameDataTest, MissingStartupDataIsFatalAfterTheSettingIsMade) {
-    APP_TEST::RECORDED_BOXES boxes;  // fatal errors raise
+    FATAL_THROWS fatal;
     CORE::SetSetting("packedfile", "");
     try {
         MountGameData(program.Path() + "/vexgame");
         FAIL() << "no fatal error";
-    } catch (const APP_TEST::FATAL_RAISED& fatal) {
-        EXPECT_STREQ(fatal.what(), "File Data.o6 not found");
+    } catch (const FATAL_RAISED& raised) {
+        EXPECT_STREQ(raised.what(), "File Data.o6 not found");
     }
     EXPECT_STREQ(CORE::GetSetting("packedfile", "").c_str(), "Data.o6");
 }
