@@ -56,6 +56,14 @@ bool IsInstalled() {
     return INTERFACES::Find(T::kInterfaceName, T::kInterfaceVersion) != nullptr;
 }
 
+// The implementation when one is installed, else null: an explicit optional
+// for a caller to whom absence is a real state (each says which), where
+// Use<T>() would be fatal.
+template <class T>
+T* Installed() {
+    return static_cast<T*>(INTERFACES::Find(T::kInterfaceName, T::kInterfaceVersion));
+}
+
 template <class T>
 T& Use() {
     void* implementation = INTERFACES::Find(T::kInterfaceName, T::kInterfaceVersion);

@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "base/interfaces.h"
+#include "controls/flight_commands.h"
 #include "controls/key_def.h"
 #include "core/text/strings.h"
-#include "flight/flight_commands.h"
 #include "screen2d/keys/keyboard.h"
 
 namespace GAME {

@@ -37,7 +37,7 @@ std::vector<REQUEST>& Pending() {
 bool CanStart() {
     TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
     MATRIX4 camera = MATRIX4::Identity;
-    if (world == nullptr || !ProgramEffects().Showing() || !world->GetCameraMatrix(camera))
+    if (world == nullptr || !GAME::Use<EFFECT_MAKERS>().Showing() || !world->GetCameraMatrix(camera))
         return false;
     return std::memcmp(&camera, &MATRIX4::Identity, sizeof camera) != 0;
 }
@@ -86,7 +86,10 @@ bool ParseStartEffect(const char* text, int& id, float& distance) {
 bool PARTICLE_EFFECTS::Showing() {
     if (!ParticleEffectsLoaded())
         return false;
-    return !GAME::IsInstalled<APPLICATION_STATE>() || GAME::Use<APPLICATION_STATE>().IsActive();
+    // Without an application (a tool drawing effects off screen) nothing
+    // pauses them.
+    APPLICATION_STATE* application = GAME::Installed<APPLICATION_STATE>();
+    return application == nullptr || application->IsActive();
 }
 
 OBJECT* PARTICLE_EFFECTS::MakeParticleSystem(int type, int parameter) {
@@ -115,15 +118,8 @@ void PARTICLE_EFFECTS::SceneChangesApplied() {
     }
 }
 
-PARTICLE_EFFECTS& ProgramEffects() {
-    static PARTICLE_EFFECTS effects;
-    return effects;
-}
-
 void StartEffects(EFFECT_CLOCK clock) {
     SetEffectClock(clock);
-    GAME::Install<EFFECT_MAKERS>(ProgramEffects());
-    GAME::Install<SMOKE_SOURCES>(ProgramEffects().SmokeSources());
     CONSOLE::RegisterVariable("start_effect", "an effect ahead of the view camera: <id> [<distance>]",
                               CONSOLE::CALL_WRAPPER1(&StartEffectCommand));
 }
@@ -131,9 +127,6 @@ void StartEffects(EFFECT_CLOCK clock) {
 void StopEffects() {
     CONSOLE::UnregisterVariables("start_effect");
     Pending().clear();
-    GAME::Remove<SMOKE_SOURCES>();
-    GAME::Remove<EFFECT_MAKERS>();
-    ProgramEffects().SmokeSources().DropAllObjects();
     FreeParticleEffects();
     SetEffectClock(nullptr);
 }

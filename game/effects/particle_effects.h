@@ -1,10 +1,11 @@
 #pragma once
 
 // The effects module's face to the program: PARTICLE_EFFECTS makes the
-// engine effects' particle systems and hit effects (EFFECT_MAKERS), keeps
-// the smoke sources of game objects (SMOKE_SOURCES), loads the effect table
-// with the terrain world and drops it at unload. The shell starts and stops
-// it in its start order; starting registers the console command
+// engine effects' particle systems and hit effects (EFFECT_MAKERS) over the
+// smoke sources of game objects it is given (SMOKE_SOURCES), loads the
+// effect table with the terrain world and drops it at unload, with the
+// sources' smoke objects. The shell installs both and starts and stops the
+// effects in its start order; starting registers the console command
 // "start_effect" ("<id> [<distance>]": the effect that far ahead of the
 // view camera, 100 by default; asked before a world shows effects, it
 // starts with the world's first frame).
@@ -17,6 +18,8 @@ namespace EFFECTS {
 
 class PARTICLE_EFFECTS : public EFFECT_MAKERS {
 public:
+    explicit PARTICLE_EFFECTS(GAME_SMOKE_SOURCES& smoke) : smoke_(smoke) {}
+
     bool Showing() override;
     OBJECT* MakeParticleSystem(int type, int parameter) override;
     // A one-shot effect of the kind at the model's origin.
@@ -28,14 +31,14 @@ public:
     GAME_SMOKE_SOURCES& SmokeSources() { return smoke_; }
 
 private:
-    GAME_SMOKE_SOURCES smoke_;
+    GAME_SMOKE_SOURCES& smoke_;
 };
 
-// Installs EFFECT_MAKERS and SMOKE_SOURCES, the game clock of the effects
-// (the film's while one plays) and the console command; Stop takes them back.
+// Sets the game clock of the effects (the film's while one plays) and
+// registers the console command; Stop takes them back and frees the effects
+// still made. The command asks the installed EFFECT_MAKERS.
 void StartEffects(EFFECT_CLOCK clock);
 void StopEffects();
-PARTICLE_EFFECTS& ProgramEffects();
 
 // The console command's text: "<id> [<distance>]"; false for a bad text.
 bool ParseStartEffect(const char* text, int& id, float& distance);

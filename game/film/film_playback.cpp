@@ -1,6 +1,7 @@
 #include "film/film_playback.h"
 
 #include "base/interfaces.h"
+#include "controls/flight_commands.h"
 #include "controls/flight_keys.h"
 #include "controls/key_help_pages.h"
 #include "controls/key_tables.h"
@@ -10,7 +11,6 @@
 #include "film/film_key_table.h"
 #include "film/film_status_line.h"
 #include "film/film_writer.h"
-#include "flight/flight_commands.h"
 #include "hud/chat_log.h"
 #include "render/textures/texture_animation.h"
 #include "screen2d/game_picture.h"

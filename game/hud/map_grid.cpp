@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/texture_reduction.h"
 #include "hud/map_coords.h"
 #include "hud/map_drawers.h"
 #include "hud/map_world.h"
 #include "screen2d/managers/screen_manager.h"
-#include "screen2d/texture_reduction.h"
 
 namespace MAPI {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/events/game_clock.h"
+#include "base/texture_reduction.h"
 #include "files/fatal_report.h"
 #include "hud/map_drawers.h"
 #include "hud/map_grid.h"
@@ -15,7 +16,6 @@
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
 #include "screen2d/managers/screen_manager.h"
-#include "screen2d/texture_reduction.h"
 
 namespace MAPI {
 

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "base/interfaces.h"
-#include "flight/flight_commands.h"
 #include "platform/devices/mouse_cursor.h"
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"
@@ -76,7 +75,8 @@ void GAME_CURSOR::Update() {
         cursorY >= rect.bottom) {
         inside = 0;
         dx = dy = 0;
-        GAME::Use<FLIGHT_COMMANDS>().ReleaseMouseButtons();
+        if (GameCursorSeams().pictureLeft)
+            GameCursorSeams().pictureLeft();
         return;
     }
     int px = cursorX - rect.left, py = cursorY - rect.top;

@@ -15,7 +15,8 @@ class TEXTURE_ANIMATION;
 // What the cursor reads and moves. Empty cells: the application's active
 // state, the render front-end's screen rectangle, the main window's system
 // cursor; tests put a fake cursor in them. When the cursor leaves the picture
-// the flight's mouse buttons are released (FLIGHT_COMMANDS).
+// the cell pictureLeft runs (the program releases the flight's mouse buttons
+// there; empty: nothing).
 struct GAME_CURSOR_SEAMS {
     std::function<bool()> isActive;
     std::function<CONSOLE::SCREEN_RECT()> screenRect;
@@ -23,6 +24,7 @@ struct GAME_CURSOR_SEAMS {
     std::function<void(int x, int y)> setPosition;
     // Loads a colour picture with its alpha picture (null when missing).
     std::function<TEXTURE_ANIMATION*(const char* colour, const char* alpha)> loadPicture;
+    std::function<void()> pictureLeft;
 };
 GAME_CURSOR_SEAMS& GameCursorSeams();
 

@@ -37,11 +37,6 @@
 // the shell's stand-ins for "that part is not there yet"; each is replaced by
 // the subsystem's own implementation when it lands.
 
-namespace MISSION_LOOP {
-class CHAT_ENTRY;
-class VIEW_COMMANDS;
-}  // namespace MISSION_LOOP
-
 namespace SHELL {
 
 // The interfaces the start order installs, in their order.
@@ -71,10 +66,6 @@ inline constexpr const char* kGameInterfaces[] = {
 void InstallGameInterfaces();
 // Registers the administrator chat commands under the loaded text table's words.
 void RegisterAdminCommands();
-// The program's in-flight chat entry.
-MISSION_LOOP::CHAT_ENTRY& ProgramChatEntry();
-// The program's view commands.
-MISSION_LOOP::VIEW_COMMANDS& ProgramViewCommands();
 // Step 8: removes them again.
 void RemoveGameInterfaces();
 

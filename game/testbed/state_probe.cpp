@@ -37,9 +37,11 @@ void AddVector(JSON_LINE& line, const char* name, const VECTOR3& v) {
 }
 
 const COCKPIT::CBN_DRAW_CNTRL* CockpitController() {
-    if (!GAME::IsInstalled<COCKPIT::VIEW_HOST>())
+    // The probe runs in any state of the program; outside a flight no view has a cockpit.
+    COCKPIT::VIEW_HOST* view = GAME::Installed<COCKPIT::VIEW_HOST>();
+    if (view == nullptr)
         return nullptr;
-    OBJECT* model = GAME::Use<COCKPIT::VIEW_HOST>().CockpitModel();
+    OBJECT* model = view->CockpitModel();
     if (model == nullptr)
         return nullptr;
     OBJECT::CONTROLLERS found;
@@ -49,8 +51,8 @@ const COCKPIT::CBN_DRAW_CNTRL* CockpitController() {
 
 void AddGaugeLines(int frame, std::vector<std::string>& lines) {
     const COCKPIT::CBN_DRAW_CNTRL* draw = CockpitController();
-    const COCKPIT::COCKPIT_DESCR* descr =
-        GAME::IsInstalled<COCKPIT::VIEW_HOST>() ? GAME::Use<COCKPIT::VIEW_HOST>().Cockpit() : nullptr;
+    COCKPIT::VIEW_HOST* view = GAME::Installed<COCKPIT::VIEW_HOST>();
+    const COCKPIT::COCKPIT_DESCR* descr = view != nullptr ? view->Cockpit() : nullptr;
     if (draw == nullptr || descr == nullptr)
         return;
     for (int id = COCKPIT::CBN_DRAW_CNTRL::kFirstGauge; id <= COCKPIT::CBN_DRAW_CNTRL::kLastGauge; ++id) {
@@ -101,8 +103,9 @@ std::string MissionLine(int frame) {
             .Whole("leaveCountdown", end->leaveCountdown)
             .Whole("crashReason", end->crashReason)
             .Flag("ghost", end->ghost != 0);
-    if (GAME::IsInstalled<CONDITION_WORLD>()) {
-        CONDITION_WORLD& world = GAME::Use<CONDITION_WORLD>();
+    // Outside a mission no conditions are kept.
+    if (CONDITION_WORLD* installed = GAME::Installed<CONDITION_WORLD>()) {
+        CONDITION_WORLD& world = *installed;
         line.Whole("gameTime", world.GameTime())
             .Whole("planesDestroyed", world.PlanesDestroyed())
             .Whole("tanksDestroyed", world.TanksDestroyed())

@@ -83,8 +83,10 @@ const char kHiddenByTestbed = 0;
 void HideModel(const CORE::STRING& argument) {
     const std::string what = argument.c_str();
     OBJECT* model = nullptr;
-    if (what == "cockpit" && GAME::IsInstalled<COCKPIT::VIEW_HOST>())
-        model = GAME::Use<COCKPIT::VIEW_HOST>().CockpitModel();
+    // Outside a flight there is no cockpit to hide.
+    COCKPIT::VIEW_HOST* view = GAME::Installed<COCKPIT::VIEW_HOST>();
+    if (what == "cockpit" && view != nullptr)
+        model = view->CockpitModel();
     else if (what == "player" && PLANES::PLAYER_PLANE::Current() != nullptr)
         model = PLANES::PLAYER_PLANE::Current()->Model();
     if (model == nullptr) {

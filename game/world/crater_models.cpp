@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "base/fast_maths.h"
-#include "screen2d/texture_reduction.h"
+#include "base/texture_reduction.h"
 
 namespace CRATERS {
 

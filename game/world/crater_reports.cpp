@@ -4,7 +4,7 @@
 
 #include "base/fast_maths.h"
 #include "base/object_data.h"
-#include "screen2d/texture_reduction.h"
+#include "base/texture_reduction.h"
 
 bool CRATER_REPORTS::CreateCrater(CRATER_WORLD& world, float x, float z, int kind, std::uint16_t key,
                                   std::uint32_t frameTime) {

@@ -75,7 +75,8 @@ constexpr GROUND_LIGHT kGroundLights[] = {
 EFFECT_MAKERS::~EFFECT_MAKERS() = default;
 
 EFFECT_MAKERS* CurrentEffectMakers() {
-    return GAME::IsInstalled<EFFECT_MAKERS>() ? &GAME::Use<EFFECT_MAKERS>() : nullptr;
+    // A world without the effects module (tools, the world's own tests) makes none.
+    return GAME::Installed<EFFECT_MAKERS>();
 }
 
 EFFECT_SERVICES* EFFECT_SERVICES::Current() {

@@ -1,9 +1,9 @@
 #include "world/object_models.h"
 
+#include "base/texture_reduction.h"
 #include "render/frontend/render_frontend.h"
 #include "scene/objects/scene_object.h"
 #include "scene/records/corpus_loader.h"
-#include "screen2d/texture_reduction.h"
 
 namespace {
 

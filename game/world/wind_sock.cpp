@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "base/events/game_clock.h"
+#include "base/texture_reduction.h"
 #include "core/runtime/wakeup.h"
 #include "scene/objects/scene_object.h"
 #include "scene/particles/force_field.h"
-#include "screen2d/texture_reduction.h"
 
 namespace {
 

@@ -321,7 +321,8 @@ namespace {
 // table comes and goes with the world, and smoke objects go with it while
 // their sources stay with their owners.
 TEST_F(EffectObjects, TheTableAndTheSmokeObjectsLiveAsLongAsTheWorld) {
-    EFFECTS::PARTICLE_EFFECTS effects;
+    EFFECTS::GAME_SMOKE_SOURCES smoke;
+    EFFECTS::PARTICLE_EFFECTS effects{smoke};
     EXPECT_FALSE(effects.Showing());
     effects.WorldLoaded();
     EXPECT_TRUE(effects.Showing());

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/interfaces.h"
-#include "flight/testing/fake_flight_commands.h"
 #include "screen2d/managers/vex_screen_manager.h"
 
 namespace {
@@ -32,13 +31,11 @@ protected:
         };
         seams.setPosition = [this](int x, int y) { fake_.x = x, fake_.y = y, ++fake_.warps; };
         seams.loadPicture = [](const char*, const char*) -> TEXTURE_ANIMATION* { return nullptr; };
-        flight_.releaseMouseButtons = [this] { ++fake_.buttonClears; };
-        GAME::Install<FLIGHT_COMMANDS>(flight_);
+        seams.pictureLeft = [this] { ++fake_.buttonClears; };
         cursor_ = std::make_unique<GAME_CURSOR>();
     }
     void TearDown() override {
         cursor_.reset();
-        GAME::Remove<FLIGHT_COMMANDS>();
         ResetGameCursorState();
         ScreenLayout() = saved_;
     }
@@ -50,7 +47,6 @@ protected:
 
     SCREEN_LAYOUT saved_;
     FAKE_CURSOR fake_;
-    GAME_TESTING::FAKE_FLIGHT_COMMANDS flight_;
     std::unique_ptr<GAME_CURSOR> cursor_;
 };
 

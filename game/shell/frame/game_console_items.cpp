@@ -16,9 +16,9 @@
 #include "scene/controllers/info_panel.h"
 #include "scene/particles/force_field.h"
 #include "script/script_service.h"
-#include "shell/flight_planes.h"
 #include "shell/frame/mission_console_items.h"
 #include "shell/frame/timers_report.h"
+#include "sortie/flight_planes.h"
 #include "testbed/testbed_commands.h"
 #include "vfs/vfs.h"
 
@@ -153,7 +153,7 @@ unsigned PanelColorArgb() {
 
 void RegisterGameConsoleItems() {
     GAME_CONSOLE_VALUES& v = GameConsoleValues();
-    SHELL::RegisterPlaneCommands();
+    SORTIE::RegisterPlaneCommands();
     TESTBED::RegisterTestbedCommands();
     RegisterEnvironmentVariables();
     RegisterRenderVariables();
@@ -205,7 +205,7 @@ void RegisterGameConsoleItems() {
 }
 
 void UnregisterGameConsoleItems() {
-    SHELL::UnregisterPlaneCommands();
+    SORTIE::UnregisterPlaneCommands();
     TESTBED::UnregisterTestbedCommands();
     for (const char* pattern : kPatterns) CONSOLE::UnregisterVariables(pattern);
     SCRIPT::UnregisterScriptCommands();

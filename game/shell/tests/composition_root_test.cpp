@@ -8,9 +8,11 @@
 #include "base/events/receivers.h"
 #include "base/interfaces.h"
 #include "base/testing/scoped_interface.h"
+#include "cockpit/hosts/program_plane_network.h"
+#include "cockpit/hosts/program_victim_reports.h"
 #include "cockpit/score_queue.h"
+#include "controls/flight_commands.h"
 #include "film/film_effect_services.h"
-#include "flight/flight_commands.h"
 #include "hud/chat_line.h"
 #include "hud/choice_menus.h"
 #include "mission/chat_entry.h"
@@ -21,10 +23,8 @@
 #include "net/hooks/arena_screens.h"
 #include "planes/table_message.h"
 #include "screen2d/keys/keyboard.h"
-#include "shell/program_ground_services.h"
-#include "shell/program_plane_network.h"
-#include "shell/program_victim_reports.h"
 #include "shell/tests/app_test_support.h"
+#include "sortie/program_ground_services.h"
 #include "world/terrain_world/ground_object.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST(CompositionRoot, TheStartOrderInstallsEveryInterface) {
     for (const char* name : SHELL::kGameInterfaces) EXPECT_EQ(installed.count(name), 1u) << name;
     EXPECT_EQ(installed.size(), std::size(SHELL::kGameInterfaces));
     EXPECT_NE(
-        dynamic_cast<SHELL::PROGRAM_GROUND_SERVICES*>(&TERRAIN_WORLD::GROUND_OBJECT_SERVICES::Current()),
+        dynamic_cast<SORTIE::PROGRAM_GROUND_SERVICES*>(&TERRAIN_WORLD::GROUND_OBJECT_SERVICES::Current()),
         nullptr);
     EXPECT_NE(dynamic_cast<FILM::FILM_EFFECT_SERVICES*>(EFFECT_SERVICES::Current()), nullptr);
 
@@ -55,7 +55,7 @@ TEST(CompositionRoot, TheStartOrderInstallsEveryInterface) {
     EXPECT_TRUE(InstalledNames().empty());
     EXPECT_EQ(EFFECT_SERVICES::Current(), nullptr);
     EXPECT_EQ(
-        dynamic_cast<SHELL::PROGRAM_GROUND_SERVICES*>(&TERRAIN_WORLD::GROUND_OBJECT_SERVICES::Current()),
+        dynamic_cast<SORTIE::PROGRAM_GROUND_SERVICES*>(&TERRAIN_WORLD::GROUND_OBJECT_SERVICES::Current()),
         nullptr);
     APP_TEST::InstallFakes();
 }
@@ -86,7 +86,7 @@ TEST(CompositionRoot, TheMissionsKeyCaptureTakesTheKeyboardsFilterAndGivesItBack
 TEST(CompositionRoot, TheChatKeysReachTheChatEntry) {
     APP_TEST::RemoveFakes();
     SHELL::InstallGameInterfaces();
-    MISSION_LOOP::CHAT_ENTRY& entry = SHELL::ProgramChatEntry();
+    MISSION_LOOP::CHAT_ENTRY& entry = *MISSION_LOOP::CHAT_ENTRY::Current();
     const int channel = entry.ChatChannel();
     const std::int32_t flags = entry.PlayerFlags();
     FLIGHT_COMMANDS& keys = GAME::Use<FLIGHT_COMMANDS>();
@@ -132,16 +132,16 @@ TEST(CompositionRoot, TheMissionsObjectTypesReportThroughTheProgramsVictimReport
     SHELL::InstallGameInterfaces();
     auto* mission = dynamic_cast<MISSION_LOOP::GAME_MISSION_RUNTIME*>(&GAME::Use<MISSION_RUNTIME>());
     ASSERT_NE(mission, nullptr);
-    EXPECT_NE(dynamic_cast<SHELL::PROGRAM_VICTIM_REPORTS*>(&mission->ObjectTypeReports()), nullptr);
+    EXPECT_NE(dynamic_cast<COCKPIT::PROGRAM_VICTIM_REPORTS*>(&mission->ObjectTypeReports()), nullptr);
     std::string name;
     EXPECT_FALSE(mission->ObjectTypeReports().PlayerName(name)) << "no player's plane";
     // The planes' network words the server's destruction records the same way.
-    SHELL::PROGRAM_PLANE_NETWORK* network = SHELL::ProgramPlaneNetwork();
+    auto* network = dynamic_cast<COCKPIT::PROGRAM_PLANE_NETWORK*>(&GAME::Use<PLANES::PLANE_NETWORK>());
     ASSERT_NE(network, nullptr);
     EXPECT_EQ(network->LossTypes(), &mission->ObjectTypes());
     EXPECT_EQ(network->LossReports(), &mission->ObjectTypeReports());
     SHELL::RemoveGameInterfaces();
-    EXPECT_EQ(dynamic_cast<SHELL::PROGRAM_VICTIM_REPORTS*>(&mission->ObjectTypeReports()), nullptr)
+    EXPECT_EQ(dynamic_cast<COCKPIT::PROGRAM_VICTIM_REPORTS*>(&mission->ObjectTypeReports()), nullptr)
         << "the mission's own again";
     APP_TEST::InstallFakes();
 }

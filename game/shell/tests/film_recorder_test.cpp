@@ -2,7 +2,7 @@
 // player's plane written in place, read back whole after the stop, and
 // readable up to its last whole block while it is still being written.
 
-#include "shell/program_film_recorder.h"
+#include "sortie/program_film_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@
 #include "mission/film_recording.h"
 #include "mission/game_log.h"
 #include "shell/composition_root.h"
-#include "shell/program_film_effects.h"
 #include "shell/tests/app_test_support.h"
+#include "sortie/program_film_effects.h"
 #include "testing/scratch_folder.h"
 #include "world/crater3d.h"
 #include "world/crater_registry.h"
@@ -44,7 +44,7 @@ bool TestPlayer(FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
 }
 
 // The recorder with its film folder in a scratch folder.
-class SCRATCH_RECORDER : public SHELL::PROGRAM_FILM_RECORDER {
+class SCRATCH_RECORDER : public SORTIE::PROGRAM_FILM_RECORDER {
 public:
     explicit SCRATCH_RECORDER(std::string folder)
         : PROGRAM_FILM_RECORDER(&TestPlayer), folder_(std::move(folder)) {}
@@ -231,7 +231,7 @@ TEST_F(FilmRecorderTest, TheWorldHeaderCarriesTheRunningGameDefinition) {
 // object's hit record by its number, the point in its frame; none after
 // the recording stopped.
 TEST_F(FilmRecorderTest, AHitOnAGroundObjectIsFilmedByItsNumber) {
-    SHELL::PROGRAM_FILM_EFFECTS effects;
+    SORTIE::PROGRAM_FILM_EFFECTS effects;
     EFFECT_SERVICES::SetCurrent(&effects);
     const TERRAIN_WORLD::TRN_OBJECT_RECORD placed{};
     TERRAIN_WORLD::TRN_OBJECT_TYPE type;

@@ -10,9 +10,9 @@
 #include "base/events/receivers.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "mission/hosts/program_flight_start.h"
 #include "net/client/arena_events.h"
 #include "prefs/game_config.h"
-#include "shell/program_flight_start.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(ProgramFlightStart, EveryChatLineReceiverGetsTheStartTextWithTheClock) {
     GAME::LoadGameTexts();
     CHAT_LINES first, second;
     const std::string before = FormatClock(LocalTimeMinutes()).c_str();
-    SHELL::AnnounceFlightStart();
+    MISSION_LOOP::AnnounceFlightStart();
     const std::string after = FormatClock(LocalTimeMinutes()).c_str();
     for (const CHAT_LINES* receiver : {&first, &second}) {
         ASSERT_EQ(receiver->lines.size(), 1u);

@@ -16,13 +16,16 @@
 #include "base/interfaces.h"
 #include "base/perf_log.h"
 #include "base/testing/scoped_interface.h"
+#include "cockpit/hosts/program_combat_objects.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "hud/choice_menus.h"
+#include "hud/hosts/program_chat_network.h"
 #include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
 #include "mission/chat_network.h"
 #include "mission/game_mission_runtime.h"
+#include "mission/hosts/program_mission_network.h"
 #include "mission/mission_groups.h"
 #include "mission/testing/fake_player_planes.h"
 #include "net/client/arena_events.h"
@@ -34,13 +37,10 @@
 #include "script/script_service.h"
 #include "script/testing/fake_script_mission.h"
 #include "script/testing/memory_sources.h"
-#include "script_game_swap.h"
-#include "shell/program_chat_network.h"
-#include "shell/program_combat_objects.h"
-#include "shell/program_ground_services.h"
-#include "shell/program_mission_network.h"
-#include "shell/program_script_game.h"
 #include "shell/steps/init_game_step.h"
+#include "sortie/program_ground_services.h"
+#include "sortie/program_script_game.h"
+#include "sortie/tests/script_game_swap.h"
 #include "sound/sound_sources.h"
 #include "testing/scratch_folder.h"
 #include "world/terrain_world/world_files.h"
@@ -76,7 +76,7 @@ protected:
 // Without a game client the program decides the damage; with one the hit
 // is only reported in the ground-object damage batch (message 31).
 TEST_F(ProgramNetworkPartsTest, GroundObjectsReportTheirHitsToTheServer) {
-    SHELL::PROGRAM_GROUND_SERVICES services;
+    SORTIE::PROGRAM_GROUND_SERVICES services;
     EXPECT_FALSE(services.NetworkGame());
     services.QueueDamage(3, 9, 40);  // nothing to report to
 
@@ -92,7 +92,7 @@ TEST_F(ProgramNetworkPartsTest, GroundObjectsReportTheirHitsToTheServer) {
 // cargo points with the rest of the in-game state.
 TEST_F(ProgramNetworkPartsTest, TheMissionsEndSendsWhatTheBatchesHold) {
     StartClient();
-    SHELL::PROGRAM_MISSION_NETWORK network;
+    MISSION_LOOP::PROGRAM_MISSION_NETWORK network;
     network.BeginMission();
     client_->Batches().QueueGroundObjectDamage(3, 9, 40);
     const float point[3] = {1, 2, 3};
@@ -112,7 +112,7 @@ TEST_F(ProgramNetworkPartsTest, ChatLinesAndAdministratorCommandsReachTheSession
     // In place of the program's own while the test runs.
     struct SWAP {
         MISSION_CHAT_NETWORK* program = ChatNetwork();
-        SHELL::PROGRAM_CHAT_NETWORK network;
+        HUD::PROGRAM_CHAT_NETWORK network;
         SWAP() {
             if (program != nullptr)
                 GAME::Remove<MISSION_CHAT_NETWORK>();
@@ -124,7 +124,7 @@ TEST_F(ProgramNetworkPartsTest, ChatLinesAndAdministratorCommandsReachTheSession
                 GAME::Install<MISSION_CHAT_NETWORK>(*program);
         }
     } swap;
-    SHELL::PROGRAM_CHAT_NETWORK& network = swap.network;
+    HUD::PROGRAM_CHAT_NETWORK& network = swap.network;
     GAME::COMMAND_TABLE table;
     MISSION_LOOP::ADMIN_COMMANDS commands{table};
     commands.Register([](int text) { return text == 811 ? "ban" : ""; });
@@ -272,12 +272,12 @@ TEST(ProgramPerfMonitor, TheTypedWordsStartAndStopThePerformanceLog) {
     GAME::LoadGameTexts();
     StartOptions().perfMon = 1;
     GAME::PERF_LOG::ResetFirstUse();
-    SHELL::InstallPerfMonitorWords();
+    HUD::InstallPerfMonitorWords();
     const std::filesystem::path log = std::filesystem::current_path() / GAME::PERF_LOG::kFileName;
     for (const char* c = GAME::GameText(880); *c != '\0'; ++c) GAME::KEYBOARD::CharTyped(*c);
     EXPECT_TRUE(std::filesystem::exists(log));
     for (const char* c = GAME::GameText(881); *c != '\0'; ++c) GAME::KEYBOARD::CharTyped(*c);
-    SHELL::RemovePerfMonitorWords();
+    HUD::RemovePerfMonitorWords();
     EXPECT_GT(std::filesystem::file_size(log), 0u);
     GAME::FreeGameTexts();
 }
@@ -286,7 +286,7 @@ TEST(ProgramPerfMonitor, TheTypedWordsStartAndStopThePerformanceLog) {
 // to every side as message 66, a text with a value to one side as 121 and
 // a server request as 122 under the next key; without a client nothing.
 TEST_F(ProgramNetworkPartsTest, AMissionScriptsTextsAndRequestsReachTheSession) {
-    SHELL_TESTING::SCRIPT_GAME_SWAP swap;
+    SORTIE_TESTING::SCRIPT_GAME_SWAP swap;
     SCRIPT_TEST::MEMORY_SOURCES sources;
     sources.File("SCRIPTS\\send.scr") =
         "import void SendTextToAll(string): 18;\n"
@@ -332,7 +332,7 @@ TEST_F(ProgramNetworkPartsTest, TheAiHostsPassAnnouncesTheGroupsPendingMembers) 
     } first, second;
     MSNGROUP::MoveMember(first, group);
     MSNGROUP::MoveMember(second, group);
-    SHELL::PROGRAM_MISSION_NETWORK network;
+    MISSION_LOOP::PROGRAM_MISSION_NETWORK network;
     network.QueueAiHostStates(false);
     EXPECT_EQ(first.values, std::vector<int>{group.Number()});
     EXPECT_EQ(second.values, std::vector<int>{-1});
@@ -354,7 +354,7 @@ TEST_F(ProgramNetworkPartsTest, TheAiHostsFullPassSendsTheGroupsMapRecords) {
     } shown, hidden;
     hidden.shown = false;
     StartClient();
-    SHELL::PROGRAM_MISSION_NETWORK network;
+    MISSION_LOOP::PROGRAM_MISSION_NETWORK network;
     network.QueueAiHostStates(false);
     EXPECT_TRUE(Sent().empty());
     network.QueueAiHostStates(true);
@@ -382,7 +382,7 @@ TEST(ProgramAdminCommands, TheGameTextsNameEveryCommand) {
 // objects by their numbers; numbers past the placed records end it.
 TEST_F(ProgramNetworkPartsTest, TheServersGroundObjectStatesReachTheWorldsObjects) {
     StartClient();
-    SHELL::PROGRAM_COMBAT_OBJECTS objects;
+    COCKPIT::PROGRAM_COMBAT_OBJECTS objects;
     COMBAT_MESSAGES* installed =
         GAME::IsInstalled<COMBAT_MESSAGES>() ? &GAME::Use<COMBAT_MESSAGES>() : nullptr;
     if (installed != nullptr)
@@ -442,10 +442,10 @@ TEST(ProgramGroundServices, ABurningObjectSoundsUntilItStops) {
     for (int i = 0; i < 16; ++i) pointers[i] = &channels[i];
     GAME::SOUND::UseChannels(pointers);
     static const unsigned char kBytes[4] = {};
-    GAME::SOUND::DefineSound(SHELL::PROGRAM_GROUND_SERVICES::kBurningSound,
+    GAME::SOUND::DefineSound(SORTIE::PROGRAM_GROUND_SERVICES::kBurningSound,
                              GAME::SOUND::DEFINITION{10.0f, 100.0f, 1.0f / 90.0f, 1, 0, 1.0f},
                              GAME::SOUND::WAVE{kBytes, 4});
-    SHELL::PROGRAM_GROUND_SERVICES services;
+    SORTIE::PROGRAM_GROUND_SERVICES services;
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(&services);
     {
         TERRAIN_WORLD::TRN_OBJECT_RECORD record;
@@ -481,7 +481,7 @@ TEST(ProgramScriptGame, TheScriptsSoundIsOneCameraSoundAtATime) {
                                  GAME::SOUND::WAVE{kBytes, 4});
     {
         MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
-        SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+        SORTIE::PROGRAM_SCRIPT_GAME game{runtime};
         game.PlaySound(0);
         EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 0);
         game.PlaySound(5);
@@ -514,7 +514,7 @@ TEST(ProgramScriptGame, AUnitsHandleActsOnItUntilItIsDestroyed) {
         void Activate() override { ++activations; }
     };
     MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
-    SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+    SORTIE::PROGRAM_SCRIPT_GAME game{runtime};
     auto unit = std::make_unique<SCRIPTED_UNIT>();
     const std::uint32_t handle = unit->Handle();
     ASSERT_TRUE(game.UnitExists(handle));

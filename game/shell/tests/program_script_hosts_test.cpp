@@ -19,6 +19,7 @@
 #include "cockpit/unit_missions.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "hud/hosts/mission_screen_messages.h"
 #include "hud/screen_messages.h"
 #include "mission/game_mission_runtime.h"
 #include "screen2d/keys/keyboard.h"
@@ -26,9 +27,8 @@
 #include "script/script_service.h"
 #include "script/testing/fake_script_mission.h"
 #include "script/testing/memory_sources.h"
-#include "script_game_swap.h"
-#include "shell/mission_screen_messages.h"
-#include "shell/program_script_game.h"
+#include "sortie/program_script_game.h"
+#include "sortie/tests/script_game_swap.h"
 #include "world/dynamic_missions.h"
 
 namespace {
@@ -70,7 +70,7 @@ const PLACED_UNIT* Made(std::uint32_t handle) {
 TEST(ProgramScriptHosts, UnitsAreMadeByTypeNearAUnitOrATargetPoint) {
     TYPE_REGISTERED registered;
     MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
-    SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+    SORTIE::PROGRAM_SCRIPT_GAME game{runtime};
     auto near = std::make_unique<PLACED_UNIT>(VECTOR3{10, 20, 30});
 
     const PLACED_UNIT* one = Made(game.CreateUnits("TESTTANK-us", near->Handle(), 0));
@@ -99,7 +99,7 @@ TEST(ProgramScriptHosts, UnitsAreMadeByTypeNearAUnitOrATargetPoint) {
 // makes none.
 TEST(ProgramScriptHosts, ADynamicMissionFollowsTheScriptsUnit) {
     MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
-    SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+    SORTIE::PROGRAM_SCRIPT_GAME game{runtime};
     auto unit = std::make_unique<PLACED_UNIT>(VECTOR3{10, 20, 30});
     game.CreateDynamicMission(true, 4, 0, "Escort %s", unit->Handle());
     ASSERT_EQ(COCKPIT::DYNMISSION2::Listed().size(), 1u);
@@ -120,7 +120,7 @@ TEST(ProgramScriptHosts, ADynamicMissionFollowsTheScriptsUnit) {
 TEST(ProgramScriptHosts, TheUnitSettingsHoldWhatScriptsSet) {
     const AI::UNIT_SETTINGS saved = AI::UnitSettings();
     MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
-    SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+    SORTIE::PROGRAM_SCRIPT_GAME game{runtime};
     const struct {
         SCRIPT_SETTING which;
         int AI::UNIT_SETTINGS::*field;
@@ -175,7 +175,7 @@ TEST(ProgramScriptHosts, TheCommandHostsReadTheKeyboardsBindingsAndCounters) {
                                                          Record(0, 0, -1)};
     GAME::KEY_BINDING::AttachTable(records, kCommands);
     MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
-    SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+    SORTIE::PROGRAM_SCRIPT_GAME game{runtime};
 
     const std::string f = GAME::KeyComboToText(GAME::KEY_BINDING::SortKeys(kF)).c_str();
     const std::string ctrlG = GAME::KeyComboToText(GAME::KEY_BINDING::SortKeys(kCtrl | kG << 8)).c_str();
@@ -197,14 +197,14 @@ TEST(ProgramScriptHosts, TheCommandHostsReadTheKeyboardsBindingsAndCounters) {
 // times, colour and layout, and clearing it) and its command host clears
 // the keyboard's counter.
 TEST(ProgramScriptHosts, AMissionScriptSetsTheOnScreenMessageList) {
-    struct SWAP : SHELL_TESTING::SCRIPT_GAME_SWAP {
+    struct SWAP : SORTIE_TESTING::SCRIPT_GAME_SWAP {
         ~SWAP() {
-            SHELL::ResetMissionScreenMessages();
+            HUD::ResetMissionScreenMessages();
             GAME::KEYBOARD::Reset();
         }
     } swap;
-    SHELL::ResetMissionScreenMessages();
-    SCREEN_MESSAGE_MANAGER& list = SHELL::MissionScreenMessages();
+    HUD::ResetMissionScreenMessages();
+    SCREEN_MESSAGE_MANAGER& list = HUD::MissionScreenMessages();
     list.AddMessage(0, 12, "before");
     static const GAME::KEY_COMMAND kCommands[] = {{702, GAME::KEY_ON_PRESS, nullptr, nullptr},
                                                   {-1, 0, nullptr, nullptr}};
@@ -243,9 +243,9 @@ TEST(ProgramScriptHosts, AMissionScriptSetsTheOnScreenMessageList) {
     EXPECT_EQ(list.Count(), 0);
     GAME::GAME_TIME::Reset();
     // The next mission's list starts as the first one did.
-    SHELL::ResetMissionScreenMessages();
-    EXPECT_EQ(SHELL::MissionScreenMessages().defaultColour, 15);
-    EXPECT_EQ(SHELL::MissionScreenMessages().layout, 0);
+    HUD::ResetMissionScreenMessages();
+    EXPECT_EQ(HUD::MissionScreenMessages().defaultColour, 15);
+    EXPECT_EQ(HUD::MissionScreenMessages().layout, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/texture_reduction.h"
 #include "core/base/command_line.h"
 #include "files/read_file_system.h"
 #include "prefs/screen_preferences.h"
@@ -11,7 +12,6 @@
 #include "screen2d/managers/screen_manager_lock.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/tests/screen_render_test_support.h"
-#include "screen2d/texture_reduction.h"
 #include "shell/frame/frame_hooks.h"
 
 namespace {

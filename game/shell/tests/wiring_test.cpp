@@ -26,6 +26,8 @@
 #include "bitmaps/codec_registry.h"
 #include "cockpit/score_queue.h"
 #include "cockpit/view_host.h"
+#include "controls/flight_commands.h"
+#include "controls/flight_setup.h"
 #include "controls/key_layouts.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/word_scrambler.h"
@@ -36,8 +38,6 @@
 #include "film/film_writer.h"
 #include "film/record_stream.h"
 #include "film/testing/every_family_film.h"
-#include "flight/flight_commands.h"
-#include "flight/flight_setup.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "hud/event_log.h"
@@ -88,11 +88,11 @@
 #include "script/script_game.h"
 #include "script/script_mission.h"
 #include "shell/composition_root.h"
-#include "shell/program_film_recorder.h"
-#include "shell/program_ground_services.h"
-#include "shell/program_weapon_film.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
+#include "sortie/program_film_recorder.h"
+#include "sortie/program_ground_services.h"
+#include "sortie/program_weapon_film.h"
 #include "testing/scratch_folder.h"
 #include "ui/game_screens.h"
 #include "vfs/file_interfaces.h"
@@ -681,7 +681,7 @@ bool RecordedPlayer(FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
 
 // The world around the player: a computer plane in flight and ground
 // object 12 lying destroyed.
-class WIRING_FILM_WORLD : public SHELL::FILM_WORLD {
+class WIRING_FILM_WORLD : public SORTIE::FILM_WORLD {
 public:
     void Gather(FILM::LIVE_WORLD& world, bool movingOnly) override {
         if (computerFlies) {
@@ -700,9 +700,9 @@ public:
 
 // The program's recorder with its film folder in the scratch folder, the
 // AI host's terrain 1 and the world above.
-class WIRING_RECORDER : public SHELL::PROGRAM_FILM_RECORDER {
+class WIRING_RECORDER : public SORTIE::PROGRAM_FILM_RECORDER {
 public:
-    explicit WIRING_RECORDER(std::string folder, SHELL::FILM_WORLD* world = nullptr)
+    explicit WIRING_RECORDER(std::string folder, SORTIE::FILM_WORLD* world = nullptr)
         : PROGRAM_FILM_RECORDER(&RecordedPlayer, world), folder_(std::move(folder)) {}
     std::string FilmFolder() override { return folder_; }
 
@@ -726,7 +726,7 @@ TEST_F(WiringTest, AFilmRecordedWithTheFilmKeyPlaysAndOneCutOffByAKillKeepsItsBl
     films.StartFilmRecording();
     ASSERT_TRUE(films.Recording());
     // A rocket and a tracer round filmed by the program's weapon film.
-    SHELL::PROGRAM_WEAPON_FILM weapons;
+    SORTIE::PROGRAM_WEAPON_FILM weapons;
     WEAPON_FILM_SAMPLE rocket, round;
     rocket.kind = WEAPON_FILM_KIND::ROCKET;
     rocket.motorBurning = true;
@@ -739,7 +739,7 @@ TEST_F(WiringTest, AFilmRecordedWithTheFilmKeyPlaysAndOneCutOffByAKillKeepsItsBl
     // while the film records, through the program's own paths.
     recorder.PlaneGone(&world.computerPlane, FILM::PLANE_SAMPLE{});
     world.computerFlies = false;
-    SHELL::PROGRAM_GROUND_SERVICES().FilmDestroyed(30, 1);
+    SORTIE::PROGRAM_GROUND_SERVICES().FilmDestroyed(30, 1);
     films.StepTicks(2);
     films.StartFilmRecording();
     ASSERT_FALSE(films.Recording());

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "screen2d/texture_reduction.h"
+#include "base/texture_reduction.h"
 #include "world/crater_reports.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/texture_reduction.h"
 #include "scene/objects/scene_object.h"
-#include "screen2d/texture_reduction.h"
 #include "world/game_object.h"
 #include "world/object_models.h"
 

@@ -1,0 +1,289 @@
+#include "cockpit/hosts/flight_tags.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ai/unit_views.h"
+#include "base/interfaces.h"
+#include "cockpit/displays/object_tags.h"
+#include "cockpit/displays/padlock_brackets.h"
+#include "cockpit/view_camera.h"
+#include "cockpit/view_state.h"
+#include "mission/object_tags.h"
+#include "planes/parachute_target.h"
+#include "planes/parachutist.h"
+#include "planes/plane.h"
+#include "planes/plane_type_list.h"
+#include "prefs/game_config.h"
+#include "screen2d/managers/vex_screen_manager.h"
+#include "world/defs/game_def.h"
+
+namespace COCKPIT {
+
+namespace {
+
+// Bombers (class 1 and above) have the bomber's marker range.
+constexpr int kBomberClass = 1;
+constexpr float kPlaneAnchorFactor = 0.75f;
+constexpr float kSizeAnchorFactor = 0.8f;
+constexpr int kParachutistKind = 6;
+
+int& PadlocksDrawn() {
+    static int drawn = 0;
+    return drawn;
+}
+
+VECTOR3 Project(const VECTOR3& p, const MATRIX4& matrix) {
+    const float(*m)[4] = matrix.m;
+    float v[4];
+    for (int c = 0; c < 4; ++c) v[c] = p.x * m[0][c] + p.y * m[1][c] + p.z * m[2][c] + m[3][c];
+    if (v[3] != 0.0f && v[3] != 1.0f)
+        v[0] /= v[3], v[1] /= v[3], v[2] /= v[3];
+    return VECTOR3{v[0], v[1], v[2]};
+}
+
+COCKPIT::SCREEN_POINT2 ToPixels(const VECTOR3& p, const MATRIX4& viewProjection, int width, int height) {
+    const VECTOR3 v = Project(p, viewProjection);
+    return COCKPIT::SCREEN_POINT2{(v.x + 1.0f) * 0.5f * static_cast<float>(width),
+                                  (1.0f - v.y) * 0.5f * static_cast<float>(height)};
+}
+
+COCKPIT::TAG_SETTINGS ProgramTagSettings() {
+    COCKPIT::TAG_SETTINGS settings;
+    if (const GAME_DEF* definition = CurrentGameDef()) {
+        settings.planeTag = definition->rangePlaneTag;
+        settings.otherTag = definition->rangeOtherTag;
+        settings.padlock = definition->rangePadlock;
+        settings.fighterMarker = definition->rangeFighterPlane;
+        settings.bomberMarker = definition->rangeBomberPlane;
+        settings.tankMarker = definition->rangeTank;
+    }
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    settings.pilotEyeView = view.pilotEye || view.turret;
+    settings.width = ScreenLayout().width;
+    settings.height = ScreenLayout().height;
+    settings.font = ScreenLayout().fontA;
+    return settings;
+}
+
+// What the tag shows of a plane: its owner's name (the plane's own without
+// an owner), squadron and rank, its type's display name and its strength.
+MISSION_LOOP::TAG_OBJECT PlaneTagObject(PLANES::PLANE& plane) {
+    MISSION_LOOP::TAG_OBJECT object;
+    object.side = plane.Side();
+    object.objectType = plane.GetObjectType();
+    object.planeType = plane.TypeInfo().unitName;
+    std::replace(object.planeType.begin(), object.planeType.end(), '_', ' ');
+    object.squadron = plane.GetOwnerSquadronName();
+    object.rank = plane.GetOwnerField(false);
+    object.name = plane.GetOwnerName();
+    if (object.name.empty())
+        object.name = plane.GetName();
+    object.healthPercent = static_cast<int>(std::lround(std::clamp(plane.GetStrength(), 0.0f, 100.0f)));
+    object.replica = plane.IsRemote();
+    return object;
+}
+
+// What the tag of any object needs: its view data from the frame, its
+// anchors projected to pixels (along its up axis by its height times the
+// factor, at 0.8 of its size, its model position) and its side's colour.
+COCKPIT::TAG_SUBJECT ObjectSubject(INTERFACE_OBJECT& object, int side, float anchorFactor, const VECTOR3& up,
+                                   const VIEW_FRAME& frame, const COCKPIT::TAG_SETTINGS& s) {
+    COCKPIT::TAG_SUBJECT subject;
+    subject.kind = object.GetObjectType();
+    subject.distance = object.UpdateViewData(&frame);
+    const VECTOR3& v = object.ViewPosition();
+    subject.viewX = v.x, subject.viewY = v.y, subject.viewZ = v.z;
+    subject.viewScale = object.ProjectedSize();
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    subject.cameraObject = view.target == &object;
+    subject.padlockTarget = view.second == &object;
+    subject.colour = side >= 0 && side < 6 ? GameConfig().sideColours[side] : 15;
+    const VECTOR3 centre = object.ModelPosition();
+    const auto along = [&](float by) {
+        return VECTOR3{centre.x + by * up.x, centre.y + by * up.y, centre.z + by * up.z};
+    };
+    subject.topAnchor =
+        ToPixels(along(anchorFactor * object.Size()), frame.viewProjection, s.width, s.height);
+    subject.sizeAnchor =
+        ToPixels(along(kSizeAnchorFactor * object.Size()), frame.viewProjection, s.width, s.height);
+    subject.centre = ToPixels(centre, frame.viewProjection, s.width, s.height);
+    return subject;
+}
+
+COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame,
+                                  const COCKPIT::TAG_SETTINGS& s) {
+    MATRIX4 matrix;
+    VECTOR3 up{0.0f, 0.0f, 1.0f};
+    if (COCKPIT::ObjectMatrix(&plane, matrix))
+        up = VECTOR3{matrix.m[2][0], matrix.m[2][1], matrix.m[2][2]};
+    COCKPIT::TAG_SUBJECT subject = ObjectSubject(plane, plane.Side(), kPlaneAnchorFactor, up, frame, s);
+    subject.plane = true;
+    subject.motionState = plane.flightState;
+    subject.heightAboveGround = plane.HeightAboveGround();
+    subject.text = MISSION_LOOP::FormatObjectTag(PlaneTagObject(plane), subject.distance);
+    return subject;
+}
+
+// The brackets about the padlocked plane: anchored beside it along the
+// camera's right axis, as high as the plane's projected height.
+void DrawPlanePadlock(PLANES::PLANE& plane, const VIEW_FRAME& frame) {
+    const VECTOR3 centre = plane.ModelPosition();
+    const float size = plane.Size();
+    const VECTOR3 anchor{centre.x + size * frame.side.x, centre.y + size * frame.side.y,
+                         centre.z + size * frame.side.z};
+    const VECTOR3 a = Project(anchor, frame.viewProjection);
+    const VECTOR3 low = Project(centre, frame.viewProjection);
+    const VECTOR3 high = Project(VECTOR3{centre.x, centre.y, centre.z + size}, frame.viewProjection);
+    const int side = plane.Side();
+    const int colour = side >= 0 && side < 6 ? GameConfig().sideColours[side] & 15 : 15;
+    const std::uint8_t* rgb = kBasePalette[colour];
+    COCKPIT::DrawPadlockBrackets(
+        COCKPIT::PlacePadlockBrackets(a.x, a.y, a.z, std::fabs(high.y - low.y), plane.ProjectedSize()),
+        0xff000000u | (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2]);
+    ++PadlocksDrawn();
+}
+
+std::string& LastTag() {
+    static std::string text;
+    return text;
+}
+
+VIEW_FRAME CurrentViewFrame() {
+    static std::uint32_t stamp = 0;
+    const COCKPIT::VIEW_TRANSFORM& transform = COCKPIT::MissionViewTransform();
+    VIEW_FRAME frame;
+    frame.stamp = ++stamp;
+    frame.viewProjection = transform.viewProjection;
+    frame.camera = VECTOR3{transform.position[0], transform.position[1], transform.position[2]};
+    // The camera's screen-right axis in the world: the view matrix's first column.
+    frame.side = VECTOR3{transform.view.m[0][0], transform.view.m[1][0], transform.view.m[2][0]};
+    return frame;
+}
+
+// Draws one object's tag; counts it and keeps its text when drawn.
+void DrawTag(SCREEN_MANAGER& screen, const COCKPIT::TAG_SUBJECT& subject,
+             const COCKPIT::TAG_SETTINGS& settings, int& drawn) {
+    if (COCKPIT::DrawObjectTag(screen, subject, settings).text) {
+        ++drawn;
+        LastTag() = subject.text;
+    }
+}
+
+// The tags of the parachutists still in the air or on their way down.
+void DrawParachutistTags(SCREEN_MANAGER& screen, const VIEW_FRAME& frame,
+                         const COCKPIT::TAG_SETTINGS& settings, int& drawn) {
+    PLANES::PARACHUTISTS& list = PLANES::Parachutists();
+    for (int i = 0; i < list.Count(); ++i) {
+        PLANES::PARACHUTER* parachutist = list.At(i);
+        if (parachutist->Dead() || parachutist->Target() == nullptr)
+            continue;
+        COCKPIT::TAG_SUBJECT subject = ObjectSubject(*parachutist->Target(), parachutist->Side(), 1.0f,
+                                                     parachutist->Up(), frame, settings);
+        subject.kind = kParachutistKind;
+        MISSION_LOOP::TAG_OBJECT object;
+        object.side = parachutist->Side();
+        object.objectType = kParachutistKind;
+        object.name = parachutist->Name();
+        object.healthPercent = static_cast<int>(std::lround(std::clamp(parachutist->Health(), 0.0f, 100.0f)));
+        object.replica = parachutist->IsRemote();
+        subject.text = MISSION_LOOP::FormatObjectTag(object, subject.distance);
+        DrawTag(screen, subject, settings, drawn);
+    }
+}
+
+// The computer units of one class the game definition tags, labelled "T"
+// (tanks) or "S" (soldiers) while their label word is 0.
+void DrawUnitTags(SCREEN_MANAGER& screen, AI::UNIT_CLASS unitClass, const char* label,
+                  const VIEW_FRAME& frame, const COCKPIT::TAG_SETTINGS& settings, int& drawn) {
+    if (!GAME::IsInstalled<AI::UNIT_VIEWS>())
+        return;
+    std::vector<AI::UNIT_VIEW> units;
+    GAME::Use<AI::UNIT_VIEWS>().ActiveUnits(unitClass, units);
+    for (const AI::UNIT_VIEW& unit : units) {
+        if (unit.object == nullptr)
+            continue;
+        COCKPIT::TAG_SUBJECT subject =
+            ObjectSubject(*unit.object, unit.side, 1.0f, VECTOR3{0.0f, 0.0f, 1.0f}, frame, settings);
+        MISSION_LOOP::TAG_OBJECT object;
+        object.side = unit.side;
+        object.objectType = unit.objectType;
+        object.name = unit.name;
+        object.healthPercent = unit.healthPercent;
+        subject.text = MISSION_LOOP::FormatObjectTag(
+            object, subject.distance, label != nullptr && unit.labelWord == 0 ? label : nullptr);
+        DrawTag(screen, subject, settings, drawn);
+    }
+}
+
+}  // namespace
+
+const std::string& LastDrawnTag() {
+    return LastTag();
+}
+
+SCREEN_PROJECTION ProjectToScreen(const VECTOR3& point) {
+    const VECTOR3 v = Project(point, COCKPIT::MissionViewTransform().viewProjection);
+    SCREEN_PROJECTION out;
+    out.x = (v.x + 1.0f) * 0.5f * static_cast<float>(ScreenLayout().width);
+    out.y = (1.0f - v.y) * 0.5f * static_cast<float>(ScreenLayout().height);
+    out.depth = v.z;
+    return out;
+}
+
+int PadlockBracketsDrawn() {
+    return PadlocksDrawn();
+}
+
+void ApplyMissionTagRules() {
+    const GAME_DEF* definition = CurrentGameDef();
+    MISSION_LOOP::SetAllowedTags(definition != nullptr ? MISSION_LOOP::AllowedTagsOf(*definition)
+                                                       : 0xFFFFFFFFu);
+    MISSION_LOOP::SetRequestedTags(MISSION_LOOP::RequestedTags());
+}
+
+int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen) {
+    static COCKPIT::DISTANT_MARKERS markers;
+    // Without an object in view the frame's view transform is not placed.
+    if (COCKPIT::View().target == nullptr)
+        return 0;
+    const COCKPIT::TAG_SETTINGS settings = ProgramTagSettings();
+    const VIEW_FRAME frame = CurrentViewFrame();
+    const GAME_DEF* definition = CurrentGameDef();
+    const bool tags = definition == nullptr || definition->tagPlane != 0;
+    int drawn = 0;
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
+        if (!plane->IsShown())
+            continue;
+        const COCKPIT::TAG_SUBJECT subject = PlaneSubject(*plane, frame, settings);
+        const COCKPIT::TAG_PLACEMENT placed =
+            tags ? COCKPIT::DrawObjectTag(screen, subject, settings) : COCKPIT::TAG_PLACEMENT{};
+        if (placed.text) {
+            ++drawn;
+            LastTag() = subject.text;
+        }
+        if (placed.padlock)
+            DrawPlanePadlock(*plane, frame);
+        markers.AddPlane(subject, plane->planeClass >= kBomberClass, plane->MinViewScale(), settings);
+    }
+    if (tags)
+        DrawParachutistTags(screen, frame, settings, drawn);
+    const auto on = [definition](std::int32_t GAME_DEF_RULES::*tag) {
+        return definition == nullptr || definition->*tag != 0;
+    };
+    if (on(&GAME_DEF_RULES::tagTank))
+        DrawUnitTags(screen, AI::UNIT_CLASS::TANK, "T", frame, settings, drawn);
+    if (on(&GAME_DEF_RULES::tagShip))
+        DrawUnitTags(screen, AI::UNIT_CLASS::SHIP, nullptr, frame, settings, drawn);
+    if (on(&GAME_DEF_RULES::tagTrain)) {
+        DrawUnitTags(screen, AI::UNIT_CLASS::TRAIN, nullptr, frame, settings, drawn);
+        DrawUnitTags(screen, AI::UNIT_CLASS::ROAD_VEHICLE, nullptr, frame, settings, drawn);
+    }
+    if (on(&GAME_DEF_RULES::tagMan))
+        DrawUnitTags(screen, AI::UNIT_CLASS::SOLDIER, "S", frame, settings, drawn);
+    markers.Draw();
+    return drawn;
+}
+
+}  // namespace COCKPIT

@@ -1,0 +1,122 @@
+#include "cockpit/hosts/program_combat_objects.h"
+
+#include <cstring>
+
+#include "cockpit/hosts/program_plane_network.h"
+#include "cockpit/hosts/program_victim_reports.h"
+#include "cockpit/score_queue.h"
+#include "core/base/debug_log.h"
+#include "files/game_texts.h"
+#include "mission/game_log.h"
+#include "net/client/game_client.h"
+#include "net/client/gamer_client.h"
+#include "planes/player_plane.h"
+#include "prefs/game_config.h"
+
+#include "world/terrain_world/ground_object.h"
+#include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_tables.h"
+
+namespace COCKPIT {
+
+namespace {
+
+constexpr int kKillText = 198;
+constexpr int kKillScoreText = 977;
+constexpr int kHostileKillColour = 11;
+constexpr int kFriendlyKillColour = 12;
+
+}  // namespace
+
+bool PROGRAM_COMBAT_OBJECTS::HasPlayerPlane() {
+    return PLANES::PLAYER_PLANE::Current() != nullptr;
+}
+
+std::uint32_t PROGRAM_COMBAT_OBJECTS::PlayerPlaneClientId() {
+    NET::VNET* client = NET::VNET::Instance();
+    if (!HasPlayerPlane() || client == nullptr)
+        return 0;
+    const NET::GAMER_CLIENT* own = client->OwnGamerClient();
+    return own != nullptr ? own->clientId : 0;
+}
+
+bool PROGRAM_COMBAT_OBJECTS::ObjectLost(const NET::OBJECT_EVENT& event) {
+    NET::VNET* client = NET::VNET::Instance();
+    if (client == nullptr || client->GetObject(event.object) == nullptr)
+        return false;
+    PROGRAM_PLANE_NETWORK* network = network_;
+    if (types_ != nullptr && reports_ != nullptr && network != nullptr && event.killer.object >= 0) {
+        const auto plane = [network](int number) {
+            PLANES::PLANE* copy = network->CopyOf(number);
+            return copy != nullptr ? copy : network->OwnedPlane(number);
+        };
+        ReportSessionLoss(*types_, *reports_, event, plane(event.object), plane(event.killer.object));
+    }
+    return true;
+}
+
+// The ground objects are numbered by their placed records; none while the
+// world made no objects.
+void PROGRAM_COMBAT_OBJECTS::PlaneState(int object, const std::uint8_t* record, int length, int sender) {
+    if (PROGRAM_PLANE_NETWORK* network = network_)
+        network->OnSupplies(object, record, length, sender);
+}
+
+void PROGRAM_COMBAT_OBJECTS::PlaneHit(int target, int shooter, const HIT& hit, int sender) {
+    if (PROGRAM_PLANE_NETWORK* network = network_)
+        network->OnHitReport(target, shooter, hit.a, hit.b, hit.c, hit.damage, hit.offset, sender);
+}
+
+bool PROGRAM_COMBAT_OBJECTS::KillConfirmed(int object) {
+    PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
+    PROGRAM_PLANE_NETWORK* network = network_;
+    if (player == nullptr || player->Owner() == nullptr || network == nullptr)
+        return false;
+    PLANES::PLANE* victim = network->CopyOf(object);
+    if (victim == nullptr)
+        victim = network->OwnedPlane(object);
+    if (victim == nullptr)
+        return false;
+    const std::string playerCamp = PLANES::CampTitle(player->Side());
+    const std::string victimCamp = PLANES::CampTitle(victim->Side());
+    const std::string playerField = player->GetOwnerField(false), playerName = player->GetOwnerName();
+    const std::string victimField = victim->GetOwnerField(false), victimName = victim->GetOwnerName();
+    const CORE::STRING line =
+        GAME::FillGameText(kKillText, {playerCamp.c_str(), playerField.c_str(), playerName.c_str(),
+                                       victimCamp.c_str(), victimField.c_str(), victimName.c_str()});
+    const bool hostile = GAME_LOG::AreSidesHostile(player->Side(), victim->Side(),
+                                                   TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+    GAME_LOG::LogGameEvent(hostile ? kHostileKillColour : kFriendlyKillColour, "%s", line.c_str());
+    lastKill_ = PLANES::PlayerHitName(victim->Side(), victimField, victimName);
+    DebugLogPrintf(nullptr, "Kill confirmed: %s\n", lastKill_.c_str());
+    player->ReportHitsOn(*victim);
+    COCKPIT::ScoreQueue().Queue(COCKPIT::SCORE_TEXT{
+        GAME::FillGameText(kKillScoreText, {line.c_str(), FormatClock(LocalTimeMinutes()).c_str()}),
+        kKillScoreText});
+    return true;
+}
+
+int PROGRAM_COMBAT_OBJECTS::GroundObjectCount() {
+    const TERRAIN_WORLD::WORLD_TABLES& tables = TERRAIN_WORLD::WorldTables();
+    return tables.groundObjects.empty() ? 0 : static_cast<int>(tables.objectRecords.size());
+}
+
+// The server's ages count in units of 1024 ms.
+void PROGRAM_COMBAT_OBJECTS::GroundObjectDamaged(int index, bool destroyed, std::uint32_t ageMs,
+                                                 bool burning) {
+    if (TERRAIN_WORLD::TRN_OBJECT* object = TERRAIN_WORLD::TRN_OBJECT::Find(index))
+        object->ApplyDamage(destroyed ? 1 : 0, static_cast<int>(ageMs / 1024u), burning ? 1 : 0);
+}
+
+bool PROGRAM_COMBAT_OBJECTS::GroundObjectBurned(int index, std::string& typeName, int& typeClass) {
+    TERRAIN_WORLD::TRN_OBJECT* object = TERRAIN_WORLD::TRN_OBJECT::Find(index);
+    if (object == nullptr)
+        return false;
+    object->ApplyDamage(1, 0, 1);
+    const TERRAIN_WORLD::TRN_OBJECT_TYPE& type = object->Type();
+    typeName.assign(type.name, strnlen(type.name, sizeof type.name));
+    typeClass = type.objectClass;
+    return true;
+}
+
+}  // namespace COCKPIT

@@ -1,0 +1,73 @@
+#pragma once
+
+// The server's combat and object messages on the program's objects: the
+// loaded world's ground objects are destroyed, repaired and scored as the
+// server says (messages 30, 36 and 72); the player's plane stands for the
+// player, its client record the player's own in the arena, so a loss of a
+// session object that names the player as its killer asks for the
+// statistics again; a session plane's loss with its killer is worded by
+// the mission's object types. The rest waits for the units' side and is
+// dropped.
+
+#include <string>
+
+#include "net/hooks/combat_messages.h"
+
+class OBJECT_TYPE_TABLE;
+class OBJECT_TYPE_REPORTS;
+
+namespace COCKPIT {
+
+class PROGRAM_PLANE_NETWORK;
+
+class PROGRAM_COMBAT_OBJECTS : public COMBAT_MESSAGES {
+public:
+    // The mission's object types word the losses in the reports' words
+    // (null: none is worded).
+    // The planes' states, hits and losses go to the planes' replication; made
+    // without it (a test's objects) they reach no plane.
+    PROGRAM_COMBAT_OBJECTS(const OBJECT_TYPE_TABLE* types = nullptr, OBJECT_TYPE_REPORTS* reports = nullptr,
+                           PROGRAM_PLANE_NETWORK* network = nullptr)
+        : types_(types), reports_(reports), network_(network) {}
+    bool HasPlayerPlane() override;
+    // The own client's id online with a player's plane, else 0.
+    std::uint32_t PlayerPlaneClientId() override;
+    int GroundScoreWord() override { return -1; }
+    int GroundObjectCount() override;
+    void ObjectDestroyed(int, int) override {}
+    void StartSlotAnswered(const void*, int) override {}
+    // Message 28: another client's hit on a plane this client owns.
+    void PlaneHit(int target, int shooter, const HIT& hit, int sender) override;
+    void PlaneDamaged(int, int, int, int, float) override {}
+    void GroundObjectDamaged(int index, bool destroyed, std::uint32_t ageMs, bool burning) override;
+    bool GroundObjectBurned(int index, std::string& typeName, int& typeClass) override;
+    // Whether the session holds the lost object; a plane's loss with its
+    // killing plane goes to the event log (ReportSessionLoss).
+    bool ObjectLost(const NET::OBJECT_EVENT& event) override;
+    void UnitEvent(int, int, int, int) override {}
+    void PlaneStart(int, int) override {}
+    // Message 73: a network copy's supplies.
+    void PlaneState(int object, const std::uint8_t* record, int length, int sender) override;
+    void ShipHit(int, int, int, float, const float*) override {}
+    // Message 76: the player's kill of a session plane confirmed: the kill
+    // line (text 198) in the event log, the last-kill text, the player's
+    // hits on it shown and the score message (text 977) queued. False
+    // without a player's plane with a client record or without the plane.
+    bool KillConfirmed(int object) override;
+    // The last-kill text: the player's last confirmed kill, or who last
+    // shot the player down (the planes' state checks set it).
+    const std::string& LastKill() const { return lastKill_; }
+    void SetLastKill(const std::string& text) { lastKill_ = text; }
+    void RemoveObject(int) override {}
+    void RenumberAttacker(int, int, int) override {}
+    bool BeyondInformationRange(int, const float*) override { return false; }
+    void DropStaleObject(int) override {}
+
+private:
+    const OBJECT_TYPE_TABLE* types_;
+    OBJECT_TYPE_REPORTS* reports_;
+    PROGRAM_PLANE_NETWORK* network_;
+    std::string lastKill_;
+};
+
+}  // namespace COCKPIT

@@ -1,0 +1,3 @@
+#include "controls/flight_commands.h"
+
+FLIGHT_COMMANDS::~FLIGHT_COMMANDS() = default;

@@ -1,0 +1,24 @@
+#include "controls/hosts/mission_flight_keys.h"
+
+#include "controls/flight_keys.h"
+#include "controls/hosts/program_screen_modes.h"
+#include "controls/key_def.h"
+#include "controls/key_tables.h"
+#include "mission/screen_modes.h"
+
+namespace FLIGHT_KEYS {
+
+void AttachMissionFlightKeys(bool aiHost) {
+    if (!GAME::FlightKeysAttached())
+        GAME::AttachFlightKeys(GAME::FlightDefaultLayout(), GAME::FlightCommands(), GAME::FlightKeyDefs(),
+                               GAME::kMissionKeyGroups, aiHost);
+}
+
+void DetachMissionFlightKeys() {
+    // A page's keys go before the flight's; the next mission starts in the flight view.
+    ProgramScreenModes().Reset();
+    if (GAME::FlightKeysAttached())
+        GAME::DetachFlightKeys(GAME::FlightDefaultLayout(), GAME::FlightCommands(), GAME::FlightKeyDefs());
+}
+
+}  // namespace FLIGHT_KEYS

@@ -1,0 +1,39 @@
+#include "controls/hosts/program_screen_modes.h"
+
+#include "controls/flight_keys.h"
+#include "core/base/debug_log.h"
+#include "mission/screen_modes.h"
+
+namespace FLIGHT_KEYS {
+
+namespace {
+
+class PROGRAM_SCREEN_MODE_HOST : public MISSION_LOOP::SCREEN_MODE_HOST {
+public:
+    void AttachModeKeys(int mode) override {
+        GAME::AttachModeKeys(mode);
+        DebugLogPrintf(nullptr, "Screen mode %d: its keys attached\n", mode);
+    }
+    void DetachModeKeys(int mode) override {
+        GAME::DetachModeKeys(mode);
+        DebugLogPrintf(nullptr, "Screen mode %d: its keys detached\n", mode);
+    }
+    void ShowGameCursor(bool shown) override {
+        DebugLogPrintf(nullptr, "Game cursor %s\n", shown ? "shown" : "hidden");
+    }
+    bool ViewCentreReports() override { return false; }
+    void SuspendViewCentreReports() override {}
+    void ResumeViewCentreReports() override {}
+    void MapOpened() override {}
+    void MapZoomOff() override {}
+};
+
+}  // namespace
+
+MISSION_LOOP::GAME_SCREEN_MODES& ProgramScreenModes() {
+    static PROGRAM_SCREEN_MODE_HOST host;
+    static MISSION_LOOP::GAME_SCREEN_MODES modes{host};
+    return modes;
+}
+
+}  // namespace FLIGHT_KEYS

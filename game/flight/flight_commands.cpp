@@ -1,3 +1,0 @@
-#include "flight/flight_commands.h"
-
-FLIGHT_COMMANDS::~FLIGHT_COMMANDS() = default;

@@ -1,3 +1,0 @@
-#include "flight/flight_setup.h"
-
-FLIGHT_SETUP::~FLIGHT_SETUP() = default;

@@ -1,0 +1,24 @@
+#pragma once
+
+// The building target of the running program: the loaded world's scenes
+// hostile to the player's sides with their ground objects, the current
+// target kept while it still stands within the arena's building padlock
+// range, else picked again.
+
+#include "core/maths/vector.h"
+
+class INTERFACE_OBJECT;
+
+namespace MISSION_LOOP {
+
+class PROGRAM_BUILDING_TARGETS {
+public:
+    // sideMask: bit s set for each side friendly to the player.
+    INTERFACE_OBJECT* Target(const VECTOR3& player, int sideMask);
+    void Clear() { current_ = nullptr; }
+
+private:
+    const void* current_ = nullptr;
+};
+
+}  // namespace MISSION_LOOP

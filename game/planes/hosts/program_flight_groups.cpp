@@ -1,0 +1,97 @@
+#include "planes/hosts/program_flight_groups.h"
+
+#include "ai/unit_factory.h"
+#include "core/base/debug_log.h"
+#include "core/runtime/exception.h"
+#include "files/game_texts.h"
+#include "files/text_buffer.h"
+#include "planes/plane.h"
+#include "world/interface_object.h"
+#include "world/object_models.h"
+
+namespace PLANES {
+
+namespace {
+
+double D(float value) {
+    return static_cast<double>(value);
+}
+
+OBJECT* LoadModel(const char* name) {
+    if (name == nullptr || *name == '\0')
+        return nullptr;
+    MODEL_LOAD_SCOPE scope(INTERFACE_OBJECT::kWorldCategory);
+    try {
+        return OBJECT_MODELS::Current().Load(name, INTERFACE_OBJECT::kWorldCategory);
+    } catch (const CORE::Exception& error) {
+        DebugLogPrintf(nullptr, "Wreck model %s not loaded: %s\n", name, error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void PROGRAM_GROUP_TASKS::PostTaskMessage(AI::UNITI& unit, int value, PLANES::PLNGROUP& sender) {
+    DebugLogPrintf(nullptr, "Flight group %d: %s %s\n", sender.Number(), unit.GetName(),
+                   value == 2 ? "joined" : "left");
+}
+
+OBJECT* PROGRAM_WRECK_WORLD::LoadListedModel(int list, int entry) {
+    if (list != kCraterModels || entry < 1 || entry > 4)
+        return nullptr;
+    const GAME::STRING_TABLE* names = GAME::ObjectTextTable();
+    return LoadModel(names != nullptr ? names->GetString(entry) : nullptr);
+}
+
+OBJECT* PROGRAM_WRECK_WORLD::LoadNamedModel(const char* name) {
+    return LoadModel(name);
+}
+
+void PROGRAM_WRECK_WORLD::ObjectEffect(int effect, int kind, const VECTOR3& at) {
+    DebugLogPrintf(nullptr, "Wreck object effect %d of kind %d at (%.0f, %.0f)\n", effect, kind, D(at.x),
+                   D(at.y));
+}
+
+void PROGRAM_WRECK_WORLD::PointEffect(int effect, int kind, const VECTOR3& at) {
+    DebugLogPrintf(nullptr, "Wreck point effect %d of kind %d at (%.0f, %.0f)\n", effect, kind, D(at.x),
+                   D(at.y));
+}
+
+void PROGRAM_WRECK_WORLD::HitEffect(int kind, const VECTOR3& at) {
+    DebugLogPrintf(nullptr, "Wreck hit mark %d at (%.0f, %.0f)\n", kind, D(at.x), D(at.y));
+}
+
+void StartFlightGroup(const char* type, int count) {
+    AI::UNITI* unit = nullptr;
+    try {
+        unit = AI::CreateUnitByTypeName(type, nullptr, count);
+    } catch (const CORE::Exception& error) {
+        DebugLogPrintf(nullptr, "Flight group of %s not made: %s\n", type, error.what());
+        return;
+    }
+    PLANES::PLNGROUP* group = PLANES::AsPlnGroup(unit);
+    if (group == nullptr) {
+        DebugLogPrintf(nullptr, "Flight group of %s not made\n", type);
+        delete unit;
+        return;
+    }
+    group->Activate();
+    DebugLogPrintf(nullptr, "Flight group made: number %d of %d %s\n", group->Number(), group->MemberCount(),
+                   type);
+}
+
+void LogFlightGroups() {
+    for (int i = 0; i < PLANES::ActiveGroupCount(); ++i) {
+        PLANES::PLNGROUP& group = *PLANES::ActiveGroup(i);
+        MSNGROUP_MAP_RECORD record;
+        if (group.FillMapRecord(record) == 0)
+            continue;
+        DebugLogPrintf(nullptr,
+                       "Flight group at the mission's end: number %d kind %d task %d members %d type %d at "
+                       "(%.0f, %.0f)\n",
+                       record.number, record.kind, record.subKind, record.members, record.type,
+                       D(record.points[1][0]), D(record.points[1][1]));
+    }
+}
+
+}  // namespace PLANES

@@ -1,0 +1,64 @@
+#include "planes/hosts/program_plane_stores.h"
+
+#include <memory>
+
+#include "core/base/debug_log.h"
+#include "flight/cylindrical_body_adapter.h"
+#include "mission/bomb.h"
+#include "mission/game_mission_runtime.h"
+#include "mission/live_projectiles.h"
+#include "mission/rocket.h"
+#include "mission/torpedo.h"
+#include "planes/plane.h"
+
+namespace PLANES {
+
+PROJTILE_OWNER& PROGRAM_PLANE_STORES::OwnerOf(PLANES::PLANE& plane) {
+    const int kind = plane.IsRemote() ? 2 : (plane.IsFree() != 0 ? 1 : 0);
+    return owners_.Of(plane, kind);
+}
+
+void PROGRAM_PLANE_STORES::MakeRocket(PLANES::PLANE& plane, const PHYS_ROUND_BODY& body, int storeClass,
+                                      int country) {
+    LIVE_PROJECTILES* live = mission_.Projectiles();
+    PROJECTILE_WORLD* world = mission_.StoresWorld();
+    if (live == nullptr || world == nullptr)
+        return;
+    live->Add(std::make_unique<ROCKET>(*world, body, &OwnerOf(plane), nullptr, storeClass, country));
+    ++entered_[0];
+}
+
+void PROGRAM_PLANE_STORES::MakeBomb(PLANES::PLANE& plane, const PHYS_CYLINDRICAL_BODY& body, int storeClass,
+                                    int country, bool dropTank) {
+    LIVE_PROJECTILES* live = mission_.Projectiles();
+    PROJECTILE_WORLD* world = mission_.StoresWorld();
+    if (live == nullptr || world == nullptr)
+        return;
+    const CYLINDRICAL_BODY_ADAPTER launched(body);
+    live->Add(std::make_unique<BOMB>(*world, launched, &OwnerOf(plane), nullptr, storeClass, country,
+                                     dropTank, plane.GroundZ(), plane.SurfaceTypeUnder()));
+    ++entered_[dropTank ? 2 : 1];
+}
+
+void PROGRAM_PLANE_STORES::MakeTorpedo(PLANES::PLANE& plane, const PHYS_CYLINDRICAL_BODY& body,
+                                       int storeClass, int country) {
+    LIVE_PROJECTILES* live = mission_.Projectiles();
+    PROJECTILE_WORLD* world = mission_.StoresWorld();
+    if (live == nullptr || world == nullptr)
+        return;
+    const CYLINDRICAL_BODY_ADAPTER launched(body);
+    live->Add(std::make_unique<TORPEDO>(*world, launched, &OwnerOf(plane), nullptr, storeClass, country,
+                                        plane.GroundZ(), plane.SurfaceTypeUnder()));
+    ++entered_[3];
+}
+
+void PROGRAM_PLANE_STORES::NoteStores() {
+    if (entered_[0] + entered_[1] + entered_[2] + entered_[3] == 0)
+        return;
+    DebugLogPrintf(nullptr,
+                   "Plane stores in the mission: %d rockets, %d bombs, %d drop tanks, %d torpedoes entered\n",
+                   entered_[0], entered_[1], entered_[2], entered_[3]);
+    for (int& n : entered_) n = 0;
+}
+
+}  // namespace PLANES

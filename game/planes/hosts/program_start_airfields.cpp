@@ -1,0 +1,144 @@
+#include "planes/hosts/program_start_airfields.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/base/debug_log.h"
+#include "mission/game_mission_runtime.h"
+#include "net/client/game_client.h"
+#include "planes/player_plane.h"
+#include "world/defs/game_def.h"
+#include "world/terrain_world/airfields.h"
+
+namespace PLANES {
+
+namespace {
+
+constexpr int kRestartKey = 468;
+constexpr int kMapScreenMode = 2;
+constexpr int kNextAirfieldKey = 1012;
+constexpr int kPreviousAirfieldKey = 1013;
+constexpr int kKeyPressed = 2;
+constexpr std::uint8_t kCarrierNotice = 65;
+constexpr std::uint8_t kRestartRequest = 93;
+
+NET::VNET* Client() {
+    return NET::VNET::Instance();
+}
+
+TERRAIN_WORLD::AIRFIELD* AirfieldById(int id) {
+    for (const auto& airfield : TERRAIN_WORLD::Airfields())
+        if (airfield->id == id)
+            return airfield.get();
+    return nullptr;
+}
+
+bool HasFreeSpot(const TERRAIN_WORLD::AIRFIELD& airfield) {
+    return std::find(airfield.spots.begin(), airfield.spots.end(), 0) != airfield.spots.end();
+}
+
+}  // namespace
+
+bool PROGRAM_START_AIRFIELDS::Online() {
+    return Client() != nullptr;
+}
+
+bool PROGRAM_START_AIRFIELDS::Ghost() {
+    return MISSION_LOOP::GAME_MISSION_RUNTIME::RunningGhost();
+}
+
+const GAME_DEF_RULES* PROGRAM_START_AIRFIELDS::Rules() {
+    return CurrentGameDef();
+}
+
+std::vector<MISSION_LOOP::START_AIRFIELD> PROGRAM_START_AIRFIELDS::Airfields() {
+    std::vector<MISSION_LOOP::START_AIRFIELD> list;
+    for (const auto& airfield : TERRAIN_WORLD::Airfields())
+        list.push_back(
+            MISSION_LOOP::START_AIRFIELD{airfield->id, airfield->camp, airfield->kind, airfield->state == 1});
+    return list;
+}
+
+void PROGRAM_START_AIRFIELDS::SendCarrierNotice() {
+    if (Client() != nullptr && !Client()->StopSending())
+        Client()->SendGame(&kCarrierNotice, 1);
+}
+
+void PROGRAM_START_AIRFIELDS::SendRestartRequest(int airfield, int sizeClass, int spot) {
+    const std::uint8_t message[4] = {kRestartRequest, static_cast<std::uint8_t>(airfield),
+                                     static_cast<std::uint8_t>(sizeClass), static_cast<std::uint8_t>(spot)};
+    if (Client() != nullptr)
+        Client()->SendGame(message, 4);
+}
+
+void PROGRAM_START_AIRFIELDS::SendSpotRequest(int airfield, int sizeClass) {
+    if (Client() == nullptr)
+        return;
+    Client()->Batches().QueueCode23Record(PLANES::PLAYER_PLANE::Current(), airfield, sizeClass);
+    Client()->Batches().FlushCode23();
+}
+
+void PROGRAM_START_AIRFIELDS::MarkRequestPending() {}
+
+// Out of the world (its spot given back), onto a free spot of the airfield
+// and placed there for the start.
+void PROGRAM_START_AIRFIELDS::MovePlane(int airfield) {
+    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    TERRAIN_WORLD::AIRFIELD* target = AirfieldById(airfield);
+    if (plane == nullptr || target == nullptr || !HasFreeSpot(*target))
+        return;
+    plane->LeaveWorld();
+    plane->SelectAirfield(airfield, -1, 0);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    DebugLogPrintf(nullptr, "Start airfield: %s moved to airfield %d spot %d\n", plane->GetName(), airfield,
+                   plane->Spot());
+}
+
+MISSION_LOOP::START_PLANE StartPlaneOf(const PLANES::PLANE& plane) {
+    MISSION_LOOP::START_PLANE s;
+    s.flightState = plane.flightState;
+    const VECTOR3 v = plane.GetVelocity();
+    s.speed = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    s.stateFlags = static_cast<std::uint32_t>(plane.stateFlags);
+    s.damage = static_cast<int>(std::lround(100.0f - std::clamp(plane.GetStrength(), 0.0f, 100.0f)));
+    s.side = plane.Side();
+    s.airfield = plane.Airfield() != nullptr ? plane.Airfield()->id : -1;
+    s.spot = plane.Spot();
+    s.sizeClass = plane.SizeClass();
+    s.requestPending = plane.SpotRequested();
+    s.hasNetworkNumber = plane.Number() >= 0;
+    const TERRAIN_WORLD::AIRFIELD* under = TERRAIN_WORLD::FindAirfieldAt(plane.GetPosition());
+    s.airfieldUnder = under != nullptr ? under->id : -1;
+    return s;
+}
+
+MISSION_LOOP::START_AIRFIELDS& ProgramStartAirfields() {
+    static PROGRAM_START_AIRFIELDS host;
+    static MISSION_LOOP::START_AIRFIELDS choice(host);
+    return choice;
+}
+
+bool RunStartAirfieldKey(int command, int event) {
+    if (command != kRestartKey)
+        return false;
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (event == kKeyPressed && plane != nullptr)
+        ProgramStartAirfields().RestartAtAirfield(StartPlaneOf(*plane));
+    return true;
+}
+
+bool RunStartAirfieldMapKey(int screenMode, int command, int event) {
+    if (screenMode != kMapScreenMode || (command != kNextAirfieldKey && command != kPreviousAirfieldKey))
+        return false;
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (event != kKeyPressed || plane == nullptr || !plane->InWorld())
+        return true;
+    if (command == kNextAirfieldKey)
+        ProgramStartAirfields().NextStartAirfield(StartPlaneOf(*plane));
+    else
+        ProgramStartAirfields().PreviousStartAirfield(StartPlaneOf(*plane));
+    return true;
+}
+
+}  // namespace PLANES

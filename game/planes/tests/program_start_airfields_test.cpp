@@ -1,0 +1,62 @@
+// The map screen's airfield keys move the standing player's plane offline
+// to the next or previous deck of the world's list, and only in the map
+// screen, only on a press and only where the arena allows the change.
+
+#include <gtest/gtest.h>
+
+#include "planes/hosts/program_start_airfields.h"
+#include "planes/player_plane.h"
+#include "player_plane_fixture.h"
+#include "world/defs/game_def.h"
+#include "world/terrain_world/airfields.h"
+
+namespace {
+
+class ProgramStartAirfields : public PLANES_TESTING::PLAYER_PLANE_FIXTURE {
+protected:
+    void SetUp() override {
+        PLAYER_PLANE_FIXTURE::SetUp();
+        for (int i = 0; i < 3; ++i) decks_[i] = Deck(1, 1000.0f * static_cast<float>(i), 0);
+        plane_->SelectAirfield(decks_[0]->id, -1, 0);
+        plane_->PlaceForStart(true, nullptr, nullptr);
+        PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+    }
+    // The fake world holds no ship under the deck: the plane is set standing.
+    void Stand() { plane_->flightState = 0; }
+    int At() const { return plane_->Airfield() != nullptr ? plane_->Airfield()->id : -1; }
+
+    TERRAIN_WORLD::FLOAT_AF* decks_[3] = {};
+};
+
+TEST_F(ProgramStartAirfields, TheMapKeysStepTheStandingPlanesAirfield) {
+    ASSERT_EQ(At(), decks_[0]->id);
+    const struct {
+        int mode, command, event;
+        bool handled;
+        int deck;  // where the plane stands after
+    } keys[] = {
+        {2, 1012, 2, true, 1}, {2, 1012, 4, true, 1},   // a release does nothing
+        {2, 1012, 2, true, 2}, {2, 1012, 2, true, 0},   // past the list's end to its start
+        {2, 1013, 2, true, 2}, {5, 1013, 2, false, 2},  // another screen's command
+        {2, 468, 2, false, 2},
+    };
+    for (const auto& key : keys) {
+        Stand();
+        EXPECT_EQ(PLANES::RunStartAirfieldMapKey(key.mode, key.command, key.event), key.handled)
+            << key.mode << " " << key.command << " " << key.event;
+        EXPECT_EQ(At(), decks_[key.deck]->id) << key.mode << " " << key.command << " " << key.event;
+    }
+}
+
+TEST_F(ProgramStartAirfields, TheMapKeysDoNothingWhereTheArenaForbidsTheChange) {
+    Stand();
+    CurrentGameDef()->changeAirfield = 0;
+    EXPECT_TRUE(PLANES::RunStartAirfieldMapKey(2, 1012, 2));
+    EXPECT_EQ(At(), decks_[0]->id);
+    CurrentGameDef()->changeAirfield = 1;
+    plane_->LeaveWorld();
+    EXPECT_TRUE(PLANES::RunStartAirfieldMapKey(2, 1012, 2)) << "the player is in no plane";
+    EXPECT_FALSE(plane_->InWorld());
+}
+
+}  // namespace

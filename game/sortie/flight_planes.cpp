@@ -1,0 +1,779 @@
+#include "sortie/flight_planes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <strings.h>
+
+#include "ai/regulable.h"
+#include "ai/unit_factory.h"
+#include "base/interfaces.h"
+#include "cockpit/hosts/program_instruments.h"
+#include "cockpit/hosts/program_plane_network.h"
+#include "cockpit/score_queue.h"
+#include "cockpit/unit_missions.h"
+#include "cockpit/view_control.h"
+#include "cockpit/view_state.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "controls/hosts/mission_flight_keys.h"
+#include "core/base/byte_order.h"
+#include "core/base/debug_log.h"
+#include "core/runtime/exception.h"
+#include "flight/effect_sources.h"
+#include "flight/gun_element.h"
+#include "hud/hosts/mission_screen_messages.h"
+#include "mission/cartridge.h"
+#include "mission/game_mission_runtime.h"
+#include "mission/live_projectiles.h"
+#include "mission/mission.h"
+#include "mission/mission_frame.h"
+#include "mission/preloaded_models.h"
+#include "mission/projectile.h"
+#include "net/client/batches.h"
+#include "net/client/game_client.h"
+#include "net/hooks/airfield_messages.h"
+#include "planes/gun_manager.h"
+#include "planes/hosts/arena_airfield_messages.h"
+#include "planes/hosts/program_flight_groups.h"
+#include "planes/hosts/program_force_feedback.h"
+#include "planes/hosts/program_plane_stores.h"
+#include "planes/hosts/program_plane_units.h"
+#include "planes/hosts/program_wing_parachutists.h"
+#include "planes/parachutist.h"
+#include "planes/plane.h"
+#include "planes/plane_draw_controller.h"
+#include "planes/plane_group.h"
+#include "planes/plane_gunners.h"
+#include "planes/plane_sounds.h"
+#include "planes/plane_state_host.h"
+#include "planes/plane_type_list.h"
+#include "planes/player_plane.h"
+#include "planes/wreck_ring.h"
+#include "prefs/game_config.h"
+#include "sortie/flight_displays.h"
+#include "sortie/program_film_world.h"
+#include "sortie/program_parachutists.h"
+#include "sortie/program_view_host.h"
+#include "terrain/terrain.h"
+#include "world/airfield/airfield_messages.h"
+#include "world/defs/game_def.h"
+#include "world/game_object.h"
+#include "world/terrain_world/airfields.h"
+#include "world/terrain_world/trn_world.h"
+#include "world/terrain_world/world_tables.h"
+#include "world/world_queries.h"
+
+namespace SORTIE {
+
+BROKEN_PART_STEPS& BrokenPartSteps() {
+    static BROKEN_PART_STEPS steps;
+    return steps;
+}
+
+namespace {
+
+void ScheduleWingBreak(PLANES::PLANE& plane) {
+    if (BrokenPartSteps().scheduleWingBreak != nullptr)
+        BrokenPartSteps().scheduleWingBreak(plane);
+}
+
+void ForgetWingBreak(PLANES::PLANE* plane) {
+    if (BrokenPartSteps().forgetWingBreak != nullptr)
+        BrokenPartSteps().forgetWingBreak(plane);
+}
+
+void RunScheduledWingBreaks() {
+    if (BrokenPartSteps().runScheduledWingBreaks != nullptr)
+        BrokenPartSteps().runScheduledWingBreaks();
+}
+
+void StepBrokenOffParts() {
+    if (BrokenPartSteps().stepBrokenOffParts != nullptr)
+        BrokenPartSteps().stepBrokenOffParts();
+}
+
+void LogBrokenSections(const PLANES::PLANE& plane) {
+    if (BrokenPartSteps().logBrokenSections != nullptr)
+        BrokenPartSteps().logBrokenSections(plane);
+}
+
+void EndBrokenOffParts() {
+    if (BrokenPartSteps().endBrokenOffParts != nullptr)
+        BrokenPartSteps().endBrokenOffParts();
+}
+
+}  // namespace
+
+namespace {
+
+// The flight model's state bit of controls shot away (a crippling damage).
+constexpr std::uint32_t kControlsLost = 0x20;
+
+// The loaded terrain's rectangle; without one no point lies inside.
+void TerrainBounds(float& minX, float& minY, float& maxX, float& maxY) {
+    minX = minY = maxX = maxY = 0.0f;
+    const TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
+    const OTERRAIN* terrain = world != nullptr ? world->Terrain() : nullptr;
+    if (terrain == nullptr || terrain->IsEmpty())
+        return;
+    minX = terrain->min.x;
+    minY = terrain->min.y;
+    maxX = terrain->max.x;
+    maxY = terrain->max.y;
+}
+
+struct PLANE_REQUEST {
+    std::string type;
+    bool air = false;
+    bool player = false;
+    bool firing = false;
+    bool releasing = false;
+    bool servicing = false;
+    bool smoking = false;
+    bool crippled = false;
+    int loadout = 0;  // the loadout kind to arm with, 0 none
+    bool target = false;
+    bool bombSight = false;  // the player's view through the bomb sight (mode 12)
+    bool gunners = false;    // the plane's guns worked by its computer gunners
+    bool breakWing = false;
+    bool ram = false;  // head-on to the player's plane, in its path
+    // A crew member of it hangs in the path of the player's plane: at its
+    // right wing, its left wing ("left") or its fuselage ("middle"), or of
+    // the other side in the fire of its first gun ("guns").
+    bool jumper = false;
+    int jumperAcross = 1;
+    // A computer flight group of that many planes ("group3") in place of one plane.
+    int groupCount = 0;
+};
+
+// The planes asked for with "fire": they hold both triggers all their flight.
+std::vector<PLANES::PLANE*>& FiringPlanes() {
+    static std::vector<PLANES::PLANE*> planes;
+    return planes;
+}
+
+// The planes asked for with "release": they fire their rockets, drop their
+// bombs and their torpedo all their flight.
+std::vector<PLANES::PLANE*>& ReleasingPlanes() {
+    static std::vector<PLANES::PLANE*> planes;
+    return planes;
+}
+
+// A player's plane asked for with "service": the airfield's answer to a
+// service request for totals (60 of fuel, 5 of ammunition) reaches it
+// through the program's airfield messages once it stands in the world.
+bool& ServicePending() {
+    static bool pending = false;
+    return pending;
+}
+
+void ServicePlayersPlane() {
+    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (!ServicePending() || plane == nullptr || !plane->InWorld() || !GAME::IsInstalled<AIRFIELD_MESSAGES>())
+        return;
+    ServicePending() = false;
+    std::uint8_t answer[AIRFIELD_SERVICES::kServiceAnswerSize] = {AIRFIELD_SERVICES::kServiceAnswer};
+    answer[3] = AIRFIELD_SERVICES::kFullService;
+    CORE::StoreLE16(answer + 4, 60);
+    CORE::StoreLE16(answer + 6, 5);
+    AIRFIELD_MESSAGES::MESSAGES out;
+    GAME::Use<AIRFIELD_MESSAGES>().OnMessage(answer, sizeof answer, 0, out);
+    DebugLogPrintf(nullptr, "Plane serviced: %s fuel %.1f ammunition %.2f rearmed %d\n", plane->GetName(),
+                   plane->fuel, plane->guns.ammoMass, plane->noAutoReload);
+}
+
+void ForgetFiring(PLANES::PLANE* plane) {
+    std::erase(FiringPlanes(), plane);
+    std::erase(ReleasingPlanes(), plane);
+}
+
+void HoldRelease(PLANES::PLANE& plane) {
+    if (std::find(ReleasingPlanes().begin(), ReleasingPlanes().end(), &plane) == ReleasingPlanes().end())
+        return;
+    if (plane.rocketTotal > 0)
+        plane.FireRockets();
+    if (plane.bombTotal > 0)
+        plane.DropBombs(0);
+    if (plane.torpedoTotal > 0)
+        plane.DropTorpedo();
+}
+
+// The mission's automatic reloads of the player's plane.
+void ReloadPlayersOrdnance(PLANES::PLANE& plane) {
+    const GAME_DEF* definition = CurrentGameDef();
+    if (definition != nullptr && &plane == PLANES::PLAYER_PLANE::Current())
+        plane.ReloadExhausted(*definition);
+}
+
+void HoldTriggers(PLANES::PLANE& plane) {
+    if (std::find(FiringPlanes().begin(), FiringPlanes().end(), &plane) != FiringPlanes().end() &&
+        !plane.Guns().AnyFiring())
+        plane.Guns().PressTrigger(-1);
+}
+
+// Every fixed gun of the plane becomes a gunner position's gun.
+void HandGunsToGunners(PLANES::PLANE& plane) {
+    for (int i = 0; i < plane.Guns().FixedCount(); ++i) plane.Guns().FixedGun(i).triggerGroup = 0;
+    plane.Guns().Build();
+    plane.BuildGunners();
+}
+
+void LogGunners(const PLANES::PLANE& plane) {
+    const PLANES::PLANE_GUNNERS& gunners = plane.Gunners();
+    int rounds = 0;
+    for (int i = 0; i < gunners.Count(); ++i) rounds += gunners.Gun(i).RoundsFired();
+    if (rounds > 0)
+        DebugLogPrintf(nullptr, "Plane gunners: %s's %d gunners fired %d rounds\n", plane.GetName(),
+                       gunners.Count(), rounds);
+    const PLANES::PLNGUN* pilot = gunners.PilotGun();
+    if (pilot != nullptr && pilot->RoundsFired() > 0)
+        DebugLogPrintf(nullptr, "Plane pilot's guns: %s fired %d rounds\n", plane.GetName(),
+                       pilot->RoundsFired());
+}
+
+std::vector<PLANE_REQUEST>& Requests() {
+    static std::vector<PLANE_REQUEST> requests;
+    return requests;
+}
+
+NET::GAME_BATCHES* Batches() {
+    NET::VNET* client = NET::VNET::Instance();
+    return client != nullptr ? &client->Batches() : nullptr;
+}
+
+// The player's plane asked for with a loadout is armed for it; with
+// "release" it lets go of its stores all its flight.
+void ArmAndRelease(PLANES::PLANE& plane, const PLANE_REQUEST& request) {
+    if (request.loadout != 0 && !plane.ArmForTask(request.loadout, false, false, false))
+        DebugLogPrintf(nullptr, "Plane %s carries no loadout of kind %d\n", plane.GetName(), request.loadout);
+    else if (request.loadout != 0)
+        DebugLogPrintf(nullptr, "Plane armed: %s rockets %d bombs %d torpedoes %d\n", plane.GetName(),
+                       plane.rocketTotal, plane.bombTotal, plane.torpedoTotal);
+    if (request.releasing)
+        ReleasingPlanes().push_back(&plane);
+}
+
+// The player's plane of the type through the running mission's player's
+// flights (ground or air start, the view on it).
+void StartPlayersPlane(const PLANE_REQUEST& request) {
+    ServicePending() = ServicePending() || request.servicing;
+    PLANES::PLANE_TYPE_TABLE* types = PLANES::PLANE_TYPE_TABLE::Current();
+    MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
+    if (types == nullptr || flight == nullptr || PLANES::PLAYER_PLANE::Current() != nullptr)
+        return;
+    for (int i = 0; i < types->PlaneTypeCount(); ++i) {
+        const PLANES::PLN_INFO* info = types->ByIndex(i);
+        if (info != nullptr && info->unitName == request.type) {
+            if (!flight->StartPlayerFlight(i, -1, request.air))
+                DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
+            else if (request.bombSight && PLANES::PLAYER_PLANE::Current() != nullptr)
+                COCKPIT::SetViewMode(COCKPIT::VIEW_BOMBSIGHT, PLANES::PLAYER_PLANE::Current(), true);
+            // A crippled player's plane: the player gives the bail-out order at once.
+            else if (request.crippled && PLANES::PLAYER_PLANE::Current() != nullptr)
+                PLANES::PLAYER_PLANE::Current()->BailOut();
+            // Its guns worked from gunner positions, for the turret view.
+            if (request.gunners && PLANES::PLAYER_PLANE::Current() != nullptr)
+                HandGunsToGunners(*PLANES::PLAYER_PLANE::Current());
+            // Its triggers held all its flight, as a firing computer plane's.
+            if (request.firing && PLANES::PLAYER_PLANE::Current() != nullptr)
+                FiringPlanes().push_back(PLANES::PLAYER_PLANE::Current());
+            if (request.breakWing && PLANES::PLAYER_PLANE::Current() != nullptr)
+                ScheduleWingBreak(*PLANES::PLAYER_PLANE::Current());
+            if (PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current())
+                ArmAndRelease(*player, request);
+            return;
+        }
+    }
+    DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
+}
+
+// A computer plane flying head-on at the player's plane: 200 units ahead of
+// it at its height, level and at the cruise speed. Not placed without the
+// player's plane in the world.
+void PlaceHeadOn(PLANES::PLANE& plane) {
+    const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
+    if (player == nullptr || !player->InWorld())
+        return;
+    const VECTOR3 at = player->GetPosition();
+    const VECTOR3 forward = player->GetDirection();
+    const float length = std::sqrt(forward.x * forward.x + forward.y * forward.y);
+    if (length <= 0.0f)
+        return;
+    const VECTOR3 back{-forward.x / length, -forward.y / length, 0.0f};
+    const VECTOR3 ahead{at.x - 200.0f * back.x, at.y - 200.0f * back.y, at.z};
+    plane.PlaceForStart(false, &ahead, &back);
+    // The air start lifts the plane: back to the player's height.
+    const double place[3] = {ahead.x, ahead.z, ahead.y};
+    const VECTOR3 heading{back.x, 0.0f, back.y};
+    plane.PlaceFlightModel(1, place, &heading, nullptr, nullptr, false);
+    plane.UpdateModelMatrix();
+}
+
+// A computer plane of the type at its camp's airfield: on its spot, or in
+// the air over the runway's start (the air start climbs within the game
+// definition's oxygen level) heading along the runway.
+void StartPlane(const PLANE_REQUEST& request) {
+    if (request.player) {
+        StartPlayersPlane(request);
+        return;
+    }
+    if (request.groupCount > 0) {
+        PLANES::StartFlightGroup(request.type.c_str(), request.groupCount);
+        return;
+    }
+    AI::UNITI* unit = nullptr;
+    // A type whose model the game data lacks makes no plane.
+    try {
+        unit = AI::CreateUnitByTypeName(request.type.c_str(), nullptr, 0);
+    } catch (const CORE::Exception& error) {
+        DebugLogPrintf(nullptr, "Plane of unit type %s not made: %s\n", request.type.c_str(), error.what());
+        return;
+    }
+    PLANES::PLANE* plane = PLANES::AsPlane(unit);
+    if (plane == nullptr) {
+        DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
+        delete unit;
+        return;
+    }
+    if (request.loadout != 0 && !plane->ArmForTask(request.loadout, false, false, false))
+        DebugLogPrintf(nullptr, "Plane %s carries no loadout of kind %d\n", plane->GetName(),
+                       request.loadout);
+    if (request.ram) {
+        PlaceHeadOn(*plane);
+    } else if (request.target && plane->Airfield() != nullptr) {
+        // Ahead of the planes that start over the runway, on the other side.
+        const TERRAIN_WORLD::AIRFIELD& field = *plane->Airfield();
+        const VECTOR3 ahead{field.start.x + 150.0f * field.axis.x, field.start.y + 150.0f * field.axis.y,
+                            field.start.z + 150.0f * field.axis.z};
+        plane->SetSide(plane->Side() == 3 ? 0 : 3);
+        plane->PlaceForStart(false, &ahead, &field.axis);
+    } else if (request.air && plane->Airfield() != nullptr) {
+        plane->PlaceForStart(false, &plane->Airfield()->start, &plane->Airfield()->axis);
+    } else {
+        plane->PlaceForStart(!request.air, nullptr, nullptr);
+    }
+    if (!plane->InWorld()) {
+        DebugLogPrintf(nullptr, "Plane %s has no start\n", plane->GetName());
+        delete plane;
+        return;
+    }
+    DebugLogPrintf(nullptr, "Plane started: %s\n", PlaneLine(*plane).c_str());
+    if (request.loadout != 0)
+        DebugLogPrintf(
+            nullptr, "Plane armed: %s racks %d rockets %d bombs %d torpedoes %d\n", plane->GetName(),
+            (plane->racks[0] != nullptr) + (plane->racks[1] != nullptr) + (plane->racks[2] != nullptr),
+            plane->rocketTotal, plane->bombTotal, plane->torpedoTotal);
+    if (request.firing)
+        FiringPlanes().push_back(plane);
+    if (request.gunners)
+        HandGunsToGunners(*plane);
+    if (request.releasing)
+        ReleasingPlanes().push_back(plane);
+    // A fuel leak in the fuselage from the start: the state checks give it its trail.
+    if (request.smoking)
+        plane->stateFlags |= FLIGHT::kFuselageLeak;
+    // Controls shot away: the state checks find it crippled and its crew bails out.
+    if (request.crippled)
+        plane->stateFlags |= kControlsLost;
+    if (request.breakWing)
+        ScheduleWingBreak(*plane);
+    if (request.jumper) {
+        // In the player's fire the crew member belongs to the other side.
+        if (request.jumperAcross == PLANES::kOnGunLine)
+            plane->SetSide(plane->Side() == 3 ? 0 : 3);
+        PLANES::HangParachutistAhead(*plane, request.jumperAcross);
+    }
+}
+
+// The player's plane whose flight ended in its step: while flying it is
+// destroyed (result 6, it explodes); standing after a crash-landing
+// (state 3) or a landing it ends with result 2 or 1, left as a wreck or
+// sunk on water; the next plane follows.
+void EndPlayersStep(PLANES::PLAYER_PLANE& plane) {
+    MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
+    // After a bail-out the flight ends with the player's parachutist.
+    if (flight == nullptr || PlayerParachutistLive())
+        return;
+    const int state = plane.flightState;
+    if (state <= 2) {
+        flight->EndPlayerFlight(6, nullptr);
+        flight->CreatePlayerPlane(0, 1, 0, 0);
+        return;
+    }
+    const int surface = plane.SurfaceTypeUnder();
+    const int water = surface == 1 || surface == 6 ? 1 : 0;
+    flight->EndPlayerFlight(state == 3 ? 2 : 1, nullptr);
+    flight->CreatePlayerPlane(state != 3 ? 1 : 0, 0, water, state == 3 ? 1 : 0);
+}
+
+// The loadout kind a word names, as the missions' "Loadout" parameter does
+// (compared without regard to case); 0 for any other word.
+int LoadoutKind(const char* word) {
+    static const std::pair<const char*, int> kKinds[] = {{"rockets", 1}, {"bombs", 4}, {"torpedo", 5}};
+    for (const auto& [name, kind] : kKinds)
+        if (strcasecmp(word, name) == 0)
+            return kind;
+    return 0;
+}
+
+void AskForPlane(const CORE::STRING& text) {
+    char type[64] = {};
+    char where[16] = {};
+    char words[3][16] = {};
+    if (std::sscanf(text.c_str(), "%63s %15s %15s %15s %15s", type, where, words[0], words[1], words[2]) < 1)
+        return;
+    PLANE_REQUEST request{type, std::string(where) == "air"};
+    for (const char* word : words) {
+        request.player = request.player || std::string(word) == "player";
+        request.firing = request.firing || std::string(word) == "fire";
+        request.releasing = request.releasing || std::string(word) == "release";
+        request.servicing = request.servicing || std::string(word) == "service";
+        request.smoking = request.smoking || std::string(word) == "smoking";
+        request.crippled = request.crippled || std::string(word) == "crippled";
+        request.target = request.target || std::string(word) == "target";
+        request.bombSight = request.bombSight || std::string(word) == "bombsight";
+        request.gunners = request.gunners || std::string(word) == "gunners";
+        request.breakWing = request.breakWing || std::string(word) == "breakwing";
+        request.ram = request.ram || std::string(word) == "ram";
+        request.jumper = request.jumper || std::string(word) == "jumper";
+        if (std::string(word) == "left" || std::string(word) == "middle")
+            request.jumperAcross = std::string(word) == "left" ? -1 : 0;
+        if (std::string(word) == "guns")
+            request.jumperAcross = PLANES::kOnGunLine;
+        if (const int kind = LoadoutKind(word))
+            request.loadout = kind;
+        int count = 0;
+        if (std::sscanf(word, "group%d", &count) == 1 && count > 0)
+            request.groupCount = count;
+    }
+    Requests().push_back(request);
+}
+
+}  // namespace
+
+namespace {
+
+// What the plane's draw controller shows of it: the frames it drew the
+// parts in, the first gear leg's and engine 0's propeller state, and where
+// the canopy's and the first leg's keyed motions stand (0 closed or down,
+// 1 open or up).
+void LogDrawnParts(const PLANES::PLANE& plane) {
+    const PLANES::PLANE_DRAW_CNTRL* draw = plane.DrawController();
+    if (draw == nullptr)
+        return;
+    DebugLogPrintf(nullptr, "Plane drawn: %s frames %d gear %d propeller %d\n", plane.GetName(),
+                   draw->Frames(), draw->GearState(0), draw->PropState(0));
+    DebugLogPrintf(nullptr, "Plane keyed parts: %s canopy %.2f gear %.2f\n", plane.GetName(),
+                   static_cast<double>(draw->AnimationFraction(1)),
+                   static_cast<double>(draw->AnimationFraction(100)));
+    int fire = 0;
+    for (int g = 1; g <= PLANES::PLANE_DRAW_SETUP::kFireGuns; ++g) fire += draw->GunFire(g).Count();
+    DebugLogPrintf(nullptr, "Plane hung: %s fire %d shown in %d frames stores %d of %d\n", plane.GetName(),
+                   fire, draw->FireFrames(), draw->StoresHanging(), draw->StoresHung());
+}
+
+// What engine 0 of the plane sounds (-1: nothing) and the plane's sources.
+void LogSounds(PLANES::PLANE& plane) {
+    PLANES::PLANE_SOUNDS& sounds = plane.Sounds();
+    const GAME::SOUND::SOURCE* engine = sounds.EngineSound(0);
+    DebugLogPrintf(nullptr, "Plane sounds: %s engine 0 plays %d sources %d\n", plane.GetName(),
+                   engine != nullptr ? engine->tag : -1, sounds.SourceCount());
+}
+
+// The plane's effect sources: the damage trails and the ground effects it
+// holds, and of the latter those shown.
+void LogEffects(const PLANES::PLANE& plane) {
+    const PLANES::PLANE_EFFECT_SLOTS& slots = plane.Checks().effects;
+    int trails = 0, ground = 0, shown = 0;
+    for (int i = 0; i < PLANES::PLANE_EFFECT_SLOTS::kCount; ++i) {
+        if (slots.sources[i] == nullptr)
+            continue;
+        if (i < PLANES::PLANE_EFFECT_SLOTS::kTrails) {
+            ++trails;
+        } else {
+            ++ground;
+            shown += slots.states[i] == 1;
+        }
+    }
+    DebugLogPrintf(nullptr, "Plane effects: %s trails %d ground %d shown %d\n", plane.GetName(), trails,
+                   ground, shown);
+}
+
+// Where the plane is filed for the computer units and the unit events it posted.
+void LogUnits(const PLANES::PLANE& plane, const PLANES::PROGRAM_PLANE_UNIT_REGISTRY* units) {
+    if (units == nullptr)
+        return;
+    using KIND = PLANES::PLANE_REGISTRATION;
+    const std::uint32_t unit = plane.Handle();
+    DebugLogPrintf(nullptr, "Plane units: %s air %d ground %d obstacle %d events %d\n", plane.GetName(),
+                   units->FiledAt(KIND::AIR_TARGET, unit) != nullptr ? 1 : 0,
+                   units->FiledAt(KIND::GROUND_TARGET, unit) != nullptr ? 1 : 0,
+                   units->FiledAt(KIND::OBSTACLE, unit) != nullptr ? 1 : 0, units->EventsPosted(unit));
+}
+
+}  // namespace
+
+std::string PlaneLine(const PLANES::PLANE& plane) {
+    const VECTOR3 p = plane.GetPosition();
+    char line[160];
+    std::snprintf(line, sizeof line, "%s at (%.1f, %.1f, %.1f) state %d steps %u ", plane.GetName(),
+                  static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z),
+                  plane.flightState, plane.stepCount);
+    return line + plane.GetDebugLabel();
+}
+
+float PROGRAM_PLANE_WORLD::GroundHeight(float x, float y) {
+    return GetGroundHeight(VECTOR3{x, y, 0.0f});
+}
+
+float PROGRAM_PLANE_WORLD::GroundHeightAndNormal(float x, float y, VECTOR3& normal) {
+    return GetGroundHeightAndNormal(VECTOR3{x, y, 0.0f}, normal);
+}
+
+int PROGRAM_PLANE_WORLD::SurfaceType(float x, float y) {
+    return TERRAIN_WORLD::GetSurfaceTypeAt(VECTOR3{x, y, 0.0f});
+}
+
+std::uint32_t PROGRAM_PLANE_WORLD::GameTime() {
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    return frame != nullptr ? static_cast<std::uint32_t>(frame->TickTime()) : 0u;
+}
+
+bool PROGRAM_PLANE_WORLD::Online() {
+    return NET::VNET::Instance() != nullptr;
+}
+
+bool PROGRAM_PLANE_WORLD::AreSidesHostile(int a, int b) {
+    GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
+    return services != nullptr ? services->AreSidesHostile(a, b) : a != b;
+}
+
+// A fixed gun's or a gunner's round is shot mode 1, a hand-fired one 3.
+void PROGRAM_PLANE_WORLD::MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind,
+                                    int source) {
+    if (!mission_.FirePlaneRound(body, &roundOwners_.Of(plane, shooterKind), shooterKind,
+                                 source == 3 ? 3 : 1))
+        return;
+    if (roundsEntered_++ == 0) {
+        const double* p = body.Position();  // (x, up, forward)
+        firstMuzzle_ = VECTOR3{static_cast<float>(p[0]), static_cast<float>(p[2]), static_cast<float>(p[1])};
+    }
+}
+
+void PROGRAM_PLANE_WORLD::NoteCases() {
+    if (casesThrown_ == 0)
+        return;
+    const LIVE_PROJECTILES* live = mission_.Projectiles();
+    DebugLogPrintf(nullptr, "Plane cases in the mission: %d thrown, %d falling\n", casesThrown_,
+                   live != nullptr ? live->CartridgeCount() : 0);
+    casesThrown_ = 0;
+}
+
+void PROGRAM_PLANE_WORLD::ThrowCase(PLANES::PLANE& plane, const PLANES::SPENT_CASE& spent) {
+    LIVE_PROJECTILES* live = mission_.Projectiles();
+    PROJECTILE_WORLD* world = mission_.StoresWorld();
+    // Cases are a detail the lowest plane-detail settings leave out, and a
+    // slow frame; the viewed plane's are not seen from inside it.
+    if (live == nullptr || world == nullptr || GameConfig().planeDetail <= 1)
+        return;
+    const MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    if ((frame != nullptr && frame->SlowFrame()) || (GAME::IsInstalled<PLANES::PLANE_STATE_HOST>() &&
+                                                     GAME::Use<PLANES::PLANE_STATE_HOST>().InsideView(plane)))
+        return;
+    const VECTOR3 camera = world->CameraPosition();
+    const VECTOR3 d{spent.start.x - camera.x, spent.start.z - camera.y, spent.start.y - camera.z};
+    const float range = spent.calibre * 200.0f + 30.0f;
+    if (d.VectorLengthSquared() > range * range)
+        return;
+    const OBJECT* preloaded =
+        PRELOADED_MODELS::Program().GetPreloadedCartridgeModel(CARTRIDGE::ModelType(spent.size));
+    OBJECT* model = preloaded != nullptr ? new OBJECT(*preloaded) : nullptr;
+    live->AddCartridge(std::make_unique<CARTRIDGE>(*world, spent.start, spent.direction, spent.velocity,
+                                                   spent.size, spent.groundHeight, model));
+    ++casesThrown_;
+}
+
+void PROGRAM_PLANE_WORLD::NoteRounds() {
+    NoteCases();
+    NoteTracers();
+    if (roundsEntered_ == 0)
+        return;
+    const LIVE_PROJECTILES* live = mission_.Projectiles();
+    const int flying = live != nullptr ? live->Count() : 0;
+    float farthest = 0.0f;
+    if (live != nullptr)
+        for (const auto& round : live->Live()) {
+            const VECTOR3& at = round->WorldPosition();
+            const VECTOR3 d{at.x - firstMuzzle_.x, at.y - firstMuzzle_.y, at.z - firstMuzzle_.z};
+            farthest = std::max(farthest, std::sqrt(d.VectorLengthSquared()));
+        }
+    DebugLogPrintf(
+        nullptr,
+        "Plane rounds in the mission: %d entered, %d ended, the farthest %.0f from the first muzzle\n",
+        roundsEntered_, roundsEntered_ > flying ? roundsEntered_ - flying : 0, farthest);
+    roundsEntered_ = 0;
+}
+
+void PROGRAM_PLANE_WORLD::RegisterPlane(PLANES::PLANE& plane) {
+    if (MISSION* mission = MISSION::Current())
+        mission->Registry().AddPlane(plane, plane.Side(), false);
+    FilmPlaneBorn(plane);
+}
+
+void PROGRAM_PLANE_WORLD::UnregisterPlane(PLANES::PLANE& plane) {
+    COCKPIT::ForgetViewObject(&plane);
+    FilmPlaneGone(plane);
+    if (MISSION* mission = MISSION::Current())
+        mission->Registry().RemovePlane(plane);
+}
+
+void PROGRAM_PLANE_WORLD::ReportDestroyed(PLANES::PLANE& plane, int code) {
+    DebugLogPrintf(nullptr, "Plane ended (%d): %s\n", code, PlaneLine(plane).c_str());
+}
+
+void PROGRAM_PLANE_WORLD::WorldBounds(float& minX, float& minY, float& maxX, float& maxY) {
+    TerrainBounds(minX, minY, maxX, maxY);
+}
+
+void PROGRAM_PLANE_WORLD::QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) {
+    if (NET::GAME_BATCHES* batches = Batches())
+        batches->QueueCode23Record(&plane, airfield, sizeClass);
+}
+
+void PROGRAM_PLANE_WORLD::QueueSpotRelease(int airfield, int spot, int sizeClass) {
+    if (NET::GAME_BATCHES* batches = Batches())
+        batches->QueueCode24Record(airfield, spot, sizeClass);
+}
+
+void PROGRAM_PLANE_WORLD::SendPlaneStart(int objectNumber, int airfield, int flag) {
+    if (NET::GAME_BATCHES* batches = Batches())
+        batches->SendPlaneStart(objectNumber, airfield, flag);
+}
+
+std::string PROGRAM_PLANE_WORLD::ClockText() {
+    return FormatClock(LocalTimeMinutes()).c_str();
+}
+
+bool PROGRAM_PLANE_WORLD::RequestAirfieldService(PLANES::PLANE& plane) {
+    return PLANES::RequestPlayersService(plane, true);
+}
+
+void PROGRAM_PLANE_WORLD::SendRepairNotice(int scene) {
+    if (NET::GAME_BATCHES* batches = Batches())
+        batches->SendCode119(scene);
+}
+
+void FLIGHT_TICKS::StepTick() {
+    EnsureViewCameras();
+    std::vector<PLANE_REQUEST> requests;
+    requests.swap(Requests());
+    for (const PLANE_REQUEST& request : requests) StartPlane(request);
+    ServicePlayersPlane();
+    RunScheduledWingBreaks();
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
+        HoldTriggers(*plane);
+        HoldRelease(*plane);
+        ReloadPlayersOrdnance(*plane);
+        if (plane->Step())
+            continue;
+        plane->OnStepEnded();
+        ForgetFiring(plane);
+        ForgetWingBreak(plane);
+        if (plane == PLANES::PLAYER_PLANE::Current())
+            EndPlayersStep(*PLANES::PLAYER_PLANE::Current());
+        else if (!plane->IsHuman())
+            delete plane;
+    }
+    StepParachutists();
+    PLANES::HoldParachutistsAhead();
+    StepBrokenOffParts();
+    AI::REGULABLE_BASE::RegulateAll();
+    PLANES::DeleteEmptyGroups();
+    // The unit-bound dynamic missions follow their units' squares.
+    COCKPIT::UpdateUnitMissions();
+    if (parts_.network != nullptr && parts_.world != nullptr)
+        parts_.network->ReplicatePlanes(parts_.world->GameTime());
+}
+
+void FLIGHT_TICKS::EndMission() {
+    Requests().clear();
+    ServicePending() = false;
+    COCKPIT::DeleteUnitMissions();
+    FLIGHT_KEYS::DetachMissionFlightKeys();
+    if (parts_.world != nullptr)
+        parts_.world->NoteRounds();
+    if (parts_.stores != nullptr)
+        parts_.stores->NoteStores();
+    if (parts_.hits != nullptr)
+        parts_.hits->NoteHits();
+    LogViewCamera("at the mission's end");
+    LogCockpitGauges("at the mission's end");
+    LogFlightDisplays();
+    HUD::ResetMissionScreenMessages();
+    if (parts_.forceFeedback != nullptr) {
+        parts_.forceFeedback->Log();
+        parts_.forceFeedback->Effects().StopAllForceEffects();
+    }
+    DropPlayerCockpit();
+    PLANES::LogFlightGroups();
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
+        if (plane->IsHuman() && plane != PLANES::PLAYER_PLANE::Current())
+            continue;
+        DebugLogPrintf(nullptr, "Plane at the mission's end: %s\n", PlaneLine(*plane).c_str());
+        LogDrawnParts(*plane);
+        LogSounds(*plane);
+        LogEffects(*plane);
+        LogUnits(*plane, parts_.units);
+        LogBrokenSections(*plane);
+        if (plane->Guns().RoundsMade() > 0)
+            DebugLogPrintf(nullptr, "Plane guns: %s fired %d rounds\n", plane->GetName(),
+                           plane->Guns().RoundsMade());
+        LogGunners(*plane);
+        const int* released = plane->storesReleased;
+        if (released[0] + released[1] + released[2] + released[3] > 0)
+            DebugLogPrintf(nullptr, "Plane released: %s rockets %d bombs %d drop tanks %d torpedoes %d\n",
+                           plane->GetName(), released[0], released[1], released[2], released[3]);
+        ForgetFiring(plane);
+        COCKPIT::ForgetViewObject(plane);
+        delete plane;
+    }
+    PLANES::DeleteAllGroups();
+    PLANES::ForgetParachutistsAhead();
+    EndParachutists();
+    EndBrokenOffParts();
+    // No score message is lost or kept past its mission.
+    COCKPIT::ScoreQueue().Flush();
+    PLANES::WRECK_RING& wrecks = PLANES::WreckRing();
+    DebugLogPrintf(nullptr, "Wrecks at the mission's end: %d\n", wrecks.Held());
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    TerrainBounds(minX, minY, maxX, maxY);
+    DebugLogPrintf(nullptr, "World bounds at the mission's end: (%.0f, %.0f) to (%.0f, %.0f)\n", minX, minY,
+                   maxX, maxY);
+    wrecks.DeleteAllWrecks();
+    wrecks.ClearWreckRing();
+}
+
+void RegisterPlaneCommands() {
+    CONSOLE::RegisterVariable(
+        "mission_plane",
+        "a computer plane: <unit type> air|ground "
+        "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|jumper] "
+        "[left|middle|guns] "
+        "[rockets|bombs|torpedo|bombsight]",
+        CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    RegisterFlightDisplayVariables();
+    COCKPIT::RegisterInstrumentCommands();
+}
+
+void UnregisterPlaneCommands() {
+    CONSOLE::UnregisterVariables("mission_plane");
+    UnregisterFlightDisplayVariables();
+    COCKPIT::UnregisterInstrumentCommands();
+}
+
+}  // namespace SORTIE

@@ -1,0 +1,157 @@
+#pragma once
+
+// The planes of the program's missions: what a plane asks of the world
+// (PROGRAM_PLANE_WORLD: the loaded terrain's ground and surface types, the
+// running mission's lists and tick clock, the game client's batched
+// messages), and the planes' part of every tick (FLIGHT_TICKS: the planes in
+// the world step, those whose flight ended go, then the regulation pass),
+// the flight groups emptied in a tick deleted at its end, the unit-bound
+// dynamic missions updated each tick and deleted at the mission's end, the
+// planes' network pass (PROGRAM_PLANE_NETWORK) at each tick's end,
+// with the computer planes asked for by the "mission_plane" command
+// (one quoted argument: "<unit type> air" or "<unit type> ground"), made through the unit types
+// and started at the mission's first tick; with a third word "player" the
+// player's flight starts in the type through the running mission's
+// PLAYER_FLIGHT, and a player's plane whose step ended ends its flight
+// there and gets the next; with "service" (and "player") the airfield's
+// answer to a service request for totals reaches it once it stands in
+// the world, through the program's airfield messages, and what it then
+// holds is noted; with
+// "fire" a computer plane holds both triggers all its flight and the number
+// of rounds it fired is noted at the mission's end; with "release" it fires its
+// rockets, drops its bombs and its torpedo all its flight and what it
+// released is noted at the mission's end; with "smoking" it leaks fuel
+// from its fuselage from the start and trails smoke; with "gunners" its guns
+// go to computer gunners, who fire at hostile planes near it; with
+// "bombsight" the player's plane is seen through the bomb sight (mode 12); with "target" a computer
+// plane starts in the air 150 units ahead of the runway's start, of a camp
+// hostile to its own type's, and the hits planes took are noted at the
+// mission's end; with "breakwing" a computer plane's left wing is shot off
+// at its 50th step (plane_breakup_script.h), and every tick steps the
+// broken-off parts. Each
+// tick gives the loaded world its view cameras when it lacks them; at the
+// mission's end the view camera's place is noted in the debug log. When the mission goes, each
+// remaining plane's line is noted in the debug log and the plane deleted, and the
+// active flight groups and the ring's wrecks are deleted.
+
+#include "mission/mission_frame.h"
+#include "planes/hosts/program_plane_hits.h"
+#include "planes/plane_rounds.h"
+#include "planes/plane_world.h"
+
+namespace MISSION_LOOP {
+class GAME_MISSION_RUNTIME;
+}
+namespace PLANES {
+class PROGRAM_FORCE_FEEDBACK;
+class PROGRAM_PLANE_STORES;
+class PROGRAM_PLANE_UNIT_REGISTRY;
+}  // namespace PLANES
+namespace COCKPIT {
+class PROGRAM_PLANE_NETWORK;
+}
+
+namespace SORTIE {
+
+// Also the planes' round maker: each round of a plane's guns becomes a live
+// projectile of the running mission, owned by its plane's round owner (a
+// plane may go while its rounds fly on: they then credit nobody).
+class PROGRAM_PLANE_WORLD : public PLANES::PLANE_WORLD, public PLANES::PLANE_ROUNDS {
+public:
+    explicit PROGRAM_PLANE_WORLD(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
+    float GroundHeight(float x, float y) override;
+    float GroundHeightAndNormal(float x, float y, VECTOR3& normal) override;
+    int SurfaceType(float x, float y) override;
+    bool InClouds(const VECTOR3&) override { return false; }
+    VECTOR3 WindAt(const VECTOR3&) override { return VECTOR3{0.0f, 0.0f, 0.0f}; }
+    std::uint32_t GameTime() override;
+    bool Online() override;
+    bool AreSidesHostile(int a, int b) override;
+    bool TerritoryOn() override { return false; }
+    void RegisterPlane(PLANES::PLANE& plane) override;
+    void UnregisterPlane(PLANES::PLANE& plane) override;
+    void ReportDestroyed(PLANES::PLANE& plane, int code) override;
+    // The world rectangle (empty until the loaded world names it).
+    void WorldBounds(float& minX, float& minY, float& maxX, float& maxY) override;
+    void QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) override;
+    void QueueSpotRelease(int airfield, int spot, int sizeClass) override;
+    void SendPlaneStart(int objectNumber, int airfield, int flag) override;
+    void SendRepairNotice(int scene) override;
+    // The player's plane standing at an airfield asks the AI host for service.
+    bool RequestAirfieldService(PLANES::PLANE& plane) override;
+    // The local time of day in the clock's form.
+    std::string ClockText() override;
+    void MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind, int source) override;
+    // A falling case with a copy of the preloaded model of its size, made
+    // only above the lowest plane-detail settings, not in a slow frame nor
+    // from the plane the view looks out of, and while the camera is within
+    // calibre x 200 + 30 of it.
+    void ThrowCase(PLANES::PLANE& plane, const PLANES::SPENT_CASE& spent) override;
+    // In the debug log: the rounds that entered the mission, those of them
+    // that its ticks have ended and how far the farthest flew from the
+    // first round's muzzle, then the cases thrown and those still falling;
+    // then the counts start anew.
+    void NoteRounds();
+    // The 3D tracers of the mission's shots near the camera, then the flat
+    // streaks of the others in view (program_tracers.cpp); the counts drawn
+    // go to the debug log with the rounds.
+    void DrawTracers();
+
+private:
+    void NoteCases();
+    void NoteTracers();
+    int tracersDrawn_ = 0;
+    int streaksDrawn_ = 0;
+    int streakBatches_ = 0;
+
+    MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+    PLANES::PLANE_ROUND_OWNERS roundOwners_;
+    int roundsEntered_ = 0;
+    int casesThrown_ = 0;
+    VECTOR3 firstMuzzle_{0.0f, 0.0f, 0.0f};
+};
+
+// The program's parts the ticks replicate and report on at the mission's
+// end. A part left out is not there to step or report: ticks a test makes
+// alone run without them.
+struct FLIGHT_TICK_PARTS {
+    PROGRAM_PLANE_WORLD* world = nullptr;
+    PLANES::PROGRAM_PLANE_STORES* stores = nullptr;
+    PLANES::PROGRAM_PLANE_HITS* hits = nullptr;
+    COCKPIT::PROGRAM_PLANE_NETWORK* network = nullptr;
+    const PLANES::PROGRAM_PLANE_UNIT_REGISTRY* units = nullptr;
+    PLANES::PROGRAM_FORCE_FEEDBACK* forceFeedback = nullptr;
+};
+
+class FLIGHT_TICKS : public MISSION_LOOP::TICK_OBJECTS {
+public:
+    explicit FLIGHT_TICKS(FLIGHT_TICK_PARTS parts = {}) : parts_(parts) {}
+    void StepTick() override;
+    void EndMission() override;
+
+private:
+    FLIGHT_TICK_PARTS parts_;
+};
+
+// The debug line of a plane: name, position, flight state and debug label.
+std::string PlaneLine(const PLANES::PLANE& plane);
+// "mission_plane": registered with the game's console items.
+// The planes' broken-off parts and the scripted wing break of the
+// "mission_plane" word "breakwing", which the program hands the ticks (their
+// steps stand beside the program's plane scripts); an empty step does nothing.
+struct BROKEN_PART_STEPS {
+    void (*scheduleWingBreak)(PLANES::PLANE& plane) = nullptr;
+    void (*forgetWingBreak)(PLANES::PLANE* plane) = nullptr;
+    // Before the planes' steps: the scheduled hits that are due.
+    void (*runScheduledWingBreaks)() = nullptr;
+    // After the planes' steps: one step of every broken-off part.
+    void (*stepBrokenOffParts)() = nullptr;
+    void (*logBrokenSections)(const PLANES::PLANE& plane) = nullptr;
+    void (*endBrokenOffParts)() = nullptr;
+};
+BROKEN_PART_STEPS& BrokenPartSteps();
+
+void RegisterPlaneCommands();
+void UnregisterPlaneCommands();
+
+}  // namespace SORTIE

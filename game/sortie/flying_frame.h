@@ -1,0 +1,162 @@
+#pragma once
+
+// The flying frame: what the mission's frames ask of the flight. The flight
+// keys hold while the mission's frames run; a flight's first frame tells the
+// chat lines it started and starts in the pilot record's view; the player's
+// controls run before the ticks; the running mission's checks; after the
+// ticks the planes' state checks, the cockpit model's draw controller and
+// the in-flight mouse; the flight displays, the pause text, the centred
+// lines and the result view over the picture; the key capture of the exit
+// countdowns; the flight's end settled by the running mission's player's
+// flights; after the mission the program's steps choose the next screen.
+
+#include <string>
+
+#include "base/interfaces.h"
+#include "cockpit/hosts/flight_tags.h"
+#include "cockpit/hosts/program_result_view.h"
+#include "cockpit/hosts/program_start_view.h"
+#include "controls/hosts/mission_flight_keys.h"
+#include "core/base/debug_log.h"
+#include "files/game_texts.h"
+#include "hud/hosts/centred_lines.h"
+#include "hud/hosts/pause_text.h"
+#include "mission/game_log.h"
+#include "mission/game_mission_runtime.h"
+#include "mission/hosts/program_flight_start.h"
+#include "mission/mission_flight.h"
+#include "mission/player_flight.h"
+#include "prefs/start_options.h"
+#include "screen2d/application_state.h"
+#include "screen2d/keys/keyboard.h"
+#include "screen2d/managers/screen_flush.h"
+
+namespace MISSION_LOOP {
+class CHAT_ENTRY;
+class GAME_MISSION_RUNTIME;
+}  // namespace MISSION_LOOP
+
+namespace SORTIE {
+
+class PROGRAM_IN_FLIGHT_MOUSE;
+class PROGRAM_PLANE_WORLD;
+
+class FLYING_FRAME : public MISSION_LOOP::MISSION_FLIGHT {
+public:
+    // What the program's steps do for the frame: the queued game keys, the
+    // screen after a mission, the program's leaving of a mission.
+    struct PROGRAM_STEPS {
+        void (*dispatchGameKeys)() = nullptr;
+        void (*afterFlight)() = nullptr;
+        void (*leaveMission)() = nullptr;
+    };
+    FLYING_FRAME(MISSION_LOOP::GAME_MISSION_RUNTIME& mission, const MISSION_LOOP::CHAT_ENTRY& chat,
+                 PROGRAM_IN_FLIGHT_MOUSE& mouse, PROGRAM_PLANE_WORLD& planes, PROGRAM_STEPS steps)
+        : mission_(mission), chat_(chat), mouse_(mouse), planes_(planes), steps_(steps) {}
+    // The flight keys hold while the mission's frames run (the AI host's
+    // without the excluded modes).
+    void PrepareMission() override {
+        FLIGHT_KEYS::AttachMissionFlightKeys(StartOptions().aiHost != 0);
+        COCKPIT::ApplyMissionTagRules();
+    }
+    // A flight's first frame tells the chat lines it started; a flight with
+    // the player's plane starts in the pilot record's view.
+    void PrepareFlight(int firstFrame) override {
+        if (firstFrame != 0)
+            MISSION_LOOP::AnnounceFlightStart();
+        if (PlayerExists())
+            COCKPIT::StartRecordedView();
+    }
+    bool PlayerExists() override {
+        return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
+               GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
+    }
+    bool Online() override { return false; }
+    bool ApplicationActive() override { return GAME::Use<APPLICATION_STATE>().IsActive(); }
+    // The player's controls run before the ticks.
+    void DispatchKeys() override;
+    void AdvanceProductionClock(int) override {}
+    void StartRemoteSteps(int) override {}
+    void EndRemoteSteps() override {}
+    void CatchUpPlayer(int) override {}
+    // The running mission's checks.
+    void CheckPlayerPlaneCollisions() override;
+    void CheckPlayerGroundCollisions() override;
+    void CheckProjectileProximity() override;
+    // The frame's work after its ticks: the planes' state checks, the
+    // cockpit model's draw controller, then the in-flight mouse.
+    void FrameWork() override;
+    void UpdateMissionTimers() override {}
+    // The flight displays over the picture; the frame flushes its 2D work after them.
+    void DrawFrame(int fpsTenths) override;
+    void DrawPauseText() override { HUD::DrawPauseText(); }
+    void FlushFrameDrawing() override { FlushScreenDrawing(); }
+    std::string GameText(int number) override { return GAME::GameText(number); }
+    void ShowExitLine(const std::string& text) override {
+        HUD::DrawExitLine(text);
+        DebugLogPrintf(nullptr, "Exit line: %s\n", text.c_str());
+    }
+    // Kept by the running mission for its time and logged.
+    void ShowTimedMessage(const std::string& text, int milliseconds) override;
+    void DrawResultText(const std::string& text) override { HUD::DrawResultText(text); }
+    void DrawCentredLine(const std::string& text) override { HUD::DrawPromptLine(text); }
+    void DarkenScreen(int alpha) override { COCKPIT::DarkenResultScreen(alpha); }
+    void LogGameEvent(const std::string& text, int colour) override {
+        GAME_LOG::LogGameEvent(colour, "%s", text.c_str());
+    }
+    // The capture takes the keyboard's one filter and gives the previous
+    // one back when it ends.
+    void InstallKeyCapture() override;
+    void RemoveKeyCapture() override;
+    void ClearFlightExtras() override {}
+    // The flight's end settled by the running mission's player's flights.
+    void EndPlayerFlight(int code) override {
+        if (MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight())
+            flight->EndPlayerFlight(code, nullptr);
+    }
+    bool HomeAirfieldLost() override { return false; }
+    // The exit countdown with the text as its label.
+    void RequestMissionExit(const std::string& text) override;
+    // The outside or second view at the place the flight ended.
+    void SetResultView(int mode) override;
+    void PlayEndSound() override {}
+    bool WaitingForServer() override { return false; }
+    bool HoldsParkingSpot() override { return false; }
+    bool RequestNextFreeAirfield() override { return false; }
+    bool RestartsOnPlayerDead() override { return false; }
+    void RestartMissionForNewFlight() override {}
+    void RelocatePlayer() override {}
+    int LivesState() override { return 0; }
+    void RestorePlane() override {}
+    bool AsksToContinue() override { return false; }
+    bool AirStart() override { return false; }
+    // The next flight's plane stands at its start, viewed again after the
+    // result's view.
+    void PlaceForNextFlight() override {
+        MISSION_LOOP::PLAYER_PLANES& planes = GAME::Use<MISSION_LOOP::PLAYER_PLANES>();
+        if (planes.PlayerObject() != nullptr) {
+            planes.PlaceForStart(AirStart());
+            planes.ViewPlayer();
+        }
+    }
+    void ClearControls() override {}
+    void ReleasePlayerParkingSpot() override {}
+    // The flight keys and the player's object go.
+    void ClearMissionFlying() override {
+        FLIGHT_KEYS::DetachMissionFlightKeys();
+        if (GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>())
+            GAME::Use<MISSION_LOOP::PLAYER_PLANES>().DeletePlayerObject();
+    }
+    void SelectScreenAfterMission() override;
+    void CloseForQuit() override;
+
+private:
+    MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+    const MISSION_LOOP::CHAT_ENTRY& chat_;
+    PROGRAM_IN_FLIGHT_MOUSE& mouse_;
+    PROGRAM_PLANE_WORLD& planes_;
+    PROGRAM_STEPS steps_;
+    GAME::KEYBOARD::KEY_FILTER filterBeforeCapture_ = nullptr;
+};
+
+}  // namespace SORTIE

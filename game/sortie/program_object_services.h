@@ -1,0 +1,42 @@
+#pragma once
+
+// The program's GAME_OBJECT_SERVICES: the world's game objects reach the
+// session through the network client, and the mission through the mission
+// runtime and the player's plane (a refused object of the player's asks to
+// leave, restores the plane or ends the flight; the sides' rule is the
+// world's).
+
+#include <cstdint>
+#include <vector>
+
+#include "world/game_object.h"
+
+namespace MISSION_LOOP {
+class GAME_MISSION_RUNTIME;
+}
+
+namespace SORTIE {
+
+class PROGRAM_OBJECT_SERVICES : public GAME_OBJECT_SERVICES {
+public:
+    explicit PROGRAM_OBJECT_SERVICES(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
+
+    bool SessionExists() override;
+    bool SendingSuspended() override;
+    void SendObjectData(GAME_OBJECT& object, int kind, const std::vector<std::uint8_t>& data) override;
+    void Send(const std::vector<std::uint8_t>& message) override;
+    GAME_OBJECT* PlayerObject() override;
+    int PlayerClient() override;
+    void RequestMissionExit(int text, bool exitFlag) override;
+    bool RestorePlayerPlane() override;
+    void EndFlight(int result) override;
+    bool AreSidesHostile(int a, int b) override;
+    // Ships' smoke waits for the ships themselves.
+    void StartSmoke(GAME_OBJECT&, int, int, const VECTOR3&) override {}
+    void RemoveSmoke(GAME_OBJECT&, int) override {}
+
+private:
+    MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+};
+
+}  // namespace SORTIE

@@ -1,0 +1,85 @@
+#pragma once
+
+// The view commands' host in the program (VIEW_COMMAND_HOST): the player's
+// object of the running mission, the game definition's view rules, the
+// program's view state and view operations, the player's plane's gunner
+// positions and gun-owner mode, the film being recorded, the game's event
+// log and the sound sources. A gunner position the player takes loses its
+// computer gunner until it is handed back. The plane types record no bomber class or
+// bombardier position yet, so the bombardier's view is not asked for by
+// key; there is no object view yet; a padlock's plane target is the
+// nearest plane of the other sides (hostile) or the player's (friendly)
+// within the padlock range, its building target the nearest standing
+// object of the nearest hostile scene (PROGRAM_BUILDING_TARGETS), and
+// tanks are not picked yet (the computer units keep no padlock list).
+
+#include <functional>
+#include <utility>
+
+#include "mission/hosts/program_building_targets.h"
+#include "mission/view_commands.h"
+
+struct PILOT_FILE;
+
+namespace SORTIE {
+
+class PROGRAM_VIEW_COMMAND_HOST : public MISSION_LOOP::VIEW_COMMAND_HOST {
+public:
+    using CURRENT_PILOT = std::function<PILOT_FILE*()>;
+    explicit PROGRAM_VIEW_COMMAND_HOST(CURRENT_PILOT pilot) : pilot_(std::move(pilot)) {}
+
+    int ScreenMode() override;
+    void LeaveGameScreenMode() override;
+    INTERFACE_OBJECT* PlayerObject() override;
+    MISSION_LOOP::VIEW_PLAYER Player() override;
+    MISSION_LOOP::VIEW_RULES Rules() override;
+    bool OtherGunnersAI() override;
+    bool GunnerClutchAllowed() override;
+    int FlightState() override;
+    bool BombardierPosition() override { return false; }
+    std::uint32_t StateFlags() override;
+    MISSION_LOOP::PADLOCK_SWITCHES Padlocks() override;
+    void SetPadlocks(const MISSION_LOOP::PADLOCK_SWITCHES& padlocks) override;
+    int ViewMode() override;
+    bool TurretViewActive() override;
+    bool FreeCamera() override;
+    int SetViewMode(int mode, INTERFACE_OBJECT* object, bool force) override;
+    void SaveView() override;
+    void RestoreView() override;
+    void LookStraightAhead() override;
+    void ClearEyeAdjust() override;
+    bool TakeViewReset() override { return false; }
+    bool ObjectViewActive() override { return false; }
+    INTERFACE_OBJECT* ObjectViewSubject() override { return nullptr; }
+    void EndObjectView() override {}
+    INTERFACE_OBJECT* Target(int kind) override;
+    void MarkPlaneTarget(int) override {}
+    void RememberViewMode(int mode) override;
+    int GunnerPositions() override;
+    bool GunnerUsable(int index) override;
+    bool TurretLocked() override { return false; }
+    void ReleaseGunnerTrigger() override;
+    int CurrentGunner() override;
+    void SetCurrentGunner(int index) override;
+    void HandBackGunner(int index) override;
+    void TakeGunner(int index) override;
+    // The computer units have no guns owner to tell yet.
+    void TellGunsOwner(int) override {}
+    MISSION_LOOP::TURRET_AIM TurretAim(int index) override;
+    void SetGunOwnerMode(int mode) override;
+    bool Recording() override;
+    void RecordTurretAim(std::uint16_t first, std::uint16_t second) override;
+    void RecordTurretSelect(int index, int previous) override;
+    // The frame time, the world's calendar time and the local minutes.
+    void RecordClockRestart() override;
+    void LogGameText(int text) override;
+    void DeleteSoundSources() override;
+    void SetSoundMute(bool mute) override;
+    bool NormalTimeSpeed() override;
+
+private:
+    CURRENT_PILOT pilot_;
+    MISSION_LOOP::PROGRAM_BUILDING_TARGETS buildings_;
+};
+
+}  // namespace SORTIE

@@ -1,0 +1,140 @@
+// The program's world as a film records it, outside a mission: the crater
+// registry's craters by their kind and place, and the recent-wreck ring's
+// plane and vehicle wrecks in their slots (a parachutist's body left out);
+// a recording started over them films them in its opening.
+
+#include "sortie/program_film_world.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "film/film_records.h"
+#include "film/film_writer.h"
+#include "film/record_stream.h"
+#include "mission/film_recording.h"
+#include "mission/game_mission_runtime.h"
+#include "planes/wreck_ring.h"
+#include "testing/scratch_folder.h"
+#include "world/crater_registry.h"
+
+namespace {
+
+bool Player(FILM::PLANE_SAMPLE&, FILM_NAME_PARTS& parts) {
+    parts = {"Allies", "Tester", "Spit", false};
+    return true;
+}
+
+class FilmWorldTest : public ::testing::Test {
+protected:
+    FilmWorldTest() {
+        SetCurrentCraterRegistry(std::make_unique<CRATER_REGISTRY>(0, 600000, 100));
+        for (const auto& [x, y, kind] :
+             std::vector<std::tuple<float, float, int>>{{100, 200, 1}, {-5000, 7000, 3}}) {
+            auto crater = std::make_unique<REGISTERED_CRATER>();
+            crater->x = x;
+            crater->y = y;
+            crater->kind = kind;
+            CurrentCraterRegistry()->AddCrater(std::move(crater), 0);
+        }
+        const int kinds[] = {PLANES::TRUP::kPlaneWreck, PLANES::TRUP::kParachutistBody,
+                             PLANES::TRUP::kVehicleWreck, PLANES::TRUP::kSoldierBody};
+        for (int kind : kinds) {
+            PLANES::WreckRing().MakeRoomForWreck();
+            PLANES::WreckRing().AddWreck(new PLANES::TRUP(kind, 7, VECTOR3{10.0f, 20.0f, 0.0f}, -1, false));
+        }
+    }
+    ~FilmWorldTest() override {
+        PLANES::WreckRing().DeleteAllWrecks();
+        PLANES::WreckRing().ClearWreckRing();
+        SetCurrentCraterRegistry(nullptr);
+    }
+
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SORTIE::PROGRAM_FILM_WORLD world{mission};
+};
+
+TEST_F(FilmWorldTest, TheCratersAndTheRingsWrecksAreGathered) {
+    FILM::LIVE_WORLD live;
+    world.Gather(live, false);
+    ASSERT_EQ(live.craters.size(), 2u);
+    EXPECT_EQ(live.craters[0].kind, 1);
+    EXPECT_FLOAT_EQ(live.craters[0].position[0], 100.0f);
+    EXPECT_FLOAT_EQ(live.craters[1].position[1], 7000.0f);
+    EXPECT_EQ(live.craters[1].kind, 3);
+    ASSERT_EQ(live.wrecks.size(), 3u) << "no parachutist's body";
+    EXPECT_TRUE(live.wrecks[0].plane);
+    EXPECT_EQ(live.wrecks[0].slot, 0);
+    EXPECT_EQ(live.wrecks[0].type, 7);
+    EXPECT_FALSE(live.wrecks[1].plane);
+    EXPECT_EQ(live.wrecks[1].slot, 2);
+    EXPECT_EQ(live.wrecks[1].kind, 2) << "a vehicle's wreck";
+    EXPECT_EQ(live.wrecks[2].kind, 4) << "a soldier's body";
+
+    FILM::LIVE_WORLD moving;
+    world.Gather(moving, true);
+    EXPECT_TRUE(moving.craters.empty() && moving.wrecks.empty()) << "only what moves";
+}
+
+TEST_F(FilmWorldTest, ARecordingOpensWithTheCratersAndWrecks) {
+    TESTING::SCRATCH_FOLDER scratch{"film-world"};
+    struct RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
+        RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
+            : SORTIE::PROGRAM_FILM_RECORDER(&Player, world), folder_(std::move(folder)) {}
+        std::string FilmFolder() override { return folder_; }
+        std::string folder_;
+    } recorder(&world, scratch.Path() + "/FILM/");
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_TRUE(films.Recording());
+    films.StartFilmRecording();
+    FILM::STREAM_READER reader;
+    ASSERT_TRUE(reader.OpenBytes(scratch.Get("FILM/" + films.Films()[0].name + ".Vex")));
+    std::vector<int> opening;
+    for (FILM::RECORD record = reader.Next(); !record.empty() && record[0] != FILM::kFrameTick;
+         record = reader.Next())
+        if (record[0] == 47 || record[0] == 120 || record[0] == 199)
+            opening.push_back(record[0]);
+    EXPECT_EQ((std::vector<int>{47, 47, 199, 120, 120}), opening);
+}
+
+// While the film records, a wreck taken into the ring appears in it and
+// one leaving the ring goes with the remove flag; a parachutist's body and
+// anything after the stop leave no record.
+TEST_F(FilmWorldTest, WrecksEnteringAndLeavingTheRingWhileRecordingAreFilmed) {
+    TESTING::SCRATCH_FOLDER scratch{"film-world-wrecks"};
+    struct RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
+        RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
+            : SORTIE::PROGRAM_FILM_RECORDER(&Player, world), folder_(std::move(folder)) {}
+        std::string FilmFolder() override { return folder_; }
+        std::string folder_;
+    } recorder(&world, scratch.Path() + "/FILM/");
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_TRUE(films.Recording());
+    films.StepTicks(1);
+    PLANES::WRECK_RING& ring = PLANES::WreckRing();
+    ring.AddWreck(new PLANES::TRUP(PLANES::TRUP::kVehicleWreck, 9, VECTOR3{1.0f, 2.0f, 0.0f}, -1, false));
+    ring.AddWreck(new PLANES::TRUP(PLANES::TRUP::kParachutistBody, 3, VECTOR3{}, -1, false));
+    ring.RemoveWreck(ring.At(0));
+    films.StartFilmRecording();
+    ring.RemoveWreck(ring.At(2));
+
+    FILM::STREAM_READER reader;
+    ASSERT_TRUE(reader.OpenBytes(scratch.Get("FILM/" + films.Films()[0].name + ".Vex")));
+    std::vector<std::vector<std::uint8_t>> changes;
+    int ticks = 0;
+    for (FILM::RECORD record = reader.Next(); !record.empty(); record = reader.Next()) {
+        ticks += record[0] == FILM::kFrameTick ? 1 : 0;
+        if (ticks > 0 && (record[0] == 120 || record[0] == 199))
+            changes.emplace_back(record.begin(), record.begin() + 3);
+    }
+    const std::vector<std::vector<std::uint8_t>> expected = {
+        {120, 0x80 | (4 << 3) | 2, 9},  // appears in slot 4, a vehicle's wreck
+        {199, 0x80 | (0 << 3), 7},      // the plane wreck of slot 0 goes
+    };
+    EXPECT_EQ(changes, expected);
+}
+
+}  // namespace

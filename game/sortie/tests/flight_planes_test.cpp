@@ -1,0 +1,74 @@
+// The plane world of the program: the game messages of a sortie go out
+// through the game client's batches as their bytes.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "mission/game_mission_runtime.h"
+#include "net/client/game_client.h"
+#include "net/testing/fake_library.h"
+#include "planes/wreck_ring.h"
+#include "sortie/flight_planes.h"
+
+namespace {
+
+using BYTES = std::vector<std::uint8_t>;
+
+class FlightPlanesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        client_ = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
+        ASSERT_NE(client_, nullptr);
+        client_->InstallModeHandlers();
+        library_.sent.clear();
+    }
+    void TearDown() override { NET::VNET::StopClient(); }
+    std::vector<BYTES> Sent() {
+        std::vector<BYTES> out;
+        for (const NET_TESTING::SENT& sent : library_.sent) out.push_back(sent.bytes);
+        library_.sent.clear();
+        return out;
+    }
+
+    NET_TESTING::FAKE_LIBRARY library_;
+    NET::VNET* client_ = nullptr;
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission_{nullptr};
+    SORTIE::PROGRAM_PLANE_WORLD world_{mission_};
+};
+
+TEST_F(FlightPlanesTest, ASortiesMessagesGoOutThroughTheGameClient) {
+    EXPECT_TRUE(world_.Online());
+    world_.SendPlaneStart(0x1234, 7, 1);
+    world_.SendRepairNotice(3);
+    world_.QueueSpotRelease(2, 5, 1);
+    client_->Batches().FlushCode24();
+    const std::vector<BYTES> sent = Sent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], (BYTES{55, 0x34, 0x12, 7, 1}));
+    EXPECT_EQ(sent[1][0], 119);
+    EXPECT_EQ(sent[1].size(), 5u);
+    EXPECT_EQ(sent[1][3], 3);
+    EXPECT_EQ(sent[2], (BYTES{24, 2, 1, 5}));
+}
+
+// The ring's wrecks outlive their planes until the mission goes.
+TEST(FlightTicksTest, TheMissionsEndDeletesTheWrecksOfTheRing) {
+    struct NOTED_TRUP : PLANES::TRUP {
+        int* deleted;
+        explicit NOTED_TRUP(int* counter)
+            : TRUP(kPlaneWreck, 1, VECTOR3{0, 0, 0}, -1, true), deleted(counter) {}
+        ~NOTED_TRUP() override { ++*deleted; }
+    };
+    int deleted = 0;
+    PLANES::WRECK_RING& ring = PLANES::WreckRing();
+    ring.AddWreck(new NOTED_TRUP(&deleted));
+    ring.AddWreck(new NOTED_TRUP(&deleted));
+    SORTIE::FLIGHT_TICKS ticks;
+    ticks.EndMission();
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(ring.Held(), 0);
+    EXPECT_EQ(ring.Count(), 0);
+}
+
+}  // namespace

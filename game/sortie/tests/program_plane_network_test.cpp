@@ -1,0 +1,882 @@
+// The program's planes in a network game over the real game client: an
+// owned plane announces itself with its creation record and, once the
+// server has numbered it, sends its state records; a creation record
+// announced by the server makes a network copy, which takes the states and
+// message 73 the session routes to it and goes when the server deletes it.
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/packed_positions.h"
+#include "base/testing/scoped_interface.h"
+#include "cockpit/hosts/program_combat_objects.h"
+#include "cockpit/hosts/program_plane_network.h"
+#include "cockpit/hosts/program_victim_reports.h"
+#include "cockpit/score_queue.h"
+#include "cockpit/unit_missions.h"
+#include "core/base/byte_order.h"
+#include "files/game_texts.h"
+#include "files/read_file_system.h"
+#include "flight/element.h"
+#include "flight/realism_option_sets.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "mission/game_mission_runtime.h"
+#include "mission/mission_object_types.h"
+#include "mission/testing/fake_game_log_sinks.h"
+#include "net/client/game_client.h"
+#include "net/hooks/combat_messages.h"
+#include "net/testing/fake_library.h"
+#include "planes/hosts/program_plane_hits.h"
+#include "planes/plane.h"
+#include "planes/plane_replication.h"
+#include "planes/plane_type_list.h"
+#include "planes/player_plane.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "planes/wreck_ring.h"
+#include "qlnknet/testing/session_server.h"
+#include "scene/objects/scene_object.h"
+#include "sortie/arena_world_messages.h"
+#include "sortie/flight_planes.h"
+#include "sortie/program_object_services.h"
+#include "sortie/program_parachutists.h"
+#include "testing/scratch_folder.h"
+#include "world/defs/camp_alliances.h"
+#include "world/defs/game_def.h"
+#include "world/object_models.h"
+#include "world/terrain_world/world_tables.h"
+#include "world/testing/recording_object_services.h"
+
+namespace {
+
+using BYTES = std::vector<std::uint8_t>;
+using PLANES::PLANE;
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+bool Contains(const BYTES& bytes, const BYTES& part) {
+    return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
+}
+
+class ProgramPlaneNetworkTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        types_.LoadPlanesList();
+        PLANES::PLANE_TYPE_TABLE::SetCurrent(&types_);
+        typeId_ = types_.ByIndex(0)->record.typeId;
+        OBJECT_MODELS::SetCurrent(&models_);
+        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        world_.online = true;
+        client_ = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
+        ASSERT_NE(client_, nullptr);
+        client_->InstallModeHandlers();
+        library_.sent.clear();
+    }
+    void TearDown() override {
+        NET::VNET::StopClient();
+        PLANES::WreckRing().DeleteAllWrecks();
+        PLANES::WreckRing().ClearWreckRing();
+        SetCurrentGameDef(nullptr);
+        OBJECT_MODELS::SetCurrent(nullptr);
+        PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
+        ARCHIVES::TearDown();
+    }
+    // The server announces another client's fighter of the camp: its copy.
+    PLANE* AnnounceCopy(int number, int camp, int owner = 0) {
+        PLANES::PLANE_CREATE_RECORD create;
+        create.networkCode = types_.ByIndex(0)->record.networkCode;
+        create.camp = camp;
+        NET::QUEUED_RECORD queued;
+        queued.fullLength = PLANES::kPlaneCreateRecordSize;
+        queued.number = number;
+        queued.record.resize(PLANES::kPlaneCreateRecordSize + 13, 0);
+        PLANES::WritePlaneCreateRecord(create, queued.record.data());
+        CORE::StoreLE16(queued.record.data() + PLANES::kPlaneCreateRecordSize,
+                        static_cast<std::uint32_t>(owner));
+        CORE::StoreLE16(queued.record.data() + PLANES::kPlaneCreateRecordSize + 2,
+                        static_cast<std::uint32_t>(number));
+        client_->CreateQueuedObject(queued);
+        return network_.CopyOf(number);
+    }
+    BYTES SentBytes() {
+        BYTES all;
+        for (const NET_TESTING::SENT& sent : library_.sent)
+            all.insert(all.end(), sent.bytes.begin(), sent.bytes.end());
+        library_.sent.clear();
+        return all;
+    }
+
+    PLANES::PLANE_TYPE_TABLE types_;
+    int typeId_ = 0;
+    CODE_MODELS models_;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> sceneInstalled_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+    COCKPIT::PROGRAM_PLANE_NETWORK network_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_NETWORK> networkInstalled_{network_};
+    GAME_TESTING::SCOPED_INTERFACE<NETWORK_OBJECT_MAKERS> makersInstalled_{network_};
+    COCKPIT::PROGRAM_COMBAT_OBJECTS combat_{nullptr, nullptr, &network_};
+    GAME_TESTING::SCOPED_INTERFACE<COMBAT_MESSAGES> combatInstalled_{combat_};
+    NET_TESTING::FAKE_LIBRARY library_;
+    NET::VNET* client_ = nullptr;
+};
+
+TEST_F(ProgramPlaneNetworkTest, AnOwnedPlaneIsAnnouncedAndCopiedFromItsRecords) {
+    auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 2);
+    const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+    owned->PlaceForStart(false, &start, &heading);
+    ASSERT_TRUE(owned->InWorld());
+
+    // The tick's pass announces it once, with its creation record.
+    network_.ReplicatePlanes(1000);
+    network_.ReplicatePlanes(1020);
+    EXPECT_TRUE(owned->CreationSent());
+    EXPECT_EQ(client_->PendingRegistrations(), 1u);
+    client_->Packer().Flush();
+    BYTES create(PLANES::kPlaneCreateRecordSize);
+    PLANES::PLANE_CREATE_RECORD expected;
+    expected.kind = owned->NetObjectKind();
+    expected.camp = 2;
+    expected.networkCode = owned->GetTypeIndex();
+    expected.realisticLocal = (owned->simMode & 3) == 3;
+    expected.free = true;
+    PLANES::WritePlaneCreateRecord(expected, create.data());
+    EXPECT_TRUE(Contains(SentBytes(), create));
+
+    // Numbered by the server (message 5: number 9 for registration 0), it
+    // sends its state at its interval.
+    const BYTES confirm{5, 9, 0, 0, 0};
+    client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    EXPECT_EQ(owned->Number(), 9);
+    network_.ReplicatePlanes(5000);
+    client_->StatePacker().Flush();
+    const BYTES sent = SentBytes();
+    EXPECT_GE(sent.size(), static_cast<std::size_t>(PLANES::kPlaneStateRecordSize));
+
+    // The server announces another client's plane of the same record: its copy.
+    NET::QUEUED_RECORD queued;
+    queued.fullLength = PLANES::kPlaneCreateRecordSize;
+    queued.number = 20;
+    queued.record = create;
+    queued.record.resize(create.size() + 13, 0);
+    CORE::StoreLE16(queued.record.data() + create.size() + 2, 20);
+    client_->CreateQueuedObject(queued);
+    PLANE* copy = network_.CopyOf(20);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsRemote());
+    EXPECT_EQ(copy->Side(), 2);
+    EXPECT_EQ(copy->Number(), 20);
+    EXPECT_EQ(network_.CopyOf(9), nullptr);  // the owned plane is no copy
+
+    // Its owner's state (message 7: tick, number, the state record) places it.
+    PLANES::PLANE_STATE_RECORD state;
+    state.position[0] = static_cast<float>(owned->worldPosition[0]);
+    state.position[1] = static_cast<float>(owned->worldPosition[2]);
+    state.position[2] = static_cast<float>(owned->worldPosition[1]);
+    state.phase = 1;
+    state.gear = 2;
+    BYTES coordinates{7, 0, 0, 20, 0};
+    coordinates.resize(coordinates.size() + PLANES::kPlaneStateRecordSize);
+    PLANES::WritePlaneState(state, false, coordinates.data() + 5);
+    client_->Dispatch(coordinates.data(), static_cast<int>(coordinates.size()));
+    EXPECT_TRUE(copy->StateReceived());
+    EXPECT_TRUE(copy->InWorld());
+    const VECTOR3 at = copy->GetPosition();
+    EXPECT_NEAR(at.x, owned->GetPosition().x, 5.0f);
+    EXPECT_NEAR(at.y, owned->GetPosition().y, 5.0f);
+    EXPECT_NEAR(at.z, owned->GetPosition().z, 5.0f);
+    network_.ReplicatePlanes(5020);
+    EXPECT_NEAR(copy->worldPosition[0], owned->worldPosition[0], 5.0);
+
+    // Message 73 refills the copy.
+    BYTES supplies(PLANES::kSuppliesMessageSize);
+    supplies[0] = 73;
+    supplies[1] = 20;
+    const std::uint32_t fuel[4] = {200, 180, 160, 140};
+    for (int i = 0; i < 4; ++i) CORE::StoreLE16(supplies.data() + 3 + 2 * i, fuel[i]);
+    client_->OnGameMessage(supplies.data(), static_cast<int>(supplies.size()));
+    EXPECT_FLOAT_EQ(copy->totalFuel, 34.0f);
+    const float ownFuel = owned->totalFuel;
+    supplies[1] = 9;
+    client_->OnGameMessage(supplies.data(), static_cast<int>(supplies.size()));
+    EXPECT_FLOAT_EQ(owned->totalFuel, ownFuel);
+
+    // The server deletes the copy (message 3: no scores, object 20).
+    BYTES deletion{3, 0, 0, 0, 0, 0, 0, 0, 0, 20, 0};
+    client_->Dispatch(deletion.data(), static_cast<int>(deletion.size()));
+    EXPECT_EQ(network_.CopyOf(20), nullptr);
+    EXPECT_EQ(PLANE::InWorldPlanes().size(), 1u);
+}
+
+// A hit on another client's plane travels as message 28 to its owner: the
+// local plane's hit on a copy damages nothing here and is batched; the
+// owner's client applies a received report to the plane it owns, never to
+// a copy, and only with a copy as the shooter.
+TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    PLANES::PROGRAM_PLANE_HITS hits{mission};
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> hitsInstalled{hits};
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+
+    auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 2);
+    const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+    owned->PlaceForStart(false, &start, &heading);
+    owned->SetOwner(std::make_shared<OWNER_RECORD>());
+    owned->SetClient(services.PlayerClient());
+    network_.ReplicatePlanes(1000);
+    const BYTES confirm{5, 9, 0, 0, 0};
+    client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    ASSERT_EQ(network_.OwnedPlane(9), owned.get());
+
+    PLANE* copy = AnnounceCopy(20, 3);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(network_.OwnedPlane(20), nullptr);
+
+    // The local plane hits the copy's right wing: the copy keeps its wing,
+    // the report goes out with the next flush of the hit batch.
+    const float copyWing = copy->FindDescendant(kElemWing, 2)->strength;
+    const VECTOR3 point{2.0f, 0.5f, 0.0f};
+    EXPECT_EQ(copy->ApplyDamage(7, 0, owned.get(), 2, 31, 10.0f, &point), 87);
+    EXPECT_EQ(copy->FindDescendant(kElemWing, 2)->strength, copyWing);
+    library_.sent.clear();
+    client_->Batches().FlushHitReports();
+    // Target 20, shooter 9, one hit: weapon 7, section 31, class 0, strength 10.
+    EXPECT_TRUE(Contains(SentBytes(), BYTES{28, 20, 0, 9, 0, 1, 7, 31, 0, 10, 0})) << "message 28";
+
+    // The copy's owner reports the copy's hit on the owned plane.
+    const float wing = owned->FindDescendant(kElemWing, 2)->strength;
+    const auto report = [](int target, int shooter) {
+        BYTES message{
+            28, static_cast<std::uint8_t>(target), 0, static_cast<std::uint8_t>(shooter), 0, 1, 7, 31, 0, 10,
+            0};
+        const std::uint32_t packed = GAME::PackHitPoint(25, 200, 0);
+        message.resize(message.size() + 4);
+        CORE::StoreLE32(message.data() + 11, packed);
+        return message;
+    };
+    for (const auto& [target, shooter] : {std::pair{20, 9}, std::pair{9, 9}, std::pair{9, 21}}) {
+        const BYTES message = report(target, shooter);
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+        EXPECT_EQ(owned->FindDescendant(kElemWing, 2)->strength, wing) << target << " by " << shooter;
+    }
+    const BYTES message = report(9, 20);
+    client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    EXPECT_LT(owned->FindDescendant(kElemWing, 2)->strength, wing);
+    EXPECT_EQ(owned->LastHitInfo().number, 20);
+    EXPECT_EQ(owned->LastHitInfo().sourceClass, PLANES::HIT_CLASS::kCopyGun);
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// Another client cannot speak for a plane it does not own: a hit report
+// counts only with a shooter whose owner sent it, message 73 only for a
+// copy of the sender's; a copy the session holds under the own client, or
+// under no client, speaks for nobody named. While the transport names no
+// sender any remote owner's copy counts.
+TEST_F(ProgramPlaneNetworkTest, AForgedSenderMovesNoPlane) {
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    std::uint8_t record[40] = {};
+    for (int number : {4, 6, 7}) {  // the own client first
+        const std::uint8_t numbers[6] = {static_cast<std::uint8_t>(number), 0, 0, 0, 0, 0};
+        client_->CreateClient(numbers, record);
+    }
+    auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 2);
+    const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+    owned->PlaceForStart(false, &start, &heading);
+    network_.ReplicatePlanes(1000);
+    const BYTES confirm{5, 9, 0, 0, 0};
+    client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    ASSERT_EQ(network_.OwnedPlane(9), owned.get());
+    PLANE* sixes = AnnounceCopy(20, 3, 6);
+    ASSERT_NE(sixes, nullptr);
+    ASSERT_NE(AnnounceCopy(21, 3, 7), nullptr);
+    ASSERT_NE(AnnounceCopy(22, 3, 4), nullptr);
+    ASSERT_NE(AnnounceCopy(23, 3, 30), nullptr);
+
+    struct CASE {
+        int shooter, sender;
+        bool applies;
+    };
+    for (const CASE& c : {CASE{20, 6, true}, CASE{20, 7, false}, CASE{21, 6, false}, CASE{20, -1, true},
+                          CASE{22, 4, false}, CASE{22, -1, false}, CASE{23, 30, false}, CASE{9, 4, false}}) {
+        BYTES message{28, 9, 0, static_cast<std::uint8_t>(c.shooter), 0, 1, 7, 31, 0, 10, 0};
+        message.resize(message.size() + 4);
+        CORE::StoreLE32(message.data() + 11, GAME::PackHitPoint(25, 200, 0));
+        const float wing = owned->FindDescendant(kElemWing, 2)->strength;
+        client_->Dispatch(message.data(), static_cast<int>(message.size()), c.sender);
+        EXPECT_EQ(owned->FindDescendant(kElemWing, 2)->strength < wing, c.applies)
+            << c.shooter << " from " << c.sender;
+    }
+
+    BYTES supplies(PLANES::kSuppliesMessageSize);
+    supplies[0] = 73;
+    for (int i = 0; i < 4; ++i) CORE::StoreLE16(supplies.data() + 3 + 2 * i, 200);
+    for (const CASE& c : {CASE{20, 7, false}, CASE{9, 4, false}, CASE{20, 6, true}}) {
+        supplies[1] = static_cast<std::uint8_t>(c.shooter);
+        sixes->totalFuel = 1.0f;
+        const float ownFuel = owned->totalFuel;
+        client_->Dispatch(supplies.data(), static_cast<int>(supplies.size()), c.sender);
+        EXPECT_EQ(sixes->totalFuel == 40.0f, c.applies) << c.shooter << " from " << c.sender;
+        EXPECT_EQ(owned->totalFuel, ownFuel);
+    }
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// Two clients, one after the other, each over the network library to a
+// test session server: the shooter's client sends its fighter's state and
+// hits its copy of the other's fighter; the server of the owner's client
+// relays the state in the layout servers send (message 7) and the report
+// unchanged: the copy of the shooter stands where the shooter flew, and the
+// owner's fighter takes the hit from it.
+class PlaneHitSessionTest : public ProgramPlaneNetworkTest {
+protected:
+    // The client over the library to the server, in the arena as the own
+    // client `own` beside `other`.
+    void Join(QLNK_TESTING::SESSION_SERVER& server, int own, int other) {
+        NET::VNET::StopClient();
+        const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+        ASSERT_TRUE(NET::WriteLoginTicket(folder_.Path() + "/", address, "pilot7", "/Net"));
+        NET::VNET::OPTIONS options;
+        options.libraryFolder = folder_.Path() + "/";
+        client_ = NET::VNET::StartClient(qlnk_, options);
+        ASSERT_NE(client_, nullptr);
+        client_->InstallModeHandlers();
+        std::uint8_t record[40] = {};
+        for (int number : {own, other}) {  // the own client first
+            const std::uint8_t numbers[6] = {static_cast<std::uint8_t>(number), 0, 0, 0, 0, 0};
+            client_->CreateClient(numbers, record);
+        }
+    }
+    // A plane of the camp flown here, numbered by the server.
+    std::unique_ptr<PLANE> Fly(QLNK_TESTING::SESSION_SERVER& server, int camp, int number) {
+        auto plane = std::make_unique<PLANE>(types_, typeId_, false, false, camp);
+        const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+        plane->PlaceForStart(false, &start, &heading);
+        plane->SetOwner(std::make_shared<OWNER_RECORD>());
+        plane->SetClient(services_.PlayerClient());
+        network_.ReplicatePlanes(1000);
+        server.SendApplication(0, {5, static_cast<std::uint8_t>(number), 0, 0, 0});
+        EXPECT_TRUE(Pump([&] { return plane->Number() == number; }));
+        return plane;
+    }
+    template <typename CONDITION>
+    bool Pump(CONDITION condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            qlnk_.Update(0);
+            if (condition())
+                return true;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    // The first game message of the code the client sent unacknowledged
+    // (STANDARD data: the sections, the message word, the message).
+    static BYTES SentUnacknowledged(const QLNK_TESTING::SESSION_SERVER& server, std::uint8_t code) {
+        for (const QLNK_TESTING::SERVER_PACKET& packet : server.Packets()) {
+            if (packet.header.cls != QLNK::kStandard || (packet.header.flags & QLNK::kFlagData) == 0)
+                continue;
+            const std::size_t at = QLNK::kHeaderBytes + QLNK::SectionBytes(packet.header.flags, true) + 4;
+            if (packet.bytes.size() > at && packet.bytes[at] == code)
+                return BYTES(packet.bytes.begin() + static_cast<std::ptrdiff_t>(at), packet.bytes.end());
+        }
+        return {};
+    }
+    static BYTES SentOf(const QLNK_TESTING::SESSION_SERVER& server, std::uint8_t code) {
+        for (const BYTES& message : server.Applications())
+            if (!message.empty() && message[0] == code)
+                return message;
+        return {};
+    }
+
+    TESTING::SCRATCH_FOLDER folder_{"plane-hit-session"};
+    NET::QLNK_LIBRARY qlnk_;
+    RECORDING_OBJECT_SERVICES services_;
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission_{nullptr};
+    PLANES::PROGRAM_PLANE_HITS hits_{mission_};
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> hitsInstalled_{hits_};
+};
+
+TEST_F(PlaneHitSessionTest, AFightersStateAndHitReachTheOtherClient) {
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services_);
+    // The shooter's client (4): its plane 9, the copy of client 6's plane 20.
+    QLNK_TESTING::SESSION_SERVER shooterServer;
+    Join(shooterServer, 4, 6);
+    std::unique_ptr<PLANE> shooter = Fly(shooterServer, 2, 9);
+    shooter->SendNetState(false, -1);
+    client_->StatePacker().Flush();
+    // The plain states (10): [tick], then [number][the 74-byte state record].
+    ASSERT_TRUE(Pump([&] { return !SentUnacknowledged(shooterServer, 10).empty(); }));
+    const BYTES states = SentUnacknowledged(shooterServer, 10);
+    ASSERT_GE(states.size(), 5u + PLANES::kPlaneStateRecordSize);
+    EXPECT_EQ(CORE::LoadLE16(states.data() + 3), 9u);
+    // Servers send them as [7], then [tick][number][state] each.
+    BYTES coordinates{7};
+    coordinates.insert(coordinates.end(), states.begin() + 1,
+                       states.begin() + 5 + PLANES::kPlaneStateRecordSize);
+    const VECTOR3 flown = shooter->GetPosition();
+    PLANE* target = AnnounceCopy(20, 3, 6);
+    ASSERT_NE(target, nullptr);
+    const VECTOR3 point{2.0f, 0.5f, 0.0f};
+    EXPECT_EQ(target->ApplyDamage(7, 0, shooter.get(), 2, 31, 10.0f, &point), 87);
+    client_->Batches().FlushHitReports();
+    ASSERT_TRUE(Pump([&] { return !SentOf(shooterServer, 28).empty(); }));
+    const BYTES report = SentOf(shooterServer, 28);
+    EXPECT_EQ(BYTES(report.begin(), report.begin() + 11), (BYTES{28, 20, 0, 9, 0, 1, 7, 31, 0, 10, 0}));
+    shooter.reset();
+
+    // The owner's client (6): its plane 20, the copy of client 4's plane 9.
+    QLNK_TESTING::SESSION_SERVER ownerServer;
+    Join(ownerServer, 6, 4);
+    std::unique_ptr<PLANE> owned = Fly(ownerServer, 3, 20);
+    PLANE* copy = AnnounceCopy(9, 2, 4);
+    ASSERT_NE(copy, nullptr);
+    ownerServer.SendApplication(0, coordinates);
+    ASSERT_TRUE(Pump([&] { return copy->StateReceived(); }));
+    const VECTOR3 at = copy->GetPosition();
+    EXPECT_NEAR(at.x, flown.x, 5.0f);
+    EXPECT_NEAR(at.y, flown.y, 5.0f);
+    EXPECT_NEAR(at.z, flown.z, 5.0f);
+    const float wing = owned->FindDescendant(kElemWing, 2)->strength;
+    ownerServer.SendApplication(0, report);
+    EXPECT_TRUE(Pump([&] { return owned->FindDescendant(kElemWing, 2)->strength < wing; }));
+    EXPECT_EQ(owned->LastHitInfo().number, 9);
+    EXPECT_EQ(owned->LastHitInfo().sourceClass, PLANES::HIT_CLASS::kCopyGun);
+    NET::VNET::StopClient();
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// The player's plane is the session's own object: its ordinary state waits
+// in the frame's state packer, an urgent one goes at once.
+TEST_F(ProgramPlaneNetworkTest, ThePlayersUrgentStateGoesAtOnce) {
+    PLANES::PLAYER_PLANE player(types_, typeId_, 1);
+    const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+    player.PlaceForStart(false, &start, &heading);
+    network_.ReplicatePlanes(1000);
+    const BYTES confirm{5, 9, 0, 0, 0};
+    client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    ASSERT_EQ(player.Number(), 9);
+    client_->Packer().Flush();
+    client_->StatePacker().Flush();
+    library_.sent.clear();
+    player.SendNetState(false, -1);
+    EXPECT_TRUE(library_.sent.empty());
+    client_->StatePacker().Flush();
+    const std::size_t ordinary = SentBytes().size();
+    EXPECT_GE(ordinary, static_cast<std::size_t>(PLANES::kPlaneStateRecordSize));
+    player.SendNetState(true, -1);
+    EXPECT_EQ(SentBytes().size(), ordinary) << "sent without a flush";
+}
+
+// The server refusing the player's plane (message 5 with code -2) restores
+// it only where the game lets a player fly on as a ghost; the program's
+// object services name the player's plane and take the sides' rule from the
+// world.
+TEST_F(ProgramPlaneNetworkTest, ARefusedPlayersPlaneIsRestoredOnlyWhereGhostsFlyOn) {
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SORTIE::PROGRAM_OBJECT_SERVICES services{mission};
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    EXPECT_EQ(services.PlayerObject(), nullptr);
+    for (const int ghosting : {0, 1}) {
+        CurrentGameDef()->ghosting = ghosting;
+        PLANES::PLAYER_PLANE player(types_, typeId_, 1);
+        PLANES::PLAYER_PLANE::SetCurrent(&player);
+        EXPECT_EQ(services.PlayerObject(), &player);
+        const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+        player.PlaceForStart(false, &start, &heading);
+        player.condition = 30.0f;
+        network_.ReplicatePlanes(1000);
+        // Registrations count from 0 in a session: this plane's is the ghosting value.
+        const auto registration = static_cast<std::uint8_t>(ghosting);
+        const BYTES refusal{5, 0xFE, 0xFF, registration, 0};
+        client_->Dispatch(refusal.data(), static_cast<int>(refusal.size()));
+        EXPECT_EQ(player.Vitality(), ghosting != 0 ? 100.0f : 30.0f) << "ghosting " << ghosting;
+        PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    }
+    const bool relation = TERRAIN_WORLD::WorldTables().sideRelation;
+    TERRAIN_WORLD::WorldTables().sideRelation = false;
+    EXPECT_TRUE(services.AreSidesHostile(1, 1)) << "without the sides' relation every camp fights";
+    TERRAIN_WORLD::WorldTables().sideRelation = true;
+    EXPECT_FALSE(services.AreSidesHostile(1, 1));
+    EXPECT_TRUE(services.AreSidesHostile(1, 2));
+    TERRAIN_WORLD::WorldTables().sideRelation = relation;
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// Message 111 on the AI host: a dynamic mission that follows one of its
+// free planes in the world; none for an unknown number or another's copy.
+TEST_F(ProgramPlaneNetworkTest, TheAiHostsUnitMissionFollowsItsPlane) {
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    const auto reference =
+        DYNAMIC_MISSION::SetGridReference([](const VECTOR3&) { return std::string("1,A"); });
+    const auto square =
+        COCKPIT::DYNMISSION2::SetGridSquare([](const VECTOR3& p) { return static_cast<int>(p.x) >> 11; });
+    auto plane = std::make_unique<PLANE>(types_, typeId_, false, false, 1);
+    const VECTOR3 start{100, 100, 900}, heading{0, 1, 0};
+    plane->PlaceForStart(false, &start, &heading);
+    plane->SetNumber(40);
+    const char text[] = "Escort %s\0ignored";
+    SORTIE::ARENA_WORLD_MESSAGES world;
+    world.StartUnitMission(41, true, 3, reinterpret_cast<const std::uint8_t*>(text), sizeof text);
+    EXPECT_TRUE(COCKPIT::DYNMISSION2::Listed().empty());
+    world.StartUnitMission(40, true, 3, reinterpret_cast<const std::uint8_t*>(text), sizeof text);
+    ASSERT_EQ(COCKPIT::DYNMISSION2::Listed().size(), 1u);
+    EXPECT_EQ(COCKPIT::DYNMISSION2::Listed()[0]->Unit(), plane.get());
+    ASSERT_EQ(services.sent.size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(services.sent[0].data() + 4)), "Escort 1,A");
+    // The plane goes: the mission goes at the next update, and the server is told.
+    plane.reset();
+    COCKPIT::UpdateUnitMissions();
+    EXPECT_TRUE(COCKPIT::DYNMISSION2::Listed().empty());
+    EXPECT_EQ(services.sent.back()[0], DYNAMIC_MISSION::kDeleteCode);
+    DYNAMIC_MISSION::DeleteAll();
+    COCKPIT::DYNMISSION2::SetGridSquare(square);
+    DYNAMIC_MISSION::SetGridReference(reference);
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// Creation records of no loaded type or of a camp above 4 make nothing.
+// The server's loss of a session object names its killer: with the
+// player's plane flying for the own client (index 4, id 900), a loss by
+// that client asks for the statistics again (message 25 with the own id and
+// index); a loss by another client, of an object the session does not hold
+// or without a player's plane asks for nothing.
+TEST_F(ProgramPlaneNetworkTest, ALossNamingThePlayerAsKillerAsksForTheStatistics) {
+    const BYTES joined{201, 4, 0, 0, 0, 0x84, 3, 0, 0};
+    client_->OnGameMessage(joined.data(), static_cast<int>(joined.size()));
+    const std::uint8_t own[6] = {4, 0, 0x84, 3, 0, 0};
+    std::uint8_t ownRecord[40] = {};
+    client_->CreateClient(own, ownRecord);
+    PLANES::PLANE_CREATE_RECORD create;
+    create.networkCode = types_.ByIndex(0)->record.networkCode;
+    NET::QUEUED_RECORD queued;
+    queued.fullLength = PLANES::kPlaneCreateRecordSize;
+    queued.number = 20;
+    queued.record.resize(PLANES::kPlaneCreateRecordSize + 13, 0);
+    PLANES::WritePlaneCreateRecord(create, queued.record.data());
+    CORE::StoreLE16(queued.record.data() + PLANES::kPlaneCreateRecordSize + 2, 20);
+    client_->CreateQueuedObject(queued);
+    ASSERT_NE(network_.CopyOf(20), nullptr);
+    library_.sent.clear();
+
+    // [33] object, kind 3 reason 0, killer object none, killer index 4,
+    // killer client id, cause 2 of camp 1.
+    const auto loss = [](int object, std::uint32_t killer) {
+        BYTES message{33,          static_cast<std::uint8_t>(object), 0, 3, 0xFF, 0xFF, 4, 0, 0, 0, 0, 0,
+                      2 | (1 << 5)};
+        CORE::StoreLE32(message.data() + 8, killer);
+        return message;
+    };
+    const BYTES statistics{25, 0x84, 3, 0, 0, 4, 0};
+    struct CASE {
+        const char* what;
+        bool player;
+        int object;
+        std::uint32_t killer;
+        bool asks;
+    };
+    for (const CASE& c :
+         {CASE{"the player's kill", true, 20, 900, true}, CASE{"another's kill", true, 20, 901, false},
+          CASE{"no such object", true, 21, 900, false}, CASE{"no player's plane", false, 20, 900, false}}) {
+        std::unique_ptr<PLANES::PLAYER_PLANE> player;
+        if (c.player) {
+            player = std::make_unique<PLANES::PLAYER_PLANE>(types_, typeId_, 1);
+            PLANES::PLAYER_PLANE::SetCurrent(player.get());
+        }
+        const BYTES message = loss(c.object, c.killer);
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+        const BYTES sent = SentBytes();
+        EXPECT_EQ(sent == statistics, c.asks) << c.what;
+        player.reset();
+        EXPECT_EQ(PLANES::PLAYER_PLANE::Current(), nullptr);
+    }
+}
+
+// The player's bail-out online queues its flight message (974) for the
+// server's score and asks for the own statistics again; before the own
+// client record is known nothing is asked for.
+TEST_F(ProgramPlaneNetworkTest, ThePlayersBailOutOnlineAsksForTheStatistics) {
+    PLANE plane(types_, typeId_, false, false, 1);
+    SORTIE::PROGRAM_PARACHUTIST_HOST parachutists;
+    const int queuedBefore = COCKPIT::ScoreQueue().Count();
+    parachutists.PlayerBailedOut(plane);
+    EXPECT_TRUE(SentBytes().empty()) << "no own client record yet";
+    EXPECT_EQ(COCKPIT::ScoreQueue().Count(), queuedBefore + 1);
+
+    const BYTES joined{201, 4, 0, 0, 0, 0x84, 3, 0, 0};
+    client_->OnGameMessage(joined.data(), static_cast<int>(joined.size()));
+    const std::uint8_t own[6] = {4, 0, 0x84, 3, 0, 0};
+    std::uint8_t ownRecord[40] = {};
+    client_->CreateClient(own, ownRecord);
+    library_.sent.clear();
+    parachutists.PlayerBailedOut(plane);
+    EXPECT_EQ(SentBytes(), (BYTES{25, 0x84, 3, 0, 0, 4, 0})) << "the own id and arena index";
+    EXPECT_EQ(COCKPIT::ScoreQueue().Count(), queuedBefore + 2);
+    COCKPIT::ScoreQueue().Flush();
+}
+
+// Message 76 confirms the player's kill of a session plane: the player's
+// hits on it are shown and let go, a score message is queued and the
+// statistics are asked for; without the plane nothing happens.
+TEST_F(ProgramPlaneNetworkTest, AConfirmedKillShowsThePlayersHitsOnTheVictim) {
+    const BYTES joined{201, 4, 0, 0, 0, 0x84, 3, 0, 0};
+    client_->OnGameMessage(joined.data(), static_cast<int>(joined.size()));
+    const std::uint8_t own[6] = {4, 0, 0x84, 3, 0, 0};
+    std::uint8_t ownRecord[40] = {};
+    client_->CreateClient(own, ownRecord);
+    PLANE* victim = AnnounceCopy(20, 3);
+    ASSERT_NE(victim, nullptr);
+    PLANES::PLAYER_PLANE player(types_, typeId_, 1);
+    player.SetOwner(std::make_shared<OWNER_RECORD>());
+    PLANES::PLAYER_PLANE::SetCurrent(&player);
+    player.AddHit(*victim, 12.0f);
+    ASSERT_EQ(player.HitRecords().size(), 1u);
+    const int queuedBefore = COCKPIT::ScoreQueue().Count();
+    library_.sent.clear();
+
+    const BYTES missing{76, 0, 0, 21, 0};
+    client_->OnGameMessage(missing.data(), static_cast<int>(missing.size()));
+    EXPECT_TRUE(SentBytes().empty());
+    EXPECT_EQ(player.HitRecords().size(), 1u);
+    const BYTES kill{76, 0, 0, 20, 0};
+    client_->OnGameMessage(kill.data(), static_cast<int>(kill.size()));
+    EXPECT_EQ(SentBytes(), (BYTES{25, 0x84, 3, 0, 0, 4, 0})) << "the statistics asked for";
+    EXPECT_TRUE(player.HitRecords().empty()) << "shown and let go";
+    EXPECT_EQ(COCKPIT::ScoreQueue().Count(), queuedBefore + 1);
+    EXPECT_EQ(combat_.LastKill(),
+              PLANES::PlayerHitName(3, victim->GetOwnerField(false), victim->GetOwnerName()));
+    COCKPIT::ScoreQueue().Flush();
+    PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+}
+
+// Message 33 announces a session plane's loss with its killer: the loss is
+// worded by the killer's object type in the event log; when the player is
+// the victim, his hits on the killer are shown and the line becomes a score
+// message; a record without a killing plane is not worded.
+TEST_F(ProgramPlaneNetworkTest, ASessionPlanesLossIsWordedAndThePlayerAsVictimScoresIt) {
+    GAME::FreeGameTexts();
+    GAME::LoadGameTexts();
+    MakeCampNameTable();
+    struct SHOWN : COCKPIT::SCORE_QUEUE_HOST {
+        std::vector<std::string> shown;
+        bool PlayerScores(float&, float&) override { return false; }
+        CORE::STRING ChangeText() override { return CORE::STRING(); }
+        void Show(const COCKPIT::SCORE_TEXT& message) override { shown.push_back(message.text.c_str()); }
+    } scores;
+    GAME_TESTING::SCOPED_INTERFACE<COCKPIT::SCORE_QUEUE_HOST> scoresInstalled{scores};
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME_TESTING::SCOPED_INTERFACE<GAME_LOG_SINKS> sinksInstalled{sinks};
+    OBJECT_TYPE_TABLE types;
+    types.CreateObjectTypeDescriptors();
+    COCKPIT::PROGRAM_VICTIM_REPORTS reports;
+    COCKPIT::PROGRAM_COMBAT_OBJECTS combat{&types, &reports, &network_};
+    GAME_TESTING::SCOPED_INTERFACE<COMBAT_MESSAGES> combatInstalled{combat};
+    PLANE* victim = AnnounceCopy(20, 3);
+    PLANE* killer = AnnounceCopy(21, 1);
+    ASSERT_NE(victim, nullptr);
+    ASSERT_NE(killer, nullptr);
+    victim->SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Ivan"}));
+    killer->SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Joe"}));
+    // [33] object, kind and reason, killer object, no index, client id 0, cause 1 of camp 1.
+    // Kind 13 carries four bytes more.
+    const auto loss = [](int object, int kind, int reason, int by) {
+        BYTES message{33,
+                      static_cast<std::uint8_t>(object),
+                      0,
+                      static_cast<std::uint8_t>(kind | reason << 4),
+                      static_cast<std::uint8_t>(by),
+                      static_cast<std::uint8_t>(by >> 8),
+                      0xFF,
+                      0xFF,
+                      0,
+                      0,
+                      0,
+                      0,
+                      1 | (1 << 5)};
+        if (kind == 13)
+            message.insert(message.end(), 4, 0);
+        return message;
+    };
+    const auto announce = [this](const BYTES& message) {
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    };
+    announce(loss(20, 3, 5, 21));
+    ASSERT_EQ(sinks.screen.size(), 1u);
+    EXPECT_EQ(sinks.screen[0], "0 Germany Ivan: You were shot down. Shot by Britain Joe.");
+    announce(loss(20, 13, 0, 21));
+    ASSERT_EQ(sinks.screen.size(), 2u);
+    EXPECT_EQ(sinks.screen[1], "0 Germany Ivan was lost after the hits of Britain Joe.");
+    announce(loss(20, 3, 5, 0xFFFF));
+    announce(loss(20, 3, 0, 21));
+    EXPECT_EQ(sinks.screen.size(), 2u) << "no killing plane, no destroying reason";
+    EXPECT_TRUE(scores.shown.empty());
+
+    // The player's own name is the victim's: killed (reason 4).
+    PLANES::PLAYER_PLANE player(types_, typeId_, 3);
+    player.SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Ivan"}));
+    PLANES::PLAYER_PLANE::SetCurrent(&player);
+    player.AddHit(*killer, 7.0f);
+    announce(loss(20, 3, 4, 21));
+    ASSERT_EQ(sinks.screen.size(), 3u);
+    const std::string line = "Germany Ivan: You were killed under your parachute. Shot by Britain Joe.";
+    EXPECT_TRUE(sinks.screen[2] == "11 " + line || sinks.screen[2] == "12 " + line) << sinks.screen[2];
+    EXPECT_EQ(reports.KillerName(), "Britain Joe");
+    ASSERT_EQ(scores.shown.size(), 1u) << "offline: shown at once";
+    EXPECT_EQ(scores.shown[0].rfind(line + " (", 0), 0u) << scores.shown[0];
+    PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    types.DeleteObjectTypeDescriptors();
+    DestroyCampNameTable();
+    GAME::FreeGameTexts();
+}
+
+// The server deletes a plane with a record of its destruction: reason 6
+// blows it up, reason 5 stops it; either is worded by the killer's object
+// type (verb texts 36 and 37). Other reasons and the kinds without a killer
+// leave the plane as it flew and word nothing.
+TEST_F(ProgramPlaneNetworkTest, AServersDestructionRecordEndsThePlaneAndWordsItsLoss) {
+    GAME::FreeGameTexts();
+    GAME::LoadGameTexts();
+    MakeCampNameTable();
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME_TESTING::SCOPED_INTERFACE<GAME_LOG_SINKS> sinksInstalled{sinks};
+    OBJECT_TYPE_TABLE types;
+    types.CreateObjectTypeDescriptors();
+    COCKPIT::PROGRAM_VICTIM_REPORTS reports;
+    network_.SetLossReports(&types, &reports);
+    PLANE* killer = AnnounceCopy(21, 1);
+    ASSERT_NE(killer, nullptr);
+    killer->SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Joe"}));
+
+    struct CASE {
+        const char* what;
+        int kind, reason;
+        bool exploded, stopped;
+        const char* line;  // null: nothing worded
+    };
+    const CASE cases[] = {
+        {"destroyed", 3, 6, true, false, "0 Germany Ivan: You were destroyed. Shot by Britain Joe."},
+        {"shot down", 9, 5, false, true, "0 Germany Ivan: You were shot down. Shot by Britain Joe."},
+        {"killed is not a destruction", 3, 4, false, false, nullptr},
+        {"kind 6 names no killer", 6, 6, false, false, nullptr},
+    };
+    int registration = 0;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 3);
+        owned->SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Ivan"}));
+        const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+        owned->PlaceForStart(false, &start, &heading);
+        network_.ReplicatePlanes(1000);
+        const int number = 30 + registration;
+        const BYTES confirm{5, static_cast<std::uint8_t>(number), 0,
+                            static_cast<std::uint8_t>(registration++), 0};
+        client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+        ASSERT_EQ(owned->Number(), number);
+        const int flying = owned->flightState;
+        const std::size_t logged = sinks.screen.size();
+
+        // [3] no scores; the record: object, kind and reason, killer 21,
+        // no index, client id 0, cause 1 (a plane) of camp 1.
+        const BYTES deletion{3,           0,
+                             0,           0,
+                             0,           0,
+                             0,           0,
+                             0,           static_cast<std::uint8_t>(number),
+                             0,           static_cast<std::uint8_t>(c.kind | c.reason << 4),
+                             21,          0,
+                             0xFF,        0xFF,
+                             0,           0,
+                             0,           0,
+                             1 | (1 << 5)};
+        client_->Dispatch(deletion.data(), static_cast<int>(deletion.size()));
+        EXPECT_EQ(network_.OwnedPlane(number), nullptr) << "deleted";
+        EXPECT_EQ(owned->Finished(), c.exploded);
+        EXPECT_EQ(owned->flightState, c.stopped ? 3 : flying);
+        if (c.stopped) {
+            EXPECT_TRUE(owned->AllEnginesStopped());
+        }
+        if (c.line != nullptr) {
+            ASSERT_EQ(sinks.screen.size(), logged + 1);
+            EXPECT_EQ(sinks.screen.back(), c.line);
+        } else {
+            EXPECT_EQ(sinks.screen.size(), logged);
+        }
+        owned.reset();
+        network_.ReplicatePlanes(1020);
+    }
+    network_.SetLossReports(nullptr, nullptr);
+    types.DeleteObjectTypeDescriptors();
+    DestroyCampNameTable();
+    GAME::FreeGameTexts();
+}
+
+TEST_F(ProgramPlaneNetworkTest, BadCreationRecordsMakeNoPlane) {
+    BYTES record(PLANES::kPlaneCreateRecordSize);
+    PLANES::PLANE_CREATE_RECORD create;
+    create.networkCode = 255;
+    PLANES::WritePlaneCreateRecord(create, record.data());
+    EXPECT_EQ(network_.MakeObject(1, 0, false, 0, 30, record.data(), 28).object, nullptr);
+    create.networkCode = types_.ByIndex(0)->record.networkCode;
+    PLANES::WritePlaneCreateRecord(create, record.data());
+    record[0] = 0x51;  // camp 5
+    EXPECT_EQ(network_.MakeObject(1, 5, false, 0, 30, record.data(), 28).object, nullptr);
+    EXPECT_EQ(network_.MakeObject(1, 0, false, 0, 30, record.data(), 27).object, nullptr);
+    EXPECT_EQ(network_.MakeObject(2, 0, false, 0, 30, record.data(), 10).object, nullptr);
+    EXPECT_TRUE(PLANE::InWorldPlanes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct FOLLOWED_UNIT : AI::UNITI {
+    const char* GetName() const override { return "column"; }
+    int GetSide() const override { return 0; }
+    VECTOR3 GetPosition() const override { return VECTOR3{10, 10, 0}; }
+};
+
+// The mission's end takes the unit-bound dynamic missions with it, each
+// deletion told to the server.
+TEST(ProgramUnitMissions, TheMissionsEndDeletesTheUnitMissions) {
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    const auto reference =
+        DYNAMIC_MISSION::SetGridReference([](const VECTOR3&) { return std::string("1,A"); });
+    const auto square = COCKPIT::DYNMISSION2::SetGridSquare([](const VECTOR3&) { return 17; });
+    FOLLOWED_UNIT unit;
+    COCKPIT::DYNMISSION2::Create(1, 1, 0, "Guard %s", &unit);
+    ASSERT_EQ(COCKPIT::DYNMISSION2::Listed().size(), 1u);
+    SORTIE::FLIGHT_TICKS ticks;
+    ticks.EndMission();
+    EXPECT_TRUE(COCKPIT::DYNMISSION2::Listed().empty());
+    ASSERT_EQ(services.sent.size(), 2u);
+    EXPECT_EQ(services.sent[1][0], DYNAMIC_MISSION::kDeleteCode);
+    DYNAMIC_MISSION::DeleteAll();
+    COCKPIT::DYNMISSION2::SetGridSquare(square);
+    DYNAMIC_MISSION::SetGridReference(reference);
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+}  // namespace
