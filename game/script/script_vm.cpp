@@ -53,6 +53,7 @@ void SCRIPT_VM::Load(SCRIPT_IMAGE& image) {
         block.array = made.kind == SCRIPT_IMAGE_BLOCK::kArray;
         block.count = made.count;
         block.text = std::move(made.text);
+        block.plain = block.text.find('\0') == std::string::npos;
         block.elements = std::move(made.elements);
         const std::uint32_t handle = NewBlock(std::move(block));
         handles.push_back(handle);
@@ -69,6 +70,7 @@ void SCRIPT_VM::Load(SCRIPT_IMAGE& image) {
         }
     }
     image = SCRIPT_IMAGE();
+    Decode();
     ip_ = 0;
     sp_ = 4;
     fp_ = 0;
@@ -115,6 +117,7 @@ bool SCRIPT_VM::Run() {
     bool locked = false;
     for (;;) {
         if (locked) {
+            RunDecodedLocked();
             RunLocked();
             if (ip_ > CodeSize())
                 return true;
@@ -142,11 +145,15 @@ void SCRIPT_VM::RunToEnd() {
         if (answerKey >= 0)
             EndAnswerWait(0);
         waitCounter = -1;
-        if (++calls >= (runLimit_ > 0 ? runLimit_ : kMaxRunCalls)) {
+        const std::int64_t limit = runLimit_ > 0 ? runLimit_ : kMaxRunCalls;
+        if (++calls >= limit) {
             StopF(" Script:\"%s\" still runs after %lld run calls", name_.c_str(),
                   static_cast<long long>(calls));
             return;
         }
+        // The next run calls, as long as each would execute one plain
+        // instruction, run on the decoded form; each still counts.
+        calls += RunDecodedCalls(limit - 1 - calls);
     }
 }
 
@@ -430,15 +437,8 @@ VM_INLINE SCRIPT_VM::STEP SCRIPT_VM::Execute() {
                 good = false;
                 break;
             }
-            std::string joined;
-            joined.reserve(length);
-            if (left != nullptr)
-                joined += left->text;
-            if (right != nullptr)
-                joined += right->text;
-            Drop(static_cast<std::uint32_t>(a));
-            Drop(static_cast<std::uint32_t>(b));
-            const std::uint32_t made = AdoptString(std::move(joined));
+            const std::uint32_t made =
+                Concatenate(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b));
             if (Faulted())
                 return STEP::kEnd;
             sp_ -= 4;
@@ -642,6 +642,37 @@ void SCRIPT_VM::Drop(std::uint32_t handle) {
     }
 }
 
+bool SCRIPT_VM::CanConcatenate(std::uint32_t a, std::uint32_t b) const {
+    const BLOCK* left = Find(a);
+    const BLOCK* right = Find(b);
+    if ((a != 0 && (left == nullptr || left->array)) || (b != 0 && (right == nullptr || right->array)))
+        return false;
+    const std::size_t length = (left ? left->text.size() : 0) + (right ? right->text.size() : 0);
+    return length <= kMaxStringLength &&
+           (!freeBlocks_.empty() || static_cast<int>(blocks_.size()) < kMaxBlocks);
+}
+
+std::uint32_t SCRIPT_VM::Concatenate(std::uint32_t a, std::uint32_t b) {
+    const BLOCK* left = Find(a);
+    const BLOCK* right = Find(b);
+    std::string joined;
+    joined.reserve((left ? left->text.size() : 0) + (right ? right->text.size() : 0));
+    if (left != nullptr)
+        joined += left->text;
+    if (right != nullptr)
+        joined += right->text;
+    const bool plain = (left == nullptr || left->plain) && (right == nullptr || right->plain);
+    Drop(a);
+    Drop(b);
+    if (!plain)
+        return AdoptString(std::move(joined));
+    BLOCK block;
+    block.count = 1;
+    block.plain = true;
+    block.text = std::move(joined);
+    return NewBlock(std::move(block));
+}
+
 std::uint32_t SCRIPT_VM::MakeString(const std::string& text) {
     return AdoptString(text.substr(0, std::min<std::size_t>(text.size(), kMaxStringLength)));
 }
@@ -655,6 +686,7 @@ std::uint32_t SCRIPT_VM::AdoptString(std::string text) {
     const std::size_t end = block.text.find('\0');
     if (end != std::string::npos)
         block.text.resize(end);
+    block.plain = true;
     return NewBlock(std::move(block));
 }
 

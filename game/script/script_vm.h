@@ -18,6 +18,16 @@
 // division by zero, a stack, frame or return-stack overrun, an empty host
 // slot, a stale handle) stops this machine only: it counts as finished, its
 // exit function no longer runs and Fault() tells why.
+//
+// Behind the image's code the machine keeps a decoded form built at load:
+// for every code offset, the instruction there with its operands decoded,
+// joined with the instructions that commonly follow it (a load of two
+// variables with a comparison and its jump, an operation with a constant and
+// the store of its result, a call with its argument moves). Lock blocks and
+// the run calls of a run to the end execute that form whenever every check
+// of the instructions it joins would pass, counting each joined instruction
+// as its run call or its share of the lock block's bound; anything else goes
+// to the checked step, so every outcome, fault and message stays the step's.
 
 #include <cstdint>
 #include <string>
@@ -122,16 +132,43 @@ private:
         bool live = false;
         bool array = false;
         std::int32_t count = 0;
+        // The text holds no NUL (so a join of two such needs no search).
+        bool plain = false;
         std::string text;
         std::vector<std::int32_t> elements;
     };
     enum class STEP { kNext, kEnd, kLock, kUnlock };
+    // One entry of the decoded form (script_vm_decoded_run.cpp).
+    struct DECODED {
+        std::uint8_t handler = 0;
+        // Code bytes and instructions it covers, and the lock block bound it
+        // takes (jumps, calls and the instructions the step would run).
+        std::uint8_t length = 0;
+        std::uint8_t count = 0;
+        std::uint8_t charge = 0;
+        std::uint8_t opcode = 0;
+        std::uint8_t size = 0;
+        std::uint16_t target = 0;
+        // Frame variables as distances below fp, or a static offset.
+        std::int16_t x = 0;
+        std::int16_t y = 0;
+        std::int16_t z = 0;
+        std::int32_t k = 0;
+    };
 
     void Load(SCRIPT_IMAGE& image);
     STEP Execute();
     // Inside a lock block: runs the common instructions until one needs the
     // step (any other instruction, or one whose checks would fail).
     void RunLocked();
+    // The decoded form: built by Load; run inside a lock block (from the
+    // block's bound) and between the run calls of RunToEnd (for at most
+    // allowed instructions, answering how many it ran).
+    void Decode();
+    void RunDecodedLocked();
+    std::int64_t RunDecodedCalls(std::int64_t allowed);
+    template <bool LOCKED>
+    void RunDecoded(std::int64_t& budget);
     void Stop(const std::string& message);
     void StopF(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -154,6 +191,10 @@ private:
     std::uint32_t NewBlock(BLOCK&& block);
     // MakeString for a text the machine made itself: taken over, not copied.
     std::uint32_t AdoptString(std::string text);
+    // The concatenation (instruction 27) of a and b once its checks pass:
+    // drops both, answers the new string (0 when no block is left: a fault).
+    std::uint32_t Concatenate(std::uint32_t a, std::uint32_t b);
+    bool CanConcatenate(std::uint32_t a, std::uint32_t b) const;
     BLOCK* Find(std::uint32_t handle);
     const BLOCK* Find(std::uint32_t handle) const;
     // Drops one reference the way the array and string instructions do.
@@ -164,6 +205,8 @@ private:
 
     std::string name_;
     std::vector<std::uint8_t> code_;
+    // One entry per code offset and one for the end.
+    std::vector<DECODED> decoded_;
     std::vector<std::uint8_t> static_;
     std::vector<SCRIPT_EXPORT> exports_;
     std::uint8_t stack_[kStackBytes] = {};

@@ -1,0 +1,817 @@
+// The decoded form of a machine's code and its interpreter. Decode builds,
+// for every code offset, the instruction there with its operands read and
+// checked once (frame variables of one word as distances below fp, static
+// words whose range the static data holds, jump targets inside the code),
+// joined with the instructions that commonly follow it. RunDecoded executes
+// that form on local registers; an entry runs only when every check the step
+// (Execute) would make for each instruction it joins passes, so anything else
+// (a check that would fail, an instruction not decoded, a host call, a lock
+// or unlock) is left where it stands, registers stored, for the step.
+
+#include <climits>
+#include <cstring>
+
+#include "script/script_vm.h"
+
+namespace SCRIPT {
+namespace {
+
+constexpr std::uint32_t kIndexBits = 20;
+constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
+// Frame offsets joined into the decoded form; others stay with the step.
+constexpr int kFrameOffsetReach = 2048;
+
+std::int32_t Word(const std::uint8_t* at) {
+    std::int32_t word = 0;
+    std::memcpy(&word, at, 4);
+    return word;
+}
+
+void PutWord(std::uint8_t* at, std::int32_t value) {
+    std::memcpy(at, &value, 4);
+}
+
+// The handlers of the decoded form. The binary operations come in six
+// operand forms (S: the stack, L: a frame variable, K: a constant; the first
+// letter is the left operand) and five endings (nothing more; a jump if zero;
+// a store into a frame variable with its drop; the same and a jump; a
+// return).
+#define DECODED_BINARY_FORMS(X, FORM) \
+    X(FORM, End) X(FORM, JumpZero) X(FORM, Store) X(FORM, StoreJump) X(FORM, Return)
+#define DECODED_BINARY(X)       \
+    DECODED_BINARY_FORMS(X, SS) \
+    DECODED_BINARY_FORMS(X, SL) \
+    DECODED_BINARY_FORMS(X, SK) \
+    DECODED_BINARY_FORMS(X, LL) DECODED_BINARY_FORMS(X, LK) DECODED_BINARY_FORMS(X, KL)
+#define DECODED_HANDLERS(X, B)                                                                               \
+    X(Step)                                                                                                  \
+    X(LoadFrame)                                                                                             \
+    X(StoreFrame) X(PopFrame) X(PopFrameJump) X(Enter) X(Leave) X(LeavePopFrame) X(Call) X(EnterCall1)       \
+        X(EnterCall2) X(Jump) X(Return) X(LoadFrameReturn) X(JumpZero) X(Constant) X(Not) X(Negate) X(Drop)  \
+            X(LoadStatic) X(StoreStatic) X(LoadStaticAddReference) X(LoadFrameAddReference) X(AddReference)  \
+                X(Release) X(Concatenate) X(ArrayLoad) X(LoadFrameArrayLoad) X(ArrayStore) X(ArrayStoreDrop) \
+                    DECODED_BINARY(B)
+
+enum HANDLER : std::uint8_t {
+#define HANDLER_NAME(name) k##name,
+#define BINARY_NAME(form, end) k##form##end,
+    DECODED_HANDLERS(HANDLER_NAME, BINARY_NAME) kHandlerCount
+#undef HANDLER_NAME
+#undef BINARY_NAME
+};
+
+bool IsBinary(std::uint8_t opcode) {
+    switch (opcode) {
+        case 19:
+        case 23:
+        case 24:
+        case 33:
+        case 34:
+        case 35:
+        case 36:
+        case 39:
+        case 40:
+        case 41:
+        case 42:
+        case 50:
+        case 51:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// One instruction as the code holds it.
+struct RAW {
+    bool ok = false;
+    std::uint8_t opcode = 0;
+    std::uint32_t next = 0;
+    std::int16_t offset = 0;
+    std::uint16_t size = 0;
+    std::uint16_t u16 = 0;
+    std::int32_t value = 0;
+};
+
+int OperandBytes(std::uint8_t opcode) {
+    switch (opcode) {
+        case 3:
+        case 4:
+        case 15:
+        case 21:
+        case 22:
+            return 4;
+        case 5:
+        case 6:
+            return 1;
+        case 7:
+        case 8:
+        case 9:
+        case 14:
+        case 17:
+        case 48:
+        case 49:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+RAW ReadRaw(const std::vector<std::uint8_t>& code, std::uint32_t at) {
+    RAW raw;
+    if (at >= code.size())
+        return raw;
+    raw.opcode = code[at];
+    const int bytes = OperandBytes(raw.opcode);
+    if (code.size() - at - 1 < static_cast<std::size_t>(bytes))
+        return raw;
+    const std::uint8_t* operands = code.data() + at + 1;
+    raw.ok = true;
+    raw.next = at + 1 + static_cast<std::uint32_t>(bytes);
+    if (bytes == 1)
+        raw.u16 = operands[0];
+    if (bytes >= 2) {
+        raw.u16 = static_cast<std::uint16_t>(operands[0] | (operands[1] << 8));
+        raw.offset = static_cast<std::int16_t>(raw.u16);
+    }
+    if (bytes == 4) {
+        raw.size = static_cast<std::uint16_t>(operands[2] | (operands[3] << 8));
+        raw.value = Word(operands);
+    }
+    return raw;
+}
+
+// A one-word frame variable (instructions 3 and 4) within reach.
+bool FrameWordAt(const RAW& raw, std::uint8_t opcode) {
+    return raw.ok && raw.opcode == opcode && raw.size == 4 && raw.offset > -kFrameOffsetReach &&
+           raw.offset < kFrameOffsetReach;
+}
+
+// The distance below fp of the variable's first byte.
+std::int16_t Below(const RAW& raw) {
+    return static_cast<std::int16_t>(raw.offset + 4);
+}
+
+bool Is(const RAW& raw, std::uint8_t opcode) {
+    return raw.ok && raw.opcode == opcode;
+}
+
+}  // namespace
+
+void SCRIPT_VM::Decode() {
+    const auto size = static_cast<std::uint32_t>(code_.size());
+    decoded_.assign(code_.empty() ? 0 : size + 1, DECODED());
+    const auto inCode = [size](std::uint16_t target) { return target < size; };
+    for (std::uint32_t at = 0; at < size; ++at) {
+        DECODED& d = decoded_[at];
+        const RAW first = ReadRaw(code_, at);
+        d.count = 1;
+        if (!first.ok)
+            continue;
+        d.length = static_cast<std::uint8_t>(first.next - at);
+        const auto finish = [&](HANDLER handler, std::uint32_t next, int count, int charge) {
+            d.handler = handler;
+            d.length = static_cast<std::uint8_t>(next - at);
+            d.count = static_cast<std::uint8_t>(count);
+            d.charge = static_cast<std::uint8_t>(charge);
+        };
+        // A binary operation in one of its operand forms.
+        const RAW second = ReadRaw(code_, first.next);
+        const RAW third = second.ok ? ReadRaw(code_, second.next) : RAW();
+        int form = -1;
+        RAW operation;
+        int taken = 0;
+        if (FrameWordAt(first, 4) && FrameWordAt(second, 4) && third.ok && IsBinary(third.opcode)) {
+            form = 3;
+            d.x = Below(first);
+            d.y = Below(second);
+            operation = third;
+            taken = 3;
+        } else if (FrameWordAt(first, 4) && Is(second, 15) && third.ok && IsBinary(third.opcode)) {
+            form = 4;
+            d.x = Below(first);
+            d.k = second.value;
+            operation = third;
+            taken = 3;
+        } else if (Is(first, 15) && FrameWordAt(second, 4) && third.ok && IsBinary(third.opcode)) {
+            form = 5;
+            d.k = first.value;
+            d.x = Below(second);
+            operation = third;
+            taken = 3;
+        } else if (FrameWordAt(first, 4) && second.ok && IsBinary(second.opcode)) {
+            form = 1;
+            d.x = Below(first);
+            operation = second;
+            taken = 2;
+        } else if (Is(first, 15) && second.ok && IsBinary(second.opcode)) {
+            form = 2;
+            d.k = first.value;
+            operation = second;
+            taken = 2;
+        } else if (IsBinary(first.opcode)) {
+            form = 0;
+            operation = first;
+            taken = 1;
+        }
+        if (form >= 0) {
+            d.opcode = operation.opcode;
+            const RAW after = ReadRaw(code_, operation.next);
+            const RAW drop = ReadRaw(code_, after.next);
+            const RAW jump = ReadRaw(code_, drop.next);
+            int end = 0;
+            std::uint32_t next = operation.next;
+            int count = taken;
+            int charge = 0;
+            if (Is(after, 14) && inCode(after.u16)) {
+                end = 1;
+                d.target = after.u16;
+                next = after.next;
+                count += 1;
+                charge = 1;
+            } else if (FrameWordAt(after, 3) && Is(drop, 17) && drop.u16 == 4) {
+                d.z = Below(after);
+                end = 2;
+                next = drop.next;
+                count += 2;
+                if (Is(jump, 9) && inCode(jump.u16)) {
+                    end = 3;
+                    d.target = jump.u16;
+                    next = jump.next;
+                    count += 1;
+                    charge = 1;
+                }
+            } else if (Is(after, 10)) {
+                end = 4;
+                next = after.next;
+                count += 1;
+            }
+            finish(static_cast<HANDLER>(kSSEnd + 5 * form + end), next, count, charge);
+            continue;
+        }
+        const RAW& r = first;
+        switch (r.opcode) {
+            case 3:
+                if (!FrameWordAt(r, 3))
+                    break;
+                d.x = Below(r);
+                if (Is(second, 17) && second.u16 == 4) {
+                    if (Is(third, 9) && inCode(third.u16)) {
+                        d.target = third.u16;
+                        finish(kPopFrameJump, third.next, 3, 1);
+                    } else {
+                        finish(kPopFrame, second.next, 2, 0);
+                    }
+                } else {
+                    finish(kStoreFrame, r.next, 1, 0);
+                }
+                break;
+            case 4:
+                if (!FrameWordAt(r, 4))
+                    break;
+                d.x = Below(r);
+                if (Is(second, 10))
+                    finish(kLoadFrameReturn, second.next, 2, 0);
+                else if (Is(second, 25))
+                    finish(kLoadFrameAddReference, second.next, 2, 1);
+                else if (Is(second, 28))
+                    finish(kLoadFrameArrayLoad, second.next, 2, 1);
+                else
+                    finish(kLoadFrame, r.next, 1, 0);
+                break;
+            case 5: {
+                d.size = static_cast<std::uint8_t>(r.u16);
+                // Arguments moved into the new frame, then the call.
+                const RAW fourth = third.ok ? ReadRaw(code_, third.next) : RAW();
+                const RAW fifth = fourth.ok ? ReadRaw(code_, fourth.next) : RAW();
+                const RAW sixth = fifth.ok ? ReadRaw(code_, fifth.next) : RAW();
+                if (FrameWordAt(second, 3) && Is(third, 17) && third.u16 == 4) {
+                    d.x = Below(second);
+                    if (Is(fourth, 7) && inCode(fourth.u16)) {
+                        d.target = fourth.u16;
+                        finish(kEnterCall1, fourth.next, 4, 1);
+                        break;
+                    }
+                    if (FrameWordAt(fourth, 3) && Is(fifth, 17) && fifth.u16 == 4 && Is(sixth, 7) &&
+                        inCode(sixth.u16)) {
+                        d.y = Below(fourth);
+                        d.target = sixth.u16;
+                        finish(kEnterCall2, sixth.next, 6, 1);
+                        break;
+                    }
+                }
+                finish(kEnter, r.next, 1, 0);
+                break;
+            }
+            case 6:
+                d.size = static_cast<std::uint8_t>(r.u16);
+                if (FrameWordAt(second, 3) && Is(third, 17) && third.u16 == 4) {
+                    d.x = Below(second);
+                    finish(kLeavePopFrame, third.next, 3, 0);
+                } else {
+                    finish(kLeave, r.next, 1, 0);
+                }
+                break;
+            case 7:
+                if (inCode(r.u16)) {
+                    d.target = r.u16;
+                    finish(kCall, r.next, 1, 1);
+                }
+                break;
+            case 9:
+                if (inCode(r.u16)) {
+                    d.target = r.u16;
+                    finish(kJump, r.next, 1, 1);
+                }
+                break;
+            case 10:
+                finish(kReturn, r.next, 1, 0);
+                break;
+            case 14:
+                if (inCode(r.u16)) {
+                    d.target = r.u16;
+                    finish(kJumpZero, r.next, 1, 1);
+                }
+                break;
+            case 15:
+                d.k = r.value;
+                finish(kConstant, r.next, 1, 0);
+                break;
+            case 16:
+                finish(kNot, r.next, 1, 0);
+                break;
+            case 32:
+                finish(kNegate, r.next, 1, 0);
+                break;
+            case 17:
+                d.k = r.u16;
+                finish(kDrop, r.next, 1, 0);
+                break;
+            case 21:
+            case 22:
+                // Static words inside the static data only.
+                if (r.size != 4 || r.offset < 0 || static_cast<std::size_t>(r.offset) + 4 > static_.size())
+                    break;
+                d.x = r.offset;
+                if (r.opcode == 21 && Is(second, 25))
+                    finish(kLoadStaticAddReference, second.next, 2, 2);
+                else
+                    finish(r.opcode == 21 ? kLoadStatic : kStoreStatic, r.next, 1, 1);
+                break;
+            case 25:
+                finish(kAddReference, r.next, 1, 1);
+                break;
+            case 26:
+                finish(kRelease, r.next, 1, 1);
+                break;
+            case 27:
+                finish(kConcatenate, r.next, 1, 1);
+                break;
+            case 28:
+                finish(kArrayLoad, r.next, 1, 1);
+                break;
+            case 29:
+                if (Is(second, 17) && second.u16 == 4)
+                    finish(kArrayStoreDrop, second.next, 2, 1);
+                else
+                    finish(kArrayStore, r.next, 1, 1);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void SCRIPT_VM::RunDecodedLocked() {
+    RunDecoded<true>(lockedBudget_);
+}
+
+std::int64_t SCRIPT_VM::RunDecodedCalls(std::int64_t allowed) {
+    if (allowed <= 0 || code_.empty() || ip_ >= CodeSize() || answerKey >= 0 || waitCounter > 0)
+        return 0;
+    std::int64_t left = allowed;
+    RunDecoded<false>(left);
+    return allowed - left;
+}
+
+// Inside a lock block the budget is the block's bound (jumps, calls and the
+// instructions the fast step of RunLocked leaves to the step); between run
+// calls it is the number of run calls, one per instruction. An entry whose
+// share would not fit is left to the step, which takes the bound exactly.
+template <bool LOCKED>
+void SCRIPT_VM::RunDecoded(std::int64_t& budget) {
+    static void* const kLabels[kHandlerCount] = {
+#define HANDLER_LABEL(name) &&h##name,
+#define BINARY_LABEL(form, end) &&h##form##end,
+        DECODED_HANDLERS(HANDLER_LABEL, BINARY_LABEL)
+#undef HANDLER_LABEL
+#undef BINARY_LABEL
+    };
+    if (decoded_.empty() || ip_ >= CodeSize())
+        return;
+    const DECODED* const table = decoded_.data();
+    const std::uint32_t size = CodeSize();
+    std::uint8_t* const stack = stack_;
+    std::uint8_t* const frame = frame_;
+    std::uint8_t* const statics = static_.data();
+    std::uint32_t ip = ip_;
+    std::int32_t sp = sp_;
+    std::int32_t fp = fp_;
+    std::int64_t left = budget;
+    const DECODED* d = nullptr;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    std::int32_t c = 0;
+    std::int32_t r = 0;
+
+    // The live block of a handle, or null.
+    const auto find = [this](std::int32_t value) -> BLOCK* {
+        const auto handle = static_cast<std::uint32_t>(value);
+        const std::uint32_t index = handle & kIndexMask;
+        if (handle == 0 || index == 0 || index > blocks_.size())
+            return nullptr;
+        BLOCK& block = blocks_[index - 1];
+        return block.live && block.generation == (handle >> kIndexBits) ? &block : nullptr;
+    };
+    // Drops a reference as the array instructions do.
+    const auto drop = [this](BLOCK* block, std::int32_t handle) {
+        if (block->count > 1)
+            --block->count;
+        else
+            Drop(static_cast<std::uint32_t>(handle));
+    };
+    // The array at handle with index inside it, or null.
+    const auto element = [&find](std::int32_t handle, std::int32_t index) -> BLOCK* {
+        BLOCK* array = find(handle);
+        if (array == nullptr || !array->array || index < 0 ||
+            static_cast<std::size_t>(index) >= array->elements.size())
+            return nullptr;
+        return array;
+    };
+
+#define SHARE (LOCKED ? d->charge : d->count)
+#define DISPATCH()                 \
+    do {                           \
+        d = table + ip;            \
+        if (left < SHARE)          \
+            goto stop;             \
+        left -= SHARE;             \
+        goto* kLabels[d->handler]; \
+    } while (false)
+// Frame variable d->field: its word, when it lies inside the frame area.
+#define FRAME_OK(field) (static_cast<std::uint32_t>(fp - d->field) <= kFrameBytes - 4u)
+#define FRAME(field) (frame + (fp - d->field))
+// The stack holds at least lo bytes and room for hi more.
+#define STACK_OK(lo, hi) (sp >= (lo) && sp <= kStackBytes - (hi))
+#define NEXT_IP() (ip + d->length)
+
+    DISPATCH();
+
+hStep:
+    goto bail;
+
+hLoadFrame:
+    if (!FRAME_OK(x) || !STACK_OK(0, 4))
+        goto bail;
+    std::memcpy(stack + sp, FRAME(x), 4);
+    sp += 4;
+    ip = NEXT_IP();
+    DISPATCH();
+hStoreFrame:
+    if (!FRAME_OK(x) || !STACK_OK(4, 0))
+        goto bail;
+    std::memcpy(FRAME(x), stack + sp - 4, 4);
+    ip = NEXT_IP();
+    DISPATCH();
+hPopFrame:
+hPopFrameJump:
+    if (!FRAME_OK(x) || !STACK_OK(4, 0))
+        goto bail;
+    std::memcpy(FRAME(x), stack + sp - 4, 4);
+    sp -= 4;
+    ip = d->handler == kPopFrame ? NEXT_IP() : d->target;
+    DISPATCH();
+hEnter:
+    if (fp + d->size > kFrameBytes)
+        goto bail;
+    fp += d->size;
+    ip = NEXT_IP();
+    DISPATCH();
+hLeave:
+    if (fp - d->size < 0)
+        goto bail;
+    fp -= d->size;
+    ip = NEXT_IP();
+    DISPATCH();
+hLeavePopFrame:
+    if (fp - d->size < 0)
+        goto bail;
+    fp -= d->size;
+    if (!FRAME_OK(x) || !STACK_OK(4, 0)) {
+        fp += d->size;
+        goto bail;
+    }
+    std::memcpy(FRAME(x), stack + sp - 4, 4);
+    sp -= 4;
+    ip = NEXT_IP();
+    DISPATCH();
+hCall:
+    if (static_cast<int>(returns_.size()) >= kMaxReturnDepth)
+        goto bail;
+    returns_.push_back(NEXT_IP());
+    ip = d->target;
+    DISPATCH();
+hEnterCall1:
+hEnterCall2 : {
+    const bool two = d->handler == kEnterCall2;
+    if (fp + d->size > kFrameBytes || static_cast<int>(returns_.size()) >= kMaxReturnDepth)
+        goto bail;
+    fp += d->size;
+    if (!FRAME_OK(x) || !STACK_OK(two ? 8 : 4, 0) || (two && !FRAME_OK(y))) {
+        fp -= d->size;
+        goto bail;
+    }
+    std::memcpy(FRAME(x), stack + sp - 4, 4);
+    sp -= 4;
+    if (two) {
+        std::memcpy(FRAME(y), stack + sp - 4, 4);
+        sp -= 4;
+    }
+    returns_.push_back(NEXT_IP());
+    ip = d->target;
+    DISPATCH();
+}
+hJump:
+    ip = d->target;
+    DISPATCH();
+hReturn:
+    if (returns_.empty() || returns_.back() >= size)
+        goto bail;
+    ip = returns_.back();
+    returns_.pop_back();
+    DISPATCH();
+hLoadFrameReturn:
+    if (!FRAME_OK(x) || !STACK_OK(0, 4) || returns_.empty() || returns_.back() >= size)
+        goto bail;
+    std::memcpy(stack + sp, FRAME(x), 4);
+    sp += 4;
+    ip = returns_.back();
+    returns_.pop_back();
+    DISPATCH();
+hJumpZero:
+    if (!STACK_OK(4, 0))
+        goto bail;
+    sp -= 4;
+    ip = Word(stack + sp) == 0 ? d->target : NEXT_IP();
+    DISPATCH();
+hConstant:
+    if (!STACK_OK(0, 4))
+        goto bail;
+    PutWord(stack + sp, d->k);
+    sp += 4;
+    ip = NEXT_IP();
+    DISPATCH();
+hNot:
+    if (!STACK_OK(4, 0))
+        goto bail;
+    PutWord(stack + sp - 4, Word(stack + sp - 4) == 0 ? 1 : 0);
+    ip = NEXT_IP();
+    DISPATCH();
+hNegate:
+    if (!STACK_OK(4, 0))
+        goto bail;
+    PutWord(stack + sp - 4, static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(Word(stack + sp - 4))));
+    ip = NEXT_IP();
+    DISPATCH();
+hDrop:
+    if (sp < d->k)
+        goto bail;
+    sp -= d->k;
+    ip = NEXT_IP();
+    DISPATCH();
+hLoadStatic:
+    if (!STACK_OK(0, 4))
+        goto bail;
+    std::memcpy(stack + sp, statics + d->x, 4);
+    sp += 4;
+    ip = NEXT_IP();
+    DISPATCH();
+hStoreStatic:
+    if (!STACK_OK(4, 0))
+        goto bail;
+    std::memcpy(statics + d->x, stack + sp - 4, 4);
+    ip = NEXT_IP();
+    DISPATCH();
+hLoadStaticAddReference:
+    if (!STACK_OK(0, 4))
+        goto bail;
+    a = Word(statics + d->x);
+    goto addReference;
+hLoadFrameAddReference:
+    if (!FRAME_OK(x) || !STACK_OK(0, 4))
+        goto bail;
+    a = Word(FRAME(x));
+addReference : {
+    BLOCK* block = find(a);
+    if (a != 0 && block == nullptr)
+        goto bail;
+    PutWord(stack + sp, a);
+    sp += 4;
+    if (block != nullptr && block->count != 0 && block->count < INT_MAX)
+        ++block->count;
+    ip = NEXT_IP();
+    DISPATCH();
+}
+hAddReference:
+hRelease : {
+    if (!STACK_OK(4, 0))
+        goto bail;
+    a = Word(stack + sp - 4);
+    BLOCK* block = find(a);
+    if (a != 0 && block == nullptr)
+        goto bail;
+    if (block != nullptr && block->count != 0) {
+        if (d->handler == kAddReference) {
+            if (block->count < INT_MAX)
+                ++block->count;
+        } else {
+            drop(block, a);
+        }
+    }
+    ip = NEXT_IP();
+    DISPATCH();
+}
+hConcatenate : {
+    if (!STACK_OK(8, 0))
+        goto bail;
+    a = Word(stack + sp - 8);
+    b = Word(stack + sp - 4);
+    if (!CanConcatenate(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)))
+        goto bail;
+    const std::uint32_t made = Concatenate(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b));
+    sp -= 4;
+    PutWord(stack + sp - 4, static_cast<std::int32_t>(made));
+    ip = NEXT_IP();
+    DISPATCH();
+}
+hArrayLoad : {
+    if (!STACK_OK(8, 0))
+        goto bail;
+    a = Word(stack + sp - 8);
+    b = Word(stack + sp - 4);
+    BLOCK* array = element(a, b);
+    if (array == nullptr)
+        goto bail;
+    sp -= 4;
+    PutWord(stack + sp - 4, array->elements[static_cast<std::size_t>(b)]);
+    drop(array, a);
+    ip = NEXT_IP();
+    DISPATCH();
+}
+hLoadFrameArrayLoad : {
+    if (!FRAME_OK(x) || !STACK_OK(4, 4))
+        goto bail;
+    a = Word(stack + sp - 4);
+    b = Word(FRAME(x));
+    BLOCK* array = element(a, b);
+    if (array == nullptr)
+        goto bail;
+    PutWord(stack + sp, b);
+    PutWord(stack + sp - 4, array->elements[static_cast<std::size_t>(b)]);
+    drop(array, a);
+    ip = NEXT_IP();
+    DISPATCH();
+}
+hArrayStore:
+hArrayStoreDrop : {
+    if (!STACK_OK(12, 0))
+        goto bail;
+    a = Word(stack + sp - 12);
+    b = Word(stack + sp - 8);
+    c = Word(stack + sp - 4);
+    BLOCK* array = element(a, b);
+    if (array == nullptr)
+        goto bail;
+    array->elements[static_cast<std::size_t>(b)] = c;
+    sp -= 8;
+    PutWord(stack + sp - 4, c);
+    drop(array, a);
+    if (d->handler == kArrayStoreDrop)
+        sp -= 4;
+    ip = NEXT_IP();
+    DISPATCH();
+}
+
+// r = a (d->opcode) b; a division fault is the step's to report.
+#define APPLY()                                                                                           \
+    switch (d->opcode) {                                                                                  \
+        case 19:                                                                                          \
+            r = static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); \
+            break;                                                                                        \
+        case 39:                                                                                          \
+            r = static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b)); \
+            break;                                                                                        \
+        case 40:                                                                                          \
+            r = static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b)); \
+            break;                                                                                        \
+        case 23:                                                                                          \
+            r = a == b;                                                                                   \
+            break;                                                                                        \
+        case 24:                                                                                          \
+            r = a != b;                                                                                   \
+            break;                                                                                        \
+        case 33:                                                                                          \
+            r = a > b;                                                                                    \
+            break;                                                                                        \
+        case 34:                                                                                          \
+            r = a >= b;                                                                                   \
+            break;                                                                                        \
+        case 35:                                                                                          \
+            r = a < b;                                                                                    \
+            break;                                                                                        \
+        case 36:                                                                                          \
+            r = a <= b;                                                                                   \
+            break;                                                                                        \
+        case 50:                                                                                          \
+            r = a != 0 || b != 0;                                                                         \
+            break;                                                                                        \
+        case 51:                                                                                          \
+            r = a != 0 && b != 0;                                                                         \
+            break;                                                                                        \
+        default:                                                                                          \
+            if (b == 0 || (a == INT_MIN && b == -1))                                                      \
+                goto bail;                                                                                \
+            r = d->opcode == 41 ? a / b : a % b;                                                          \
+            break;                                                                                        \
+    }
+
+// Each form: its checks, its operands, and its writes (the result left on
+// top of the stack, the operand bytes above it as the instructions leave
+// them).
+#define CHECK_SS STACK_OK(8, 0)
+#define CHECK_SL (STACK_OK(4, 4) && FRAME_OK(x))
+#define CHECK_SK STACK_OK(4, 4)
+#define CHECK_LL (STACK_OK(0, 8) && FRAME_OK(x) && FRAME_OK(y))
+#define CHECK_LK (STACK_OK(0, 8) && FRAME_OK(x))
+#define CHECK_KL (STACK_OK(0, 8) && FRAME_OK(x))
+#define OPERANDS_SS (a = Word(stack + sp - 8), b = Word(stack + sp - 4))
+#define OPERANDS_SL (a = Word(stack + sp - 4), b = Word(FRAME(x)))
+#define OPERANDS_SK (a = Word(stack + sp - 4), b = d->k)
+#define OPERANDS_LL (a = Word(FRAME(x)), b = Word(FRAME(y)))
+#define OPERANDS_LK (a = Word(FRAME(x)), b = d->k)
+#define OPERANDS_KL (a = d->k, b = Word(FRAME(x)))
+#define WRITE_SS (sp -= 4, PutWord(stack + sp - 4, r))
+#define WRITE_SL (PutWord(stack + sp, b), PutWord(stack + sp - 4, r))
+#define WRITE_SK WRITE_SL
+#define WRITE_LL (PutWord(stack + sp, r), PutWord(stack + sp + 4, b), sp += 4)
+#define WRITE_LK WRITE_LL
+#define WRITE_KL WRITE_LL
+#define CHECK_End true
+#define CHECK_JumpZero true
+#define CHECK_Store FRAME_OK(z)
+#define CHECK_StoreJump FRAME_OK(z)
+#define CHECK_Return (!returns_.empty() && returns_.back() < size)
+#define FINISH_End ip = NEXT_IP();
+#define FINISH_JumpZero \
+    sp -= 4;            \
+    ip = r == 0 ? d->target : NEXT_IP();
+#define FINISH_Store              \
+    std::memcpy(FRAME(z), &r, 4); \
+    sp -= 4;                      \
+    ip = NEXT_IP();
+#define FINISH_StoreJump          \
+    std::memcpy(FRAME(z), &r, 4); \
+    sp -= 4;                      \
+    ip = d->target;
+#define FINISH_Return     \
+    ip = returns_.back(); \
+    returns_.pop_back();
+#define BINARY_HANDLER(form, end)                                    \
+    h##form##end : if (!(CHECK_##form) || !(CHECK_##end)) goto bail; \
+    OPERANDS_##form;                                                 \
+    APPLY();                                                         \
+    WRITE_##form;                                                    \
+    FINISH_##end DISPATCH();
+    DECODED_BINARY(BINARY_HANDLER)
+#undef BINARY_HANDLER
+
+bail:
+    // The entry at ip goes to the step: its share is given back.
+    left += SHARE;
+stop:
+    budget = left;
+    ip_ = ip;
+    sp_ = sp;
+    fp_ = fp;
+#undef SHARE
+#undef DISPATCH
+#undef FRAME_OK
+#undef FRAME
+#undef STACK_OK
+#undef NEXT_IP
+#undef APPLY
+}
+
+template void SCRIPT_VM::RunDecoded<true>(std::int64_t& budget);
+template void SCRIPT_VM::RunDecoded<false>(std::int64_t& budget);
+
+}  // namespace SCRIPT
