@@ -140,7 +140,7 @@ private:
     enum class STEP { kNext, kEnd, kLock, kUnlock };
     // One entry of the decoded form (script_vm_decoded_run.cpp).
     struct DECODED {
-        std::uint8_t handler = 0;
+        std::uint16_t handler = 0;
         // Code bytes and instructions it covers, and the lock block bound it
         // takes (jumps, calls and the instructions the step would run).
         std::uint8_t length = 0;
@@ -207,6 +207,8 @@ private:
     std::vector<std::uint8_t> code_;
     // One entry per code offset and one for the end.
     std::vector<DECODED> decoded_;
+    // The reciprocals of the constant divisors the decoded form divides by.
+    std::vector<std::uint64_t> reciprocals_;
     std::vector<std::uint8_t> static_;
     std::vector<SCRIPT_EXPORT> exports_;
     std::uint8_t stack_[kStackBytes] = {};

@@ -33,32 +33,79 @@ void PutWord(std::uint8_t* at, std::int32_t value) {
 
 // The handlers of the decoded form. The binary operations come in six
 // operand forms (S: the stack, L: a frame variable, K: a constant; the first
-// letter is the left operand) and five endings (nothing more; a jump if zero;
-// a store into a frame variable with its drop; the same and a jump; a
-// return).
-#define DECODED_BINARY_FORMS(X, FORM) \
-    X(FORM, End) X(FORM, JumpZero) X(FORM, Store) X(FORM, StoreJump) X(FORM, Return)
+// letter is the left operand), five endings (nothing more; a jump if zero; a
+// store into a frame variable with its drop; the same and a jump; a return)
+// and one handler for each operator.
+#define DECODED_OPERATORS(X, FORM, END)                                                             \
+    X(FORM, END, Add)                                                                               \
+    X(FORM, END, Subtract) X(FORM, END, Multiply) X(FORM, END, Equal) X(FORM, END, NotEqual)        \
+        X(FORM, END, Greater) X(FORM, END, GreaterEqual) X(FORM, END, Less) X(FORM, END, LessEqual) \
+            X(FORM, END, Or) X(FORM, END, And) X(FORM, END, Divide) X(FORM, END, Remainder)         \
+                X(FORM, END, ConstantQuotient) X(FORM, END, ConstantRemainder)
+#define DECODED_BINARY_FORMS(X, FORM)    \
+    DECODED_OPERATORS(X, FORM, End)      \
+    DECODED_OPERATORS(X, FORM, JumpZero) \
+    DECODED_OPERATORS(X, FORM, Store) DECODED_OPERATORS(X, FORM, StoreJump) DECODED_OPERATORS(X, FORM, Return)
 #define DECODED_BINARY(X)       \
     DECODED_BINARY_FORMS(X, SS) \
     DECODED_BINARY_FORMS(X, SL) \
     DECODED_BINARY_FORMS(X, SK) \
     DECODED_BINARY_FORMS(X, LL) DECODED_BINARY_FORMS(X, LK) DECODED_BINARY_FORMS(X, KL)
+constexpr int kOperators = 15;
 #define DECODED_HANDLERS(X, B)                                                                               \
     X(Step)                                                                                                  \
     X(LoadFrame)                                                                                             \
-    X(StoreFrame) X(PopFrame) X(PopFrameJump) X(Enter) X(Leave) X(LeavePopFrame) X(Call) X(EnterCall1)       \
-        X(EnterCall2) X(Jump) X(Return) X(LoadFrameReturn) X(JumpZero) X(Constant) X(Not) X(Negate) X(Drop)  \
-            X(LoadStatic) X(StoreStatic) X(LoadStaticAddReference) X(LoadFrameAddReference) X(AddReference)  \
-                X(Release) X(Concatenate) X(ArrayLoad) X(LoadFrameArrayLoad) X(ArrayStore) X(ArrayStoreDrop) \
-                    DECODED_BINARY(B)
+    X(StoreFrame)                                                                                            \
+    X(PopFrame)                                                                                              \
+    X(PopFrameJump) X(Enter) X(Leave) X(LeavePopFrame) X(Call) X(EnterCall1) X(EnterCall2) X(Jump) X(Return) \
+        X(LoadFrameReturn) X(JumpZero) X(Constant) X(Not) X(Negate) X(Drop) X(LoadStatic) X(StoreStatic)     \
+            X(LoadStaticAddReference) X(LoadFrameAddReference) X(AddReference) X(Release) X(Concatenate)     \
+                X(ArrayLoad) X(LoadFrameArrayLoad) X(ArrayStore) X(ArrayStoreDrop) DECODED_BINARY(B)
 
-enum HANDLER : std::uint8_t {
+enum HANDLER : std::uint16_t {
 #define HANDLER_NAME(name) k##name,
-#define BINARY_NAME(form, end) k##form##end,
+#define BINARY_NAME(form, end, op) k##form##end##op,
     DECODED_HANDLERS(HANDLER_NAME, BINARY_NAME) kHandlerCount
 #undef HANDLER_NAME
 #undef BINARY_NAME
 };
+
+// Division and remainder by a constant other than 0, 1 and -1, decoded to a
+// multiplication by the divisor's reciprocal (exact for every 32-bit
+// dividend and divisor: Lemire, Kaser and Kurz, "Faster remainder by direct
+// computation", 2019).
+
+std::uint32_t Magnitude(std::int32_t value) {
+    return value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+}
+
+std::uint64_t Reciprocal(std::uint32_t divisor) {
+    return UINT64_C(0xFFFFFFFFFFFFFFFF) / divisor + 1;
+}
+
+std::int32_t ConstantQuotient(std::int32_t a, std::int32_t k, std::uint64_t reciprocal) {
+    const auto quotient =
+        static_cast<std::uint32_t>((static_cast<unsigned __int128>(reciprocal) * Magnitude(a)) >> 64);
+    return static_cast<std::int32_t>((a < 0) != (k < 0) ? 0u - quotient : quotient);
+}
+
+std::int32_t ConstantRemainder(std::int32_t a, std::int32_t k, std::uint64_t reciprocal) {
+    const std::uint64_t fraction = reciprocal * Magnitude(a);
+    const auto remainder =
+        static_cast<std::uint32_t>((static_cast<unsigned __int128>(fraction) * Magnitude(k)) >> 64);
+    return static_cast<std::int32_t>(a < 0 ? 0u - remainder : remainder);
+}
+
+// The operator's place in DECODED_OPERATORS, or -1.
+int OperatorIndex(std::uint8_t opcode) {
+    constexpr std::uint8_t kOrder[] = {19, 39, 40, 23, 24, 33, 34, 35, 36, 50, 51, 41, 42};
+    for (int i = 0; i < static_cast<int>(sizeof kOrder); ++i)
+        if (kOrder[i] == opcode)
+            return i;
+    return -1;
+}
+constexpr int kConstantQuotientIndex = 13;
+constexpr int kConstantRemainderIndex = 14;
 
 bool IsBinary(std::uint8_t opcode) {
     switch (opcode) {
@@ -160,6 +207,7 @@ bool Is(const RAW& raw, std::uint8_t opcode) {
 void SCRIPT_VM::Decode() {
     const auto size = static_cast<std::uint32_t>(code_.size());
     decoded_.assign(code_.empty() ? 0 : size + 1, DECODED());
+    reciprocals_.clear();
     const auto inCode = [size](std::uint16_t target) { return target < size; };
     for (std::uint32_t at = 0; at < size; ++at) {
         DECODED& d = decoded_[at];
@@ -245,7 +293,16 @@ void SCRIPT_VM::Decode() {
                 next = after.next;
                 count += 1;
             }
-            finish(static_cast<HANDLER>(kSSEnd + 5 * form + end), next, count, charge);
+            // A constant divisor (the forms SK and LK, whose y is free) takes
+            // its reciprocal from the table.
+            int op = OperatorIndex(operation.opcode);
+            if ((form == 2 || form == 4) && (d.opcode == 41 || d.opcode == 42) && Magnitude(d.k) > 1 &&
+                reciprocals_.size() < static_cast<std::size_t>(INT16_MAX)) {
+                d.y = static_cast<std::int16_t>(reciprocals_.size());
+                reciprocals_.push_back(Reciprocal(Magnitude(d.k)));
+                op = d.opcode == 41 ? kConstantQuotientIndex : kConstantRemainderIndex;
+            }
+            finish(static_cast<HANDLER>(kSSEndAdd + kOperators * (5 * form + end) + op), next, count, charge);
             continue;
         }
         const RAW& r = first;
@@ -401,7 +458,7 @@ template <bool LOCKED>
 void SCRIPT_VM::RunDecoded(std::int64_t& budget) {
     static void* const kLabels[kHandlerCount] = {
 #define HANDLER_LABEL(name) &&h##name,
-#define BINARY_LABEL(form, end) &&h##form##end,
+#define BINARY_LABEL(form, end, op) &&h##form##end##op,
         DECODED_HANDLERS(HANDLER_LABEL, BINARY_LABEL)
 #undef HANDLER_LABEL
 #undef BINARY_LABEL
@@ -413,6 +470,7 @@ void SCRIPT_VM::RunDecoded(std::int64_t& budget) {
     std::uint8_t* const stack = stack_;
     std::uint8_t* const frame = frame_;
     std::uint8_t* const statics = static_.data();
+    const std::uint64_t* const reciprocals = reciprocals_.data();
     std::uint32_t ip = ip_;
     std::int32_t sp = sp_;
     std::int32_t fp = fp_;
@@ -701,48 +759,29 @@ hArrayStoreDrop : {
     DISPATCH();
 }
 
-// r = a (d->opcode) b; a division fault is the step's to report.
-#define APPLY()                                                                                           \
-    switch (d->opcode) {                                                                                  \
-        case 19:                                                                                          \
-            r = static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); \
-            break;                                                                                        \
-        case 39:                                                                                          \
-            r = static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b)); \
-            break;                                                                                        \
-        case 40:                                                                                          \
-            r = static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b)); \
-            break;                                                                                        \
-        case 23:                                                                                          \
-            r = a == b;                                                                                   \
-            break;                                                                                        \
-        case 24:                                                                                          \
-            r = a != b;                                                                                   \
-            break;                                                                                        \
-        case 33:                                                                                          \
-            r = a > b;                                                                                    \
-            break;                                                                                        \
-        case 34:                                                                                          \
-            r = a >= b;                                                                                   \
-            break;                                                                                        \
-        case 35:                                                                                          \
-            r = a < b;                                                                                    \
-            break;                                                                                        \
-        case 36:                                                                                          \
-            r = a <= b;                                                                                   \
-            break;                                                                                        \
-        case 50:                                                                                          \
-            r = a != 0 || b != 0;                                                                         \
-            break;                                                                                        \
-        case 51:                                                                                          \
-            r = a != 0 && b != 0;                                                                         \
-            break;                                                                                        \
-        default:                                                                                          \
-            if (b == 0 || (a == INT_MIN && b == -1))                                                      \
-                goto bail;                                                                                \
-            r = d->opcode == 41 ? a / b : a % b;                                                          \
-            break;                                                                                        \
-    }
+// r = a op b; a division fault is the step's to report.
+#define WRAP(op) static_cast<std::int32_t>(static_cast<std::uint32_t>(a) op static_cast<std::uint32_t>(b))
+#define APPLY_Add r = WRAP(+);
+#define APPLY_Subtract r = WRAP(-);
+#define APPLY_Multiply r = WRAP(*);
+#define APPLY_Equal r = a == b;
+#define APPLY_NotEqual r = a != b;
+#define APPLY_Greater r = a > b;
+#define APPLY_GreaterEqual r = a >= b;
+#define APPLY_Less r = a < b;
+#define APPLY_LessEqual r = a <= b;
+#define APPLY_Or r = a != 0 || b != 0;
+#define APPLY_And r = a != 0 && b != 0;
+#define APPLY_Divide                         \
+    if (b == 0 || (a == INT_MIN && b == -1)) \
+        goto bail;                           \
+    r = a / b;
+#define APPLY_Remainder                      \
+    if (b == 0 || (a == INT_MIN && b == -1)) \
+        goto bail;                           \
+    r = a % b;
+#define APPLY_ConstantQuotient r = ConstantQuotient(a, b, reciprocals[d->y]);
+#define APPLY_ConstantRemainder r = ConstantRemainder(a, b, reciprocals[d->y]);
 
 // Each form: its checks, its operands, and its writes (the result left on
 // top of the stack, the operand bytes above it as the instructions leave
@@ -785,11 +824,10 @@ hArrayStoreDrop : {
 #define FINISH_Return     \
     ip = returns_.back(); \
     returns_.pop_back();
-#define BINARY_HANDLER(form, end)                                    \
-    h##form##end : if (!(CHECK_##form) || !(CHECK_##end)) goto bail; \
-    OPERANDS_##form;                                                 \
-    APPLY();                                                         \
-    WRITE_##form;                                                    \
+#define BINARY_HANDLER(form, end, op)                                    \
+    h##form##end##op : if (!(CHECK_##form) || !(CHECK_##end)) goto bail; \
+    OPERANDS_##form;                                                     \
+    APPLY_##op WRITE_##form;                                             \
     FINISH_##end DISPATCH();
     DECODED_BINARY(BINARY_HANDLER)
 #undef BINARY_HANDLER
@@ -808,7 +846,7 @@ stop:
 #undef FRAME
 #undef STACK_OK
 #undef NEXT_IP
-#undef APPLY
+#undef WRAP
 }
 
 template void SCRIPT_VM::RunDecoded<true>(std::int64_t& budget);
