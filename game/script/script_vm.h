@@ -141,13 +141,14 @@ private:
     // One entry of the decoded form (script_vm_decoded_run.cpp).
     struct DECODED {
         std::uint16_t handler = 0;
-        // Code bytes and instructions it covers, and the lock block bound it
-        // takes (jumps, calls and the instructions the step would run).
+        // Code bytes it covers.
         std::uint8_t length = 0;
-        std::uint8_t count = 0;
-        std::uint8_t charge = 0;
-        std::uint8_t opcode = 0;
         std::uint8_t size = 0;
+        // Run calls (one per instruction) and lock block bound (jumps, calls
+        // and the instructions the step would run) of this entry and of the
+        // entries it runs on into up to the next jump, call or return.
+        std::uint16_t calls = 0;
+        std::uint16_t bound = 0;
         std::uint16_t target = 0;
         // Frame variables as distances below fp, or a static offset.
         std::int16_t x = 0;

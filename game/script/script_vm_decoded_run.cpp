@@ -36,12 +36,15 @@ void PutWord(std::uint8_t* at, std::int32_t value) {
 // letter is the left operand), five endings (nothing more; a jump if zero; a
 // store into a frame variable with its drop; the same and a jump; a return)
 // and one handler for each operator.
-#define DECODED_OPERATORS(X, FORM, END)                                                             \
-    X(FORM, END, Add)                                                                               \
-    X(FORM, END, Subtract) X(FORM, END, Multiply) X(FORM, END, Equal) X(FORM, END, NotEqual)        \
-        X(FORM, END, Greater) X(FORM, END, GreaterEqual) X(FORM, END, Less) X(FORM, END, LessEqual) \
-            X(FORM, END, Or) X(FORM, END, And) X(FORM, END, Divide) X(FORM, END, Remainder)         \
-                X(FORM, END, ConstantQuotient) X(FORM, END, ConstantRemainder)
+#define DECODED_OPERATORS(X, FORM, END)                                                         \
+    X(FORM, END, Add)                                                                           \
+    X(FORM, END, Subtract)                                                                      \
+    X(FORM, END, Multiply)                                                                      \
+    X(FORM, END, Equal)                                                                         \
+    X(FORM, END, NotEqual)                                                                      \
+    X(FORM, END, Greater) X(FORM, END, GreaterEqual) X(FORM, END, Less) X(FORM, END, LessEqual) \
+        X(FORM, END, Or) X(FORM, END, And) X(FORM, END, Divide) X(FORM, END, Remainder)         \
+            X(FORM, END, ConstantQuotient) X(FORM, END, ConstantRemainder)
 #define DECODED_BINARY_FORMS(X, FORM)    \
     DECODED_OPERATORS(X, FORM, End)      \
     DECODED_OPERATORS(X, FORM, JumpZero) \
@@ -52,15 +55,19 @@ void PutWord(std::uint8_t* at, std::int32_t value) {
     DECODED_BINARY_FORMS(X, SK) \
     DECODED_BINARY_FORMS(X, LL) DECODED_BINARY_FORMS(X, LK) DECODED_BINARY_FORMS(X, KL)
 constexpr int kOperators = 15;
-#define DECODED_HANDLERS(X, B)                                                                               \
-    X(Step)                                                                                                  \
-    X(LoadFrame)                                                                                             \
-    X(StoreFrame)                                                                                            \
-    X(PopFrame)                                                                                              \
-    X(PopFrameJump) X(Enter) X(Leave) X(LeavePopFrame) X(Call) X(EnterCall1) X(EnterCall2) X(Jump) X(Return) \
-        X(LoadFrameReturn) X(JumpZero) X(Constant) X(Not) X(Negate) X(Drop) X(LoadStatic) X(StoreStatic)     \
-            X(LoadStaticAddReference) X(LoadFrameAddReference) X(AddReference) X(Release) X(Concatenate)     \
-                X(ArrayLoad) X(LoadFrameArrayLoad) X(ArrayStore) X(ArrayStoreDrop) DECODED_BINARY(B)
+#define DECODED_HANDLERS(X, B)                                                                              \
+    X(Step)                                                                                                 \
+    X(LoadFrame)                                                                                            \
+    X(StoreFrame)                                                                                           \
+    X(PopFrame)                                                                                             \
+    X(PopFrameJump)                                                                                         \
+    X(Enter)                                                                                                \
+    X(Leave)                                                                                                \
+    X(LeavePopFrame)                                                                                        \
+    X(Call) X(EnterCall1) X(EnterCall2) X(Jump) X(Return) X(LoadFrameReturn) X(JumpZero) X(Constant) X(Not) \
+        X(Negate) X(Drop) X(LoadStatic) X(StoreStatic) X(LoadStaticAddReference) X(LoadFrameAddReference)   \
+            X(AddReference) X(Release) X(Concatenate) X(ArrayLoad) X(LoadFrameArrayLoad) X(ArrayStore)      \
+                X(ArrayStoreDrop) DECODED_BINARY(B)
 
 enum HANDLER : std::uint16_t {
 #define HANDLER_NAME(name) k##name,
@@ -202,25 +209,50 @@ bool Is(const RAW& raw, std::uint8_t opcode) {
     return raw.ok && raw.opcode == opcode;
 }
 
+// Whether the entry's handler goes on to the entry after it (no jump, call,
+// return, or step).
+bool FallsThrough(std::uint16_t handler) {
+    switch (handler) {
+        case kStep:
+        case kPopFrameJump:
+        case kCall:
+        case kEnterCall1:
+        case kEnterCall2:
+        case kJump:
+        case kReturn:
+        case kLoadFrameReturn:
+        case kJumpZero:
+            return false;
+        default:
+            break;
+    }
+    if (handler < kSSEndAdd)
+        return true;
+    const int end = (handler - kSSEndAdd) / kOperators % 5;
+    return end == 0 || end == 2;
+}
+
 }  // namespace
 
 void SCRIPT_VM::Decode() {
     const auto size = static_cast<std::uint32_t>(code_.size());
     decoded_.assign(code_.empty() ? 0 : size + 1, DECODED());
     reciprocals_.clear();
+    // Each entry's own run calls and share of the lock block's bound.
+    std::vector<std::uint8_t> counts(decoded_.size(), 0);
+    std::vector<std::uint8_t> charges(decoded_.size(), 0);
     const auto inCode = [size](std::uint16_t target) { return target < size; };
     for (std::uint32_t at = 0; at < size; ++at) {
         DECODED& d = decoded_[at];
         const RAW first = ReadRaw(code_, at);
-        d.count = 1;
         if (!first.ok)
             continue;
         d.length = static_cast<std::uint8_t>(first.next - at);
         const auto finish = [&](HANDLER handler, std::uint32_t next, int count, int charge) {
             d.handler = handler;
             d.length = static_cast<std::uint8_t>(next - at);
-            d.count = static_cast<std::uint8_t>(count);
-            d.charge = static_cast<std::uint8_t>(charge);
+            counts[at] = static_cast<std::uint8_t>(count);
+            charges[at] = static_cast<std::uint8_t>(charge);
         };
         // A binary operation in one of its operand forms.
         const RAW second = ReadRaw(code_, first.next);
@@ -262,7 +294,6 @@ void SCRIPT_VM::Decode() {
             taken = 1;
         }
         if (form >= 0) {
-            d.opcode = operation.opcode;
             const RAW after = ReadRaw(code_, operation.next);
             const RAW drop = ReadRaw(code_, after.next);
             const RAW jump = ReadRaw(code_, drop.next);
@@ -296,11 +327,11 @@ void SCRIPT_VM::Decode() {
             // A constant divisor (the forms SK and LK, whose y is free) takes
             // its reciprocal from the table.
             int op = OperatorIndex(operation.opcode);
-            if ((form == 2 || form == 4) && (d.opcode == 41 || d.opcode == 42) && Magnitude(d.k) > 1 &&
-                reciprocals_.size() < static_cast<std::size_t>(INT16_MAX)) {
+            if ((form == 2 || form == 4) && (operation.opcode == 41 || operation.opcode == 42) &&
+                Magnitude(d.k) > 1 && reciprocals_.size() < static_cast<std::size_t>(INT16_MAX)) {
                 d.y = static_cast<std::int16_t>(reciprocals_.size());
                 reciprocals_.push_back(Reciprocal(Magnitude(d.k)));
-                op = d.opcode == 41 ? kConstantQuotientIndex : kConstantRemainderIndex;
+                op = operation.opcode == 41 ? kConstantQuotientIndex : kConstantRemainderIndex;
             }
             finish(static_cast<HANDLER>(kSSEndAdd + kOperators * (5 * form + end) + op), next, count, charge);
             continue;
@@ -436,6 +467,20 @@ void SCRIPT_VM::Decode() {
                 break;
         }
     }
+    // Every entry's shares summed over the entries it runs on into, so that
+    // an entry reached by a jump, a call or a return takes the share of all
+    // of them at once.
+    for (std::size_t at = decoded_.size(); at-- > 0;) {
+        DECODED& d = decoded_[at];
+        std::uint32_t calls = counts[at];
+        std::uint32_t bound = charges[at];
+        if (FallsThrough(d.handler)) {
+            calls += decoded_[at + d.length].calls;
+            bound += decoded_[at + d.length].bound;
+        }
+        d.calls = static_cast<std::uint16_t>(calls);
+        d.bound = static_cast<std::uint16_t>(bound);
+    }
 }
 
 void SCRIPT_VM::RunDecodedLocked() {
@@ -506,8 +551,16 @@ void SCRIPT_VM::RunDecoded(std::int64_t& budget) {
         return array;
     };
 
-#define SHARE (LOCKED ? d->charge : d->count)
+// An entry reached by a jump, a call or a return (TRANSFER) takes the share
+// of the entries it runs on into; one reached by running on (DISPATCH) has
+// been paid for.
+#define SHARE (LOCKED ? d->bound : d->calls)
 #define DISPATCH()                 \
+    do {                           \
+        d = table + ip;            \
+        goto* kLabels[d->handler]; \
+    } while (false)
+#define TRANSFER()                 \
     do {                           \
         d = table + ip;            \
         if (left < SHARE)          \
@@ -520,9 +573,35 @@ void SCRIPT_VM::RunDecoded(std::int64_t& budget) {
 #define FRAME(field) (frame + (fp - d->field))
 // The stack holds at least lo bytes and room for hi more.
 #define STACK_OK(lo, hi) (sp >= (lo) && sp <= kStackBytes - (hi))
-#define NEXT_IP() (ip + d->length)
+// Runs on to the entry n code bytes on (each handler covers a fixed number
+// of code bytes, so the next entry does not wait on a load).
+#define STEP_ON(n)                 \
+    do {                           \
+        ip += (n);                 \
+        d += (n);                  \
+        goto* kLabels[d->handler]; \
+    } while (false)
+// The top word is kept in tos as well as on the stack (whenever sp >= 4):
+// PUSH writes both, POP drops a word and reads the one below again.
+#define PUSH(value)               \
+    do {                          \
+        tos = (value);            \
+        PutWord(stack + sp, tos); \
+        sp += 4;                  \
+    } while (false)
+#define SET_TOP(value)                \
+    do {                              \
+        tos = (value);                \
+        PutWord(stack + sp - 4, tos); \
+    } while (false)
+#define POP(bytes)                                  \
+    do {                                            \
+        sp -= (bytes);                              \
+        tos = Word(stack + (sp >= 4 ? sp - 4 : 0)); \
+    } while (false)
 
-    DISPATCH();
+    std::int32_t tos = Word(stack + (sp >= 4 ? sp - 4 : 0));
+    TRANSFER();
 
 hStep:
     goto bail;
@@ -530,36 +609,36 @@ hStep:
 hLoadFrame:
     if (!FRAME_OK(x) || !STACK_OK(0, 4))
         goto bail;
-    std::memcpy(stack + sp, FRAME(x), 4);
-    sp += 4;
-    ip = NEXT_IP();
-    DISPATCH();
+    PUSH(Word(FRAME(x)));
+    STEP_ON(5);
 hStoreFrame:
     if (!FRAME_OK(x) || !STACK_OK(4, 0))
         goto bail;
-    std::memcpy(FRAME(x), stack + sp - 4, 4);
-    ip = NEXT_IP();
-    DISPATCH();
+    PutWord(FRAME(x), tos);
+    STEP_ON(5);
 hPopFrame:
+    if (!FRAME_OK(x) || !STACK_OK(4, 0))
+        goto bail;
+    PutWord(FRAME(x), tos);
+    POP(4);
+    STEP_ON(8);
 hPopFrameJump:
     if (!FRAME_OK(x) || !STACK_OK(4, 0))
         goto bail;
-    std::memcpy(FRAME(x), stack + sp - 4, 4);
-    sp -= 4;
-    ip = d->handler == kPopFrame ? NEXT_IP() : d->target;
-    DISPATCH();
+    PutWord(FRAME(x), tos);
+    POP(4);
+    ip = d->target;
+    TRANSFER();
 hEnter:
     if (fp + d->size > kFrameBytes)
         goto bail;
     fp += d->size;
-    ip = NEXT_IP();
-    DISPATCH();
+    STEP_ON(2);
 hLeave:
     if (fp - d->size < 0)
         goto bail;
     fp -= d->size;
-    ip = NEXT_IP();
-    DISPATCH();
+    STEP_ON(2);
 hLeavePopFrame:
     if (fp - d->size < 0)
         goto bail;
@@ -568,16 +647,15 @@ hLeavePopFrame:
         fp += d->size;
         goto bail;
     }
-    std::memcpy(FRAME(x), stack + sp - 4, 4);
-    sp -= 4;
-    ip = NEXT_IP();
-    DISPATCH();
+    PutWord(FRAME(x), tos);
+    POP(4);
+    STEP_ON(10);
 hCall:
     if (static_cast<int>(returns_.size()) >= kMaxReturnDepth)
         goto bail;
-    returns_.push_back(NEXT_IP());
+    returns_.push_back(ip + 3);
     ip = d->target;
-    DISPATCH();
+    TRANSFER();
 hEnterCall1:
 hEnterCall2 : {
     const bool two = d->handler == kEnterCall2;
@@ -588,77 +666,69 @@ hEnterCall2 : {
         fp -= d->size;
         goto bail;
     }
-    std::memcpy(FRAME(x), stack + sp - 4, 4);
-    sp -= 4;
+    PutWord(FRAME(x), tos);
+    POP(4);
     if (two) {
-        std::memcpy(FRAME(y), stack + sp - 4, 4);
-        sp -= 4;
+        PutWord(FRAME(y), tos);
+        POP(4);
     }
-    returns_.push_back(NEXT_IP());
+    returns_.push_back(ip + (two ? 21 : 13));
     ip = d->target;
-    DISPATCH();
+    TRANSFER();
 }
 hJump:
     ip = d->target;
-    DISPATCH();
+    TRANSFER();
 hReturn:
     if (returns_.empty() || returns_.back() >= size)
         goto bail;
     ip = returns_.back();
     returns_.pop_back();
-    DISPATCH();
+    TRANSFER();
 hLoadFrameReturn:
     if (!FRAME_OK(x) || !STACK_OK(0, 4) || returns_.empty() || returns_.back() >= size)
         goto bail;
-    std::memcpy(stack + sp, FRAME(x), 4);
-    sp += 4;
+    PUSH(Word(FRAME(x)));
     ip = returns_.back();
     returns_.pop_back();
-    DISPATCH();
+    TRANSFER();
 hJumpZero:
     if (!STACK_OK(4, 0))
         goto bail;
-    sp -= 4;
-    ip = Word(stack + sp) == 0 ? d->target : NEXT_IP();
-    DISPATCH();
+    a = tos;
+    POP(4);
+    ip = a == 0 ? d->target : ip + 3;
+    TRANSFER();
 hConstant:
     if (!STACK_OK(0, 4))
         goto bail;
-    PutWord(stack + sp, d->k);
-    sp += 4;
-    ip = NEXT_IP();
-    DISPATCH();
+    PUSH(d->k);
+    STEP_ON(5);
 hNot:
     if (!STACK_OK(4, 0))
         goto bail;
-    PutWord(stack + sp - 4, Word(stack + sp - 4) == 0 ? 1 : 0);
-    ip = NEXT_IP();
-    DISPATCH();
+    SET_TOP(tos == 0 ? 1 : 0);
+    STEP_ON(1);
 hNegate:
     if (!STACK_OK(4, 0))
         goto bail;
-    PutWord(stack + sp - 4, static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(Word(stack + sp - 4))));
-    ip = NEXT_IP();
-    DISPATCH();
+    SET_TOP(static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(tos)));
+    STEP_ON(1);
 hDrop:
     if (sp < d->k)
         goto bail;
-    sp -= d->k;
-    ip = NEXT_IP();
-    DISPATCH();
+    POP(d->k);
+    STEP_ON(3);
 hLoadStatic:
     if (!STACK_OK(0, 4))
         goto bail;
-    std::memcpy(stack + sp, statics + d->x, 4);
-    sp += 4;
-    ip = NEXT_IP();
-    DISPATCH();
+    PUSH(Word(statics + d->x));
+    STEP_ON(5);
 hStoreStatic:
     if (!STACK_OK(4, 0))
         goto bail;
-    std::memcpy(statics + d->x, stack + sp - 4, 4);
-    ip = NEXT_IP();
-    DISPATCH();
+    PutWord(statics + d->x, tos);
+    STEP_ON(5);
 hLoadStaticAddReference:
     if (!STACK_OK(0, 4))
         goto bail;
@@ -672,18 +742,16 @@ addReference : {
     BLOCK* block = find(a);
     if (a != 0 && block == nullptr)
         goto bail;
-    PutWord(stack + sp, a);
-    sp += 4;
+    PUSH(a);
     if (block != nullptr && block->count != 0 && block->count < INT_MAX)
         ++block->count;
-    ip = NEXT_IP();
-    DISPATCH();
+    STEP_ON(6);
 }
 hAddReference:
 hRelease : {
     if (!STACK_OK(4, 0))
         goto bail;
-    a = Word(stack + sp - 4);
+    a = tos;
     BLOCK* block = find(a);
     if (a != 0 && block == nullptr)
         goto bail;
@@ -695,49 +763,45 @@ hRelease : {
             drop(block, a);
         }
     }
-    ip = NEXT_IP();
-    DISPATCH();
+    STEP_ON(1);
 }
 hConcatenate : {
     if (!STACK_OK(8, 0))
         goto bail;
     a = Word(stack + sp - 8);
-    b = Word(stack + sp - 4);
+    b = tos;
     if (!CanConcatenate(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)))
         goto bail;
     const std::uint32_t made = Concatenate(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b));
     sp -= 4;
-    PutWord(stack + sp - 4, static_cast<std::int32_t>(made));
-    ip = NEXT_IP();
-    DISPATCH();
+    SET_TOP(static_cast<std::int32_t>(made));
+    STEP_ON(1);
 }
 hArrayLoad : {
     if (!STACK_OK(8, 0))
         goto bail;
     a = Word(stack + sp - 8);
-    b = Word(stack + sp - 4);
+    b = tos;
     BLOCK* array = element(a, b);
     if (array == nullptr)
         goto bail;
     sp -= 4;
-    PutWord(stack + sp - 4, array->elements[static_cast<std::size_t>(b)]);
+    SET_TOP(array->elements[static_cast<std::size_t>(b)]);
     drop(array, a);
-    ip = NEXT_IP();
-    DISPATCH();
+    STEP_ON(1);
 }
 hLoadFrameArrayLoad : {
     if (!FRAME_OK(x) || !STACK_OK(4, 4))
         goto bail;
-    a = Word(stack + sp - 4);
+    a = tos;
     b = Word(FRAME(x));
     BLOCK* array = element(a, b);
     if (array == nullptr)
         goto bail;
     PutWord(stack + sp, b);
-    PutWord(stack + sp - 4, array->elements[static_cast<std::size_t>(b)]);
+    SET_TOP(array->elements[static_cast<std::size_t>(b)]);
     drop(array, a);
-    ip = NEXT_IP();
-    DISPATCH();
+    STEP_ON(6);
 }
 hArrayStore:
 hArrayStoreDrop : {
@@ -745,18 +809,17 @@ hArrayStoreDrop : {
         goto bail;
     a = Word(stack + sp - 12);
     b = Word(stack + sp - 8);
-    c = Word(stack + sp - 4);
+    c = tos;
     BLOCK* array = element(a, b);
     if (array == nullptr)
         goto bail;
     array->elements[static_cast<std::size_t>(b)] = c;
     sp -= 8;
-    PutWord(stack + sp - 4, c);
+    SET_TOP(c);
     drop(array, a);
     if (d->handler == kArrayStoreDrop)
-        sp -= 4;
-    ip = NEXT_IP();
-    DISPATCH();
+        POP(4);
+    STEP_ON(d->handler == kArrayStoreDrop ? 4 : 1);
 }
 
 // r = a op b; a division fault is the step's to report.
@@ -792,9 +855,9 @@ hArrayStoreDrop : {
 #define CHECK_LL (STACK_OK(0, 8) && FRAME_OK(x) && FRAME_OK(y))
 #define CHECK_LK (STACK_OK(0, 8) && FRAME_OK(x))
 #define CHECK_KL (STACK_OK(0, 8) && FRAME_OK(x))
-#define OPERANDS_SS (a = Word(stack + sp - 8), b = Word(stack + sp - 4))
-#define OPERANDS_SL (a = Word(stack + sp - 4), b = Word(FRAME(x)))
-#define OPERANDS_SK (a = Word(stack + sp - 4), b = d->k)
+#define OPERANDS_SS (a = Word(stack + sp - 8), b = tos)
+#define OPERANDS_SL (a = tos, b = Word(FRAME(x)))
+#define OPERANDS_SK (a = tos, b = d->k)
 #define OPERANDS_LL (a = Word(FRAME(x)), b = Word(FRAME(y)))
 #define OPERANDS_LK (a = Word(FRAME(x)), b = d->k)
 #define OPERANDS_KL (a = d->k, b = Word(FRAME(x)))
@@ -809,26 +872,39 @@ hArrayStoreDrop : {
 #define CHECK_Store FRAME_OK(z)
 #define CHECK_StoreJump FRAME_OK(z)
 #define CHECK_Return (!returns_.empty() && returns_.back() < size)
-#define FINISH_End ip = NEXT_IP();
-#define FINISH_JumpZero \
-    sp -= 4;            \
-    ip = r == 0 ? d->target : NEXT_IP();
-#define FINISH_Store              \
-    std::memcpy(FRAME(z), &r, 4); \
-    sp -= 4;                      \
-    ip = NEXT_IP();
-#define FINISH_StoreJump          \
-    std::memcpy(FRAME(z), &r, 4); \
-    sp -= 4;                      \
-    ip = d->target;
-#define FINISH_Return     \
-    ip = returns_.back(); \
-    returns_.pop_back();
+// The code bytes of each form.
+#define LENGTH_SS 1
+#define LENGTH_SL 6
+#define LENGTH_SK 6
+#define LENGTH_LL 11
+#define LENGTH_LK 11
+#define LENGTH_KL 11
+#define FINISH_End(length) \
+    tos = r;               \
+    STEP_ON(length);
+#define FINISH_JumpZero(length)                  \
+    POP(4);                                      \
+    ip = r == 0 ? d->target : ip + (length) + 3; \
+    TRANSFER();
+#define FINISH_Store(length) \
+    PutWord(FRAME(z), r);    \
+    POP(4);                  \
+    STEP_ON((length) + 8);
+#define FINISH_StoreJump(length) \
+    PutWord(FRAME(z), r);        \
+    POP(4);                      \
+    ip = d->target;              \
+    TRANSFER();
+#define FINISH_Return(length) \
+    tos = r;                  \
+    ip = returns_.back();     \
+    returns_.pop_back();      \
+    TRANSFER();
 #define BINARY_HANDLER(form, end, op)                                    \
     h##form##end##op : if (!(CHECK_##form) || !(CHECK_##end)) goto bail; \
     OPERANDS_##form;                                                     \
     APPLY_##op WRITE_##form;                                             \
-    FINISH_##end DISPATCH();
+    FINISH_##end(LENGTH_##form)
     DECODED_BINARY(BINARY_HANDLER)
 #undef BINARY_HANDLER
 
@@ -842,10 +918,14 @@ stop:
     fp_ = fp;
 #undef SHARE
 #undef DISPATCH
+#undef TRANSFER
 #undef FRAME_OK
 #undef FRAME
 #undef STACK_OK
-#undef NEXT_IP
+#undef STEP_ON
+#undef PUSH
+#undef SET_TOP
+#undef POP
 #undef WRAP
 }
 
