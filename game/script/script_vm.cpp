@@ -630,47 +630,66 @@ const SCRIPT_VM::BLOCK* SCRIPT_VM::Find(std::uint32_t handle) const {
 }
 
 void SCRIPT_VM::Drop(std::uint32_t handle) {
-    BLOCK* block = Find(handle);
+    DropBlock(Find(handle), handle);
+}
+
+void SCRIPT_VM::DropBlock(BLOCK* block, std::uint32_t handle) {
     if (block == nullptr || block->count == 0)
         return;
     if (--block->count <= 0) {
         block->live = false;
-        block->text = std::string();
+        // A short text keeps its room for the next string made here.
+        if (block->text.capacity() > kKeptTextRoom)
+            block->text = std::string();
+        else
+            block->text.clear();
         block->elements = std::vector<std::int32_t>();
         block->generation = static_cast<std::uint16_t>(block->generation % (kGenerations - 1) + 1);
         freeBlocks_.push_back(handle & kIndexMask);
     }
 }
 
-bool SCRIPT_VM::CanConcatenate(std::uint32_t a, std::uint32_t b) const {
-    const BLOCK* left = Find(a);
-    const BLOCK* right = Find(b);
+bool SCRIPT_VM::TryConcatenate(std::uint32_t a, std::uint32_t b, std::uint32_t& made) {
+    BLOCK* left = Find(a);
+    BLOCK* right = Find(b);
     if ((a != 0 && (left == nullptr || left->array)) || (b != 0 && (right == nullptr || right->array)))
         return false;
     const std::size_t length = (left ? left->text.size() : 0) + (right ? right->text.size() : 0);
-    return length <= kMaxStringLength &&
-           (!freeBlocks_.empty() || static_cast<int>(blocks_.size()) < kMaxBlocks);
+    if (length > kMaxStringLength || (freeBlocks_.empty() && static_cast<int>(blocks_.size()) >= kMaxBlocks))
+        return false;
+    made = Join(a, left, b, right);
+    return true;
 }
 
 std::uint32_t SCRIPT_VM::Concatenate(std::uint32_t a, std::uint32_t b) {
-    const BLOCK* left = Find(a);
-    const BLOCK* right = Find(b);
-    std::string joined;
-    joined.reserve((left ? left->text.size() : 0) + (right ? right->text.size() : 0));
+    return Join(a, Find(a), b, Find(b));
+}
+
+std::uint32_t SCRIPT_VM::Join(std::uint32_t a, BLOCK* left, std::uint32_t b, BLOCK* right) {
+    // The text is joined in a buffer the machine keeps, which then changes
+    // places with the new block's emptied text: no allocation once the
+    // freed blocks hold texts of the sizes the script uses.
+    joined_.clear();
     if (left != nullptr)
-        joined += left->text;
+        joined_ += left->text;
     if (right != nullptr)
-        joined += right->text;
+        joined_ += right->text;
     const bool plain = (left == nullptr || left->plain) && (right == nullptr || right->plain);
-    Drop(a);
-    Drop(b);
+    DropBlock(left, a);
+    if (b == a)
+        Drop(b);
+    else
+        DropBlock(right, b);
     if (!plain)
-        return AdoptString(std::move(joined));
-    BLOCK block;
-    block.count = 1;
-    block.plain = true;
-    block.text = std::move(joined);
-    return NewBlock(std::move(block));
+        return AdoptString(joined_);
+    const std::uint32_t handle = NewBlock(BLOCK());
+    if (handle != 0) {
+        BLOCK& made = blocks_[(handle & kIndexMask) - 1];
+        made.count = 1;
+        made.plain = true;
+        made.text.swap(joined_);
+    }
+    return handle;
 }
 
 std::uint32_t SCRIPT_VM::MakeString(const std::string& text) {

@@ -44,6 +44,8 @@ public:
     static constexpr int kMaxReturnDepth = 4096;
     static constexpr int kMaxBlocks = (1 << 20) - 1;
     static constexpr std::uint32_t kMaxStringLength = 1u << 20;
+    // Room a freed block keeps for the text of the next string made in it.
+    static constexpr std::size_t kKeptTextRoom = 256;
     static constexpr std::uint8_t kExitKind = 255;
     static constexpr std::int32_t kAnswerFrames = 2000;
     static constexpr std::int64_t kMaxLockedBranches = std::int64_t{1} << 22;
@@ -195,11 +197,15 @@ private:
     // The concatenation (instruction 27) of a and b once its checks pass:
     // drops both, answers the new string (0 when no block is left: a fault).
     std::uint32_t Concatenate(std::uint32_t a, std::uint32_t b);
-    bool CanConcatenate(std::uint32_t a, std::uint32_t b) const;
+    // The same when every check passes and a block is left (true), else
+    // nothing (false).
+    bool TryConcatenate(std::uint32_t a, std::uint32_t b, std::uint32_t& made);
+    std::uint32_t Join(std::uint32_t a, BLOCK* left, std::uint32_t b, BLOCK* right);
     BLOCK* Find(std::uint32_t handle);
     const BLOCK* Find(std::uint32_t handle) const;
     // Drops one reference the way the array and string instructions do.
     void Drop(std::uint32_t handle);
+    void DropBlock(BLOCK* block, std::uint32_t handle);
     bool ArrayAccess(std::uint32_t handle, std::int32_t index, bool store, BLOCK*& array);
     const SCRIPT_EXPORT* FindExport(const char* name) const;
     std::int32_t CallExport(const SCRIPT_EXPORT& entry, const std::int32_t* values, int count);
@@ -220,6 +226,8 @@ private:
     std::vector<std::uint32_t> returns_;
     std::vector<BLOCK> blocks_;
     std::vector<std::uint32_t> freeBlocks_;
+    // Where concatenations join their texts.
+    std::string joined_;
     std::int64_t runLimit_ = 0;
     // What is left of the current lock block's jumps, calls and slow steps.
     std::int64_t lockedBudget_ = 0;

@@ -36,16 +36,19 @@ void PutWord(std::uint8_t* at, std::int32_t value) {
 // letter is the left operand), five endings (nothing more; a jump if zero; a
 // store into a frame variable with its drop; the same and a jump; a return)
 // and one handler for each operator.
-#define DECODED_OPERATORS(X, FORM, END)                                                                \
-    X(FORM, END, Add)                                                                                  \
-    X(FORM, END, Subtract)                                                                             \
-    X(FORM, END, Multiply)                                                                             \
-    X(FORM, END, Equal)                                                                                \
-    X(FORM, END, NotEqual)                                                                             \
-    X(FORM, END, Greater)                                                                              \
-    X(FORM, END, GreaterEqual)                                                                         \
-    X(FORM, END, Less) X(FORM, END, LessEqual) X(FORM, END, Or) X(FORM, END, And) X(FORM, END, Divide) \
-        X(FORM, END, Remainder) X(FORM, END, ConstantQuotient) X(FORM, END, ConstantRemainder)
+#define DECODED_OPERATORS(X, FORM, END)                                                           \
+    X(FORM, END, Add)                                                                             \
+    X(FORM, END, Subtract)                                                                        \
+    X(FORM, END, Multiply)                                                                        \
+    X(FORM, END, Equal)                                                                           \
+    X(FORM, END, NotEqual)                                                                        \
+    X(FORM, END, Greater)                                                                         \
+    X(FORM, END, GreaterEqual)                                                                    \
+    X(FORM, END, Less)                                                                            \
+    X(FORM, END, LessEqual)                                                                       \
+    X(FORM, END, Or)                                                                              \
+    X(FORM, END, And) X(FORM, END, Divide) X(FORM, END, Remainder) X(FORM, END, ConstantQuotient) \
+        X(FORM, END, ConstantRemainder)
 #define DECODED_BINARY_FORMS(X, FORM)    \
     DECODED_OPERATORS(X, FORM, End)      \
     DECODED_OPERATORS(X, FORM, JumpZero) \
@@ -56,21 +59,23 @@ void PutWord(std::uint8_t* at, std::int32_t value) {
     DECODED_BINARY_FORMS(X, SK) \
     DECODED_BINARY_FORMS(X, LL) DECODED_BINARY_FORMS(X, LK) DECODED_BINARY_FORMS(X, KL)
 constexpr int kOperators = 15;
-#define DECODED_HANDLERS(X, B)                                                                           \
-    X(Step)                                                                                              \
-    X(LoadFrame)                                                                                         \
-    X(StoreFrame)                                                                                        \
-    X(PopFrame)                                                                                          \
-    X(PopFrameJump)                                                                                      \
-    X(Enter)                                                                                             \
-    X(Leave)                                                                                             \
-    X(LeavePopFrame)                                                                                     \
-    X(Call)                                                                                              \
-    X(EnterCall1)                                                                                        \
-    X(EnterCall2) X(Jump) X(Return) X(LoadFrameReturn) X(JumpZero) X(Constant) X(Not) X(Negate) X(Drop)  \
-        X(LoadStatic) X(StoreStatic) X(LoadStaticAddReference) X(LoadFrameAddReference) X(AddReference)  \
-            X(Release) X(Concatenate) X(ArrayLoad) X(LoadFrameArrayLoad) X(ArrayStore) X(ArrayStoreDrop) \
-                DECODED_BINARY(B)
+#define DECODED_HANDLERS(X, B)                                                                       \
+    X(Step)                                                                                          \
+    X(LoadFrame)                                                                                     \
+    X(StoreFrame)                                                                                    \
+    X(PopFrame)                                                                                      \
+    X(PopFrameJump)                                                                                  \
+    X(Enter)                                                                                         \
+    X(Leave)                                                                                         \
+    X(LeavePopFrame)                                                                                 \
+    X(Call)                                                                                          \
+    X(EnterCall1)                                                                                    \
+    X(EnterCall2)                                                                                    \
+    X(Jump)                                                                                          \
+    X(Return)                                                                                        \
+    X(LoadFrameReturn) X(JumpZero) X(Constant) X(Not) X(Negate) X(Drop) X(LoadStatic) X(StoreStatic) \
+        X(LoadStaticAddReference) X(LoadFrameAddReference) X(AddReference) X(Release) X(Concatenate) \
+            X(ArrayLoad) X(LoadFrameArrayLoad) X(ArrayStore) X(ArrayStoreDrop) DECODED_BINARY(B)
 
 enum HANDLER : std::uint16_t {
 #define HANDLER_NAME(name) k##name,
@@ -773,9 +778,9 @@ hConcatenate : {
         goto bail;
     a = Word(stack + sp - 8);
     b = tos;
-    if (!CanConcatenate(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)))
+    std::uint32_t made = 0;
+    if (!TryConcatenate(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b), made))
         goto bail;
-    const std::uint32_t made = Concatenate(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b));
     sp -= 4;
     SET_TOP(static_cast<std::int32_t>(made));
     STEP_ON(1);
