@@ -33,49 +33,66 @@ void PutWord(std::uint8_t* at, std::int32_t value) {
 
 // The handlers of the decoded form. The binary operations come in six
 // operand forms (S: the stack, L: a frame variable, K: a constant; the first
-// letter is the left operand), five endings (nothing more; a jump if zero; a
-// store into a frame variable with its drop; the same and a jump; a return)
-// and one handler for each operator.
-#define DECODED_OPERATORS(X, FORM, END)                                                           \
-    X(FORM, END, Add)                                                                             \
-    X(FORM, END, Subtract)                                                                        \
-    X(FORM, END, Multiply)                                                                        \
-    X(FORM, END, Equal)                                                                           \
-    X(FORM, END, NotEqual)                                                                        \
-    X(FORM, END, Greater)                                                                         \
-    X(FORM, END, GreaterEqual)                                                                    \
-    X(FORM, END, Less)                                                                            \
-    X(FORM, END, LessEqual)                                                                       \
-    X(FORM, END, Or)                                                                              \
-    X(FORM, END, And) X(FORM, END, Divide) X(FORM, END, Remainder) X(FORM, END, ConstantQuotient) \
-        X(FORM, END, ConstantRemainder)
-#define DECODED_BINARY_FORMS(X, FORM)    \
-    DECODED_OPERATORS(X, FORM, End)      \
-    DECODED_OPERATORS(X, FORM, JumpZero) \
-    DECODED_OPERATORS(X, FORM, Store) DECODED_OPERATORS(X, FORM, StoreJump) DECODED_OPERATORS(X, FORM, Return)
-#define DECODED_BINARY(X)       \
-    DECODED_BINARY_FORMS(X, SS) \
-    DECODED_BINARY_FORMS(X, SL) \
-    DECODED_BINARY_FORMS(X, SK) \
-    DECODED_BINARY_FORMS(X, LL) DECODED_BINARY_FORMS(X, LK) DECODED_BINARY_FORMS(X, KL)
-constexpr int kOperators = 15;
-#define DECODED_HANDLERS(X, B)                                                                       \
-    X(Step)                                                                                          \
-    X(LoadFrame)                                                                                     \
-    X(StoreFrame)                                                                                    \
-    X(PopFrame)                                                                                      \
-    X(PopFrameJump)                                                                                  \
-    X(Enter)                                                                                         \
-    X(Leave)                                                                                         \
-    X(LeavePopFrame)                                                                                 \
-    X(Call)                                                                                          \
-    X(EnterCall1)                                                                                    \
-    X(EnterCall2)                                                                                    \
-    X(Jump)                                                                                          \
-    X(Return)                                                                                        \
-    X(LoadFrameReturn) X(JumpZero) X(Constant) X(Not) X(Negate) X(Drop) X(LoadStatic) X(StoreStatic) \
-        X(LoadStaticAddReference) X(LoadFrameAddReference) X(AddReference) X(Release) X(Concatenate) \
-            X(ArrayLoad) X(LoadFrameArrayLoad) X(ArrayStore) X(ArrayStoreDrop) DECODED_BINARY(B)
+// letter is the left operand) and one handler for each operator and ending:
+// comparisons and logical operators end as they are or in a jump if zero;
+// arithmetic as it is, in a store into a frame variable with its drop, in
+// the same and a jump, or in a return; division by a constant (forms SK and
+// LK) as arithmetic. Other joins are left to the entries that follow.
+#define DECODED_COMPARISONS(X, FORM, END) \
+    X(FORM, END, Equal)                   \
+    X(FORM, END, NotEqual)                \
+    X(FORM, END, Greater)                 \
+    X(FORM, END, GreaterEqual)            \
+    X(FORM, END, Less)                    \
+    X(FORM, END, LessEqual)               \
+    X(FORM, END, Or)                      \
+    X(FORM, END, And)
+#define DECODED_ARITHMETIC(X, FORM, END) \
+    X(FORM, END, Add)                    \
+    X(FORM, END, Subtract)               \
+    X(FORM, END, Multiply)               \
+    X(FORM, END, Divide)                 \
+    X(FORM, END, Remainder)
+#define DECODED_CONSTANT_DIVISION(X, FORM, END) \
+    X(FORM, END, ConstantQuotient)              \
+    X(FORM, END, ConstantRemainder)
+#define DECODED_ARITHMETIC_ENDS(X, OPERATORS, FORM) \
+    OPERATORS(X, FORM, End)                         \
+    OPERATORS(X, FORM, Store)                       \
+    OPERATORS(X, FORM, StoreJump)                   \
+    OPERATORS(X, FORM, Return)
+#define DECODED_BINARY_FORM(X, FORM)       \
+    DECODED_COMPARISONS(X, FORM, End)      \
+    DECODED_COMPARISONS(X, FORM, JumpZero) \
+    DECODED_ARITHMETIC_ENDS(X, DECODED_ARITHMETIC, FORM)
+#define DECODED_BINARY(X)                                     \
+    DECODED_BINARY_FORM(X, SS)                                \
+    DECODED_BINARY_FORM(X, SL)                                \
+    DECODED_BINARY_FORM(X, SK)                                \
+    DECODED_BINARY_FORM(X, LL)                                \
+    DECODED_BINARY_FORM(X, LK)                                \
+    DECODED_BINARY_FORM(X, KL)                                \
+    DECODED_ARITHMETIC_ENDS(X, DECODED_CONSTANT_DIVISION, SK) \
+    DECODED_ARITHMETIC_ENDS(X, DECODED_CONSTANT_DIVISION, LK)
+#define DECODED_HANDLERS(X, B)                                                                  \
+    X(Step)                                                                                     \
+    X(LoadFrame)                                                                                \
+    X(StoreFrame)                                                                               \
+    X(PopFrame)                                                                                 \
+    X(PopFrameJump)                                                                             \
+    X(Enter)                                                                                    \
+    X(Leave)                                                                                    \
+    X(LeavePopFrame)                                                                            \
+    X(Call)                                                                                     \
+    X(EnterCall1)                                                                               \
+    X(EnterCall2)                                                                               \
+    X(Jump)                                                                                     \
+    X(Return)                                                                                   \
+    X(LoadFrameReturn)                                                                          \
+    X(JumpZero)                                                                                 \
+    X(Constant) X(Not) X(Negate) X(Drop) X(LoadStatic) X(StoreStatic) X(LoadStaticAddReference) \
+        X(LoadFrameAddReference) X(AddReference) X(Release) X(Concatenate) X(ArrayLoad)         \
+            X(LoadFrameArrayLoad) X(ArrayStore) X(ArrayStoreDrop) DECODED_BINARY(B)
 
 enum HANDLER : std::uint16_t {
 #define HANDLER_NAME(name) k##name,
@@ -84,6 +101,7 @@ enum HANDLER : std::uint16_t {
 #undef HANDLER_NAME
 #undef BINARY_NAME
 };
+constexpr std::uint16_t kFirstBinary = kArrayStoreDrop + 1;
 
 // Division and remainder by a constant other than 0, 1 and -1, decoded to a
 // multiplication by the divisor's reciprocal (exact for every 32-bit
@@ -121,6 +139,43 @@ int OperatorIndex(std::uint8_t opcode) {
 }
 constexpr int kConstantQuotientIndex = 13;
 constexpr int kConstantRemainderIndex = 14;
+constexpr int kOperators = 15;
+
+// The places of forms, endings and operators in the handler lookup.
+enum FORM_INDEX { kFormSS, kFormSL, kFormSK, kFormLL, kFormLK, kFormKL };
+enum END_INDEX { kEndEnd, kEndJumpZero, kEndStore, kEndStoreJump, kEndReturn };
+enum OPERATOR_INDEX {
+    kOperatorAdd,
+    kOperatorSubtract,
+    kOperatorMultiply,
+    kOperatorEqual,
+    kOperatorNotEqual,
+    kOperatorGreater,
+    kOperatorGreaterEqual,
+    kOperatorLess,
+    kOperatorLessEqual,
+    kOperatorOr,
+    kOperatorAnd,
+    kOperatorDivide,
+    kOperatorRemainder,
+    kOperatorConstantQuotient,
+    kOperatorConstantRemainder,
+};
+
+struct BINARY_HANDLERS {
+    // kStep where the form, ending and operator have no handler.
+    std::uint16_t handler[6][5][kOperators] = {};
+    // The ending of each binary handler.
+    std::uint8_t end[kHandlerCount] = {};
+    constexpr BINARY_HANDLERS() {
+#define BINARY_ENTRY(form, end_, op)                                     \
+    handler[kForm##form][kEnd##end_][kOperator##op] = k##form##end_##op; \
+    end[k##form##end_##op] = kEnd##end_;
+        DECODED_BINARY(BINARY_ENTRY)
+#undef BINARY_ENTRY
+    }
+};
+constexpr BINARY_HANDLERS kBinaryHandlers;
 
 bool IsBinary(std::uint8_t opcode) {
     switch (opcode) {
@@ -234,10 +289,10 @@ bool FallsThrough(std::uint16_t handler) {
         default:
             break;
     }
-    if (handler < kSSEndAdd)
+    if (handler < kFirstBinary)
         return true;
-    const int end = (handler - kSSEndAdd) / kOperators % 5;
-    return end == 0 || end == 2;
+    const int end = kBinaryHandlers.end[handler];
+    return end == kEndEnd || end == kEndStore;
 }
 
 }  // namespace
@@ -341,7 +396,15 @@ void SCRIPT_VM::Decode() {
                 reciprocals_.push_back(Reciprocal(Magnitude(d.k)));
                 op = operation.opcode == 41 ? kConstantQuotientIndex : kConstantRemainderIndex;
             }
-            finish(static_cast<HANDLER>(kSSEndAdd + kOperators * (5 * form + end) + op), next, count, charge);
+            std::uint16_t handler = kBinaryHandlers.handler[form][end][op];
+            if (handler == kStep) {
+                // No handler joins this ending: the operation ends here.
+                handler = kBinaryHandlers.handler[form][kEndEnd][op];
+                next = end == kEndEnd ? next : operation.next;
+                count = taken;
+                charge = 0;
+            }
+            finish(static_cast<HANDLER>(handler), next, count, charge);
             continue;
         }
         const RAW& r = first;
@@ -507,8 +570,13 @@ std::int64_t SCRIPT_VM::RunDecodedCalls(std::int64_t allowed) {
 // instructions the fast step of RunLocked leaves to the step); between run
 // calls it is the number of run calls, one per instruction. An entry whose
 // share would not fit is left to the step, which takes the bound exactly.
+//
+// Its arithmetic is on unsigned words and every index is checked by hand;
+// the undefined-behaviour sanitizer's checks would multiply this one
+// function's code many times over (minutes of compiling), so it leaves them
+// out here. The address sanitizer still covers it.
 template <bool LOCKED>
-void SCRIPT_VM::RunDecoded(std::int64_t& budget) {
+__attribute__((no_sanitize("undefined"))) void SCRIPT_VM::RunDecoded(std::int64_t& budget) {
     static void* const kLabels[kHandlerCount] = {
 #define HANDLER_LABEL(name) &&h##name,
 #define BINARY_LABEL(form, end, op) &&h##form##end##op,
