@@ -42,6 +42,17 @@ void WriteScriptSeeds() {
                 "int later(int n) { if (n == 0) return 0; return later(n - 1) + 1; }"},
                '\2'));
     Save("script", "error.scr", Lines({"int main(int x) {", "  return 1 < 2 < 3; }"}, '\2'));
+    Save("script", "self_macros.src",
+         Lines({"#define S S", "#define A B", "#define B A", "#define F(a) G(a a)", "#define G(a) F(a a)",
+                "S A B F(1)"}));
+    Save("script", "loops.scr",
+         Lines({"int a[65];", "int fib(int n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }",
+                "export int run(int n, int u) { int i = 1; int s = 1; string t;",
+                "  while (i <= n) { a[i] = (s * 31 + i) % 1000003 / -7; s = s + a[i]; t = t + \"x\"; i = i + "
+                "1; }",
+                "  lock { while (i > 0) { s = s - fib(i % 9); i = i - 1; } } return s; }",
+                "int main(int start) { return run(64, 0); }"},
+               '\2'));
     using namespace SCRIPT_TEST;
     ASSEMBLER a;
     a.Op(kLock).Op(kFromStatic).Var(0, 4).Push(1).Op(kLoad).Op(kHost).U16(5).Op(kUnlock);

@@ -1,5 +1,6 @@
 #include "script/script_lexer.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "script/script_names.h"
@@ -155,6 +156,7 @@ int SCRIPT_LEXER::Step() {
         pendingPosition_ = 1;
         return static_cast<unsigned char>(pending_[0]);
     } else if (Active() && IsLetter(c)) {
+        NoteExpansions();
         std::string name(1, static_cast<char>(c));
         for (;;) {
             c = RawChar();
@@ -163,7 +165,9 @@ int SCRIPT_LEXER::Step() {
             Pend(name, c);
         }
         Unget(c);
-        if (std::shared_ptr<const MACRO> macro = FindMacro(name)) {
+        std::shared_ptr<const MACRO> macro = FindMacro(name);
+        if (macro != nullptr &&
+            std::find(expansionsOfName_.begin(), expansionsOfName_.end(), name) == expansionsOfName_.end()) {
             ExpandMacro(macro);
             return kReadAgain;
         }
@@ -392,12 +396,26 @@ std::shared_ptr<const MACRO> SCRIPT_LEXER::FindMacro(const std::string& name) co
     return nullptr;
 }
 
+void SCRIPT_LEXER::NoteExpansions() {
+    expansionsOfName_.clear();
+    if (expansions_.empty())
+        return;
+    const MACRO_INPUT& top = *expansions_.back();
+    expansionsOfName_ = top.CallerExpansions();
+    if (!top.ReadingArgument())
+        expansionsOfName_.push_back(top.Macro().name);
+}
+
 void SCRIPT_LEXER::ExpandMacro(const std::shared_ptr<const MACRO>& macro) {
     if (!macro->hasBody && macro->parameterCount < 0)
         return;
     if (static_cast<int>(expansions_.size()) >= kMaxMacroDepth)
-        throw Error("macro " + macro->name + " expands itself");
+        throw Error("macro " + macro->name + " nests too deep");
+    // Bodies that call each other many times over end here too.
+    if (++expansionCount_ > kMaxExpansions)
+        throw Error("too many macro expansions");
     auto input = std::make_unique<MACRO_INPUT>(macro);
+    input->SetCallerExpansions(expansionsOfName_);
     if (macro->parameterCount >= 0) {
         int c = RawChar();
         while (IsBlank(c) || c == kLineBreak) c = RawChar();

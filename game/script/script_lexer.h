@@ -65,6 +65,8 @@ public:
     static constexpr int kInputEnd = 260;
     static constexpr std::size_t kMaxToken = 1023;
     static constexpr int kMaxMacroDepth = 64;
+    // Macro expansions of one compilation.
+    static constexpr std::int64_t kMaxExpansions = 100000;
     static constexpr int kMaxIncludeDepth = 16;
 
     // Opens the main source (throws SCRIPT_ERROR when it cannot be read).
@@ -104,6 +106,8 @@ private:
     void Define();
     void Include();
     void ExpandMacro(const std::shared_ptr<const MACRO>& macro);
+    // The macros whose expansions the character just read comes from.
+    void NoteExpansions();
     std::shared_ptr<const MACRO> FindMacro(const std::string& name) const;
     bool Active() const { return conditions_.empty() || conditions_.back() != 0; }
     void Pend(std::string& into, int character);
@@ -112,6 +116,10 @@ private:
     std::vector<std::unique_ptr<FILE_INPUT>> files_;
     std::vector<std::unique_ptr<MACRO_INPUT>> expansions_;
     std::vector<std::shared_ptr<const MACRO>> macros_;  // newest last
+    // The expansions the name being read comes from: a name is not expanded
+    // again inside its own expansion.
+    std::vector<std::string> expansionsOfName_;
+    std::int64_t expansionCount_ = 0;
     std::vector<std::uint8_t> conditions_;
     std::vector<std::uint8_t> elseSeen_;
     std::string pending_;

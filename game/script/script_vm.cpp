@@ -53,6 +53,7 @@ void SCRIPT_VM::Load(SCRIPT_IMAGE& image) {
         block.array = made.kind == SCRIPT_IMAGE_BLOCK::kArray;
         block.count = made.count;
         block.text = std::move(made.text);
+        block.plain = block.text.find('\0') == std::string::npos;
         block.elements = std::move(made.elements);
         const std::uint32_t handle = NewBlock(std::move(block));
         handles.push_back(handle);
@@ -69,6 +70,7 @@ void SCRIPT_VM::Load(SCRIPT_IMAGE& image) {
         }
     }
     image = SCRIPT_IMAGE();
+    Decode();
     ip_ = 0;
     sp_ = 4;
     fp_ = 0;
@@ -115,6 +117,7 @@ bool SCRIPT_VM::Run() {
     bool locked = false;
     for (;;) {
         if (locked) {
+            RunDecodedLocked();
             RunLocked();
             if (ip_ > CodeSize())
                 return true;
@@ -142,11 +145,15 @@ void SCRIPT_VM::RunToEnd() {
         if (answerKey >= 0)
             EndAnswerWait(0);
         waitCounter = -1;
-        if (++calls >= (runLimit_ > 0 ? runLimit_ : kMaxRunCalls)) {
+        const std::int64_t limit = runLimit_ > 0 ? runLimit_ : kMaxRunCalls;
+        if (++calls >= limit) {
             StopF(" Script:\"%s\" still runs after %lld run calls", name_.c_str(),
                   static_cast<long long>(calls));
             return;
         }
+        // The next run calls, as long as each would execute one plain
+        // instruction, run on the decoded form; each still counts.
+        calls += RunDecodedCalls(limit - 1 - calls);
     }
 }
 
@@ -430,15 +437,8 @@ VM_INLINE SCRIPT_VM::STEP SCRIPT_VM::Execute() {
                 good = false;
                 break;
             }
-            std::string joined;
-            joined.reserve(length);
-            if (left != nullptr)
-                joined += left->text;
-            if (right != nullptr)
-                joined += right->text;
-            Drop(static_cast<std::uint32_t>(a));
-            Drop(static_cast<std::uint32_t>(b));
-            const std::uint32_t made = AdoptString(std::move(joined));
+            const std::uint32_t made =
+                Concatenate(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b));
             if (Faulted())
                 return STEP::kEnd;
             sp_ -= 4;
@@ -630,16 +630,66 @@ const SCRIPT_VM::BLOCK* SCRIPT_VM::Find(std::uint32_t handle) const {
 }
 
 void SCRIPT_VM::Drop(std::uint32_t handle) {
-    BLOCK* block = Find(handle);
+    DropBlock(Find(handle), handle);
+}
+
+void SCRIPT_VM::DropBlock(BLOCK* block, std::uint32_t handle) {
     if (block == nullptr || block->count == 0)
         return;
     if (--block->count <= 0) {
         block->live = false;
-        block->text = std::string();
+        // A short text keeps its room for the next string made here.
+        if (block->text.capacity() > kKeptTextRoom)
+            block->text = std::string();
+        else
+            block->text.clear();
         block->elements = std::vector<std::int32_t>();
         block->generation = static_cast<std::uint16_t>(block->generation % (kGenerations - 1) + 1);
         freeBlocks_.push_back(handle & kIndexMask);
     }
+}
+
+bool SCRIPT_VM::TryConcatenate(std::uint32_t a, std::uint32_t b, std::uint32_t& made) {
+    BLOCK* left = Find(a);
+    BLOCK* right = Find(b);
+    if ((a != 0 && (left == nullptr || left->array)) || (b != 0 && (right == nullptr || right->array)))
+        return false;
+    const std::size_t length = (left ? left->text.size() : 0) + (right ? right->text.size() : 0);
+    if (length > kMaxStringLength || (freeBlocks_.empty() && static_cast<int>(blocks_.size()) >= kMaxBlocks))
+        return false;
+    made = Join(a, left, b, right);
+    return true;
+}
+
+std::uint32_t SCRIPT_VM::Concatenate(std::uint32_t a, std::uint32_t b) {
+    return Join(a, Find(a), b, Find(b));
+}
+
+std::uint32_t SCRIPT_VM::Join(std::uint32_t a, BLOCK* left, std::uint32_t b, BLOCK* right) {
+    // The text is joined in a buffer the machine keeps, which then changes
+    // places with the new block's emptied text: no allocation once the
+    // freed blocks hold texts of the sizes the script uses.
+    joined_.clear();
+    if (left != nullptr)
+        joined_ += left->text;
+    if (right != nullptr)
+        joined_ += right->text;
+    const bool plain = (left == nullptr || left->plain) && (right == nullptr || right->plain);
+    DropBlock(left, a);
+    if (b == a)
+        Drop(b);
+    else
+        DropBlock(right, b);
+    if (!plain)
+        return AdoptString(joined_);
+    const std::uint32_t handle = NewBlock(BLOCK());
+    if (handle != 0) {
+        BLOCK& made = blocks_[(handle & kIndexMask) - 1];
+        made.count = 1;
+        made.plain = true;
+        made.text.swap(joined_);
+    }
+    return handle;
 }
 
 std::uint32_t SCRIPT_VM::MakeString(const std::string& text) {
@@ -655,6 +705,7 @@ std::uint32_t SCRIPT_VM::AdoptString(std::string text) {
     const std::size_t end = block.text.find('\0');
     if (end != std::string::npos)
         block.text.resize(end);
+    block.plain = true;
     return NewBlock(std::move(block));
 }
 

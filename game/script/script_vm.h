@@ -18,6 +18,16 @@
 // division by zero, a stack, frame or return-stack overrun, an empty host
 // slot, a stale handle) stops this machine only: it counts as finished, its
 // exit function no longer runs and Fault() tells why.
+//
+// Behind the image's code the machine keeps a decoded form built at load:
+// for every code offset, the instruction there with its operands decoded,
+// joined with the instructions that commonly follow it (a load of two
+// variables with a comparison and its jump, an operation with a constant and
+// the store of its result, a call with its argument moves). Lock blocks and
+// the run calls of a run to the end execute that form whenever every check
+// of the instructions it joins would pass, counting each joined instruction
+// as its run call or its share of the lock block's bound; anything else goes
+// to the checked step, so every outcome, fault and message stays the step's.
 
 #include <cstdint>
 #include <string>
@@ -34,6 +44,8 @@ public:
     static constexpr int kMaxReturnDepth = 4096;
     static constexpr int kMaxBlocks = (1 << 20) - 1;
     static constexpr std::uint32_t kMaxStringLength = 1u << 20;
+    // Room a freed block keeps for the text of the next string made in it.
+    static constexpr std::size_t kKeptTextRoom = 256;
     static constexpr std::uint8_t kExitKind = 255;
     static constexpr std::int32_t kAnswerFrames = 2000;
     static constexpr std::int64_t kMaxLockedBranches = std::int64_t{1} << 22;
@@ -122,16 +134,44 @@ private:
         bool live = false;
         bool array = false;
         std::int32_t count = 0;
+        // The text holds no NUL (so a join of two such needs no search).
+        bool plain = false;
         std::string text;
         std::vector<std::int32_t> elements;
     };
     enum class STEP { kNext, kEnd, kLock, kUnlock };
+    // One entry of the decoded form (script_vm_decoded_run.cpp).
+    struct DECODED {
+        std::uint16_t handler = 0;
+        // Code bytes it covers.
+        std::uint8_t length = 0;
+        std::uint8_t size = 0;
+        // Run calls (one per instruction) and lock block bound (jumps, calls
+        // and the instructions the step would run) of this entry and of the
+        // entries it runs on into up to the next jump, call or return.
+        std::uint16_t calls = 0;
+        std::uint16_t bound = 0;
+        std::uint16_t target = 0;
+        // Frame variables as distances below fp, or a static offset.
+        std::int16_t x = 0;
+        std::int16_t y = 0;
+        std::int16_t z = 0;
+        std::int32_t k = 0;
+    };
 
     void Load(SCRIPT_IMAGE& image);
     STEP Execute();
     // Inside a lock block: runs the common instructions until one needs the
     // step (any other instruction, or one whose checks would fail).
     void RunLocked();
+    // The decoded form: built by Load; run inside a lock block (from the
+    // block's bound) and between the run calls of RunToEnd (for at most
+    // allowed instructions, answering how many it ran).
+    void Decode();
+    void RunDecodedLocked();
+    std::int64_t RunDecodedCalls(std::int64_t allowed);
+    template <bool LOCKED>
+    void RunDecoded(std::int64_t& budget);
     void Stop(const std::string& message);
     void StopF(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -154,16 +194,28 @@ private:
     std::uint32_t NewBlock(BLOCK&& block);
     // MakeString for a text the machine made itself: taken over, not copied.
     std::uint32_t AdoptString(std::string text);
+    // The concatenation (instruction 27) of a and b once its checks pass:
+    // drops both, answers the new string (0 when no block is left: a fault).
+    std::uint32_t Concatenate(std::uint32_t a, std::uint32_t b);
+    // The same when every check passes and a block is left (true), else
+    // nothing (false).
+    bool TryConcatenate(std::uint32_t a, std::uint32_t b, std::uint32_t& made);
+    std::uint32_t Join(std::uint32_t a, BLOCK* left, std::uint32_t b, BLOCK* right);
     BLOCK* Find(std::uint32_t handle);
     const BLOCK* Find(std::uint32_t handle) const;
     // Drops one reference the way the array and string instructions do.
     void Drop(std::uint32_t handle);
+    void DropBlock(BLOCK* block, std::uint32_t handle);
     bool ArrayAccess(std::uint32_t handle, std::int32_t index, bool store, BLOCK*& array);
     const SCRIPT_EXPORT* FindExport(const char* name) const;
     std::int32_t CallExport(const SCRIPT_EXPORT& entry, const std::int32_t* values, int count);
 
     std::string name_;
     std::vector<std::uint8_t> code_;
+    // One entry per code offset and one for the end.
+    std::vector<DECODED> decoded_;
+    // The reciprocals of the constant divisors the decoded form divides by.
+    std::vector<std::uint64_t> reciprocals_;
     std::vector<std::uint8_t> static_;
     std::vector<SCRIPT_EXPORT> exports_;
     std::uint8_t stack_[kStackBytes] = {};
@@ -174,6 +226,8 @@ private:
     std::vector<std::uint32_t> returns_;
     std::vector<BLOCK> blocks_;
     std::vector<std::uint32_t> freeBlocks_;
+    // Where concatenations join their texts.
+    std::string joined_;
     std::int64_t runLimit_ = 0;
     // What is left of the current lock block's jumps, calls and slow steps.
     std::int64_t lockedBudget_ = 0;

@@ -95,9 +95,16 @@ public:
     const MACRO& Macro() const { return *macro_; }
     void SetArgument(int index, std::string text);
     int GetChar() override;
+    // The macros whose expansions the name that called this one came from;
+    // a name read from the body is inside this macro's expansion too.
+    void SetCallerExpansions(std::vector<std::string> names) { callerExpansions_ = std::move(names); }
+    const std::vector<std::string>& CallerExpansions() const { return callerExpansions_; }
+    // The last character came from an argument (the caller's text).
+    bool ReadingArgument() const { return argument_ >= 0; }
 
 private:
     std::shared_ptr<const MACRO> macro_;
+    std::vector<std::string> callerExpansions_;
     std::vector<std::string> arguments_;
     int argument_ = -1;
     std::size_t argumentPosition_ = 0;

@@ -5,13 +5,19 @@
 // through an export call; the sweep is the loop count. Built with Lua 5.4
 // (Debian's liblua5.4-dev), the same programs also run against Lua
 // ("BM_LuaPeer*": the peer is the Lua function run(n) of the same loop,
-// called from C), aiming at no more than twice Lua's time.
+// called from C). Beside them four ordinary programs written the same way
+// in both languages, without lock blocks (each instruction is then one run
+// call of the export call's run to the end): an arithmetic loop, string
+// building, filling and summing an array, and recursive Fibonacci
+// ("BM_LuaPeerPlain*", the sweep is the loop count or Fibonacci's argument),
+// aiming at no more than Lua's time.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "core/bench/bench_compare.h"
+#include "script/host_table.h"
 #include "script/script_compiler.h"
 #include "script/script_lexer.h"
 #include "script/script_vm.h"
@@ -46,6 +52,34 @@ const char* const kStrings =
     "export int run(int n, int unused) { int i = 0; string t; int k = 0;"
     " lock { while (i < n) { t = t + \"x\"; if (i % 64 == 63) t = \"\"; if (i == k) k = k + 2; i = i + 1; } }"
     " return k; }";
+
+// The ordinary programs: while loops, no lock block. Host 1 answers a
+// string's length.
+const char* const kPlainArithmetic =
+    "int main(int x) { return 0; }"
+    "export int run(int n, int unused) { int i = 0; int s = 1;"
+    " while (i < n) { s = (s * 31 + i) % 1000003; i = i + 1; } return s; }";
+const char* const kPlainStrings =
+    "import int Length(string): 1;"
+    "int main(int x) { return 0; }"
+    "export int run(int n, int unused) { int i = 0; string t;"
+    " while (i < n) { t = t + \"x\"; i = i + 1; } return Length(t); }";
+const char* const kPlainArrays =
+    "int a[262145];"
+    "int main(int x) { return 0; }"
+    "export int run(int n, int unused) { int i = 1; while (i <= n) { a[i] = i * 3; i = i + 1; }"
+    " int s = 0; i = 1; while (i <= n) { s = s + a[i]; i = i + 1; } return s; }";
+const char* const kPlainFibonacci =
+    "int fib(int n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }"
+    "int main(int x) { return 0; }"
+    "export int run(int n, int unused) { return fib(n); }";
+
+std::int32_t Length(SCRIPT::SCRIPT_VM& vm, const std::int32_t* arguments) {
+    const auto handle = static_cast<std::uint32_t>(arguments[0]);
+    const auto length = static_cast<std::int32_t>(vm.Text(handle).size());
+    vm.Release(handle);
+    return length;
+}
 
 // The plain C++ loops.
 std::int32_t PeerCount(std::int32_t n) {
@@ -93,6 +127,7 @@ template <class PEER>
 void Run(benchmark::State& state, const char* source, PEER peer) {
     g_source = source;
     SCRIPT::SourceLoaderCell() = &LoadSource;
+    SCRIPT::RegisterHostFunction(1, 6, &Length);
     SCRIPT::SCRIPT_IMAGE image;
     std::string error;
     if (!SCRIPT::CompileScript("bench.scr", image, error)) {
@@ -100,6 +135,8 @@ void Run(benchmark::State& state, const char* source, PEER peer) {
         return;
     }
     SCRIPT::SCRIPT_VM vm("bench");
+    // Without a lock block every instruction is a run call.
+    vm.SetRunLimit(std::int64_t{1} << 40);
     vm.LoadImage(image);
     const auto n = static_cast<std::int32_t>(state.range(0));
     std::int32_t ours = 0;
@@ -136,6 +173,16 @@ const char* const kLuaStrings =
     "function run(n) local i, t, k = 0, '', 0 while i < n do t = t .. 'x' "
     "if i % 64 == 63 then t = '' end if i == k then k = k + 2 end i = i + 1 end return k end";
 
+const char* const kLuaPlainArithmetic = kLuaArithmetic;
+const char* const kLuaPlainStrings =
+    "function run(n) local i, t = 0, '' while i < n do t = t .. 'x' i = i + 1 end return #t end";
+const char* const kLuaPlainArrays =
+    "function run(n) local a = {} local i = 1 while i <= n do a[i] = i * 3 i = i + 1 end "
+    "local s = 0 i = 1 while i <= n do s = s + a[i] i = i + 1 end return s end";
+const char* const kLuaPlainFibonacci =
+    "local function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end "
+    "function run(n) return fib(n) end";
+
 // A Lua state holding the program's run(n).
 class LUA_PEER {
 public:
@@ -154,6 +201,7 @@ public:
             lua_pop(lua_, 1);
             return -1;
         }
+        // Lua's integers are 64-bit; the script's wrap at 32.
         const auto result = static_cast<std::int32_t>(lua_tointeger(lua_, -1));
         lua_pop(lua_, 1);
         return result;
@@ -185,6 +233,18 @@ void BM_LuaPeerCalls(benchmark::State& state) {
 void BM_LuaPeerStringConcatenation(benchmark::State& state) {
     RunAgainstLua(state, kStrings, kLuaStrings);
 }
+void BM_LuaPeerPlainArithmetic(benchmark::State& state) {
+    RunAgainstLua(state, kPlainArithmetic, kLuaPlainArithmetic);
+}
+void BM_LuaPeerPlainStringBuilding(benchmark::State& state) {
+    RunAgainstLua(state, kPlainStrings, kLuaPlainStrings);
+}
+void BM_LuaPeerPlainArrayFillAndSum(benchmark::State& state) {
+    RunAgainstLua(state, kPlainArrays, kLuaPlainArrays);
+}
+void BM_LuaPeerPlainFibonacci(benchmark::State& state) {
+    RunAgainstLua(state, kPlainFibonacci, kLuaPlainFibonacci);
+}
 #endif
 
 }  // namespace
@@ -194,6 +254,11 @@ BENCHMARK(BM_LuaPeerCountingLoop)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->U
 BENCHMARK(BM_LuaPeerArithmetic)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
 BENCHMARK(BM_LuaPeerCalls)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
 BENCHMARK(BM_LuaPeerStringConcatenation)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
+BENCHMARK(BM_LuaPeerPlainArithmetic)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
+// Both languages copy the whole string at each step.
+BENCHMARK(BM_LuaPeerPlainStringBuilding)->RangeMultiplier(8)->Range(1 << 9, 1 << 15)->UseManualTime();
+BENCHMARK(BM_LuaPeerPlainArrayFillAndSum)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
+BENCHMARK(BM_LuaPeerPlainFibonacci)->DenseRange(10, 25, 5)->UseManualTime();
 #endif
 BENCHMARK(BM_ScriptCountingLoop)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
 BENCHMARK(BM_ScriptArithmetic)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();

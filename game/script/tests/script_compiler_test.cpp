@@ -407,6 +407,33 @@ TEST_F(COMPILER, ErrorsReportTheirTextAndPlace) {
     }
 }
 
+// Macros that name themselves or each other, directly or many times over,
+// end in a compile error at a line instead of expanding for ever.
+TEST_F(COMPILER, MacrosThatNameThemselvesEndInACompileError) {
+    const std::string manyTimesOver = [] {
+        std::string text = "#define A0 1 +\n";
+        for (int i = 1; i <= 40; ++i)
+            text += "#define A" + std::to_string(i) + " A" + std::to_string(i - 1) + " A" +
+                    std::to_string(i - 1) + "\n";
+        return text + "int main(int x) { return A40 1; }";
+    }();
+    const std::string cases[] = {
+        "#define S S\nS\nint main(int x) { return 0; }",
+        "#define S S\nint main(int x) { return S; }",
+        "#define A B\n#define B A\nA\nint main(int x) { return 0; }",
+        "#define A B\n#define B A\nint main(int x) { return A; }",
+        "#define F(a) F(a)\nint main(int x) { return F(1); }",
+        "#define F(a) G(a a)\n#define G(a) F(a a)\nint main(int x) { return F(1); }",
+        manyTimesOver,
+    };
+    for (const std::string& source : cases) {
+        SCOPED_TRACE(source.substr(0, 60));
+        const SCRIPT_ERROR error = ErrorOf(source);
+        EXPECT_EQ(error.kind, SCRIPT_ERROR::kSyntax) << error.Describe();
+        EXPECT_GE(error.line, 0) << error.Describe();
+    }
+}
+
 TEST_F(COMPILER, ErrorsNameTheirFileLineAndColumn) {
     SCRIPT_TEST::MEMORY_SOURCES::File("part.h") = "int helper(int a) {\n  return a +;\n}";
     const SCRIPT_ERROR included = ErrorOf("#include \"part.h\"\nint main(int x) { return 0; }");

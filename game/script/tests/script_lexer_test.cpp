@@ -77,6 +77,13 @@ TEST_F(LEXER, SourcesGiveTheirTokens) {
         {"macros inside expansions expand",
          {"#define A 1", "#define B A + A", "B"},
          V{"0:1=1", "15:+", "0:1=1"}},
+        {"a name inside its own expansion stays a name", {"#define A A + 1", "A"}, V{"3:A", "15:+", "0:1=1"}},
+        {"so does one inside the expansion of a macro it expands to",
+         {"#define A B", "#define B A x", "A ; B"},
+         V{"3:A", "3:x", "8:;", "3:B", "3:x"}},
+        {"a macro called in its own argument expands",
+         {"#define T(a) (a)", "T(T(3))"},
+         V{"11:(", "11:(", "0:3=3", "12:)", "12:)"}},
         {"ifdef and else", {"#ifdef X", "a", "#else", "b", "#endif", "c"}, V{"3:b", "3:c"}},
         {"ifndef", {"  #  ifndef X", "a", "#endif"}, V{"3:a"}},
         {"a nested conditional in a dead region ends the outer one",
@@ -109,10 +116,18 @@ TEST_F(LEXER, MistakesAreSyntaxErrorsAtTheirPlace) {
         for (int i = 0; i < 33; ++i) text += "p" + std::to_string(i) + ",";
         return text + "q) q";
     }();
+    // Each expands the next before its own body ends.
+    const std::vector<std::string> deepMacros = [] {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 70; ++i)
+            lines.push_back("#define M" + std::to_string(i) + " M" + std::to_string(i + 1) + " x");
+        lines.push_back("M0");
+        return lines;
+    }();
     const CASE cases[] = {
         {"else without if", {"a", "#else"}, "#else without #if", 1},
         {"endif without if", {"#endif"}, "#endif without #if", 0},
-        {"a macro that expands itself", {"#define A A + 1", "A"}, "macro A expands itself", 1},
+        {"macros that nest too deep", deepMacros, "macro M64 nests too deep", 70},
         {"too many parameters", {manyParameters}, "too many macro parameters", 0},
         {"a token too long", {longName}, "token too long", 0},
         {"an include path", {"#include \"..\\x\""}, "#include takes a bare file name: ..\\x", 0},
