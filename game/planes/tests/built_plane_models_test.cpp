@@ -14,8 +14,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -506,6 +508,96 @@ TEST_F(BuiltPlaneModelOnGl, SeenFromAheadTheFuselageFillsTheMiddleOfTheScreen) {
     EXPECT_TRUE(Near(centre, fuselage)) << std::hex << centre;
     for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
         EXPECT_TRUE(Cleared(f.pixels[at])) << std::hex << f.pixels[at];
+}
+
+// A camera at the eye looking at the target, the world's z up the screen's.
+OBJECT* CameraLookingAt(const VECTOR3& eye, const VECTOR3& target) {
+    const auto unit = [](VECTOR3 v) {
+        const float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        return VECTOR3{v.x / l, v.y / l, v.z / l};
+    };
+    const auto cross = [](const VECTOR3& a, const VECTOR3& b) {
+        return VECTOR3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    };
+    const VECTOR3 forward = unit({target.x - eye.x, target.y - eye.y, target.z - eye.z});
+    const VECTOR3 right = unit(cross(forward, {0, 0, 1})), up = cross(right, forward);
+    MATRIX4 place = MATRIX4::Identity;
+    const VECTOR3 rows[4] = {right, up, {-forward.x, -forward.y, -forward.z}, eye};
+    for (int r = 0; r < 4; ++r)
+        place.m[r][0] = rows[r].x, place.m[r][1] = rows[r].y, place.m[r][2] = rows[r].z;
+    return Camera(place);
+}
+
+// With OXLIN_PICTURE_FOLDER set, the frame as a PPM picture there (to look
+// at the models drawn); nothing otherwise.
+void KeepPicture(const char* name, int width, int height, const CORE::ARRAY<std::uint32_t>& pixels) {
+    const char* folder = std::getenv("OXLIN_PICTURE_FOLDER");
+    if (folder == nullptr)
+        return;
+    std::ofstream out(std::string(folder) + "/" + name + ".ppm", std::ios::binary);
+    out << "P6\n" << width << " " << height << "\n255\n";
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[y * width + x];
+            out.put(static_cast<char>((p >> 16) & 0xFF)).put(static_cast<char>((p >> 8) & 0xFF));
+            out.put(static_cast<char>(p & 0xFF));
+        }
+}
+
+// How many of the frame's pixels lie near the colour.
+int CountNear(const CORE::ARRAY<std::uint32_t>& pixels, const unsigned char rgb[3]) {
+    int count = 0;
+    for (const std::uint32_t p : pixels) count += Near(p, rgb) ? 1 : 0;
+    return count;
+}
+
+// Under full ambient light, seen from above and ahead the camouflaged upper
+// surfaces fill much of the picture and the light under-sides none; from
+// below, the other way round. A plane painted in one colour, or its faces
+// turned the wrong way, fails.
+TEST_F(BuiltPlaneModelOnGl, FromAboveItShowsItsCamouflageAndFromBelowItsLightUnderSides) {
+    const unsigned char upper[3] = {84, 104, 56}, under[3] = {158, 170, 176};
+    struct VIEW {
+        const char* name;
+        VECTOR3 eye;
+        bool fromAbove;
+    };
+    for (const VIEW& view :
+         {VIEW{"fighter-above", {-5, 5, 4}, true}, VIEW{"fighter-below", {-5, 5, -4}, false}}) {
+        SCOPED_TRACE(view.name);
+        FIGHTER_SCENE f(view.name, CameraLookingAt(view.eye, {0, -1, 0}));
+        ASSERT_NE(f.model.get(), nullptr);
+        f.Draw(*d8_);
+        KeepPicture(view.name, f.width, f.height, f.pixels);
+        const int area = f.width * f.height, camouflage = CountNear(f.pixels, upper),
+                  light = CountNear(f.pixels, under);
+        if (view.fromAbove) {
+            EXPECT_GT(camouflage, area / 40);
+            EXPECT_LT(light, camouflage / 10);
+        } else {
+            EXPECT_GT(light, area / 40);
+            EXPECT_LT(camouflage, light / 2);
+        }
+    }
+}
+
+// Lit by the sun from above, the fuselage's smooth shading spreads its
+// colour over many shades: a model of flat boxes shows a handful.
+TEST_F(BuiltPlaneModelOnGl, LitByTheSunItsRoundFuselageShowsManyShades) {
+    RENDER::EnableSunLight(1);
+    RENDER::SUN_LIGHT sun;
+    sun.direction = {0.4f, 0.3f, -0.866f};
+    RENDER::SetSunLight(sun);
+    RENDER::SetAmbientColor(0xFF606060u);
+    FIGHTER_SCENE f("fighter-lit", CameraLookingAt({-8, 3, 2}, {0, -1, 0}));
+    ASSERT_NE(f.model.get(), nullptr);
+    f.Draw(*d8_);
+    KeepPicture("fighter-lit", f.width, f.height, f.pixels);
+    std::set<std::uint32_t> shades;
+    for (const std::uint32_t p : f.pixels)
+        if (!Cleared(p))
+            shades.insert(p & 0xFFFFFFu);
+    EXPECT_GT(shades.size(), 60u);
 }
 
 // A camera 15 units above the plane looking down, the nose up the screen
