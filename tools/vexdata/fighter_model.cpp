@@ -1,7 +1,10 @@
 #include "fighter_model.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,91 @@ constexpr float kHalfSpan = 5.0f, kWingRoot = 0.5f, kWingZ = -0.5f, kDihedral = 
 constexpr float kRootLeading = 1.4f, kTipLeading = 0.2f, kHinge = -0.45f, kTrailing = -0.8f;
 constexpr float kHalfTrack = 1.7f, kWheelY = 0.4f, kWheelZ = -1.6f, kWheelRadius = 0.3f;
 constexpr float kPropellerY = 3.45f, kPropellerRadius = 1.45f;
+
+// The paint's picture: 512 x 512 pixels over the model's box.
+constexpr int kPaintSide = 512;
+const PAINT kPaint{"PLANES\\FIGHTER1_SKIN.bmp", {-5.0f, -6.2f, -1.0f}, {5.0f, 4.0f, 1.7f}};
+
+std::uint32_t Argb(const COLOR& c) {
+    return 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+}
+
+// A darker shade of the colour, for the panel lines.
+COLOR Darker(const COLOR& c) {
+    return {static_cast<unsigned char>(c.r * 3 / 4), static_cast<unsigned char>(c.g * 3 / 4),
+            static_cast<unsigned char>(c.b * 3 / 4)};
+}
+
+// The camouflage's two colours in blotches a metre or two across.
+COLOR Camouflage(float a, float b) {
+    const float n = std::sin(1.3f * a + 1.7f * std::sin(0.9f * b)) + std::sin(1.1f * b - 0.6f * a + 1.3f);
+    return n > 0.35f ? COLOR{104, 92, 60} : kFuselage;
+}
+
+// A neutral roundel of the radius about its centre: a pale centre in a
+// dark ring with a pale rim; none (false) outside it.
+bool Roundel(float da, float db, float radius, COLOR* out) {
+    const float r = std::sqrt(da * da + db * db) / radius;
+    if (r > 1.0f)
+        return false;
+    *out = r < 0.4f || r > 0.9f ? COLOR{226, 224, 214} : COLOR{48, 56, 88};
+    return true;
+}
+
+// Whether q lies within half a width of a multiple of the step.
+bool OnLine(float q, float step, float width) {
+    const float f = std::fabs(q / step - std::round(q / step)) * step;
+    return f < 0.5f * width;
+}
+
+// From above at (x, y): camouflage with the wings' roundels, the rear
+// fuselage's band and the panel lines of the wings and the fuselage.
+COLOR PaintFromAbove(float x, float y) {
+    COLOR c = Camouflage(x, y);
+    const float out = std::fabs(x);
+    if (Roundel(out - 3.3f, y + 0.1f, 0.45f, &c))
+        return c;
+    if (out < 0.6f && y > -4.35f && y < -4.0f)
+        return {200, 196, 170};
+    const bool wingLines = out > 0.6f && (OnLine(out, 1.1f, 0.03f) || OnLine(y - 0.35f, 10.0f, 0.03f));
+    const bool bodyLines = out < 0.6f && OnLine(y, 0.8f, 0.03f);
+    return wingLines || bodyLines ? Darker(c) : c;
+}
+
+// From the left at (y, z): camouflage down to the wavy line along the
+// fuselage's middle, light under it; the fuselage's roundel and band, the
+// fin's stripe and the fuselage's panel lines.
+COLOR PaintFromTheSide(float y, float z) {
+    COLOR c = z < -0.02f + 0.04f * std::sin(2.0f * y) ? kUnder : Camouflage(z + 3.0f, y);
+    if (Roundel(y + 2.6f, z - 0.12f, 0.32f, &c))
+        return c;
+    if (y > -4.35f && y < -4.0f)
+        return {200, 196, 170};
+    if (y < -4.7f && z > 1.0f && z < 1.16f)
+        return {226, 224, 214};
+    return OnLine(y, 0.8f, 0.03f) && y > -5.0f ? Darker(c) : c;
+}
+
+std::vector<std::uint32_t> PaintPixels() {
+    std::vector<std::uint32_t> pixels;
+    const VECTOR3 lo = kPaint.min, hi = kPaint.max;
+    for (int row = 0; row < kPaintSide; ++row) {
+        const float y = hi.y - (static_cast<float>(row) + 0.5f) / kPaintSide * (hi.y - lo.y);
+        for (int column = 0; column < kPaintSide; ++column) {
+            const float u = 2.0f * (static_cast<float>(column) + 0.5f) / kPaintSide;
+            pixels.push_back(Argb(u < 1.0f ? PaintFromAbove(lo.x + u * (hi.x - lo.x), y)
+                                           : PaintFromTheSide(y, lo.z + (u - 1.0f) * (hi.z - lo.z))));
+        }
+    }
+    return pixels;
+}
+
+// The parts that wear the paint: the airframe and its control surfaces.
+void Paint(PART& part) {
+    if (part.under.opacity == 255)
+        part.paint = &kPaint;
+    for (PART& child : part.children) Paint(child);
+}
 
 // The wing's leading edge and mid-plane height a distance out from the
 // centre line.
@@ -315,20 +403,17 @@ PART Fin() {
     const auto panel = [](float z0, float z1, float lead0, float lead1, float hinge, float thickness) {
         return Panel({{0, lead0, z0}, {0, lead1, z1}, lead0 - hinge, lead1 - hinge, thickness, {1, 0, 0}});
     };
-    const PART rudder{"Rudder",
-                      40,
-                      {0.0f, -5.6f, 1.0f},
-                      {},
-                      kSurface,
-                      {},
-                      {panel(0.15f, 1.55f, -5.6f, -5.6f, -6.1f, 0.1f)}};
+    const PART rudder{
+        "Rudder", 40, {0.0f, -5.6f, 1.0f}, {}, kSurface, {}, {panel(0.15f, 1.55f, -5.6f, -5.6f, -6.1f, 0.1f)},
+        kUnder};
     return {"Fin",
             -1,
             {0.0f, -5.4f, 0.8f},
             {},
             kFuselage,
             {rudder},
-            {panel(0.3f, 1.55f, -4.6f, -5.3f, -5.6f, 0.12f)}};
+            {panel(0.3f, 1.55f, -4.6f, -5.3f, -5.6f, 0.12f)},
+            kUnder};
 }
 
 PART TailLeg() {
@@ -378,6 +463,7 @@ PART Model() {
                    Station("CentreTankStation", 177, {0.0f, 0.6f, -0.72f}, 0.8f)},
                   {Loft(FuselageStations(), 20)},
                   kUnder};
+    Paint(fuselage);
     return fuselage;
 }
 
@@ -445,6 +531,9 @@ void WriteOutline(const std::string& path, const char* mesh) {
 bool WriteFighterModels(const std::string& folder, std::string* message) {
     try {
         WriteModel(folder);
+        std::filesystem::create_directories(folder + "/PLANES");
+        std::ofstream(folder + "/PLANES/FIGHTER1_SKIN.bmp", std::ios::binary)
+            << PictureFile(kPaintSide, kPaintSide, PaintPixels());
         WriteOutline(Path(folder, "FIGHTER1_LO"), "Body");
         WriteOutline(Path(folder, "FIGHTER1_SH"), "Hull");
         VFS::FlushFolderCaches();

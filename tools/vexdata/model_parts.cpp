@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "bitmaps/bmp_codec.h"
+#include "picture_bytes.h"
 #include "render/device/vertex_format.h"
 #include "render/shaders/shader_records.h"
 
@@ -32,12 +34,28 @@ std::string Material(const COLOR& color) {
     return std::string(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(bytes.Count()));
 }
 
-// Position and normal, 24 bytes a vertex.
-RENDER::VERTEX_FORMAT DrawFormat() {
+// Position and normal, 24 bytes a vertex; with a picture its place in
+// the picture after them, 32 bytes.
+RENDER::VERTEX_FORMAT DrawFormat(bool mapped = false) {
     RENDER::VERTEX_FORMAT format;
-    format.bytes[0] = 24;
+    format.bytes[0] = mapped ? 32 : 24;
     format.SetGroup(RENDER::VF_N, 12, 2);
+    if (mapped)
+        format.SetGroup(RENDER::VF_T0, 24, 1);
     return format;
+}
+
+// The diffuse picture's stage: its map-name index is the record's word at
+// this offset (stages of 115 bytes).
+constexpr int kDiffuseMapName = 115;
+
+// A material showing the picture lit, two-sided.
+std::string MappedMaterial() {
+    SHADER_RECORDS::MATERIAL_RECORD record;
+    record.stages[1].mapName = 0;  // written over through the pool
+    record.tail.flag = 1;
+    const SHADER_RECORDS::BYTES bytes = SHADER_RECORDS::Encode(record, 11);
+    return std::string(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(bytes.Count()));
 }
 
 void PutVector(std::string& out, const VECTOR3& v) {
@@ -137,18 +155,29 @@ VECTOR3 Unit(const VECTOR3& v) {
 // triangles are listed corner by corner (faces drawn in to nothing are left
 // out).
 MESH_GROUP Drawn(std::vector<VECTOR3> points, std::vector<std::array<std::uint32_t, 3>> triangles,
-                 const std::vector<std::array<VECTOR3, 3>>& normals, const COLOR& color) {
+                 const std::vector<std::array<VECTOR3, 3>>& normals, const COLOR& color,
+                 const PAINT* paint = nullptr, const VECTOR3& origin = {0, 0, 0}) {
     MESH_GROUP group;
-    group.shaderRecord = Material(color);
-    group.blockFormat = DrawFormat();
+    group.shaderRecord = paint != nullptr ? MappedMaterial() : Material(color);
+    if (paint != nullptr)
+        group.mapNames = {{kDiffuseMapName, paint->picture}};
+    group.blockFormat = DrawFormat(paint != nullptr);
     std::string vertices;
     int count = 0;
     for (std::size_t i = 0; i < triangles.size(); ++i) {
-        if (Length(FaceNormal(points, triangles[i])) < 1e-6f)
+        const VECTOR3 face = FaceNormal(points, triangles[i]);
+        if (Length(face) < 1e-6f)
             continue;
         for (std::size_t c = 0; c < 3; ++c) {
-            PutVector(vertices, points[triangles[i][c]]);
+            const VECTOR3& p = points[triangles[i][c]];
+            PutVector(vertices, p);
             PutVector(vertices, normals[i][c]);
+            if (paint != nullptr) {
+                const std::array<float, 2> uv =
+                    PaintAt(*paint, {p.x + origin.x, p.y + origin.y, p.z + origin.z}, face);
+                SCENE_WRITER::PutFloat(vertices, uv[0]);
+                SCENE_WRITER::PutFloat(vertices, uv[1]);
+            }
         }
         count += 3;
     }
@@ -312,21 +341,33 @@ SKIN Panel(const PANEL& panel, int points) {
     return Sweep({ring(panel.rootLeading, panel.rootChord), ring(panel.tipLeading, panel.tipChord)});
 }
 
+std::array<float, 2> PaintAt(const PAINT& paint, const VECTOR3& point, const VECTOR3& normal) {
+    const float v = (paint.max.y - point.y) / (paint.max.y - paint.min.y);
+    if (std::fabs(normal.z) >= std::fabs(normal.x))
+        return {0.5f * (point.x - paint.min.x) / (paint.max.x - paint.min.x), v};
+    return {0.5f + 0.5f * (point.z - paint.min.z) / (paint.max.z - paint.min.z), v};
+}
+
+std::string PictureFile(int width, int height, std::vector<std::uint32_t> pixels) {
+    GCPTR<BITMAPO_BMP> writer = new BITMAPO_BMP();
+    return EncodePicture(*writer, width, height, pixels);
+}
+
 std::vector<MESH_GROUP> SkinGroups(const std::vector<SKIN>& skins, const VECTOR3& origin, const COLOR& color,
-                                   const COLOR& under) {
+                                   const COLOR& under, const PAINT* paint) {
     SKIN all = Joined(skins);
     for (VECTOR3& p : all.points) p = Minus(p, origin);
     SKIN top, bottom;
     top.points = bottom.points = all.points;
     for (std::size_t i = 0; i < all.triangles.size(); ++i) {
         const VECTOR3 n = Unit(FaceNormal(all.points, all.triangles[i]));
-        SKIN& into = under.opacity == 255 && n.z < -0.3f ? bottom : top;
+        SKIN& into = under.opacity == 255 && n.z < -0.05f ? bottom : top;
         into.triangles.push_back(all.triangles[i]);
         into.normals.push_back(all.normals[i]);
     }
     std::vector<MESH_GROUP> groups;
     if (!top.triangles.empty())
-        groups.push_back(Drawn(top.points, top.triangles, top.normals, color));
+        groups.push_back(Drawn(top.points, top.triangles, top.normals, color, paint, origin));
     if (!bottom.triangles.empty())
         groups.push_back(Drawn(bottom.points, bottom.triangles, bottom.normals, under));
     return groups;
@@ -376,7 +417,7 @@ namespace {
 
 CORPUS_NODE WriteNode(OBJECT_FILE& file, const PART& part, const VECTOR3& parentOrigin,
                       const PART_MOTIONS* motions, std::vector<SCENE_WRITER::INTENTION_ENTRY>* intentions) {
-    std::vector<MESH_GROUP> groups = SkinGroups(part.skins, part.origin, part.color, part.under);
+    std::vector<MESH_GROUP> groups = SkinGroups(part.skins, part.origin, part.color, part.under, part.paint);
     if (!part.shapes.empty() || groups.empty())
         groups.insert(groups.begin(), Group(part.shapes, part.origin, part.color));
     SCENE_WRITER::AddMesh(file, part.name, Mesh(std::move(groups)));

@@ -84,10 +84,24 @@ struct PANEL {
 };
 SKIN Panel(const PANEL& panel, int points = 8);
 
+// A type's paint: a picture of the tool's own (its name under the program's
+// folder) laid over the model from two sides, its left half the view from
+// above (x across, y down the rows, nose at the top) and its right half
+// the view from the left side (z across, y down the same rows). Faces
+// turned up or down take the view from above, the others the side's.
+struct PAINT {
+    std::string picture;
+    VECTOR3 min, max;  // the model's box the picture covers
+};
+// Where the point lies in the picture (u, v from 0 to 1) for a face of the
+// normal.
+std::array<float, 2> PaintAt(const PAINT& paint, const VECTOR3& point, const VECTOR3& normal);
+
 // One node of a model: its mesh entry, node id (-1: none), origin (the
 // hinge of a moving part) and shapes, both in model axes; its skins drawn
 // smooth in the colour, or, with an under-side colour of full opacity, the
-// faces turned down painted in that one.
+// faces turned down painted in that one; with a paint, the faces not
+// turned down show its picture instead of the colour.
 struct PART {
     std::string name;
     int id = -1;
@@ -97,6 +111,7 @@ struct PART {
     std::vector<PART> children;
     std::vector<SKIN> skins{};
     COLOR under{0, 0, 0, 0};
+    const PAINT* paint = nullptr;
 };
 
 // One mesh group of the triangles over the points (indices, front faces
@@ -110,7 +125,10 @@ SCENE_WRITER::MESH_GROUP Group(const std::vector<SHAPE>& shapes, const VECTOR3& 
 // The mesh groups of the skins moved by -origin: one of the colour, and with
 // an under-side colour of full opacity one more of the faces turned down.
 std::vector<SCENE_WRITER::MESH_GROUP> SkinGroups(const std::vector<SKIN>& skins, const VECTOR3& origin,
-                                                 const COLOR& color, const COLOR& under);
+                                                 const COLOR& color, const COLOR& under,
+                                                 const PAINT* paint = nullptr);
+// A picture's pixels (0xAARRGGBB, rows top down) as a BMP file.
+std::string PictureFile(int width, int height, std::vector<std::uint32_t> pixels);
 // An RMESH12 record of the groups with its bounds.
 SCENE_WRITER::MESH_RECORD Mesh(std::vector<SCENE_WRITER::MESH_GROUP> groups);
 // Writes the part's mesh entry and those of its children into the file;

@@ -32,6 +32,7 @@
 #include "platform/d8/gl_device.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
+#include "render/textures/texture_animation.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/testing/headless_renderer.h"
 #include "scene/objects/scene_object.h"
@@ -395,6 +396,8 @@ protected:
         ASSERT_NE(d8_, nullptr);
         RENDER::EnableSunLight(0);
         RENDER::SetAmbientColor(0xFFFFFFFFu);
+        // Pictures loaded for an earlier test's renderer are not this one's.
+        TEXTURE_ANIMATION::ClearPrototypes();
     }
     void TearDown() override {
         if (d8_ != nullptr)
@@ -551,12 +554,13 @@ int CountNear(const CORE::ARRAY<std::uint32_t>& pixels, const unsigned char rgb[
     return count;
 }
 
-// Under full ambient light, seen from above and ahead the camouflaged upper
-// surfaces fill much of the picture and the light under-sides none; from
-// below, the other way round. A plane painted in one colour, or its faces
-// turned the wrong way, fails.
+// Under full ambient light, seen from above and ahead the camouflage's two
+// colours fill much of the picture and the light under-sides show less;
+// from below, the under-sides fill it and little camouflage shows. A plane
+// painted in one colour, its paint's picture missing, or its faces turned
+// the wrong way, fails.
 TEST_F(BuiltPlaneModelOnGl, FromAboveItShowsItsCamouflageAndFromBelowItsLightUnderSides) {
-    const unsigned char upper[3] = {84, 104, 56}, under[3] = {158, 170, 176};
+    const unsigned char green[3] = {84, 104, 56}, brown[3] = {104, 92, 60}, under[3] = {158, 170, 176};
     struct VIEW {
         const char* name;
         VECTOR3 eye;
@@ -569,14 +573,15 @@ TEST_F(BuiltPlaneModelOnGl, FromAboveItShowsItsCamouflageAndFromBelowItsLightUnd
         ASSERT_NE(f.model.get(), nullptr);
         f.Draw(*d8_);
         KeepPicture(view.name, f.width, f.height, f.pixels);
-        const int area = f.width * f.height, camouflage = CountNear(f.pixels, upper),
-                  light = CountNear(f.pixels, under);
+        const int area = f.width * f.height, light = CountNear(f.pixels, under);
+        const int greens = CountNear(f.pixels, green), browns = CountNear(f.pixels, brown);
         if (view.fromAbove) {
-            EXPECT_GT(camouflage, area / 40);
-            EXPECT_LT(light, camouflage / 10);
+            EXPECT_GT(greens, area / 80);
+            EXPECT_GT(browns, area / 200);
+            EXPECT_LT(light, greens + browns);
         } else {
             EXPECT_GT(light, area / 40);
-            EXPECT_LT(camouflage, light / 2);
+            EXPECT_LT(greens + browns, light / 4);
         }
     }
 }
