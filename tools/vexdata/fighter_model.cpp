@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -45,7 +44,8 @@ constexpr float kPropellerY = 3.45f, kPropellerRadius = 1.45f;
 
 // The paint's picture: 512 x 512 pixels over the model's box.
 constexpr int kPaintSide = 512;
-const PAINT kPaint{"PLANES\\FIGHTER1_SKIN.bmp", {-5.0f, -6.2f, -1.0f}, {5.0f, 4.0f, 1.7f}};
+// The picture lies in the model's own folder, which goes where the model goes.
+const PAINT kPaint{"FIGHTER1\\FIGHTER1_SKIN.bmp", {-5.0f, -6.2f, -1.0f}, {5.0f, 4.0f, 1.7f}};
 
 std::uint32_t Argb(const COLOR& c) {
     return 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
@@ -531,8 +531,7 @@ void WriteOutline(const std::string& path, const char* mesh) {
 bool WriteFighterModels(const std::string& folder, std::string* message) {
     try {
         WriteModel(folder);
-        std::filesystem::create_directories(folder + "/PLANES");
-        std::ofstream(folder + "/PLANES/FIGHTER1_SKIN.bmp", std::ios::binary)
+        std::ofstream(folder + "/FIGHTER1/FIGHTER1_SKIN.bmp", std::ios::binary)
             << PictureFile(kPaintSide, kPaintSide, PaintPixels());
         WriteOutline(Path(folder, "FIGHTER1_LO"), "Body");
         WriteOutline(Path(folder, "FIGHTER1_SH"), "Hull");

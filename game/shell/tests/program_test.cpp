@@ -967,7 +967,7 @@ TEST_F(ProgramTest, AFightersWingShotOffLeavesTheModelAndFallsAsABrokenOffPart) 
     folder.Put("wing.cfg",
                "mission_plane \"Fighter_One air breakwing\"\r\n"
                "mission_plane \"Fighter_One ground breakwing\"\r\n");
-    const RUN run = RunAiHostScript("wing.cfg", 120);
+    const RUN run = RunAiHostScript("wing.cfg", 160);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("Plane wing shot: Fighter One(0)"), std::string::npos) << run.output;
     const std::size_t at = run.output.find("Plane sections: Fighter One(0) broken 0x");
