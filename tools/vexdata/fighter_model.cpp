@@ -44,8 +44,9 @@ constexpr float kPropellerY = 3.45f, kPropellerRadius = 1.45f;
 
 // The paint's picture: 512 x 512 pixels over the model's box.
 constexpr int kPaintSide = 512;
-// The picture lies in the model's own folder, which goes where the model goes.
-const PAINT kPaint{"FIGHTER1\\FIGHTER1_SKIN.bmp", {-5.0f, -6.2f, -1.0f}, {5.0f, 4.0f, 1.7f}};
+// The picture lies in the program's folder, in the lower case the texture
+// loader looks names up in.
+const PAINT kPaint{"FIGHTER1_SKIN.bmp", {-5.0f, -6.2f, -1.0f}, {5.0f, 4.0f, 1.7f}};
 
 std::uint32_t Argb(const COLOR& c) {
     return 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
@@ -531,7 +532,7 @@ void WriteOutline(const std::string& path, const char* mesh) {
 bool WriteFighterModels(const std::string& folder, std::string* message) {
     try {
         WriteModel(folder);
-        std::ofstream(folder + "/FIGHTER1/FIGHTER1_SKIN.bmp", std::ios::binary)
+        std::ofstream(folder + "/fighter1_skin.bmp", std::ios::binary)
             << PictureFile(kPaintSide, kPaintSide, PaintPixels());
         WriteOutline(Path(folder, "FIGHTER1_LO"), "Body");
         WriteOutline(Path(folder, "FIGHTER1_SH"), "Hull");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "bitmaps/bmp_codec.h"
 #include "picture_bytes.h"
@@ -154,14 +155,18 @@ VECTOR3 Unit(const VECTOR3& v) {
 // triangle's corner: the hit geometry shares the points; the drawn
 // triangles are listed corner by corner (faces drawn in to nothing are left
 // out).
+// A corner's place in the picture from its point and its face's normal.
+using PLACE = std::function<std::array<float, 2>(std::uint32_t point, const VECTOR3& face)>;
+
 MESH_GROUP Drawn(std::vector<VECTOR3> points, std::vector<std::array<std::uint32_t, 3>> triangles,
                  const std::vector<std::array<VECTOR3, 3>>& normals, const COLOR& color,
-                 const PAINT* paint = nullptr, const VECTOR3& origin = {0, 0, 0}) {
+                 const std::string& picture = {}, const PLACE& place = {}) {
+    const bool mapped = !picture.empty();
     MESH_GROUP group;
-    group.shaderRecord = paint != nullptr ? MappedMaterial() : Material(color);
-    if (paint != nullptr)
-        group.mapNames = {{kDiffuseMapName, paint->picture}};
-    group.blockFormat = DrawFormat(paint != nullptr);
+    group.shaderRecord = mapped ? MappedMaterial() : Material(color);
+    if (mapped)
+        group.mapNames = {{kDiffuseMapName, picture}};
+    group.blockFormat = DrawFormat(mapped);
     std::string vertices;
     int count = 0;
     for (std::size_t i = 0; i < triangles.size(); ++i) {
@@ -172,9 +177,8 @@ MESH_GROUP Drawn(std::vector<VECTOR3> points, std::vector<std::array<std::uint32
             const VECTOR3& p = points[triangles[i][c]];
             PutVector(vertices, p);
             PutVector(vertices, normals[i][c]);
-            if (paint != nullptr) {
-                const std::array<float, 2> uv =
-                    PaintAt(*paint, {p.x + origin.x, p.y + origin.y, p.z + origin.z}, face);
+            if (mapped) {
+                const std::array<float, 2> uv = place(triangles[i][c], face);
                 SCENE_WRITER::PutFloat(vertices, uv[0]);
                 SCENE_WRITER::PutFloat(vertices, uv[1]);
             }
@@ -348,6 +352,17 @@ std::array<float, 2> PaintAt(const PAINT& paint, const VECTOR3& point, const VEC
     return {0.5f + 0.5f * (point.z - paint.min.z) / (paint.max.z - paint.min.z), v};
 }
 
+MESH_GROUP MappedSurface(std::vector<VECTOR3> points, std::vector<std::array<std::uint32_t, 3>> triangles,
+                         const std::string& picture, const std::vector<std::array<float, 2>>& places) {
+    std::vector<std::array<VECTOR3, 3>> normals;
+    for (const auto& t : triangles) {
+        const VECTOR3 n = Unit(FaceNormal(points, t));
+        normals.push_back({n, n, n});
+    }
+    return Drawn(std::move(points), std::move(triangles), normals, COLOR{255, 255, 255}, picture,
+                 [&places](std::uint32_t point, const VECTOR3&) { return places[point]; });
+}
+
 std::string PictureFile(int width, int height, std::vector<std::uint32_t> pixels) {
     GCPTR<BITMAPO_BMP> writer = new BITMAPO_BMP();
     return EncodePicture(*writer, width, height, pixels);
@@ -367,7 +382,14 @@ std::vector<MESH_GROUP> SkinGroups(const std::vector<SKIN>& skins, const VECTOR3
     }
     std::vector<MESH_GROUP> groups;
     if (!top.triangles.empty())
-        groups.push_back(Drawn(top.points, top.triangles, top.normals, color, paint, origin));
+        groups.push_back(
+            paint == nullptr
+                ? Drawn(top.points, top.triangles, top.normals, color)
+                : Drawn(top.points, top.triangles, top.normals, color, paint->picture,
+                        [&](std::uint32_t point, const VECTOR3& face) {
+                            const VECTOR3& p = top.points[point];
+                            return PaintAt(*paint, {p.x + origin.x, p.y + origin.y, p.z + origin.z}, face);
+                        }));
     if (!bottom.triangles.empty())
         groups.push_back(Drawn(bottom.points, bottom.triangles, bottom.normals, under));
     return groups;

@@ -127,6 +127,13 @@ SCENE_WRITER::MESH_GROUP Group(const std::vector<SHAPE>& shapes, const VECTOR3& 
 std::vector<SCENE_WRITER::MESH_GROUP> SkinGroups(const std::vector<SKIN>& skins, const VECTOR3& origin,
                                                  const COLOR& color, const COLOR& under,
                                                  const PAINT* paint = nullptr);
+// One mesh group of the triangles with their faces' normals showing the
+// picture (a name under the program's folder or the archive), each corner
+// at its place in it (u, v from 0 to 1, repeating beyond).
+SCENE_WRITER::MESH_GROUP MappedSurface(std::vector<VECTOR3> points,
+                                       std::vector<std::array<std::uint32_t, 3>> triangles,
+                                       const std::string& picture,
+                                       const std::vector<std::array<float, 2>>& places);
 // A picture's pixels (0xAARRGGBB, rows top down) as a BMP file.
 std::string PictureFile(int width, int height, std::vector<std::uint32_t> pixels);
 // An RMESH12 record of the groups with its bounds.

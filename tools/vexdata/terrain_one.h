@@ -15,4 +15,8 @@ namespace VEXDATA {
 
 std::vector<std::pair<std::string, std::string>> TerrainOneFiles();
 
+// The ground's picture (terrain_one_picture.h) as its file's bytes; starts
+// and stops the engine core likewise.
+std::string TerrainOneGroundPicture();
+
 }  // namespace VEXDATA

@@ -40,6 +40,7 @@
 #include "instrument_models.h"
 #include "parachute_models.h"
 #include "terrain_one.h"
+#include "terrain_one_picture.h"
 #include "weapon_models.h"
 #include "windows_font_data.h"
 
@@ -166,8 +167,12 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
 // The game's pictures under the program's folder.
 int WritePictures(const std::string& folder) {
     std::string message;
-    if (VEXDATA::WriteGamePictures(folder, &message))
-        return 0;
+    if (VEXDATA::WriteGamePictures(folder, &message)) {
+        if (GAMEDATA::WriteFileAtomically(folder + "/" + VEXDATA::kGroundPicturePath,
+                                          VEXDATA::TerrainOneGroundPicture()))
+            return 0;
+        message = std::string("cannot write ") + VEXDATA::kGroundPicturePath;
+    }
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;
 }
