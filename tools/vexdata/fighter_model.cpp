@@ -44,8 +44,8 @@ constexpr float kPropellerY = 3.45f, kPropellerRadius = 1.45f;
 
 // The paint's picture: 512 x 512 pixels over the model's box.
 constexpr int kPaintSide = 512;
-// The picture lies in the program's folder, in the lower case the texture
-// loader looks names up in.
+// The picture lies in the start-up data's "MAPS", one of the maps' search
+// folders.
 const PAINT kPaint{"FIGHTER1_SKIN.bmp", {-5.0f, -6.2f, -1.0f}, {5.0f, 4.0f, 1.7f}};
 
 std::uint32_t Argb(const COLOR& c) {
@@ -532,8 +532,9 @@ void WriteOutline(const std::string& path, const char* mesh) {
 bool WriteFighterModels(const std::string& folder, std::string* message) {
     try {
         WriteModel(folder);
-        std::ofstream(folder + "/fighter1_skin.bmp", std::ios::binary)
-            << PictureFile(kPaintSide, kPaintSide, PaintPixels());
+        // A copy beside the models for whatever loads them from this folder
+        // without the start-up data (the search's last folder is the root).
+        std::ofstream(folder + "/fighter1_skin.bmp", std::ios::binary) << FighterPaintFile();
         WriteOutline(Path(folder, "FIGHTER1_LO"), "Body");
         WriteOutline(Path(folder, "FIGHTER1_SH"), "Hull");
         VFS::FlushFolderCaches();
@@ -542,6 +543,10 @@ bool WriteFighterModels(const std::string& folder, std::string* message) {
         return false;
     }
     return true;
+}
+
+std::string FighterPaintFile() {
+    return PictureFile(kPaintSide, kPaintSide, PaintPixels());
 }
 
 std::string FighterCollisionFile() {

@@ -13,12 +13,10 @@
 
 namespace VEXDATA {
 
-// The picture's side in pixels, its name as the ground's meshes give it
-// and its place in the program's folder, in the lower case the texture
-// loader looks names up in.
+// The picture's side in pixels and its name as the ground's meshes give it:
+// a picture of the start-up data's "MAPS" (one of the maps' search folders).
 inline constexpr int kGroundPictureSide = 2048;
 inline constexpr char kGroundPicture[] = "Trn01Ground.jpg";
-inline constexpr char kGroundPicturePath[] = "trn01ground.jpg";
 
 // The runway of terrain 1's airbase: its centre, half width and half
 // length (along the world's y).
