@@ -170,8 +170,13 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
 // The game's pictures under the program's folder.
 int WritePictures(const std::string& folder) {
     std::string message;
-    if (VEXDATA::WriteGamePictures(folder, &message))
-        return 0;
+    // The ground's picture as well, lower-case beside the models, for what
+    // loads the ground from this folder without the start-up data.
+    if (VEXDATA::WriteGamePictures(folder, &message)) {
+        if (GAMEDATA::WriteFileAtomically(folder + "/trn01ground.jpg", VEXDATA::TerrainOneGroundPicture()))
+            return 0;
+        message = "cannot write " + folder + "/trn01ground.jpg";
+    }
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;
 }
