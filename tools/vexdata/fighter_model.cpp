@@ -306,7 +306,9 @@ std::vector<SHAPE> Ring(float y, float inner, float outer) {
         for (int i = 0; i < 8; ++i) {
             const float a = (i & 1) ? a1 : a0;
             const float r = (i & 4) ? outer : inner;
-            s[static_cast<std::size_t>(i)] = {r * std::cos(a), (i & 2) ? y + 0.01f : y - 0.01f,
+            // The angle, the depth and the radius as a right-handed box's
+            // three sides, so that the faces turn outwards.
+            s[static_cast<std::size_t>(i)] = {r * std::cos(a), (i & 2) ? y - 0.01f : y + 0.01f,
                                               r * std::sin(a)};
         }
         ring.push_back(s);

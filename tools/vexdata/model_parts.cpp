@@ -88,7 +88,8 @@ std::vector<SHAPE> RoundFace(float x, float z, float rim, float hub, float y0, f
         for (int i = 0; i < 8; ++i) {
             const float a = (i & 1) ? a1 : a0;
             const float r = (i & 4) ? rim : hub;
-            s[static_cast<std::size_t>(i)] = {x + r * std::cos(a), (i & 2) ? y1 : y0, z + r * std::sin(a)};
+            // Right-handed (angle, depth, radius), so that the faces turn outwards.
+            s[static_cast<std::size_t>(i)] = {x + r * std::cos(a), (i & 2) ? y0 : y1, z + r * std::sin(a)};
         }
         face.push_back(s);
     }

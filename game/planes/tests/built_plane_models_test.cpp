@@ -13,11 +13,13 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -35,6 +37,7 @@
 #include "render/textures/texture_animation.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/testing/headless_renderer.h"
+#include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/records/corpus_loader.h"
 #include "scene/view/camera.h"
@@ -306,6 +309,83 @@ TEST_F(BuiltPlaneDraw, AFarPlaneIsSwitchedOffAndKeepsItsPose) {
     source_.value.viewScale = 0.005f;
     Frame();
     EXPECT_TRUE(model_->IsHidden());
+}
+
+// A mesh's hit geometry over all its groups: whether every edge is met once
+// in each direction (a closed surface, its faces turned alike), and the
+// volume it encloses (positive when they turn outwards).
+struct SURFACE_CHECK {
+    bool closed = true;
+    double volume = 0.0;
+    int triangles = 0;
+};
+
+SURFACE_CHECK CheckSurface(RMESH& mesh) {
+    using KEY = std::array<std::int64_t, 3>;
+    const auto key = [](const VECTOR3& p) {
+        return KEY{std::llround(p.x * 1e4), std::llround(p.y * 1e4), std::llround(p.z * 1e4)};
+    };
+    std::map<std::pair<KEY, KEY>, int> edges;
+    SURFACE_CHECK check;
+    for (int g = 0; g < mesh.GetGroupCount(); ++g) {
+        const RMESH::GEOMDATA& geometry = *mesh.Group(g).geometry;
+        for (const RENDER::MESH_TRIANGLE& t : geometry.triangles) {
+            const VECTOR3 a = geometry.Position(t.v[0]), b = geometry.Position(t.v[1]),
+                          c = geometry.Position(t.v[2]);
+            check.volume += (a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) +
+                             a.z * (b.x * c.y - b.y * c.x)) /
+                            6.0;
+            ++check.triangles;
+            const KEY k[3] = {key(a), key(b), key(c)};
+            for (int e = 0; e < 3; ++e)
+                if (k[e] != k[(e + 1) % 3])
+                    ++edges[{k[e], k[(e + 1) % 3]}];
+        }
+    }
+    for (const auto& [edge, count] : edges) {
+        const auto back = edges.find({edge.second, edge.first});
+        if (back == edges.end() || back->second != count)
+            check.closed = false;
+    }
+    return check;
+}
+
+// Every mesh of the tree, with its node's name.
+void CollectMeshes(OBJECT& object, std::vector<std::pair<std::string, RMESH*>>& out) {
+    if (auto* mesh = dynamic_cast<RMESH*>(object.robject))
+        out.emplace_back(mesh->name.c_str(), mesh);
+    for (OBJECT* child : object.children) CollectMeshes(*child, out);
+}
+
+// The lofted, extruded and boxed parts of the fighter, near and far, are
+// closed surfaces turned outwards (so that section cuts close them with caps
+// and the stencil shadow has an inside), each enclosing some volume; the
+// near model keeps to a few thousand triangles and the far one to a few
+// hundred.
+TEST_F(BuiltPlaneModels, EveryPartIsAClosedSurfaceWithinItsTriangleBudget) {
+    struct LEVEL {
+        const char* name;
+        int fewest, most;
+    };
+    for (const LEVEL& level : {LEVEL{"FIGHTER1", 1500, 4000}, LEVEL{"FIGHTER1_LO", 50, 500}}) {
+        SCOPED_TRACE(level.name);
+        CORE::SetBoolSetting("xlods", 1);
+        OBJECT_HOLDER model(LoadCorpus(level.name, OBJECT::RootName(), OBJECT::RootIntentionName()));
+        CORE::SetBoolSetting("xlods", 0);
+        ASSERT_NE(model.get(), nullptr);
+        std::vector<std::pair<std::string, RMESH*>> meshes;
+        CollectMeshes(*model, meshes);
+        ASSERT_FALSE(meshes.empty());
+        int triangles = 0;
+        for (const auto& [name, mesh] : meshes) {
+            const SURFACE_CHECK check = CheckSurface(*mesh);
+            EXPECT_TRUE(check.closed) << name;
+            EXPECT_GT(check.volume, 1e-7) << name;
+            triangles += check.triangles;
+        }
+        EXPECT_GE(triangles, level.fewest);
+        EXPECT_LE(triangles, level.most);
+    }
 }
 
 TEST_F(BuiltPlaneModels, TheShadowAndTheCollisionFileLoad) {
