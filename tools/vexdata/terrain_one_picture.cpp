@@ -84,7 +84,8 @@ bool Runway(float x, float y, RGB* out) {
         return false;
     const RGB white{226, 226, 220};
     const float fromEnd = kRunwayHalfLength - std::fabs(along);
-    if (across > kRunwayHalfWidth - 2.0f || (across < 1.0f && std::fmod(std::fabs(along), 60.0f) < 30.0f) ||
+    // Lines of a pixel's width at least (four units).
+    if (across > kRunwayHalfWidth - 4.0f || (across < 3.0f && std::fmod(std::fabs(along), 60.0f) < 30.0f) ||
         (fromEnd > 10.0f && fromEnd < 40.0f && std::fmod(across, 6.0f) < 3.0f))
         *out = white;
     else
