@@ -1,14 +1,17 @@
 // make_startup_data: the data the engine needs to start, made at build time
 // from free sources (no data of any other program):
 //
-//     make_startup_data write <sans.ttf> <mono.ttf>   (in the run folder)
+//     make_startup_data write <sans.ttf> <mono.ttf> [<maps folder>]
+//                                                    (in the run folder)
 //     make_startup_data check                         (in the run folder)
 //
 // "write" renders the fonts "test" (proportional) and "test666" (the
 // console's, fixed pitch) with FreeType into the "font2" form, each with its
 // colour and alpha pictures in "fonts\<name>.O6", draws the sun and flare
 // pictures under "MAPS\SUN\", adds the sample keyword files of the
-// destruction and weather controllers under "CONTROLLERS\", and packs
+// destruction and weather controllers under "CONTROLLERS\", the pictures
+// of the maps folder (the game's, drawn by its data tool) under "MAPS\",
+// and packs
 // everything into a new "Data.o6":
 // written aside as "Data.o6.part", then renamed over the old one. "check"
 // starts the engine in the folder, mounts "Data.o6" as the program does, loads both
@@ -18,8 +21,12 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
@@ -89,7 +96,33 @@ void PutFont(VFS::ENUMERATOR& folder, const FONT_SOURCE& font, const std::string
     file->Write(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-int Write(const std::string& sans, const std::string& mono) {
+// The whole file's bytes; false when it cannot be read.
+bool ReadWhole(const std::filesystem::path& path, std::string* bytes) {
+    std::ifstream in(path, std::ios::binary);
+    bytes->assign(std::istreambuf_iterator<char>(in), {});
+    return in.good() || in.eof();
+}
+
+int Write(const std::string& sans, const std::string& mono, const std::string& maps) {
+    std::vector<std::pair<std::string, std::string>> pictures;
+    if (!maps.empty()) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(maps, error)) {
+            std::string bytes;
+            if (!entry.is_regular_file())
+                continue;
+            if (!ReadWhole(entry.path(), &bytes)) {
+                std::fprintf(stderr, "make_startup_data: cannot read %s\n", entry.path().c_str());
+                return 1;
+            }
+            pictures.emplace_back("MAPS\\" + entry.path().filename().string(), std::move(bytes));
+        }
+        if (error) {
+            std::fprintf(stderr, "make_startup_data: cannot read %s: %s\n", maps.c_str(),
+                         error.message().c_str());
+            return 1;
+        }
+    }
     {
         ENGINE engine;
         GCPTR<VFS::OFILE> container = VFS::GetRoot()->CreateFile(kPartFile, VFS::CREATE | VFS::TRUNCATE);
@@ -99,6 +132,7 @@ int Write(const std::string& sans, const std::string& mono) {
             PutFile(*folder, "MAPS\\SUN\\" + name, STARTUP_DATA::TgaBytes(picture));
         for (const STARTUP_DATA::KEYWORD_FILE& keywords : STARTUP_DATA::DestructionKeywordFiles())
             PutKeywordFile(*folder, keywords);
+        for (const auto& [path, bytes] : pictures) PutFile(*folder, path, bytes);
         folder->FlushCache();
         folder.Release();
         container->Flush();
@@ -163,11 +197,12 @@ int Check() {
 int main(int argc, char** argv) {
     try {
         const std::string mode = argc > 1 ? argv[1] : "";
-        if (mode == "write" && argc == 4)
-            return Write(argv[2], argv[3]);
+        if (mode == "write" && (argc == 4 || argc == 5))
+            return Write(argv[2], argv[3], argc == 5 ? argv[4] : "");
         if (mode == "check" && argc == 2)
             return Check();
-        std::fprintf(stderr, "usage: make_startup_data write <sans.ttf> <mono.ttf> | check\n");
+        std::fprintf(stderr,
+                     "usage: make_startup_data write <sans.ttf> <mono.ttf> [<maps folder>] | check\n");
         return 2;
     } catch (const CORE::Exception& e) {
         std::fprintf(stderr, "make_startup_data: %s\n", e.Message().c_str());

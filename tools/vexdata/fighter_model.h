@@ -1,7 +1,7 @@
 #pragma once
 
 // The first plane type's models drawn in code: "FIGHTER1" (the model tree of
-// coloured boxes and wedges, with the guns' muzzles and the ordnance
+// lofted and smooth-shaded parts, camouflaged above and light below, with the guns' muzzles and the ordnance
 // stations, carrying the node ids the plane's draw
 // controller moves), its far level of detail "FIGHTER1_LO", its shadow
 // "FIGHTER1_SH" (object files of the program's folder, which the file
@@ -14,6 +14,8 @@ namespace VEXDATA {
 
 // The fuselage's colour (red, green, blue), also the spinner's.
 inline constexpr unsigned char kFighterFuselageColor[3] = {84, 104, 56};
+// The under-sides' light colour.
+inline constexpr unsigned char kFighterUnderColor[3] = {158, 170, 176};
 
 // The keyed motions' spans (seconds) and the canopy's travel back when open
 // (metres).
@@ -22,6 +24,11 @@ inline constexpr float kCanopyTravel = 1.0f, kGearTravel = 3.0f, kCanopySlide = 
 // Writes the three object files into folder; false with a message. Needs
 // the engine core started (ENGINE_SESSION).
 bool WriteFighterModels(const std::string& folder, std::string* message);
+
+// The paint's picture as a BMP file, "FIGHTER1_SKIN.bmp" of the start-up
+// data's "MAPS" (the maps' search folders find it there). Needs the engine
+// core started.
+std::string FighterPaintFile();
 
 // The collision file: fuselage, wings, tailplane and fin boxes with the
 // three wheels' contact points and those of the nose, the wing tips, the

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
+#include "bitmaps/bmp_codec.h"
+#include "picture_bytes.h"
 #include "render/device/vertex_format.h"
 #include "render/shaders/shader_records.h"
 
@@ -32,12 +35,28 @@ std::string Material(const COLOR& color) {
     return std::string(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(bytes.Count()));
 }
 
-// Position and normal, 24 bytes a vertex.
-RENDER::VERTEX_FORMAT DrawFormat() {
+// Position and normal, 24 bytes a vertex; with a picture its place in
+// the picture after them, 32 bytes.
+RENDER::VERTEX_FORMAT DrawFormat(bool mapped = false) {
     RENDER::VERTEX_FORMAT format;
-    format.bytes[0] = 24;
+    format.bytes[0] = mapped ? 32 : 24;
     format.SetGroup(RENDER::VF_N, 12, 2);
+    if (mapped)
+        format.SetGroup(RENDER::VF_T0, 24, 1);
     return format;
+}
+
+// The diffuse picture's stage: its map-name index is the record's word at
+// this offset (stages of 115 bytes).
+constexpr int kDiffuseMapName = 115;
+
+// A material showing the picture lit, two-sided.
+std::string MappedMaterial() {
+    SHADER_RECORDS::MATERIAL_RECORD record;
+    record.stages[1].mapName = 0;  // written over through the pool
+    record.tail.flag = 1;
+    const SHADER_RECORDS::BYTES bytes = SHADER_RECORDS::Encode(record, 11);
+    return std::string(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(bytes.Count()));
 }
 
 void PutVector(std::string& out, const VECTOR3& v) {
@@ -69,7 +88,8 @@ std::vector<SHAPE> RoundFace(float x, float z, float rim, float hub, float y0, f
         for (int i = 0; i < 8; ++i) {
             const float a = (i & 1) ? a1 : a0;
             const float r = (i & 4) ? rim : hub;
-            s[static_cast<std::size_t>(i)] = {x + r * std::cos(a), (i & 2) ? y1 : y0, z + r * std::sin(a)};
+            // Right-handed (angle, depth, radius), so that the faces turn outwards.
+            s[static_cast<std::size_t>(i)] = {x + r * std::cos(a), (i & 2) ? y0 : y1, z + r * std::sin(a)};
         }
         face.push_back(s);
     }
@@ -113,27 +133,56 @@ SHAPE Mirror(const SHAPE& shape) {
     return s;
 }
 
-// One mesh group of the shapes moved by -origin: the hit geometry shares
-// each shape's corners; the drawn triangles carry their faces' normals
-// (faces drawn in to nothing are left out).
-MESH_GROUP Surface(std::vector<VECTOR3> points, std::vector<std::array<std::uint32_t, 3>> triangles,
-                   const COLOR& color) {
+namespace {
+
+VECTOR3 Cross(const VECTOR3& u, const VECTOR3& v) {
+    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+}
+
+float Length(const VECTOR3& v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+VECTOR3 FaceNormal(const std::vector<VECTOR3>& points, const std::array<std::uint32_t, 3>& t) {
+    return Cross(Minus(points[t[1]], points[t[0]]), Minus(points[t[2]], points[t[0]]));
+}
+
+VECTOR3 Unit(const VECTOR3& v) {
+    const float length = Length(v);
+    return length < 1e-9f ? VECTOR3{0, 0, 1} : VECTOR3{v.x / length, v.y / length, v.z / length};
+}
+
+// One mesh group of the triangles over the points with a normal for each
+// triangle's corner: the hit geometry shares the points; the drawn
+// triangles are listed corner by corner (faces drawn in to nothing are left
+// out).
+// A corner's place in the picture from its point and its face's normal.
+using PLACE = std::function<std::array<float, 2>(std::uint32_t point, const VECTOR3& face)>;
+
+MESH_GROUP Drawn(std::vector<VECTOR3> points, std::vector<std::array<std::uint32_t, 3>> triangles,
+                 const std::vector<std::array<VECTOR3, 3>>& normals, const COLOR& color,
+                 const std::string& picture = {}, const PLACE& place = {}) {
+    const bool mapped = !picture.empty();
     MESH_GROUP group;
-    group.shaderRecord = Material(color);
-    group.blockFormat = DrawFormat();
+    group.shaderRecord = mapped ? MappedMaterial() : Material(color);
+    if (mapped)
+        group.mapNames = {{kDiffuseMapName, picture}};
+    group.blockFormat = DrawFormat(mapped);
     std::string vertices;
     int count = 0;
-    for (const auto& t : triangles) {
-        const VECTOR3 a = points[t[0]], b = points[t[1]], c = points[t[2]];
-        const VECTOR3 u = Minus(b, a), v = Minus(c, a);
-        VECTOR3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-        const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-        if (length < 1e-6f)
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        const VECTOR3 face = FaceNormal(points, triangles[i]);
+        if (Length(face) < 1e-6f)
             continue;
-        n = {n.x / length, n.y / length, n.z / length};
-        for (const VECTOR3& p : {a, b, c}) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            const VECTOR3& p = points[triangles[i][c]];
             PutVector(vertices, p);
-            PutVector(vertices, n);
+            PutVector(vertices, normals[i][c]);
+            if (mapped) {
+                const std::array<float, 2> uv = place(triangles[i][c], face);
+                SCENE_WRITER::PutFloat(vertices, uv[0]);
+                SCENE_WRITER::PutFloat(vertices, uv[1]);
+            }
         }
         count += 3;
     }
@@ -141,6 +190,210 @@ MESH_GROUP Surface(std::vector<VECTOR3> points, std::vector<std::array<std::uint
     group.triangles = std::move(triangles);
     group.buffers = {SCENE_WRITER::DEVICE_BUFFER{RENDER::PRIMITIVE_TRIANGLE_LIST, count, vertices}};
     return group;
+}
+
+}  // namespace
+
+// One mesh group of the triangles with their faces' normals.
+MESH_GROUP Surface(std::vector<VECTOR3> points, std::vector<std::array<std::uint32_t, 3>> triangles,
+                   const COLOR& color) {
+    std::vector<std::array<VECTOR3, 3>> normals;
+    for (const auto& t : triangles) {
+        const VECTOR3 n = Unit(FaceNormal(points, t));
+        normals.push_back({n, n, n});
+    }
+    return Drawn(std::move(points), std::move(triangles), normals, color);
+}
+
+SKIN Sweep(const std::vector<std::vector<VECTOR3>>& rings) {
+    SKIN skin;
+    const auto ringCount = static_cast<std::uint32_t>(rings.size());
+    const auto size = static_cast<std::uint32_t>(rings.front().size());
+    for (const auto& ring : rings) skin.points.insert(skin.points.end(), ring.begin(), ring.end());
+    const auto centre = [&](const std::vector<VECTOR3>& ring) {
+        VECTOR3 c{0, 0, 0};
+        for (const VECTOR3& p : ring) c = {c.x + p.x, c.y + p.y, c.z + p.z};
+        const float n = static_cast<float>(ring.size());
+        return VECTOR3{c.x / n, c.y / n, c.z / n};
+    };
+    const std::uint32_t first = ringCount * size, last = first + 1;
+    skin.points.push_back(centre(rings.front()));
+    skin.points.push_back(centre(rings.back()));
+    for (std::uint32_t i = 0; i + 1 < ringCount; ++i)
+        for (std::uint32_t j = 0; j < size; ++j) {
+            const std::uint32_t a = i * size + j, b = i * size + (j + 1) % size;
+            skin.triangles.push_back({a, b, b + size});
+            skin.triangles.push_back({a, b + size, a + size});
+        }
+    const std::size_t sides = skin.triangles.size();
+    for (std::uint32_t j = 0; j < size; ++j) {
+        skin.triangles.push_back({first, (j + 1) % size, j});
+        const std::uint32_t base = (ringCount - 1) * size;
+        skin.triangles.push_back({last, base + j, base + (j + 1) % size});
+    }
+    // Outwards: a positive enclosed volume.
+    float volume = 0;
+    for (const auto& t : skin.triangles) {
+        const VECTOR3 c = Cross(skin.points[t[1]], skin.points[t[2]]);
+        const VECTOR3& a = skin.points[t[0]];
+        volume += a.x * c.x + a.y * c.y + a.z * c.z;
+    }
+    if (volume < 0)
+        for (auto& t : skin.triangles) std::swap(t[1], t[2]);
+    std::vector<VECTOR3> smooth(skin.points.size(), VECTOR3{0, 0, 0});
+    for (std::size_t i = 0; i < sides; ++i) {
+        const VECTOR3 n = FaceNormal(skin.points, skin.triangles[i]);
+        for (std::uint32_t p : skin.triangles[i])
+            smooth[p] = {smooth[p].x + n.x, smooth[p].y + n.y, smooth[p].z + n.z};
+    }
+    for (std::size_t i = 0; i < skin.triangles.size(); ++i) {
+        const auto& t = skin.triangles[i];
+        const VECTOR3 face = Unit(FaceNormal(skin.points, t));
+        std::array<VECTOR3, 3> corners{face, face, face};
+        if (i < sides)
+            for (std::size_t c = 0; c < 3; ++c)
+                if (Length(smooth[t[c]]) > 1e-9f)
+                    corners[c] = Unit(smooth[t[c]]);
+        skin.normals.push_back(corners);
+    }
+    return skin;
+}
+
+SKIN Joined(const std::vector<SKIN>& skins) {
+    SKIN out;
+    for (const SKIN& skin : skins) {
+        const auto base = static_cast<std::uint32_t>(out.points.size());
+        out.points.insert(out.points.end(), skin.points.begin(), skin.points.end());
+        for (const auto& t : skin.triangles) out.triangles.push_back({t[0] + base, t[1] + base, t[2] + base});
+        out.normals.insert(out.normals.end(), skin.normals.begin(), skin.normals.end());
+    }
+    return out;
+}
+
+SKIN Mirror(const SKIN& skin) {
+    SKIN out = skin;
+    for (VECTOR3& p : out.points) p.x = -p.x;
+    for (auto& t : out.triangles) std::swap(t[1], t[2]);
+    for (auto& n : out.normals) {
+        std::swap(n[1], n[2]);
+        for (VECTOR3& v : n) v.x = -v.x;
+    }
+    return out;
+}
+
+namespace {
+
+// The sign of v times |v| to the power.
+float SignedPower(float v, float power) {
+    return std::copysign(std::pow(std::fabs(v), power), v);
+}
+
+std::vector<std::vector<VECTOR3>> LoftRings(const std::vector<STATION>& stations, int segments) {
+    std::vector<std::vector<VECTOR3>> rings;
+    for (const STATION& s : stations) {
+        std::vector<VECTOR3> ring;
+        for (int k = 0; k < segments; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(segments);
+            const float e = 2.0f / s.squareness;
+            ring.push_back({s.x + s.halfWidth * SignedPower(std::cos(a), e), s.y,
+                            s.z + s.halfHeight * SignedPower(std::sin(a), e)});
+        }
+        rings.push_back(ring);
+    }
+    return rings;
+}
+
+}  // namespace
+
+SKIN Loft(const std::vector<STATION>& stations, int segments) {
+    return Sweep(LoftRings(stations, segments));
+}
+
+SKIN LoftAlong(int axis, const std::vector<STATION>& stations, int segments) {
+    std::vector<std::vector<VECTOR3>> rings = LoftRings(stations, segments);
+    for (auto& ring : rings)
+        for (VECTOR3& p : ring) {
+            if (axis == 0)
+                p = {p.y, p.x, p.z};
+            else if (axis == 2)
+                p = {p.x, p.z, p.y};
+        }
+    return Sweep(rings);
+}
+
+SKIN Panel(const PANEL& panel, int points) {
+    // A symmetrical four-digit airfoil's half-thickness at the chord's
+    // fraction t, closed at the trailing edge.
+    const auto half = [&panel](float t) {
+        return 5.0f * panel.thickness *
+               (0.2969f * std::sqrt(t) - 0.126f * t - 0.3516f * t * t + 0.2843f * t * t * t -
+                0.1036f * t * t * t * t);
+    };
+    const auto ring = [&](const VECTOR3& lead, float chord) {
+        std::vector<VECTOR3> out;
+        const auto at = [&](int k, float side) {
+            const float t =
+                0.5f * (1.0f - std::cos(3.1415927f * static_cast<float>(k) / static_cast<float>(points)));
+            const float h = side * half(t) * chord, c = t * chord;
+            return VECTOR3{lead.x + panel.up.x * h + panel.back.x * c,
+                           lead.y + panel.up.y * h + panel.back.y * c,
+                           lead.z + panel.up.z * h + panel.back.z * c};
+        };
+        for (int k = points; k >= 0; --k) out.push_back(at(k, 1.0f));
+        for (int k = 1; k < points; ++k) out.push_back(at(k, -1.0f));
+        return out;
+    };
+    return Sweep({ring(panel.rootLeading, panel.rootChord), ring(panel.tipLeading, panel.tipChord)});
+}
+
+std::array<float, 2> PaintAt(const PAINT& paint, const VECTOR3& point, const VECTOR3& normal) {
+    const float v = (paint.max.y - point.y) / (paint.max.y - paint.min.y);
+    if (std::fabs(normal.z) >= std::fabs(normal.x))
+        return {0.5f * (point.x - paint.min.x) / (paint.max.x - paint.min.x), v};
+    return {0.5f + 0.5f * (point.z - paint.min.z) / (paint.max.z - paint.min.z), v};
+}
+
+MESH_GROUP MappedSurface(std::vector<VECTOR3> points, std::vector<std::array<std::uint32_t, 3>> triangles,
+                         const std::string& picture, const std::vector<std::array<float, 2>>& places) {
+    std::vector<std::array<VECTOR3, 3>> normals;
+    for (const auto& t : triangles) {
+        const VECTOR3 n = Unit(FaceNormal(points, t));
+        normals.push_back({n, n, n});
+    }
+    return Drawn(std::move(points), std::move(triangles), normals, COLOR{255, 255, 255}, picture,
+                 [&places](std::uint32_t point, const VECTOR3&) { return places[point]; });
+}
+
+std::string PictureFile(int width, int height, std::vector<std::uint32_t> pixels) {
+    GCPTR<BITMAPO_BMP> writer = new BITMAPO_BMP();
+    return EncodePicture(*writer, width, height, pixels);
+}
+
+std::vector<MESH_GROUP> SkinGroups(const std::vector<SKIN>& skins, const VECTOR3& origin, const COLOR& color,
+                                   const COLOR& under, const PAINT* paint) {
+    SKIN all = Joined(skins);
+    for (VECTOR3& p : all.points) p = Minus(p, origin);
+    SKIN top, bottom;
+    top.points = bottom.points = all.points;
+    for (std::size_t i = 0; i < all.triangles.size(); ++i) {
+        const VECTOR3 n = Unit(FaceNormal(all.points, all.triangles[i]));
+        SKIN& into = under.opacity == 255 && n.z < -0.05f ? bottom : top;
+        into.triangles.push_back(all.triangles[i]);
+        into.normals.push_back(all.normals[i]);
+    }
+    std::vector<MESH_GROUP> groups;
+    if (!top.triangles.empty())
+        groups.push_back(
+            paint == nullptr
+                ? Drawn(top.points, top.triangles, top.normals, color)
+                : Drawn(top.points, top.triangles, top.normals, color, paint->picture,
+                        [&](std::uint32_t point, const VECTOR3& face) {
+                            const VECTOR3& p = top.points[point];
+                            return PaintAt(*paint, {p.x + origin.x, p.y + origin.y, p.z + origin.z}, face);
+                        }));
+    if (!bottom.triangles.empty())
+        groups.push_back(Drawn(bottom.points, bottom.triangles, bottom.normals, under));
+    return groups;
 }
 
 MESH_GROUP Group(const std::vector<SHAPE>& shapes, const VECTOR3& origin, const COLOR& color) {
@@ -187,7 +440,10 @@ namespace {
 
 CORPUS_NODE WriteNode(OBJECT_FILE& file, const PART& part, const VECTOR3& parentOrigin,
                       const PART_MOTIONS* motions, std::vector<SCENE_WRITER::INTENTION_ENTRY>* intentions) {
-    SCENE_WRITER::AddMesh(file, part.name, Mesh({Group(part.shapes, part.origin, part.color)}));
+    std::vector<MESH_GROUP> groups = SkinGroups(part.skins, part.origin, part.color, part.under, part.paint);
+    if (!part.shapes.empty() || groups.empty())
+        groups.insert(groups.begin(), Group(part.shapes, part.origin, part.color));
+    SCENE_WRITER::AddMesh(file, part.name, Mesh(std::move(groups)));
     CORPUS_NODE node = SCENE_WRITER::Node(part.name);
     node.id = part.id;
     const VECTOR3 at = Minus(part.origin, parentOrigin);

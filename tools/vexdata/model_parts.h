@@ -39,8 +39,69 @@ struct COLOR {
     unsigned char opacity = 255;
 };
 
+// A smooth surface: points shared by its triangles (counter-clockwise seen
+// from outside) and a normal for each triangle's corner, so that an edge
+// drawn sharp (a cap's rim) keeps its faces' normals.
+struct SKIN {
+    std::vector<VECTOR3> points;
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    std::vector<std::array<VECTOR3, 3>> normals;
+};
+
+// The closed surface through rings of equal point counts, in order: the
+// sides between neighbouring rings shaded smooth, the first and the last
+// ring closed by flat fans about their centres; faces turned outwards.
+SKIN Sweep(const std::vector<std::vector<VECTOR3>>& rings);
+// The skins' points and triangles as one skin.
+SKIN Joined(const std::vector<SKIN>& skins);
+// The skin seen in a mirror at x = 0.
+SKIN Mirror(const SKIN& skin);
+
+// A station of a lofted body along y: its centre (x, z) and half-width and
+// half-height; squareness 2 makes an ellipse, more a rounded box.
+struct STATION {
+    float y, x, z, halfWidth, halfHeight;
+    float squareness = 2.0f;
+};
+// The body lofted through the stations (y falling or rising), each section
+// a ring of the segments' points.
+SKIN Loft(const std::vector<STATION>& stations, int segments);
+// The same body lofted along the axis (0 x, 1 y, 2 z): a station's y is the
+// place on that axis, its x and z the centre's other two coordinates in
+// axis order (x, y, z without the axis).
+SKIN LoftAlong(int axis, const std::vector<STATION>& stations, int segments);
+
+// A wing-like panel from root to tip (a wing, a tailplane half, a fin, a
+// propeller blade): at each end the leading edge, the chord running back
+// along back, and the airfoil's thickness (a fraction of the chord) laid
+// along up; the section a symmetrical airfoil of points a side.
+struct PANEL {
+    VECTOR3 rootLeading, tipLeading;
+    float rootChord, tipChord;
+    float thickness = 0.12f;
+    VECTOR3 up{0, 0, 1};
+    VECTOR3 back{0, -1, 0};
+};
+SKIN Panel(const PANEL& panel, int points = 8);
+
+// A type's paint: a picture of the tool's own (its name under the program's
+// folder) laid over the model from two sides, its left half the view from
+// above (x across, y down the rows, nose at the top) and its right half
+// the view from the left side (z across, y down the same rows). Faces
+// turned up or down take the view from above, the others the side's.
+struct PAINT {
+    std::string picture;
+    VECTOR3 min, max;  // the model's box the picture covers
+};
+// Where the point lies in the picture (u, v from 0 to 1) for a face of the
+// normal.
+std::array<float, 2> PaintAt(const PAINT& paint, const VECTOR3& point, const VECTOR3& normal);
+
 // One node of a model: its mesh entry, node id (-1: none), origin (the
-// hinge of a moving part) and shapes, both in model axes.
+// hinge of a moving part) and shapes, both in model axes; its skins drawn
+// smooth in the colour, or, with an under-side colour of full opacity, the
+// faces turned down painted in that one; with a paint, the faces not
+// turned down show its picture instead of the colour.
 struct PART {
     std::string name;
     int id = -1;
@@ -48,6 +109,9 @@ struct PART {
     std::vector<SHAPE> shapes;
     COLOR color{255, 255, 255};
     std::vector<PART> children;
+    std::vector<SKIN> skins{};
+    COLOR under{0, 0, 0, 0};
+    const PAINT* paint = nullptr;
 };
 
 // One mesh group of the triangles over the points (indices, front faces
@@ -58,6 +122,20 @@ SCENE_WRITER::MESH_GROUP Surface(std::vector<VECTOR3> points,
 // One mesh group of the shapes moved by -origin: the hit geometry shares
 // each shape's corners; the drawn triangles carry their faces' normals.
 SCENE_WRITER::MESH_GROUP Group(const std::vector<SHAPE>& shapes, const VECTOR3& origin, const COLOR& color);
+// The mesh groups of the skins moved by -origin: one of the colour, and with
+// an under-side colour of full opacity one more of the faces turned down.
+std::vector<SCENE_WRITER::MESH_GROUP> SkinGroups(const std::vector<SKIN>& skins, const VECTOR3& origin,
+                                                 const COLOR& color, const COLOR& under,
+                                                 const PAINT* paint = nullptr);
+// One mesh group of the triangles with their faces' normals showing the
+// picture (a name under the program's folder or the archive), each corner
+// at its place in it (u, v from 0 to 1, repeating beyond).
+SCENE_WRITER::MESH_GROUP MappedSurface(std::vector<VECTOR3> points,
+                                       std::vector<std::array<std::uint32_t, 3>> triangles,
+                                       const std::string& picture,
+                                       const std::vector<std::array<float, 2>>& places);
+// A picture's pixels (0xAARRGGBB, rows top down) as a BMP file.
+std::string PictureFile(int width, int height, std::vector<std::uint32_t> pixels);
 // An RMESH12 record of the groups with its bounds.
 SCENE_WRITER::MESH_RECORD Mesh(std::vector<SCENE_WRITER::MESH_GROUP> groups);
 // Writes the part's mesh entry and those of its children into the file;

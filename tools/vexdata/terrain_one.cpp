@@ -17,6 +17,7 @@
 #include "model_parts.h"
 #include "scene/objects/scene_object.h"
 #include "terrain/terrain_file_writer.h"
+#include "terrain_one_picture.h"
 #include "vfs/vfs.h"
 #include "world/collision_file_writer.h"
 #include "world/production_tables_writer.h"
@@ -42,11 +43,11 @@ TRN_OBJECT_RECORD Placed(int type, int scene, VECTOR3 position) {
     return r;
 }
 
-// 16 x 16 cells over the world: sea (1) along the west edge, a lake (6),
-// forest (5) north of the town, airfield ground (4) round the airbase's
-// runway (the cells of x -2560 to -1536, y -1024 to 1024), fields (3)
-// elsewhere.
-std::string TypeMap() {
+// 16 x 16 cells over the world (rows from the south): sea (1) along the
+// west edge, a lake (6), forest (5) north of the town, airfield ground (4)
+// round the airbase's runway (the cells of x -2560 to -1536, y -1024 to
+// 1024), fields (3) elsewhere.
+SURFACE_TYPE_FILE::MAP TypeCells() {
     SURFACE_TYPE_FILE::MAP map;
     map.width = 16;
     map.height = 16;
@@ -64,11 +65,22 @@ std::string TypeMap() {
         for (int column = 3; column < 5; ++column) map.cells[static_cast<std::size_t>(row * 16 + column)] = 4;
     for (int column = 10; column < 14; ++column) map.cells[static_cast<std::size_t>(13 * 16 + column)] = 5;
     map.blockRoots.assign(3, 0);
-    return SURFACE_TYPE_FILE::Write(map);
+    return map;
+}
+
+std::string TypeMap() {
+    return SURFACE_TYPE_FILE::Write(TypeCells());
+}
+
+// The surface type of the cell at (x, y).
+int SurfaceTypeAt(float x, float y) {
+    static const SURFACE_TYPE_FILE::MAP map = TypeCells();
+    const int column = std::clamp(static_cast<int>(std::floor((x + 4096.0f) / 512.0f)), 0, 15);
+    const int row = std::clamp(static_cast<int>(std::floor((y + 4096.0f) / 512.0f)), 0, 15);
+    return map.cells[static_cast<std::size_t>(row * 16 + column)];
 }
 
 constexpr int kSquareCells = 4;  // grid cells along a square's side in its mesh
-constexpr COLOR kGrass{70, 110, 50};
 
 // The ground height at (x, y): the samples' bilinear blend as the terrain's
 // ground query makes it, the grid wrapping round the world's edges.
@@ -100,11 +112,14 @@ SCENE_WRITER::MESH_RECORD SquareMesh(const TERRAIN_WRITER::TERRAIN& ground, int 
     const float centreY = ground.min.y + (static_cast<float>(row) + 0.5f) * depth;
     const float base = ground.squares[static_cast<std::size_t>(row * ground.width + column)].base;
     std::vector<VECTOR3> points;
+    std::vector<std::array<float, 2>> places;  // in the ground's picture, rows from the north
     for (int v = 0; v <= kSquareCells; ++v)
         for (int u = 0; u <= kSquareCells; ++u) {
             const float x = side * (static_cast<float>(u) / kSquareCells - 0.5f);
             const float y = depth * (static_cast<float>(v) / kSquareCells - 0.5f);
             points.push_back({x, y, GroundHeight(ground, centreX + x, centreY + y) - base});
+            places.push_back({(centreX + x - ground.min.x) / (ground.max.x - ground.min.x),
+                              (ground.max.y - centreY - y) / (ground.max.y - ground.min.y)});
         }
     std::vector<std::array<std::uint32_t, 3>> triangles;
     const auto at = [](int u, int v) { return static_cast<std::uint32_t>(v * (kSquareCells + 1) + u); };
@@ -113,7 +128,7 @@ SCENE_WRITER::MESH_RECORD SquareMesh(const TERRAIN_WRITER::TERRAIN& ground, int 
             triangles.push_back({at(u, v), at(u + 1, v), at(u + 1, v + 1)});
             triangles.push_back({at(u, v), at(u + 1, v + 1), at(u, v + 1)});
         }
-    return Mesh({Surface(std::move(points), std::move(triangles), kGrass)});
+    return Mesh({MappedSurface(std::move(points), std::move(triangles), kGroundPicture, places)});
 }
 
 // The ground: 8 x 8 squares of 1024 units over 17 x 17 height samples,
@@ -201,6 +216,11 @@ bool WriteTerrainOneModels(const std::string& folder, std::string* message) {
         return false;
     }
     return true;
+}
+
+std::string TerrainOneGroundPicture() {
+    ENGINE_SESSION engine;
+    return GroundPictureFile(SurfaceTypeAt);
 }
 
 std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {

@@ -23,4 +23,8 @@ constexpr float kRunwayWidth = 40.0f;
 constexpr float kRunwayLength = 1200.0f;
 bool WriteTerrainOneModels(const std::string& folder, std::string* message);
 
+// The ground's picture (terrain_one_picture.h) as its file's bytes; starts
+// and stops the engine core likewise.
+std::string TerrainOneGroundPicture();
+
 }  // namespace VEXDATA

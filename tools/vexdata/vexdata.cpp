@@ -10,6 +10,7 @@
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
 //   vexdata pictures <program folder>
 //   vexdata models <program folder>
+//   vexdata maps <maps folder>   (the paint and ground pictures)
 //   vexdata help <book folder> <help source>
 //
 // "*.glyphs.txt" name an outline font of the font folder and a pixel size;
@@ -24,6 +25,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arrow_model.h"
@@ -41,6 +43,7 @@
 #include "instrument_models.h"
 #include "parachute_models.h"
 #include "terrain_one.h"
+#include "terrain_one_picture.h"
 #include "weapon_models.h"
 #include "windows_font_data.h"
 
@@ -51,6 +54,7 @@ int Usage() {
                  "usage: vexdata pack <archive> <stamp> <source folder> [<font folder>]\n"
                  "       vexdata pictures <program folder>\n"
                  "       vexdata models <program folder>\n"
+                 "       vexdata maps <maps folder>\n"
                  "       vexdata messages <list> <Messages.txt>\n"
                  "       vexdata help <book folder> <help source>\n");
     return 2;
@@ -168,8 +172,13 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
 // The game's pictures under the program's folder.
 int WritePictures(const std::string& folder) {
     std::string message;
-    if (VEXDATA::WriteGamePictures(folder, &message))
-        return 0;
+    // The ground's picture as well, lower-case beside the models, for what
+    // loads the ground from this folder without the start-up data.
+    if (VEXDATA::WriteGamePictures(folder, &message)) {
+        if (GAMEDATA::WriteFileAtomically(folder + "/trn01ground.jpg", VEXDATA::TerrainOneGroundPicture()))
+            return 0;
+        message = "cannot write " + folder + "/trn01ground.jpg";
+    }
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;
 }
@@ -197,6 +206,25 @@ int WriteModels(const std::string& folder) {
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;
+}
+
+// The pictures the models' and the ground's materials name, into the folder
+// the start-up data packs as its "MAPS".
+int WriteMaps(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::string paint;
+    {
+        const VEXDATA::ENGINE_SESSION engine;
+        paint = VEXDATA::FighterPaintFile();
+    }
+    for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"FIGHTER1_SKIN.bmp", paint},
+                                      {VEXDATA::kGroundPicture, VEXDATA::TerrainOneGroundPicture()}})
+        if (!GAMEDATA::WriteFileAtomically(folder + "/" + name, bytes)) {
+            std::fprintf(stderr, "vexdata: cannot write %s/%s\n", folder.c_str(), name.c_str());
+            return 1;
+        }
+    return 0;
 }
 
 // The quick-message file beside the game, from its plain list.
@@ -243,6 +271,8 @@ int main(int argc, char** argv) {
         return WritePictures(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "models")
         return WriteModels(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "maps")
+        return WriteMaps(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "messages")
         return WriteQuickMessages(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "help")

@@ -16,8 +16,17 @@ void PutFormat(std::string& out, const RENDER::VERTEX_FORMAT& format) {
     out.append(reinterpret_cast<const char*>(format.bytes), sizeof(format.bytes));
 }
 
-void PutShaderRecord(std::string& out, const MESH_GROUP& group) {
-    out += group.shaderRecord;
+// The record with the map names' pool indices written over their stages'
+// first words.
+void PutShaderRecord(std::string& out, const MESH_GROUP& group, const POOL& pool) {
+    std::string record = group.shaderRecord;
+    for (const auto& [at, name] : group.mapNames) {
+        std::string index;
+        PutInt32(index, pool(name));
+        if (at >= 0 && static_cast<std::size_t>(at) + 4 <= record.size())
+            record.replace(static_cast<std::size_t>(at), 4, index);
+    }
+    out += record;
 }
 
 // Geometry: form 10 (positions) or 11 (format of stride 12, word list).
@@ -87,19 +96,19 @@ void PutGroup(std::string& out, const MESH_GROUP& group, int generation, const P
             PutGeometry(out, group, 10);
             PutInt32(out, pool(group.shaderClass));
             PutInt32(out, 0);
-            PutShaderRecord(out, group);
+            PutShaderRecord(out, group, pool);
             PutDeviceBlock(out, group);
             break;
         case 11:
             PutInt32(out, pool(group.shaderClass));
             PutInt32(out, 0);
-            PutShaderRecord(out, group);
+            PutShaderRecord(out, group, pool);
             PutGeometry(out, group, 11);
             PutDeviceBlock(out, group);
             break;
         default:
             PutGroupHeader(out, group, pool);
-            PutShaderRecord(out, group);
+            PutShaderRecord(out, group, pool);
             PutGeometry(out, group, 11);
             if (generation == 13)
                 PutSegmentBlock(out, group);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/maths/vector.h"
@@ -26,6 +27,9 @@ struct MESH_GROUP {
     // Shader: its class and the bytes of its record.
     std::string shaderClass = "STANDARD11";
     std::string shaderRecord;
+    // Picture names put into the record through the entry's string pool:
+    // the byte offset of a stage's map-name index and the name.
+    std::vector<std::pair<int, std::string>> mapNames;
     // Group header of RMESH12 and RMESH13.
     int intersectionFlag = 1;
     int mapModeA = 0;

@@ -81,14 +81,14 @@ TEST_F(BuiltPlaneCollision, TwoFightersInContactTouchAndNearMissesDoNot) {
         int part;     // of this fighter's box holding the point
         int pointId;  // the other's contact point
     } cases[] = {
-        {"head-on, the noses 0.4 into each other", kTowards, {0.0f, 10.0f, 0.0f}, true, 0, 3},
-        {"head-on, the noses 0.5 apart", kTowards, {0.0f, 10.9f, 0.0f}, false, 0, 0},
-        {"the other's nose into the fuselage's side", kFromTheLeft, {-5.0f, 0.0f, 0.2f}, true, 0, 3},
+        {"head-on, the noses 0.4 into each other", kTowards, {0.0f, 7.3f, 0.0f}, true, 0, 3},
+        {"head-on, the noses 0.5 apart", kTowards, {0.0f, 8.2f, 0.0f}, false, 0, 0},
+        {"the other's nose into the fuselage's side", kFromTheLeft, {-4.2f, 0.0f, 0.2f}, true, 0, 3},
         {"wing tip 1.0 into the right wing", 0.0f, {9.0f, 0.0f, 0.0f}, true, 2, 4},
         {"wing tips 0.5 apart", 0.0f, {10.5f, 0.0f, 0.0f}, false, 0, 0},
-        {"from behind, the nose into the tail", 0.0f, {0.0f, -11.0f, 0.3f}, true, 0, 3},
+        {"from behind, the nose into the tail", 0.0f, {0.0f, -9.65f, 0.2f}, true, 0, 3},
         {"the other's tailplane into the left wing from below", 0.0f, {-3.0f, 5.5f, -0.8f}, true, 1, 11},
-        {"the other's canopy into the fuselage from below", 0.0f, {0.0f, 0.0f, -2.0f}, true, 0, 10},
+        {"the other's canopy into the fuselage from below", 0.0f, {0.0f, 0.0f, -1.7f}, true, 0, 10},
         {"the other 3.2 above", 0.0f, {0.0f, 0.0f, 3.2f}, false, 0, 0},
     };
     const float here[3] = {};

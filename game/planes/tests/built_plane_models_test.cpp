@@ -13,9 +13,13 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -30,8 +34,10 @@
 #include "platform/d8/gl_device.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
+#include "render/textures/texture_animation.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/testing/headless_renderer.h"
+#include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/records/corpus_loader.h"
 #include "scene/view/camera.h"
@@ -290,6 +296,83 @@ TEST_F(BuiltPlaneDraw, AFarPlaneIsSwitchedOffAndKeepsItsPose) {
     EXPECT_TRUE(model_->IsHidden());
 }
 
+// A mesh's hit geometry over all its groups: whether every edge is met once
+// in each direction (a closed surface, its faces turned alike), and the
+// volume it encloses (positive when they turn outwards).
+struct SURFACE_CHECK {
+    bool closed = true;
+    double volume = 0.0;
+    int triangles = 0;
+};
+
+SURFACE_CHECK CheckSurface(RMESH& mesh) {
+    using KEY = std::array<std::int64_t, 3>;
+    const auto key = [](const VECTOR3& p) {
+        return KEY{std::llround(p.x * 1e4), std::llround(p.y * 1e4), std::llround(p.z * 1e4)};
+    };
+    std::map<std::pair<KEY, KEY>, int> edges;
+    SURFACE_CHECK check;
+    for (int g = 0; g < mesh.GetGroupCount(); ++g) {
+        const RMESH::GEOMDATA& geometry = *mesh.Group(g).geometry;
+        for (const RENDER::MESH_TRIANGLE& t : geometry.triangles) {
+            const VECTOR3 a = geometry.Position(t.v[0]), b = geometry.Position(t.v[1]),
+                          c = geometry.Position(t.v[2]);
+            check.volume += (a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) +
+                             a.z * (b.x * c.y - b.y * c.x)) /
+                            6.0;
+            ++check.triangles;
+            const KEY k[3] = {key(a), key(b), key(c)};
+            for (int e = 0; e < 3; ++e)
+                if (k[e] != k[(e + 1) % 3])
+                    ++edges[{k[e], k[(e + 1) % 3]}];
+        }
+    }
+    for (const auto& [edge, count] : edges) {
+        const auto back = edges.find({edge.second, edge.first});
+        if (back == edges.end() || back->second != count)
+            check.closed = false;
+    }
+    return check;
+}
+
+// Every mesh of the tree, with its node's name.
+void CollectMeshes(OBJECT& object, std::vector<std::pair<std::string, RMESH*>>& out) {
+    if (auto* mesh = dynamic_cast<RMESH*>(object.robject))
+        out.emplace_back(mesh->name.c_str(), mesh);
+    for (OBJECT* child : object.children) CollectMeshes(*child, out);
+}
+
+// The lofted, extruded and boxed parts of the fighter, near and far, are
+// closed surfaces turned outwards (so that section cuts close them with caps
+// and the stencil shadow has an inside), each enclosing some volume; the
+// near model keeps to a few thousand triangles and the far one to a few
+// hundred.
+TEST_F(BuiltPlaneModels, EveryPartIsAClosedSurfaceWithinItsTriangleBudget) {
+    struct LEVEL {
+        const char* name;
+        int fewest, most;
+    };
+    for (const LEVEL& level : {LEVEL{"FIGHTER1", 1500, 4000}, LEVEL{"FIGHTER1_LO", 50, 500}}) {
+        SCOPED_TRACE(level.name);
+        CORE::SetBoolSetting("xlods", 1);
+        OBJECT_HOLDER model(LoadCorpus(level.name, OBJECT::RootName(), OBJECT::RootIntentionName()));
+        CORE::SetBoolSetting("xlods", 0);
+        ASSERT_NE(model.get(), nullptr);
+        std::vector<std::pair<std::string, RMESH*>> meshes;
+        CollectMeshes(*model, meshes);
+        ASSERT_FALSE(meshes.empty());
+        int triangles = 0;
+        for (const auto& [name, mesh] : meshes) {
+            const SURFACE_CHECK check = CheckSurface(*mesh);
+            EXPECT_TRUE(check.closed) << name;
+            EXPECT_GT(check.volume, 1e-7) << name;
+            triangles += check.triangles;
+        }
+        EXPECT_GE(triangles, level.fewest);
+        EXPECT_LE(triangles, level.most);
+    }
+}
+
 TEST_F(BuiltPlaneModels, TheShadowAndTheCollisionFileLoad) {
     const STENCIL_SHADOW_OBJECT shadow(CORE::STRING("FIGHTER1_SH"), 1.0f);
     ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
@@ -378,6 +461,8 @@ protected:
         ASSERT_NE(d8_, nullptr);
         RENDER::EnableSunLight(0);
         RENDER::SetAmbientColor(0xFFFFFFFFu);
+        // Pictures loaded for an earlier test's renderer are not this one's.
+        TEXTURE_ANIMATION::ClearPrototypes();
     }
     void TearDown() override {
         if (d8_ != nullptr)
@@ -491,6 +576,98 @@ TEST_F(BuiltPlaneModelOnGl, SeenFromAheadTheFuselageFillsTheMiddleOfTheScreen) {
     EXPECT_TRUE(Near(centre, fuselage)) << std::hex << centre;
     for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
         EXPECT_TRUE(Cleared(f.pixels[at])) << std::hex << f.pixels[at];
+}
+
+// A camera at the eye looking at the target, the world's z up the screen's.
+OBJECT* CameraLookingAt(const VECTOR3& eye, const VECTOR3& target) {
+    const auto unit = [](VECTOR3 v) {
+        const float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        return VECTOR3{v.x / l, v.y / l, v.z / l};
+    };
+    const auto cross = [](const VECTOR3& a, const VECTOR3& b) {
+        return VECTOR3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    };
+    const VECTOR3 forward = unit({target.x - eye.x, target.y - eye.y, target.z - eye.z});
+    const VECTOR3 right = unit(cross(forward, {0, 0, 1})), up = cross(right, forward);
+    MATRIX4 place = MATRIX4::Identity;
+    const VECTOR3 rows[4] = {right, up, {-forward.x, -forward.y, -forward.z}, eye};
+    for (int r = 0; r < 4; ++r)
+        place.m[r][0] = rows[r].x, place.m[r][1] = rows[r].y, place.m[r][2] = rows[r].z;
+    return Camera(place);
+}
+
+// With OXLIN_PICTURE_FOLDER set, the frame as a PPM picture there (to look
+// at the models drawn); nothing otherwise.
+void KeepPicture(const char* name, int width, int height, const CORE::ARRAY<std::uint32_t>& pixels) {
+    const char* folder = std::getenv("OXLIN_PICTURE_FOLDER");
+    if (folder == nullptr)
+        return;
+    std::ofstream out(std::string(folder) + "/" + name + ".ppm", std::ios::binary);
+    out << "P6\n" << width << " " << height << "\n255\n";
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[y * width + x];
+            out.put(static_cast<char>((p >> 16) & 0xFF)).put(static_cast<char>((p >> 8) & 0xFF));
+            out.put(static_cast<char>(p & 0xFF));
+        }
+}
+
+// How many of the frame's pixels lie near the colour.
+int CountNear(const CORE::ARRAY<std::uint32_t>& pixels, const unsigned char rgb[3]) {
+    int count = 0;
+    for (const std::uint32_t p : pixels) count += Near(p, rgb) ? 1 : 0;
+    return count;
+}
+
+// Under full ambient light, seen from above and ahead the camouflage's two
+// colours fill much of the picture and the light under-sides show less;
+// from below, the under-sides fill it and little camouflage shows. A plane
+// painted in one colour, its paint's picture missing, or its faces turned
+// the wrong way, fails.
+TEST_F(BuiltPlaneModelOnGl, FromAboveItShowsItsCamouflageAndFromBelowItsLightUnderSides) {
+    const unsigned char green[3] = {84, 104, 56}, brown[3] = {104, 92, 60}, under[3] = {158, 170, 176};
+    struct VIEW {
+        const char* name;
+        VECTOR3 eye;
+        bool fromAbove;
+    };
+    for (const VIEW& view :
+         {VIEW{"fighter-above", {-5, 5, 4}, true}, VIEW{"fighter-below", {-5, 5, -4}, false}}) {
+        SCOPED_TRACE(view.name);
+        FIGHTER_SCENE f(view.name, CameraLookingAt(view.eye, {0, -1, 0}));
+        ASSERT_NE(f.model.get(), nullptr);
+        f.Draw(*d8_);
+        KeepPicture(view.name, f.width, f.height, f.pixels);
+        const int area = f.width * f.height, light = CountNear(f.pixels, under);
+        const int greens = CountNear(f.pixels, green), browns = CountNear(f.pixels, brown);
+        if (view.fromAbove) {
+            EXPECT_GT(greens, area / 80);
+            EXPECT_GT(browns, area / 200);
+            EXPECT_LT(light, greens + browns);
+        } else {
+            EXPECT_GT(light, area / 40);
+            EXPECT_LT(greens + browns, light / 4);
+        }
+    }
+}
+
+// Lit by the sun from above, the fuselage's smooth shading spreads its
+// colour over many shades: a model of flat boxes shows a handful.
+TEST_F(BuiltPlaneModelOnGl, LitByTheSunItsRoundFuselageShowsManyShades) {
+    RENDER::EnableSunLight(1);
+    RENDER::SUN_LIGHT sun;
+    sun.direction = {0.4f, 0.3f, -0.866f};
+    RENDER::SetSunLight(sun);
+    RENDER::SetAmbientColor(0xFF606060u);
+    FIGHTER_SCENE f("fighter-lit", CameraLookingAt({-8, 3, 2}, {0, -1, 0}));
+    ASSERT_NE(f.model.get(), nullptr);
+    f.Draw(*d8_);
+    KeepPicture("fighter-lit", f.width, f.height, f.pixels);
+    std::set<std::uint32_t> shades;
+    for (const std::uint32_t p : f.pixels)
+        if (!Cleared(p))
+            shades.insert(p & 0xFFFFFFu);
+    EXPECT_GT(shades.size(), 60u);
 }
 
 // A camera 15 units above the plane looking down, the nose up the screen

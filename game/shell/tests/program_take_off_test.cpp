@@ -29,19 +29,6 @@ namespace {
 
 using APP_TEST::RUN;
 
-// The engine's start-up data: an O6 folder file with one file.
-std::string StartupDataBytes() {
-    GCPTR<VFS::OFILE> file = VFS::GetRoot()->CreateFile("!MEM\\app\\Data.o6", VFS::CREATE | VFS::TRUNCATE);
-    {
-        GCPTR<VFS::ENUMERATOR> folder = VFS::CreateFolderFile(file, 0);
-        GCPTR<VFS::OFILE> inside = folder->CreateFile("startup.txt", VFS::CREATE | VFS::TRUNCATE);
-        VFS_TEST::WriteText(*inside, "engine start-up data\n");
-        inside.Release();
-        folder->FlushCache();
-    }
-    return VFS_TEST::ReadAll(*file);
-}
-
 struct PLACE {
     float x = 0, y = 0, z = 0;
     int state = -1;
@@ -63,7 +50,9 @@ protected:
     void SetUp() override {
         setenv("ALSOFT_DRIVERS", "null", 0);
         ASSERT_FALSE(folder.Path().empty());
-        std::ofstream(folder.Path() + "/Data.o6", std::ios::binary) << StartupDataBytes();
+        // The build's start-up data: the ground's and the planes' pictures are in it.
+        std::filesystem::copy_file(std::string(OXLIN_RUN_FOLDER) + "/Data.o6", folder.Path() + "/Data.o6",
+                                   std::filesystem::copy_options::overwrite_existing);
         folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
         // The fighter's models and the airbase's runway model the build drew.
         for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "Runway.o6"})

@@ -113,19 +113,6 @@ struct VIEW_AT_END {
     return read;
 }
 
-// An O6 folder file made by the file system's own writer, with one file.
-std::string StartupDataBytes() {
-    GCPTR<VFS::OFILE> file = VFS::GetRoot()->CreateFile("!MEM\\app\\Data.o6", VFS::CREATE | VFS::TRUNCATE);
-    {
-        GCPTR<VFS::ENUMERATOR> folder = VFS::CreateFolderFile(file, 0);
-        GCPTR<VFS::OFILE> inside = folder->CreateFile("startup.txt", VFS::CREATE | VFS::TRUNCATE);
-        VFS_TEST::WriteText(*inside, "engine start-up data\n");
-        inside.Release();
-        folder->FlushCache();
-    }
-    return VFS_TEST::ReadAll(*file);
-}
-
 // The server's answer to message 222 that the client's version check accepts.
 std::vector<std::uint8_t> MatchingVersionAnswer() {
     std::vector<std::uint8_t> answer(33, 0);
@@ -196,7 +183,9 @@ protected:
         // The program opens the sound device: the null back-end, no sound card.
         setenv("ALSOFT_DRIVERS", "null", 0);
         ASSERT_FALSE(folder.Path().empty());
-        std::ofstream(folder.Path() + "/Data.o6", std::ios::binary) << StartupDataBytes();
+        // The build's start-up data: the ground's and the planes' pictures are in it.
+        std::filesystem::copy_file(std::string(OXLIN_RUN_FOLDER) + "/Data.o6", folder.Path() + "/Data.o6",
+                                   std::filesystem::copy_options::overwrite_existing);
         folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
     }
 
@@ -969,7 +958,7 @@ TEST_F(ProgramTest, AFightersWingShotOffLeavesTheModelAndFallsAsABrokenOffPart) 
     folder.Put("wing.cfg",
                "mission_plane \"Fighter_One air breakwing\"\r\n"
                "mission_plane \"Fighter_One ground breakwing\"\r\n");
-    const RUN run = RunAiHostScript("wing.cfg", 120);
+    const RUN run = RunAiHostScript("wing.cfg", 160);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("Plane wing shot: Fighter One(0)"), std::string::npos) << run.output;
     const std::size_t at = run.output.find("Plane sections: Fighter One(0) broken 0x");

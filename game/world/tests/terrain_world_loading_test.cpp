@@ -1,7 +1,9 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
 #include <filesystem>
 
 #include "base/events/game_clock.h"
@@ -366,6 +368,15 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
         }
         ~RENDERER() { RENDER::Shutdown(); }
     } renderer;
+    // In the run folder, as the program's folder: the ground's picture lies there.
+    struct IN_RUN_FOLDER {
+        char previous[PATH_MAX] = {};
+        IN_RUN_FOLDER() {
+            EXPECT_NE(getcwd(previous, sizeof previous), nullptr);
+            EXPECT_EQ(chdir(OXLIN_RUN_FOLDER), 0);
+        }
+        ~IN_RUN_FOLDER() { EXPECT_EQ(chdir(previous), 0); }
+    } inRunFolder;
     ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
     LoadTerrainDescriptions();
     EXPECT_TRUE(TerrainExists(1));

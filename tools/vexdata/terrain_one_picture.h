@@ -1,0 +1,32 @@
+#pragma once
+
+// The ground picture of terrain 1, drawn in code over the whole 8192-unit
+// world (four units a pixel, rows from the north): the sea and the lake,
+// sand along the coast, forest, a patchwork of fields with hedges and
+// furrows, the airbase's mown grass with its concrete runway (centre line,
+// edge lines, thresholds) and apron, and the town's roofs and streets.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace VEXDATA {
+
+// The picture's side in pixels and its name as the ground's meshes give it:
+// a picture of the start-up data's "MAPS" (one of the maps' search folders).
+inline constexpr int kGroundPictureSide = 2048;
+inline constexpr char kGroundPicture[] = "Trn01Ground.jpg";
+
+// The runway of terrain 1's airbase: its centre, half width and half
+// length (along the world's y).
+inline constexpr float kRunwayX = -2000.0f, kRunwayY = 0.0f, kRunwayHalfWidth = 25.0f,
+                       kRunwayHalfLength = 600.0f;
+
+// The picture's pixels (0xAARRGGBB, rows top down) from the surface type at
+// each place (1 sea, 3 fields, 5 forest, 6 lake).
+std::vector<std::uint32_t> GroundPixels(const std::function<int(float x, float y)>& surfaceType);
+// Those pixels as the JPEG file.
+std::string GroundPictureFile(const std::function<int(float x, float y)>& surfaceType);
+
+}  // namespace VEXDATA
