@@ -29,4 +29,8 @@ struct WORLD_SKY {
     virtual void DrawSunGlare(const MATRIX4& camera) = 0;
     // Draws the rain around the camera, under the clouds only.
     virtual void DrawRain(const MATRIX4& camera) = 0;
+    // A terrain world was made or is going: the sky's console variables
+    // live between the two.
+    virtual void WorldMade() {}
+    virtual void WorldGone() {}
 };

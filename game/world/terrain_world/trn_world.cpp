@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/interfaces.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/factory.h"
 #include "scene/objects/scene_object.h"
@@ -11,6 +12,7 @@
 #include "world/camera_controllers.h"
 #include "world/terrain_world/trn_fog.h"
 #include "world/terrain_world/world_rules.h"
+#include "world/world_sky.h"
 
 namespace TERRAIN_WORLD {
 
@@ -59,6 +61,8 @@ TRN_WORLD::TRN_WORLD(const CORE::STRING& terrainWorldPath)
                OBJECTS_CAMERA_CONTROLLER());
     ReadTerrain(terrainWorldPath);
     ResetWeather();
+    if (GAME::IsInstalled<WORLD_SKY>())
+        GAME::Use<WORLD_SKY>().WorldMade();
 }
 
 void TRN_WORLD::ResetWeather() {
@@ -94,6 +98,8 @@ void TRN_WORLD::ReadTerrain(const CORE::STRING& path) {
 }
 
 TRN_WORLD::~TRN_WORLD() {
+    if (GAME::IsInstalled<WORLD_SKY>())
+        GAME::Use<WORLD_SKY>().WorldGone();
     if (terrain_) {
         main_->RemoveCamDependedPart(terrain_.get());
         terrain_->UndoFrame(*main_);
