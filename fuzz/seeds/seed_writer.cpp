@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteWorldfxKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();
+        SEEDS::WriteSkySeeds();
         SEEDS::WritePlaneRecordSeeds();
         SEEDS::WriteCraterBatchSeeds();
         SEEDS::WriteProductionTablesSeeds();

@@ -4,9 +4,7 @@
 #include <limits>
 
 #include "core/base/byte_order.h"
-#include "core/runtime/exception.h"
-#include "vfs/streams/streams.h"
-#include "vfs/vfs.h"
+#include "files/read_file_system.h"
 
 namespace ASTROLOGY {
 
@@ -43,23 +41,10 @@ CORE::ARRAY<STAR_DEF> DecodeStarCatalogue(const std::uint8_t* bytes, std::size_t
 }
 
 CORE::ARRAY<STAR_DEF> ReadStarCatalogue(const CORE::STRING& path) {
-    GCPTR<VFS::ISTREAM> stream;
-    try {
-        stream = VFS::OpenInputStream(path);
-    } catch (const CORE::Exception&) {
+    const GAME::RFILE file(path.c_str());
+    if (!file.IsOpen() || file.GetSize() <= 0)
         return CORE::ARRAY<STAR_DEF>();
-    }
-    if (stream.Get() == nullptr)
-        return CORE::ARRAY<STAR_DEF>();
-    const int size = stream->GetSize();
-    if (size <= 0)
-        return CORE::ARRAY<STAR_DEF>();
-    CORE::ARRAY<std::uint8_t> bytes;
-    bytes.Resize(size);
-    const int got = stream->Read(bytes.data(), size);
-    if (got <= 0)
-        return CORE::ARRAY<STAR_DEF>();
-    return DecodeStarCatalogue(bytes.data(), static_cast<std::size_t>(got));
+    return DecodeStarCatalogue(file.Data(), static_cast<std::size_t>(file.GetSize()));
 }
 
 void EncodeStar(const STAR_DEF& star, std::uint8_t out[kStarRecordSize]) {

@@ -24,7 +24,7 @@ constexpr const char* kStarCatalogueName = "SYS\\StarCat.dat";
 
 // The whole records of a catalogue's bytes.
 CORE::ARRAY<STAR_DEF> DecodeStarCatalogue(const std::uint8_t* bytes, std::size_t size);
-// The catalogue of the file system; empty when the file is missing or
+// The catalogue of the game's read file system; empty when the file is missing or
 // unreadable.
 CORE::ARRAY<STAR_DEF> ReadStarCatalogue(const CORE::STRING& path);
 // One record's bytes.

@@ -39,6 +39,7 @@
 #include "help_pages.h"
 #include "instrument_models.h"
 #include "parachute_models.h"
+#include "star_catalogue.h"
 #include "terrain_one.h"
 #include "weapon_models.h"
 #include "windows_font_data.h"
@@ -156,6 +157,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
     for (const auto& [name, bytes] : terrainOne) archive.AddFile(name, bytes);
     archive.AddFile("FIGHTER1.fab", VEXDATA::FighterCollisionFile());
     archive.AddFile("PLANES\\PARA\\PARATR.FAB", VEXDATA::ParachuteCollisionFile());
+    archive.AddFile(VEXDATA::kStarCatalogueName, VEXDATA::StarCatalogueFile());
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
         return 1;

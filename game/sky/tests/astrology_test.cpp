@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "files/read_file_system.h"
 #include "sky/astrology.h"
 #include "sky/proto_sky.h"
 #include "sky/star_catalogue.h"
@@ -133,6 +135,40 @@ TEST(StarCatalogue, WholeRecordsAreReadAndARestIgnored) {
 TEST(StarCatalogue, AMissingFileIsAnEmptyCatalogue) {
     const PROTO_SKY sky(CORE::STRING("SYS\\NoSuchStarCat.dat"));
     EXPECT_EQ(sky.Stars().Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StarCatalogue, TheGameDataHoldsAnEvenCatalogueOfRisingMagnitudes) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    const ASTROLOGY::PROTO_SKY sky(CORE::STRING(ASTROLOGY::kStarCatalogueName));
+    GAME::RFILE_SYSTEM::UnmountAll();
+    const CORE::ARRAY<ASTROLOGY::STAR_DEF>& stars = sky.Stars();
+    ASSERT_GE(stars.Count(), 4000);
+    int perMagnitude[8] = {};
+    double sineSum = 0.0;
+    int north = 0;
+    for (const ASTROLOGY::STAR_DEF& star : stars) {
+        ASSERT_GE(star.magnitude, -1.5);
+        ASSERT_LE(star.magnitude, 6.5);
+        ASSERT_GE(star.rightAscension, 0.0);
+        ASSERT_LT(star.rightAscension, 360.0);
+        ASSERT_LE(std::fabs(star.declination), 90.0);
+        ++perMagnitude[std::min(7, static_cast<int>(star.magnitude + 1.5))];
+        sineSum += std::sin(star.declination * 3.14159265358979 / 180.0);
+        north += star.declination > 0.0 ? 1 : 0;
+    }
+    // Evenly over the sphere: the sines of the declinations average near 0.
+    EXPECT_LT(std::fabs(sineSum / stars.Count()), 0.05);
+    EXPECT_NEAR(static_cast<double>(north) / stars.Count(), 0.5, 0.05);
+    // About three times as many stars per magnitude fainter.
+    for (int m = 4; m < 8; ++m) {
+        const double ratio = static_cast<double>(perMagnitude[m]) / perMagnitude[m - 1];
+        EXPECT_GT(ratio, 2.2) << m;
+        EXPECT_LT(ratio, 4.0) << m;
+    }
 }
 
 }  // namespace
