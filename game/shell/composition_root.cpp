@@ -142,6 +142,7 @@
 #include "shell/steps/init_game_step.h"
 #include "shell/steps/progress_bar.h"
 #include "shell/steps/transitions.h"
+#include "sky/game_sky.h"
 #include "ui/game_dialog_toolkit.h"
 #include "ui/game_screens.h"
 #include "world/defs/camp_alliances.h"
@@ -157,6 +158,7 @@
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 #include "world/world_sky.h"
+#include "world/world_weather.h"
 
 namespace SHELL {
 namespace {
@@ -673,17 +675,6 @@ private:
     std::unique_ptr<MAPI::MAP> map_;
 };
 
-// No sky yet: no sun, the world's own ambient in the cockpit, no tint, no
-// glare and no rain drawn.
-class NO_WORLD_SKY : public WORLD_SKY {
-public:
-    bool Sun(SUN&) override { return false; }
-    std::uint32_t CockpitAmbient(std::uint32_t ambient) override { return ambient; }
-    void Tint(float rgba[4]) override { rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0.0f; }
-    void DrawSunGlare(const MATRIX4&) override {}
-    void DrawRain(const MATRIX4&) override {}
-};
-
 // No sounds, mission or film for the sirens yet: silent, at time 0.
 class NO_SCENE_SIRENS : public SCENE_SIRENS {
 public:
@@ -704,20 +695,6 @@ public:
     void Send(const std::uint8_t* bytes, int length) override {
         GAME::Use<NETWORK_CLIENT>().Send(bytes, length);
     }
-};
-
-// Until the weather lands the world's clock stands at its start and the
-// sky takes no record.
-class STANDING_WORLD_CLOCK : public WORLD_CLOCK {
-public:
-    void Init(const WORLD_CLOCK_START& start) override { start_ = start; }
-    WORLD_CLOCK_NOW Update(std::uint32_t) override {
-        return {start_.year, start_.month, start_.day, start_.hour, start_.minute};
-    }
-    void SetSky(double, double, const WORLD_CLOCK_NOW&) override {}
-
-private:
-    WORLD_CLOCK_START start_;
 };
 
 // Until the flight's parts land the timers find no player's object, no
@@ -751,7 +728,7 @@ public:
     void PruneSectorGrid(std::uint32_t now) override {
         DebugLogPrintf(nullptr, "Sector grid pruned at %u\n", now);
     }
-    void SetWindClock(std::uint32_t now) override { DebugLogPrintf(nullptr, "Wind clock at %u\n", now); }
+    void SetWindClock(std::uint32_t now) override { GAME::Use<WORLD_WEATHER>().SetWindClock(now); }
     bool MapViewCentre(std::int32_t& x, std::int32_t& y, float& scale) override {
         return SHELL::InFlightMapCentre(x, y, scale);
     }
@@ -763,8 +740,12 @@ public:
     // The running mission's status block: published on its timer.
     bool HasMailbox() override;
     void PollMailbox() override;
-    MISSION_LOOP::WIND_VECTOR FreeWind() override { return {}; }
-    float WindStrengthLimit() override { return 0.0f; }
+    MISSION_LOOP::WIND_VECTOR FreeWind() override {
+        MISSION_LOOP::WIND_VECTOR wind;
+        GAME::Use<WORLD_WEATHER>().FreeWind(wind.x, wind.y);
+        return wind;
+    }
+    float WindStrengthLimit() override { return GAME::Use<WORLD_WEATHER>().WindStrengthLimit(); }
     float GroundHeightAndNormal(float, float, MISSION_LOOP::WIND_VECTOR& normal) override {
         normal = {0.0f, 0.0f, 1.0f};
         return 0.0f;
@@ -959,7 +940,8 @@ struct PARTS {
     CURRENT_GAME_DEFINITIONS definitions;
     TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
     TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;
-    NO_WORLD_SKY sky;
+    SKY::GAME_WORLD_SKY sky;
+    SKY::GAME_WORLD_WEATHER weather;
     NO_SCENE_SIRENS sirens;
     PROGRAM_PILOT_RECORDS pilots;
     PROGRAM_PLANE_TYPES planes;
@@ -969,7 +951,7 @@ struct PARTS {
     NO_KEY_LAYOUTS keyLayouts;
     NO_MISSION_FLIGHT missionFlight;
     NO_CONDITION_WORLD conditionWorld;
-    STANDING_WORLD_CLOCK worldClock;
+    SKY::GAME_WORLD_CLOCK worldClock;
     PROGRAM_FLIGHT_TIMER_WORLD flightTimerWorld;
     // The flight's force feedback on the joystick, played each flying frame
     // from the player's controls.
@@ -1324,6 +1306,7 @@ void InstallGameInterfaces() {
     GAME::Install<TERRAIN_WORLDS>(parts.terrains);
     GAME::Install<WORLD_QUERIES>(parts.worldQueries);
     GAME::Install<WORLD_SKY>(parts.sky);
+    GAME::Install<WORLD_WEATHER>(parts.weather);
     GAME::Install<SCENE_SIRENS>(parts.sirens);
     GAME::Install<PILOT_RECORDS>(parts.pilots);
     GAME::Install<PLANE_TYPES>(parts.planes);
@@ -1528,6 +1511,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANE_TYPES>();
     GAME::Remove<PILOT_RECORDS>();
     GAME::Remove<SCENE_SIRENS>();
+    GAME::Remove<WORLD_WEATHER>();
     GAME::Remove<WORLD_SKY>();
     GAME::Remove<WORLD_QUERIES>();
     GAME::Remove<TERRAIN_WORLDS>();

@@ -1,6 +1,7 @@
 #include "sky/game_sky.h"
 
 #include "base/interfaces.h"
+#include "core/base/debug_log.h"
 #include "net/network_client.h"
 #include "sky/sky_colours.h"
 #include "world/defs/game_def.h"
@@ -63,7 +64,7 @@ bool GAME_WORLD_SKY::Sun(SUN& sun) {
     if (!SkyShown())
         return false;
     const SKY_LIGHT_STATE& s = SkyLight();
-    sun.direction = VECTOR3{-s.SunDirection.x, -s.SunDirection.y, -s.SunDirection.z};
+    sun.direction = s.SunDirection;
     sun.colour = VECTOR3{s.SpecularColor.r, s.SpecularColor.g, s.SpecularColor.b};
     sun.ambient = 0xFF000000u | s.PackedAmbientColor;
     return true;
@@ -120,6 +121,8 @@ void GAME_WORLD_WEATHER::SetWindClock(std::uint32_t clockMs) {
     clock_ = clockMs;
     Current();
     wind_->Update(clockMs);
+    DebugLogPrintf(nullptr, "Wind clock at %u: wind (%g, %g)\n", clockMs,
+                   static_cast<double>(wind_->vector[0]), static_cast<double>(wind_->vector[1]));
 }
 
 }  // namespace SKY

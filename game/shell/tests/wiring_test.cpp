@@ -109,6 +109,7 @@
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 #include "world/world_sky.h"
+#include "world/world_weather.h"
 
 namespace {
 
@@ -200,6 +201,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {TERRAIN_WORLDS::kInterfaceName, TERRAIN_WORLDS::kInterfaceVersion},
         {WORLD_QUERIES::kInterfaceName, WORLD_QUERIES::kInterfaceVersion},
         {WORLD_SKY::kInterfaceName, WORLD_SKY::kInterfaceVersion},
+        {WORLD_WEATHER::kInterfaceName, WORLD_WEATHER::kInterfaceVersion},
         {SCENE_SIRENS::kInterfaceName, SCENE_SIRENS::kInterfaceVersion},
         {PILOT_RECORDS::kInterfaceName, PILOT_RECORDS::kInterfaceVersion},
         {PLANE_TYPES::kInterfaceName, PLANE_TYPES::kInterfaceVersion},

@@ -78,7 +78,7 @@ TEST_F(GameSky, ClockPlacesTheSunAndLightsTheWorld) {
     clock.SetSky(59.8, 29.3, now);
     ASSERT_NE(clock.Sky(), nullptr);
     ASSERT_TRUE(sky.Sun(sun));
-    EXPECT_LT(sun.direction.z, -0.5f) << "the morning sun shines down";
+    EXPECT_GT(sun.direction.z, 0.5f) << "the morning sun stands high";
     EXPECT_EQ(SKY::SkyLight().DayPhase, SKY::DAY_PHASE_DAY);
     EXPECT_EQ(sun.ambient, 0xFF000000u | SKY::SkyLight().PackedAmbientColor);
     EXPECT_EQ(sky.CockpitAmbient(0xFF123456u), 0xFF123456u);
@@ -88,7 +88,7 @@ TEST_F(GameSky, ClockPlacesTheSunAndLightsTheWorld) {
     clock.Init(start);
     clock.SetSky(59.8, 29.3, clock.Update(start.startTick));
     ASSERT_TRUE(sky.Sun(sun));
-    EXPECT_GT(sun.direction.z, 0.0f);
+    EXPECT_LT(sun.direction.z, 0.0f);
     EXPECT_LT(sun.colour.x + sun.colour.y + sun.colour.z, dayLight.x + dayLight.y + dayLight.z);
     EXPECT_NE(sky.CockpitAmbient(0xFF000000u), 0xFF000000u);
 }
