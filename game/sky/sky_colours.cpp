@@ -7,6 +7,7 @@
 
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
+#include "console/output/console_output.h"
 #include "core/base/debug_log.h"
 
 namespace SKY {
@@ -60,10 +61,10 @@ SKY_COLOURS_LOCK& Lock() {
 // The console's colour binding, refusing changes while locked.
 class SKY_COLOUR_WRAPPER : public CONSOLE::CLONEABLE<SKY_COLOUR_WRAPPER, CONSOLE::VARIABLE_WRAPPER> {
 public:
-    SKY_COLOUR_WRAPPER(float* rgb, const char* name) : inner_(rgb), name_(name) {}
+    SKY_COLOUR_WRAPPER(float* rgb, const CORE::STRING& name) : inner_(rgb), name_(name) {}
     void Invoke(const CORE::STRING& text) override {
         if (Lock() != nullptr && Lock()()) {
-            DebugLogPrintf(nullptr, "%s: the sky's colours are set by the session\n", name_);
+            CONSOLE::Printf("%s: the sky's colours are set by the session\n", name_.c_str());
             return;
         }
         inner_.Invoke(text);
@@ -72,7 +73,7 @@ public:
 
 private:
     CONSOLE::FRGB_WRAPPER inner_;
-    const char* name_;
+    CORE::STRING name_;
 };
 
 CORE::STRING VariableName(int row, int phase) {
@@ -145,8 +146,7 @@ void CreateSkyColorVariables(bool rainWithLayeredClouds) {
                 DebugLogPrintf(nullptr, "%s: variable is already registered\n", name.c_str());
                 continue;
             }
-            CONSOLE::RegisterVariable(name, "",
-                                      SKY_COLOUR_WRAPPER(&Table().colour[row][phase].r, kPrefixes[row]));
+            CONSOLE::RegisterVariable(name, "", SKY_COLOUR_WRAPPER(&Table().colour[row][phase].r, name));
         }
     SKY_LIGHT_STATE& s = SkyLight();
     s.EclipseAmount = 0.0f;

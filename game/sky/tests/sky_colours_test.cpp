@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "console/language/console_registry.h"
+#include "console/output/console_output.h"
 
 namespace {
 
@@ -103,6 +105,9 @@ TEST_F(SkyColours, ConsoleVariablesSetTheTableAndRefuseWhileLocked) {
     SetSkyColoursLock([] { return true; });
     day->Invoke("(200,200,200)");
     EXPECT_STREQ(day->GetValue().c_str(), "(10,20,30)");
+    ASSERT_GT(CONSOLE::GetLineCount(), 0);
+    EXPECT_NE(std::string(CONSOLE::GetLine(CONSOLE::GetLineCount() - 1).text.c_str()).find("vex_SkyColorDay"),
+              std::string::npos);
     SetSkyColoursLock(nullptr);
     // A second world keeps the first binding and warns in the log.
     CreateSkyColorVariables(true);
