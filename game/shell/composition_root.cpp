@@ -697,8 +697,8 @@ public:
     }
 };
 
-// Until the flight's parts land the timers find no player's object, no
-// view or wind; the view report of the in-flight map's centre goes out
+// Until the flight's parts land the timers find no player's object or
+// view; the wind and its clock are the weather's; the view report of the in-flight map's centre goes out
 // through the network client; the running mission's status block is
 // published; the status line is drawn into the frame; it and the timed
 // routines are noted in the debug log.
