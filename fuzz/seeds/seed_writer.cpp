@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteWorldfxKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();
+        SEEDS::WriteSkySeeds();
         SEEDS::WritePlaneRecordSeeds();
         SEEDS::WriteCraterBatchSeeds();
         SEEDS::WriteProductionTablesSeeds();

@@ -50,6 +50,7 @@ void WriteFilmSeeds();               // film
 void WritePilotFileSeeds();          // pilot_file
 void WriteChatLineSeeds();           // chat_line
 void WritePackedPositionSeeds();     // packed_positions, object_data
+void WriteSkySeeds();                // star_catalogue, wind_string, param_string
 void WritePlaneRecordSeeds();        // plane_records
 void WriteCraterBatchSeeds();        // crater_batches
 void WriteProductionTablesSeeds();   // production_tables

@@ -74,26 +74,27 @@ void PutWord(std::uint8_t* at, std::int32_t value) {
     DECODED_BINARY_FORM(X, KL)                                \
     DECODED_ARITHMETIC_ENDS(X, DECODED_CONSTANT_DIVISION, SK) \
     DECODED_ARITHMETIC_ENDS(X, DECODED_CONSTANT_DIVISION, LK)
-#define DECODED_HANDLERS(X, B)                                                                               \
-    X(Step)                                                                                                  \
-    X(LoadFrame)                                                                                             \
-    X(StoreFrame)                                                                                            \
-    X(PopFrame)                                                                                              \
-    X(PopFrameJump)                                                                                          \
-    X(Enter)                                                                                                 \
-    X(Leave)                                                                                                 \
-    X(LeavePopFrame)                                                                                         \
-    X(Call)                                                                                                  \
-    X(EnterCall1)                                                                                            \
-    X(EnterCall2)                                                                                            \
-    X(Jump)                                                                                                  \
-    X(Return)                                                                                                \
-    X(LoadFrameReturn)                                                                                       \
-    X(JumpZero)                                                                                              \
-    X(Constant)                                                                                              \
-    X(Not) X(Negate) X(Drop) X(LoadStatic) X(StoreStatic) X(LoadStaticAddReference) X(LoadFrameAddReference) \
-        X(AddReference) X(Release) X(Concatenate) X(ArrayLoad) X(LoadFrameArrayLoad) X(ArrayStore)           \
-            X(ArrayStoreDrop) DECODED_BINARY(B)
+// clang-format off
+#define DECODED_HANDLERS(X, B)                                                                  \
+    X(Step)                                                                                     \
+    X(LoadFrame)                                                                                \
+    X(StoreFrame)                                                                               \
+    X(PopFrame)                                                                                 \
+    X(PopFrameJump)                                                                             \
+    X(Enter)                                                                                    \
+    X(Leave)                                                                                    \
+    X(LeavePopFrame)                                                                            \
+    X(Call)                                                                                     \
+    X(EnterCall1)                                                                               \
+    X(EnterCall2)                                                                               \
+    X(Jump)                                                                                     \
+    X(Return)                                                                                   \
+    X(LoadFrameReturn)                                                                          \
+    X(JumpZero)                                                                                 \
+    X(Constant) X(Not) X(Negate) X(Drop) X(LoadStatic) X(StoreStatic) X(LoadStaticAddReference) \
+        X(LoadFrameAddReference) X(AddReference) X(Release) X(Concatenate) X(ArrayLoad)         \
+            X(LoadFrameArrayLoad) X(ArrayStore) X(ArrayStoreDrop) DECODED_BINARY(B)
+// clang-format on
 
 enum HANDLER : std::uint16_t {
 #define HANDLER_NAME(name) k##name,

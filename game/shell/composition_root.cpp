@@ -24,10 +24,12 @@
 #include "planes/plane_scene.h"
 #include "script/message_stream.h"
 #include "script/script_mission.h"
+#include "sky/game_sky.h"
 #include "ui/game_screens.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
 #include "world/world_sky.h"
+#include "world/world_weather.h"
 
 namespace SHELL {
 namespace {
@@ -41,7 +43,8 @@ struct PARTS {
     CURRENT_GAME_DEFINITIONS definitions;
     TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
     TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;
-    NO_WORLD_SKY sky;
+    SKY::GAME_WORLD_SKY sky;
+    SKY::GAME_WORLD_WEATHER weather;
     NO_SCENE_SIRENS sirens;
     PROGRAM_PILOT_RECORDS pilots;
     PLANES::PROGRAM_PLANE_TYPES planes;
@@ -52,7 +55,7 @@ struct PARTS {
     SORTIE::FLYING_FRAME missionFlight{
         mission, chatEntry, inFlightMouse, planeWorld, {&DispatchGameKeys, &AfterFlight, &LeaveMission}};
     NO_CONDITION_WORLD conditionWorld;
-    STANDING_WORLD_CLOCK worldClock;
+    SKY::GAME_WORLD_CLOCK worldClock;
     SORTIE::PROGRAM_FLIGHT_TIMER_WORLD flightTimerWorld{mission};
     // The flight's force feedback on the joystick, played each flying frame
     // from the player's controls.
@@ -151,6 +154,7 @@ void InstallGameInterfaces() {
     GAME::Install<TERRAIN_WORLDS>(parts.terrains);
     GAME::Install<WORLD_QUERIES>(parts.worldQueries);
     GAME::Install<WORLD_SKY>(parts.sky);
+    GAME::Install<WORLD_WEATHER>(parts.weather);
     GAME::Install<SCENE_SIRENS>(parts.sirens);
     GAME::Install<PILOT_RECORDS>(parts.pilots);
     GAME::Install<PLANE_TYPES>(parts.planes);
@@ -359,6 +363,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANE_TYPES>();
     GAME::Remove<PILOT_RECORDS>();
     GAME::Remove<SCENE_SIRENS>();
+    GAME::Remove<WORLD_WEATHER>();
     GAME::Remove<WORLD_SKY>();
     GAME::Remove<WORLD_QUERIES>();
     GAME::Remove<TERRAIN_WORLDS>();

@@ -332,20 +332,6 @@ public:
     }
 };
 
-// Until the weather lands the world's clock stands at its start and the
-// sky takes no record.
-class STANDING_WORLD_CLOCK : public WORLD_CLOCK {
-public:
-    void Init(const WORLD_CLOCK_START& start) override { start_ = start; }
-    WORLD_CLOCK_NOW Update(std::uint32_t) override {
-        return {start_.year, start_.month, start_.day, start_.hour, start_.minute};
-    }
-    void SetSky(double, double, const WORLD_CLOCK_NOW&) override {}
-
-private:
-    WORLD_CLOCK_START start_;
-};
-
 // A line the scripts print is a game event line.
 void LogScriptLine(const char* line);
 

@@ -56,17 +56,6 @@ public:
     void WriteInputDeviceReport() override {}
 };
 
-// No sky yet: no sun, the world's own ambient in the cockpit, no tint, no
-// glare and no rain drawn.
-class NO_WORLD_SKY : public WORLD_SKY {
-public:
-    bool Sun(SUN&) override { return false; }
-    std::uint32_t CockpitAmbient(std::uint32_t ambient) override { return ambient; }
-    void Tint(float rgba[4]) override { rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0.0f; }
-    void DrawSunGlare(const MATRIX4&) override {}
-    void DrawRain(const MATRIX4&) override {}
-};
-
 // No sounds, mission or film for the sirens yet: silent, at time 0.
 class NO_SCENE_SIRENS : public SCENE_SIRENS {
 public:

@@ -67,6 +67,7 @@
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_tables.h"
 #include "world/world_queries.h"
+#include "world/world_weather.h"
 
 namespace SORTIE {
 
@@ -525,6 +526,11 @@ std::string PlaneLine(const PLANES::PLANE& plane) {
                   static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z),
                   plane.flightState, plane.stepCount);
     return line + plane.GetDebugLabel();
+}
+
+// The free wind of the weather at the point.
+VECTOR3 PROGRAM_PLANE_WORLD::WindAt(const VECTOR3& point) {
+    return GAME::Use<WORLD_WEATHER>().WindAt(point);
 }
 
 float PROGRAM_PLANE_WORLD::GroundHeight(float x, float y) {

@@ -63,7 +63,7 @@ public:
     float GroundHeightAndNormal(float x, float y, VECTOR3& normal) override;
     int SurfaceType(float x, float y) override;
     bool InClouds(const VECTOR3&) override { return false; }
-    VECTOR3 WindAt(const VECTOR3&) override { return VECTOR3{0.0f, 0.0f, 0.0f}; }
+    VECTOR3 WindAt(const VECTOR3& point) override;
     std::uint32_t GameTime() override;
     bool Online() override;
     bool AreSidesHostile(int a, int b) override;

@@ -11,6 +11,7 @@
 #include "hud/hosts/program_map_centre.h"
 #include "mission/flight_timers.h"
 #include "net/network_client.h"
+#include "world/world_weather.h"
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;
@@ -50,7 +51,7 @@ public:
     void PruneSectorGrid(std::uint32_t now) override {
         DebugLogPrintf(nullptr, "Sector grid pruned at %u\n", now);
     }
-    void SetWindClock(std::uint32_t now) override { DebugLogPrintf(nullptr, "Wind clock at %u\n", now); }
+    void SetWindClock(std::uint32_t now) override { GAME::Use<WORLD_WEATHER>().SetWindClock(now); }
     bool MapViewCentre(std::int32_t& x, std::int32_t& y, float& scale) override {
         return HUD::InFlightMapCentre(x, y, scale);
     }
@@ -62,8 +63,12 @@ public:
     // The running mission's status block: published on its timer.
     bool HasMailbox() override;
     void PollMailbox() override;
-    MISSION_LOOP::WIND_VECTOR FreeWind() override { return {}; }
-    float WindStrengthLimit() override { return 0.0f; }
+    MISSION_LOOP::WIND_VECTOR FreeWind() override {
+        MISSION_LOOP::WIND_VECTOR wind;
+        GAME::Use<WORLD_WEATHER>().FreeWind(wind.x, wind.y);
+        return wind;
+    }
+    float WindStrengthLimit() override { return GAME::Use<WORLD_WEATHER>().WindStrengthLimit(); }
     float GroundHeightAndNormal(float, float, MISSION_LOOP::WIND_VECTOR& normal) override {
         normal = {0.0f, 0.0f, 1.0f};
         return 0.0f;

@@ -15,8 +15,8 @@ struct WORLD_SKY {
     virtual ~WORLD_SKY();
 
     struct SUN {
-        VECTOR3 direction{0, 0, -1};  // from the sun towards the ground
-        VECTOR3 colour{0, 0, 0};      // components 0..1
+        VECTOR3 direction{0, 0, 1};  // towards the sun (the light falls along its negation)
+        VECTOR3 colour{0, 0, 0};     // components 0..1
         std::uint32_t ambient = 0xFF000000u;
     };
     // The sun of this frame; false when the sky has none to give.
@@ -29,4 +29,8 @@ struct WORLD_SKY {
     virtual void DrawSunGlare(const MATRIX4& camera) = 0;
     // Draws the rain around the camera, under the clouds only.
     virtual void DrawRain(const MATRIX4& camera) = 0;
+    // A terrain world was made or is going: the sky's console variables
+    // live between the two.
+    virtual void WorldMade() {}
+    virtual void WorldGone() {}
 };

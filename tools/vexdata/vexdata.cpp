@@ -42,6 +42,7 @@
 #include "help_pages.h"
 #include "instrument_models.h"
 #include "parachute_models.h"
+#include "star_catalogue.h"
 #include "terrain_one.h"
 #include "terrain_one_picture.h"
 #include "weapon_models.h"
@@ -162,6 +163,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
     archive.AddFile("FIGHTER1.fab", VEXDATA::FighterCollisionFile());
     archive.AddFile(VEXDATA::ShockWaveFile().first, VEXDATA::ShockWaveFile().second);
     archive.AddFile("PLANES\\PARA\\PARATR.FAB", VEXDATA::ParachuteCollisionFile());
+    archive.AddFile(VEXDATA::kStarCatalogueName, VEXDATA::StarCatalogueFile());
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
         return 1;

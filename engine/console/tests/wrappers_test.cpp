@@ -21,8 +21,8 @@ TEST(WrappersTest, BoolReadsTrueOnAndNonZeroNumbers) {
         const char* text;
         int expected;
     };
-    const CASE cases[] = {{"ON", 1},  {"True", 1},  {"2", 1}, {"-1", 1}, {"4294967296", 1},
-                          {"off", 0}, {"false", 0}, {"0", 0}, {"", 0},   {"yes", 0}};
+    const CASE cases[] = {{"ON", 1},    {"True", 1}, {"2", 1}, {"-1", 1},  {"4294967296", 1}, {"off", 0},
+                          {"false", 0}, {"0", 0},    {"", 0},  {"yes", 0}, {"no", 0}};
     int flag = 7;
     CONSOLE::BOOL_WRAPPER wrapper(&flag);
     for (const CASE& c : cases) {

@@ -166,6 +166,24 @@ TEST_F(GoldenPictures, AParachutist) {
         {"parachutist", "mission_plane \"Fighter_One air player crippled\"\r\n", "", {150}, true, {}});
 }
 
+// The same bail-out in the night game (22:30, clear sky): the sun below the
+// horizon leaves the canopy in the night's light, clearly darker than by day.
+TEST_F(GoldenPictures, AParachutistByNight) {
+    const std::string script = "mission_plane \"Fighter_One air player crippled\"\r\n";
+    ExpectGoldens({"parachutist-night", script, "", {150}, false, {"/AI:Night"}});
+    TESTBED_TESTING::PICTURE night, day;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(OXLIN_GOLDEN_FOLDER "/parachutist-night-150.png", night, &why))
+        << why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(OXLIN_GOLDEN_FOLDER "/parachutist-150.png", day, &why)) << why;
+    const auto brightness = [](const TESTBED_TESTING::PICTURE& picture) {
+        double sum = 0.0;
+        for (const std::uint8_t channel : picture.rgb) sum += channel;
+        return sum / static_cast<double>(picture.rgb.size());
+    };
+    EXPECT_LT(brightness(night), brightness(day) * 0.9);
+}
+
 // A film recorded in one run (Ctrl+Y beside a computer fighter whose crew
 // bails out) plays in the next: a frame from the film's camera.
 TEST_F(GoldenPictures, AFilmPlaying) {

@@ -110,6 +110,7 @@
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 #include "world/world_sky.h"
+#include "world/world_weather.h"
 
 namespace {
 
@@ -201,6 +202,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {TERRAIN_WORLDS::kInterfaceName, TERRAIN_WORLDS::kInterfaceVersion},
         {WORLD_QUERIES::kInterfaceName, WORLD_QUERIES::kInterfaceVersion},
         {WORLD_SKY::kInterfaceName, WORLD_SKY::kInterfaceVersion},
+        {WORLD_WEATHER::kInterfaceName, WORLD_WEATHER::kInterfaceVersion},
         {SCENE_SIRENS::kInterfaceName, SCENE_SIRENS::kInterfaceVersion},
         {PILOT_RECORDS::kInterfaceName, PILOT_RECORDS::kInterfaceVersion},
         {PLANE_TYPES::kInterfaceName, PLANE_TYPES::kInterfaceVersion},
@@ -581,9 +583,11 @@ TEST_F(WiringTest, ShotsOfTheRunningMissionHitTerrainOnesHangarAndGround) {
     EXPECT_NE(ground, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("mission_fire:"), std::string::npos) << run.output;
     EXPECT_LT(std::max(hangar, ground), run.output.find("Mission ended: ", loaded)) << run.output;
-    // The flying frames run the mission's timed calls: the wind's at once.
+    // The flying frames run the mission's timed calls: the wind's at once,
+    // the definition's wind of 3 towards the west.
     const std::size_t wind = run.output.find("Wind clock at ", loaded);
     EXPECT_LT(wind, run.output.find("Mission ended: ", loaded)) << run.output;
+    EXPECT_EQ(run.output.find(": wind (-3, ", wind), run.output.find(':', wind + 14)) << run.output;
     EXPECT_NE(run.output.find(" 1 timed calls", wind), std::string::npos) << run.output;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/interfaces.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/factory.h"
 #include "scene/objects/scene_object.h"
@@ -12,6 +13,7 @@
 #include "world/effect_makers.h"
 #include "world/terrain_world/trn_fog.h"
 #include "world/terrain_world/world_rules.h"
+#include "world/world_sky.h"
 
 namespace TERRAIN_WORLD {
 
@@ -60,6 +62,9 @@ TRN_WORLD::TRN_WORLD(const CORE::STRING& terrainWorldPath)
                OBJECTS_CAMERA_CONTROLLER());
     ReadTerrain(terrainWorldPath);
     ResetWeather();
+    // A world without a sky (the data tool, the world's own tests) tells nobody.
+    if (WORLD_SKY* sky = GAME::Installed<WORLD_SKY>())
+        sky->WorldMade();
 }
 
 void TRN_WORLD::ResetWeather() {
@@ -95,6 +100,8 @@ void TRN_WORLD::ReadTerrain(const CORE::STRING& path) {
 }
 
 TRN_WORLD::~TRN_WORLD() {
+    if (WORLD_SKY* sky = GAME::Installed<WORLD_SKY>())
+        sky->WorldGone();
     if (terrain_) {
         main_->RemoveCamDependedPart(terrain_.get());
         terrain_->UndoFrame(*main_);

@@ -1,0 +1,130 @@
+#include "sky/game_sky.h"
+
+#include "base/interfaces.h"
+#include "core/base/debug_log.h"
+#include "net/network_client.h"
+#include "sky/sky_colours.h"
+#include "world/defs/game_def.h"
+
+namespace SKY {
+
+namespace {
+
+constexpr int kLayeredClouds = 2;
+
+bool SessionConnected() {
+    // Tools and tests run the sky without a network client: never connected.
+    NETWORK_CLIENT* client = GAME::Installed<NETWORK_CLIENT>();
+    return client != nullptr && client->GameClientExists();
+}
+
+bool& SkyShown() {
+    static bool shown = false;
+    return shown;
+}
+
+}  // namespace
+
+void GAME_WORLD_CLOCK::Init(const WORLD_CLOCK_START& s) {
+    time_.Init(s.year, s.month, s.day, s.hour, s.minute, s.timeSpeed, s.nightSpeed, s.startTick);
+}
+
+WORLD_CLOCK_NOW GAME_WORLD_CLOCK::Update(std::uint32_t calendarSecond) {
+    time_.Update(calendarSecond);
+    return {time_.year, time_.month, time_.day, time_.hour, time_.minute};
+}
+
+void GAME_WORLD_CLOCK::SetSky(double latitude, double longitude, const WORLD_CLOCK_NOW& now) {
+    if (!sky_)
+        sky_ = std::make_unique<ASTROLOGY::PROTO_SKY>(CORE::STRING(ASTROLOGY::kStarCatalogueName));
+    ASTROLOGY::OBSERVER observer;
+    observer.latitude = latitude;
+    observer.longitude = longitude;
+    observer.day = now.day;
+    observer.month = now.month;
+    observer.year = now.year;
+    observer.hour = now.hour;
+    observer.minute = now.minute;
+    const GAME_DEF* definition = CurrentGameDef();
+    observer.timeZone = definition != nullptr ? definition->timeZone : 0;
+    sky_->Update(observer);
+    float toSun[3];
+    ASTROLOGY::HorizontalDirection(sky_->Sun(), toSun);
+    UpdateSkyColors(VECTOR3{toSun[0], toSun[1], toSun[2]}, now.hour);
+    SkyShown() = true;
+}
+
+GAME_WORLD_SKY::GAME_WORLD_SKY() {
+    SetSkyColoursLock(&SessionConnected);
+}
+
+GAME_WORLD_SKY::~GAME_WORLD_SKY() {
+    SetSkyColoursLock(nullptr);
+}
+
+bool GAME_WORLD_SKY::Sun(SUN& sun) {
+    if (!SkyShown())
+        return false;
+    const SKY_LIGHT_STATE& s = SkyLight();
+    sun.direction = s.SunDirection;
+    sun.colour = VECTOR3{s.SpecularColor.r, s.SpecularColor.g, s.SpecularColor.b};
+    sun.ambient = 0xFF000000u | s.PackedAmbientColor;
+    return true;
+}
+
+std::uint32_t GAME_WORLD_SKY::CockpitAmbient(std::uint32_t ambient) {
+    return (ambient & 0xFF000000u) | DimColorBySunHeight(ambient & 0x00FFFFFFu);
+}
+
+void GAME_WORLD_SKY::Tint(float rgba[4]) {
+    rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0.0f;
+}
+
+void GAME_WORLD_SKY::WorldMade() {
+    const GAME_DEF* definition = CurrentGameDef();
+    CreateSkyColorVariables(definition != nullptr && definition->rain != 0 &&
+                            definition->cloudsType == kLayeredClouds);
+}
+
+void GAME_WORLD_SKY::WorldGone() {
+    DestroySkyColorVariables();
+}
+
+const WIND& GAME_WORLD_WEATHER::Current() {
+    const GAME_DEF* definition = CurrentGameDef();
+    const CORE::STRING name = definition != nullptr ? definition->windName : CORE::STRING();
+    const CORE::STRING parameters = definition != nullptr ? definition->windParam : CORE::STRING();
+    if (!wind_ || name != name_ || parameters != parameters_) {
+        wind_ = definition != nullptr ? CreateCurrentWind(name.c_str(), parameters.c_str())
+                                      : std::make_unique<CONSTANT_WIND>();
+        name_ = name;
+        parameters_ = parameters;
+        wind_->Update(clock_);
+    }
+    return *wind_;
+}
+
+void GAME_WORLD_WEATHER::FreeWind(float& x, float& north) {
+    const WIND& wind = Current();
+    x = wind.vector[0];
+    north = wind.vector[1];
+}
+
+float GAME_WORLD_WEATHER::WindStrengthLimit() {
+    return Current().speed;
+}
+
+VECTOR3 GAME_WORLD_WEATHER::WindAt(const VECTOR3&) {
+    const WIND& wind = Current();
+    return VECTOR3{wind.vector[0], wind.vector[1], 0.0f};
+}
+
+void GAME_WORLD_WEATHER::SetWindClock(std::uint32_t clockMs) {
+    clock_ = clockMs;
+    Current();
+    wind_->Update(clockMs);
+    DebugLogPrintf(nullptr, "Wind clock at %u: wind (%g, %g)\n", clockMs,
+                   static_cast<double>(wind_->vector[0]), static_cast<double>(wind_->vector[1]));
+}
+
+}  // namespace SKY

@@ -1,0 +1,96 @@
+#include "sky/game_sky.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "base/interfaces.h"
+#include "flight/testing/fake_physics_options.h"
+#include "sky/sky_colours.h"
+#include "world/defs/game_def.h"
+
+namespace {
+
+class GameSky : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SetCurrentGameDef(nullptr);
+        SKY::SkyLight() = SKY::SKY_LIGHT_STATE{};
+    }
+    GAME_DEF& Definition(const char* windName, const char* windParam) {
+        FAKE_PHYSICS_OPTIONS physics;
+        GAME::Install<PHYSICS_OPTIONS>(physics);
+        auto definition = std::make_unique<GAME_DEF>();
+        GAME::Remove<PHYSICS_OPTIONS>();
+        definition->windName = windName;
+        definition->windParam = windParam;
+        GAME_DEF& made = *definition;
+        SetCurrentGameDef(std::move(definition));
+        return made;
+    }
+};
+
+TEST_F(GameSky, WeatherBlowsTheDefinitionsWindAndFollowsItsChanges) {
+    SKY::GAME_WORLD_WEATHER weather;
+    Definition("Constant", "(Speed=3.0,Dir=270)");
+    float x = 1.0f, north = 1.0f;
+    weather.FreeWind(x, north);
+    EXPECT_NEAR(x, -3.0f, 1e-5f);
+    EXPECT_NEAR(north, 0.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(weather.WindStrengthLimit(), 3.0f);
+    const VECTOR3 at = weather.WindAt(VECTOR3{100.0f, 200.0f, 300.0f});
+    EXPECT_NEAR(at.x, -3.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(at.z, 0.0f);
+    // A new definition brings its own model, run on the mission clock.
+    Definition("RotateConstant", "(Speed=10,Time=10)");
+    weather.SetWindClock(256);
+    weather.FreeWind(x, north);
+    EXPECT_NEAR(x, 0.0f, 1e-4f);
+    EXPECT_NEAR(north, 10.0f, 1e-4f);
+    // An unknown name flies in a calm wind instead of none.
+    Definition("Hurricane", "(Speed=30)");
+    weather.SetWindClock(512);
+    EXPECT_FLOAT_EQ(weather.WindStrengthLimit(), 0.0f);
+    SetCurrentGameDef(nullptr);
+    weather.FreeWind(x, north);
+    EXPECT_FLOAT_EQ(x, 0.0f);
+}
+
+TEST_F(GameSky, ClockPlacesTheSunAndLightsTheWorld) {
+    GAME_DEF& definition = Definition("Constant", "");
+    definition.timeZone = 180;
+    SKY::GAME_WORLD_CLOCK clock;
+    SKY::GAME_WORLD_SKY sky;
+    WORLD_SKY::SUN sun;
+    WORLD_CLOCK_START start;
+    start.year = 1941;
+    start.month = 6;
+    start.day = 22;
+    start.hour = 10;
+    start.minute = 30;
+    start.timeSpeed = 1.0f;
+    start.nightSpeed = 2.0f;
+    start.startTick = 4'000'000'000u;
+    clock.Init(start);
+    WORLD_CLOCK_NOW now = clock.Update(start.startTick + 60u);
+    EXPECT_EQ(now.hour, 10);
+    EXPECT_EQ(now.minute, 31);
+    clock.SetSky(59.8, 29.3, now);
+    ASSERT_NE(clock.Sky(), nullptr);
+    ASSERT_TRUE(sky.Sun(sun));
+    EXPECT_GT(sun.direction.z, 0.5f) << "the morning sun stands high";
+    EXPECT_EQ(SKY::SkyLight().DayPhase, SKY::DAY_PHASE_DAY);
+    EXPECT_EQ(sun.ambient, 0xFF000000u | SKY::SkyLight().PackedAmbientColor);
+    EXPECT_EQ(sky.CockpitAmbient(0xFF123456u), 0xFF123456u);
+    const VECTOR3 dayLight = sun.colour;
+    // Half past ten at night: the sun below the horizon, darker light.
+    start.hour = 22;
+    clock.Init(start);
+    clock.SetSky(59.8, 29.3, clock.Update(start.startTick));
+    ASSERT_TRUE(sky.Sun(sun));
+    EXPECT_LT(sun.direction.z, 0.0f);
+    EXPECT_LT(sun.colour.x + sun.colour.y + sun.colour.z, dayLight.x + dayLight.y + dayLight.z);
+    EXPECT_NE(sky.CockpitAmbient(0xFF000000u), 0xFF000000u);
+}
+
+}  // namespace
