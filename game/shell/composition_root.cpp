@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai_console_command.h"
 #include "ai/ground_registry.h"
 #include "ai/pilot_triggers.h"
 #include "ai/scene_unit.h"
@@ -566,6 +567,17 @@ public:
     int HeldTriggers(const AI::UNITI&) override { return kNone; }
 };
 
+// The console command "ai" is refused online unless this is the AI host.
+class PROGRAM_AI_COMMAND_HOST : public AI::AI_COMMAND_HOST {
+public:
+    explicit PROGRAM_AI_COMMAND_HOST(SHELL::PROGRAM_PLANE_WORLD& world) : world_(world) {}
+    bool Online() override { return world_.Online(); }
+    bool AiHost() override { return StartOptions().aiHost != 0; }
+
+private:
+    SHELL::PROGRAM_PLANE_WORLD& world_;
+};
+
 // Without key layouts and device handling between games nothing is done.
 class NO_KEY_LAYOUTS : public KEY_LAYOUTS {
 public:
@@ -1029,6 +1041,7 @@ struct PARTS {
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
     SHELL::PROGRAM_PLANE_STORES planeStores{mission};
     NO_PILOT_TRIGGERS pilotTriggers;
+    PROGRAM_AI_COMMAND_HOST aiCommandHost{planeWorld};
     SHELL::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
     SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission, &combatObjects};
     SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
@@ -1364,6 +1377,7 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PLANE_STORES>(parts.planeStores);
     // Their triggers, as the computer pilots hold them.
     GAME::Install<AI::PILOT_TRIGGERS>(parts.pilotTriggers);
+    GAME::Install<AI::AI_COMMAND_HOST>(parts.aiCommandHost);
     // Their models carry copies of the kept muzzle fire and store models.
     GAME::Install<PLANES::PLANE_KEPT_MODELS>(parts.planeKeptModels);
     // Every frame checks their state and the smoke and dust they carry.
@@ -1495,6 +1509,7 @@ void RemoveGameInterfaces() {
     Parts().mission.SetObjectTypeReports(nullptr);
     GAME::Remove<PLANES::PLANE_KEPT_MODELS>();
     GAME::Remove<AI::PILOT_TRIGGERS>();
+    GAME::Remove<AI::AI_COMMAND_HOST>();
     GAME::Remove<PLANES::PLANE_STORES>();
     GAME::Remove<PLANES::PLANE_ROUNDS>();
     GAME::Remove<PLANES::PLANE_WORLD>();
