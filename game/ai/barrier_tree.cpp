@@ -77,4 +77,22 @@ std::vector<GROUND_OBSTACLE*> BARRIER_TREE::FindAt(const VECTOR3& point, float m
     return found;
 }
 
+std::vector<GROUND_OBSTACLE*> BARRIER_TREE::FindNear(float x, float y, float reach) const {
+    std::vector<GROUND_OBSTACLE*> found;
+    if (!(reach >= 0.0f))
+        return found;
+    for (std::int32_t cx = Square(x - reach, kCellShift); cx <= Square(x + reach, kCellShift); ++cx)
+        for (std::int32_t cy = Square(y - reach, kCellShift); cy <= Square(y + reach, kCellShift); ++cy) {
+            auto list = cells_.find(Key(cx, cy));
+            if (list == cells_.end())
+                continue;
+            for (GROUND_OBSTACLE* obstacle : list->second) {
+                const VECTOR3 centre = obstacle->ObstacleCentre();
+                if (std::fabs(centre.x - x) <= reach && std::fabs(centre.y - y) <= reach)
+                    found.push_back(obstacle);
+            }
+        }
+    return found;
+}
+
 }  // namespace AI

@@ -26,6 +26,10 @@ public:
     // point (x and y), the margin added to every side.
     std::vector<GROUND_OBSTACLE*> FindAt(const VECTOR3& point, float margin) const;
 
+    // The filed obstacles whose centre lies within reach of (x, y) on both
+    // axes, in the order of their cells.
+    std::vector<GROUND_OBSTACLE*> FindNear(float x, float y, float reach) const;
+
 private:
     static std::uint64_t CellOf(float x, float y);
 
