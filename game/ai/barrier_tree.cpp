@@ -20,14 +20,6 @@ bool Holds(const GROUND_OBSTACLE& obstacle, const VECTOR3& point, float margin) 
     return std::fabs(across) <= half.x + margin && std::fabs(along) <= half.y + margin;
 }
 
-// The cells whose centres may lie within reach of (x, y): one cell more on
-// each side for the truncation.
-CELL_BOX BoxAround(float x, float y, float reach) {
-    const auto low = [](float v) { return CellOf(v) > INT32_MIN ? CellOf(v) - 1 : INT32_MIN; };
-    const auto high = [](float v) { return CellOf(v) < INT32_MAX - 1 ? CellOf(v) + 2 : INT32_MAX; };
-    return CELL_BOX{low(x - reach), low(y - reach), high(x + reach), high(y + reach)};
-}
-
 }  // namespace
 
 void BARRIER_TREE::Insert(GROUND_OBSTACLE& obstacle) {
@@ -56,7 +48,7 @@ std::vector<GROUND_OBSTACLE*> BARRIER_TREE::CentresNear(float x, float y, float 
     std::vector<GROUND_OBSTACLE*> found;
     if (!(reach >= 0.0f))
         return found;
-    index_.VisitBox(BoxAround(x, y, reach), [&](GROUND_OBSTACLE& obstacle) {
+    index_.VisitBox(CellBoxAround(x, y, reach), [&](GROUND_OBSTACLE& obstacle) {
         const VECTOR3 centre = obstacle.ObstacleCentre();
         if (std::fabs(centre.x - x) <= reach && std::fabs(centre.y - y) <= reach)
             found.push_back(&obstacle);

@@ -13,6 +13,12 @@ std::int32_t CellOf(float metres) {
     return static_cast<std::int32_t>(cells);
 }
 
+CELL_BOX CellBoxAround(float x, float y, float reach) {
+    const auto low = [](float v) { return CellOf(v) > INT32_MIN ? CellOf(v) - 1 : INT32_MIN; };
+    const auto high = [](float v) { return CellOf(v) < INT32_MAX - 1 ? CellOf(v) + 2 : INT32_MAX; };
+    return CELL_BOX{low(x - reach), low(y - reach), high(x + reach), high(y + reach)};
+}
+
 namespace {
 
 // Bit i of v moved to bit 2i.

@@ -5,6 +5,7 @@
 // neighbouring cells lie close in the order. It answers every element in a
 // box of cells and the element nearest a cell that a filter accepts.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 
@@ -22,6 +23,10 @@ std::uint64_t MortonKey(std::int32_t cellX, std::int32_t cellY);
 struct CELL_BOX {
     std::int32_t x0, y0, x1, y1;  // [x0, x1) x [y0, y1)
 };
+
+// The cells whose elements may lie within reach (metres) of (x, y) on both
+// axes: one cell more on each side for the truncation.
+CELL_BOX CellBoxAround(float x, float y, float reach);
 
 template <class T>
 class QUADTREE {
