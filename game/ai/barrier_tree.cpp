@@ -9,14 +9,6 @@ namespace {
 
 constexpr float kWidestReach = 4096.0f;
 
-std::int32_t Square(float v, int shift) {
-    return static_cast<std::int32_t>(std::floor(v)) >> shift;
-}
-
-std::uint64_t Key(std::int32_t x, std::int32_t y) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
-}
-
 bool Holds(const GROUND_OBSTACLE& obstacle, const VECTOR3& point, float margin) {
     const VECTOR3 centre = obstacle.ObstacleCentre();
     const VECTOR3 half = obstacle.ObstacleHalfExtents();
@@ -30,51 +22,52 @@ bool Holds(const GROUND_OBSTACLE& obstacle, const VECTOR3& point, float margin) 
 
 }  // namespace
 
-std::uint64_t BARRIER_TREE::CellOf(float x, float y) {
-    return Key(Square(x, kCellShift), Square(y, kCellShift));
-}
-
 void BARRIER_TREE::Insert(GROUND_OBSTACLE& obstacle) {
-    Unregister(obstacle);
     const VECTOR3 centre = obstacle.ObstacleCentre();
     const VECTOR3 half = obstacle.ObstacleHalfExtents();
-    const std::uint64_t cell = CellOf(centre.x, centre.y);
-    cells_[cell].push_back(&obstacle);
-    cellOf_[&obstacle] = cell;
-    // A box too wide to walk around reaches only its own cell's neighbours.
+    const std::int32_t cx = CellOf(centre.x), cy = CellOf(centre.y);
+    if (auto filed = filed_.find(&obstacle); filed != filed_.end())
+        filed->second = index_.Move(filed->second, cx, cy);
+    else
+        filed_.emplace(&obstacle, index_.Insert(&obstacle, cx, cy));
+    // A box too wide to walk around reaches only its own neighbourhood.
     const float halfDiagonal = std::sqrt(half.x * half.x + half.y * half.y);
     if (halfDiagonal < kWidestReach)
         reach_ = std::max(reach_, halfDiagonal);
 }
 
 void BARRIER_TREE::Unregister(GROUND_OBSTACLE& obstacle) {
-    auto filed = cellOf_.find(&obstacle);
-    if (filed == cellOf_.end())
+    auto filed = filed_.find(&obstacle);
+    if (filed == filed_.end())
         return;
-    auto list = cells_.find(filed->second);
-    if (list != cells_.end()) {
-        auto& v = list->second;
-        v.erase(std::remove(v.begin(), v.end(), &obstacle), v.end());
-        if (v.empty())
-            cells_.erase(list);
-    }
-    cellOf_.erase(filed);
+    index_.Remove(filed->second);
+    filed_.erase(filed);
+}
+
+std::vector<GROUND_OBSTACLE*> BARRIER_TREE::CentresNear(float x, float y, float reach) const {
+    std::vector<GROUND_OBSTACLE*> found;
+    if (!(reach >= 0.0f))
+        return found;
+    index_.VisitBox(CellBoxAround(x, y, reach), [&](GROUND_OBSTACLE& obstacle) {
+        const VECTOR3 centre = obstacle.ObstacleCentre();
+        if (std::fabs(centre.x - x) <= reach && std::fabs(centre.y - y) <= reach)
+            found.push_back(&obstacle);
+    });
+    return found;
 }
 
 std::vector<GROUND_OBSTACLE*> BARRIER_TREE::FindAt(const VECTOR3& point, float margin) const {
-    std::vector<GROUND_OBSTACLE*> found;
     const float reach = reach_ + std::max(margin, 0.0f);
-    for (std::int32_t x = Square(point.x - reach, kCellShift); x <= Square(point.x + reach, kCellShift); ++x)
-        for (std::int32_t y = Square(point.y - reach, kCellShift); y <= Square(point.y + reach, kCellShift);
-             ++y) {
-            auto list = cells_.find(Key(x, y));
-            if (list == cells_.end())
-                continue;
-            for (GROUND_OBSTACLE* obstacle : list->second)
-                if (Holds(*obstacle, point, margin))
-                    found.push_back(obstacle);
-        }
+    std::vector<GROUND_OBSTACLE*> found = CentresNear(point.x, point.y, reach);
+    found.erase(
+        std::remove_if(found.begin(), found.end(),
+                       [&](const GROUND_OBSTACLE* obstacle) { return !Holds(*obstacle, point, margin); }),
+        found.end());
     return found;
+}
+
+std::vector<GROUND_OBSTACLE*> BARRIER_TREE::FindNear(float x, float y, float reach) const {
+    return CentresNear(x, y, reach);
 }
 
 }  // namespace AI

@@ -1,21 +1,19 @@
 #pragma once
 
-// AI::GRDTARGET_TREE: the ground targets the guns may aim at, filed by the
-// 1024-unit square of their position, with the watchers (gunners) aiming at
-// each. Taking a target out tells its watchers, once, and forgets them.
+// AI::GRDTARGET_TREE: the ground targets the guns may aim at, filed in the
+// spatial index by the cell of their position, with the watchers (gunners)
+// aiming at each. Taking a target out tells its watchers, once, and forgets them.
 
-#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "ai/spatial_index.h"
 #include "world/ground_registries.h"
 
 namespace AI {
 
 class GRDTARGET_TREE {
 public:
-    static constexpr int kCellShift = 10;
-
     // Files the target; a filed one moves to the new position.
     void Register(GROUND_TARGET& target, const VECTOR3& position);
     // Out of the tree, its watchers told; nothing when not filed.
@@ -31,18 +29,16 @@ public:
     void DropWatchers(const GROUND_TARGET& target);
 
     // The filed targets within range of the centre (horizontal distance to
-    // their filed position), of any side in the mask.
+    // their filed position), of any side in the mask, in the index's order.
     std::vector<GROUND_TARGET*> FindInRange(const VECTOR3& centre, float range, unsigned sideMask) const;
 
 private:
     struct PLACE {
-        std::uint64_t cell;
+        QUADTREE<GROUND_TARGET>::HANDLE handle;
         VECTOR3 position;
     };
-    static std::uint64_t CellOf(float x, float y);
-    void Unfile(GROUND_TARGET& target, std::uint64_t cell);
 
-    std::unordered_map<std::uint64_t, std::vector<GROUND_TARGET*>> cells_;
+    QUADTREE<GROUND_TARGET> index_;
     std::unordered_map<const GROUND_TARGET*, PLACE> places_;
     std::unordered_map<const GROUND_TARGET*, std::vector<GROUND_TARGET_WATCHER*>> watchers_;
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ai/task.h"
 #include "ai/unit.h"
 #include "ai/unit_tree.h"
 
@@ -44,7 +45,7 @@ void Remove(UNITFACTORYI* factory) {
 
 }  // namespace
 
-UNITI::UNITI() : handle_(UNIT_TREE::Enter(this)) {}
+UNITI::UNITI() : top_(&IdleTask()), handle_(UNIT_TREE::Enter(this)) {}
 
 UNITI::~UNITI() {
     NotifyGunTargetRemoved();

@@ -85,8 +85,7 @@ class GAME_MISSION_RUNTIME::TICKS : public TICK_OBJECTS, public FRAME_TIMERS {
 public:
     explicit TICKS(GAME_MISSION_RUNTIME& runtime) : runtime_(runtime) {}
     void StepTick() override {
-        if (runtime_.tickObjects_ != nullptr)
-            runtime_.tickObjects_->StepTick();
+        for (TICK_OBJECTS* objects : runtime_.tickObjects_) objects->StepTick();
         if (runtime_.projectiles_ != nullptr)
             runtime_.projectiles_->StepTick();
         if (runtime_.projectileWorld_ != nullptr)
@@ -108,6 +107,18 @@ GAME_MISSION_RUNTIME::~GAME_MISSION_RUNTIME() {
 
 // Both side records of the scripts take the player's country (its side
 // code, 0 "US" to 4 "JP"; -1 without a player).
+void GAME_MISSION_RUNTIME::SetTickObjects(std::vector<TICK_OBJECTS*> objects) {
+    // Null entries stand for nothing.
+    tickObjects_.clear();
+    for (TICK_OBJECTS* object : objects)
+        if (object != nullptr)
+            tickObjects_.push_back(object);
+}
+
+void GAME_MISSION_RUNTIME::SetTickObjects(TICK_OBJECTS* objects) {
+    SetTickObjects(std::vector<TICK_OBJECTS*>{objects});
+}
+
 void GAME_MISSION_RUNTIME::FillScriptSides() {
     const int side = settings_.aiHost ? -1 : settings_.chosenSide;
     for (int index = 0; index < 2; ++index) SCRIPT::MissionScripts().Side(index).side = side;
@@ -312,8 +323,7 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     frame_->SetTickObjects(nullptr);
     frame_->SetFrameTimers(nullptr);
     EndPlayerFlights();
-    if (tickObjects_ != nullptr)
-        tickObjects_->EndMission();
+    for (TICK_OBJECTS* objects : tickObjects_) objects->EndMission();
     // A player's plane out of the world (between two flights) goes too.
     if (GAME::IsInstalled<PLAYER_PLANES>())
         GAME::Use<PLAYER_PLANES>().DeletePlayerObject();

@@ -107,9 +107,10 @@ public:
     void CheckPlayerPlaneCollisions();
     void CheckPlayerGroundCollisions();
     void CheckProjectileProximity();
-    // What the parts above step each tick of every mission made from now on
-    // and take down with it (null: none).
-    void SetTickObjects(TICK_OBJECTS* objects) { tickObjects_ = objects; }
+    // What the parts above step each tick of every mission made from now on,
+    // in the list's order, and take down with it (empty or null: none).
+    void SetTickObjects(std::vector<TICK_OBJECTS*> objects);
+    void SetTickObjects(TICK_OBJECTS* objects);
     // The object type descriptors, filled while a mission exists, and the
     // program's wording of their reports.
     const OBJECT_TYPE_TABLE& ObjectTypes() const { return objectTypes_; }
@@ -199,7 +200,7 @@ private:
     int missionStartMinutes_ = 0;
     // Tick time of the next save of the pilot file.
     std::uint32_t nextPilotSave_ = 0;
-    TICK_OBJECTS* tickObjects_ = nullptr;
+    std::vector<TICK_OBJECTS*> tickObjects_;
     class TICKS;
     std::unique_ptr<TICKS> ticks_;
     MISSION_WORLD_TIME worldTime_;

@@ -117,6 +117,7 @@ struct PARTS {
     SORTIE::PROGRAM_PLANE_WORLD planeWorld{mission};
     PLANES::PROGRAM_PLANE_STORES planeStores{mission};
     NO_PILOT_TRIGGERS pilotTriggers;
+    PROGRAM_AI_COMMAND_HOST aiCommandHost{planeWorld};
     PLANES::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
     COCKPIT::PROGRAM_PLANE_STATE_HOST planeStates{mission, &combatObjects};
     PLANES::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
@@ -195,6 +196,7 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PLANE_STORES>(parts.planeStores);
     // Their triggers, as the computer pilots hold them.
     GAME::Install<AI::PILOT_TRIGGERS>(parts.pilotTriggers);
+    GAME::Install<AI::AI_COMMAND_HOST>(parts.aiCommandHost);
     // Their models carry copies of the kept muzzle fire and store models.
     GAME::Install<PLANES::PLANE_KEPT_MODELS>(parts.planeKeptModels);
     // Every frame checks their state and the smoke and dust they carry.
@@ -329,6 +331,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANES::PLANE_STATE_HOST>();
     Parts().mission.SetObjectTypeReports(nullptr);
     GAME::Remove<PLANES::PLANE_KEPT_MODELS>();
+    GAME::Remove<AI::AI_COMMAND_HOST>();
     GAME::Remove<AI::PILOT_TRIGGERS>();
     GAME::Remove<PLANES::PLANE_STORES>();
     GAME::Remove<PLANES::PLANE_ROUNDS>();

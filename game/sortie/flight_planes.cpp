@@ -9,6 +9,7 @@
 
 #include <strings.h>
 
+#include "ai/framework_ticks.h"
 #include "ai/regulable.h"
 #include "ai/unit_factory.h"
 #include "base/interfaces.h"
@@ -698,7 +699,8 @@ void FLIGHT_TICKS::StepTick() {
     StepParachutists();
     PLANES::HoldParachutistsAhead();
     StepBrokenOffParts();
-    AI::REGULABLE_BASE::RegulateAll();
+    // The computer units' timers, then every regulated object.
+    AI::StepFramework();
     PLANES::DeleteEmptyGroups();
     // The unit-bound dynamic missions follow their units' squares.
     COCKPIT::UpdateUnitMissions();

@@ -177,26 +177,41 @@ TEST_F(GameMissionRuntimeTest, MakesRunsAndTakesDownTheMissionWithItsScripts) {
 }
 
 // The tick objects of the parts above step once a tick of the mission's
-// frames and hear of its end while the mission still stands.
-TEST_F(GameMissionRuntimeTest, TheTickObjectsStepEveryTickAndHearTheMissionsEnd) {
+// frames, in the list's order, and hear of its end while the mission still
+// stands.
+TEST_F(GameMissionRuntimeTest, TheTickObjectsStepEveryTickInOrderAndHearTheMissionsEnd) {
+    static std::vector<int> order;
     struct COUNTING : MISSION_LOOP::TICK_OBJECTS {
-        int ticks = 0, ends = 0;
+        explicit COUNTING(int n) : number(n) {}
+        int number, ticks = 0, ends = 0;
         bool missionAtEnd = false;
-        void StepTick() override { ++ticks; }
+        void StepTick() override {
+            ++ticks;
+            order.push_back(number);
+        }
         void EndMission() override {
             ++ends;
             missionAtEnd = ::MISSION::Current() != nullptr;
         }
-    } objects;
-    runtime.SetTickObjects(&objects);
+    } first(1), second(2);
+    order.clear();
+    runtime.SetTickObjects({&first, nullptr, &second});
     runtime.MakeMission();
     Frames(6);
-    EXPECT_EQ(static_cast<std::uint32_t>(objects.ticks), runtime.Frame()->TicksRun());
-    EXPECT_GT(objects.ticks, 0);
+    EXPECT_EQ(static_cast<std::uint32_t>(first.ticks), runtime.Frame()->TicksRun());
+    EXPECT_EQ(second.ticks, first.ticks);
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[0], 1);
+    EXPECT_EQ(order[1], 2);
     runtime.DestroyMission();
-    EXPECT_EQ(objects.ends, 1);
-    EXPECT_TRUE(objects.missionAtEnd);
+    EXPECT_EQ(first.ends, 1);
+    EXPECT_EQ(second.ends, 1);
+    EXPECT_TRUE(first.missionAtEnd);
     runtime.SetTickObjects(nullptr);
+    runtime.MakeMission();
+    Frames(2);
+    runtime.DestroyMission();
+    EXPECT_EQ(second.ends, 1) << "an empty list steps nothing";
 }
 
 // The player's collisions run on the running mission's registry and end

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ai/ai_console_command.h"
 #include "base/interfaces.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
@@ -201,6 +202,8 @@ void RegisterGameConsoleItems() {
     RegisterVariable("sun_color", "", CONSOLE::BIFUNCTIONAL_WRAPPER(SetSunColorText, GetSunColorText), 1, 0);
     // "RunScript" and "StopAllScripts" start and stop mission scripts.
     SCRIPT::RegisterScriptCommands();
+    // "ai" runs the computer units' named commands.
+    AI::RegisterAiConsoleCommand();
     RegisterMissionConsoleItems();
 }
 
@@ -209,6 +212,7 @@ void UnregisterGameConsoleItems() {
     TESTBED::UnregisterTestbedCommands();
     for (const char* pattern : kPatterns) CONSOLE::UnregisterVariables(pattern);
     SCRIPT::UnregisterScriptCommands();
+    AI::UnregisterAiConsoleCommand();
     UnregisterMissionConsoleItems();
     UnregisterRenderVariables();
     UnregisterEnvironmentVariables();

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai_console_command.h"
 #include "ai/pilot_triggers.h"
 #include "ai/unit_views.h"
 #include "bitmaps/bitmap.h"
@@ -238,6 +239,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANES::PLANE_ROUNDS::kInterfaceName, PLANES::PLANE_ROUNDS::kInterfaceVersion},
         {PLANES::PLANE_STORES::kInterfaceName, PLANES::PLANE_STORES::kInterfaceVersion},
         {AI::PILOT_TRIGGERS::kInterfaceName, AI::PILOT_TRIGGERS::kInterfaceVersion},
+        {AI::AI_COMMAND_HOST::kInterfaceName, AI::AI_COMMAND_HOST::kInterfaceVersion},
         {PLANES::PLANE_KEPT_MODELS::kInterfaceName, PLANES::PLANE_KEPT_MODELS::kInterfaceVersion},
         {PLANES::PLANE_STATE_HOST::kInterfaceName, PLANES::PLANE_STATE_HOST::kInterfaceVersion},
         {PLANES::PLANE_SOUND_SETTINGS::kInterfaceName, PLANES::PLANE_SOUND_SETTINGS::kInterfaceVersion},
