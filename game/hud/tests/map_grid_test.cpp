@@ -9,35 +9,14 @@
 #include "hud/map_view.h"
 #include "hud/tests/map_test_support.h"
 #include "platform/display/message_box.h"
+#include "testing/fatal_throws.h"
 
 namespace {
 
 using MapGridTest = MAP_TEST::MAP_FIXTURE;
 
-struct FATAL_RAISED : std::runtime_error {
-    explicit FATAL_RAISED(const char* text) : std::runtime_error(text) {}
-};
-
-// For one test a fatal error throws, and its message box is answered at once.
-class FATAL_THROWS {
-public:
-    FATAL_THROWS()
-        : previousBox_(platform::SetMessageBoxResponder(
-              [](const std::string&, const std::string&, platform::MESSAGE_BOX_KIND) {
-                  return platform::MESSAGE_BOX_ANSWER::Ok;
-              })),
-          previousFatal_(CORE::SetFatalHandler([](const char* text) { throw FATAL_RAISED(text); })) {}
-    ~FATAL_THROWS() {
-        platform::SetMessageBoxResponder(previousBox_);
-        CORE::SetFatalHandler(previousFatal_);
-    }
-    FATAL_THROWS(const FATAL_THROWS&) = delete;
-    FATAL_THROWS& operator=(const FATAL_THROWS&) = delete;
-
-private:
-    platform::MESSAGE_BOX_RESPONDER previousBox_;
-    CORE::FATAL_HANDLER previousFatal_;
-};
+using TESTING::FATAL_RAISED;
+using TESTING::FATAL_THROWS;
 
 TEST_F(MapGridTest, PositionsReadAsRowAndColumn) {
     EXPECT_STREQ(MapCoordToText({-131072, 131072, 0}), " 1, A");

@@ -11,34 +11,13 @@
 #include "platform/display/message_box.h"
 #include "platform/storage/current_directory.h"
 #include "prefs/game_data.h"
+#include "testing/fatal_throws.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
-struct FATAL_RAISED : std::runtime_error {
-    explicit FATAL_RAISED(const char* text) : std::runtime_error(text) {}
-};
-
-// For one test a fatal error throws, and its message box is answered at once.
-class FATAL_THROWS {
-public:
-    FATAL_THROWS()
-        : previousBox_(platform::SetMessageBoxResponder(
-              [](const std::string&, const std::string&, platform::MESSAGE_BOX_KIND) {
-                  return platform::MESSAGE_BOX_ANSWER::Ok;
-              })),
-          previousFatal_(CORE::SetFatalHandler([](const char* text) { throw FATAL_RAISED(text); })) {}
-    ~FATAL_THROWS() {
-        platform::SetMessageBoxResponder(previousBox_);
-        CORE::SetFatalHandler(previousFatal_);
-    }
-    FATAL_THROWS(const FATAL_THROWS&) = delete;
-    FATAL_THROWS& operator=(const FATAL_THROWS&) = delete;
-
-private:
-    platform::MESSAGE_BOX_RESPONDER previousBox_;
-    CORE::FATAL_HANDLER previousFatal_;
-};
+using TESTING::FATAL_RAISED;
+using TESTING::FATAL_THROWS;
 
 // Runs MountGameData from the start folder with the program in its own
 // folder, and puts the current folder and the packed-file path back.
