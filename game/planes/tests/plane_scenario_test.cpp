@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/small_utilities.h"
 #include "base/testing/scoped_interface.h"
 #include "core/maths/random15.h"
 #include "flight/gun_element.h"
@@ -126,7 +127,9 @@ protected:
         PLANE_FIXTURE::SetUp();
         table_.LoadWeaponTable(GUN_TABLE::kPath);
         OBJECT_MODELS::SetCurrent(&sheets_);
+        // Both random sources the planes draw from, whatever ran before.
         SeedRandom15(113);
+        GAME::TABLE_RANDOM::Seed(113);
     }
     void TearDown() override {
         planes_.clear();
@@ -214,7 +217,7 @@ TEST_F(PlaneScenarioTest, TenThousandStepsGiveTheRecordedDigest) {
 
     EXPECT_GT(rounds, 0u) << "the gunners fought";
     EXPECT_FALSE(PLANES::PlaneParts().empty()) << "the break-up flung its pieces";
-    EXPECT_EQ(digest.value, 11142850102048996176ull);
+    EXPECT_EQ(digest.value, 3192681969361993539ull);
 }
 
 }  // namespace

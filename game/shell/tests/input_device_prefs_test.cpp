@@ -73,6 +73,9 @@ class InputDevicePrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         APP_TEST::ResetGameState();
+        // The no-device texts are the English words unless game texts are
+        // loaded; a case before this one may have left them loaded.
+        FreeGameTexts();
         FAKE_DEVICE_SERVICE::DEVICE stick{"Stick A", {}};
         stick.axes[0].present = stick.axes[1].present = true;
         stick.axes[3].minimum = 0;

@@ -143,7 +143,7 @@ namespace {
 
 TEST(StarCatalogue, TheGameDataHoldsAnEvenCatalogueOfRisingMagnitudes) {
     ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-    const ASTROLOGY::PROTO_SKY sky(CORE::STRING(ASTROLOGY::kStarCatalogueName));
+    const ASTROLOGY::PROTO_SKY sky{CORE::STRING(ASTROLOGY::kStarCatalogueName)};
     GAME::RFILE_SYSTEM::UnmountAll();
     const CORE::ARRAY<ASTROLOGY::STAR_DEF>& stars = sky.Stars();
     ASSERT_GE(stars.Count(), 4000);
