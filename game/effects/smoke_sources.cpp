@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/debug_log.h"
+#include "effects/debris_owner.h"
 #include "effects/effect_table.h"
 #include "effects/particle_objects.h"
 #include "scene/objects/scene_object.h"
@@ -260,11 +261,19 @@ void GAME_SMOKE_SOURCES::DeleteReleasedSmokeObjects() {
     }
     released_.clear();
     std::erase_if(sources_, [](const std::unique_ptr<SMOKE_SOURCE>& s) { return s->Released(); });
+    std::erase_if(debris_, [](const std::unique_ptr<DEBRIS_OWNER>& d) { return d->Released(); });
+}
+
+DEBRIS_INTERFACE* GAME_SMOKE_SOURCES::MakeDebris(OBJECT* model) {
+    std::erase_if(debris_, [](const std::unique_ptr<DEBRIS_OWNER>& d) { return d->Released(); });
+    debris_.push_back(std::make_unique<DEBRIS_OWNER>(model));
+    return debris_.back().get();
 }
 
 void GAME_SMOKE_SOURCES::DropAllObjects() {
     DeleteReleasedSmokeObjects();
     for (const auto& source : sources_) source->DropObject();
+    for (const auto& debris : debris_) debris->Clear();
 }
 
 int GAME_SMOKE_SOURCES::Live() const {

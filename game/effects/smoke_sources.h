@@ -7,7 +7,8 @@
 // direction. Each frame the source's controller follows the model; once its
 // system dies the object goes and the source stays inactive. A released
 // source whose object is in the scene keeps it there until the world's next
-// DeleteReleasedSmokeObjects; otherwise the object goes at once.
+// DeleteReleasedSmokeObjects; otherwise the object goes at once. The
+// debris of an owner is a DEBRIS_OWNER (debris_owner.h).
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,7 @@ int SmokeEffectId(int kind);
 // owner's frame; false (nothing written) for a direction shorter than 1e-5.
 bool EmissionRotation(const VECTOR3& direction, MATRIX4& out);
 
+class DEBRIS_OWNER;
 class GAME_SMOKE_SOURCES;
 class SMOKE_SOURCE;
 
@@ -103,21 +105,27 @@ public:
     ~GAME_SMOKE_SOURCES() override;
     // Null for a kind outside 0..24 or while no effect table is loaded.
     SMOKE_INTERFACE* AddSmoke(OBJECT* model, int kind, const VECTOR3& point) override;
+    // The owner's debris; released ones are freed at the next call and
+    // with the released smoke objects.
+    DEBRIS_INTERFACE* MakeDebris(OBJECT* model) override;
 
     // Deletes the objects of released sources that were in the scene, last
     // first, and frees the released sources.
     void DeleteReleasedSmokeObjects();
     // Takes every source's object out of the scene and deletes it (the
-    // world goes); the sources stay with their owners, inactive.
+    // world goes), and every debris object; the sources and debris stay
+    // with their owners, the sources inactive.
     void DropAllObjects();
     int Live() const;
     const std::vector<std::unique_ptr<SMOKE_SOURCE>>& Sources() const { return sources_; }
     const std::vector<OBJECT*>& ReleasedObjects() const { return released_; }
+    const std::vector<std::unique_ptr<DEBRIS_OWNER>>& Debris() const { return debris_; }
 
 private:
     friend class SMOKE_SOURCE;
     std::vector<std::unique_ptr<SMOKE_SOURCE>> sources_;
     std::vector<OBJECT*> released_;
+    std::vector<std::unique_ptr<DEBRIS_OWNER>> debris_;
 };
 
 }  // namespace EFFECTS

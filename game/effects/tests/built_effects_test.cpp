@@ -3,7 +3,8 @@
 // folder, and the shock-wave ring loads. On OpenGL (headless, skipped
 // without a context) an additive one-stream effect ahead of the camera
 // colours the middle of the screen after ten steps and leaves the corners
-// clear.
+// clear, and a large debris burst ahead of the camera leaves grey fragments
+// near the middle three steps on.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,10 @@
 #include <fstream>
 #include <string>
 
+#include "base/interfaces.h"
+#include "base/small_utilities.h"
+#include "effects/debris_owner.h"
+#include "effects/debris_system.h"
 #include "effects/effect_table.h"
 #include "effects/particle_objects.h"
 #include "effects/stream_drawing.h"
@@ -27,6 +32,7 @@
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
 #include "scene/view/scene.h"
+#include "world/testing/fake_world_queries.h"
 
 namespace {
 
@@ -185,6 +191,69 @@ TEST_F(BuiltEffectsOnGl, AnAdditiveEffectAheadOfTheCameraColoursTheMiddleOfTheSc
     EXPECT_FALSE(Clear(centre)) << std::hex << centre;
     const int red = static_cast<int>((centre >> 16) & 0xFF), blue = static_cast<int>(centre & 0xFF);
     EXPECT_GT(red, blue) << std::hex << centre;  // the effect's orange
+    for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
+        EXPECT_TRUE(Clear(pixels[at])) << std::hex << pixels[at];
+}
+
+TEST_F(BuiltEffectsOnGl, ADebrisBurstAheadOfTheCameraLeavesGreyFragmentsNearTheMiddle) {
+    auto* parameters = new CAM_PARAMS_PROJECTED();
+    parameters->nearDistance = 0.5f;
+    parameters->farDistance = 100.0f;
+    parameters->ownSettings = 1;
+    MATRIX4 place = MATRIX4::Identity;
+    place.m[3][2] = 6;
+    OBJECT_HOLDER camera(new OBJECT(place));
+    camera->SetRenderObject(new RCAMERA("camera", parameters));
+    struct QUERIES : GAME_TESTING::FAKE_WORLD_QUERIES {  // no world: the camera at the origin
+        QUERIES() { GAME::Install<WORLD_QUERIES>(*this); }
+        ~QUERIES() override { GAME::Remove<WORLD_QUERIES>(); }
+    } queries;
+    GAME::TABLE_RANDOM::Seed(4711);
+    // The fragments are lit by the sun only: from behind the camera.
+    RENDER::EnableSunLight(1);
+    RENDER::SUN_LIGHT sun;
+    sun.direction = {0.3f, 0.2f, -0.93f};
+    RENDER::SetSunLight(sun);
+    RENDER::SetAmbientColor(0xFF606060u);
+    EFFECTS::DEBRIS_OWNER owner(nullptr);
+    owner.AddHit(1, VECTOR3{0, 0, 0}, nullptr);
+    ASSERT_NE(owner.Object(), nullptr);
+    SCENE scene;
+    scene.AddObject(camera.get());
+    scene.AddObject(owner.Object());
+    int width = 0, height = 0;
+    CORE::ARRAY<std::uint32_t> pixels;
+    // The burst spawns at the first frame; three steps follow.
+    for (int frame = 0; frame <= 3; ++frame) {
+        RENDER::BeginScene();
+        RENDER::CLEAR_PARAMS clear;
+        clear.clearTarget = clear.clearDepth = 1;
+        clear.color = kClearColour;
+        clear.depth = 1.0f;
+        RENDER::Clear(&clear);
+        scene.Render(0);
+        RENDER::EndScene();
+        FakeNow() += 20;
+    }
+    d8_->ReadFrameBuffer(width, height, pixels);
+    scene.RemoveObject(camera.get());
+    scene.RemoveObject(owner.Object());
+    RENDER::EnableSunLight(0);
+    ASSERT_GT(owner.System()->LiveCount(), 0);
+    ASSERT_EQ(pixels.Count(), width * height);
+    ASSERT_GT(width, 0);
+    if (const char* out = std::getenv("OXLIN_DEBRIS_PICTURE"))
+        WritePpm(out, width, height, pixels);
+    int grey = 0;
+    for (int y = height / 4; y < 3 * height / 4; ++y)
+        for (int x = width / 4; x < 3 * width / 4; ++x) {
+            const std::uint32_t p = pixels[y * width + x];
+            const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF),
+                      b = static_cast<int>(p & 0xFF);
+            if (!Clear(p) && std::abs(r - g) <= 8 && std::abs(g - b) <= 8 && r > 0x20)
+                ++grey;
+        }
+    EXPECT_GT(grey, 20);
     for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
         EXPECT_TRUE(Clear(pixels[at])) << std::hex << pixels[at];
 }

@@ -25,20 +25,7 @@ using EFFECTS_TESTING::FakeNow;
 
 constexpr int kFixtureId = 40;
 
-// The scene list of a world: objects in it, none deleted here.
-class FAKE_OBJECT_WORLD : public OBJECT_WORLD {
-public:
-    std::vector<OBJECT*> listed;
-    void AddCamDependedObject(OBJECT* model) override { listed.push_back(model); }
-    void DeleteCamDependedObject(OBJECT* model, bool destroy) override {
-        std::erase(listed, model);
-        if (destroy)
-            DeleteSceneObject(model);
-    }
-    void AddSecondSceneObject(OBJECT*) override {}
-    void DeleteSecondSceneObject(OBJECT*, bool) override {}
-    bool Lists(const OBJECT* o) const { return std::find(listed.begin(), listed.end(), o) != listed.end(); }
-};
+using EFFECTS_TESTING::FAKE_OBJECT_WORLD;
 
 class EffectObjects : public EFFECTS_TESTING::RENDERED {
 protected:

@@ -2,10 +2,11 @@
 
 // Shared pieces of the effects tests: fatal errors caught as exceptions
 // (with their message), the recording renderer set up for a test, a fake
-// game clock, and descriptions written as text.
+// game clock, descriptions written as text, and a world's scene list.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,8 @@
 #include "files/fatal_report.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
+#include "scene/objects/scene_object.h"
+#include "world/interface_object.h"
 
 namespace EFFECTS_TESTING {
 
@@ -95,5 +98,20 @@ inline std::string OneStream(const std::string& extra, const char* type = "PARTI
            "TextureName fx_spot.tga\nIsAddOperation YES\n" +
            extra + "[Stream]\nEmitter 1\nStreamPattern 1\n";
 }
+
+// The scene list of a world: objects in it, none deleted here.
+class FAKE_OBJECT_WORLD : public OBJECT_WORLD {
+public:
+    std::vector<OBJECT*> listed;
+    void AddCamDependedObject(OBJECT* model) override { listed.push_back(model); }
+    void DeleteCamDependedObject(OBJECT* model, bool destroy) override {
+        std::erase(listed, model);
+        if (destroy)
+            DeleteSceneObject(model);
+    }
+    void AddSecondSceneObject(OBJECT*) override {}
+    void DeleteSecondSceneObject(OBJECT*, bool) override {}
+    bool Lists(const OBJECT* o) const { return std::find(listed.begin(), listed.end(), o) != listed.end(); }
+};
 
 }  // namespace EFFECTS_TESTING

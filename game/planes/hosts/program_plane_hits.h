@@ -109,7 +109,7 @@ public:
     bool ForceFeedbackOn() override;
     void ForceFeedbackHit(float strength, float direction) override;
     void ForceFeedbackStrongHit() override;
-    // Debris bursts are counted per plane (no debris is drawn yet).
+    // Debris bursts are counted per plane for the debug log.
     void AddDebrisHit(PLANES::PLANE& plane, int type, const VECTOR3& point) override;
     void SetLastTarget(const std::string& text) override { lastTarget_ = text; }
     const std::string& LastTarget() const { return lastTarget_; }
