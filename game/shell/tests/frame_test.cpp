@@ -37,6 +37,8 @@ class FrameTest : public APP_TEST::STARTED_APPLICATION {
 protected:
     void SetUp() override {
         STARTED_APPLICATION::SetUp();
+        // A case whose step raised mid-frame leaves its scene open.
+        SCENE_FRAME::End(nullptr);
         AppState().frameObject = std::make_unique<COUNTING_STEP>(&steps);
     }
 
