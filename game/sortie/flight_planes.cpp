@@ -32,6 +32,7 @@
 #include "mission/live_projectiles.h"
 #include "mission/mission.h"
 #include "mission/mission_frame.h"
+#include "mission/player_control_input.h"
 #include "mission/preloaded_models.h"
 #include "mission/projectile.h"
 #include "net/client/batches.h"
@@ -666,6 +667,11 @@ void PROGRAM_PLANE_WORLD::SendPlaneStart(int objectNumber, int airfield, int fla
 
 std::string PROGRAM_PLANE_WORLD::ClockText() {
     return FormatClock(LocalTimeMinutes()).c_str();
+}
+
+void PROGRAM_PLANE_WORLD::ResetPlayerControls(float throttle) {
+    if (MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = mission_.Controls())
+        controls->ResetPlayerControls(throttle);
 }
 
 bool PROGRAM_PLANE_WORLD::RequestAirfieldService(PLANES::PLANE& plane) {

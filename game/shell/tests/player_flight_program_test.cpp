@@ -104,4 +104,25 @@ TEST(PlayerFlightProgram, ACrashInFlightReadsAsACrash) {
     EXPECT_TRUE(settled) << r.probe;
 }
 
+// After an air start the throttle stays at full under the steering keys:
+// the first key once dropped it to the ground throttle of the data.
+TEST(PlayerFlightProgram, AnAirStartKeepsFullThrottleUnderTheSteeringKeys) {
+    constexpr int kLeftArrow = 80;
+    const SCENARIO_RUN r = RunScenario(
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "testbed_at \"25 testbed_probe probe.jsonl\"\r\n"
+        "testbed_at \"60 testbed_probe probe.jsonl\"\r\n",
+        61,
+        "30 key " + std::to_string(kLeftArrow) + "\n34 keyup " + std::to_string(kLeftArrow) + "\n40 key " +
+            std::to_string(kUpArrow) + "\n44 keyup " + std::to_string(kUpArrow) + "\n");
+    ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+    for (int frame : {25, 60}) {
+        const std::string plane = LineOf(r.probe, frame, "plane", "\"player\":true");
+        EXPECT_NEAR(Field(plane, "throttle"), 1.0, 1e-4) << frame << "\n" << plane;
+    }
+    // The keys steered: the nose-down key left the fighter descending.
+    const std::string plane = LineOf(r.probe, 60, "plane", "\"player\":true");
+    EXPECT_LT(Field(plane, "pitch"), -0.02) << plane;
+}
+
 }  // namespace
