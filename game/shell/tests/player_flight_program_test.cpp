@@ -125,4 +125,49 @@ TEST(PlayerFlightProgram, AnAirStartKeepsFullThrottleUnderTheSteeringKeys) {
     EXPECT_LT(Field(plane, "pitch"), -0.02) << plane;
 }
 
+// Keys as a window gives them: the press, then the typed character (none
+// for Enter's own line end here), then the release.
+std::string Typed(int frame, int scancode, int character) {
+    std::string events = std::to_string(frame) + " key " + std::to_string(scancode) + "\n";
+    if (character != 0)
+        events += std::to_string(frame) + " char " + std::to_string(character) + "\n";
+    return events + std::to_string(frame + 1) + " keyup " + std::to_string(scancode) + "\n";
+}
+
+// The line of the debug log that starts with the head ("" when none).
+std::string LogLine(const std::string& output, const std::string& head) {
+    const std::size_t at = output.find(head);
+    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+}
+
+// While the console is open its keys stay out of the game: p does not
+// pause, Enter does not open the chat line, m does not switch the map, and
+// the grave accent that closes the console types nothing into the game.
+// The same keys with the console closed do reach it.
+TEST(PlayerFlightProgram, AnOpenConsoleKeepsItsKeysFromTheGame) {
+    constexpr int kGrave = 53, kP = 19, kM = 16, kEnter = 40;
+    const std::string keys = Typed(40, kP, 'p') + Typed(44, kEnter, 0) + Typed(48, kM, 'm');
+    const struct {
+        const char* name;
+        bool console;
+    } cases[] = {{"console open", true}, {"console closed", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = c.console ? Typed(30, kGrave, '`') + keys + Typed(60, kGrave, '`') : keys;
+        const SCENARIO_RUN r = RunScenario("mission_plane \"Fighter_One air player\"\r\n", 81, input);
+        ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+        const std::string pause = LogLine(r.run.output, "Pause text at the mission's end:");
+        const std::string hud = LogLine(r.run.output, "Flight HUD at the mission's end:");
+        ASSERT_FALSE(pause.empty() || hud.empty()) << r.run.output;
+        if (c.console) {
+            EXPECT_NE(pause.find("asked in 0 frames"), std::string::npos) << pause;
+            EXPECT_NE(hud.find("chat line drawn in 0 frames, last \"\";"), std::string::npos) << hud;
+        } else {
+            EXPECT_EQ(pause.find("asked in 0 frames"), std::string::npos) << "p paused the game\n" << pause;
+            EXPECT_EQ(hud.find("chat line drawn in 0 frames"), std::string::npos) << "Enter opened the chat\n"
+                                                                                  << hud;
+        }
+    }
+}
+
 }  // namespace
