@@ -205,7 +205,8 @@ void GAME_MISSION_RUNTIME::EndPlayerFlights() {
         return;
     PLAYER_PLANES& planes = GAME::Use<PLAYER_PLANES>();
     if (frame_->End().resultSettled == 0 && planes.PlayerObject() != nullptr && planes.PlayerIsPlane())
-        playerFlight_->EndPlayerFlight(FLIGHT_END_STATE::kLeaveMission | 1, nullptr);
+        playerFlight_->EndPlayerFlight(PLAYER_FLIGHT::MissionEndCode(planes.FlightEndPlayer().flightState),
+                                       nullptr);
     playerFlight_.reset();
 }
 

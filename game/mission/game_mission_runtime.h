@@ -149,7 +149,8 @@ public:
     // The player's flights over PLAYER_PLANES (null without it or a
     // mission): made with each mission, whose first flight (not the AI
     // host's) starts in the chosen plane at once; at the mission's end a
-    // flight without a settled result ends with the leave code 0x11.
+    // flight without a settled result ends with the leave code (0x11 on the
+    // ground, 0x10 in the air: PLAYER_FLIGHT::MissionEndCode).
     PLAYER_FLIGHT* PlayerFlight() { return playerFlight_.get(); }
     // The running mission's (null: none).
     static PLAYER_FLIGHT* RunningPlayerFlight();

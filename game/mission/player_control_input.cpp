@@ -25,10 +25,13 @@ float FadeSince(std::uint32_t start, std::uint32_t frameTime) {
 
 }  // namespace
 
-void PLAYER_CONTROL_INPUT::ResetPlayerControls() {
+void PLAYER_CONTROL_INPUT::ResetPlayerControls(float throttle) {
     const std::array<float, 3> trim = state_.trim;
     state_ = CONTROL_STATE();
     state_.trim = trim;
+    state_.throttle = throttle;
+    if (const CONTROL_DEVICES devices = plane_.Devices(); devices.throttle)
+        lastThrottleAxis_ = devices.throttleAxis;
     effects_ = PILOT_EFFECTS();
     oxygenFade_ = 0.0f;
     bailOutUntil_ = 0;

@@ -95,8 +95,10 @@ public:
     // rate or a device steered). frameTime is the frame clock, tickTime the
     // tick clock (milliseconds).
     bool ProcessPlayerControls(std::uint32_t frameTime, std::int32_t tickTime);
-    // A plane is placed for its start: deflections, throttle and brake back.
-    void ResetPlayerControls();
+    // A plane is placed for its start: deflections, key rates and brake
+    // back, the throttle given; with a throttle lever its place now becomes
+    // the last one, so that the lever does not jump the throttle.
+    void ResetPlayerControls(float throttle);
     // A lever move beyond its threshold, or onto an end stop; updates the
     // last value and gives the move.
     bool ReadThrottleAxis(float axis, bool throttleFlag, bool forceFeedbackStick, float sensitivity,

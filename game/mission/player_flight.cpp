@@ -27,6 +27,11 @@ PLANE_DISPOSAL PLAYER_FLIGHT::Disposal(int landed, int destroyed, int onWater, i
     return PLANE_DISPOSAL::NONE;
 }
 
+int PLAYER_FLIGHT::MissionEndCode(int flightState) {
+    const bool airborne = flightState == 1 || flightState == 2;
+    return FLIGHT_END_STATE::kLeaveMission | (airborne ? 0 : 1);
+}
+
 bool PLAYER_FLIGHT::NeedsHomeAirfield(const FLIGHT_START_FACTS& facts) {
     return facts.online || facts.gameType != 3 || (facts.airStart && !facts.startOnShip);
 }

@@ -112,6 +112,10 @@ public:
     const FLIGHT_RESULT& LastResult() const { return last_; }
 
     static PLANE_DISPOSAL Disposal(int landed, int destroyed, int onWater, int crashLanded);
+    // The code of a flight the mission's end leaves unsettled: a plane on
+    // the ground (flight state 0 or 3) leaves landed (0x11); one still in
+    // the air (1 or 2) leaves without a result (0x10).
+    static int MissionEndCode(int flightState);
     // Whether the flight cannot start without a home airfield.
     static bool NeedsHomeAirfield(const FLIGHT_START_FACTS& facts);
 

@@ -244,10 +244,14 @@ void PLANE::PlaceForStart(bool onGround, const VECTOR3* position, const VECTOR3*
     if (onDeck_ && nearDeck_ != nullptr)
         JoinDeckList(*nearDeck_);
     gunners_->SendOwnerEvent(kGunsUsable);
-    if (!onGround && human_) {
+    if (!human_ || IsRemote())
+        return;
+    // In the air at full throttle on all engines; the player's controls
+    // start from the throttle the plane got, so the first key keeps it.
+    if (!onGround)
         SetThrottle(1.0f, 0);
-        PlayerControlValues().throttle = 1.0f;
-    }
+    PlayerControlValues().throttle = throttleCommand;
+    PlaneWorld().ResetPlayerControls(PlayerControlValues().throttle);
 }
 
 // The player's controls start a sortie centred, the lever down on the

@@ -60,6 +60,9 @@ struct PLANE_WORLD {
     // The mission's switch holding back the bomb, drop-tank and torpedo
     // releases of every plane but the player's.
     virtual bool StoreReleasesHeld() { return false; }
+    // The player's plane was placed for a start with the throttle: the
+    // player's controls take it (and the lever's place as their last).
+    virtual void ResetPlayerControls(float /*throttle*/) {}
     // The local time of day as the clock shows it ("" unknown).
     virtual std::string ClockText() { return std::string(); }
 };

@@ -33,6 +33,7 @@
 #include "mission/live_projectiles.h"
 #include "mission/mission.h"
 #include "mission/mission_frame.h"
+#include "mission/player_control_input.h"
 #include "mission/preloaded_models.h"
 #include "mission/projectile.h"
 #include "net/client/batches.h"
@@ -392,17 +393,20 @@ void StartPlane(const PLANE_REQUEST& request) {
     }
 }
 
-// The player's plane whose flight ended in its step: while flying it is
+// The player's plane whose flight ended in its step: while flying, or
+// wrecked (state 4) in the step that took it out of the air, it is
 // destroyed (result 6, it explodes); standing after a crash-landing
 // (state 3) or a landing it ends with result 2 or 1, left as a wreck or
-// sunk on water; the next plane follows.
-void EndPlayersStep(PLANES::PLAYER_PLANE& plane) {
+// sunk on water; the next plane follows. stateBefore is its flight state
+// before the step.
+void EndPlayersStep(PLANES::PLAYER_PLANE& plane, int stateBefore) {
     MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
     // After a bail-out the flight ends with the player's parachutist.
     if (flight == nullptr || PlayerParachutistLive())
         return;
     const int state = plane.flightState;
-    if (state <= 2) {
+    const bool wasFlying = stateBefore == 1 || stateBefore == 2;
+    if (state <= 2 || (state >= 4 && wasFlying)) {
         flight->EndPlayerFlight(6, nullptr);
         flight->CreatePlayerPlane(0, 1, 0, 0);
         return;
@@ -666,6 +670,11 @@ std::string PROGRAM_PLANE_WORLD::ClockText() {
     return FormatClock(LocalTimeMinutes()).c_str();
 }
 
+void PROGRAM_PLANE_WORLD::ResetPlayerControls(float throttle) {
+    if (MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = mission_.Controls())
+        controls->ResetPlayerControls(throttle);
+}
+
 bool PROGRAM_PLANE_WORLD::RequestAirfieldService(PLANES::PLANE& plane) {
     return PLANES::RequestPlayersService(plane, true);
 }
@@ -686,13 +695,14 @@ void FLIGHT_TICKS::StepTick() {
         HoldTriggers(*plane);
         HoldRelease(*plane);
         ReloadPlayersOrdnance(*plane);
+        const int stateBefore = plane->flightState;
         if (plane->Step())
             continue;
         plane->OnStepEnded();
         ForgetFiring(plane);
         ForgetWingBreak(plane);
         if (plane == PLANES::PLAYER_PLANE::Current())
-            EndPlayersStep(*PLANES::PLAYER_PLANE::Current());
+            EndPlayersStep(*PLANES::PLAYER_PLANE::Current(), stateBefore);
         else if (!plane->IsHuman())
             delete plane;
     }

@@ -79,6 +79,8 @@ public:
     void SendRepairNotice(int scene) override;
     // The player's plane standing at an airfield asks the AI host for service.
     bool RequestAirfieldService(PLANES::PLANE& plane) override;
+    // The mission's player's controls take the start's throttle.
+    void ResetPlayerControls(float throttle) override;
     // The local time of day in the clock's form.
     std::string ClockText() override;
     void MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind, int source) override;

@@ -278,6 +278,33 @@ TEST_F(GameMissionRuntimeTest, TheMissionStartsThePlayersFlightAndItsEndSettlesI
     GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
 }
 
+// A flight the mission's end leaves unsettled reads as a landing only when
+// the plane is on the ground; still in the air it leaves without a result
+// (no text, the flight-end code 0x1A).
+TEST_F(GameMissionRuntimeTest, TheMissionsEndLandsOnlyAPlaneOnTheGround) {
+    GAME_TESTING::FAKE_PLAYER_PLANES planes;
+    INTERFACE_OBJECT plane(new OBJECT(MATRIX4::Identity), "p.o6", nullptr, 0, false);
+    planes.madePlane = &plane;
+    GAME::Install<MISSION_LOOP::PLAYER_PLANES>(planes);
+    const struct {
+        int flightState;
+        int code;
+        bool text;
+    } cases[] = {{0, 0x11, true}, {3, 0x11, true}, {1, 0x1A, false}, {2, 0x1A, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flightState);
+        planes.losses.clear();
+        planes.results.clear();
+        planes.facts.flightState = c.flightState;
+        runtime.MakeMission();
+        runtime.DestroyMission();
+        ASSERT_EQ(planes.losses.size(), 1u);
+        EXPECT_EQ(planes.losses[0].code, c.code);
+        EXPECT_EQ(planes.results.size(), c.text ? 1u : 0u);
+    }
+    GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
+}
+
 // Leaving ends the running mission's key capture and leaves the rest to the shell.
 TEST_F(GameMissionRuntimeTest, LeavingEndsTheKeyCaptureAndLeavesTheQuitToTheShell) {
     EXPECT_FALSE(runtime.LeaveMission()) << "no mission";

@@ -131,3 +131,29 @@ TEST(PlayerControlInput, TheBailOutConfirmationLastsTwoSecondsOfTickTime) {
     controls.ProcessPlayerControls(0, 3001);
     EXPECT_FALSE(controls.BailOutPending());
 }
+
+// A start's reset takes the plane's throttle: a steering key afterwards
+// keeps it, the old flight's deflections and key rates are gone, and a
+// lever resting where it stood does not move the throttle until it moves.
+TEST(PlayerControlInput, AStartsResetKeepsTheThrottleItGivesUnderTheKeysAndAResetingLever) {
+    GAME_TESTING::FAKE_PLAYER_CONTROL_PLANE plane;
+    PLAYER_CONTROL_INPUT controls(plane);
+    controls.State().deflection = {0.0f, -0.9f, 0.0f};
+    controls.AddKeyRate(MISSION_LOOP::kElevatorRate, -0.5f);
+    controls.ResetPlayerControls(1.0f);
+    controls.AddKeyRate(MISSION_LOOP::kAileronRate, 0.032f);
+    EXPECT_TRUE(controls.ProcessPlayerControls(1000, 1000));
+    ASSERT_EQ(plane.values.size(), 1u);
+    EXPECT_EQ(plane.values[0].throttle, 1.0f);
+    EXPECT_GT(plane.values[0].aileron, 0.0f);
+    EXPECT_EQ(plane.values[0].elevator, 0.0f) << "the old flight's nose-down went with the reset";
+
+    plane.devices.throttle = true;
+    plane.devices.throttleAxis = 0.3f;
+    controls.ResetPlayerControls(1.0f);
+    controls.ProcessPlayerControls(1020, 1020);
+    EXPECT_EQ(plane.values.back().throttle, 1.0f) << "the lever at rest";
+    plane.devices.throttleAxis = 0.6f;
+    controls.ProcessPlayerControls(1040, 1040);
+    EXPECT_FLOAT_EQ(plane.values.back().throttle, 0.6f) << "the lever moved";
+}

@@ -28,6 +28,8 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     std::uint32_t tournamentStart = 0;
     std::vector<MESSAGE> messages;
     std::vector<int> destroyed;
+    // The throttles the player's controls were reset to, in order.
+    std::vector<float> controlResets;
     float worldMin = -10000.0f, worldMax = 10000.0f;  // the world square
     int registered = 0;
     int serviceRequests = 0;
@@ -73,6 +75,7 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
         return serviceSends;
     }
     std::string ClockText() override { return clock; }
+    void ResetPlayerControls(float throttle) override { controlResets.push_back(throttle); }
 };
 
 }  // namespace GAME_TESTING

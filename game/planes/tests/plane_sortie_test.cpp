@@ -171,14 +171,15 @@ TEST_F(PlaneSortieTest, AnOfflineTypeThreeGameSetsThePlayersAirStartHeight) {
 
 // The player's controls left over from the last flight start centred: in
 // the air with the lever up and the throttle full, on the ground with the
-// lever down and the throttle command as it was; a computer plane's start
-// leaves them alone.
+// lever down and the ground start's throttle, which the mission's controls
+// take too; a computer plane's start leaves them alone.
 TEST_F(PlaneSortieTest, ThePlayersStartCentresHisControls) {
     const struct {
         bool human, onGround;
         float lever, throttle;
-    } cases[] = {{true, false, 0.0f, 1.0f}, {true, true, 1.0f, 0.3f}, {false, false, 0.7f, 0.3f}};
+    } cases[] = {{true, false, 0.0f, 1.0f}, {true, true, 1.0f, 0.1f}, {false, false, 0.7f, 0.3f}};
     for (const auto& c : cases) {
+        world_.controlResets.clear();
         PLANES::PLAYER_CONTROL_VALUES& values = PLANES::PlayerControlValues();
         values = PLANES::PLAYER_CONTROL_VALUES{};
         values.roll = values.pitch = values.yaw = 0.5f;
@@ -199,6 +200,9 @@ TEST_F(PlaneSortieTest, ThePlayersStartCentresHisControls) {
         EXPECT_EQ(values.throttle, c.throttle) << c.human << c.onGround;
         if (c.human) {
             EXPECT_EQ(plane->Lever(), c.lever);
+            EXPECT_EQ(world_.controlResets, std::vector<float>{c.throttle});
+        } else {
+            EXPECT_TRUE(world_.controlResets.empty());
         }
         values = PLANES::PLAYER_CONTROL_VALUES{};
     }

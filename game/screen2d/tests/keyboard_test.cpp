@@ -8,7 +8,10 @@
 
 #include "base/command_table.h"
 #include "base/events/game_clock.h"
+#include "console/output/edit_line.h"
 #include "files/text_buffer.h"
+#include "platform/devices/game_keys.h"
+#include "screen2d/keys/keyboard_input.h"
 
 namespace {
 
@@ -231,6 +234,42 @@ TEST(CommandTable, RunsByNameAndKeepsTenLines) {
     EXPECT_EQ(table.History(1), "who is there");
     table.Remove(&who);
     EXPECT_EQ(table.Execute("who"), 0);
+}
+
+// The window's input while the console is open: presses and characters stay
+// out of the game's queue, the release of a key held from before the
+// console opened still enters it; the console key's character never does.
+TEST_F(Keyboard, AnOpenConsoleKeepsTheWindowsKeysFromTheQueue) {
+    static std::vector<int> chars;
+    chars.clear();
+    KEYBOARD::SetCharHook([](int c) { chars.push_back(c); });
+    constexpr int kScancodeF = 9, kScancodeG = 10;
+    const int f = platform::GameKeyFromScancode(kScancodeF, false);
+    const int g = platform::GameKeyFromScancode(kScancodeG, false);
+    auto event = [](platform::WINDOW_EVENT_KIND kind, int a) {
+        platform::WINDOW_EVENT e;
+        e.kind = kind;
+        e.a = a;
+        return e;
+    };
+    using KIND = platform::WINDOW_EVENT_KIND;
+    QueueGameInput(event(KIND::KeyDown, kScancodeG));  // held from before
+    CONSOLE::Open(1);
+    for (const platform::WINDOW_EVENT& e : {event(KIND::KeyDown, kScancodeF), event(KIND::Character, 'f'),
+                                            event(KIND::KeyUp, kScancodeF), event(KIND::KeyUp, kScancodeG)})
+        QueueGameInput(e);
+    CONSOLE::Open(0);
+    QueueGameInput(event(KIND::Character, '`'));
+    QueueGameInput(event(KIND::Character, 'x'));
+    const CORE::ARRAY<KEYBOARD::KEY>& q = KEYBOARD::QueuedKeys();
+    ASSERT_EQ(q.Count(), 2);
+    EXPECT_EQ(q[0].code, g);
+    EXPECT_EQ(q[0].down, 1);
+    EXPECT_EQ(q[1].code, g);
+    EXPECT_EQ(q[1].down, 0);
+    EXPECT_NE(f, g);
+    KEYBOARD::DispatchQueuedKeys();
+    EXPECT_EQ(chars, (std::vector<int>{'x'}));
 }
 
 }  // namespace

@@ -1530,7 +1530,8 @@ TEST_F(ProgramTest, TheRestartKeyMovesTheStandingPlayersPlaneToASpotOfItsAirfiel
 
 // The player's fighter in the air over terrain 1 with the nose-down key
 // (Up) held: its controls steer it into the ground, and the crash ends its
-// flight through EndPlayerFlight, the next player's plane following.
+// flight through EndPlayerFlight as destroyed in flight (code 8, the plane
+// exploding, no wreck left), the next player's plane following.
 TEST_F(ProgramTest, AHeldNoseDownKeyCrashesThePlayersPlaneAndEndsItsFlight) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
@@ -1546,7 +1547,7 @@ TEST_F(ProgramTest, AHeldNoseDownKeyCrashesThePlayersPlaneAndEndsItsFlight) {
         << "the player's pilot steers it";
     // The flight ends with a result of its own (not the mission's end), the
     // plane is replaced by the next one, which starts on its airfield.
-    const std::size_t loss = run.output.find("Player's loss: code 0x0", started);
+    const std::size_t loss = run.output.find("Player's loss: code 0x08", started);
     ASSERT_NE(loss, std::string::npos) << run.output;
     const std::size_t replaced = run.output.find("Player's plane replaced: Fighter One(0)", loss);
     ASSERT_NE(replaced, std::string::npos) << run.output;
@@ -1557,9 +1558,9 @@ TEST_F(ProgramTest, AHeldNoseDownKeyCrashesThePlayersPlaneAndEndsItsFlight) {
     EXPECT_LT(z, 10.0f) << "on the ground";
     EXPECT_NE(run.output.find("Player's plane started: Fighter One(1)", replaced), std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("Wrecks at the mission's end: 1"), std::string::npos) << run.output;
-    // The result line reaches the flight messages; the result's view looks
-    // at the place the flight ended from 4 times the plane's radius.
+    EXPECT_NE(run.output.find("Wrecks at the mission's end: 0"), std::string::npos) << run.output;
+    // The result line reaches the flight messages; the result's second view
+    // (the wrecked plane is in state 4) recedes from the place the flight ended.
     EXPECT_NE(run.output.find("Flight message 972: ", loss), std::string::npos) << run.output;
     const std::size_t view = run.output.find("Result view ", loss);
     ASSERT_NE(view, std::string::npos) << run.output;
@@ -1569,8 +1570,7 @@ TEST_F(ProgramTest, AHeldNoseDownKeyCrashesThePlayersPlaneAndEndsItsFlight) {
                           &cx, &cy, &cz, &distance),
               5)
         << run.output;
-    EXPECT_TRUE(mode == 13 || mode == 14) << mode;
-    EXPECT_GT(distance, 4.0f);
+    EXPECT_EQ(mode, 14);
     EXPECT_NEAR(cx, x, 50.0f) << run.output.substr(view, 80);
     EXPECT_NEAR(cy, y, 50.0f) << run.output.substr(view, 80);
 }

@@ -1,0 +1,173 @@
+// The player's flight in the whole program as a player meets it (vexgame
+// headless on fixed frame times, fed an input script, read through the
+// state probe and the debug log): how a flight that ends in the ground
+// reads, the throttle an air start keeps under the steering keys and a wing
+// break, and an open console keeping its keys from the game.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/tests/built_run_folder.h"
+#include "shell/tests/program_run.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The probe's one line of the kind at the frame (empty when there is none).
+std::string LineOf(const std::string& probe, int frame, const std::string& kind,
+                   const std::string& more = "") {
+    std::istringstream lines(probe);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"frame\":" + std::to_string(frame) + ",") != std::string::npos &&
+            line.find("\"kind\":\"" + kind + "\"") != std::string::npos &&
+            (more.empty() || line.find(more) != std::string::npos))
+            return line;
+    return {};
+}
+
+double Field(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find("\"" + name + "\":");
+    if (at == std::string::npos)
+        return std::nan("");
+    return std::strtod(line.c_str() + at + name.size() + 3, nullptr);
+}
+
+struct SCENARIO_RUN {
+    APP_TEST::RUN run;
+    std::string probe;
+};
+
+// The scenario's console lines in a fresh folder with the AI host's team
+// game, fed the input script's events, for the frames.
+SCENARIO_RUN RunScenario(const std::string& scenario, int frames, const std::string& input) {
+    const TESTING::SCRATCH_FOLDER folder("vexgame-player-flight");
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    folder.Put("scenario.cfg", scenario);
+    folder.Put("input.txt", "# frame event\n" + input);
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    SCENARIO_RUN out;
+    out.run = APP_TEST::RunProgram(
+        VEXGAME_FAKE_PATH, folder.Path(),
+        {"-fixedframe=40", "-framelimit=" + std::to_string(frames), "-exec=scenario.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    out.probe = ReadFile(folder.Path() + "/probe.jsonl");
+    return out;
+}
+
+constexpr int kUpArrow = 82;
+
+// The first "Flight result:" line of the debug log ("" when none).
+std::string FirstResult(const std::string& output) {
+    const std::string head = "Flight result: ";
+    const std::size_t at = output.find(head);
+    if (at == std::string::npos)
+        return {};
+    return output.substr(at + head.size(), output.find('\n', at) - at - head.size());
+}
+
+// The nose held down from an air start 100 m up flies the fighter into the
+// ground: a crash in flight without an attacker, flight-end code 8 and
+// "You crashed.", never a landing. (The next fighter then stands on its
+// spot until the run ends.)
+TEST(PlayerFlightProgram, ACrashInFlightReadsAsACrash) {
+    std::string scenario = "mission_plane \"Fighter_One air player\"\r\n";
+    for (int frame = 100; frame <= 160; frame += 20)
+        scenario += "testbed_at \"" + std::to_string(frame) + " testbed_probe probe.jsonl\"\r\n";
+    const SCENARIO_RUN r = RunScenario(scenario, 170, "10 key " + std::to_string(kUpArrow) + "\n");
+    ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+    EXPECT_EQ(FirstResult(r.run.output), "You crashed.") << r.run.output;
+    bool settled = false;
+    for (int frame = 100; frame <= 160; frame += 20) {
+        const std::string mission = LineOf(r.probe, frame, "mission");
+        if (mission.find("\"resultSettled\":true") == std::string::npos)
+            continue;
+        settled = true;
+        EXPECT_EQ(Field(mission, "flightEndCode"), 8) << mission;
+    }
+    EXPECT_TRUE(settled) << r.probe;
+}
+
+// After an air start the throttle stays at full under the steering keys:
+// the first key once dropped it to the ground throttle of the data.
+TEST(PlayerFlightProgram, AnAirStartKeepsFullThrottleUnderTheSteeringKeys) {
+    constexpr int kLeftArrow = 80;
+    const SCENARIO_RUN r = RunScenario(
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "testbed_at \"25 testbed_probe probe.jsonl\"\r\n"
+        "testbed_at \"60 testbed_probe probe.jsonl\"\r\n",
+        61,
+        "30 key " + std::to_string(kLeftArrow) + "\n34 keyup " + std::to_string(kLeftArrow) + "\n40 key " +
+            std::to_string(kUpArrow) + "\n44 keyup " + std::to_string(kUpArrow) + "\n");
+    ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+    for (int frame : {25, 60}) {
+        const std::string plane = LineOf(r.probe, frame, "plane", "\"player\":true");
+        EXPECT_NEAR(Field(plane, "throttle"), 1.0, 1e-4) << frame << "\n" << plane;
+    }
+    // The keys steered: the nose-down key left the fighter descending.
+    const std::string plane = LineOf(r.probe, 60, "plane", "\"player\":true");
+    EXPECT_LT(Field(plane, "pitch"), -0.02) << plane;
+}
+
+// Keys as a window gives them: the press, then the typed character (none
+// for Enter's own line end here), then the release.
+std::string Typed(int frame, int scancode, int character) {
+    std::string events = std::to_string(frame) + " key " + std::to_string(scancode) + "\n";
+    if (character != 0)
+        events += std::to_string(frame) + " char " + std::to_string(character) + "\n";
+    return events + std::to_string(frame + 1) + " keyup " + std::to_string(scancode) + "\n";
+}
+
+// The line of the debug log that starts with the head ("" when none).
+std::string LogLine(const std::string& output, const std::string& head) {
+    const std::size_t at = output.find(head);
+    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+}
+
+// While the console is open its keys stay out of the game: p does not
+// pause, Enter does not open the chat line, m does not switch the map, and
+// the grave accent that closes the console types nothing into the game.
+// The same keys with the console closed do reach it.
+TEST(PlayerFlightProgram, AnOpenConsoleKeepsItsKeysFromTheGame) {
+    constexpr int kGrave = 53, kP = 19, kM = 16, kEnter = 40;
+    const std::string keys = Typed(40, kP, 'p') + Typed(44, kEnter, 0) + Typed(48, kM, 'm');
+    const struct {
+        const char* name;
+        bool console;
+    } cases[] = {{"console open", true}, {"console closed", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = c.console ? Typed(30, kGrave, '`') + keys + Typed(60, kGrave, '`') : keys;
+        const SCENARIO_RUN r = RunScenario("mission_plane \"Fighter_One air player\"\r\n", 81, input);
+        ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+        const std::string pause = LogLine(r.run.output, "Pause text at the mission's end:");
+        const std::string hud = LogLine(r.run.output, "Flight HUD at the mission's end:");
+        ASSERT_FALSE(pause.empty() || hud.empty()) << r.run.output;
+        if (c.console) {
+            EXPECT_NE(pause.find("asked in 0 frames"), std::string::npos) << pause;
+            EXPECT_NE(hud.find("chat line drawn in 0 frames, last \"\";"), std::string::npos) << hud;
+        } else {
+            EXPECT_EQ(pause.find("asked in 0 frames"), std::string::npos) << "p paused the game\n" << pause;
+            EXPECT_EQ(hud.find("chat line drawn in 0 frames"), std::string::npos) << "Enter opened the chat\n"
+                                                                                  << hud;
+        }
+    }
+}
+
+}  // namespace
