@@ -43,6 +43,9 @@ protected:
         definition->tagShip = 0;
         SetCurrentGameDef(std::move(definition));
         MISSION_LOOP::ResetObjectTags();
+        // The tags project through the mission's view transform, which a
+        // view case before this one may have left turned.
+        COCKPIT::MissionViewTransform() = COCKPIT::VIEW_TRANSFORM();
         COCKPIT::View().target = &camera_;
     }
     void TearDown() override {

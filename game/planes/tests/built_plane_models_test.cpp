@@ -354,8 +354,14 @@ TEST_F(BuiltPlaneModels, EveryPartIsAClosedSurfaceWithinItsTriangleBudget) {
     };
     for (const LEVEL& level : {LEVEL{"FIGHTER1", 1500, 4000}, LEVEL{"FIGHTER1_LO", 50, 500}}) {
         SCOPED_TRACE(level.name);
+        // Read from a copy: the loader keeps a file's prototypes for the run,
+        // and these are read with the levels of detail off.
+        const TESTING::SCRATCH_FOLDER copy{"closed-surfaces"};
+        std::filesystem::copy(level.name, copy.Path() + "/" + level.name,
+                              std::filesystem::copy_options::recursive);
         CORE::SetBoolSetting("xlods", 1);
-        OBJECT_HOLDER model(LoadCorpus(level.name, OBJECT::RootName(), OBJECT::RootIntentionName()));
+        OBJECT_HOLDER model(LoadCorpus(VFS::FromWin32Path((copy.Path() + "/" + level.name).c_str()),
+                                       OBJECT::RootName(), OBJECT::RootIntentionName()));
         CORE::SetBoolSetting("xlods", 0);
         ASSERT_NE(model.get(), nullptr);
         std::vector<std::pair<std::string, RMESH*>> meshes;
