@@ -105,6 +105,9 @@ void PARTICLE_EFFECTS::WorldLoaded() {
 }
 
 void PARTICLE_EFFECTS::WorldUnloading() {
+    // The engine effects still running live in the world's scene: they go
+    // with it (a mission that ends stops them first).
+    OXLIN_INTERFACE::StopAllEffects();
     smoke_.DropAllObjects();
     FreeParticleEffects();
 }
