@@ -25,6 +25,7 @@
 #include "script/message_stream.h"
 #include "script/script_mission.h"
 #include "sky/game_sky.h"
+#include "sortie/program_ai_command_host.h"
 #include "ui/game_screens.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
@@ -117,7 +118,7 @@ struct PARTS {
     SORTIE::PROGRAM_PLANE_WORLD planeWorld{mission};
     PLANES::PROGRAM_PLANE_STORES planeStores{mission};
     NO_PILOT_TRIGGERS pilotTriggers;
-    PROGRAM_AI_COMMAND_HOST aiCommandHost{planeWorld};
+    SORTIE::PROGRAM_AI_COMMAND_HOST aiCommandHost{planeWorld};
     PLANES::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
     COCKPIT::PROGRAM_PLANE_STATE_HOST planeStates{mission, &combatObjects};
     PLANES::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;

@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "ai/ai_console_command.h"
 #include "ai/scene_unit.h"
 #include "base/command_table.h"
 #include "base/events/game_clock.h"
@@ -331,17 +330,6 @@ public:
     void Send(const std::uint8_t* bytes, int length) override {
         GAME::Use<NETWORK_CLIENT>().Send(bytes, length);
     }
-};
-
-// The console command "ai" is refused online unless this is the AI host.
-class PROGRAM_AI_COMMAND_HOST : public AI::AI_COMMAND_HOST {
-public:
-    explicit PROGRAM_AI_COMMAND_HOST(SORTIE::PROGRAM_PLANE_WORLD& world) : world_(world) {}
-    bool Online() override { return world_.Online(); }
-    bool AiHost() override { return StartOptions().aiHost != 0; }
-
-private:
-    SORTIE::PROGRAM_PLANE_WORLD& world_;
 };
 
 // A line the scripts print is a game event line.
