@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "flight/gun_table.h"
+#include "flight/stores/gun_table.h"
 #include "fuzz_engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

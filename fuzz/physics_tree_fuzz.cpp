@@ -13,14 +13,14 @@
 
 #include <memory>
 
-#include "flight/bay_or_rack.h"
-#include "flight/gun_element.h"
-#include "flight/gun_table.h"
-#include "flight/phys_data.h"
-#include "flight/physics_errors.h"
-#include "flight/plane_physics.h"
-#include "flight/simple_body.h"
-#include "flight/store_tables.h"
+#include "flight/stores/bay_or_rack.h"
+#include "flight/stores/gun_element.h"
+#include "flight/stores/gun_table.h"
+#include "flight/data/phys_data.h"
+#include "flight/data/physics_errors.h"
+#include "flight/model/plane_physics.h"
+#include "flight/bodies/simple_body.h"
+#include "flight/stores/store_tables.h"
 #include "fuzz_engine.h"
 
 namespace {

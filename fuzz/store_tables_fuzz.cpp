@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "flight/store_tables.h"
+#include "flight/stores/store_tables.h"
 #include "fuzz_engine.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "cockpit/view_host.h"
 #include "cockpit/view_maths.h"
 #include "cockpit/view_state.h"
-#include "flight/gun_element.h"
+#include "flight/stores/gun_element.h"
 #include "planes/plane.h"
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_gunners.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "flight/cylinder_body.h"
+#include "flight/bodies/cylinder_body.h"
 #include "mission/projectile.h"
 
 // A cylinder body's live charge: the charge bit and a charge, its delay run

@@ -6,7 +6,7 @@
 #include "base/events/loading_progress.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
-#include "flight/store_tables.h"
+#include "flight/stores/store_tables.h"
 #include "render/device/geometry_backlog.h"
 #include "render/device/render_interface.h"
 #include "render/frontend/render_frontend.h"

@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "core/maths/vector.h"
-#include "flight/simple_body.h"
+#include "flight/bodies/simple_body.h"
 #include "mission/mission_hits.h"
 #include "mission/weapon_film.h"
 #include "world/interface_object.h"

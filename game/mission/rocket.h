@@ -10,7 +10,7 @@
 // The step at which its motor burns out is told to the world (the film's
 // record); so is a rocket that ends with its motor still burning.
 
-#include "flight/round_body.h"
+#include "flight/bodies/round_body.h"
 #include "mission/projectile.h"
 
 class ROCKET : public PROJTILE, public PHYS_ROUND_BODY {

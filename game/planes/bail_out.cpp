@@ -8,7 +8,7 @@
 
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
-#include "flight/cargo_drop.h"
+#include "flight/stores/cargo_drop.h"
 #include "planes/gun_manager.h"
 #include "planes/parachutist.h"
 #include "planes/parachutist_host.h"

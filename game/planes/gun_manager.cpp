@@ -4,7 +4,7 @@
 
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
-#include "flight/gun_element.h"
+#include "flight/stores/gun_element.h"
 #include "planes/plane.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_parts.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "core/containers/array.h"
-#include "flight/simple_body.h"
+#include "flight/bodies/simple_body.h"
 #include "planes/gun_base.h"
 
 class PLN_ELEM;

@@ -1,6 +1,6 @@
 #include "planes/loadout_windows.h"
 
-#include "flight/bay_or_rack.h"
+#include "flight/stores/bay_or_rack.h"
 #include "planes/plane_payload.h"
 #include "world/defs/game_def.h"
 #include "world/defs/ordnance_windows.h"

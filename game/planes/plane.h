@@ -22,7 +22,7 @@
 #include "ai/regulable.h"
 #include "ai/unit.h"
 #include "core/runtime/controller.h"
-#include "flight/plane_physics.h"
+#include "flight/model/plane_physics.h"
 #include "planes/plane_checks.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_payload.h"

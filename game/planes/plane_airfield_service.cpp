@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "flight/bay_or_rack.h"
+#include "flight/stores/bay_or_rack.h"
 #include "planes/plane.h"
 #include "planes/plane_service.h"
 #include "planes/plane_type_list.h"

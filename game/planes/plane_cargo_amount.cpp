@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "flight/cargo_drop.h"
+#include "flight/stores/cargo_drop.h"
 #include "planes/plane.h"
 
 namespace PLANES {

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "base/small_utilities.h"
-#include "flight/bay_or_rack.h"
-#include "flight/gun_element.h"
+#include "flight/stores/bay_or_rack.h"
+#include "flight/stores/gun_element.h"
 #include "planes/plane.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_hits.h"

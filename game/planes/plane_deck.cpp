@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "flight/mounting_element.h"
+#include "flight/ground/mounting_element.h"
 #include "planes/plane.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_world.h"

@@ -7,8 +7,8 @@
 
 #include "base/interfaces.h"
 #include "core/base/byte_order.h"
-#include "flight/gun_element.h"
-#include "flight/mounting_element.h"
+#include "flight/stores/gun_element.h"
+#include "flight/ground/mounting_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_gunners.h"

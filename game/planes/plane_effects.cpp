@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "base/interfaces.h"
-#include "flight/effect_sources.h"
-#include "flight/mounting_element.h"
-#include "flight/phys_data.h"
+#include "flight/elements/effect_sources.h"
+#include "flight/ground/mounting_element.h"
+#include "flight/data/phys_data.h"
 #include "planes/plane.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_scene.h"

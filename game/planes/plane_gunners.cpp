@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/base/byte_order.h"
-#include "flight/gun_element.h"
+#include "flight/stores/gun_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_air_targets.h"

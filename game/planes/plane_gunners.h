@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "flight/simple_body.h"
+#include "flight/bodies/simple_body.h"
 #include "planes/gun_base.h"
 
 class PLN_GUN;

@@ -8,7 +8,7 @@
 
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
-#include "flight/phys_data.h"
+#include "flight/data/phys_data.h"
 #include "planes/plane.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_parts.h"

@@ -1,7 +1,7 @@
 // A plane's loadout: the bays and racks its flight model builds from the
 // chosen load words for each sortie, and the loadout chosen for a task.
 
-#include "flight/bay_or_rack.h"
+#include "flight/stores/bay_or_rack.h"
 #include "planes/loadout_windows.h"
 #include "planes/plane.h"
 #include "planes/plane_draw_controller.h"

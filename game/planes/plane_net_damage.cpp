@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/base/byte_order.h"
-#include "flight/fuel_tank.h"
+#include "flight/elements/fuel_tank.h"
 #include "planes/plane.h"
 #include "planes/plane_replication.h"
 #include "planes/plane_type_list.h"

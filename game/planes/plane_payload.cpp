@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "flight/bay_or_rack.h"
+#include "flight/stores/bay_or_rack.h"
 
 namespace PLANES {
 

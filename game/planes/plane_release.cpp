@@ -4,8 +4,8 @@
 // rockets, bombs (also dropped tanks) and torpedoes.
 
 #include "base/interfaces.h"
-#include "flight/bay_or_rack.h"
-#include "flight/store_tables.h"
+#include "flight/stores/bay_or_rack.h"
+#include "flight/stores/store_tables.h"
 #include "planes/plane.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_stores.h"

@@ -1,7 +1,7 @@
 // The mission's reloads of a plane's ordnance (unlimited rockets, bombs,
 // torpedoes and paratroopers) and the loss of what one rack carried.
 
-#include "flight/bay_or_rack.h"
+#include "flight/stores/bay_or_rack.h"
 #include "planes/plane.h"
 #include "world/defs/game_def.h"
 

@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-#include "flight/bay_or_rack.h"
-#include "flight/cylindrical_body.h"
-#include "flight/round_body.h"
-#include "flight/simple_body.h"
+#include "flight/stores/bay_or_rack.h"
+#include "flight/bodies/cylindrical_body.h"
+#include "flight/bodies/round_body.h"
+#include "flight/bodies/simple_body.h"
 #include "planes/plane.h"
 #include "planes/plane_stores.h"
 #include "planes/plane_type_list.h"

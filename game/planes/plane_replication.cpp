@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "base/interfaces.h"
-#include "flight/bay_or_rack.h"
-#include "flight/element.h"
+#include "flight/stores/bay_or_rack.h"
+#include "flight/elements/element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_gunners.h"

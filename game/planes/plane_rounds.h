@@ -7,7 +7,7 @@
 // guns also throw a spent case for their rounds, which the world makes a
 // falling cartridge near the camera.
 
-#include "flight/simple_body.h"
+#include "flight/bodies/simple_body.h"
 
 namespace PLANES {
 

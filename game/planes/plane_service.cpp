@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "flight/gun_element.h"
+#include "flight/stores/gun_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_gunners.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "base/small_utilities.h"
-#include "flight/engine_element.h"
-#include "flight/mounting_element.h"
+#include "flight/engines/engine_element.h"
+#include "flight/ground/mounting_element.h"
 #include "planes/plane.h"
 #include "planes/plane_air_targets.h"
 #include "planes/plane_group.h"

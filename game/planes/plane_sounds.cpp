@@ -7,7 +7,7 @@
 
 #include "base/interfaces.h"
 #include "files/fatal_report.h"
-#include "flight/engine_element.h"
+#include "flight/engines/engine_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_state_host.h"

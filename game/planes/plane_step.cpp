@@ -7,7 +7,7 @@
 
 #include "ai/pilot_triggers.h"
 #include "base/interfaces.h"
-#include "flight/mounting_element.h"
+#include "flight/ground/mounting_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_air_targets.h"

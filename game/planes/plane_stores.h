@@ -6,8 +6,8 @@
 // The shell installs it over the mission's live projectiles; without it
 // released stores are dropped.
 
-#include "flight/cylindrical_body.h"
-#include "flight/round_body.h"
+#include "flight/bodies/cylindrical_body.h"
+#include "flight/bodies/round_body.h"
 
 namespace PLANES {
 

@@ -14,7 +14,7 @@
 
 #include "ai/unit_factory.h"
 #include "base/events/receivers.h"
-#include "flight/phys_data.h"
+#include "flight/data/phys_data.h"
 #include "planes/plane_type_record.h"
 #include "world/defs/plane_types.h"
 #include "world/world_queries.h"

@@ -11,7 +11,7 @@
 #include "film/screenshots.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
-#include "flight/realism_option_sets.h"
+#include "flight/data/realism_option_sets.h"
 #include "mission/chat_network.h"
 #include "mission/mission_conditions.h"
 #include "net/hooks/combat_messages.h"

@@ -50,7 +50,7 @@
 #include "film/film_player.h"
 #include "film/film_replay.h"
 #include "film/film_writer.h"
-#include "flight/store_tables.h"
+#include "flight/stores/store_tables.h"
 #include "hud/event_log.h"
 #include "hud/hosts/centred_lines.h"
 #include "hud/hosts/mission_screen_messages.h"

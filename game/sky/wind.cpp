@@ -5,7 +5,7 @@
 
 #include "base/param_string.h"
 #include "core/base/debug_log.h"
-#include "flight/fast_maths.h"
+#include "flight/model/fast_maths.h"
 
 namespace SKY {
 

@@ -7,10 +7,10 @@
 
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
-#include "flight/bay_or_rack.h"
-#include "flight/element.h"
-#include "flight/plane_physics.h"
-#include "flight/store_tables.h"
+#include "flight/stores/bay_or_rack.h"
+#include "flight/elements/element.h"
+#include "flight/model/plane_physics.h"
+#include "flight/stores/store_tables.h"
 #include "flight/tests/store_table_support.h"
 #include "screen2d/testing/recording_screen_manager.h"
 

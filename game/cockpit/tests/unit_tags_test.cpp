@@ -15,7 +15,7 @@
 #include "cockpit/view_state.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
-#include "flight/realism_option_sets.h"
+#include "flight/data/realism_option_sets.h"
 #include "mission/object_tags.h"
 #include "scene/objects/scene_object.h"
 #include "screen2d/managers/vex_screen_manager.h"

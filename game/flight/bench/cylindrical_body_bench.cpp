@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "flight/cylindrical_body.h"
+#include "flight/bodies/cylindrical_body.h"
 
 namespace {
 

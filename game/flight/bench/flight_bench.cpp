@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "flight/fast_maths.h"
+#include "flight/model/fast_maths.h"
 
 namespace {
 

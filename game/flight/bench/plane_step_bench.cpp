@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 #include "gamedata/phys_data_writer.h"
 

@@ -3,7 +3,7 @@
 // Test support: a cylinder body falling straight at a fixed velocity, with
 // the fuse answers, size and charge a test sets.
 
-#include "flight/cylinder_body.h"
+#include "flight/bodies/cylinder_body.h"
 
 namespace FLIGHT_TESTING {
 

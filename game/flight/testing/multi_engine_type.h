@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "flight/phys_data.h"
+#include "flight/data/phys_data.h"
 
 namespace FLIGHT_TESTING {
 

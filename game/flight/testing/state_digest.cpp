@@ -3,9 +3,9 @@
 #include <cstring>
 #include <type_traits>
 
-#include "flight/engine_element.h"
-#include "flight/fuel_tank.h"
-#include "flight/mounting_element.h"
+#include "flight/engines/engine_element.h"
+#include "flight/elements/fuel_tank.h"
+#include "flight/ground/mounting_element.h"
 
 namespace FLIGHT_TESTING {
 

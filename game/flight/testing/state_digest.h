@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "flight/plane_physics.h"
+#include "flight/model/plane_physics.h"
 
 namespace FLIGHT_TESTING {
 

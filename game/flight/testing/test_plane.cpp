@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "flight/mounting_element.h"
+#include "flight/ground/mounting_element.h"
 
 namespace FLIGHT_TESTING {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "flight/plane_physics.h"
+#include "flight/model/plane_physics.h"
 
 namespace FLIGHT_TESTING {
 

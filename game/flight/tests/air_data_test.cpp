@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "flight/atmosphere.h"
-#include "flight/plane_physics.h"
+#include "flight/model/atmosphere.h"
+#include "flight/model/plane_physics.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "flight/mounting_element.h"
-#include "flight/plane_physics.h"
+#include "flight/ground/mounting_element.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "flight/plane_physics.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "flight/cylindrical_body.h"
+#include "flight/bodies/cylindrical_body.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 
-#include "flight/cylindrical_body_adapter.h"
-#include "flight/random_draws.h"
+#include "flight/bodies/cylindrical_body_adapter.h"
+#include "flight/model/random_draws.h"
 
 namespace {
 

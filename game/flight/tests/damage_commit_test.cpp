@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flight/plane_physics.h"
+#include "flight/model/plane_physics.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "flight/element.h"
-#include "flight/plane_physics.h"
+#include "flight/elements/element.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "files/read_file_system.h"
-#include "flight/engine_element.h"
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
+#include "flight/engines/engine_element.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
 #include "flight/testing/multi_engine_type.h"
 #include "flight/testing/test_plane.h"
 #include "flight_test_support.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "flight/attitude_angles.h"
-#include "flight/fast_maths.h"
+#include "flight/model/attitude_angles.h"
+#include "flight/model/fast_maths.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "files/read_file_system.h"
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 
 namespace FLIGHT_TESTING {

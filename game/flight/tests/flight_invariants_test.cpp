@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "fighter_in_flight.h"
-#include "flight/plane_physics.h"
+#include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "files/read_file_system.h"
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
-#include "flight/random_draws.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
+#include "flight/model/random_draws.h"
 #include "gamedata/phys_data_writer.h"
 
 namespace FLIGHT_TESTING {

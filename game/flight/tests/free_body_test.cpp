@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "flight/round_body.h"
-#include "flight/simple_body.h"
+#include "flight/bodies/round_body.h"
+#include "flight/bodies/simple_body.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "flight/effect_sources.h"
-#include "flight/fuel_tank.h"
-#include "flight/plane_physics.h"
+#include "flight/elements/effect_sources.h"
+#include "flight/elements/fuel_tank.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "files/read_file_system.h"
-#include "flight/mounting_element.h"
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
+#include "flight/ground/mounting_element.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 #include "mounting_fixture.h"
 

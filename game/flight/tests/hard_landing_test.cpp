@@ -9,10 +9,10 @@
 #include <cmath>
 
 #include "fighter_in_flight.h"
-#include "flight/attitude_angles.h"
-#include "flight/mounting_element.h"
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
+#include "flight/model/attitude_angles.h"
+#include "flight/ground/mounting_element.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "flight/jet_engine.h"
-#include "flight/plane_physics.h"
+#include "flight/engines/jet_engine.h"
+#include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 #include "flight_test_support.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "flight/bay_or_rack.h"
-#include "flight/cargo_drop.h"
-#include "flight/store_tables.h"
+#include "flight/stores/bay_or_rack.h"
+#include "flight/stores/cargo_drop.h"
+#include "flight/stores/store_tables.h"
 #include "flight_test_support.h"
 #include "gamedata/store_table_writer.h"
 #include "store_table_support.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "flight/fast_maths.h"
-#include "flight/mounting_element.h"
-#include "flight/plane_physics.h"
+#include "flight/model/fast_maths.h"
+#include "flight/ground/mounting_element.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 #include "mounting_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flight/physics_errors.h"
+#include "flight/data/physics_errors.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace FLIGHT_TESTING {

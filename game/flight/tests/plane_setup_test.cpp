@@ -5,11 +5,11 @@
 
 #include "files/read_file_system.h"
 #include "files/tests/fatal_catcher.h"
-#include "flight/fuel_tank.h"
-#include "flight/mounting_element.h"
-#include "flight/phys_data.h"
-#include "flight/physics_errors.h"
-#include "flight/plane_physics.h"
+#include "flight/elements/fuel_tank.h"
+#include "flight/ground/mounting_element.h"
+#include "flight/data/phys_data.h"
+#include "flight/data/physics_errors.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace {

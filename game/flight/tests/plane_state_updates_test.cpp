@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "flight/atmosphere.h"
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
+#include "flight/model/atmosphere.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace {

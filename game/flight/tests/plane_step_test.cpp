@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
-#include "flight/prop_engine.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
+#include "flight/engines/prop_engine.h"
 #include "flight_test_support.h"
 
 namespace {

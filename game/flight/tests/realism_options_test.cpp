@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "flight/realism_option_sets.h"
-#include "flight/realism_options.h"
+#include "flight/data/realism_option_sets.h"
+#include "flight/data/realism_options.h"
 #include "gamedata/prepared_data.h"
 #include "gamedata/tests/archive_fixture.h"
 

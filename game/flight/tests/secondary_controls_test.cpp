@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "flight/plane_physics.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "flight/bay_or_rack.h"
+#include "flight/stores/bay_or_rack.h"
 #include "gamedata/store_table_writer.h"
 
 namespace FLIGHT_TESTING {

@@ -1,4 +1,4 @@
-#include "flight/store_tables.h"
+#include "flight/stores/store_tables.h"
 
 #include <gtest/gtest.h>
 

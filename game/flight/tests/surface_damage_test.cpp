@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "flight/control_surfaces.h"
-#include "flight/gear_leg.h"
-#include "flight/plane_physics.h"
-#include "flight/tail_elements.h"
+#include "flight/elements/control_surfaces.h"
+#include "flight/elements/gear_leg.h"
+#include "flight/model/plane_physics.h"
+#include "flight/elements/tail_elements.h"
 #include "flight_test_support.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "flight/fast_maths.h"
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
+#include "flight/model/fast_maths.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace {

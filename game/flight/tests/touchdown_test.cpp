@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "flight/mounting_element.h"
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
+#include "flight/ground/mounting_element.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
 #include "mounting_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "flight/altitude_drag.h"
-#include "flight/phys_data.h"
-#include "flight/plane_physics.h"
+#include "flight/model/altitude_drag.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
 #include "plain_wing_fixture.h"
 
 namespace {

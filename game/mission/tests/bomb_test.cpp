@@ -6,7 +6,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
-#include "flight/cylindrical_body_adapter.h"
+#include "flight/bodies/cylindrical_body_adapter.h"
 #include "flight/testing/fake_cylinder_body.h"
 #include "mission/bomb.h"
 #include "mission/live_projectiles.h"

@@ -11,7 +11,7 @@
 #include "base/events/receivers.h"
 #include "base/interfaces.h"
 #include "core/runtime/exception.h"
-#include "flight/store_tables.h"
+#include "flight/stores/store_tables.h"
 #include "render/device/render_interface.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"

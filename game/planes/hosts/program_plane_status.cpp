@@ -4,8 +4,8 @@
 #include <deque>
 
 #include "core/base/byte_order.h"
-#include "flight/gun_element.h"
-#include "flight/store_tables.h"
+#include "flight/stores/gun_element.h"
+#include "flight/stores/store_tables.h"
 #include "net/client/plane_status.h"
 #include "planes/plane.h"
 

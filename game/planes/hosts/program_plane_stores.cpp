@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/base/debug_log.h"
-#include "flight/cylindrical_body_adapter.h"
+#include "flight/bodies/cylindrical_body_adapter.h"
 #include "mission/bomb.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/live_projectiles.h"

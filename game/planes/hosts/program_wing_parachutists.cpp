@@ -6,7 +6,7 @@
 #include "core/base/debug_log.h"
 #include "core/maths/matrix.h"
 #include "core/maths/vector.h"
-#include "flight/gun_element.h"
+#include "flight/stores/gun_element.h"
 #include "planes/gun_manager.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"

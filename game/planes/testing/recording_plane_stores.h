@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "flight/bay_or_rack.h"
-#include "flight/simple_body.h"
+#include "flight/stores/bay_or_rack.h"
+#include "flight/bodies/simple_body.h"
 #include "planes/plane.h"
 #include "planes/plane_stores.h"
 

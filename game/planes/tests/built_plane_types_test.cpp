@@ -6,7 +6,7 @@
 #include <string>
 
 #include "files/read_file_system.h"
-#include "flight/plane_physics.h"
+#include "flight/model/plane_physics.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/plane_type_list.h"
 

@@ -11,9 +11,9 @@
 
 #include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
-#include "flight/gun_element.h"
-#include "flight/gun_table.h"
-#include "flight/realism_option_sets.h"
+#include "flight/stores/gun_element.h"
+#include "flight/stores/gun_table.h"
+#include "flight/data/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"

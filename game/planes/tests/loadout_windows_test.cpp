@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "flight/bay_or_rack.h"
+#include "flight/stores/bay_or_rack.h"
 #include "planes/loadout_windows.h"
 #include "world/defs/game_def.h"
 

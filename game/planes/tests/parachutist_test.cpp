@@ -15,7 +15,7 @@
 #include "base/small_utilities.h"
 #include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
-#include "flight/realism_option_sets.h"
+#include "flight/data/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/parachute_target.h"
 #include "planes/parachutist.h"

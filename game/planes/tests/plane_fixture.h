@@ -13,7 +13,7 @@
 #include "ai/unit_factory.h"
 #include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
-#include "flight/realism_option_sets.h"
+#include "flight/data/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/plane.h"
 #include "planes/plane_type_list.h"

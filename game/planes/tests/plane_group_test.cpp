@@ -8,7 +8,7 @@
 #include "ai/unit_factory.h"
 #include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
-#include "flight/realism_option_sets.h"
+#include "flight/data/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "plane_fixture.h"
 #include "planes/plane.h"

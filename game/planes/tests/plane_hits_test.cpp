@@ -13,7 +13,7 @@
 #include "base/small_utilities.h"
 #include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
-#include "flight/element.h"
+#include "flight/elements/element.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/plane.h"
 #include "planes/plane_pilot.h"

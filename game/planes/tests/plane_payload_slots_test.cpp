@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flight/bay_or_rack.h"
+#include "flight/stores/bay_or_rack.h"
 #include "planes/plane_payload.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
-#include "flight/realism_option_sets.h"
+#include "flight/data/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"

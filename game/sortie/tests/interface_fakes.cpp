@@ -7,7 +7,7 @@
 
 #include "base/interfaces.h"
 #include "cockpit/testing/fake_view_host.h"
-#include "flight/realism_option_sets.h"
+#include "flight/data/realism_option_sets.h"
 #include "net/testing/fake_hooks.h"
 #include "net/testing/fake_network_client.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
-#include "flight/realism_option_sets.h"
-#include "flight/realism_options.h"
+#include "flight/data/realism_option_sets.h"
+#include "flight/data/realism_options.h"
 #include "world/defs/current_definitions.h"
 #include "world/defs/game_def.h"
 #include "world/defs/plane_names.h"
