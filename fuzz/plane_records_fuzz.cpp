@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fuzz_engine.h"
-#include "planes/parachutist.h"
-#include "planes/plane_replication.h"
+#include "planes/crew/parachutist.h"
+#include "planes/replication/plane_replication.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 4096)

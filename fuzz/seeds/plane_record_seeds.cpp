@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "planes/parachutist.h"
-#include "planes/plane_replication.h"
+#include "planes/crew/parachutist.h"
+#include "planes/replication/plane_replication.h"
 #include "seeds.h"
 
 namespace SEEDS {

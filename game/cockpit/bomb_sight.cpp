@@ -7,7 +7,7 @@
 #include "cockpit/view_host.h"
 #include "cockpit/view_maths.h"
 #include "cockpit/view_state.h"
-#include "planes/plane.h"
+#include "planes/core/plane.h"
 #include "scene/objects/scene_object.h"
 
 namespace COCKPIT {

@@ -7,8 +7,8 @@
 
 #include "cockpit/cockpit_descr.h"
 #include "core/runtime/wakeup.h"
-#include "planes/draw_nodes.h"
-#include "planes/keyed_animations.h"
+#include "planes/drawing/draw_nodes.h"
+#include "planes/drawing/keyed_animations.h"
 #include "scene/objects/scene_object.h"
 #include "scene/tracks/object_animation.h"
 #include "scene/tracks/object_animation_control.h"

@@ -18,8 +18,8 @@
 
 #include "cockpit/cockpit_elements.h"
 #include "core/runtime/controller.h"
-#include "planes/draw_nodes.h"
-#include "planes/plane_payload.h"
+#include "planes/drawing/draw_nodes.h"
+#include "planes/weapons/plane_payload.h"
 
 namespace COCKPIT {
 

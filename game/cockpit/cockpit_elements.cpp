@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cockpit/cockpit_descr.h"
-#include "planes/hung_models.h"
-#include "planes/keyed_animations.h"
+#include "planes/drawing/hung_models.h"
+#include "planes/drawing/keyed_animations.h"
 #include "scene/objects/scene_object.h"
 #include "scene/tracks/object_animation.h"
 

@@ -6,7 +6,7 @@
 
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_draw_controller.h"
-#include "planes/draw_nodes.h"
+#include "planes/drawing/draw_nodes.h"
 #include "scene/objects/scene_object.h"
 
 namespace COCKPIT {

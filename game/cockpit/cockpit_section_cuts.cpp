@@ -7,7 +7,7 @@
 
 #include "cockpit/cockpit_draw_controller.h"
 #include "core/text/text.h"
-#include "planes/plane_break_levels.h"
+#include "planes/damage/plane_break_levels.h"
 #include "scene/objects/scene_object.h"
 #include "worldfx/mesh_cut.h"
 

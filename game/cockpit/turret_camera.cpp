@@ -10,9 +10,9 @@
 #include "cockpit/view_maths.h"
 #include "cockpit/view_state.h"
 #include "flight/stores/gun_element.h"
-#include "planes/plane.h"
-#include "planes/plane_draw_controller.h"
-#include "planes/plane_gunners.h"
+#include "planes/core/plane.h"
+#include "planes/drawing/plane_draw_controller.h"
+#include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
 
 namespace COCKPIT {

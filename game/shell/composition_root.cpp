@@ -21,7 +21,7 @@
 #include "planes/hosts/program_plane_types.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "planes/hosts/program_unit_views.h"
-#include "planes/plane_scene.h"
+#include "planes/core/plane_scene.h"
 #include "script/message_stream.h"
 #include "script/script_mission.h"
 #include "sky/game_sky.h"

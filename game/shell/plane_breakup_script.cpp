@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/base/debug_log.h"
-#include "planes/plane.h"
-#include "planes/plane_part.h"
-#include "planes/wreck_ring.h"
+#include "planes/core/plane.h"
+#include "planes/damage/plane_part.h"
+#include "planes/crew/wreck_ring.h"
 
 namespace SHELL {
 

@@ -10,7 +10,7 @@
 #include "mission/ground_triggers.h"
 #include "mission/mission_runtime.h"
 #include "net/hooks/mission_exit.h"
-#include "planes/plane.h"
+#include "planes/core/plane.h"
 #include "script/script_game.h"
 #include "script/script_service.h"
 #include "sortie/program_scene_capture.h"

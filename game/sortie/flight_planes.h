@@ -36,8 +36,8 @@
 
 #include "mission/mission_frame.h"
 #include "planes/hosts/program_plane_hits.h"
-#include "planes/plane_rounds.h"
-#include "planes/plane_world.h"
+#include "planes/weapons/plane_rounds.h"
+#include "planes/core/plane_world.h"
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;

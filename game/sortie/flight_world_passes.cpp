@@ -4,7 +4,7 @@
 #include "cockpit/hosts/program_instruments.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "render/frontend/render_frontend.h"
 #include "sortie/flight_planes.h"
 #include "sortie/program_view_host.h"

@@ -5,8 +5,8 @@
 #include "mission/mission_flight.h"
 #include "mission/player_control_input.h"
 #include "mission/player_controls.h"
-#include "planes/plane_pilot.h"
-#include "planes/player_plane.h"
+#include "planes/crew/plane_pilot.h"
+#include "planes/core/player_plane.h"
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;

@@ -5,7 +5,7 @@
 
 #include "ai/unit_tree.h"
 #include "net/client/game_client.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "sortie/program_scene_capture.h"
 #include "world/terrain_world/airfields.h"
 

@@ -1,6 +1,6 @@
 #include "sortie/program_film_effects.h"
 
-#include "planes/plane.h"
+#include "planes/core/plane.h"
 #include "sortie/program_film_recorder.h"
 #include "sortie/program_film_world.h"
 #include "world/terrain_world/ground_object.h"

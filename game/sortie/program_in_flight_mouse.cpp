@@ -11,7 +11,7 @@
 #include "mission/screen_modes.h"
 #include "mission/view_commands.h"
 #include "planes/hosts/program_start_airfields.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "screen2d/keys/keyboard.h"
 
 namespace SORTIE {

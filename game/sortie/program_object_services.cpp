@@ -11,7 +11,7 @@
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "net/network_client.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_world/world_tables.h"
 

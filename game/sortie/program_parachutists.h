@@ -6,7 +6,7 @@
 // flight), the per-tick step of the program's list and its end with the
 // mission.
 
-#include "planes/parachutist_host.h"
+#include "planes/crew/parachutist_host.h"
 
 namespace PLANES {
 class PROGRAM_PLANE_HITS;

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "cockpit/view_host.h"
-#include "planes/plane_cockpit_cuts.h"
+#include "planes/damage/plane_cockpit_cuts.h"
 
 class GAME_DEF;
 class OTERRAIN;

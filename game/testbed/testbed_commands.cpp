@@ -15,7 +15,7 @@
 #include "core/runtime/events.h"
 #include "core/runtime/exception.h"
 #include "core/text/path.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "render/frontend/render_frontend_events.h"
 #include "scene/objects/scene_object.h"
 #include "testbed/state_probe.h"

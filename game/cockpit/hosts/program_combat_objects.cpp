@@ -10,7 +10,7 @@
 #include "mission/game_log.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "prefs/game_config.h"
 
 #include "world/terrain_world/ground_object.h"

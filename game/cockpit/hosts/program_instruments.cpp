@@ -10,7 +10,7 @@
 #include "console/language/wrappers.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "prefs/game_config.h"
 #include "render/frontend/render_frontend.h"
 #include "scene/objects/scene_object.h"

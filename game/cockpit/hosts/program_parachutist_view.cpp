@@ -3,8 +3,8 @@
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
-#include "planes/parachute_target.h"
-#include "planes/parachutist.h"
+#include "planes/crew/parachute_target.h"
+#include "planes/crew/parachutist.h"
 #include "scene/objects/scene_object.h"
 
 namespace COCKPIT {

@@ -17,7 +17,7 @@
 
 #include "net/client/object_events.h"
 #include "net/hooks/object_makers.h"
-#include "planes/plane_network.h"
+#include "planes/replication/plane_network.h"
 
 class OBJECT_TYPE_TABLE;
 class OBJECT_TYPE_REPORTS;

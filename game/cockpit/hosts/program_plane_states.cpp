@@ -10,8 +10,8 @@
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_frame.h"
-#include "planes/plane.h"
-#include "planes/player_plane.h"
+#include "planes/core/plane.h"
+#include "planes/core/player_plane.h"
 
 namespace COCKPIT {
 

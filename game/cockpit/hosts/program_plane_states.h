@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "planes/hosts/program_plane_units.h"
-#include "planes/plane_state_host.h"
+#include "planes/core/plane_state_host.h"
 #include "world/smoke_sources.h"
 
 class OBJECT_TYPE_TABLE;

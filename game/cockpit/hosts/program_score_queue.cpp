@@ -7,7 +7,7 @@
 #include "files/game_texts.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
-#include "planes/table_message.h"
+#include "planes/core/table_message.h"
 
 namespace COCKPIT {
 

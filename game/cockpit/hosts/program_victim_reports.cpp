@@ -4,7 +4,7 @@
 #include "cockpit/score_queue.h"
 #include "files/game_texts.h"
 #include "net/hooks/combat_messages.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "prefs/game_config.h"
 #include "world/game_object.h"
 

@@ -10,7 +10,7 @@
 
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_draw_controller.h"
-#include "planes/plane_break_levels.h"
+#include "planes/damage/plane_break_levels.h"
 #include "scene/objects/scene_object.h"
 #include "scene/testing/triangle_mesh_builder.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/bench/bench_compare.h"
-#include "planes/plane_replication.h"
+#include "planes/replication/plane_replication.h"
 
 namespace {
 

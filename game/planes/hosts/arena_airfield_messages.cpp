@@ -7,7 +7,7 @@
 #include "mission/game_log.h"
 #include "net/network_client.h"
 #include "planes/hosts/program_plane_status.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "world/airfield/airfield_host.h"
 #include "world/defs/game_def.h"
 #include "world/game_object.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "net/hooks/airfield_messages.h"
-#include "planes/plane_service.h"
+#include "planes/core/plane_service.h"
 #include "world/airfield/airfield_mission.h"
 #include "world/airfield/airfield_player.h"
 

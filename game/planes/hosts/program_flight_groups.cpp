@@ -5,7 +5,7 @@
 #include "core/runtime/exception.h"
 #include "files/game_texts.h"
 #include "files/text_buffer.h"
-#include "planes/plane.h"
+#include "planes/core/plane.h"
 #include "world/interface_object.h"
 #include "world/object_models.h"
 

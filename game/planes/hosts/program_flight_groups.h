@@ -7,8 +7,8 @@
 // entries, models loaded by name, effects noted in the debug log; the world
 // data carries no wreck or body model lists yet, so those entries are none.
 
-#include "planes/plane_group.h"
-#include "planes/wreck_world.h"
+#include "planes/core/plane_group.h"
+#include "planes/crew/wreck_world.h"
 
 namespace PLANES {
 

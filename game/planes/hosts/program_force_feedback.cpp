@@ -6,7 +6,7 @@
 #include "input/force_feedback.h"
 #include "input/peripherals.h"
 #include "mission/player_controls.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "prefs/game_config.h"
 
 namespace PLANES {

@@ -10,9 +10,9 @@
 #include "mission/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "planes/hosts/program_force_feedback.h"
-#include "planes/parachute_target.h"
-#include "planes/parachutist.h"
-#include "planes/plane.h"
+#include "planes/crew/parachute_target.h"
+#include "planes/crew/parachutist.h"
+#include "planes/core/plane.h"
 #include "world/defs/game_def.h"
 
 namespace PLANES {

@@ -18,7 +18,7 @@
 #include "mission/mission_object_types.h"
 #include "mission/plane_targets.h"
 #include "mission/projectile.h"
-#include "planes/plane_hits.h"
+#include "planes/damage/plane_hits.h"
 #include "world/game_object.h"
 
 namespace PLANES {

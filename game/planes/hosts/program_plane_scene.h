@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/interfaces.h"
-#include "planes/plane_scene.h"
+#include "planes/core/plane_scene.h"
 #include "prefs/game_config.h"
 #include "world/world_queries.h"
 

@@ -3,7 +3,7 @@
 // The planes' sounds in the program: the audio preferences they read (the
 // stall buzzer and the engine volume of the game configuration).
 
-#include "planes/plane_sounds.h"
+#include "planes/drawing/plane_sounds.h"
 
 namespace PLANES {
 

@@ -7,7 +7,7 @@
 #include "flight/stores/gun_element.h"
 #include "flight/stores/store_tables.h"
 #include "net/client/plane_status.h"
-#include "planes/plane.h"
+#include "planes/core/plane.h"
 
 namespace PLANES {
 

@@ -9,7 +9,7 @@
 #include "mission/live_projectiles.h"
 #include "mission/rocket.h"
 #include "mission/torpedo.h"
-#include "planes/plane.h"
+#include "planes/core/plane.h"
 
 namespace PLANES {
 

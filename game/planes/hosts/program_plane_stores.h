@@ -8,7 +8,7 @@
 // counted by kind for the mission's end line in the debug log.
 
 #include "planes/hosts/program_plane_hits.h"
-#include "planes/plane_stores.h"
+#include "planes/weapons/plane_stores.h"
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "base/events/receivers.h"
-#include "planes/plane_unit_registry.h"
+#include "planes/core/plane_unit_registry.h"
 
 namespace PLANES {
 

@@ -7,7 +7,7 @@
 #include "core/base/debug_log.h"
 #include "mission/game_mission_runtime.h"
 #include "net/client/game_client.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
 

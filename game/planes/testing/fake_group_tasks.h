@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "planes/plane_group.h"
+#include "planes/core/plane_group.h"
 
 namespace GAME_TESTING {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "planes/plane_hits.h"
+#include "planes/damage/plane_hits.h"
 
 namespace GAME_TESTING {
 

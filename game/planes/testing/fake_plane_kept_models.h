@@ -7,7 +7,7 @@
 #include <map>
 #include <tuple>
 
-#include "planes/plane_kept_models.h"
+#include "planes/drawing/plane_kept_models.h"
 #include "scene/objects/scene_object.h"
 
 namespace GAME_TESTING {

@@ -2,7 +2,7 @@
 
 // Test support: the plane scene's answers as fields a test sets.
 
-#include "planes/plane_scene.h"
+#include "planes/core/plane_scene.h"
 
 namespace GAME_TESTING {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "planes/plane_world.h"
+#include "planes/core/plane_world.h"
 
 namespace GAME_TESTING {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "planes/parachutist.h"
-#include "planes/parachutist_host.h"
+#include "planes/crew/parachutist.h"
+#include "planes/crew/parachutist_host.h"
 
 namespace GAME_TESTING {
 

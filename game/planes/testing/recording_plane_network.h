@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "planes/plane.h"
-#include "planes/plane_network.h"
+#include "planes/core/plane.h"
+#include "planes/replication/plane_network.h"
 
 namespace GAME_TESTING {
 

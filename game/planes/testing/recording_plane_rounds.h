@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "planes/plane_rounds.h"
+#include "planes/weapons/plane_rounds.h"
 
 namespace GAME_TESTING {
 

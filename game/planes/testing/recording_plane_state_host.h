@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "planes/plane_state_host.h"
+#include "planes/core/plane_state_host.h"
 
 namespace GAME_TESTING {
 

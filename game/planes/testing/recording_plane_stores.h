@@ -8,8 +8,8 @@
 
 #include "flight/stores/bay_or_rack.h"
 #include "flight/bodies/simple_body.h"
-#include "planes/plane.h"
-#include "planes/plane_stores.h"
+#include "planes/core/plane.h"
+#include "planes/weapons/plane_stores.h"
 
 namespace GAME_TESTING {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "planes/plane_unit_registry.h"
+#include "planes/core/plane_unit_registry.h"
 
 namespace GAME_TESTING {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "planes/wreck_world.h"
+#include "planes/crew/wreck_world.h"
 #include "scene/objects/scene_object.h"
 
 namespace GAME_TESTING {

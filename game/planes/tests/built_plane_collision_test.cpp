@@ -10,7 +10,7 @@
 
 #include "files/read_file_system.h"
 #include "gamedata/tests/archive_fixture.h"
-#include "planes/plane_type_list.h"
+#include "planes/core/plane_type_list.h"
 #include "world/collision_defs.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "files/read_file_system.h"
 #include "flight/model/plane_physics.h"
 #include "gamedata/tests/archive_fixture.h"
-#include "planes/plane_type_list.h"
+#include "planes/core/plane_type_list.h"
 
 namespace {
 

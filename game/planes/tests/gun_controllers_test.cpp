@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/events/game_clock.h"
-#include "planes/gun_part_controllers.h"
-#include "planes/gun_sound_film.h"
+#include "planes/weapons/gun_part_controllers.h"
+#include "planes/weapons/gun_sound_film.h"
 #include "scene/objects/scene_object.h"
 #include "scene/particles/particle_render_object.h"
 #include "sound/sound_sources.h"

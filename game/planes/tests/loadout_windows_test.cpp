@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "flight/stores/bay_or_rack.h"
-#include "planes/loadout_windows.h"
+#include "planes/weapons/loadout_windows.h"
 #include "world/defs/game_def.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "planes/parachute_draw_controller.h"
-#include "planes/parachutist.h"
+#include "planes/crew/parachute_draw_controller.h"
+#include "planes/crew/parachutist.h"
 #include "scene/objects/dummy_object.h"
 #include "scene/objects/scene_object.h"
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "core/maths/random15.h"
-#include "planes/plane.h"
-#include "planes/plane_air_targets.h"
-#include "planes/plane_gunners.h"
-#include "planes/plane_world.h"
+#include "planes/core/plane.h"
+#include "planes/weapons/plane_air_targets.h"
+#include "planes/weapons/plane_gunners.h"
+#include "planes/core/plane_world.h"
 #include "scene/objects/scene_object.h"
 
 namespace {

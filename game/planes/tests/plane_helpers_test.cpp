@@ -27,7 +27,7 @@ TEST(StateSendTiming, TheCappedIntervalHoldsAcrossTheClocksWrap) {
 
 #include <string>
 
-#include "planes/table_message.h"
+#include "planes/core/table_message.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-#include "planes/plane_draw_controller.h"
+#include "planes/drawing/plane_draw_controller.h"
 #include "scene/objects/scene_object.h"
 #include "scene/tracks/object_animation.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "flight/stores/bay_or_rack.h"
-#include "planes/plane_payload.h"
+#include "planes/weapons/plane_payload.h"
 
 namespace {
 

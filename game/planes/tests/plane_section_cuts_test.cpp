@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/testing/scoped_interface.h"
-#include "planes/plane_draw_controller.h"
+#include "planes/drawing/plane_draw_controller.h"
 #include "planes/testing/fake_plane_kept_models.h"
 #include "scene/objects/scene_object.h"
 

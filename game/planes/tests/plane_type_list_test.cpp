@@ -13,7 +13,7 @@
 #include "flight/stores/store_tables.h"
 #include "gamedata/gun_table_writer.h"
 #include "gamedata/store_table_writer.h"
-#include "planes/plane_type_list.h"
+#include "planes/core/plane_type_list.h"
 #include "world/testing/fake_world_queries.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "base/testing/scoped_interface.h"
 #include "planes/testing/fake_plane_world.h"
 #include "planes/testing/recording_wreck_world.h"
-#include "planes/wreck_ring.h"
+#include "planes/crew/wreck_ring.h"
 
 namespace {
 

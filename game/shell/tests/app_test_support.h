@@ -37,7 +37,7 @@
 #include "mission/testing/fake_mission_runtime.h"
 #include "mission/testing/fake_pilot_records.h"
 #include "net/testing/fake_network_client.h"
-#include "planes/gun_sound_film.h"
+#include "planes/weapons/gun_sound_film.h"
 #include "platform/display/message_box.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"

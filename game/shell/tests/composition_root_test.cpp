@@ -21,7 +21,7 @@
 #include "mission/mission_runtime.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "net/hooks/arena_screens.h"
-#include "planes/table_message.h"
+#include "planes/core/table_message.h"
 #include "screen2d/keys/keyboard.h"
 #include "shell/tests/app_test_support.h"
 #include "sortie/program_ground_services.h"

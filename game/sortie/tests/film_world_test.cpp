@@ -15,7 +15,7 @@
 #include "film/record_stream.h"
 #include "mission/film_recording.h"
 #include "mission/game_mission_runtime.h"
-#include "planes/wreck_ring.h"
+#include "planes/crew/wreck_ring.h"
 #include "testing/scratch_folder.h"
 #include "world/crater_registry.h"
 

@@ -8,7 +8,7 @@
 #include "mission/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
-#include "planes/wreck_ring.h"
+#include "planes/crew/wreck_ring.h"
 #include "sortie/flight_planes.h"
 
 namespace {

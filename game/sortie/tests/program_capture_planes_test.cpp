@@ -11,7 +11,7 @@
 #include "base/testing/scoped_interface.h"
 #include "mission/testing/fake_mission_flight.h"
 #include "mission/testing/fake_mission_runtime.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "planes/tests/player_plane_fixture.h"
 #include "sortie/arena_world_messages.h"
 #include "sortie/program_scene_capture.h"

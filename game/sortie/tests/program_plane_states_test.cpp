@@ -17,7 +17,7 @@
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_object_types.h"
 #include "mission/testing/fake_game_log_sinks.h"
-#include "planes/table_message.h"
+#include "planes/core/table_message.h"
 #include "planes/tests/player_plane_fixture.h"
 #include "prefs/game_config.h"
 #include "sortie/flight_planes.h"

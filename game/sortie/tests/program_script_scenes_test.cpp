@@ -13,7 +13,7 @@
 #include "base/testing/scoped_interface.h"
 #include "hud/hosts/mission_screen_messages.h"
 #include "hud/screen_messages.h"
-#include "planes/player_plane.h"
+#include "planes/core/player_plane.h"
 #include "planes/testing/fake_plane_world.h"
 #include "planes/tests/player_plane_fixture.h"
 #include "script/script_service.h"

@@ -1,0 +1,241 @@
+#include "planes/weapons/plane_air_targets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "planes/core/plane.h"
+#include "planes/damage/plane_parts.h"
+
+namespace PLANES {
+
+AIR_TARGET_INDEX::~AIR_TARGET_INDEX() = default;
+
+namespace {
+
+// Square cells over the ground's two axes; heights are left to the search.
+constexpr double kCellSize = 1000.0;
+// Cells further out than this are not kept: their planes (and those at no
+// finite place) are answered to every search.
+constexpr double kMaxCell = 16777216.0;
+// A box over more cells than this along an axis is answered with the list.
+constexpr double kMaxSpan = 16.0;
+
+using CELL_KEY = std::uint64_t;
+
+CELL_KEY KeyOf(std::int64_t cx, std::int64_t cy) {
+    return (static_cast<CELL_KEY>(static_cast<std::uint32_t>(cx)) << 32) | static_cast<std::uint32_t>(cy);
+}
+
+// The cell along one axis, or false beyond the kept cells.
+bool CellAlong(double v, std::int64_t& cell) {
+    if (!std::isfinite(v))
+        return false;
+    const double c = std::floor(v / kCellSize);
+    if (std::fabs(c) > kMaxCell)
+        return false;
+    cell = static_cast<std::int64_t>(c);
+    return true;
+}
+
+// A box's reach along one axis, a little wider than the box so that a
+// search's rounding never leaves a plane out.
+double Slack(double centre, double halfSize) {
+    return 1.0 + 1e-5 * (std::fabs(centre) + halfSize);
+}
+
+class PLANE_GRID : public AIR_TARGET_INDEX {
+public:
+    // A plane listed twice keeps the place of its first listing.
+    void Enter(PLANE& plane) {
+        if (entries_.count(&plane) != 0)
+            return Moved(plane);
+        ENTRY& entry = entries_[&plane];
+        entry.order = nextOrder_++;
+        entry.plane = &plane;
+        Link(entry, plane.GetPosition());
+    }
+    void Leave(const PLANE& plane) {
+        const auto it = entries_.find(&plane);
+        if (it == entries_.end())
+            return;
+        Unlink(it->second);
+        entries_.erase(it);
+    }
+    void Moved(const PLANE& plane) {
+        const auto it = entries_.find(&plane);
+        if (it == entries_.end())
+            return;
+        ENTRY& entry = it->second;
+        const VECTOR3 p = plane.GetPosition();
+        bool far = false;
+        const CELL_KEY cell = CellOf(p, far);
+        if (far == entry.far && (far || cell == entry.cell)) {
+            Members(entry)[entry.slot].at = p;
+            ++version_;
+            return;
+        }
+        Unlink(entry);
+        Link(entry, p);
+    }
+    void Tick(std::uint32_t now) {
+        if (ticked_ && now == tickTime_)
+            return;
+        ticked_ = true;
+        tickTime_ = now;
+        for (PLANE* plane : InWorldList()) Moved(*plane);
+    }
+
+    void PlanesAround(const VECTOR3& centre, float halfSize, std::vector<PLANE*>& out) override {
+        out.clear();
+        const std::vector<PLANE*>& list = InWorldList();
+        if (entries_.size() != list.size())
+            Rebuild(list);
+        std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        if (!std::isfinite(centre.z) || !Range(centre.x, halfSize, x0, x1) ||
+            !Range(centre.y, halfSize, y0, y1)) {
+            out = list;
+            return;
+        }
+        const double h = halfSize;
+        const double reach[3] = {h + Slack(centre.x, h), h + Slack(centre.y, h), h + Slack(centre.z, h)};
+        Gather(x0, x1, y0, y1);
+        found_.clear();
+        for (const MEMBER& m : gathered_)
+            if (m.far || (std::fabs(static_cast<double>(m.at.x) - centre.x) <= reach[0] &&
+                          std::fabs(static_cast<double>(m.at.y) - centre.y) <= reach[1] &&
+                          std::fabs(static_cast<double>(m.at.z) - centre.z) <= reach[2]))
+                found_.push_back(m);
+        std::sort(found_.begin(), found_.end(),
+                  [](const MEMBER& a, const MEMBER& b) { return a.order < b.order; });
+        out.reserve(found_.size());
+        for (const MEMBER& member : found_) out.push_back(member.plane);
+    }
+
+private:
+    // A plane in a cell with the place it had when last told.
+    struct MEMBER {
+        std::uint64_t order;
+        PLANE* plane;
+        VECTOR3 at;
+        bool far;
+    };
+    struct ENTRY {
+        std::uint64_t order = 0;
+        PLANE* plane = nullptr;
+        CELL_KEY cell = 0;
+        bool far = false;
+        std::size_t slot = 0;  // its place among its cell's members
+    };
+
+    static CELL_KEY CellOf(const VECTOR3& p, bool& far) {
+        std::int64_t cx = 0, cy = 0;
+        far = !CellAlong(p.x, cx) || !CellAlong(p.y, cy);
+        return far ? 0 : KeyOf(cx, cy);
+    }
+    // The cells a box reaches along one axis.
+    static bool Range(float centre, float halfSize, std::int64_t& first, std::int64_t& last) {
+        const double c = centre, h = halfSize;
+        if (!std::isfinite(c) || !std::isfinite(h) || h < 0.0)
+            return false;
+        const double slack = Slack(c, h);
+        if (!CellAlong(c - h - slack, first) || !CellAlong(c + h + slack, last))
+            return false;
+        return static_cast<double>(last - first) < kMaxSpan;
+    }
+    std::vector<MEMBER>& Members(const ENTRY& entry) { return entry.far ? far_ : cells_[entry.cell]; }
+    void Link(ENTRY& entry, const VECTOR3& at) {
+        entry.cell = CellOf(at, entry.far);
+        std::vector<MEMBER>& members = Members(entry);
+        entry.slot = members.size();
+        members.push_back(MEMBER{entry.order, entry.plane, at, entry.far});
+        ++version_;
+    }
+    // The last member takes the leaving one's slot.
+    void Unlink(const ENTRY& entry) {
+        std::vector<MEMBER>& members = Members(entry);
+        if (entry.slot + 1 < members.size()) {
+            members[entry.slot] = members.back();
+            entries_[members[entry.slot].plane].slot = entry.slot;
+        }
+        members.pop_back();
+        if (!entry.far && members.empty())
+            cells_.erase(entry.cell);
+        ++version_;
+    }
+    // The members of the cells x0..x1 by y0..y1 and those off the grid; the
+    // gunners of one plane search the same cells one after another, so the
+    // last gathering stands while nothing changed.
+    void Gather(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1) {
+        const std::int64_t range[4] = {x0, x1, y0, y1};
+        if (gatheredVersion_ == version_ && std::equal(range, range + 4, gatheredRange_))
+            return;
+        gathered_.clear();
+        for (std::int64_t cx = x0; cx <= x1; ++cx)
+            for (std::int64_t cy = y0; cy <= y1; ++cy) {
+                const auto it = cells_.find(KeyOf(cx, cy));
+                if (it != cells_.end())
+                    gathered_.insert(gathered_.end(), it->second.begin(), it->second.end());
+            }
+        gathered_.insert(gathered_.end(), far_.begin(), far_.end());
+        std::copy(range, range + 4, gatheredRange_);
+        gatheredVersion_ = version_;
+    }
+    // Every plane of the list again, numbered in its order.
+    void Rebuild(const std::vector<PLANE*>& list) {
+        entries_.clear();
+        cells_.clear();
+        far_.clear();
+        ++version_;
+        for (PLANE* plane : list) Enter(*plane);
+    }
+
+    std::unordered_map<const PLANE*, ENTRY> entries_;
+    std::unordered_map<CELL_KEY, std::vector<MEMBER>> cells_;
+    std::vector<MEMBER> far_;
+    std::vector<MEMBER> gathered_;
+    std::vector<MEMBER> found_;
+    std::uint64_t version_ = 1, gatheredVersion_ = 0;
+    std::int64_t gatheredRange_[4] = {};
+    std::uint64_t nextOrder_ = 0;
+    std::uint32_t tickTime_ = 0;
+    bool ticked_ = false;
+};
+
+PLANE_GRID& Grid() {
+    static PLANE_GRID grid;
+    return grid;
+}
+
+AIR_TARGET_INDEX*& Installed() {
+    static AIR_TARGET_INDEX* index = nullptr;
+    return index;
+}
+
+}  // namespace
+
+AIR_TARGET_INDEX& AirTargetIndex() {
+    return Installed() != nullptr ? *Installed() : Grid();
+}
+
+void SetAirTargetIndex(AIR_TARGET_INDEX* index) {
+    Installed() = index;
+}
+
+void NoteEnteredWorld(PLANE& plane) {
+    Grid().Enter(plane);
+}
+
+void NoteLeftWorld(const PLANE& plane) {
+    Grid().Leave(plane);
+}
+
+void NoteMoved(const PLANE& plane) {
+    Grid().Moved(plane);
+}
+
+void NoteGameTime(std::uint32_t now) {
+    Grid().Tick(now);
+}
+
+}  // namespace PLANES

@@ -1,0 +1,596 @@
+#include "planes/weapons/plane_gunners.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/base/byte_order.h"
+#include "flight/stores/gun_element.h"
+#include "planes/weapons/gun_manager.h"
+#include "planes/core/plane.h"
+#include "planes/weapons/plane_air_targets.h"
+#include "planes/damage/plane_parts.h"
+#include "planes/weapons/plane_rounds.h"
+#include "planes/core/plane_type_list.h"
+#include "planes/core/plane_world.h"
+#include "scene/objects/scene_object.h"
+#include "world/terrain_world/airfields.h"
+
+namespace PLANES {
+
+namespace {
+
+float LoadFloat(const unsigned char* p) {
+    const std::uint32_t bits = CORE::LoadLE32(p);
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+void LoadLimits(const unsigned char* p, float out[2]) {
+    const float second = LoadFloat(p), first = LoadFloat(p + 4);
+    out[0] = std::min(first, second);
+    out[1] = std::max(first, second);
+}
+
+GUNNER_POSITION ReadPosition(const unsigned char* r) {
+    GUNNER_POSITION g;
+    g.elevationLimited = r[4] != 0;
+    g.traverseLimited = r[5] != 0;
+    g.skill = std::min<int>(r[6], 4);
+    g.count = r[7];
+    if (g.elevationLimited)
+        LoadLimits(r + 8, g.elevation);
+    if (g.traverseLimited)
+        LoadLimits(r + 16, g.traverse);
+    for (int i = 0; i < 3; ++i) g.rest[i] = LoadFloat(r + 24 + 4 * i);
+    g.data = CORE::LoadLEInt32(r + 36);
+    for (int i = 0; i < 3; ++i) g.eye[i] = LoadFloat(r + 40 + 4 * i);
+    return g;
+}
+
+bool OutOfRounds(const PLN_GUN& gun) {
+    return gun.limitedAmmo != 0 && gun.ammo <= 0;
+}
+
+bool Unusable(const PLN_GUN& gun) {
+    return gun.disabled != 0 || gun.IsDestroyed() || OutOfRounds(gun);
+}
+
+std::uint32_t SoundBitOf(const PLN_GUN& gun) {
+    const int pos = static_cast<int>(gun.gunWord);
+    return pos >= 0 && pos < GUN_MANAGER::kPositions ? 1u << pos : 0u;
+}
+
+bool OnHostileAirfield(const PLANE& plane) {
+    const VECTOR3 at = plane.GetPosition();
+    const TERRAIN_WORLD::AIRFIELD* field = TERRAIN_WORLD::FindAirfieldAt(at);
+    return field != nullptr && field->Contains(at) != 0 && field->camp >= 0 &&
+           PlaneWorld().AreSidesHostile(field->camp, plane.Side());
+}
+
+// The load factor averaged over the last 50 samples of the ring, and the newest one.
+void LoadSamples(const PLANE& plane, float& average, float& newest) {
+    average = plane.averageLoadFactor;
+    newest = plane.loadFactor;
+}
+
+GUNNER_READINESS ReadinessOf(const PLANE& plane, int skill) {
+    GUNNER_READINESS r;
+    r.stateFlags = plane.stateFlags;
+    r.flightState = plane.flightState;
+    r.damageMask = plane.brokenSectionMask;
+    r.crew = plane.crewAlive;
+    const VECTOR3 v = plane.groundVelocity;
+    r.speed = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    r.onHostileAirfield = plane.flightState == 0 && r.speed >= 5.0f && OnHostileAirfield(plane);
+    const VECTOR3 w = plane.angularVelocity;
+    r.angularSpeed = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
+    r.bank = std::fabs(plane.attitude.bank);
+    r.pitch = std::fabs(plane.attitude.pitchAngle);
+    LoadSamples(plane, r.averageLoad, r.newestLoad);
+    r.skill = skill;
+    return r;
+}
+
+VECTOR3 ModelRow(const PLANE& plane, int row) {
+    const OBJECT* model = plane.Model();
+    if (model == nullptr)
+        return row == 0   ? VECTOR3{1, 0, 0}
+               : row == 1 ? VECTOR3{0, 1, 0}
+               : row == 2 ? VECTOR3{0, 0, 1}
+                          : VECTOR3{};
+    const MATRIX4& m = model->localMatrix;
+    return VECTOR3{m.m[row][0], m.m[row][1], m.m[row][2]};
+}
+
+float Dot(const VECTOR3& a, const VECTOR3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+}  // namespace
+
+bool ReadGunnerPositions(const unsigned char* record, int size, std::vector<GUNNER_POSITION>& out,
+                         std::string& error) {
+    out.clear();
+    if (record == nullptr || size <= kGunnerCountOffset) {
+        error = "gunner positions: record too short";
+        return false;
+    }
+    const int count = record[kGunnerCountOffset];
+    if (count > kMaxGunnerPositions) {
+        error = "gunner positions: " + std::to_string(count) + " listed, at most 10";
+        return false;
+    }
+    out.reserve(static_cast<std::size_t>(count));
+    for (int n = 0; n < count; ++n)
+        out.push_back(ReadPosition(record + kGunnerRecordsOffset + kGunnerRecordSize * n));
+    return true;
+}
+
+void PackGunDirection(const AI::GUNBASE& gun, std::uint8_t out[2]) {
+    constexpr float kPi = 3.14159265f;
+    const float s = std::clamp(gun.vertical[0], -1.0f, 1.0f);
+    out[0] = static_cast<std::uint8_t>(std::lround(std::fabs(s) * 63.0f) | (s < 0.0f ? 0x40 : 0) |
+                                       (gun.horizontal[0] < 0.0f ? 0x80 : 0));
+    const float c = std::clamp(gun.horizontal[1], -1.0f, 1.0f);
+    out[1] = static_cast<std::uint8_t>(static_cast<std::int8_t>(c * 127.0f / kPi));
+}
+
+void UnpackGunDirection(const std::uint8_t in[2], AI::GUNBASE& gun) {
+    constexpr float kStep = 0.02473695f;  // pi / 127
+    float s = static_cast<float>(in[0] & 0x3F) / 63.0f;
+    if ((in[0] & 0x40) != 0)
+        s = -s;
+    gun.vertical[0] = s;
+    gun.vertical[1] = std::sqrt(std::max(0.0f, 1.0f - s * s));
+    const float c = std::clamp(static_cast<float>(static_cast<std::int8_t>(in[1])) * kStep, -1.0f, 1.0f);
+    float a = std::sqrt(std::max(0.0f, 1.0f - c * c));
+    if ((in[0] & 0x80) != 0)
+        a = -a;
+    gun.horizontal[0] = a;
+    gun.horizontal[1] = c;
+}
+
+int GunnerReadiness(const GUNNER_READINESS& r, bool overFixedGuns) {
+    const bool flying = r.flightState == 1 || r.flightState == 2;
+    if ((r.stateFlags & 0x35u) != 0 || (flying && (r.stateFlags & 0x800080u) != 0) ||
+        (r.damageMask & 0x8080u) != 0 || r.flightState >= 4 || r.crew < 1)
+        return kGunDisabled;
+    if (r.flightState == 0) {
+        if (r.speed < 5.0f)
+            return 10000;
+        if (r.onHostileAirfield)
+            return 20000;
+    }
+    const float g = r.averageLoad, n = r.newestLoad;
+    const bool unsteady = overFixedGuns
+                              ? r.angularSpeed > 1.6f || g > 3.0f || g < -0.1f || n < -1.0f || n > 4.5f
+                              : r.angularSpeed > 0.9f || r.bank > 1.0471976f || r.pitch > 0.9599311f ||
+                                    g > 1.9f || g < 0.6f || n < 0.2f || n > 2.2f;
+    if (!unsteady)
+        return kGunReady;
+    // (|n| + |g| + 3) x (1 - 0.1 skill) seconds, in whole tenths of the skill.
+    const double pause = (std::fabs(static_cast<double>(n)) + std::fabs(static_cast<double>(g)) + 3.0) *
+                         static_cast<double>(10 - r.skill) * 100.0;
+    return static_cast<int>(overFixedGuns ? pause * 0.7 : pause);
+}
+
+PLNGUN::PLNGUN(PLANE& plane, PLN_GUN& element, const GUNNER_POSITION& position)
+    : plane_(plane), element_(element), position_(position) {
+    state = static_cast<std::int32_t>((position.skill & 7) << 3);
+    // The rest direction (model axes) as the start direction.
+    const float* d = position_.rest;
+    const float across = std::sqrt(d[0] * d[0] + d[1] * d[1]);
+    if (across > 0.00001f) {
+        horizontal[0] = d[0] / across;
+        horizontal[1] = d[1] / across;
+    }
+    const float length = std::sqrt(across * across + d[2] * d[2]);
+    if (length > 0.00001f) {
+        vertical[0] = d[2] / length;
+        vertical[1] = across / length;
+    }
+}
+
+VECTOR3 PLNGUN::LocalPointToWorld(const VECTOR3& point) const {
+    // The mounting point in model axes: the element keeps (x, up, forward).
+    const VECTOR3 mount{element_.position.x + point.x, element_.position.z + point.y,
+                        element_.position.y + point.z};
+    const VECTOR3 r = ModelRow(plane_, 0), f = ModelRow(plane_, 1), u = ModelRow(plane_, 2);
+    const VECTOR3 at = plane_.GetPosition();
+    return VECTOR3{at.x + mount.x * r.x + mount.y * f.x + mount.z * u.x,
+                   at.y + mount.x * r.y + mount.y * f.y + mount.z * u.y,
+                   at.z + mount.x * r.z + mount.y * f.z + mount.z * u.z};
+}
+
+VECTOR3 PLNGUN::GetCarrierVelocity() const {
+    return plane_.GetVelocity();
+}
+
+VECTOR3 PLNGUN::WorldDirection() const {
+    const VECTOR3 local{horizontal[0] * vertical[1], horizontal[1] * vertical[1], vertical[0]};
+    const VECTOR3 r = ModelRow(plane_, 0), f = ModelRow(plane_, 1), u = ModelRow(plane_, 2);
+    return VECTOR3{local.x * r.x + local.y * f.x + local.z * u.x,
+                   local.x * r.y + local.y * f.y + local.z * u.y,
+                   local.x * r.z + local.y * f.z + local.z * u.z};
+}
+
+GUNNER_POSITION PLNGUN::ComputerPilotPosition() {
+    constexpr float kLimit = 0.043633231f;  // 2.5 degrees
+    GUNNER_POSITION p;
+    p.elevationLimited = p.traverseLimited = true;
+    p.elevation[0] = p.traverse[0] = -kLimit;
+    p.elevation[1] = p.traverse[1] = kLimit;
+    return p;
+}
+
+void PLNGUN::Tick(std::uint32_t now) {
+    if (ownerDisabled_ || Unusable(element_)) {
+        state |= kDisabled;
+        return;
+    }
+    ApplyReadiness(now, GunnerReadiness(ReadinessOf(plane_, position_.skill), false));
+}
+
+void PLNGUN::ApplyReadiness(std::uint32_t now, int answer) {
+    if (answer == kGunDisabled) {
+        state |= kDisabled;
+        return;
+    }
+    state &= ~kDisabled;
+    if (answer > 0)
+        Suspend(now, answer);
+}
+
+void PLNGUN::OnOwnerEvent(int code, int argument) {
+    constexpr std::int32_t kHoldOf5 = 0x8000, kHoldOf6 = 0x4000;
+    switch (code) {
+        case 0:
+            ownerDisabled_ = true;
+            state |= kDisabled;
+            break;
+        case 1:
+            StopFire();
+            ownerDisabled_ = true;
+            state |= kDisabled;
+            break;
+        case 2:
+            ownerDisabled_ = false;
+            state &= ~(kDisabled | kHeld);
+            break;
+        case 5:
+        case 6: {
+            const std::int32_t hold = code == 5 ? kHoldOf5 : kHoldOf6;
+            state &= ~hold;
+            if (argument != 0) {
+                state |= hold;
+                StopFire();
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+bool PLNGUN::CanAct(std::uint32_t now) const {
+    return (state & kDisabled) == 0 && static_cast<std::int32_t>(now - suspendedUntil_) >= 0;
+}
+
+void PLNGUN::Suspend(std::uint32_t now, int ms) {
+    const std::uint32_t until = now + static_cast<std::uint32_t>(ms);
+    if ((state & kHeld) == 0 || static_cast<std::int32_t>(until - suspendedUntil_) > 0)
+        suspendedUntil_ = until;
+    state |= kHeld;
+}
+
+void PLNGUN::StopFire() {
+    if (element_.firing != 0)
+        element_.ReleaseTrigger();
+    element_.firing = 0;
+    state &= ~kFiring;
+}
+
+void PLNGUN::EndPauseBy(std::uint32_t now) {
+    if ((state & kHeld) != 0 && static_cast<std::int32_t>(now - suspendedUntil_) >= 0)
+        state &= ~kHeld;
+}
+
+VECTOR3 PLNGUN::AimDirection() const {
+    const VECTOR3 world = WorldDirection();
+    return VECTOR3{world.x, world.z, world.y};
+}
+
+bool PLNGUN::FireElement(PLN_GUN& element, bool handFired, const VECTOR3& aim, bool& failed) {
+    GUN_MANAGER& guns = plane_.Guns();
+    // A single gun sounds from the first try; a gun of several once it fired.
+    if (!soundAfterFire_ && (state & kHeld) == 0)
+        guns.gunSoundBits |= SoundBitOf(element);
+    if (element.firing == 0)
+        element.PressTrigger();
+    const bool wasFiring = element.firing != 0;
+    int rounds = 0;
+    failed = false;
+    if (element.FireStep(rounds_, &rounds, false, &aim) && rounds > 0) {
+        if (soundAfterFire_ && (state & kHeld) == 0)
+            guns.gunSoundBits |= SoundBitOf(element);
+        state |= kFiring;
+        if (element.gunByte >= 1 && element.gunByte <= 32)
+            guns.firedGunMask |= 1u << (element.gunByte - 1);
+        roundsFired_ += rounds;
+        const int shooter = plane_.IsRemote() ? 2 : (plane_.IsFree() != 0 ? 1 : 0);
+        PLANE_ROUNDS* maker = PlaneRounds();
+        for (int k = 0; k < rounds && k < PLN_GUN::kMaxRoundsPerStep; ++k) {
+            if (plane_.IsRemote() && (rounds_[k].KindFlags() & kBodyMarked) == 0)
+                continue;
+            if (maker != nullptr)
+                maker->MakeRound(plane_, rounds_[k], shooter, handFired ? 3 : 1);
+        }
+        return true;
+    }
+    failed = element.overheated != 0 || Unusable(element);
+    if (!wasFiring)
+        guns.gunSoundBits &= ~SoundBitOf(element);
+    return false;
+}
+
+bool PLNGUN::Fire(std::uint32_t now, bool handFired) {
+    if (!handFired && (state & kHoldFire) != 0)
+        return true;
+    EndPauseBy(now);
+    bool failed = false;
+    if (FireElement(element_, handFired, AimDirection(), failed))
+        return true;
+    if (failed) {
+        Suspend(now, 3500);
+        StopFire();
+    }
+    return false;
+}
+
+PLNMULTIGUN::PLNMULTIGUN(PLANE& plane, std::vector<PLN_GUN*> elements, const GUNNER_POSITION& position)
+    : PLNGUN(plane, *elements.front(), position), elements_(std::move(elements)) {
+    soundAfterFire_ = true;
+}
+
+// No test of the first element alone: the others may still fire.
+void PLNMULTIGUN::Tick(std::uint32_t now) {
+    if (ownerDisabled_) {
+        state |= kDisabled;
+        return;
+    }
+    ApplyReadiness(now, GunnerReadiness(ReadinessOf(Plane(), Position().skill), true));
+}
+
+bool PLNMULTIGUN::Fire(std::uint32_t now, bool handFired) {
+    if (!handFired && (state & kHoldFire) != 0)
+        return true;
+    EndPauseBy(now);
+    const VECTOR3 aim = AimDirection();
+    int missed = 0, broken = 0;
+    bool any = false;
+    for (PLN_GUN* element : elements_) {
+        bool failed = false;
+        if (FireElement(*element, handFired, aim, failed)) {
+            any = true;
+        } else {
+            ++missed;
+            broken += failed ? 1 : 0;
+        }
+    }
+    // Every gun hot, broken or empty: a pause, the triggers left as they are.
+    if (!any && missed > 0 && broken == missed)
+        Suspend(now, 5000);
+    return any;
+}
+
+void PLNMULTIGUN::StopFire() {
+    for (PLN_GUN* element : elements_) {
+        if (element->firing != 0)
+            element->ReleaseTrigger();
+        element->firing = 0;
+    }
+    state &= ~kFiring;
+}
+
+void PLNGUNNER::Attach(AI::GUNBASE&) {}
+
+void PLNGUNNER::Release() {
+    delete this;
+}
+
+// The planes the index answers come in the world list's order, so the first
+// of equally near planes in that list is the one found.
+PLANE* PLNGUNNER::FindTarget(const PLNGUN& gun) {
+    const PLANE& own = gun.Plane();
+    const VECTOR3 centre = gun.LocalPointToWorld(VECTOR3{0.0f, 100.0f, 0.0f});
+    PLANE_WORLD& world = PlaneWorld();
+    NoteGameTime(world.GameTime());
+    static std::vector<PLANE*> around;  // reused: searches run on the game thread only
+    AirTargetIndex().PlanesAround(centre, kSearchBox, around);
+    PLANE* best = nullptr;
+    float bestDistance = 0.0f;
+    for (PLANE* other : around) {
+        if (other == nullptr || other == &own || other->flightState >= 3 ||
+            !world.AreSidesHostile(own.Side(), other->Side()))
+            continue;
+        const VECTOR3 p = other->GetPosition();
+        const VECTOR3 d{p.x - centre.x, p.y - centre.y, p.z - centre.z};
+        if (std::fabs(d.x) > kSearchBox || std::fabs(d.y) > kSearchBox || std::fabs(d.z) > kSearchBox)
+            continue;
+        const float distance = Dot(d, d);
+        if (best == nullptr || distance < bestDistance)
+            best = other, bestDistance = distance;
+    }
+    return best;
+}
+
+bool PLNGUNNER::AimAt(PLNGUN& gun, const PLANE& target) {
+    const VECTOR3 muzzle = gun.LocalPointToWorld(VECTOR3{0.0f, 0.0f, 0.0f});
+    const VECTOR3 p = target.GetPosition();
+    VECTOR3 d{p.x - muzzle.x, p.y - muzzle.y, p.z - muzzle.z};
+    // Lead by the rounds' flight time, in the air moving with the gun.
+    const float speed = std::max(gun.Element().muzzleVelocity, 100.0f);
+    const float t = std::sqrt(Dot(d, d)) / speed;
+    const VECTOR3 tv = target.GetVelocity(), ov = gun.GetCarrierVelocity();
+    d = VECTOR3{d.x + (tv.x - ov.x) * t, d.y + (tv.y - ov.y) * t, d.z + (tv.z - ov.z) * t};
+    const PLANE& own = gun.Plane();
+    const float lx = Dot(d, ModelRow(own, 0)), ly = Dot(d, ModelRow(own, 1)), lz = Dot(d, ModelRow(own, 2));
+    const float across = std::sqrt(lx * lx + ly * ly);
+    const float length = std::sqrt(across * across + lz * lz);
+    if (length < 0.001f)
+        return false;
+    const GUNNER_POSITION& limits = gun.Position();
+    const float traverse = std::atan2(lx, ly);
+    const float elevation = std::atan2(lz, across);
+    if ((limits.traverseLimited && (traverse < limits.traverse[0] || traverse > limits.traverse[1])) ||
+        (limits.elevationLimited && (elevation < limits.elevation[0] || elevation > limits.elevation[1])))
+        return false;
+    if (across > 0.00001f) {
+        gun.horizontal[0] = lx / across;
+        gun.horizontal[1] = ly / across;
+    }
+    gun.vertical[0] = lz / length;
+    gun.vertical[1] = across / length;
+    return true;
+}
+
+void PLNGUNNER::Update(AI::GUNBASE& base) {
+    auto& gun = static_cast<PLNGUN&>(base);
+    const std::uint32_t now = PlaneWorld().GameTime();
+    target_ = gun.CanAct(now) ? FindTarget(gun) : nullptr;
+    if (target_ != nullptr && AimAt(gun, *target_)) {
+        gun.Fire(now, false);
+        return;
+    }
+    if ((gun.state & AI::GUNBASE::kFiring) != 0)
+        gun.StopFire();
+}
+
+PLANE_GUNNERS::PLANE_GUNNERS() = default;
+
+PLANE_GUNNERS::~PLANE_GUNNERS() = default;
+
+namespace {
+
+// The gunner gun elements in the gun manager's walk order: depth first in
+// child order, a gun before its children, the plane's tree then each engine's.
+void CollectGunnerGuns(PLN_ELEM& element, std::vector<PLN_GUN*>& out) {
+    for (int c = 0; c < element.childCount; ++c) {
+        PLN_ELEM* child = element.children[c];
+        if (child == nullptr)
+            continue;
+        if (child->type == kElemGun && static_cast<PLN_GUN*>(child)->triggerGroup == 0)
+            out.push_back(static_cast<PLN_GUN*>(child));
+        CollectGunnerGuns(*child, out);
+    }
+}
+
+}  // namespace
+
+void PLANE_GUNNERS::Build(PLANE& plane, const std::vector<GUNNER_POSITION>& positions) {
+    guns_.clear();
+    std::vector<PLN_GUN*> elements;
+    CollectGunnerGuns(plane, elements);
+    for (PLN_ELEM* engine : plane.engines)
+        if (engine != nullptr)
+            CollectGunnerGuns(*engine, elements);
+    guns_.reserve(elements.size());
+    for (std::size_t n = 0; n < elements.size(); ++n) {
+        const GUNNER_POSITION position = n < positions.size() ? positions[n] : GUNNER_POSITION{};
+        guns_.push_back(std::make_unique<PLNGUN>(plane, *elements[n], position));
+        guns_.back()->AddRegulator(new PLNGUNNER());
+        ApplyOwnerState(*guns_.back());
+    }
+    BuildPilotGun(plane);
+}
+
+// A computer-flown plane's fixed guns as one gun its pilot's gunner aims
+// and fires: over all of them, or on the one there is.
+void PLANE_GUNNERS::BuildPilotGun(PLANE& plane) {
+    pilotGun_.reset();
+    const GUN_MANAGER& manager = plane.Guns();
+    if (plane.IsFree() == 0 || manager.FixedCount() < 1)
+        return;
+    const GUNNER_POSITION limits = PLNGUN::ComputerPilotPosition();
+    if (manager.FixedCount() == 1) {
+        pilotGun_ = std::make_unique<PLNGUN>(plane, manager.FixedGun(0), limits);
+    } else {
+        std::vector<PLN_GUN*> elements;
+        for (int i = 0; i < manager.FixedCount(); ++i) elements.push_back(&manager.FixedGun(i));
+        pilotGun_ = std::make_unique<PLNMULTIGUN>(plane, std::move(elements), limits);
+    }
+    pilotGun_->AddRegulator(new PLNGUNNER());
+    ApplyOwnerState(*pilotGun_);
+}
+
+void PLANE_GUNNERS::SendOwnerEvent(int code, int argument) {
+    if (code <= 2)
+        ownerDisabled_ = code != 2;
+    if (code == 5 || code == 6) {
+        const std::int32_t hold = code == 5 ? 0x8000 : 0x4000;
+        ownerHolds_ = argument != 0 ? (ownerHolds_ | hold) : (ownerHolds_ & ~hold);
+    }
+    for (auto& gun : guns_) gun->OnOwnerEvent(code, argument);
+    if (pilotGun_ != nullptr)
+        pilotGun_->OnOwnerEvent(code, argument);
+}
+
+void PLANE_GUNNERS::TakeOwnerState(const PLANE_GUNNERS& before) {
+    ownerDisabled_ = before.ownerDisabled_;
+    ownerHolds_ = before.ownerHolds_;
+    for (auto& gun : guns_) ApplyOwnerState(*gun);
+    if (pilotGun_ != nullptr)
+        ApplyOwnerState(*pilotGun_);
+}
+
+void PLANE_GUNNERS::ApplyOwnerState(PLNGUN& gun) const {
+    gun.OnOwnerEvent(ownerDisabled_ ? 0 : 2, 0);
+    gun.OnOwnerEvent(5, ownerHolds_ & 0x8000);
+    gun.OnOwnerEvent(6, ownerHolds_ & 0x4000);
+}
+
+void PLANE_GUNNERS::Step(std::uint32_t now) {
+    for (std::size_t i = 0; i < guns_.size(); ++i) {
+        PLNGUN& gun = *guns_[i];
+        gun.Tick(now);
+        // A gun the player fires by hand is not the gunner's.
+        const GUN_MANAGER& manager = gun.Plane().Guns();
+        if (manager.HandFiring() && manager.HandFiredGun() == static_cast<int>(i))
+            continue;
+        gun.UpdateRegulators();
+    }
+    if (pilotGun_ != nullptr) {
+        pilotGun_->Tick(now);
+        pilotGun_->UpdateRegulators();
+    }
+}
+
+PLN_GUN* PLANE_GUNNERS::ElementForSection(int section) const {
+    if (section < kFirstGunnerSection || section > kLastGunnerSection)
+        return nullptr;
+    for (int n = 0; n < Count(); ++n)
+        if (section >= FirstSection(n) && section <= FirstSection(n) + 1)
+            return &Gun(n).Element();
+    return nullptr;
+}
+
+}  // namespace PLANES
+
+namespace PLANES {
+
+void PLANE::BuildGunners() {
+    std::unique_ptr<PLANE_GUNNERS> before = std::move(gunners_);
+    gunners_ = std::make_unique<PLANE_GUNNERS>();
+    std::vector<GUNNER_POSITION> positions;
+    std::string error;
+    const std::vector<unsigned char>& bytes = typeInfo_->bytes;
+    if (!bytes.empty())
+        ReadGunnerPositions(bytes.data(), static_cast<int>(bytes.size()), positions, error);
+    gunners_->Build(*this, positions);
+    if (before != nullptr)
+        gunners_->TakeOwnerState(*before);
+}
+
+}  // namespace PLANES

@@ -1,0 +1,221 @@
+#pragma once
+
+// The gunner positions of a plane: the position records of its type (the
+// turret's limits, rest direction, skill and eye), one computer gun PLNGUN
+// on each gunner gun element with its gunner PLNGUNNER, and the table the
+// hit routine looks gunner sections (codes 81-98) up in. A gun fires
+// through its flight-model gun element and pauses while its plane is in a
+// state in which no gunner could aim; the gunner looks for the nearest
+// hostile plane in the box around the gun, leads it and fires while the gun
+// bears within its limits.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flight/bodies/simple_body.h"
+#include "planes/weapons/gun_base.h"
+
+class PLN_GUN;
+
+namespace PLANES {
+
+class PLANE;
+
+inline constexpr int kMaxGunnerPositions = 10;
+inline constexpr int kGunnerRecordsOffset = 544;
+inline constexpr int kGunnerRecordSize = 56;
+inline constexpr int kGunnerCountOffset = 1104;
+inline constexpr int kFirstGunnerSection = 81;
+inline constexpr int kLastGunnerSection = 98;
+// The owner events a plane sends its guns.
+inline constexpr int kGunsGone = 0;
+inline constexpr int kGunsStopped = 1;
+inline constexpr int kGunsUsable = 2;
+inline constexpr int kGunsHeld = 5;
+
+// One gunner-position record of a plane type.
+struct GUNNER_POSITION {
+    bool elevationLimited = false;
+    bool traverseLimited = false;
+    int skill = 0;
+    int count = 0;
+    // Elevation and traverse limits (radians): [0] the low one, [1] the high one.
+    float elevation[2] = {-1.5707964f, 1.5707964f};
+    float traverse[2] = {-3.1415927f, 3.1415927f};
+    float rest[3] = {0.0f, 1.0f, 0.0f};  // model axes: along the nose
+    std::int32_t data = 0;
+    float eye[3] = {};
+};
+
+// The position records of a type record of size bytes; false with the
+// reason when it lists more than ten or its table runs past the record.
+bool ReadGunnerPositions(const unsigned char* record, int size, std::vector<GUNNER_POSITION>& out,
+                         std::string& error);
+
+// What the readiness check reads of the plane.
+struct GUNNER_READINESS {
+    std::uint32_t stateFlags = 0;
+    int flightState = 1;
+    std::uint16_t damageMask = 0;
+    int crew = 1;
+    float speed = 0.0f;
+    bool onHostileAirfield = false;
+    float angularSpeed = 0.0f;
+    float bank = 0.0f, pitch = 0.0f;
+    // The load factor averaged over the last 50 steps, and the newest sample.
+    float averageLoad = 1.0f, newestLoad = 1.0f;
+    int skill = 0;
+};
+
+// The check's answer: kDisable, kReady, or a pause in milliseconds.
+inline constexpr int kGunDisabled = -1;
+inline constexpr int kGunReady = 0;
+int GunnerReadiness(const GUNNER_READINESS& r, bool overFixedGuns);
+
+// The viewed gun's direction in the gunner plane's state record: byte 0 the
+// elevation sine (bits 0-5 its size x 63, bit 6 its sign) and the azimuth
+// sine's sign (bit 7), byte 1 the azimuth cosine x 127 / pi, truncated.
+void PackGunDirection(const AI::GUNBASE& gun, std::uint8_t out[2]);
+void UnpackGunDirection(const std::uint8_t in[2], AI::GUNBASE& gun);
+
+class PLNGUNNER;
+
+// A computer gun on one flight-model gun element.
+class PLNGUN : public AI::GUNBASE {
+public:
+    static constexpr std::int32_t kDisabled = 2;
+    static constexpr std::int32_t kHoldFire = 0x4000 | 0x8000;
+
+    PLNGUN(PLANE& plane, PLN_GUN& element, const GUNNER_POSITION& position);
+    // The limits a computer pilot aims its fixed guns within: 2.5 degrees
+    // about the nose either way.
+    static GUNNER_POSITION ComputerPilotPosition();
+
+    VECTOR3 LocalPointToWorld(const VECTOR3& point) const override;
+    VECTOR3 GetCarrierVelocity() const override;
+    // The gun's direction (horizontal and vertical parts) in world axes.
+    VECTOR3 WorldDirection() const;
+
+    // Readiness at game time now: disabled, paused or free to act.
+    virtual void Tick(std::uint32_t now);
+    // An event of the gun's owner: 0 the owner is gone (disabled), 1 stop
+    // and disable, 2 usable again, 5 and 6 (argument not 0) hold the
+    // computer's fire (bits 0x8000 and 0x4000); others change nothing.
+    void OnOwnerEvent(int code, int argument);
+    bool OwnerDisabled() const { return ownerDisabled_; }
+    bool CanAct(std::uint32_t now) const;
+    void Suspend(std::uint32_t now, int ms);
+    // One step of fire; true when rounds left the gun.
+    virtual bool Fire(std::uint32_t now, bool handFired);
+    virtual void StopFire();
+
+    PLANE& Plane() const { return plane_; }
+    PLN_GUN& Element() const { return element_; }
+    const GUNNER_POSITION& Position() const { return position_; }
+    int RoundsFired() const { return roundsFired_; }
+
+protected:
+    // The readiness answer applied: disabled, paused or free.
+    void ApplyReadiness(std::uint32_t now, int answer);
+    // The direction to fire along, in the flight model's axis order.
+    VECTOR3 AimDirection() const;
+    // One element's step of fire; failed tells whether it could not fire
+    // for heat, damage or an empty belt.
+    bool FireElement(PLN_GUN& element, bool handFired, const VECTOR3& aim, bool& failed);
+    // Clears the held bit once the pause is over.
+    void EndPauseBy(std::uint32_t now);
+
+    bool ownerDisabled_ = true;  // until the owner enters the world
+    bool soundAfterFire_ = false;
+
+private:
+    PLANE& plane_;
+    PLN_GUN& element_;
+    GUNNER_POSITION position_;
+    std::uint32_t suspendedUntil_ = 0;
+    int roundsFired_ = 0;
+    PHYS_SIMPLE_BODY rounds_[33];
+};
+
+// The computer pilot's gun over all the fixed guns of its plane, fired
+// together: steadier thresholds than a gunner's, and a pause only when
+// every gun failed.
+class PLNMULTIGUN : public PLNGUN {
+public:
+    PLNMULTIGUN(PLANE& plane, std::vector<PLN_GUN*> elements, const GUNNER_POSITION& position);
+
+    void Tick(std::uint32_t now) override;
+    bool Fire(std::uint32_t now, bool handFired) override;
+    void StopFire() override;
+
+    int ElementCount() const { return static_cast<int>(elements_.size()); }
+
+private:
+    std::vector<PLN_GUN*> elements_;
+};
+
+// The computer gunner of one gun: target search, lead and fire.
+class PLNGUNNER : public REGULATOR<AI::GUNBASE> {
+public:
+    static constexpr float kSearchBox = 850.0f;
+
+    void Attach(AI::GUNBASE& gun) override;
+    void Release() override;
+    void Update(AI::GUNBASE& gun) override;
+
+    const PLANE* Target() const { return target_; }
+
+    // The nearest hostile plane in the box around the gun, or null.
+    static PLANE* FindTarget(const PLNGUN& gun);
+    // The gun's direction towards the led target within its limits; false
+    // when it cannot bear.
+    static bool AimAt(PLNGUN& gun, const PLANE& target);
+
+private:
+    PLANE* target_ = nullptr;
+};
+
+// The plane's gunner positions.
+class PLANE_GUNNERS {
+public:
+    PLANE_GUNNERS();
+    ~PLANE_GUNNERS();
+    PLANE_GUNNERS(const PLANE_GUNNERS&) = delete;
+    PLANE_GUNNERS& operator=(const PLANE_GUNNERS&) = delete;
+
+    // One gun and gunner for each gunner gun element of the plane, in the
+    // gun manager's walk order, with record n for gun n (default records
+    // past the type's).
+    void Build(PLANE& plane, const std::vector<GUNNER_POSITION>& positions);
+    // One step of every gunner at game time now.
+    void Step(std::uint32_t now);
+    // The owner's event to every gun (PLNGUN::OnOwnerEvent); guns built
+    // later take the owner's state the events left.
+    void SendOwnerEvent(int code, int argument = 0);
+    // Every gun of a rebuild takes the owner's state of the guns before.
+    void TakeOwnerState(const PLANE_GUNNERS& before);
+    // The gun element a gunner section names (codes f and f + 1 for
+    // position n, f = 81 + 2 n), or null.
+    PLN_GUN* ElementForSection(int section) const;
+    // The first section code of position n.
+    static int FirstSection(int n) { return kFirstGunnerSection + 2 * n; }
+
+    int Count() const { return static_cast<int>(guns_.size()); }
+    PLNGUN& Gun(int i) const { return *guns_[static_cast<std::size_t>(i)]; }
+    // The computer pilot's gun over the fixed guns (a computer-flown plane
+    // with fixed guns only; not one of the gunner guns), or null.
+    PLNGUN* PilotGun() const { return pilotGun_.get(); }
+    bool HasGuns() const { return !guns_.empty() || pilotGun_ != nullptr; }
+
+private:
+    void ApplyOwnerState(PLNGUN& gun) const;
+    void BuildPilotGun(PLANE& plane);
+    std::vector<std::unique_ptr<PLNGUN>> guns_;
+    std::unique_ptr<PLNGUN> pilotGun_;
+    bool ownerDisabled_ = true;
+    std::int32_t ownerHolds_ = 0;  // 0x8000 and 0x4000 of events 5 and 6
+};
+
+}  // namespace PLANES
