@@ -7,8 +7,8 @@
 #include "base/command_table.h"
 #include "base/interfaces.h"
 #include "fuzz_engine.h"
-#include "mission/admin_commands.h"
-#include "mission/chat_entry.h"
+#include "mission/network/admin_commands.h"
+#include "mission/network/chat_entry.h"
 #include "mission/testing/fake_chat_network.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // was read is written again and must read back whole as the same records.
 
 #include "fuzz_engine.h"
-#include "mission/pilot_file.h"
+#include "mission/records/pilot_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<PILOT_FILE> records;

@@ -1,7 +1,7 @@
 // Seeds of the pilot file reader: files made by its writer (one record, two
 // records with entries) and one cut inside an entry.
 
-#include "mission/pilot_file.h"
+#include "mission/records/pilot_file.h"
 #include "seeds.h"
 
 namespace SEEDS {

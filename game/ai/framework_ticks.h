@@ -3,7 +3,7 @@
 // The computer units' part of every mission tick: the timer queue fires
 // what is due, then every regulated object is regulated once.
 
-#include "mission/mission_frame.h"
+#include "mission/core/mission_frame.h"
 
 namespace AI {
 

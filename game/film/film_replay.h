@@ -17,7 +17,7 @@
 #include "film/film_plane_sample.h"
 #include "film/film_unit_sample.h"
 #include "film/film_vessel_samples.h"
-#include "mission/weapon_film.h"
+#include "mission/weapons/weapon_film.h"
 
 namespace FILM {
 class FILM_GUN;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "mission/weapon_film.h"
+#include "mission/weapons/weapon_film.h"
 
 namespace FILM {
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <span>
 
-#include "mission/weapon_film.h"
+#include "mission/weapons/weapon_film.h"
 
 struct FILM_REPLAY;
 

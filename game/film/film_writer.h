@@ -18,7 +18,7 @@
 #include "film/film_unit_sample.h"
 #include "film/film_vessel_samples.h"
 #include "film/record_stream.h"
-#include "mission/weapon_film.h"
+#include "mission/weapons/weapon_film.h"
 
 namespace FILM {
 

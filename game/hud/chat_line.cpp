@@ -9,7 +9,7 @@
 #include "base/interfaces.h"
 #include "dialogs/dialog_stack.h"
 #include "dialogs/dialog_toolkit.h"
-#include "mission/mission_runtime.h"
+#include "mission/core/mission_runtime.h"
 #include "platform/system/codepage.h"
 #include "prefs/start_options.h"
 #include "screen2d/keys/keyboard.h"

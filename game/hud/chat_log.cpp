@@ -8,7 +8,7 @@
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "hud/chat_line.h"
-#include "mission/mission_runtime.h"
+#include "mission/core/mission_runtime.h"
 #include "net/network_client.h"
 #include "platform/system/codepage.h"
 #include "prefs/game_config.h"

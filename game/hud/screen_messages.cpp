@@ -5,7 +5,7 @@
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "dialogs/dialog_toolkit.h"
-#include "mission/mission_runtime.h"
+#include "mission/core/mission_runtime.h"
 #include "prefs/start_options.h"
 #include "render/drawing/draw2d.h"
 #include "screen2d/managers/screen_manager.h"

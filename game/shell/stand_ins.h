@@ -11,7 +11,7 @@
 
 #include "ai/pilot_triggers.h"
 #include "controls/key_layouts.h"
-#include "mission/mission_conditions.h"
+#include "mission/core/mission_conditions.h"
 #include "ui/game_screens.h"
 #include "world/scene_sirens.h"
 #include "world/world_sky.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/text/strings.h"
-#include "mission/mission_world_time.h"
+#include "mission/core/mission_world_time.h"
 #include "sky/proto_sky.h"
 #include "sky/wind.h"
 #include "sky/world_time.h"

@@ -34,7 +34,7 @@
 // remaining plane's line is noted in the debug log and the plane deleted, and the
 // active flight groups and the ring's wrecks are deleted.
 
-#include "mission/mission_frame.h"
+#include "mission/core/mission_frame.h"
 #include "planes/hosts/program_plane_hits.h"
 #include "planes/weapons/plane_rounds.h"
 #include "planes/core/plane_world.h"

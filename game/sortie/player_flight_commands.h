@@ -15,7 +15,7 @@
 #include "cockpit/view_state.h"
 #include "controls/flight_commands.h"
 #include "controls/hosts/program_screen_modes.h"
-#include "mission/screen_modes.h"
+#include "mission/player/screen_modes.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "sortie/program_exit_plane.h"
 

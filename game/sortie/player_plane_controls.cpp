@@ -1,7 +1,7 @@
 #include "sortie/player_plane_controls.h"
 
-#include "mission/game_mission_runtime.h"
-#include "mission/player_control_input.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/player/player_control_input.h"
 #include "planes/hosts/program_force_feedback.h"
 
 namespace SORTIE {

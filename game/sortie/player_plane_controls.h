@@ -2,9 +2,9 @@
 
 #include "base/interfaces.h"
 #include "input/peripherals.h"
-#include "mission/mission_flight.h"
-#include "mission/player_control_input.h"
-#include "mission/player_controls.h"
+#include "mission/player/mission_flight.h"
+#include "mission/player/player_control_input.h"
+#include "mission/player/player_controls.h"
 #include "planes/crew/plane_pilot.h"
 #include "planes/core/player_plane.h"
 

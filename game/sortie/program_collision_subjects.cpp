@@ -2,7 +2,7 @@
 
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
-#include "mission/game_mission_runtime.h"
+#include "mission/core/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist.h"

@@ -7,7 +7,7 @@
 // go to the running mission's player's flights; the other acts a collision
 // asks for are noted in the debug log.
 
-#include "mission/collision_subjects.h"
+#include "mission/player/collision_subjects.h"
 
 namespace SORTIE {
 

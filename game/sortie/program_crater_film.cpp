@@ -2,7 +2,7 @@
 
 #include "base/interfaces.h"
 #include "film/film_writer.h"
-#include "mission/mission_runtime.h"
+#include "mission/core/mission_runtime.h"
 
 namespace SORTIE {
 

@@ -4,8 +4,8 @@
 
 #include "base/interfaces.h"
 #include "film/film_writer.h"
-#include "mission/mission_flight.h"
-#include "mission/pilot_file.h"
+#include "mission/player/mission_flight.h"
+#include "mission/records/pilot_file.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_type_record.h"
 #include "planes/core/player_plane.h"

@@ -17,7 +17,7 @@
 
 #include "film/film_live_world.h"
 #include "film/film_plane_sample.h"
-#include "mission/film_recorder.h"
+#include "mission/records/film_recorder.h"
 
 namespace FILM {
 class WRITER;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/base/debug_log.h"
-#include "mission/game_mission_runtime.h"
-#include "mission/live_projectiles.h"
-#include "mission/mission.h"
-#include "mission/projectile.h"
-#include "mission/weapon_film.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/weapons/live_projectiles.h"
+#include "mission/core/mission.h"
+#include "mission/weapons/projectile.h"
+#include "mission/weapons/weapon_film.h"
 #include "planes/crew/parachutist.h"
 #include "planes/core/plane.h"
 #include "planes/crew/wreck_ring.h"

@@ -9,7 +9,7 @@
 #include "flight/flight_views.h"
 #include "hud/hosts/centred_lines.h"
 #include "hud/hosts/program_map_centre.h"
-#include "mission/flight_timers.h"
+#include "mission/player/flight_timers.h"
 #include "net/network_client.h"
 #include "world/world_weather.h"
 

@@ -5,7 +5,7 @@
 // turret view's gunner positions, the flight's first trigger key and the
 // start airfield choice of a map click.
 
-#include "mission/in_flight_mouse.h"
+#include "mission/player/in_flight_mouse.h"
 
 namespace MISSION_LOOP {
 class VIEW_COMMANDS;

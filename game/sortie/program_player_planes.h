@@ -12,7 +12,7 @@
 // and the result line go to the flight messages (online to the score
 // queue). The cargo it ends with is the paratroopers still aboard.
 
-#include "mission/player_flight.h"
+#include "mission/player/player_flight.h"
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;

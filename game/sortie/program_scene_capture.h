@@ -6,7 +6,7 @@
 // plane, each by its unit handle. The program keeps no landing airfield,
 // home airfield of the player's unit or arming-screen choice yet.
 
-#include "mission/scene_capture.h"
+#include "mission/network/scene_capture.h"
 
 namespace SORTIE {
 

@@ -15,7 +15,7 @@
 // world's scenes are units by their handles (AI::SCENE_UNIT); the carrier
 // axis is the centre line of the nearest usable deck of the player's side.
 
-#include "mission/mission_script_game.h"
+#include "mission/core/mission_script_game.h"
 
 namespace SORTIE {
 

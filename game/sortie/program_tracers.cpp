@@ -4,9 +4,9 @@
 
 #include "cockpit/view_camera.h"
 #include "core/base/debug_log.h"
-#include "mission/game_mission_runtime.h"
-#include "mission/live_projectiles.h"
-#include "mission/tracer_draw.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/weapons/live_projectiles.h"
+#include "mission/weapons/tracer_draw.h"
 #include "sortie/flight_planes.h"
 
 namespace SORTIE {

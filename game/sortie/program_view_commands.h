@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "mission/hosts/program_building_targets.h"
-#include "mission/view_commands.h"
+#include "mission/player/view_commands.h"
 
 struct PILOT_FILE;
 

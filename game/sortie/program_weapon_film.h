@@ -4,7 +4,7 @@
 // to the one film writer while there is one, and a weapon filmed by an
 // earlier recording is never written into a later one.
 
-#include "mission/weapon_film.h"
+#include "mission/weapons/weapon_film.h"
 
 namespace SORTIE {
 

@@ -10,7 +10,7 @@
 #include "cockpit/displays/padlock_brackets.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_state.h"
-#include "mission/object_tags.h"
+#include "mission/player/object_tags.h"
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist.h"
 #include "planes/core/plane.h"

@@ -12,7 +12,7 @@
 #include "flight/stores/bay_or_rack.h"
 #include "flight/stores/gun_element.h"
 #include "flight/ground/mounting_element.h"
-#include "mission/preloaded_models.h"
+#include "mission/weapons/preloaded_models.h"
 #include "planes/weapons/gun_manager.h"
 #include "planes/core/plane.h"
 #include "planes/weapons/plane_gunners.h"

@@ -7,7 +7,7 @@
 #include "cockpit/score_queue.h"
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
-#include "mission/game_log.h"
+#include "mission/records/game_log.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "planes/core/player_plane.h"

@@ -5,7 +5,7 @@
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
-#include "mission/flight_end_state.h"
+#include "mission/player/flight_end_state.h"
 #include "render/drawing/draw2d.h"
 
 namespace COCKPIT {

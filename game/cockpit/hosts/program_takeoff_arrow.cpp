@@ -10,7 +10,7 @@
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "files/game_texts.h"
-#include "mission/game_log.h"
+#include "mission/records/game_log.h"
 #include "planes/core/player_plane.h"
 #include "planes/core/table_message.h"
 #include "prefs/game_config.h"

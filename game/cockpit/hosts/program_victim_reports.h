@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "mission/mission_object_types.h"
+#include "mission/weapons/mission_object_types.h"
 
 namespace NET {
 struct OBJECT_EVENT;

@@ -16,7 +16,7 @@
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "flight/data/realism_option_sets.h"
-#include "mission/object_tags.h"
+#include "mission/player/object_tags.h"
 #include "scene/objects/scene_object.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"

@@ -4,7 +4,7 @@
 #include "controls/hosts/program_screen_modes.h"
 #include "controls/key_def.h"
 #include "controls/key_tables.h"
-#include "mission/screen_modes.h"
+#include "mission/player/screen_modes.h"
 
 namespace FLIGHT_KEYS {
 

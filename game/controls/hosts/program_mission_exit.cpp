@@ -2,9 +2,9 @@
 
 #include "controls/hosts/program_screen_modes.h"
 #include "core/base/debug_log.h"
-#include "mission/game_mission_runtime.h"
-#include "mission/mission_frame.h"
-#include "mission/screen_modes.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/core/mission_frame.h"
+#include "mission/player/screen_modes.h"
 
 namespace FLIGHT_KEYS {
 

@@ -2,7 +2,7 @@
 
 #include "controls/flight_keys.h"
 #include "core/base/debug_log.h"
-#include "mission/screen_modes.h"
+#include "mission/player/screen_modes.h"
 
 namespace FLIGHT_KEYS {
 

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "mission/chat_network.h"
+#include "mission/network/chat_network.h"
 
 struct PILOT_FILE;
 

@@ -14,11 +14,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "mission/area_query.h"
-#include "mission/live_projectiles.h"
-#include "mission/mission_registry.h"
-#include "mission/projectile.h"
-#include "mission/rocket.h"
+#include "mission/core/area_query.h"
+#include "mission/weapons/live_projectiles.h"
+#include "mission/core/mission_registry.h"
+#include "mission/weapons/projectile.h"
+#include "mission/weapons/rocket.h"
 #include "mission/testing/fake_projectile_world.h"
 #include "scene/objects/scene_object.h"
 

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "mission/building_targets.h"
+#include "mission/player/building_targets.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"

@@ -6,7 +6,7 @@
 // What the flight owns (the player's plane, its states, the airfield
 // answers) answers as "no player's plane" until the flight's parts land.
 
-#include "mission/mission_network.h"
+#include "mission/network/mission_network.h"
 
 namespace MISSION_LOOP {
 

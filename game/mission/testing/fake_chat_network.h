@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/chat_network.h"
+#include "mission/network/chat_network.h"
 
 namespace GAME_TESTING {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/collision_subjects.h"
+#include "mission/player/collision_subjects.h"
 
 namespace GAME_TESTING {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "mission/mission_conditions.h"
+#include "mission/core/mission_conditions.h"
 
 namespace GAME_TESTING {
 

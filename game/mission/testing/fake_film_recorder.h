@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/film_recorder.h"
+#include "mission/records/film_recorder.h"
 
 namespace GAME_TESTING {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "mission/flight_end_messages.h"
+#include "mission/player/flight_end_messages.h"
 
 namespace GAME_TESTING {
 

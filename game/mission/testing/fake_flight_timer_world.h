@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/flight_timers.h"
+#include "mission/player/flight_timers.h"
 
 namespace GAME_TESTING {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/game_log.h"
+#include "mission/records/game_log.h"
 
 namespace GAME_TESTING {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/mission_flight.h"
+#include "mission/player/mission_flight.h"
 
 namespace GAME_TESTING {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "mission/mission_network.h"
-#include "mission/network_steps.h"
+#include "mission/network/mission_network.h"
+#include "mission/network/network_steps.h"
 
 namespace GAME_TESTING {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "mission/mission_runtime.h"
+#include "mission/core/mission_runtime.h"
 
 namespace GAME_TESTING {
 

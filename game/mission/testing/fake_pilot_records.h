@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "mission/pilot_records.h"
+#include "mission/records/pilot_records.h"
 
 namespace GAME_TESTING {
 

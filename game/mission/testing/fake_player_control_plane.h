@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "mission/player_control_input.h"
+#include "mission/player/player_control_input.h"
 
 namespace GAME_TESTING {
 

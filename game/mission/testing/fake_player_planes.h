@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/player_flight.h"
+#include "mission/player/player_flight.h"
 
 namespace GAME_TESTING {
 

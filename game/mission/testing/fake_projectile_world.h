@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/projectile.h"
+#include "mission/weapons/projectile.h"
 #include "world/cell_table.h"
 
 class FAKE_PROJECTILE_WORLD : public PROJECTILE_WORLD {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/screen_modes.h"
+#include "mission/player/screen_modes.h"
 
 namespace GAME_TESTING {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/view_commands.h"
+#include "mission/player/view_commands.h"
 
 namespace GAME_TESTING {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/interfaces.h"
-#include "mission/weapon_film.h"
+#include "mission/weapons/weapon_film.h"
 
 namespace MISSION_TESTING {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "mission/mission_world_time.h"
+#include "mission/core/mission_world_time.h"
 
 namespace GAME_TESTING {
 

@@ -3,7 +3,7 @@
 // Test support for the tracers: a tracer file whose root's first child
 // holds a mesh, and a camera at the origin looking along +y with z up.
 
-#include "mission/tracer_draw.h"
+#include "mission/weapons/tracer_draw.h"
 #include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 

@@ -8,9 +8,9 @@
 #include "base/events/time_events.h"
 #include "flight/bodies/cylindrical_body_adapter.h"
 #include "flight/testing/fake_cylinder_body.h"
-#include "mission/bomb.h"
-#include "mission/live_projectiles.h"
-#include "mission/mission_registry.h"
+#include "mission/weapons/bomb.h"
+#include "mission/weapons/live_projectiles.h"
+#include "mission/core/mission_registry.h"
 #include "mission/testing/fake_projectile_world.h"
 #include "scene/objects/scene_object.h"
 

@@ -1,4 +1,4 @@
-#include "mission/building_targets.h"
+#include "mission/player/building_targets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "mission/cartridge.h"
-#include "mission/live_projectiles.h"
-#include "mission/mission_registry.h"
+#include "mission/weapons/cartridge.h"
+#include "mission/weapons/live_projectiles.h"
+#include "mission/core/mission_registry.h"
 #include "mission/testing/fake_projectile_world.h"
 
 namespace {

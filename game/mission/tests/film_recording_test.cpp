@@ -1,4 +1,4 @@
-#include "mission/film_recording.h"
+#include "mission/records/film_recording.h"
 
 #include <gtest/gtest.h>
 

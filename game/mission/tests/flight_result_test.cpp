@@ -1,4 +1,4 @@
-#include "mission/flight_result.h"
+#include "mission/player/flight_result.h"
 
 #include <gtest/gtest.h>
 

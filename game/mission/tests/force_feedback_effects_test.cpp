@@ -1,4 +1,4 @@
-#include "mission/force_feedback_effects.h"
+#include "mission/player/force_feedback_effects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mission/game_log.h"
+#include "mission/records/game_log.h"
 
 #include <gtest/gtest.h>
 

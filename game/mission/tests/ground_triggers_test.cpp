@@ -1,4 +1,4 @@
-#include "mission/ground_triggers.h"
+#include "mission/network/ground_triggers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mission/in_flight_mouse.h"
+#include "mission/player/in_flight_mouse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mission/local_craters.h"
+#include "mission/weapons/local_craters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mission/mission_condition_table.h"
+#include "mission/core/mission_condition_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mission/mission_conditions.h"
+#include "mission/core/mission_conditions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "mission/mission_variables.h"
+#include "mission/core/mission_variables.h"
 #include "mission/testing/fake_condition_world.h"
 #include "world/defs/named_values.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "mission/mission_groups.h"
+#include "mission/core/mission_groups.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "mission/area_query.h"
-#include "mission/mission_hits.h"
+#include "mission/core/area_query.h"
+#include "mission/weapons/mission_hits.h"
 #include "scene/objects/scene_object.h"
 #include "world/cell_table.h"
 #include "world/interface_object.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/mission_object_types.h"
+#include "mission/weapons/mission_object_types.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/mission_registry.h"
+#include "mission/core/mission_registry.h"
 #include "scene/objects/scene_object.h"
 #include "world/interface_object.h"
 

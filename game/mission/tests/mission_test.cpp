@@ -16,7 +16,7 @@
 #include "files/fatal_report.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
-#include "mission/mission.h"
+#include "mission/core/mission.h"
 #include "world/world_settings.h"
 
 namespace {

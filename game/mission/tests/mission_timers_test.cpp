@@ -1,4 +1,4 @@
-#include "mission/mission_timers.h"
+#include "mission/core/mission_timers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mission/mission_world_time.h"
+#include "mission/core/mission_world_time.h"
 
 #include <gtest/gtest.h>
 

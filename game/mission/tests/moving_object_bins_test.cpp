@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "mission/mission_registry.h"
-#include "mission/moving_object_bins.h"
+#include "mission/core/mission_registry.h"
+#include "mission/core/moving_object_bins.h"
 #include "scene/objects/scene_object.h"
 #include "world/interface_object.h"
 

@@ -1,4 +1,4 @@
-#include "mission/network_steps.h"
+#include "mission/network/network_steps.h"
 
 #include <gtest/gtest.h>
 

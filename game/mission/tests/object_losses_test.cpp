@@ -1,10 +1,10 @@
-#include "mission/object_losses.h"
+#include "mission/network/object_losses.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "mission/destruction_reports.h"
+#include "mission/network/destruction_reports.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "mission/object_tags.h"
+#include "mission/player/object_tags.h"
 
 #include <gtest/gtest.h>
 

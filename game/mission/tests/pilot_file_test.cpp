@@ -1,4 +1,4 @@
-#include "mission/pilot_file.h"
+#include "mission/records/pilot_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "files/word_scrambler.h"
-#include "mission/game_pilot_records.h"
+#include "mission/records/game_pilot_records.h"
 #include "platform/storage/whole_files.h"
 #include "testing/scratch_folder.h"
 

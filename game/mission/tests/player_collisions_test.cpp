@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "mission/area_query.h"
-#include "mission/flight_end_state.h"
-#include "mission/mission_registry.h"
-#include "mission/player_collisions.h"
+#include "mission/core/area_query.h"
+#include "mission/player/flight_end_state.h"
+#include "mission/core/mission_registry.h"
+#include "mission/player/player_collisions.h"
 #include "mission/testing/fake_collision_subjects.h"
 #include "scene/objects/scene_object.h"
 #include "world/interface_object.h"

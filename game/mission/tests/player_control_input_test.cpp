@@ -1,4 +1,4 @@
-#include "mission/player_control_input.h"
+#include "mission/player/player_control_input.h"
 
 #include <gtest/gtest.h>
 

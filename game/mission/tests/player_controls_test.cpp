@@ -1,4 +1,4 @@
-#include "mission/player_controls.h"
+#include "mission/player/player_controls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mission/player_flight.h"
+#include "mission/player/player_flight.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include "base/command_table.h"
 #include "base/interfaces.h"
-#include "mission/admin_commands.h"
-#include "mission/chat_entry.h"
-#include "mission/flight_end_state.h"
+#include "mission/network/admin_commands.h"
+#include "mission/network/chat_entry.h"
+#include "mission/player/flight_end_state.h"
 #include "mission/testing/fake_chat_network.h"
 #include "mission/testing/fake_flight_end_messages.h"
 #include "mission/testing/fake_player_planes.h"

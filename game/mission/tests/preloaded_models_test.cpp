@@ -1,4 +1,4 @@
-#include "mission/preloaded_models.h"
+#include "mission/weapons/preloaded_models.h"
 
 #include <gtest/gtest.h>
 

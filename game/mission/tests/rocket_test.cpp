@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "mission/live_projectiles.h"
-#include "mission/mission_registry.h"
-#include "mission/rocket.h"
+#include "mission/weapons/live_projectiles.h"
+#include "mission/core/mission_registry.h"
+#include "mission/weapons/rocket.h"
 #include "mission/testing/fake_projectile_world.h"
 #include "scene/objects/scene_object.h"
 

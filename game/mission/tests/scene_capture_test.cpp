@@ -1,4 +1,4 @@
-#include "mission/scene_capture.h"
+#include "mission/network/scene_capture.h"
 
 #include <gtest/gtest.h>
 

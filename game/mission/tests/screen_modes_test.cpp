@@ -1,4 +1,4 @@
-#include "mission/screen_modes.h"
+#include "mission/player/screen_modes.h"
 
 #include <gtest/gtest.h>
 

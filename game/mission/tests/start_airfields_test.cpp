@@ -1,4 +1,4 @@
-#include "mission/start_airfields.h"
+#include "mission/player/start_airfields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mission/target_selection.h"
+#include "mission/player/target_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mission/view_commands.h"
+#include "mission/player/view_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mission/view_rules.h"
+#include "mission/player/view_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "ai/regulable.h"
 #include "ai/unit.h"
 #include "core/maths/vector.h"
-#include "mission/mission_groups.h"
+#include "mission/core/mission_groups.h"
 
 namespace AI {
 class UNITFACTORYI;

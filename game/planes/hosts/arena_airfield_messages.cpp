@@ -4,7 +4,7 @@
 #include "base/interfaces.h"
 #include "core/maths/fast_math.h"
 #include "files/game_texts.h"
-#include "mission/game_log.h"
+#include "mission/records/game_log.h"
 #include "net/network_client.h"
 #include "planes/hosts/program_plane_status.h"
 #include "planes/core/player_plane.h"

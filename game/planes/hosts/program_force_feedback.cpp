@@ -5,7 +5,7 @@
 #include "core/base/debug_log.h"
 #include "input/force_feedback.h"
 #include "input/peripherals.h"
-#include "mission/player_controls.h"
+#include "mission/player/player_controls.h"
 #include "planes/core/player_plane.h"
 #include "prefs/game_config.h"
 

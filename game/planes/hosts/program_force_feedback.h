@@ -11,7 +11,7 @@
 #include <set>
 #include <utility>
 
-#include "mission/force_feedback_effects.h"
+#include "mission/player/force_feedback_effects.h"
 
 namespace MISSION_LOOP {
 struct CONTROL_STATE;

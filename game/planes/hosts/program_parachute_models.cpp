@@ -2,7 +2,7 @@
 
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
-#include "mission/mission.h"
+#include "mission/core/mission.h"
 #include "planes/crew/parachute_draw_controller.h"
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist.h"

@@ -5,9 +5,9 @@
 
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
-#include "mission/flight_end_state.h"
-#include "mission/game_log.h"
-#include "mission/game_mission_runtime.h"
+#include "mission/player/flight_end_state.h"
+#include "mission/records/game_log.h"
+#include "mission/core/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "planes/hosts/program_force_feedback.h"
 #include "planes/crew/parachute_target.h"

@@ -15,9 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "mission/mission_object_types.h"
-#include "mission/plane_targets.h"
-#include "mission/projectile.h"
+#include "mission/weapons/mission_object_types.h"
+#include "mission/weapons/plane_targets.h"
+#include "mission/weapons/projectile.h"
 #include "planes/damage/plane_hits.h"
 #include "world/game_object.h"
 

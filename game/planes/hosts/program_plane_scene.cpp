@@ -1,6 +1,6 @@
 #include "planes/hosts/program_plane_scene.h"
 
-#include "mission/view_commands.h"
+#include "mission/player/view_commands.h"
 
 namespace PLANES {
 

@@ -4,11 +4,11 @@
 
 #include "core/base/debug_log.h"
 #include "flight/bodies/cylindrical_body_adapter.h"
-#include "mission/bomb.h"
-#include "mission/game_mission_runtime.h"
-#include "mission/live_projectiles.h"
-#include "mission/rocket.h"
-#include "mission/torpedo.h"
+#include "mission/weapons/bomb.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/weapons/live_projectiles.h"
+#include "mission/weapons/rocket.h"
+#include "mission/weapons/torpedo.h"
 #include "planes/core/plane.h"
 
 namespace PLANES {

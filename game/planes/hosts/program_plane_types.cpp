@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "mission/preloaded_models.h"
-#include "mission/tracer_draw.h"
+#include "mission/weapons/preloaded_models.h"
+#include "mission/weapons/tracer_draw.h"
 
 namespace PLANES {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/base/debug_log.h"
-#include "mission/game_mission_runtime.h"
+#include "mission/core/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "planes/core/player_plane.h"
 #include "world/defs/game_def.h"

@@ -6,7 +6,7 @@
 // restart key (Ctrl+Tab) runs it, the map screen's keys step to the next
 // or previous allowed airfield.
 
-#include "mission/start_airfields.h"
+#include "mission/player/start_airfields.h"
 
 namespace PLANES {
 class PLANE;

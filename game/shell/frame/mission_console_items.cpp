@@ -6,7 +6,7 @@
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
 #include "console/output/console_output.h"
-#include "mission/game_mission_runtime.h"
+#include "mission/core/game_mission_runtime.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "base/text_format.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/read_file_system.h"
-#include "mission/mission_runtime.h"
+#include "mission/core/mission_runtime.h"
 #include "net/client/version_answer.h"
 #include "net/network_client.h"
 #include "prefs/start_options.h"

@@ -8,7 +8,7 @@
 #include "core/runtime/wakeup.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
-#include "mission/mission_runtime.h"
+#include "mission/core/mission_runtime.h"
 #include "net/network_client.h"
 #include "platform/system/clock.h"
 #include "render/drawing/draw2d.h"

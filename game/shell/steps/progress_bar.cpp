@@ -5,7 +5,7 @@
 #include "base/interfaces.h"
 #include "base/text_format.h"
 #include "files/game_texts.h"
-#include "mission/mission_runtime.h"
+#include "mission/core/mission_runtime.h"
 #include "render/drawing/draw2d.h"
 #include "render/textures/texture_animation.h"
 #include "screen2d/managers/screen_manager.h"

@@ -21,7 +21,7 @@
 #include "files/read_file_system.h"
 #include "hud/hosts/mission_screen_messages.h"
 #include "hud/screen_messages.h"
-#include "mission/game_mission_runtime.h"
+#include "mission/core/game_mission_runtime.h"
 #include "screen2d/keys/keyboard.h"
 #include "script/host_functions.h"
 #include "script/script_service.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "mission/game_mission_runtime.h"
+#include "mission/core/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
 #include "planes/crew/wreck_ring.h"

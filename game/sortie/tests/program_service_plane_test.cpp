@@ -18,7 +18,7 @@
 #include "flight/elements/element.h"
 #include "flight/data/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
-#include "mission/game_mission_runtime.h"
+#include "mission/core/game_mission_runtime.h"
 #include "net/testing/fake_network_client.h"
 #include "planes/hosts/arena_airfield_messages.h"
 #include "planes/hosts/program_plane_hits.h"

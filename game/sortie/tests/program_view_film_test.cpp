@@ -15,7 +15,7 @@
 #include "film/film_writer.h"
 #include "film/testing/film_opcodes.h"
 #include "mission/testing/fake_view_command_host.h"
-#include "mission/view_commands.h"
+#include "mission/player/view_commands.h"
 #include "sortie/program_view_host.h"
 #include "testing/scratch_folder.h"
 

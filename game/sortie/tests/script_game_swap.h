@@ -5,7 +5,7 @@
 // which comes back afterwards.
 
 #include "base/interfaces.h"
-#include "mission/game_mission_runtime.h"
+#include "mission/core/game_mission_runtime.h"
 #include "script/script_service.h"
 #include "script/testing/fake_script_mission.h"
 #include "sortie/program_script_game.h"

@@ -1,0 +1,3 @@
+#include "mission/core/mission_runtime.h"
+
+MISSION_RUNTIME::~MISSION_RUNTIME() = default;

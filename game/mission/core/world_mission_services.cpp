@@ -1,0 +1,91 @@
+#include "mission/core/world_mission_services.h"
+
+#include <algorithm>
+
+#include "base/events/game_clock.h"
+#include "base/interfaces.h"
+#include "core/base/debug_log.h"
+#include "script/script_service.h"
+#include "world/crater3d.h"
+#include "world/crater_registry.h"
+#include "world/defs/game_def.h"
+#include "world/defs/shared_status_block.h"
+#include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_rules.h"
+#include "world/terrain_world/world_tables.h"
+#include "world/terrain_worlds.h"
+
+namespace MISSION_LOOP {
+
+namespace {
+constexpr int kSmallestOrder = 2;
+constexpr int kLargestOrder = 24;
+constexpr int kDefaultOrder = 13;
+}  // namespace
+
+int WORLD_MISSION_SERVICES::CellOrder(int sizeExponent) {
+    return std::clamp(sizeExponent, kSmallestOrder, kLargestOrder);
+}
+
+int WORLD_MISSION_SERVICES::TerrainOrder() {
+    const TERRAIN_WORLD::TERRAIN_DESCRIPTION* description = TERRAIN_WORLD::FindTerrainDescription(terrain_);
+    return CellOrder(description != nullptr ? description->sizeExponent : kDefaultOrder);
+}
+
+void WORLD_MISSION_SERVICES::LoadWorld(int terrain) {
+    const TERRAIN_WORLD::WORLD_TABLES& tables = TERRAIN_WORLD::WorldTables();
+    if (tables.terrain == terrain && !tables.lightLoad)
+        return;
+    TERRAIN_WORLD::WorldRules().serverKeepsProduction = !producesLocally_;
+    GAME::Use<TERRAIN_WORLDS>().LoadWorld(terrain);
+}
+
+void WORLD_MISSION_SERVICES::UnloadWorld() {
+    GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
+    TERRAIN_WORLD::WorldRules().serverKeepsProduction = false;
+}
+
+void WORLD_MISSION_SERVICES::RunMissionScript() {
+    const GAME_DEF* definition = CurrentGameDef();
+    if (definition == nullptr || definition->script.IsEmpty())
+        return;
+    // A definition may come from the server: its script is taken as a bare
+    // name inside the script folder only.
+    SCRIPT::MissionScripts().CompileAndRunFromServer(definition->script.c_str());
+}
+
+void WORLD_MISSION_SERVICES::MakeCraterRegistry(int lifetimeMs, int setting) {
+    // The craters of received batches are drawn on the ground.
+    auto registry = std::make_unique<CRATER_REGISTRY>(GAME::GAME_TIME::GetFrameTime(), lifetimeMs, setting,
+                                                      &CreateCraterFromBatch);
+    DebugLogPrintf(nullptr, "Crater registry made: %i ms, %i units\n", registry->VanishDelay(),
+                   registry->VanishNumber());
+    SetCurrentCraterRegistry(std::move(registry));
+}
+
+WORLD_MISSION_SERVICES::WORLD_MISSION_SERVICES() = default;
+WORLD_MISSION_SERVICES::~WORLD_MISSION_SERVICES() = default;
+
+bool WORLD_MISSION_SERVICES::OpenPerfMonitor(const std::string& baseName, const std::string& blockName) {
+    statusBlock_ = std::make_unique<SHARED_STATUS_BLOCK>(baseName.c_str(), blockName.c_str());
+    if (!statusBlock_->Registered()) {
+        statusBlock_.reset();
+        DebugLogPrintf(nullptr, "Status block: no free slot for \"%s\"\n", blockName.c_str());
+        return false;
+    }
+    DebugLogPrintf(nullptr, "Status block: slot %i for \"%s\"\n", statusBlock_->SlotIndex(),
+                   blockName.c_str());
+    return true;
+}
+
+void WORLD_MISSION_SERVICES::ClosePerfMonitor() {
+    statusBlock_.reset();
+}
+
+void WORLD_MISSION_SERVICES::FreeCraterRegistry() {
+    if (CurrentCraterRegistry() != nullptr)
+        DebugLogPrintf(nullptr, "Crater registry freed\n");
+    SetCurrentCraterRegistry(nullptr);
+}
+
+}  // namespace MISSION_LOOP

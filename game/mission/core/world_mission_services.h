@@ -1,0 +1,67 @@
+#pragma once
+
+// The mission's services as far as the parts above it exist: the terrain
+// world through TERRAIN_WORLDS and its tables, the mission's script through
+// the script service. The parts still to come (planes, map, screens,
+// effects, sounds, the session's objects) answer neutrally.
+
+#include <memory>
+
+#include "mission/core/mission.h"
+
+class SHARED_STATUS_BLOCK;
+
+namespace MISSION_LOOP {
+
+class WORLD_MISSION_SERVICES : public MISSION_SERVICES {
+public:
+    // The cell tables' order for a terrain's size exponent: the exponent,
+    // within the range a table can hold (a terrain file gives it).
+    static int CellOrder(int sizeExponent);
+
+    // Called when the game keeps its own world: the world loaded after it
+    // produces; without the call a game server keeps the production.
+    void LoadProduction(int) override { producesLocally_ = true; }
+    WORLD_MISSION_SERVICES();
+    ~WORLD_MISSION_SERVICES() override;
+    WORLD_MISSION_SERVICES(const WORLD_MISSION_SERVICES&) = delete;
+    WORLD_MISSION_SERVICES& operator=(const WORLD_MISSION_SERVICES&) = delete;
+
+    // The status block of the shared memory ("/PerfMon"): a slot claimed
+    // under the mission's name, kept while the mission runs (false and
+    // closed again when no slot was free).
+    bool OpenPerfMonitor(const std::string& baseName, const std::string& blockName) override;
+    void ClosePerfMonitor() override;
+    SHARED_STATUS_BLOCK* StatusBlock() const { return statusBlock_.get(); }
+    int TerrainOrder() override;
+    // Loads the terrain unless it is the one loaded already.
+    void LoadWorld(int terrain) override;
+    // The mission's crater registry, wearing away from the frame clock's now.
+    void MakeCraterRegistry(int lifetimeMs, int setting) override;
+    void ApplyUnitQualities(const std::array<int, 6>&) override {}
+    void ApplyFlightSettings(float, float, float, int) override {}
+    bool MakePlayerPlane(int, int) override { return true; }
+    void MakeMapAndViews() override {}
+    void MakeScreenParts() override {}
+    void SetResultNames(const std::string&, int) override {}
+    // Starts the script the current game definition names (none: nothing).
+    void RunMissionScript() override;
+    void EndPlayerFlight() override {}
+    void TakeDownScreenParts() override {}
+    void DeletePlayerPlane() override {}
+    void FreeCraterRegistry() override;
+    void StopAllEffects() override {}
+    void CloseSessionObjects() override {}
+    void RemoveEvents() override {}
+    void DeleteAllSoundSources() override {}
+    void UnloadWorld() override;
+
+    void SetTerrain(int terrain) { terrain_ = terrain; }
+
+private:
+    int terrain_ = 0;
+    bool producesLocally_ = false;
+    std::unique_ptr<SHARED_STATUS_BLOCK> statusBlock_;
+};
+
+}  // namespace MISSION_LOOP

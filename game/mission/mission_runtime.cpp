@@ -1,3 +1,0 @@
-#include "mission/mission_runtime.h"
-
-MISSION_RUNTIME::~MISSION_RUNTIME() = default;

@@ -1,3 +1,0 @@
-#include "mission/pilot_records.h"
-
-PILOT_RECORDS::~PILOT_RECORDS() = default;

@@ -1,0 +1,163 @@
+#include "mission/player/target_selection.h"
+
+#include <cmath>
+
+namespace MISSION_LOOP {
+
+namespace {
+
+constexpr float kConeCosine = 0.7853981633974483f;
+constexpr float kNearest = 0.00001f;
+constexpr std::uint32_t kOutOfPlayFlags = 0x01 | 0x04 | 0x10 | 0x20;
+constexpr std::uint32_t kAirborneOutFlags = 0x80 | 0x800000;
+constexpr std::uint32_t kNoTargetFlag = 0x08;
+
+float Distance(const POSITION& a, const POSITION& b) {
+    const float dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The camera distance when it is within the padlock range (-1 not).
+float RangeDistance(const TARGET_VIEW& view, const TARGET_PLANE& plane) {
+    float distance = 0.0f;
+    GetPadlockDistance(view, plane.position, &distance);
+    return distance <= view.padlock ? distance : -1.0f;
+}
+
+bool Qualifies(const TARGET_VIEW& view, const TARGET_PLANE& plane, bool coneWish) {
+    return PlaneEligible(view, plane) &&
+           (!coneWish || GetPadlockDistance(view, plane.position, nullptr) >= 0.0f);
+}
+
+}  // namespace
+
+int IsVisibleThroughClouds(const TARGET_VIEW& view, const POSITION& v, const POSITION& t,
+                           const bool* inCloud) {
+    if (!view.definition)
+        return 1;
+    if (view.cloudsType == 1)
+        return inCloud == nullptr || !*inCloud ? 1 : 0;
+    if (view.cloudsType != 2)
+        return 1;
+    const float low = static_cast<float>(view.cloudsMin - 10);
+    const float high = static_cast<float>(view.cloudsMax + 10);
+    if (v[2] >= low && v[2] <= high)
+        return 0;
+    return (v[2] < low && t[2] < low) || (v[2] > high && t[2] > high) ? 1 : 0;
+}
+
+float GetPadlockDistance(const TARGET_VIEW& view, const POSITION& position, float* distance) {
+    const float d = Distance(view.camera, position);
+    if (distance != nullptr)
+        *distance = d;
+    if (d > view.padlock || d < kNearest)
+        return -1.0f;
+    const float cosine =
+        ((position[0] - view.camera[0]) * view.axis[0] + (position[1] - view.camera[1]) * view.axis[1] +
+         (position[2] - view.camera[2]) * view.axis[2]) /
+        d;
+    return cosine < kConeCosine ? -1.0f : d;
+}
+
+bool PlayerSees(const TARGET_VIEW& view) {
+    return IsVisibleThroughClouds(view, view.player, view.player, &view.playerInCloud) != 0;
+}
+
+bool PlaneEligible(const TARGET_VIEW& view, const TARGET_PLANE& plane) {
+    if (plane.player || !IsVisibleThroughClouds(view, view.player, plane.position, &plane.inCloud))
+        return false;
+    if ((plane.stateFlags & kNoTargetFlag) != 0 || plane.removal != 0 || plane.explosion != 0)
+        return false;
+    if ((plane.stateFlags & kOutOfPlayFlags) != 0)
+        return false;
+    const bool airborne = plane.flightState == 1 || plane.flightState == 2;
+    if (airborne && (plane.stateFlags & kAirborneOutFlags) != 0)
+        return false;
+    return plane.damageA >= 0 && plane.damageB >= 0;
+}
+
+const TARGET_PLANE* PickHostilePlaneTarget(const TARGET_LIST& list, bool coneWish, const TARGET_VIEW& view) {
+    if (!PlayerSees(view))
+        return nullptr;
+    const TARGET_PLANE* best = nullptr;
+    float bestDistance = 0.0f;
+    if (coneWish) {
+        for (const TARGET_PLANE* plane : list) {
+            if (!PlaneEligible(view, *plane))
+                continue;
+            const float d = GetPadlockDistance(view, plane->position, nullptr);
+            if (d >= 0.0f && (best == nullptr || d < bestDistance)) {
+                best = plane;
+                bestDistance = d;
+            }
+        }
+        if (best != nullptr)
+            return best;
+    }
+    return PickFriendlyPlaneTarget(list, view);
+}
+
+const TARGET_PLANE* PickFriendlyPlaneTarget(const TARGET_LIST& list, const TARGET_VIEW& view) {
+    if (!PlayerSees(view))
+        return nullptr;
+    const TARGET_PLANE* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const TARGET_PLANE* plane : list) {
+        if (!PlaneEligible(view, *plane))
+            continue;
+        const float d = RangeDistance(view, *plane);
+        if (d >= 0.0f && (best == nullptr || d < bestDistance)) {
+            best = plane;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+const TARGET_PLANE* SelectNextTarget(const TARGET_LIST& list, const TARGET_PLANE* current, bool coneWish,
+                                     const TARGET_VIEW& view, bool forwards) {
+    if (!PlayerSees(view) || list.empty())
+        return nullptr;
+    const int count = static_cast<int>(list.size());
+    const int step = forwards ? 1 : -1;
+    if (current == nullptr) {
+        const TARGET_PLANE* end = forwards ? list.front() : list.back();
+        if (!PlaneEligible(view, *end))
+            return PickHostilePlaneTarget(list, coneWish, view);
+        if (!coneWish || GetPadlockDistance(view, end->position, nullptr) >= 0.0f)
+            return end;
+        current = end;
+    }
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (list[static_cast<std::size_t>(i)] == current)
+            at = i;
+    if (at < 0)
+        return nullptr;
+    // After it to the end, then the whole list once more (the current one
+    // among them).
+    const int rest = forwards ? count - 1 - at : at;
+    for (int walked = 1; walked <= rest + count; ++walked) {
+        const int index = ((at + step * walked) % count + count) % count;
+        const TARGET_PLANE* plane = list[static_cast<std::size_t>(index)];
+        if (Qualifies(view, *plane, coneWish))
+            return plane;
+    }
+    return nullptr;
+}
+
+void TARGET_LISTS::OnChangeCamp(const TARGET_LIST& allPlanes, int side,
+                                const std::function<bool(int, int)>& hostile) {
+    this->hostile.clear();
+    friendly.clear();
+    hostileTarget = friendlyTarget = nullptr;
+    tankTarget = buildingTarget = padlockTarget = nullptr;
+    for (const TARGET_PLANE* plane : allPlanes) {
+        if (plane->player)
+            continue;
+        TARGET_LIST& list = hostile(plane->side, side) ? this->hostile : friendly;
+        list.insert(list.begin(), plane);
+    }
+}
+
+}  // namespace MISSION_LOOP

@@ -1,0 +1,101 @@
+#pragma once
+
+// The pilots' settings records and their file: one record per pilot name
+// (side, last view, display and chat options, plane set-up) with one entry
+// per plane type flown (its last fuel, loadout and gun convergences). The
+// file is the word 228, then each record's 228 bytes followed by its 52-byte
+// entries, all little-endian, the whole scrambled word by word.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mission/records/pilot_records.h"
+
+// One plane type's last set-up (52 bytes in the file).
+struct PILOT_FILE_ENTRY {
+    static constexpr std::size_t kBytes = 52;
+    static constexpr std::int32_t kMaxKey = 255;
+
+    std::int32_t key = 0;  // the plane type number
+    float fuel = 0.0f;
+    std::array<std::uint32_t, 6> loadout = {};
+    std::array<std::int16_t, 2> convergence = {};
+    std::int32_t rocketFuse = 0;
+    float bombSetting = 0.0f;
+    std::int32_t value = 1;
+    std::int32_t setting = 0;
+
+    bool operator==(const PILOT_FILE_ENTRY&) const = default;
+};
+
+// The last view's settings a record keeps: the eight view angles
+// (headings of the plane, ground, cockpit and full-screen views, then their
+// pitches), the plane and ground view distances with the two chase
+// distances, and the chase height offset.
+struct PILOT_VIEW_SETTINGS {
+    std::array<float, 8> angles = {};
+    std::array<float, 4> distances = {20.0f, 20.0f, 20.0f, 20.0f};
+    float heightOffset = 0.0f;
+};
+
+// One pilot's record (228 bytes in the file, then its entries). The side and
+// the five planes per side come first, as the start steps read them.
+struct PILOT_FILE : PILOT_CHOICE {
+    static constexpr std::size_t kBytes = 228;
+
+    std::array<char, 32> name = {};
+    std::array<std::int32_t, 4> display = {3, 1, 0, 1};
+    std::array<std::int32_t, 3> restored = {};
+    std::int32_t viewMode = 1;
+    std::array<std::int32_t, 8> viewWords = {};
+    std::array<float, 4> viewValues = {20.0f, 20.0f, 20.0f, 20.0f};
+    std::int32_t viewParameter = 0;
+    std::array<std::int32_t, 3> options = {1, 1, 1};
+    std::int32_t playerFlags = 7;
+    std::int32_t chatChannel = 0;
+    std::array<std::int32_t, 5> ranks = {1, 2, 3, 4, 5};
+    std::array<std::int32_t, 6> instruments = {1, 1, 1, 1, 0, 1};
+    std::array<std::int32_t, 2> setupWords = {768, 1};
+    float setupValue = 0.2f;
+    std::int32_t setupFlag = 0;
+    std::int32_t chatOption = 1;
+    std::vector<PILOT_FILE_ENTRY> entries;
+
+    // Every field back to its default, the name and entries emptied.
+    void Clear() { *this = PILOT_FILE(); }
+    // The name cut to 31 characters.
+    void SetName(const char* text);
+    // The view settings in the record's view words (each angle's bits),
+    // view values and view parameter (the height offset's bits): stored
+    // and read back exactly.
+    void StoreViewSettings(const PILOT_VIEW_SETTINGS& settings);
+    PILOT_VIEW_SETTINGS ViewSettings() const;
+    std::string Name() const;
+    const PILOT_FILE_ENTRY* FindEntry(std::int32_t key) const;
+    // Replaces the entry with the same key or appends a copy.
+    void StoreEntry(const PILOT_FILE_ENTRY& entry);
+};
+
+// How a pilot file read.
+enum class PILOT_FILE_READ {
+    Whole,     // records and entries end exactly at its end
+    Unmarked,  // shorter than a record or not marked 228: nothing read
+    Damaged,   // a key outside 0..255 or an entry count not of whole entries
+    Cut,       // it ends inside a record or one of its entries
+};
+
+// The file's bytes (scrambled) for the records in list order; empty without records.
+std::vector<unsigned char> WritePilotFileBytes(const std::vector<PILOT_FILE>& records);
+// Reads the scrambled bytes; records come out in the reverse order of the
+// file. Damaged and cut files keep what was read before the fault: the whole
+// records, and a damaged record with its entries before the bad one.
+PILOT_FILE_READ ReadPilotFileBytes(const unsigned char* bytes, std::size_t size,
+                                   std::vector<PILOT_FILE>& records);
+
+// A gun group's convergence as a plane takes it: 100..600, 0 for a group the type lacks.
+std::int16_t ConvergenceFor(std::int32_t value, bool typeHasGroup);
+// A fuel load under limited fuel: at most the capacity, at least a tenth of it.
+float LimitedFuelLoad(float fuel, float capacity);

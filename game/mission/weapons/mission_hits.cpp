@@ -1,0 +1,88 @@
+#include "mission/weapons/mission_hits.h"
+
+#include <cmath>
+
+#include "mission/core/area_query.h"
+#include "world/interface_object.h"
+
+namespace {
+
+float Distance(const VECTOR3& a, const VECTOR3& b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// Visits every object of the grid within the radius whose class meets the mask.
+template <class VISIT>
+void Around(const CELL_TABLE& grid, std::uint32_t mask, const VECTOR3& at, float radius, VISIT visit) {
+    for (AREA_QUERY query(grid, mask, at.x, at.y, radius); query.Valid(); query.Advance())
+        visit(*query.Object<INTERFACE_OBJECT>());
+}
+
+}  // namespace
+
+VECTOR3 AREA_HIT_TARGETS::PositionOf(INTERFACE_OBJECT& object) {
+    return object.ModelPosition();
+}
+
+namespace MISSION_HITS {
+
+bool ProjectileAirBurst(const CELL_TABLE& planes, AREA_HIT_TARGETS& targets, BLAST_SOURCE& shell) {
+    const VECTOR3 at = shell.BlastPosition();
+    float sum = 0.0f;
+    Around(planes, AREA_CATEGORY::kPlaneMask, at, kAirBurstRadius, [&](INTERFACE_OBJECT& plane) {
+        const float d = Distance(at, targets.PositionOf(plane));
+        if (d <= kAirBurstRadius)
+            sum += targets.PlaneBlast(plane, shell, d, -1.0f);
+    });
+    return sum != 0.0f;
+}
+
+void ExplosionBlast(const CELL_TABLE& ground, const CELL_TABLE& planes, AREA_HIT_TARGETS& targets,
+                    BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) {
+    const VECTOR3 at = source.BlastPosition();
+    Around(ground, AREA_CATEGORY::kBlastMask, at, kBlastRadius, [&](INTERFACE_OBJECT& object) {
+        if (&object == directHit)
+            return;
+        const float d = Distance(at, targets.PositionOf(object));
+        if (d < kBlastRadius)
+            targets.ObjectBlast(object, source, d, source.GetBlastDamage(d, false));
+    });
+    const double factor = directHit != nullptr ? kBesideDirectHit : 1.0;
+    Around(planes, AREA_CATEGORY::kPlaneMask, at, kBlastRadius, [&](INTERFACE_OBJECT& plane) {
+        const float d = Distance(at, targets.PositionOf(plane));
+        if (d < kBlastRadius)
+            targets.PlaneBlast(
+                plane, source, d,
+                static_cast<float>(static_cast<double>(source.GetBlastDamage(d, false)) * factor));
+    });
+}
+
+float SecondaryDamage(int strength, float distance) {
+    return static_cast<float>(strength) * 10.0f / (1.0f + 0.0075f * distance * distance);
+}
+
+void SceneObjectSecondaryExplosion(const CELL_TABLE& ground, const CELL_TABLE& planes,
+                                   AREA_HIT_TARGETS& targets, INTERFACE_OBJECT& object, int strength,
+                                   int destroyerSide) {
+    const VECTOR3 at = targets.PositionOf(object);
+    Around(ground, AREA_CATEGORY::kBlastMask, at, kBlastRadius, [&](INTERFACE_OBJECT& other) {
+        if (&other == &object)
+            return;
+        int side = -1;
+        if (targets.GameObjectSide(other, side) && !targets.AreSidesHostile(side, destroyerSide))
+            return;
+        const float d = Distance(at, targets.PositionOf(other));
+        const float damage = SecondaryDamage(strength, d);
+        if (d <= kBlastRadius && damage > 1.0f)
+            targets.ObjectExplosion(other, damage, destroyerSide, at);
+    });
+    Around(planes, AREA_CATEGORY::kPlaneMask, at, kBlastRadius, [&](INTERFACE_OBJECT& plane) {
+        const float d = Distance(at, targets.PositionOf(plane));
+        const float damage = SecondaryDamage(strength, d);
+        if (d <= kBlastRadius && damage > 1.0f)
+            targets.PlaneExplosion(plane, damage, destroyerSide, at);
+    });
+}
+
+}  // namespace MISSION_HITS
