@@ -259,6 +259,28 @@ TEST_F(PlaneSortieTest, AGroundStartTurnsBySpotAndStandsWithEnginesStoppedAndDoo
     }
 }
 
+// A human who gives back the spot he was given starts at the runway's
+// start facing along the runway, "RunwayAngle" notwithstanding (it turns
+// parked planes only); the spot is free again.
+TEST_F(PlaneSortieTest, WithoutASpotTheGroundStartStandsAtTheRunwaysStartAlongIt) {
+    definition_->runwayAngle = 60;
+    std::unique_ptr<PLANE> plane = Make(true);
+    plane->SelectAirfield(airfield_->id, -1, PLANE::kLandAirfields);
+    const int spot = plane->Spot();
+    ASSERT_GE(spot, 0);
+    plane->GiveBackSpot();
+    EXPECT_EQ(plane->Spot(), -1);
+    EXPECT_EQ(plane->Airfield(), airfield_);
+    EXPECT_EQ(airfield_->spots[static_cast<std::size_t>(spot)], 0);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    ASSERT_TRUE(plane->InWorld());
+    const VECTOR3 forward = plane->GetForward();
+    EXPECT_NEAR(forward.x * airfield_->axis.x + forward.y * airfield_->axis.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(plane->GetPosition().x, airfield_->start.x, 0.5f);
+    EXPECT_NEAR(plane->GetPosition().y, airfield_->start.y, 0.5f);
+    EXPECT_EQ(plane->flightState, 0);
+}
+
 TEST_F(PlaneSortieTest, LeavingGivesAComputerPlanesSpotBackButNeverAHumans) {
     std::unique_ptr<PLANE> human = Make(true);
     EXPECT_EQ(human->LeaveWorld(), 0) << "not in the world";

@@ -18,6 +18,7 @@
 #include "platform/d8/gl_device.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/runway_take_off.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -105,6 +106,17 @@ TEST_F(GoldenPictures, TheAirfieldFromOutside) {
                    "mission_plane \"Fighter_One ground player\"\r\n",
                    "10 key 64\n11 keyup 64\n",
                    {60},
+                   true,
+                   {}});
+}
+
+// The fighter lifting off terrain 1's runway (the runway take-off's program
+// test), seen by the external camera (F7) behind it.
+TEST_F(GoldenPictures, TheTakeOffFromTheRunway) {
+    ExpectGoldens({"takeoff",
+                   APP_TEST::kRunwayTakeOffScript,
+                   std::string("10 key 64\n11 keyup 64\n") + APP_TEST::kRunwayTakeOffInput,
+                   {APP_TEST::kRunwayLiftOffFrame},
                    true,
                    {}});
 }

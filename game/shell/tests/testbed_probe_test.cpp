@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
@@ -29,39 +30,9 @@ constexpr const char* kScenario =
     "testbed_at \"40 testbed_probe probe.jsonl\"\r\n"
     "testbed_at \"90 testbed_probe probe.jsonl\"\r\n";
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The probe's lines of the frame whose text holds every piece.
-std::vector<std::string> LinesWith(const std::string& probe, const std::vector<std::string>& pieces) {
-    std::vector<std::string> found;
-    std::istringstream lines(probe);
-    for (std::string line; std::getline(lines, line);) {
-        bool all = true;
-        for (const std::string& piece : pieces) all = all && line.find(piece) != std::string::npos;
-        if (all)
-            found.push_back(line);
-    }
-    return found;
-}
-
-// A number field of a probe line (NaN when missing); "velocity" with an
-// index reads that element of the array.
-double Field(const std::string& line, const std::string& name, int index = -1) {
-    const std::size_t at = line.find("\"" + name + "\":");
-    if (at == std::string::npos)
-        return std::nan("");
-    const char* p = line.c_str() + at + name.size() + 3;
-    if (index >= 0) {
-        ++p;  // '['
-        for (int i = 0; i < index; ++i) p = std::strchr(p, ',') + 1;
-    }
-    return std::strtod(p, nullptr);
-}
+using APP_TEST::Field;
+using APP_TEST::LinesWith;
+using APP_TEST::ReadFile;
 
 class TestbedProbe : public ::testing::Test {
 protected:
