@@ -275,7 +275,9 @@ TEST_F(PlaneSortieTest, WithoutASpotTheGroundStartStandsAtTheRunwaysStartAlongIt
     plane->PlaceForStart(true, nullptr, nullptr);
     ASSERT_TRUE(plane->InWorld());
     const VECTOR3 forward = plane->GetForward();
-    EXPECT_NEAR(forward.x * airfield_->axis.x + forward.y * airfield_->axis.y, 1.0f, 1e-4f);
+    // Nose up on its tail wheel: the forward axis's level part along the runway.
+    const float level = std::hypot(forward.x, forward.y);
+    EXPECT_NEAR((forward.x * airfield_->axis.x + forward.y * airfield_->axis.y) / level, 1.0f, 1e-4f);
     EXPECT_NEAR(plane->GetPosition().x, airfield_->start.x, 0.5f);
     EXPECT_NEAR(plane->GetPosition().y, airfield_->start.y, 0.5f);
     EXPECT_EQ(plane->flightState, 0);
