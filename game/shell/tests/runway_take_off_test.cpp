@@ -101,4 +101,28 @@ TEST(RunwayTakeOff, TheFighterRollsDownTheRunwayLiftsOffAndClimbs) {
     EXPECT_EQ(run.output.find("You crash-landed"), std::string::npos) << run.output;
 }
 
+// Without the touch of rudder the propeller's swing takes the fighter off
+// the runway's edge at 50 m/s: the grass takes its gear ("You
+// crash-landed"), the wreck keeps the plane's model as it stands, and the
+// program draws it on after the plane is gone (it once drew the wreck
+// through the deleted plane's draw controller and fell).
+TEST(RunwayTakeOff, AFighterRunningOffTheRunwayLeavesAWreckTheProgramDrawsOn) {
+    const TESTING::SCRATCH_FOLDER folder("vexgame-runway");
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    folder.Put("scenario.cfg", APP_TEST::kRunwayTakeOffScript);
+    folder.Put("input.txt",
+               "# frame event\n20 key 224\n21 key 8\n22 keyup 8\n23 keyup 224\n"
+               "100 key 225\n101 key 87\n102 keyup 87\n103 keyup 225\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                             {"-fixedframe=40", "-framelimit=1200", "-exec=scenario.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("You crash-landed"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the plane's model shown"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Terrain 1 unloaded"), std::string::npos) << "the run's end\n" << run.output;
+}
+
 }  // namespace
