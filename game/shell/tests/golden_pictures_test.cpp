@@ -160,8 +160,8 @@ TEST_F(GoldenPictures, TheOutsideViewWithItsInstruments) {
                    {}});
 }
 
-// The player's fighter loses its left wing and breaks up, seen from outside:
-// the wing falling away, then the broken plane going down.
+// The player's fighter loses its left wing tip, seen from outside: the wing
+// falling away, then the plane under power rolling to the broken side.
 TEST_F(GoldenPictures, AFighterBreakingUp) {
     ExpectGoldens({"breakup",
                    "mission_plane \"Fighter_One air player breakwing\"\r\n",

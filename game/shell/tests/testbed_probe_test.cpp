@@ -150,6 +150,29 @@ TEST_F(TestbedProbe, TheViewKeysChangeTheModeAndTheCamera) {
                                                        << plane;
 }
 
+// The scripted wing break ("breakwing") breaks the left wing of the
+// player's fighter and leaves its pilot flying under power: alive, nothing
+// out of control, the engine at the air start's full throttle.
+TEST_F(TestbedProbe, AWingBreakLeavesThePilotFlyingUnderPower) {
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run,
+                                          "mission_plane \"Fighter_One air player breakwing\"\r\n"
+                                          "testbed_at \"20 testbed_probe probe.jsonl\"\r\n"
+                                          "testbed_at \"60 testbed_probe probe.jsonl\"\r\n",
+                                          61);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string before = LineOf(probe, 20, "plane", "\"player\":true");
+    EXPECT_EQ(Field(before, "brokenSections"), 0) << before;
+    const std::string after = LineOf(probe, 60, "plane", "\"player\":true");
+    EXPECT_EQ(static_cast<int>(Field(after, "brokenSections")) & 0x1, 0x1) << "the left wing went\n" << after;
+    EXPECT_EQ(static_cast<int>(Field(after, "stateFlags")) & 0x5, 0) << "neither dead nor out of control\n"
+                                                                     << after;
+    EXPECT_GT(Field(after, "pilotHealth"), 0.0) << after;
+    EXPECT_EQ(Field(after, "throttle"), 1.0) << after;
+    EXPECT_NE(after.find("\"engineRunning\":true"), std::string::npos) << after;
+    EXPECT_EQ(Field(after, "flightState"), 1) << after;
+}
+
 // The crew of the player's crippled fighter bails out: the outside view
 // follows the parachutist, below the fighter flying on.
 TEST_F(TestbedProbe, TheViewFollowsThePlayersParachutist) {
