@@ -17,6 +17,11 @@ namespace {
 constexpr unsigned kBreakStep = 50;
 constexpr int kLeftWingSection = 25;
 constexpr int kMaxHits = 40;
+// Hits just above what a worn wing's break asks for (5 on a fighter): each
+// wears the wing a little, so the break comes while the wing keeps some
+// strength. Strong hits wear it to nothing first, which puts the plane out
+// of control and kills its pilot (his engine then idles).
+constexpr float kHitStrength = 10.0f;
 
 std::vector<PLANES::PLANE*>& Scheduled() {
     static std::vector<PLANES::PLANE*> planes;
@@ -27,14 +32,14 @@ bool LeftWingBroken(const PLANES::PLANE& plane) {
     return ((plane.pendingSectionMask | plane.brokenSectionMask) & 0x1) != 0;
 }
 
-// Strong hits on the left wing, 3 out from the centre line, by the plane
-// itself (so the hostility test lets them through).
+// Hits on the left wing, 3 out from the centre line, by the plane itself
+// (so the hostility test lets them through), until it breaks.
 void BreakLeftWing(PLANES::PLANE& plane) {
     const VECTOR3 point{-3.0f, 0.0f, 0.0f};
     const int camp = plane.Side() == 3 ? 0 : 3;
     int hits = 0;
     while (!LeftWingBroken(plane) && hits < kMaxHits) {
-        plane.ApplyDamage(0, 0, &plane, camp, kLeftWingSection, 200.0f, &point);
+        plane.ApplyDamage(0, 0, &plane, camp, kLeftWingSection, kHitStrength, &point);
         ++hits;
     }
     DebugLogPrintf(nullptr, "Plane wing shot: %s after %d hits, pending 0x%x at %.2f\n", plane.GetName(),

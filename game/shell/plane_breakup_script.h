@@ -4,7 +4,7 @@
 // wing break of the "mission_plane" word "breakwing": at the plane's 50th
 // step its left wing is hit through the plane's own damage routine until
 // the flight model breaks it, so that the step's damage commit cuts the
-// wing off the model and flings it. At the mission's end the parts' counts
+// wing off the model and flings it; the pilot flies on under power. At the mission's end the parts' counts
 // (also those the wrecks took over) and each broken plane's sections are
 // noted in the debug log and the remaining parts deleted.
 

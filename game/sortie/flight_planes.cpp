@@ -144,7 +144,8 @@ struct PLANE_REQUEST {
     bool bombSight = false;  // the player's view through the bomb sight (mode 12)
     bool gunners = false;    // the plane's guns worked by its computer gunners
     bool breakWing = false;
-    bool ram = false;  // head-on to the player's plane, in its path
+    bool ram = false;     // head-on to the player's plane, in its path
+    bool runway = false;  // the player's ground start on the runway, not on a spot
     // A crew member of it hangs in the path of the player's plane: at its
     // right wing, its left wing ("left") or its fuselage ("middle"), or of
     // the other side in the fire of its first gun ("guns").
@@ -272,7 +273,10 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
     for (int i = 0; i < types->PlaneTypeCount(); ++i) {
         const PLANES::PLN_INFO* info = types->ByIndex(i);
         if (info != nullptr && info->unitName == request.type) {
-            if (!flight->StartPlayerFlight(i, -1, request.air))
+            PlayerRunwayStartAsked() = request.runway;
+            const bool started = flight->StartPlayerFlight(i, -1, request.air);
+            PlayerRunwayStartAsked() = false;
+            if (!started)
                 DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
             else if (request.bombSight && PLANES::PLAYER_PLANE::Current() != nullptr)
                 COCKPIT::SetViewMode(COCKPIT::VIEW_BOMBSIGHT, PLANES::PLAYER_PLANE::Current(), true);
@@ -446,6 +450,7 @@ void AskForPlane(const CORE::STRING& text) {
         request.gunners = request.gunners || std::string(word) == "gunners";
         request.breakWing = request.breakWing || std::string(word) == "breakwing";
         request.ram = request.ram || std::string(word) == "ram";
+        request.runway = request.runway || std::string(word) == "runway";
         request.jumper = request.jumper || std::string(word) == "jumper";
         if (std::string(word) == "left" || std::string(word) == "middle")
             request.jumperAcross = std::string(word) == "left" ? -1 : 0;
@@ -523,6 +528,11 @@ void LogUnits(const PLANES::PLANE& plane, const PLANES::PROGRAM_PLANE_UNIT_REGIS
 }
 
 }  // namespace
+
+bool& PlayerRunwayStartAsked() {
+    static bool asked = false;
+    return asked;
+}
 
 std::string PlaneLine(const PLANES::PLANE& plane) {
     const VECTOR3 p = plane.GetPosition();
@@ -780,7 +790,7 @@ void RegisterPlaneCommands() {
     CONSOLE::RegisterVariable(
         "mission_plane",
         "a computer plane: <unit type> air|ground "
-        "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|jumper] "
+        "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|jumper|runway] "
         "[left|middle|guns] "
         "[rockets|bombs|torpedo|bombsight]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));

@@ -137,6 +137,10 @@ private:
 
 // The debug line of a plane: name, position, flight state and debug label.
 std::string PlaneLine(const PLANES::PLANE& plane);
+// Set while the player's plane asked for with "runway" is made: its ground
+// start gives back the parking spot it was given and starts at the runway's
+// start, along the runway.
+bool& PlayerRunwayStartAsked();
 // "mission_plane": registered with the game's console items.
 // The planes' broken-off parts and the scripted wing break of the
 // "mission_plane" word "breakwing", which the program hands the ticks (their

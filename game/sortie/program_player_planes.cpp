@@ -173,10 +173,14 @@ bool PROGRAM_PLAYER_PLANES::PlaceForStart(bool air) {
     PLANES::PLAYER_PLANE* plane = Player();
     if (plane == nullptr)
         return false;
-    if (air && plane->Airfield() != nullptr)
+    if (air && plane->Airfield() != nullptr) {
         plane->PlaceForStart(false, &plane->Airfield()->start, &plane->Airfield()->axis);
-    else
+    } else {
+        // Without a spot the ground start is the runway's start.
+        if (PlayerRunwayStartAsked())
+            plane->GiveBackSpot();
         plane->PlaceForStart(!air, nullptr, nullptr);
+    }
     // The player's controls steer it through the player's pilot.
     if (plane->InWorld())
         PLANES::SetPlaneManeuver(*plane, PLANES::PlayerPilot());

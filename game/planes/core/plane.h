@@ -153,6 +153,9 @@ public:
         airfield_ = nullptr;
         spot_ = -1;
     }
+    // The spot goes back to its airfield, a human's too (online through the
+    // server); the plane keeps the airfield and starts at its runway's start.
+    void GiveBackSpot();
     TERRAIN_WORLD::AIRFIELD* Airfield() const { return airfield_; }
     int Spot() const { return spot_; }
     bool SpotRequested() const { return spotRequested_; }

@@ -315,11 +315,11 @@ void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* di
             FindAirStartPoint(point, forward, point.z);
             SetCreationHeight(definition, point);
         }
-    } else if (!deckStart && position == nullptr) {
-        // Odd spots (and the runway start) turn one way, even spots the other.
+    } else if (!deckStart && position == nullptr && spot_ >= 0) {
+        // Parked planes stand turned towards the runway: odd spots one way,
+        // even spots the other. The runway's start (no spot) faces along it.
         const float angle = definition != nullptr ? static_cast<float>(definition->runwayAngle) : 0.0f;
-        const bool odd = spot_ < 0 || (spot_ & 1) != 0;
-        forward = TurnedAboutUp(forward, odd ? angle : -angle);
+        forward = TurnedAboutUp(forward, (spot_ & 1) != 0 ? angle : -angle);
     }
 
     VECTOR3 normal{0.0f, 0.0f, 1.0f};
@@ -438,7 +438,12 @@ int PLANE::LeaveWorld() {
 // (online through the server). The plane holds no spot afterwards, so a
 // placement without a new choice never gives back a spot another holds.
 void PLANE::ReleaseSpot() {
-    if (airfield_ == nullptr || spot_ < 0 || human_)
+    if (!human_)
+        GiveBackSpot();
+}
+
+void PLANE::GiveBackSpot() {
+    if (airfield_ == nullptr || spot_ < 0)
         return;
     PLANE_WORLD& world = PlaneWorld();
     if (!world.Online())

@@ -9,12 +9,15 @@
 #include "core/base/debug_log.h"
 #include "core/maths/matrix.h"
 #include "planes/core/plane.h"
+#include "planes/drawing/plane_draw_controller.h"
 #include "planes/damage/plane_part.h"
 #include "planes/damage/plane_parts.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_world.h"
 #include "planes/crew/wreck_world.h"
 #include "scene/objects/scene_object.h"
+#include "scene/tracks/object_animation.h"
+#include "sound/sound_sources.h"
 
 namespace PLANES {
 
@@ -30,6 +33,7 @@ constexpr int kVehicleEffectKind = 43;
 constexpr int kCrashPointEffect = 30;
 constexpr int kCrashEffectKind = 36;
 constexpr int kLargeCrashEffectKind = 37;
+constexpr int kCrashSound = 41;
 // Hit marks.
 constexpr int kBulletMark = 8;
 constexpr int kFlaggedBulletMark = 9;
@@ -59,6 +63,36 @@ VECTOR3 Unit(const VECTOR3& v) {
     VECTOR3 out;
     VectorNormalizeTo(out, v);
     return out;
+}
+
+// A wreck keeping the plane as it stands: its propellers come to rest, and
+// the plane's own motion (its draw controller and key tracks) leaves the
+// model, so nothing the wreck shows reads the plane once it is deleted.
+void StopPlanesMotion(PLANE& plane) {
+    OBJECT* model = plane.Model();
+    if (model == nullptr)
+        return;
+    if (PLANE_DRAW_CNTRL* draw = plane.DrawController())
+        draw->StopAnimatedParts();
+    model->RemoveControllers(PLANE_DRAW_CNTRL::kTypeName);
+    model->RemoveControllers(OBJECT_ANIMATION::kTypeName);
+}
+
+// The crashed plane lowered (or raised) until its model's lowest point
+// touches the ground, where it comes apart.
+void SetOntoGround(PLANE& plane, float ground) {
+    OBJECT* model = plane.Model();
+    VECTOR3 corners[8], centre;
+    float radius = 0.0f;
+    if (model == nullptr || model->UpdateBounds(corners, radius, centre) == 0)
+        return;
+    float lowest = corners[0].z;
+    for (const VECTOR3& corner : corners) lowest = std::min(lowest, corner.z);
+    const float lift = ground - lowest;
+    MATRIX4 place = model->localMatrix;
+    place.m[3][2] += lift;
+    model->SetLocalMatrix(place);
+    plane.worldPosition[1] += lift;
 }
 
 TRUP* Keep(TRUP* wreck) {
@@ -259,10 +293,13 @@ TRUP* CreatePlaneWreck(PLANE& plane, bool keepModel) {
     TRUP* wreck = nullptr;
     if (keepModel) {
         // The plane as it stands, without a crater.
+        StopPlanesMotion(plane);
         wreck = Keep(new TRUP(plane, at, burning));
     } else {
+        SetOntoGround(plane, PlaneWorld().GroundHeight(at.x, at.y));
         if (world != nullptr)
             world->PointEffect(kCrashPointEffect, size == 3 ? kLargeCrashEffectKind : kCrashEffectKind, at);
+        GAME::SOUND::CreateStaticSource(at, kCrashSound);
         VECTOR3 normal{0.0f, 0.0f, 1.0f};
         PlaneWorld().GroundHeightAndNormal(at.x, at.y, normal);
         const VECTOR3 forward = plane.GetForward();

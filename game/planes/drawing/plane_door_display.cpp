@@ -28,6 +28,20 @@ float Rate(int state) {
 
 }  // namespace
 
+// A wreck's parts stand still: the canopy where it is, the propellers as a
+// dead plane's.
+void PLANE_DRAW_CNTRL::StopAnimatedParts() {
+    RunAnimations(Animations(kCanopy), 0.0f);
+    RunAnimations(Animations(kCanopyFrame), 0.0f);
+    const float none[PROPELLER_INPUT::kEngines] = {};
+    PROPELLER_INPUT in;
+    in.engines = engines_;
+    in.dead = true;
+    in.power = none;
+    in.direction = none;
+    AnimatePropellers(*this, in, props_);
+}
+
 void PLANE_DRAW_CNTRL::ShowDoors(const PLANE_DRAW_STATE& s) {
     AnimateCanopy(s);
     AnimateCargoDoor(s);

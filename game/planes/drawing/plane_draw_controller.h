@@ -185,6 +185,9 @@ public:
     // Every channel at once, whatever the distance: after a loadout change
     // and when the plane comes to rest.
     void RefreshAll();
+    // The propellers stand still as a dead plane's and the canopy's keyed
+    // motion stops where it is (a wreck keeping the plane's model).
+    void StopAnimatedParts();
     // Brings the store models of rack 0, 1 or 2 in step with the loads.
     void UpdateRackStores(int rack, const PLANE_DRAW_STATE& s);
 

@@ -31,6 +31,8 @@
 #include "planes/crew/wreck_ring.h"
 #include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
+#include "scene/testing/bytes_stream.h"
+#include "scene/testing/track_builder.h"
 #include "scene/testing/triangle_mesh_builder.h"
 #include "scene/tracks/object_animation.h"
 #include "world/object_models.h"
@@ -499,6 +501,52 @@ TEST_F(PlaneBreakupTest, AWreckTakesOverThePiecesOfItsPlane) {
     EXPECT_NEAR(ModelMinX(*wreck->Model()), -1.0f, 1e-4f) << "cut at the innermost wing break";
     EXPECT_FLOAT_EQ(wreck->Model()->localMatrix.m[3][2], wreck->Position().z);
     EXPECT_EQ(PLANES::PlaneParts().size(), listed) << "never in the mission's lists";
+    PLANES::WreckRing().DeleteAllWrecks();
+    PLANES::WreckRing().ClearWreckRing();
+}
+
+// A crashed plane coming apart is first set onto the ground by its model's
+// lowest point (the box's underside, 0.2 below its centre).
+TEST_F(PlaneBreakupTest, ACrashedPlaneComesApartSetOntoTheGroundByItsLowestPoint) {
+    world_.ground = 30.0f;
+    std::unique_ptr<PLANE> plane = Make();
+    plane->worldPosition[1] = 500.0;
+    ASSERT_NE(PLANES::CreatePlaneWreck(*plane, false), nullptr);
+    EXPECT_NEAR(plane->worldPosition[1], 30.2, 1e-3);
+    PLANES::WreckRing().DeleteAllWrecks();
+    PLANES::WreckRing().ClearWreckRing();
+}
+
+// A wreck keeping its plane whole stands still: the plane's draw controller
+// and key tracks leave the model, which the wreck still shows after the
+// plane is gone.
+TEST_F(PlaneBreakupTest, AWreckKeepingThePlaneWholeDropsThePlanesMotion) {
+    std::unique_ptr<PLANE> plane = Make();
+    OBJECT* model = plane->Model();
+    // A moving key track (the position changes between its two keys).
+    SCENE_TESTING::BYTES_ISTREAM keys(
+        SCENE_TESTING::EncodeTrack('C', 'O', {{0.0f, {0, 0, 0}}, {1.0f, {0, 0, 1}}}) +
+            SCENE_TESTING::EncodeTrack('C', 'C', {{0.0f, {0, 0, 0, 1}}}) +
+            SCENE_TESTING::EncodeTrack('C', 'C', {{0.0f, {1, 1, 1, 0, 0, 0, 1}}}),
+        {});
+    OBJECT_ANIMATION track;
+    track.Read(keys, false);
+    model->children.First()->value->controllers.AddAttached(track, false, *model->children.First()->value);
+    const auto count = [](OBJECT& root, const char* type) {
+        OBJECT::CONTROLLERS found;
+        root.CollectControllers(type, found);
+        return found.Count();
+    };
+    ASSERT_EQ(count(*model, PLANES::PLANE_DRAW_CNTRL::kTypeName), 1);
+    ASSERT_EQ(count(*model, OBJECT_ANIMATION::kTypeName), 1);
+    PLANES::TRUP* wreck = PLANES::CreatePlaneWreck(*plane, true);
+    ASSERT_NE(wreck, nullptr);
+    ASSERT_EQ(wreck->Model(), model);
+    EXPECT_EQ(count(*model, PLANES::PLANE_DRAW_CNTRL::kTypeName), 0);
+    EXPECT_EQ(count(*model, OBJECT_ANIMATION::kTypeName), 0);
+    plane.reset();
+    model->ProcessControllers();
+    EXPECT_TRUE(wreck->IsShown());
     PLANES::WreckRing().DeleteAllWrecks();
     PLANES::WreckRing().ClearWreckRing();
 }

@@ -18,6 +18,8 @@
 #include "flight/stores/bay_or_rack.h"
 #include "flight/data/realism_option_sets.h"
 #include "flight/stores/store_tables.h"
+#include "flight/tests/flight_test_support.h"
+#include "flight/elements/wing_element.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/core/plane.h"
 #include "planes/crew/plane_pilot.h"
@@ -27,6 +29,7 @@
 #include "planes/core/table_message.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
+#include "planes/testing/recording_plane_state_host.h"
 #include "planes/testing/recording_wreck_world.h"
 #include "planes/crew/wreck_ring.h"
 #include "scene/objects/scene_object.h"
@@ -257,6 +260,30 @@ TEST_F(PlaneSortieTest, AGroundStartTurnsBySpotAndStandsWithEnginesStoppedAndDoo
         EXPECT_NEAR(plane->GetPosition().x, position.x, 1.0f);
         EXPECT_NEAR(plane->GetPosition().y, position.y, 1.0f);
     }
+}
+
+// A human who gives back the spot he was given starts at the runway's
+// start facing along the runway, "RunwayAngle" notwithstanding (it turns
+// parked planes only); the spot is free again.
+TEST_F(PlaneSortieTest, WithoutASpotTheGroundStartStandsAtTheRunwaysStartAlongIt) {
+    definition_->runwayAngle = 60;
+    std::unique_ptr<PLANE> plane = Make(true);
+    plane->SelectAirfield(airfield_->id, -1, PLANE::kLandAirfields);
+    const int spot = plane->Spot();
+    ASSERT_GE(spot, 0);
+    plane->GiveBackSpot();
+    EXPECT_EQ(plane->Spot(), -1);
+    EXPECT_EQ(plane->Airfield(), airfield_);
+    EXPECT_EQ(airfield_->spots[static_cast<std::size_t>(spot)], 0);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    ASSERT_TRUE(plane->InWorld());
+    const VECTOR3 forward = plane->GetForward();
+    // Nose up on its tail wheel: the forward axis's level part along the runway.
+    const float level = std::hypot(forward.x, forward.y);
+    EXPECT_NEAR((forward.x * airfield_->axis.x + forward.y * airfield_->axis.y) / level, 1.0f, 1e-4f);
+    EXPECT_NEAR(plane->GetPosition().x, airfield_->start.x, 0.5f);
+    EXPECT_NEAR(plane->GetPosition().y, airfield_->start.y, 0.5f);
+    EXPECT_EQ(plane->flightState, 0);
 }
 
 TEST_F(PlaneSortieTest, LeavingGivesAComputerPlanesSpotBackButNeverAHumans) {
@@ -717,6 +744,49 @@ TEST_F(PlaneSortieTest, TheStepGivesTheFlightModelTheWindAtThePlane) {
     EXPECT_FLOAT_EQ(plane->windVelocity.x, 3.0f);
     EXPECT_FLOAT_EQ(plane->windVelocity.y, 0.5f);
     EXPECT_FLOAT_EQ(plane->windVelocity.z, -4.0f);
+}
+
+// A broken wing leaves the pilot flying under power: a break that leaves
+// the wing some strength puts nothing out of control. A wing worn to
+// nothing puts the plane out of control; the pilot's health goes with it,
+// he dies at the next step and his engine falls to its idle.
+TEST_F(PlaneSortieTest, AWingBreakKeepsThePilotAndHisThrottleButAWingWornToNothingIdlesTheEngine) {
+    const struct {
+        float strength, damage;
+        bool killed;
+    } cases[] = {{60.0f, 30.0f, false}, {0.5f, 10.0f, true}};
+    GAME_TESTING::RECORDING_PLANE_STATE_HOST host;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> hostInstalled{host};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strength);
+        std::unique_ptr<PLANE> plane = Make();
+        const VECTOR3 point{300, 200, 1500};
+        plane->PlaceForStart(false, &point, nullptr);
+        plane->SetThrottle(1.0f, 0);
+        for (int i = 0; i < 10; ++i) plane->Step();
+        auto* wing = dynamic_cast<PLN_WING*>(plane->FindDescendant(kElemWing, 1));
+        ASSERT_NE(wing, nullptr);
+        wing->strength = c.strength;
+        {
+            // r & 15 = 0: a hit above 20 breaks a wing below 70.
+            FLIGHT_TESTING::SCRIPTED_DRAWS draws({16});
+            ASSERT_TRUE(wing->ApplyHit(c.damage, 0, nullptr));
+        }
+        ASSERT_EQ(plane->pendingSectionMask & 0x1, 0x1) << "the left wing broke";
+        EXPECT_EQ((plane->stateFlags & PLN_STATE::kOutOfControl) != 0, c.killed);
+        // Each step with the program's checks of the plane's state after it.
+        for (int i = 0; i < 50; ++i) {
+            plane->Step();
+            plane->CheckState();
+        }
+        EXPECT_EQ((plane->stateFlags & PLN_STATE::kPilotDead) != 0, c.killed);
+        EXPECT_EQ(plane->pilotHealth > 0.0f, !c.killed);
+        EXPECT_TRUE(plane->IsEngineRunning(0));
+        if (c.killed)
+            EXPECT_LT(plane->GetThrottle(0), 0.15f) << "idle";
+        else
+            EXPECT_FLOAT_EQ(plane->GetThrottle(0), 1.0f);
+    }
 }
 
 // The wreck's size class comes from the plane's mass in steps of 7,500 kg.

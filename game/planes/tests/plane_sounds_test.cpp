@@ -418,6 +418,29 @@ TEST_F(PlaneSoundsTest, AWingBreakInFlightSoundsOnceWhereTheWingWent) {
     }
 }
 
+// A crashed plane's wreck starts the crash sound (41) where it lies; a
+// wreck keeping the plane whole makes none.
+TEST_F(PlaneSoundsTest, ACrashWreckSoundsTheCrashWhereItLies) {
+    for (const bool keep : {false, true}) {
+        PLANE& plane = Place(false);
+        S::DeleteAllSources();
+        const VECTOR3 at = plane.GetPosition();
+        ASSERT_NE(PLANES::CreatePlaneWreck(plane, keep), nullptr);
+        int crashes = 0;
+        for (const S::SOURCE* s = S::FirstSource(); s != nullptr; s = s->next) {
+            if (s->definition != S::Definition(41))
+                continue;
+            ++crashes;
+            ASSERT_NE(s->owner->Position(), nullptr);
+            EXPECT_NEAR(s->owner->Position()->x, at.x, 0.01f);
+            EXPECT_NEAR(s->owner->Position()->y, at.y, 0.01f);
+        }
+        EXPECT_EQ(crashes, keep ? 0 : 1) << "kept whole " << keep;
+        PLANES::WreckRing().DeleteAllWrecks();
+        PLANES::WreckRing().ClearWreckRing();
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -2,8 +2,8 @@
 
 // The files the program reads from its folder, copied from the run folder
 // the build made into a test's folder: the start-up data, the game data and
-// the drawn models (some 7 MB). Copied, not linked: the file service's share
-// modes lock a file's inode, and a link would let the running program lock
+// the drawn models, the runway's too (some 7 MB). Copied, not linked: the
+// file service's share modes lock a file's inode, and a link would let the running program lock
 // the run folder's file under another test that opens it.
 
 #include <filesystem>
@@ -12,9 +12,9 @@
 namespace APP_TEST {
 
 inline void CopyBuiltRunFiles(const std::string& folder) {
-    static constexpr const char* kFiles[] = {"Data.o6",     "Data00.all",    "FIGHTER1", "FIGHTER1_LO",
-                                             "FIGHTER1_SH", "PLANES",        "OBJECTS",  "GUI_",
-                                             "JPG",         "BackPictGames", "vex",      "Messages.txt"};
+    static constexpr const char* kFiles[] = {
+        "Data.o6", "Data00.all", "FIGHTER1",      "FIGHTER1_LO", "FIGHTER1_SH",  "PLANES",   "OBJECTS",
+        "GUI_",    "JPG",        "BackPictGames", "vex",         "Messages.txt", "Runway.o6"};
     namespace fs = std::filesystem;
     for (const auto& entry : fs::directory_iterator(OXLIN_RUN_FOLDER)) {
         const std::string name = entry.path().filename().string();

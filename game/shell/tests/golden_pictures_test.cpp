@@ -18,6 +18,7 @@
 #include "platform/d8/gl_device.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/runway_take_off.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -109,6 +110,17 @@ TEST_F(GoldenPictures, TheAirfieldFromOutside) {
                    {}});
 }
 
+// The fighter lifting off terrain 1's runway (the runway take-off's program
+// test), seen by the external camera (F7) behind it.
+TEST_F(GoldenPictures, TheTakeOffFromTheRunway) {
+    ExpectGoldens({"takeoff",
+                   APP_TEST::kRunwayTakeOffScript,
+                   std::string("10 key 64\n11 keyup 64\n") + APP_TEST::kRunwayTakeOffInput,
+                   {APP_TEST::kRunwayLiftOffFrame},
+                   true,
+                   {}});
+}
+
 // Level flight in the cockpit view: the panel with its dials and needles,
 // the world ahead over it, the flight information text; none of the own
 // plane's outside.
@@ -148,8 +160,8 @@ TEST_F(GoldenPictures, TheOutsideViewWithItsInstruments) {
                    {}});
 }
 
-// The player's fighter loses its left wing and breaks up, seen from outside:
-// the wing falling away, then the broken plane going down.
+// The player's fighter loses its left wing tip, seen from outside: the wing
+// falling away, then the plane under power rolling to the broken side.
 TEST_F(GoldenPictures, AFighterBreakingUp) {
     ExpectGoldens({"breakup",
                    "mission_plane \"Fighter_One air player breakwing\"\r\n",

@@ -983,19 +983,19 @@ TEST_F(ProgramTest, AFightersWingShotOffLeavesTheModelAndFallsAsABrokenOffPart) 
                     &made, &settled, &ended, &water, &remaining, &withWrecks),
         6);
     // One wing from each: the one from the standing fighter fell its short
-    // way to the ground, tipped flat and settled there; that fighter, wing
-    // gone, ended as a wreck that took over the rest of its pieces.
+    // way to the ground, tipped flat and settled there. Their pilots live
+    // (a broken wing kills no one): the standing fighter stays on its
+    // wheels, wing gone, and neither leaves a wreck.
     EXPECT_EQ(remaining, 2);
     EXPECT_GE(settled, 1);
     EXPECT_EQ(water, 0);
-    EXPECT_GT(withWrecks, 0) << run.output;
+    EXPECT_EQ(withWrecks, 0) << run.output;
     EXPECT_EQ(made, ended + remaining + withWrecks) << "every part flying, lying, ended or a wreck's";
-    // The wreck shows what is left of the plane's own model.
-    const std::size_t wreck = run.output.find("Plane wreck");
-    ASSERT_NE(wreck, std::string::npos) << run.output;
-    EXPECT_NE(
-        run.output.substr(wreck, run.output.find('\n', wreck) - wreck).find(", the plane's model shown"),
-        std::string::npos)
+    EXPECT_EQ(run.output.find("Plane wreck"), std::string::npos) << run.output;
+    const std::size_t standing = run.output.find("Plane at the mission's end: Fighter One(1)");
+    ASSERT_NE(standing, std::string::npos) << run.output;
+    EXPECT_NE(run.output.substr(standing, run.output.find('\n', standing) - standing).find(" state 0 "),
+              std::string::npos)
         << run.output;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
@@ -29,39 +30,9 @@ constexpr const char* kScenario =
     "testbed_at \"40 testbed_probe probe.jsonl\"\r\n"
     "testbed_at \"90 testbed_probe probe.jsonl\"\r\n";
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The probe's lines of the frame whose text holds every piece.
-std::vector<std::string> LinesWith(const std::string& probe, const std::vector<std::string>& pieces) {
-    std::vector<std::string> found;
-    std::istringstream lines(probe);
-    for (std::string line; std::getline(lines, line);) {
-        bool all = true;
-        for (const std::string& piece : pieces) all = all && line.find(piece) != std::string::npos;
-        if (all)
-            found.push_back(line);
-    }
-    return found;
-}
-
-// A number field of a probe line (NaN when missing); "velocity" with an
-// index reads that element of the array.
-double Field(const std::string& line, const std::string& name, int index = -1) {
-    const std::size_t at = line.find("\"" + name + "\":");
-    if (at == std::string::npos)
-        return std::nan("");
-    const char* p = line.c_str() + at + name.size() + 3;
-    if (index >= 0) {
-        ++p;  // '['
-        for (int i = 0; i < index; ++i) p = std::strchr(p, ',') + 1;
-    }
-    return std::strtod(p, nullptr);
-}
+using APP_TEST::Field;
+using APP_TEST::LinesWith;
+using APP_TEST::ReadFile;
 
 class TestbedProbe : public ::testing::Test {
 protected:
@@ -177,6 +148,29 @@ TEST_F(TestbedProbe, TheViewKeysChangeTheModeAndTheCamera) {
     EXPECT_LT(std::sqrt(distance), 0.04 * 115.0 + 1.0) << "at the pilot's eye, a frame's flight at most\n"
                                                        << eye << "\n"
                                                        << plane;
+}
+
+// The scripted wing break ("breakwing") breaks the left wing of the
+// player's fighter and leaves its pilot flying under power: alive, nothing
+// out of control, the engine at the air start's full throttle.
+TEST_F(TestbedProbe, AWingBreakLeavesThePilotFlyingUnderPower) {
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run,
+                                          "mission_plane \"Fighter_One air player breakwing\"\r\n"
+                                          "testbed_at \"20 testbed_probe probe.jsonl\"\r\n"
+                                          "testbed_at \"60 testbed_probe probe.jsonl\"\r\n",
+                                          61);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string before = LineOf(probe, 20, "plane", "\"player\":true");
+    EXPECT_EQ(Field(before, "brokenSections"), 0) << before;
+    const std::string after = LineOf(probe, 60, "plane", "\"player\":true");
+    EXPECT_EQ(static_cast<int>(Field(after, "brokenSections")) & 0x1, 0x1) << "the left wing went\n" << after;
+    EXPECT_EQ(static_cast<int>(Field(after, "stateFlags")) & 0x5, 0) << "neither dead nor out of control\n"
+                                                                     << after;
+    EXPECT_GT(Field(after, "pilotHealth"), 0.0) << after;
+    EXPECT_EQ(Field(after, "throttle"), 1.0) << after;
+    EXPECT_NE(after.find("\"engineRunning\":true"), std::string::npos) << after;
+    EXPECT_EQ(Field(after, "flightState"), 1) << after;
 }
 
 // The crew of the player's crippled fighter bails out: the outside view
