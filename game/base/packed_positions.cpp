@@ -53,6 +53,16 @@ std::int64_t FieldMax(int width, bool isSigned) {
     return (std::int64_t{1} << (isSigned ? width - 1 : width)) - 1;
 }
 
+// std::nearbyint in the default rounding mode, without its library call:
+// below 2^23 adding and taking away 2^23 (with the value's sign) leaves the
+// nearest whole number, ties to even; from 2^23 on every float is whole.
+float NearestEven(float value) {
+    if (!(std::fabs(value) < 8388608.0f))
+        return value;
+    const float shift = std::copysign(8388608.0f, value);
+    return (value + shift) - shift;
+}
+
 // The product in single precision, rounded to nearest (ties to even) and
 // clamped to the field. A NaN product stores zero.
 std::int64_t Quantise(float value, float scale, int width, bool isSigned) {
@@ -61,7 +71,7 @@ std::int64_t Quantise(float value, float scale, int width, bool isSigned) {
         return 0;
     const auto lo = static_cast<float>(FieldMin(width, isSigned));
     const auto hi = static_cast<float>(FieldMax(width, isSigned));
-    return static_cast<std::int64_t>(std::nearbyint(std::clamp(product, lo, hi)));
+    return static_cast<std::int64_t>(NearestEven(std::clamp(product, lo, hi)));
 }
 
 void PutSigned(BIT_FIELDS& out, int position, int width, float value, float scale) {
