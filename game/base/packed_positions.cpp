@@ -56,7 +56,7 @@ std::int64_t FieldMax(int width, bool isSigned) {
 // std::nearbyint in the default rounding mode, without its library call:
 // below 2^23 adding and taking away 2^23 (with the value's sign) leaves the
 // nearest whole number, ties to even; from 2^23 on every float is whole.
-float NearestEven(float value) {
+inline float NearestEven(float value) {
     if (!(std::fabs(value) < 8388608.0f))
         return value;
     const float shift = std::copysign(8388608.0f, value);
@@ -65,7 +65,7 @@ float NearestEven(float value) {
 
 // The product in single precision, rounded to nearest (ties to even) and
 // clamped to the field. A NaN product stores zero.
-std::int64_t Quantise(float value, float scale, int width, bool isSigned) {
+inline std::int64_t Quantise(float value, float scale, int width, bool isSigned) {
     const float product = value * scale;
     if (std::isnan(product))
         return 0;
@@ -74,7 +74,7 @@ std::int64_t Quantise(float value, float scale, int width, bool isSigned) {
     return static_cast<std::int64_t>(NearestEven(std::clamp(product, lo, hi)));
 }
 
-void PutSigned(BIT_FIELDS& out, int position, int width, float value, float scale) {
+inline void PutSigned(BIT_FIELDS& out, int position, int width, float value, float scale) {
     out.Put(position, width, static_cast<std::uint64_t>(Quantise(value, scale, width, true)));
 }
 
@@ -96,7 +96,7 @@ constexpr DIRECTION_FORMAT DIRECTION_FINE{22, 1000000.0f, 0.000001};
 // Indices of the two stored components by the index of the largest.
 constexpr int STORED[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
-void PackDirectionAs(const DIRECTION_FORMAT& format, BIT_FIELDS& out, const float v[3]) {
+inline void PackDirectionAs(const DIRECTION_FORMAT& format, BIT_FIELDS& out, const float v[3]) {
     std::int64_t q[3];
     for (int k = 0; k < 3; ++k) q[k] = Quantise(v[k], format.scale, format.width, true);
     int index = 0;
