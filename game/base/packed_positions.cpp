@@ -8,17 +8,25 @@ namespace GAME {
 
 namespace {
 
-// The low width bits of value (width 1-64) ORed into the bit field at
-// position, least significant bit first, a byte at a time.
-void PutBits(std::uint8_t* out, int position, int width, std::uint64_t value) {
-    for (int done = 0; done < width;) {
-        const int bit = position + done;
-        const int take = std::min(8 - (bit & 7), width - done);
-        const auto part = static_cast<unsigned>((value >> done) & ((1u << take) - 1u));
-        out[bit >> 3] = static_cast<std::uint8_t>(out[bit >> 3] | (part << (bit & 7)));
-        done += take;
+// Bit fields gathered least significant bit first into two words (a
+// record's fields reach at most bit 127), then stored as bytes: the bytes a
+// field-by-field OR into zeroed bytes would give.
+struct BIT_FIELDS {
+    std::uint64_t words[2] = {0, 0};
+
+    // The low width bits of value (width 1-64) at position.
+    void Put(int position, int width, std::uint64_t value) {
+        if (width < 64)
+            value &= (std::uint64_t{1} << width) - 1u;
+        const int word = position >> 6, shift = position & 63;
+        words[word] |= value << shift;
+        if (shift != 0 && shift + width > 64)
+            words[word + 1] |= value >> (64 - shift);
     }
-}
+    void Store(std::uint8_t* out, int size) const {
+        for (int i = 0; i < size; ++i) out[i] = static_cast<std::uint8_t>(words[i >> 3] >> (8 * (i & 7)));
+    }
+};
 
 std::uint64_t GetBits(const std::uint8_t* in, int position, int width) {
     std::uint64_t value = 0;
@@ -45,19 +53,29 @@ std::int64_t FieldMax(int width, bool isSigned) {
     return (std::int64_t{1} << (isSigned ? width - 1 : width)) - 1;
 }
 
+// std::nearbyint in the default rounding mode, without its library call:
+// below 2^23 adding and taking away 2^23 (with the value's sign) leaves the
+// nearest whole number, ties to even; from 2^23 on every float is whole.
+inline float NearestEven(float value) {
+    if (!(std::fabs(value) < 8388608.0f))
+        return value;
+    const float shift = std::copysign(8388608.0f, value);
+    return (value + shift) - shift;
+}
+
 // The product in single precision, rounded to nearest (ties to even) and
 // clamped to the field. A NaN product stores zero.
-std::int64_t Quantise(float value, float scale, int width, bool isSigned) {
+inline std::int64_t Quantise(float value, float scale, int width, bool isSigned) {
     const float product = value * scale;
     if (std::isnan(product))
         return 0;
     const auto lo = static_cast<float>(FieldMin(width, isSigned));
     const auto hi = static_cast<float>(FieldMax(width, isSigned));
-    return static_cast<std::int64_t>(std::nearbyint(std::clamp(product, lo, hi)));
+    return static_cast<std::int64_t>(NearestEven(std::clamp(product, lo, hi)));
 }
 
-void PutSigned(std::uint8_t* out, int position, int width, float value, float scale) {
-    PutBits(out, position, width, static_cast<std::uint64_t>(Quantise(value, scale, width, true)));
+inline void PutSigned(BIT_FIELDS& out, int position, int width, float value, float scale) {
+    out.Put(position, width, static_cast<std::uint64_t>(Quantise(value, scale, width, true)));
 }
 
 float GetSigned(const std::uint8_t* in, int position, int width, double unit) {
@@ -78,7 +96,7 @@ constexpr DIRECTION_FORMAT DIRECTION_FINE{22, 1000000.0f, 0.000001};
 // Indices of the two stored components by the index of the largest.
 constexpr int STORED[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
-void PackDirectionAs(const DIRECTION_FORMAT& format, std::uint8_t* out, const float v[3]) {
+inline void PackDirectionAs(const DIRECTION_FORMAT& format, BIT_FIELDS& out, const float v[3]) {
     std::int64_t q[3];
     for (int k = 0; k < 3; ++k) q[k] = Quantise(v[k], format.scale, format.width, true);
     int index = 0;
@@ -87,10 +105,10 @@ void PackDirectionAs(const DIRECTION_FORMAT& format, std::uint8_t* out, const fl
     if (std::llabs(q[2]) > std::llabs(q[index]))
         index = 2;
     const int w = format.width;
-    PutBits(out, 0, w, static_cast<std::uint64_t>(q[STORED[index][0]]));
-    PutBits(out, w, 2, static_cast<std::uint64_t>(index));
-    PutBits(out, w + 2, w, static_cast<std::uint64_t>(q[STORED[index][1]]));
-    PutBits(out, 2 * w + 2, 1, q[index] < 0 ? 1u : 0u);
+    out.Put(0, w, static_cast<std::uint64_t>(q[STORED[index][0]]));
+    out.Put(w, 2, static_cast<std::uint64_t>(index));
+    out.Put(w + 2, w, static_cast<std::uint64_t>(q[STORED[index][1]]));
+    out.Put(2 * w + 2, 1, q[index] < 0 ? 1u : 0u);
 }
 
 void UnpackDirectionAs(const DIRECTION_FORMAT& format, const std::uint8_t* in, float v[3]) {
@@ -112,11 +130,14 @@ void UnpackDirectionAs(const DIRECTION_FORMAT& format, const std::uint8_t* in, f
 }
 
 // Rebuilds the second axis from its component x at index g, the sign of its
-// component at the other unknown index and the forward axis a, with the
-// chosen root of the quadratic. Damaged data (g of 3, a zero forward axis)
-// gives the zero vector.
-void RebuildSecondAxis(const float a[3], double x, int g, bool negative, int root, double out[3]) {
-    out[0] = out[1] = out[2] = 0.0;
+// component at the other unknown index and the forward axis a, with each
+// root of the quadratic (root 0 in first, root 1 in second; either may be
+// null). Damaged data (g of 3, a zero forward axis) gives the zero vector.
+void RebuildSecondAxis(const float a[3], double x, int g, bool negative, double first[3], double second[3]) {
+    double* const outs[2] = {first, second};
+    for (double* out : outs)
+        if (out != nullptr)
+            out[0] = out[1] = out[2] = 0.0;
     double p = 0.0, q = 0.0, e = 0.0;
     switch (g) {
         case 0:
@@ -139,21 +160,26 @@ void RebuildSecondAxis(const float a[3], double x, int g, bool negative, int roo
     const double o = 2.0 * q * e * m;
     const double d = o * o - 4.0 * m * (e * e - p * p * h);
     const double r = d > 0.0 ? std::sqrt(d) : 0.0;
-    const double t = root == 1 ? (r - o) / 2.0 : (-o - r) / 2.0;
-    const double rest = 1.0 - x * x - t * t;
-    double u = rest > 0.0 ? std::sqrt(rest) : 0.0;
-    if (negative)
-        u = -u;
-    switch (g) {
-        case 0:
-            out[0] = x, out[1] = t, out[2] = u;
-            break;
-        case 1:
-            out[0] = t, out[1] = x, out[2] = u;
-            break;
-        default:
-            out[0] = t, out[1] = u, out[2] = x;
-            break;
+    for (int root = 0; root < 2; ++root) {
+        double* const out = outs[root];
+        if (out == nullptr)
+            continue;
+        const double t = root == 1 ? (r - o) / 2.0 : (-o - r) / 2.0;
+        const double rest = 1.0 - x * x - t * t;
+        double u = rest > 0.0 ? std::sqrt(rest) : 0.0;
+        if (negative)
+            u = -u;
+        switch (g) {
+            case 0:
+                out[0] = x, out[1] = t, out[2] = u;
+                break;
+            case 1:
+                out[0] = t, out[1] = x, out[2] = u;
+                break;
+            default:
+                out[0] = t, out[1] = u, out[2] = x;
+                break;
+        }
     }
 }
 
@@ -193,10 +219,11 @@ constexpr double ORIENTATION_UNIT = 0.000001;
 }  // namespace
 
 void PackPositionFine(std::uint8_t* out, const float v[3]) {
-    std::memset(out, 0, POSITION_FINE_SIZE);
-    PutSigned(out, 0, 25, v[0], 62.5f);
-    PutSigned(out, 25, 25, v[1], 62.5f);
-    PutBits(out, 50, 22, static_cast<std::uint64_t>(Quantise(v[2] + 500.0f, 62.5f, 22, false)));
+    BIT_FIELDS bits;
+    PutSigned(bits, 0, 25, v[0], 62.5f);
+    PutSigned(bits, 25, 25, v[1], 62.5f);
+    bits.Put(50, 22, static_cast<std::uint64_t>(Quantise(v[2] + 500.0f, 62.5f, 22, false)));
+    bits.Store(out, POSITION_FINE_SIZE);
 }
 
 void UnpackPositionFine(const std::uint8_t* in, float v[3]) {
@@ -206,10 +233,11 @@ void UnpackPositionFine(const std::uint8_t* in, float v[3]) {
 }
 
 void PackPositionCoarse(std::uint8_t* out, const float v[3]) {
-    std::memset(out, 0, POSITION_COARSE_SIZE);
-    PutSigned(out, 0, 24, v[0], 31.25f);
-    PutSigned(out, 24, 24, v[1], 31.25f);
-    PutBits(out, 48, 8, static_cast<std::uint64_t>(Quantise(v[2] + 500.0f, 0.04f, 8, false)));
+    BIT_FIELDS bits;
+    PutSigned(bits, 0, 24, v[0], 31.25f);
+    PutSigned(bits, 24, 24, v[1], 31.25f);
+    bits.Put(48, 8, static_cast<std::uint64_t>(Quantise(v[2] + 500.0f, 0.04f, 8, false)));
+    bits.Store(out, POSITION_COARSE_SIZE);
 }
 
 void UnpackPositionCoarse(const std::uint8_t* in, float v[3]) {
@@ -219,10 +247,11 @@ void UnpackPositionCoarse(const std::uint8_t* in, float v[3]) {
 }
 
 void PackOffsetShort(std::uint8_t* out, const float v[3]) {
-    std::memset(out, 0, OFFSET_SHORT_SIZE);
-    PutSigned(out, 0, 14, v[1], 40.0f);
-    PutSigned(out, 14, 14, v[2], 40.0f);
-    PutSigned(out, 28, 12, v[0], 40.0f);
+    BIT_FIELDS bits;
+    PutSigned(bits, 0, 14, v[1], 40.0f);
+    PutSigned(bits, 14, 14, v[2], 40.0f);
+    PutSigned(bits, 28, 12, v[0], 40.0f);
+    bits.Store(out, OFFSET_SHORT_SIZE);
 }
 
 void UnpackOffsetShort(const std::uint8_t* in, float v[3]) {
@@ -232,8 +261,9 @@ void UnpackOffsetShort(const std::uint8_t* in, float v[3]) {
 }
 
 void PackDirection(std::uint8_t* out, const float v[3]) {
-    std::memset(out, 0, DIRECTION_SIZE);
-    PackDirectionAs(DIRECTION, out, v);
+    BIT_FIELDS bits;
+    PackDirectionAs(DIRECTION, bits, v);
+    bits.Store(out, DIRECTION_SIZE);
 }
 
 void UnpackDirection(const std::uint8_t* in, float v[3]) {
@@ -241,8 +271,9 @@ void UnpackDirection(const std::uint8_t* in, float v[3]) {
 }
 
 void PackDirectionFine(std::uint8_t* out, const float v[3]) {
-    std::memset(out, 0, DIRECTION_FINE_SIZE);
-    PackDirectionAs(DIRECTION_FINE, out, v);
+    BIT_FIELDS bits;
+    PackDirectionAs(DIRECTION_FINE, bits, v);
+    bits.Store(out, DIRECTION_FINE_SIZE);
 }
 
 void UnpackDirectionFine(const std::uint8_t* in, float v[3]) {
@@ -250,27 +281,28 @@ void UnpackDirectionFine(const std::uint8_t* in, float v[3]) {
 }
 
 void PackOrientation(std::uint8_t* out, const float a[3], const float b[3]) {
-    std::memset(out, 0, ORIENTATION_SIZE);
-    PackDirectionAs(DIRECTION_FINE, out, a);
+    BIT_FIELDS bits;
+    PackDirectionAs(DIRECTION_FINE, bits, a);
     const int g = StoredIndex(LargestIndex(a), b);
     const int w = g == 2 ? 1 : 2;
     const bool negative = b[w] < 0.0f;
     double candidate0[3], candidate1[3];
-    RebuildSecondAxis(a, b[g], g, negative, 0, candidate0);
-    RebuildSecondAxis(a, b[g], g, negative, 1, candidate1);
+    RebuildSecondAxis(a, b[g], g, negative, candidate0, candidate1);
     const int root = SquaredDistance(candidate0, b) >= SquaredDistance(candidate1, b) ? 1 : 0;
-    PutBits(out, 47, 1, negative ? 1u : 0u);
-    PutSigned(out, 48, 21, b[g], ORIENTATION_SCALE);
-    PutBits(out, 69, 1, static_cast<std::uint64_t>(root));
-    PutBits(out, 70, 2, static_cast<std::uint64_t>(g));
+    bits.Put(47, 1, negative ? 1u : 0u);
+    PutSigned(bits, 48, 21, b[g], ORIENTATION_SCALE);
+    bits.Put(69, 1, static_cast<std::uint64_t>(root));
+    bits.Put(70, 2, static_cast<std::uint64_t>(g));
+    bits.Store(out, ORIENTATION_SIZE);
 }
 
 void UnpackOrientation(const std::uint8_t* in, float a[3], float b[3]) {
     UnpackDirectionAs(DIRECTION_FINE, in, a);
     const double x = static_cast<double>(SignExtend(GetBits(in, 48, 21), 21)) * ORIENTATION_UNIT;
     double rebuilt[3];
+    const bool second = GetBits(in, 69, 1) != 0;
     RebuildSecondAxis(a, x, static_cast<int>(GetBits(in, 70, 2)), GetBits(in, 47, 1) != 0,
-                      static_cast<int>(GetBits(in, 69, 1)), rebuilt);
+                      second ? nullptr : rebuilt, second ? rebuilt : nullptr);
     for (int k = 0; k < 3; ++k) b[k] = static_cast<float>(rebuilt[k]);
 }
 

@@ -4,11 +4,34 @@
 // Only the writer's sources include it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "film/film_writer.h"
 
 namespace FILM {
+
+// A stretch of a plane's sample as the writer last looked at it whole.
+struct SAMPLE_MEMO {
+    static constexpr std::size_t kCapacity = 256;
+    std::array<std::uint8_t, kCapacity> bytes{};
+    std::size_t size = 0;  // 0: nothing kept
+    bool ticked = false;   // kept on a tick frame
+
+    // True when the sample's bytes from first up to end are those kept (on
+    // a tick frame: kept on one); otherwise they are kept and false.
+    bool Unchanged(const void* first, const void* end, bool tick) {
+        const auto* from = static_cast<const std::uint8_t*>(first);
+        const auto length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - from);
+        if (length == size && (ticked || !tick) && std::memcmp(bytes.data(), from, length) == 0)
+            return true;
+        size = length <= kCapacity ? length : 0;
+        std::memcpy(bytes.data(), from, size);
+        ticked = tick;
+        return false;
+    }
+};
 
 struct WRITER::PLANE_COPIES {
     std::array<int, 3> velocity{-2, -2, -2};
@@ -44,6 +67,11 @@ struct WRITER::PLANE_COPIES {
     std::array<std::array<float, 3>, 8> hitPoints{};
     std::array<float, 3> gearValues{};
     std::array<float, 3> mounting{};
+    // Each value of the state records is written only when it leaves its
+    // copy, and a write brings the copy to it: while the values behind the
+    // records before the inputs (the status values) or after them (the late
+    // values) stay the same to the byte, none of their records is due.
+    SAMPLE_MEMO statusValues, lateValues;
 };
 
 }  // namespace FILM

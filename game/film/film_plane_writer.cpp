@@ -211,9 +211,42 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
     if (!PlaneRecorded(n) || !copies_)
         return;
     PLANE_COPIES& copy = copies_[n];
-    const std::uint8_t number = Byte(n);
     WritePosition(n, plane, all, forced);
+    if (all)
+        copy.statusValues.size = copy.lateValues.size = 0;
+    if (all || !copy.statusValues.Unchanged(&plane.statusCode, &plane.inputs, tickFrame_))
+        WriteStatusValues(n, plane, all);
+    for (int i = 0; i < 3; ++i)
+        WriteRestValue(static_cast<std::uint8_t>(137 + i), n, Round(plane.inputs[i] * 127.0f), copy.inputs[i],
+                       0, 127, -127, all);
+    if (all || !copy.lateValues.Unchanged(&plane.values140, &plane.mounting + 1, false))
+        WriteLateValues(n, plane, all);
+}
 
+// A value with rest values: when it leaves one of them the rest value is
+// written first, so that playing backwards restores it exactly.
+void WRITER::WriteRestValue(std::uint8_t opcode, int n, int value, int& old, int restA, int restB, int restC,
+                            bool all) {
+    const std::uint8_t number = Byte(n);
+    const bool atRest = old == restA || old == restB || old == restC;
+    if (all) {
+        const std::uint8_t first[3] = {opcode, number, Byte(old)};
+        Write(first);
+    } else if (value == old) {
+        return;
+    } else if (atRest) {
+        const std::uint8_t first[3] = {opcode, number, Byte(old)};
+        Write(first);
+    }
+    const std::uint8_t second[3] = {opcode, number, Byte(value)};
+    Write(second);
+    old = value;
+}
+
+// The records from the status to record 126, their values before the inputs.
+void WRITER::WriteStatusValues(int n, const PLANE_SAMPLE& plane, bool all) {
+    PLANE_COPIES& copy = copies_[n];
+    const std::uint8_t number = Byte(n);
     const int status = plane.statusCode & 7;
     if (all || status != copy.status || plane.statusFlag != copy.statusFlag) {
         const int old = copy.status == -1 ? status : copy.status;
@@ -236,22 +269,8 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
         Write(r);
         copy.stateBits = plane.stateBits;
     }
-    // A value with rest values: when it leaves one of them the rest value is
-    // written first, so that playing backwards restores it exactly.
-    auto rest = [&](std::uint8_t opcode, int value, int& old, int restA, int restB, int restC) {
-        const bool atRest = old == restA || old == restB || old == restC;
-        if (all) {
-            const std::uint8_t first[3] = {opcode, number, Byte(old)};
-            Write(first);
-        } else if (value == old) {
-            return;
-        } else if (atRest) {
-            const std::uint8_t first[3] = {opcode, number, Byte(old)};
-            Write(first);
-        }
-        const std::uint8_t second[3] = {opcode, number, Byte(value)};
-        Write(second);
-        old = value;
+    const auto rest = [&](std::uint8_t opcode, int value, int& old, int restA, int restB, int restC) {
+        WriteRestValue(opcode, n, value, old, restA, restB, restC, all);
     };
     rest(102, static_cast<std::uint8_t>(static_cast<int>(plane.lever * 100.0f)), copy.lever, 0, 100, 100);
     if (all || plane.health != copy.health) {
@@ -302,15 +321,7 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
         copy.value108 = value108;
     }
     WriteEngines(n, plane, all);
-    auto nibbles = [&](std::uint8_t opcode, int value, int& old) {
-        value &= 0x0F;
-        if (!all && value == old)
-            return;
-        const std::uint8_t r[3] = {opcode, number, Byte(value << 4 | (old == 0xFF ? value : old))};
-        Write(r);
-        old = value;
-    };
-    nibbles(114, plane.value114, copy.value114);
+    WriteNibble(114, n, plane.value114, copy.value114, all);
     if (all || plane.partBits != copy.partBits) {
         std::uint8_t r[6] = {115, number};
         PutU16(r + 2, plane.partBits);
@@ -344,14 +355,27 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
         Write(r);
         copy.value126 = plane.value126;
     }
-    for (int i = 0; i < 3; ++i)
-        rest(static_cast<std::uint8_t>(137 + i), Round(plane.inputs[i] * 127.0f), copy.inputs[i], 0, 127,
-             -127);
+}
+
+// A value of four bits with the old value beside it (itself at first).
+void WRITER::WriteNibble(std::uint8_t opcode, int n, int value, int& old, bool all) {
+    value &= 0x0F;
+    if (!all && value == old)
+        return;
+    const std::uint8_t r[3] = {opcode, Byte(n), Byte(value << 4 | (old == 0xFF ? value : old))};
+    Write(r);
+    old = value;
+}
+
+// The records after the inputs: 140 to 143, the control surfaces, the hit
+// points and the undercarriage values.
+void WRITER::WriteLateValues(int n, const PLANE_SAMPLE& plane, bool all) {
+    PLANE_COPIES& copy = copies_[n];
     for (int i = 0; i < 2; ++i)
-        rest(static_cast<std::uint8_t>(140 + i), Round(plane.values140[i] * 255.0f), copy.values140[i], 0,
-             255, 255);
-    nibbles(142, plane.value142, copy.value142);
-    nibbles(143, plane.value143, copy.value143);
+        WriteRestValue(static_cast<std::uint8_t>(140 + i), n, Round(plane.values140[i] * 255.0f),
+                       copy.values140[i], 0, 255, 255, all);
+    WriteNibble(142, n, plane.value142, copy.value142, all);
+    WriteNibble(143, n, plane.value143, copy.value143, all);
     WriteSurfaces(n, plane, all);
     WriteHitPoints(n, plane, all);
     WriteGearValues(n, plane, all);

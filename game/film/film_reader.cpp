@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "film/film_file.h"
 
@@ -16,6 +17,8 @@ bool READER::OpenBytes(std::string bytes, int step) {
 }
 
 bool READER::Load(bool loaded, int step) {
+    // A plain reader has nobody to hand its records to: it only walks them.
+    handsOver_ = typeid(*this) != typeid(READER);
     header_.reset();
     forward_ = true;
     filmTime_ = 0;
@@ -91,7 +94,20 @@ int READER::Step() {
     if (!header_ || AtEnd())
         return 1;
     filmTime_ += forward_ ? step_ : -step_;
-    for (RECORD record = Read(); !record.empty(); record = Read()) {
+    if (inserts_.empty()) {
+        // Nothing to meet beside the stream: the stream walks the step itself.
+        const auto handOver = [this](RECORD record) {
+            if (record[0] >= 10)
+                DispatchRecord(record);
+        };
+        const STREAM_READER::NO_HAND_OVER walk;
+        const bool ticked = !handsOver_ ? (forward_ ? stream_.NextUntil(kFrameTick, walk)
+                                                    : stream_.PrevUntil(kFrameTick, walk))
+                            : forward_  ? stream_.NextUntil(kFrameTick, handOver)
+                                        : stream_.PrevUntil(kFrameTick, handOver);
+        return ticked ? 1 : 0;
+    }
+    for (RECORD record = ReadBesideInserts(); !record.empty(); record = ReadBesideInserts()) {
         if (record[0] == kFrameTick)
             return 1;
         if (record[0] >= 10)

@@ -57,6 +57,9 @@ public:
     bool SaveEdited(const std::string& path) const;
 
 protected:
+    // Every record of opcode 10 and up met while playing, in playing order.
+    // A plain reader (not one derived from it) walks its records without
+    // handing them over.
     virtual void DispatchRecord(RECORD /*record*/) {}
 
 private:
@@ -80,6 +83,7 @@ private:
     std::size_t met_ = 0;              // inserts met there so far
     std::optional<std::size_t> last_;  // the insert met or made last
     std::int32_t lastInsertTime_ = -1;
+    bool handsOver_ = true;  // false for a plain reader, which only walks
 };
 
 }  // namespace FILM

@@ -10,9 +10,10 @@ namespace FILM {
 inline long RoundHalfAway(float value) {
     // Below 2^30 the truncation and the fraction left by it are exact.
     if (value > -1073741824.0f && value < 1073741824.0f) {
+        // Without branches: the writers round values that change every frame.
         const int whole = static_cast<int>(value);
         const float fraction = value - static_cast<float>(whole);
-        return fraction >= 0.5f ? whole + 1L : fraction <= -0.5f ? whole - 1L : whole;
+        return long{whole} + static_cast<long>(fraction >= 0.5f) - static_cast<long>(fraction <= -0.5f);
     }
     return std::lround(value);
 }

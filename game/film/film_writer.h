@@ -237,6 +237,11 @@ private:
     void ResetCopies(int number);
     void WriteBirthRecord(int number, const PLANE_SAMPLE& plane);
     void WritePosition(int number, const PLANE_SAMPLE& plane, bool all, bool forced);
+    void WriteStatusValues(int number, const PLANE_SAMPLE& plane, bool all);
+    void WriteLateValues(int number, const PLANE_SAMPLE& plane, bool all);
+    void WriteRestValue(std::uint8_t opcode, int number, int value, int& old, int restA, int restB, int restC,
+                        bool all);
+    void WriteNibble(std::uint8_t opcode, int number, int value, int& old, bool all);
     void WriteEngines(int number, const PLANE_SAMPLE& plane, bool all);
     void WriteSurfaces(int number, const PLANE_SAMPLE& plane, bool all);
     void WriteHitPoints(int number, const PLANE_SAMPLE& plane, bool all);

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "film/film_file.h"
@@ -147,6 +148,20 @@ public:
         cursor_ -= size;
         return RECORD(data + cursor_, size);
     }
+    // Walks forwards (backwards) record by record as Next (Prev) does, up to
+    // and over the first record of opcode stop, handing each other record to
+    // each: true when the stop was met, false when the records ran out. The
+    // walk keeps its place in locals and puts it in the cursor before every
+    // hand-over, so each may look at the stream but not move it.
+    // NO_HAND_OVER walks without handing anything over (the cursor is put
+    // once, at the end).
+    struct NO_HAND_OVER {
+        void operator()(RECORD) const {}
+    };
+    template <typename EACH>
+    bool NextUntil(std::uint8_t stop, EACH&& each);
+    template <typename EACH>
+    bool PrevUntil(std::uint8_t stop, EACH&& each);
     // The cursor becomes the first position: nothing before it is read again.
     void Rebase();
     // Where the record before the cursor starts and the one at it ends (the
@@ -187,5 +202,95 @@ private:
     std::size_t first_ = kStreamHeaderSize;
     std::size_t cursor_ = kStreamHeaderSize;
 };
+
+template <typename EACH>
+bool STREAM_READER::NextUntil(std::uint8_t stop, EACH&& each) {
+    constexpr bool kWalkOnly = std::is_same_v<std::decay_t<EACH>, NO_HAND_OVER>;
+    // Locals throughout: the history's byte stores could otherwise alias
+    // every member the loop reads.
+    const std::uint8_t* const data = bytes_.get();
+    std::uint8_t* const history = history_.get();
+    const std::size_t size = size_;
+    std::size_t cursor = cursor_, historyCursor = historyCursor_;
+    std::size_t checked = checked_, count = historyCount_;
+    bool complete = complete_, met = false;
+    for (;;) {
+        const std::uint8_t* const at = data + cursor;
+        std::uint8_t opcode = 0;
+        std::size_t step = 0;
+        int length = 0;
+        if (cursor < checked) {
+            // Framed already: the length table (or a variable record's length byte).
+            opcode = at[0];
+            length = RecordLength(opcode);
+            step = length > 0 ? static_cast<std::size_t>(length) : at[1] + 1u;
+        } else if (!complete && cursor < size && (length = RecordLength(opcode = at[0])) > 0 &&
+                   static_cast<std::size_t>(length) <= size - cursor) {
+            // A fixed record met for the first time, whole: taken in as it is read.
+            step = static_cast<std::size_t>(length);
+            history[count++] = opcode;
+            checked += step;
+        } else {
+            cursor_ = cursor;
+            checked_ = checked;
+            historyCount_ = count;
+            step = CheckAhead();
+            checked = checked_;
+            count = historyCount_;
+            complete = complete_;
+            if (step == 0)
+                break;
+            opcode = at[0];
+        }
+        cursor += step;
+        ++historyCursor;
+        if (opcode == stop) {
+            met = true;
+            break;
+        }
+        if constexpr (!kWalkOnly) {
+            cursor_ = cursor;
+            historyCursor_ = historyCursor;
+            checked_ = checked;
+            historyCount_ = count;
+            each(RECORD(at, step));
+        }
+    }
+    cursor_ = cursor;
+    historyCursor_ = historyCursor;
+    checked_ = checked;
+    historyCount_ = count;
+    return met;
+}
+
+template <typename EACH>
+bool STREAM_READER::PrevUntil(std::uint8_t stop, EACH&& each) {
+    constexpr bool kWalkOnly = std::is_same_v<std::decay_t<EACH>, NO_HAND_OVER>;
+    const std::uint8_t* data = bytes_.get();
+    const std::uint8_t* history = history_.get();
+    const std::size_t first = first_;
+    std::size_t cursor = cursor_, historyCursor = historyCursor_;
+    while (cursor > first && historyCursor != 0) {
+        const std::uint8_t opcode = history[--historyCursor];
+        // A fixed record is found through the opcode history, a variable
+        // one through its trailing length byte.
+        const int length = RecordLength(opcode);
+        const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : data[cursor - 1] + 1u;
+        cursor -= size;
+        if (opcode == stop) {
+            cursor_ = cursor;
+            historyCursor_ = historyCursor;
+            return true;
+        }
+        if constexpr (!kWalkOnly) {
+            cursor_ = cursor;
+            historyCursor_ = historyCursor;
+            each(RECORD(data + cursor, size));
+        }
+    }
+    cursor_ = cursor;
+    historyCursor_ = historyCursor;
+    return false;
+}
 
 }  // namespace FILM
