@@ -83,6 +83,9 @@ std::string ViewLine(int frame) {
     line.Number("fov", scale > 0.0f ? 2.0 * std::atan(1.0 / scale) * kDegrees : 0.0);
     line.Number("far", COCKPIT::PublishedFarPlane());
     const INTERFACE_OBJECT* target = COCKPIT::View().target;
+    // Where the viewed object is drawn (in a played film, the replayed one).
+    if (target != nullptr && target->Model() != nullptr)
+        AddVector(line, "target", target->ModelPosition());
     line.Flag("onPlayer", target != nullptr && target == PLANES::PLAYER_PLANE::Current())
         .Flag("onParachutist", target != nullptr && target->IsParachuter() != 0);
     return line.Done();
