@@ -184,6 +184,10 @@ FLIGHT_END_STATE* GAME_MISSION_RUNTIME::RunningFlightEnd() {
     return Running() != nullptr && Running()->frame_ != nullptr ? &Running()->frame_->End() : nullptr;
 }
 
+MISSION_CONDITION_TABLE* GAME_MISSION_RUNTIME::RunningConditions() {
+    return Running() != nullptr ? Running()->conditions_.get() : nullptr;
+}
+
 bool GAME_MISSION_RUNTIME::RunningGhost() {
     return Running() != nullptr && Running()->frame_ != nullptr && Running()->frame_->End().ghost != 0;
 }

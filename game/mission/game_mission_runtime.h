@@ -158,6 +158,8 @@ public:
     static bool RunningGhost();
     // The running mission's flight end record (null: none).
     static FLIGHT_END_STATE* RunningFlightEnd();
+    // The running mission's condition table (null: none).
+    static MISSION_CONDITION_TABLE* RunningConditions();
 
 private:
     static void RunStep();

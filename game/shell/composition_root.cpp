@@ -16,6 +16,7 @@
 #include "mission/mission_conditions.h"
 #include "net/hooks/combat_messages.h"
 #include "net/hooks/world_messages.h"
+#include "planes/hosts/program_condition_world.h"
 #include "planes/hosts/program_flight_groups.h"
 #include "planes/hosts/program_plane_sounds.h"
 #include "planes/hosts/program_plane_types.h"
@@ -55,7 +56,7 @@ struct PARTS {
     NO_KEY_LAYOUTS keyLayouts;
     SORTIE::FLYING_FRAME missionFlight{
         mission, chatEntry, inFlightMouse, planeWorld, {&DispatchGameKeys, &AfterFlight, &LeaveMission}};
-    NO_CONDITION_WORLD conditionWorld;
+    PLANES::PROGRAM_CONDITION_WORLD conditionWorld;
     SKY::GAME_WORLD_CLOCK worldClock;
     SORTIE::PROGRAM_FLIGHT_TIMER_WORLD flightTimerWorld{mission};
     // The flight's force feedback on the joystick, played each flying frame

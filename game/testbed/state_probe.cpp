@@ -12,10 +12,12 @@
 #include "cockpit/view_state.h"
 #include "mission/flight_end_state.h"
 #include "mission/game_mission_runtime.h"
+#include "mission/mission_condition_table.h"
 #include "mission/mission_conditions.h"
 #include "planes/plane.h"
 #include "planes/player_plane.h"
 #include "scene/objects/scene_object.h"
+#include "script/script_game.h"
 #include "testbed/json_line.h"
 #include "world/interface_object.h"
 
@@ -114,6 +116,17 @@ std::string MissionLine(int frame) {
             .Whole("tanksDestroyed", world.TanksDestroyed())
             .Whole("buildingsDestroyed", world.BuildingsDestroyed())
             .Whole("carrierHits", world.CarrierHits());
+        // The script hosts of the player's altitude and speed (-1 without a plane).
+        if (SCRIPT_GAME* game = GAME::Installed<SCRIPT_GAME>())
+            line.Whole("scriptPlayerAltitude", game->PlayerAltitude())
+                .Whole("scriptPlayerSpeed", game->PlayerSpeed());
+        // The polls that found each started condition true (ids 1-34).
+        if (const MISSION_CONDITION_TABLE* table = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningConditions()) {
+            double counts[MISSION_CONDITIONS::kLastId];
+            for (int id = MISSION_CONDITIONS::kFirstId; id <= MISSION_CONDITIONS::kLastId; ++id)
+                counts[id - 1] = table->Count(id);
+            line.Numbers("conditionCounts", counts, MISSION_CONDITIONS::kLastId);
+        }
         if (const CONDITION_PLANE* player = world.PlayerPlane()) {
             line.Number("playerIndicatedAirspeed", player->indicatedAirspeed)
                 .Number("playerTrueAirspeed", player->trueAirspeed)

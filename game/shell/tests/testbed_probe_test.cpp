@@ -195,4 +195,56 @@ TEST_F(TestbedProbe, TheViewFollowsThePlayersParachutist) {
     EXPECT_LT(Field(view, "camera", 2), Field(plane, "position", 2) - 10.0) << view << "\n" << plane;
 }
 
+// The mission's conditions and the scripts' player hosts read the player's
+// real plane: in the air start's flight at about 100 m and 110 m/s, started
+// at frame 10, the conditions that hold count their polls (every fourth
+// frame) and those that do not stay at 0; the hosts give the height above
+// the ground and the speed the probe's plane line shows.
+TEST_F(TestbedProbe, TheMissionsConditionsReadThePlayersFlight) {
+    struct CASE {
+        int id;
+        int argument;
+        bool holds;
+    };
+    const CASE cases[] = {
+        {7, 0, true},     // flaps up
+        {10, 0, true},    // every engine runs
+        {12, 50, true},   // at least 50 m/s
+        {26, 50, false},  // at most 50 m/s
+        {13, 50, true},   // at least 50 m above the ground
+        {22, 50, false},  // at most 50 m above it
+        {21, 0, false},   // rolling slowly on the ground
+        {23, 90, false},  // upside down
+        {24, 30, true},   // within 30 degrees of level
+    };
+    std::string scenario = "mission_plane \"Fighter_One air player\"\r\n";
+    for (const CASE& c : cases)
+        scenario += "testbed_at \"10 testbed_condition \\\"" + std::to_string(c.id) + " " +
+                    std::to_string(c.argument) + "\\\"\"\r\n";
+    scenario +=
+        "testbed_at \"100 testbed_probe probe.jsonl\"\r\ntestbed_at \"200 testbed_probe probe.jsonl\"\r\n";
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run, scenario, 201);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string early = LineOf(probe, 100, "mission");
+    const std::string late = LineOf(probe, 200, "mission");
+    for (const CASE& c : cases) {
+        const double before = Field(early, "conditionCounts", c.id - 1);
+        const double after = Field(late, "conditionCounts", c.id - 1);
+        if (c.holds) {
+            EXPECT_GT(before, 5.0) << "condition " << c.id << "\n" << early;
+            EXPECT_GT(after, before) << "condition " << c.id << "\n" << late;
+        } else {
+            EXPECT_EQ(after, 0.0) << "condition " << c.id << "\n" << late;
+        }
+    }
+    const std::string plane = LineOf(probe, 200, "plane", "\"player\":true");
+    const double height = Field(plane, "heightAboveGround");
+    EXPECT_GT(height, 50.0) << plane;
+    EXPECT_EQ(Field(late, "scriptPlayerAltitude"), std::floor(height)) << late << "\n" << plane;
+    EXPECT_NEAR(Field(late, "playerAltitudeAboveGround"), height, 0.01) << late;
+    const double speed = Field(plane, "indicatedAirspeed");
+    EXPECT_NEAR(Field(late, "scriptPlayerSpeed"), speed, 0.05 * speed + 1.0) << late << "\n" << plane;
+}
+
 }  // namespace
