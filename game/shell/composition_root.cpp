@@ -22,11 +22,13 @@
 #include "planes/hosts/program_plane_types.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "planes/hosts/program_unit_views.h"
+#include "planes/plane_gun_film.h"
 #include "planes/plane_scene.h"
 #include "script/message_stream.h"
 #include "script/script_mission.h"
 #include "sky/game_sky.h"
 #include "sortie/program_ai_command_host.h"
+#include "sortie/program_film_world.h"
 #include "ui/game_screens.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
@@ -259,6 +261,8 @@ void InstallGameInterfaces() {
     GAME::Install<AI::UNIT_VIEWS>(parts.unitViews);
     // The world's clocks answer from the film being played.
     SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
+    // The planes' gunner guns name their planes by the recording's numbers.
+    PLANES::PlaneFilmNumbers() = &SORTIE::FilmNumberOfPlane;
     // A flight starts in the view of the pilot's record.
     COCKPIT::InstallStartView(&parts.viewCommands,
                               [&parts] { return parts.pilots.SelectCurrentPilotRecord(); });
@@ -294,6 +298,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
     GAME::Remove<AI::UNIT_VIEWS>();
     SORTIE::InstallFilmTimeSource(nullptr);
+    PLANES::PlaneFilmNumbers() = nullptr;
     COCKPIT::InstallStartView(nullptr, nullptr);
     GAME::Remove<COCKPIT::VIEW_HOST>();
     COCKPIT::ResetView();

@@ -122,6 +122,13 @@ void FilmPlaneBorn(const PLANES::PLANE& plane) {
         recorder->PlaneBorn(&plane, FilmPlaneSample(plane));
 }
 
+int FilmNumberOfPlane(const PLANES::PLANE& plane) {
+    const PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording();
+    if (recorder == nullptr)
+        return -1;
+    return IsPlayersPlane(plane) ? recorder->PlayerNumber() : recorder->Objects().NumberOf(&plane);
+}
+
 void FilmPlaneGone(const PLANES::PLANE& plane) {
     if (PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording())
         recorder->PlaneGone(&plane, FilmPlaneSample(plane));

@@ -48,6 +48,9 @@ FILM::PLANE_SAMPLE FilmPlaneSample(const PLANES::PLANE& plane);
 // The player's own plane is the recorder's; every other one is the world's.
 bool IsPlayersPlane(const PLANES::PLANE& plane);
 void FilmPlaneBorn(const PLANES::PLANE& plane);
+// The plane's number in the film being recorded (its guns' records name
+// it); -1 while none records it.
+int FilmNumberOfPlane(const PLANES::PLANE& plane);
 void FilmPlaneGone(const PLANES::PLANE& plane);
 // The same for the parachutists, the player's own among them (numbered 0).
 FILM::PARACHUTER_SAMPLE FilmParachuterSample(const PLANES::PARACHUTER& parachuter);
