@@ -22,6 +22,7 @@
 #include "screen2d/keys/keyboard.h"
 #include "sortie/flight_displays.h"
 #include "sortie/program_exit_plane.h"
+#include "sortie/program_plane_targets.h"
 #include "world/defs/current_definitions.h"
 #include "world/defs/game_def.h"
 
@@ -140,7 +141,8 @@ void PLAYER_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     if (event != kKeyPressed)
         return;
     if (COCKPIT::RunInstrumentSlotCommand(command) || RunDisplayModeKey(command) ||
-        PLANES::RunStartAirfieldKey(command, event) || viewCommands_.RunViewKey(command))
+        PLANES::RunStartAirfieldKey(command, event) || viewCommands_.RunViewKey(command) ||
+        RunTargetKey(command))
         return;
     if (command == kFilmKeyCommand)
         mission_.StartFilmRecording();

@@ -1,11 +1,14 @@
 #include "sortie/program_plane_targets.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cockpit/view_camera.h"
+#include "cockpit/view_state.h"
 #include "mission/mission.h"
 #include "mission/target_selection.h"
 #include "planes/plane.h"
+#include "planes/player_plane.h"
 #include "world/defs/current_definitions.h"
 #include "world/defs/game_def.h"
 
@@ -49,34 +52,88 @@ MISSION_LOOP::TARGET_VIEW TargetView(const PLANES::PLANE& player) {
     return view;
 }
 
-}  // namespace
+// The mission's planes of the kind's list, nearest to the player first,
+// with their target values.
+struct CANDIDATES {
+    std::vector<PLANES::PLANE*> planes;
+    std::vector<MISSION_LOOP::TARGET_PLANE> values;
+    MISSION_LOOP::TARGET_LIST list;
+};
 
-PLANES::PLANE* PickPlaneTarget(const PLANES::PLANE& player, int kind) {
+CANDIDATES Candidates(const PLANES::PLANE& player, int kind) {
+    CANDIDATES c;
     MISSION* mission = MISSION::Current();
     if (mission == nullptr || (kind != 1 && kind != 2))
-        return nullptr;
-    // The candidates in the mission's lists, each with its values.
-    std::vector<PLANES::PLANE*> planes;
+        return c;
+    const int playerMask = player.GetSideMask();
     for (const REGISTRY_LIST* list :
          {&mission->Registry().playerSidePlanes, &mission->Registry().otherSidePlanes})
         for (INTERFACE_OBJECT* object : list->Objects())
-            if (auto* plane = dynamic_cast<PLANES::PLANE*>(object); plane != nullptr && plane != &player)
-                planes.push_back(plane);
+            if (auto* plane = dynamic_cast<PLANES::PLANE*>(object);
+                plane != nullptr && plane != &player &&
+                ((plane->GetSideMask() & playerMask) != 0) == (kind == 2))
+                c.planes.push_back(plane);
+    const MISSION_LOOP::POSITION at = Position(player.GetPosition());
+    const auto distance = [&at](const PLANES::PLANE* plane) {
+        const MISSION_LOOP::POSITION p = Position(plane->GetPosition());
+        return (p[0] - at[0]) * (p[0] - at[0]) + (p[1] - at[1]) * (p[1] - at[1]) +
+               (p[2] - at[2]) * (p[2] - at[2]);
+    };
+    std::stable_sort(c.planes.begin(), c.planes.end(), [&](const PLANES::PLANE* a, const PLANES::PLANE* b) {
+        return distance(a) < distance(b);
+    });
     // The values first, whole, so the list's pointers into them stay put.
-    std::vector<MISSION_LOOP::TARGET_PLANE> values;
-    values.reserve(planes.size());
-    for (std::size_t i = 0; i < planes.size(); ++i)
-        values.push_back(TargetPlaneOf(*planes[i], static_cast<int>(i)));
-    MISSION_LOOP::TARGET_LIST list;
-    const int playerMask = player.GetSideMask();
-    for (std::size_t i = 0; i < planes.size(); ++i)
-        if (((planes[i]->GetSideMask() & playerMask) != 0) == (kind == 2))
-            list.push_back(&values[i]);
+    c.values.reserve(c.planes.size());
+    for (std::size_t i = 0; i < c.planes.size(); ++i)
+        c.values.push_back(TargetPlaneOf(*c.planes[i], static_cast<int>(i)));
+    for (const MISSION_LOOP::TARGET_PLANE& value : c.values) c.list.push_back(&value);
+    return c;
+}
+
+PLANES::PLANE* PlaneOf(const CANDIDATES& c, const MISSION_LOOP::TARGET_PLANE* found) {
+    return found != nullptr ? c.planes[static_cast<std::size_t>(found->id)] : nullptr;
+}
+
+}  // namespace
+
+PLANES::PLANE* PickPlaneTarget(const PLANES::PLANE& player, int kind) {
+    const CANDIDATES c = Candidates(player, kind);
     const MISSION_LOOP::TARGET_VIEW view = TargetView(player);
-    const MISSION_LOOP::TARGET_PLANE* found = kind == 1
-                                                  ? MISSION_LOOP::PickHostilePlaneTarget(list, true, view)
-                                                  : MISSION_LOOP::PickFriendlyPlaneTarget(list, view);
-    return found != nullptr ? planes[static_cast<std::size_t>(found->id)] : nullptr;
+    return PlaneOf(c, kind == 1 ? MISSION_LOOP::PickHostilePlaneTarget(c.list, true, view)
+                                : MISSION_LOOP::PickFriendlyPlaneTarget(c.list, view));
+}
+
+PLANES::PLANE* StepPlaneTarget(const PLANES::PLANE& player, int kind, const PLANES::PLANE* current,
+                               bool forwards) {
+    const CANDIDATES c = Candidates(player, kind);
+    const MISSION_LOOP::TARGET_PLANE* from = nullptr;
+    for (std::size_t i = 0; i < c.planes.size(); ++i)
+        if (c.planes[i] == current)
+            from = &c.values[i];
+    // Both lists are stepped inside the view cone, as the padlock picks.
+    return PlaneOf(c, MISSION_LOOP::SelectNextTarget(c.list, from, true, TargetView(player), forwards));
+}
+
+bool RunTargetKey(int command) {
+    if (command < 461 || command > 465)
+        return false;
+    const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
+    if (player == nullptr)
+        return true;
+    COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    const int kind = command == 463 ? 2 : 1;
+    const bool forwards = command != 462 && command != 465;
+    auto* current = dynamic_cast<PLANES::PLANE*>(view.second);
+    PLANES::PLANE* next = StepPlaneTarget(*player, kind, current, forwards);
+    if (next == nullptr || view.mode == COCKPIT::VIEW_STATIONARY_PAN ||
+        view.mode == COCKPIT::VIEW_STATIONARY_TRACK)
+        return true;
+    view.second = next;
+    if (view.mode == COCKPIT::VIEW_COCKPIT) {
+        view.padlockPlane = true;
+        view.padlockTank = view.padlockBuilding = false;
+    }
+    return true;
 }
 
 }  // namespace SORTIE

@@ -88,6 +88,11 @@ std::string ViewLine(int frame) {
     // Where the viewed object is drawn (in a played film, the replayed one).
     if (target != nullptr && target->Model() != nullptr)
         AddVector(line, "target", target->ModelPosition());
+    // The second object the view refers to: the padlock's target, a chased plane.
+    const INTERFACE_OBJECT* second = COCKPIT::View().second;
+    line.Flag("padlocked", COCKPIT::View().Padlocked());
+    if (second != nullptr && second->Model() != nullptr)
+        AddVector(line, "second", second->ModelPosition());
     line.Flag("onPlayer", target != nullptr && target == PLANES::PLAYER_PLANE::Current())
         .Flag("onParachutist", target != nullptr && target->IsParachuter() != 0);
     return line.Done();

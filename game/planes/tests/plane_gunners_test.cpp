@@ -247,6 +247,13 @@ public:
 TEST_F(PlaneGunnersTest, AGunnersFireIsFilmedUnderItsPlanesNumber) {
     RECORDING_FILM film;
     EFFECT_SERVICES::SetCurrent(&film);
+    // Both go however the test ends.
+    struct RESET {
+        ~RESET() {
+            PLANES::PlaneFilmNumbers() = nullptr;
+            EFFECT_SERVICES::SetCurrent(nullptr);
+        }
+    } reset;
     auto bomber = Make(0, VECTOR3{0, 0, 1000});
     GiveGunsToGunners(*bomber);
     ASSERT_GT(bomber->Gunners().Count(), 0);
@@ -264,8 +271,6 @@ TEST_F(PlaneGunnersTest, AGunnersFireIsFilmedUnderItsPlanesNumber) {
     for (int step = 0; step < 60; ++step) bomber->Step(), world_.now += 20;
     enemy.reset();
     for (int step = 0; step < 30; ++step) bomber->Step(), world_.now += 20;
-    PLANES::PlaneFilmNumbers() = nullptr;
-    EFFECT_SERVICES::SetCurrent(nullptr);
     ASSERT_FALSE(film.film.empty());
     int begun = 0, ended = 0;
     for (const std::vector<std::uint8_t>& record : film.film) {

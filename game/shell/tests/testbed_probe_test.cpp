@@ -247,4 +247,31 @@ TEST_F(TestbedProbe, TheMissionsConditionsReadThePlayersFlight) {
     EXPECT_NEAR(Field(late, "scriptPlayerSpeed"), speed, 0.05 * speed + 1.0) << late << "\n" << plane;
 }
 
+// The target keys step by the target rules: E (the next hostile plane)
+// finds none while the only hostile one flies 1900 m above, in range but
+// outside the view cone; W (the next friendly plane) padlocks the friendly
+// fighter coming head-on, inside it.
+TEST_F(TestbedProbe, TheTargetKeysPadlockOnlyAPlaneInsideTheViewCone) {
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run,
+                                          "mission_plane \"Fighter_One air player\"\r\n"
+                                          "mission_plane \"Fighter_One air ram\"\r\n"
+                                          "mission_plane \"Fighter_One air target\"\r\n"
+                                          "testbed_at \"8 testbed_probe probe.jsonl\"\r\n"
+                                          "testbed_at \"12 testbed_probe probe.jsonl\"\r\n",
+                                          14, "5 key 8\n6 keyup 8\n9 key 26\n10 keyup 26\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string afterE = LineOf(probe, 8, "view");
+    EXPECT_NE(afterE.find("\"padlocked\":false"), std::string::npos) << afterE;
+    EXPECT_EQ(afterE.find("\"second\""), std::string::npos) << afterE;
+    const std::string hostile = LineOf(probe, 8, "plane", "\"side\":3");
+    EXPECT_GT(Field(hostile, "position", 2), 1500.0) << hostile;
+    const std::string afterW = LineOf(probe, 12, "view");
+    EXPECT_NE(afterW.find("\"padlocked\":true"), std::string::npos) << afterW;
+    const std::string friendly = LineOf(probe, 12, "plane", "\"name\":\"Fighter One(1)\"");
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(Field(afterW, "second", axis), Field(friendly, "position", axis), 0.01) << afterW << "\n"
+                                                                                            << friendly;
+}
+
 }  // namespace
