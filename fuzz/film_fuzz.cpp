@@ -14,6 +14,7 @@
 
 #include "film/film.h"
 #include "film/film_live_world.h"
+#include "film/film_plane_track.h"
 #include "film/record_stream.h"
 #include "fuzz_engine.h"
 
@@ -21,6 +22,8 @@ namespace {
 
 struct CHECKING_REPLAY : FILM_REPLAY {
     std::bitset<255> planes;
+    // Each plane's track as the program's replay follows it.
+    std::array<FILM::PLANE_TRACK, 255> tracks{};
 
     static void CheckSize(RECORD record) {
         if (record.empty() || FILM::RecordSize(record.data(), record.size()) != record.size())
@@ -30,16 +33,30 @@ struct CHECKING_REPLAY : FILM_REPLAY {
         if (birth.number < 0 || birth.number >= 255 || planes.test(birth.number) || birth.name.size() > 31)
             std::abort();
         planes.set(birth.number);
+        tracks[static_cast<std::size_t>(birth.number)] = FILM::PLANE_TRACK{};
+        tracks[static_cast<std::size_t>(birth.number)].position = birth.position;
     }
     void DestroyPlane(int number, bool) override {
         if (number < 0 || number >= 255 || !planes.test(number))
             std::abort();
         planes.reset(number);
     }
-    void PlaneRecord(int number, RECORD record, bool) override {
+    void PlaneRecord(int number, RECORD record, bool forward) override {
         CheckSize(record);
         if (number < 0 || number >= 255 || !planes.test(number))
             std::abort();
+        FILM::ApplyPlaneTrackRecord(tracks[static_cast<std::size_t>(number)], record, forward, 0);
+    }
+    // Whatever the records say, a track stays finite.
+    void UpdateFromFilm(std::int32_t filmTime) override {
+        for (std::size_t n = 0; n < tracks.size(); ++n) {
+            if (!planes.test(n))
+                continue;
+            const std::array<float, 3> at = FILM::TrackPosition(tracks[n], filmTime);
+            for (const float v : at)
+                if (!std::isfinite(v))
+                    std::abort();
+        }
     }
     void Record(RECORD record, bool forward) override {
         CheckSize(record);
@@ -310,6 +327,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i <= size && !film.AtEnd(); ++i) {
         film.Step();
         film.Guns().Update(film.FilmTime(), film.Forward());
+        replay.UpdateFromFilm(film.FilmTime());
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/packed_positions.h"
+#include "film/film_plane_track.h"
 #include "film/film_records.h"
 #include "film/film_replay.h"
 
@@ -15,18 +16,6 @@ namespace {
 std::size_t ParachuterSize(std::uint8_t opcode) {
     static constexpr std::uint8_t kSizes[] = {17, 20, 14, 3, 3, 21, 24, 18};
     return opcode >= 56 && opcode <= 63 ? kSizes[opcode - 56] : 0;
-}
-
-// The velocity word as for planes, in whole units per second (rounded
-// toward minus infinity): a >> 1, b >> 2, c >> 1.
-std::array<float, 3> Velocity(std::uint32_t word) {
-    auto field = [](std::uint32_t value, int bits) {
-        const int sign = 1 << (bits - 1);
-        const int v = static_cast<int>(value & ((1u << bits) - 1));
-        return v >= sign ? v - 2 * sign : v;
-    };
-    return {static_cast<float>(field(word >> 21, 10) >> 1), static_cast<float>(field(word >> 10, 11) >> 2),
-            static_cast<float>(field(word, 10) >> 1)};
 }
 
 }  // namespace
@@ -104,7 +93,7 @@ void FILM_PARACHUTERS::Move(std::span<const std::uint8_t> record, bool forward) 
     replay_.SetParachuterPose(n, parachuter.position, axisForward, axisUp);
     const int velocityAt = op == 62 ? 20 : op == 61 ? 17 : op == 63 ? 14 : 0;
     if (velocityAt != 0)
-        replay_.SetParachuterVelocity(n, Velocity(GetU32(r + velocityAt)));
+        replay_.SetParachuterVelocity(n, VelocityOfWord(GetU32(r + velocityAt)));
 }
 
 bool FILM_TRAINS::Handle(std::span<const std::uint8_t> record, bool forward, std::int32_t filmTime) {

@@ -252,6 +252,7 @@ void FILM_PLAYBACK::StepFilm() {
         film_->StepTo(now);
     }
     film_->Guns().Update(film_->FilmTime(), film_->Forward());
+    GAME::Use<FILM_REPLAY>().UpdateFromFilm(film_->FilmTime());
     for (int command = 480; command <= 485; ++command)
         if (FilmAnalogueHeld(command))
             commands_->Execute(command);

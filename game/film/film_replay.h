@@ -49,6 +49,9 @@ struct FILM_REPLAY {
     virtual void ClearPlaneDamageEffects(int) {}
     // Any other record of opcode 10 or more.
     virtual void Record(RECORD record, bool forward) = 0;
+    // Once a played frame, after its records: the film time now, at which
+    // the replayed objects are shown (moving on from their last records).
+    virtual void UpdateFromFilm(std::int32_t /*filmTime*/) {}
     // The opening was played and the film starts; the film has ended.
     virtual void Started() = 0;
     virtual void Stopped() = 0;

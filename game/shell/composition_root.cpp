@@ -9,23 +9,26 @@
 #include "controls/key_layouts.h"
 #include "effects/particle_effects.h"
 #include "film/screenshots.h"
+#include "flight/data/realism_option_sets.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
-#include "flight/data/realism_option_sets.h"
-#include "mission/network/chat_network.h"
 #include "mission/core/mission_conditions.h"
+#include "mission/network/chat_network.h"
 #include "net/hooks/combat_messages.h"
 #include "net/hooks/world_messages.h"
+#include "planes/core/plane_scene.h"
+#include "planes/hosts/program_condition_world.h"
 #include "planes/hosts/program_flight_groups.h"
 #include "planes/hosts/program_plane_sounds.h"
 #include "planes/hosts/program_plane_types.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "planes/hosts/program_unit_views.h"
-#include "planes/core/plane_scene.h"
+#include "planes/weapons/plane_gun_film.h"
 #include "script/message_stream.h"
 #include "script/script_mission.h"
 #include "sky/game_sky.h"
 #include "sortie/program_ai_command_host.h"
+#include "sortie/program_film_world.h"
 #include "ui/game_screens.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
@@ -55,7 +58,7 @@ struct PARTS {
     NO_KEY_LAYOUTS keyLayouts;
     SORTIE::FLYING_FRAME missionFlight{
         mission, chatEntry, inFlightMouse, planeWorld, {&DispatchGameKeys, &AfterFlight, &LeaveMission}};
-    NO_CONDITION_WORLD conditionWorld;
+    PLANES::PROGRAM_CONDITION_WORLD conditionWorld;
     SKY::GAME_WORLD_CLOCK worldClock;
     SORTIE::PROGRAM_FLIGHT_TIMER_WORLD flightTimerWorld{mission};
     // The flight's force feedback on the joystick, played each flying frame
@@ -258,6 +261,8 @@ void InstallGameInterfaces() {
     GAME::Install<AI::UNIT_VIEWS>(parts.unitViews);
     // The world's clocks answer from the film being played.
     SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
+    // The planes' gunner guns name their planes by the recording's numbers.
+    PLANES::PlaneFilmNumbers() = &SORTIE::FilmNumberOfPlane;
     // A flight starts in the view of the pilot's record.
     COCKPIT::InstallStartView(&parts.viewCommands,
                               [&parts] { return parts.pilots.SelectCurrentPilotRecord(); });
@@ -293,6 +298,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
     GAME::Remove<AI::UNIT_VIEWS>();
     SORTIE::InstallFilmTimeSource(nullptr);
+    PLANES::PlaneFilmNumbers() = nullptr;
     COCKPIT::InstallStartView(nullptr, nullptr);
     GAME::Remove<COCKPIT::VIEW_HOST>();
     COCKPIT::ResetView();

@@ -5,7 +5,6 @@
 // implementation when that lands.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,25 +63,6 @@ public:
     int StartSound(TERRAIN_WORLD::TRN_SCENE&, int, const VECTOR3&) override { return 0; }
     void DeleteSound(int) override {}
     void RecordSiren(int, bool) override {}
-};
-
-// Until the planes land the conditions find no player's plane, no kills
-// and no airfields.
-class NO_CONDITION_WORLD : public CONDITION_WORLD {
-public:
-    const CONDITION_PLANE* PlayerPlane() override { return nullptr; }
-    bool ShowsTrueAirspeed() override { return false; }
-    std::uint32_t GameTime() override { return 0; }
-    std::int32_t PlanesDestroyed() override { return 0; }
-    std::int32_t TanksDestroyed() override { return 0; }
-    std::int32_t BuildingsDestroyed() override { return 0; }
-    std::int32_t CarrierHits() override { return 0; }
-    std::optional<CONDITION_AIRFIELD> NearestAirfield(const CONDITION_VECTOR&) override {
-        return std::nullopt;
-    }
-    std::optional<CONDITION_VECTOR> NearestFloatAirfield(const CONDITION_VECTOR&, int) override {
-        return std::nullopt;
-    }
 };
 
 }  // namespace SHELL

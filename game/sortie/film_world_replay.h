@@ -5,35 +5,49 @@
 
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "film/film.h"
 #include "film/film_replay.h"
 #include "sortie/film_displays.h"
+#include "sortie/film_plane_models.h"
+#include "sortie/program_film_time.h"
 #include "sortie/program_film_world.h"
+#include "sortie/program_view_host.h"
 #include "world/terrain_worlds.h"
 
 namespace SORTIE {
 
-// A film's replay until its objects are drawn: the records play to
-// nothing shown, in
-// the world of its terrain (loaded by its world header, a terrain the game
-// does not have refused, and unloaded when the film stops).
+// A film's replay in the world of its terrain (loaded by its world header,
+// a terrain the game does not have refused, and unloaded when the film
+// stops): its planes drawn on their recorded tracks, the viewed one
+// carrying the view in the film's view mode; the other objects' records
+// play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
-    // The film's planes, parachuters, ground objects and craters coming and going are
-    // noted in the debug log until the film's objects are drawn.
+    // The film's planes, parachuters, ground objects and craters coming and
+    // going are noted in the debug log too.
     void CreatePlane(const PLANE_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film plane %i born: %s\n", birth.number, birth.name.c_str());
+        planes_.Create(birth.number, birth.typeIndex, birth.player, birth.position);
     }
-    void DestroyPlane(int number, bool) override { DebugLogPrintf(nullptr, "Film plane %i gone\n", number); }
+    void DestroyPlane(int number, bool) override {
+        DebugLogPrintf(nullptr, "Film plane %i gone\n", number);
+        planes_.Destroy(number);
+    }
     void CreateParachuter(const PARACHUTER_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film parachuter %i born: %s\n", birth.number, birth.name.c_str());
     }
     void DestroyParachuter(int number) override {
         DebugLogPrintf(nullptr, "Film parachuter %i gone\n", number);
     }
-    void PlaneRecord(int, RECORD, bool) override {}
+    void PlaneRecord(int number, RECORD record, bool forward) override {
+        const FILM::FILM* film = PlayingFilm();
+        planes_.Apply(number, record, forward, film != nullptr ? film->FilmTime() : 0);
+    }
+    void UpdateFromFilm(std::int32_t filmTime) override { planes_.Update(filmTime); }
     void Record(RECORD record, bool forward) override { NoteFilmWorldRecord(record, forward); }
     void Started() override {}
     void Stopped() override {
+        planes_.Clear();
         EndFilmDisplays();
         if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())
             GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
@@ -50,10 +64,12 @@ public:
         }
         worlds.LoadWorld(terrain);
         worldLoaded_ = true;
+        // The film's view looks through the world's view camera.
+        EnsureViewCameras();
     }
-    void SetViewMode(int) override {}
+    void SetViewMode(int mode) override { planes_.SetViewMode(mode); }
     void SetViewValues(int, float, float) override {}
-    void SetPlayerInPlane(bool, int) override {}
+    void SetPlayerInPlane(bool, int watchedPlane) override { planes_.Watch(watchedPlane); }
     void SetPlacedCamera(const std::array<float, 3>&, const std::array<std::array<float, 3>, 3>&) override {}
     void SetSceneSide(int, int) override {}
     void PlaySound(int) override {}
@@ -67,7 +83,10 @@ public:
                      std::int32_t) override {}
     void SetUnitSpeed(FILM::UNIT_KIND, int, float) override {}
 
+    const FILM_PLANE_MODELS& Planes() const { return planes_; }
+
 private:
+    FILM_PLANE_MODELS planes_;
     bool worldLoaded_ = false;
 };
 

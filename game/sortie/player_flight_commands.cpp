@@ -7,19 +7,22 @@
 #include "cockpit/view_state.h"
 #include "controls/hosts/program_screen_modes.h"
 #include "hud/hosts/program_chat_network.h"
-#include "mission/network/chat_entry.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_frame.h"
+#include "mission/network/chat_entry.h"
 #include "mission/player/player_control_input.h"
 #include "mission/player/screen_modes.h"
 #include "mission/player/view_commands.h"
 #include "mission/player/view_rules.h"
 #include "net/network_client.h"
-#include "planes/weapons/gun_manager.h"
-#include "planes/hosts/program_start_airfields.h"
 #include "planes/core/player_plane.h"
+#include "planes/hosts/arena_airfield_messages.h"
+#include "planes/hosts/program_start_airfields.h"
+#include "planes/weapons/gun_manager.h"
+#include "screen2d/keys/keyboard.h"
 #include "sortie/flight_displays.h"
 #include "sortie/program_exit_plane.h"
+#include "sortie/program_plane_targets.h"
 #include "world/defs/current_definitions.h"
 #include "world/defs/game_def.h"
 
@@ -138,7 +141,8 @@ void PLAYER_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     if (event != kKeyPressed)
         return;
     if (COCKPIT::RunInstrumentSlotCommand(command) || RunDisplayModeKey(command) ||
-        PLANES::RunStartAirfieldKey(command, event) || viewCommands_.RunViewKey(command))
+        PLANES::RunStartAirfieldKey(command, event) || viewCommands_.RunViewKey(command) ||
+        RunTargetKey(command))
         return;
     if (command == kFilmKeyCommand)
         mission_.StartFilmRecording();

@@ -11,10 +11,13 @@
 // mission's screen modes, and the exit request acts on the running
 // mission's end of flight under the game definition's exit rules.
 
+#include "base/interfaces.h"
 #include "cockpit/bomb_sight.h"
+#include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "controls/flight_commands.h"
 #include "controls/hosts/program_screen_modes.h"
+#include "mission/player/player_flight.h"
 #include "mission/player/screen_modes.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "sortie/program_exit_plane.h"

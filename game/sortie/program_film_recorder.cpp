@@ -3,14 +3,17 @@
 #include <utility>
 
 #include "base/interfaces.h"
+#include "cockpit/view_state.h"
 #include "film/film_writer.h"
 #include "mission/player/mission_flight.h"
+#include "mission/player/player_flight.h"
 #include "mission/records/pilot_file.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_type_record.h"
 #include "planes/core/player_plane.h"
 #include "prefs/game_config.h"
 #include "sortie/film_world_values.h"
+#include "sortie/program_film_world.h"
 #include "world/defs/camp_alliances.h"
 #include "world/defs/current_definitions.h"
 #include "world/defs/game_def.h"
@@ -113,7 +116,16 @@ bool PROGRAM_FILM_RECORDER::BeginFilm(const std::string& path, bool parachutist)
     writer_->WriteRec11(!parachutist);
     plane_.player = true;
     planeNumber_ = parachutist ? -1 : writer_->WritePlaneBirth(plane_);
+    // Under the canopy the player's own parachutist is born in the plane's
+    // place, before everything else that lives.
+    if (parachutist)
+        for (const auto& parachuter : world.parachuters)
+            if (parachuter.sample.playerOwn)
+                objects_.ParachuterBorn(*writer_, parachuter.key, parachuter.sample);
     objects_.WriteOtherBirths(*writer_, world);
+    // The view the film opens in; its changes follow as they are made.
+    const int viewMode = COCKPIT::View().mode;
+    writer_->WriteViewMode(viewMode, viewMode);
     objects_.WriteGround(*writer_, world);
     if (world_ != nullptr)
         world_->FilmWeaponsInFlight();
@@ -182,8 +194,14 @@ bool RecordedPlayer(const PILOT_FILE* pilot, int chosenSide, int chosenPlane, FI
         parts.owner = GameConfig().pilotName;
     else
         parts.owner = player->GetOwnerName();
+    // Hanging under the canopy after a bail-out the player is a parachutist
+    // (a recorder without the player's planes, as in its tests, has a plane).
+    MISSION_LOOP::PLAYER_PLANES* players = GAME::Installed<MISSION_LOOP::PLAYER_PLANES>();
+    parts.parachutist = players != nullptr && !players->PlayerIsPlane();
     int type = chosenPlane;
     if (player != nullptr) {
+        // The film follows the player's plane as it flies.
+        plane = FilmPlaneSample(*player);
         type = player->GetTypeIndex();
         parts.planeType = FilmPlaneTypeName(*player);
     } else if (PLANE_TYPES& types = GAME::Use<PLANE_TYPES>();

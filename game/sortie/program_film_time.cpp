@@ -15,6 +15,10 @@ bool PlayingFilmTime(COCKPIT::FILM_TIME& out) {
 
 }  // namespace
 
+FILM::FILM* PlayingFilm() {
+    return g_playing != nullptr ? g_playing() : nullptr;
+}
+
 bool FilmTimeOf(FILM::FILM* film, COCKPIT::FILM_TIME& out) {
     if (film == nullptr)
         return false;

@@ -18,6 +18,8 @@ namespace SORTIE {
 using PLAYING_FILM = FILM::FILM* (*)();
 // The accessors ask playing for the film (null: none plays); null live only.
 void InstallFilmTimeSource(PLAYING_FILM playing);
+// The film being played; null when none plays (or no source is installed).
+FILM::FILM* PlayingFilm();
 // The film's clock and bases; false without a film.
 bool FilmTimeOf(FILM::FILM* film, COCKPIT::FILM_TIME& out);
 

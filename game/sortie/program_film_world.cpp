@@ -4,13 +4,14 @@
 
 #include "core/base/debug_log.h"
 #include "mission/core/game_mission_runtime.h"
-#include "mission/weapons/live_projectiles.h"
 #include "mission/core/mission.h"
+#include "mission/weapons/live_projectiles.h"
 #include "mission/weapons/projectile.h"
 #include "mission/weapons/weapon_film.h"
-#include "planes/crew/parachutist.h"
 #include "planes/core/plane.h"
+#include "planes/crew/parachutist.h"
 #include "planes/crew/wreck_ring.h"
+#include "scene/objects/scene_object.h"
 #include "world/crater_registry.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
@@ -36,8 +37,7 @@ void GatherPlanes(const REGISTRY_LIST& list, std::vector<FILM::LIVE_ENTRY<FILM::
 void GatherParachuters(std::vector<FILM::LIVE_ENTRY<FILM::PARACHUTER_SAMPLE>>& parachuters) {
     const PLANES::PARACHUTISTS& list = PLANES::Parachutists();
     for (int i = 0; i < list.Count(); ++i)
-        if (const PLANES::PARACHUTER* parachuter = list.At(i); !parachuter->IsPlayers())
-            parachuters.push_back({parachuter, FilmParachuterSample(*parachuter)});
+        parachuters.push_back({list.At(i), FilmParachuterSample(*list.At(i))});
 }
 
 void GatherScenes(std::vector<FILM::LIVE_SCENE>& scenes) {
@@ -107,6 +107,10 @@ FILM::PLANE_SAMPLE FilmPlaneSample(const PLANES::PLANE& plane) {
     sample.ownerName = plane.GetOwnerName();
     sample.position = Array(plane.GetPosition());
     sample.forward = Array(plane.GetDirection());
+    if (const OBJECT* model = plane.Model()) {
+        const MATRIX4& m = model->localMatrix;
+        sample.up = {m.m[2][0], m.m[2][1], m.m[2][2]};
+    }
     sample.velocity = Array(plane.GetVelocity());
     sample.flightStep = plane.stepCount;
     return sample;
@@ -116,6 +120,13 @@ void FilmPlaneBorn(const PLANES::PLANE& plane) {
     if (PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording();
         recorder != nullptr && !IsPlayersPlane(plane))
         recorder->PlaneBorn(&plane, FilmPlaneSample(plane));
+}
+
+int FilmNumberOfPlane(const PLANES::PLANE& plane) {
+    const PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording();
+    if (recorder == nullptr)
+        return -1;
+    return IsPlayersPlane(plane) ? recorder->PlayerNumber() : recorder->Objects().NumberOf(&plane);
 }
 
 void FilmPlaneGone(const PLANES::PLANE& plane) {
@@ -131,6 +142,8 @@ void NoteFilmWorldRecord(std::span<const std::uint8_t> record, bool forward) {
 
 FILM::PARACHUTER_SAMPLE FilmParachuterSample(const PLANES::PARACHUTER& parachuter) {
     FILM::PARACHUTER_SAMPLE sample;
+    // The player's own parachutist takes the film's number 0.
+    sample.playerOwn = parachuter.IsPlayers();
     sample.position = Array(parachuter.Position());
     sample.velocity = Array(parachuter.Velocity());
     sample.state = std::clamp(parachuter.State(), 0, 15);
@@ -142,8 +155,7 @@ FILM::PARACHUTER_SAMPLE FilmParachuterSample(const PLANES::PARACHUTER& parachute
 }
 
 void FilmParachuterBorn(const PLANES::PARACHUTER& parachuter) {
-    if (PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording();
-        recorder != nullptr && !parachuter.IsPlayers())
+    if (PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording())
         recorder->ParachuterBorn(&parachuter, FilmParachuterSample(parachuter));
 }
 

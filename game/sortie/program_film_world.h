@@ -3,7 +3,7 @@
 // The running program's world as a film records it: the loaded world's
 // scenes (side changes and guns firing), its ground objects' damage, the
 // craters and the recent wrecks, the running mission's planes other than the player's (computer
-// planes and remote ones) and its weapons in flight. The planes entering
+// planes and remote ones), the parachutists (the player's too) and its weapons in flight. The planes entering
 // and leaving the mission while a film records are born and die in it
 // (FilmPlaneBorn, FilmPlaneGone, called by the planes' registration), and
 // so are the parachutists made and ended.
@@ -48,8 +48,11 @@ FILM::PLANE_SAMPLE FilmPlaneSample(const PLANES::PLANE& plane);
 // The player's own plane is the recorder's; every other one is the world's.
 bool IsPlayersPlane(const PLANES::PLANE& plane);
 void FilmPlaneBorn(const PLANES::PLANE& plane);
+// The plane's number in the film being recorded (its guns' records name
+// it); -1 while none records it.
+int FilmNumberOfPlane(const PLANES::PLANE& plane);
 void FilmPlaneGone(const PLANES::PLANE& plane);
-// The same for the parachutists other than the player's.
+// The same for the parachutists, the player's own among them (numbered 0).
 FILM::PARACHUTER_SAMPLE FilmParachuterSample(const PLANES::PARACHUTER& parachuter);
 void FilmParachuterBorn(const PLANES::PARACHUTER& parachuter);
 void FilmParachuterGone(const PLANES::PARACHUTER& parachuter);

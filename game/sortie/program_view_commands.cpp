@@ -12,13 +12,14 @@
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
 #include "film/film_writer.h"
-#include "mission/records/game_log.h"
-#include "mission/records/pilot_file.h"
 #include "mission/player/player_flight.h"
 #include "mission/player/screen_modes.h"
+#include "mission/records/game_log.h"
+#include "mission/records/pilot_file.h"
+#include "planes/core/player_plane.h"
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_gunners.h"
-#include "planes/core/player_plane.h"
+#include "sortie/program_plane_targets.h"
 #include "sound/sound_sources.h"
 #include "world/defs/game_def.h"
 #include "world/world_queries.h"
@@ -165,24 +166,13 @@ void PROGRAM_VIEW_COMMAND_HOST::LookStraightAhead() {
     COCKPIT::RecordViewToFilm();
 }
 
-// The nearest plane of the other sides (1) or of the player's (2) within
-// the padlock range; the building target (4).
+// A plane of the other sides (1) or of the player's (2) by the target
+// rules; the building target (4).
 INTERFACE_OBJECT* PROGRAM_VIEW_COMMAND_HOST::Target(int kind) {
     PLANES::PLAYER_PLANE* plane = PlayerPlane();
     if (plane != nullptr && kind == 4)
         return buildings_.Target(plane->GetPosition(), plane->GetSideMask());
-    if (plane == nullptr || (kind != 1 && kind != 2))
-        return nullptr;
-    const int mask = kind == 1 ? ~plane->GetSideMask() : plane->GetSideMask();
-    const VECTOR3 at = plane->GetPosition();
-    PLANES::PLANE* found = PLANES::AsPlane(PLANES::FindNearestPlane(at, mask, plane));
-    if (found == nullptr)
-        return nullptr;
-    const GAME_DEF* d = CurrentGameDef();
-    const float range = d != nullptr ? d->rangePadlock : 3000.0f;
-    const VECTOR3 p = found->GetPosition();
-    const float dx = p.x - at.x, dy = p.y - at.y, dz = p.z - at.z;
-    return dx * dx + dy * dy + dz * dz <= range * range ? found : nullptr;
+    return plane != nullptr ? PickPlaneTarget(*plane, kind) : nullptr;
 }
 
 void PROGRAM_VIEW_COMMAND_HOST::RememberViewMode(int mode) {

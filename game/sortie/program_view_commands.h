@@ -7,9 +7,10 @@
 // log and the sound sources. A gunner position the player takes loses its
 // computer gunner until it is handed back. The plane types record no bomber class or
 // bombardier position yet, so the bombardier's view is not asked for by
-// key; there is no object view yet; a padlock's plane target is the
-// nearest plane of the other sides (hostile) or the player's (friendly)
-// within the padlock range, its building target the nearest standing
+// key; there is no object view yet; a padlock's plane target is picked by
+// the target rules (program_plane_targets.h: clouds, view cone, state and
+// range) among the planes of the other sides (hostile) or the player's
+// (friendly), its building target the nearest standing
 // object of the nearest hostile scene (PROGRAM_BUILDING_TARGETS), and
 // tanks are not picked yet (the computer units keep no padlock list).
 

@@ -10,12 +10,14 @@
 #include "cockpit/view_camera.h"
 #include "cockpit/view_host.h"
 #include "cockpit/view_state.h"
-#include "mission/player/flight_end_state.h"
 #include "mission/core/game_mission_runtime.h"
+#include "mission/core/mission_condition_table.h"
 #include "mission/core/mission_conditions.h"
+#include "mission/player/flight_end_state.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
 #include "scene/objects/scene_object.h"
+#include "script/script_game.h"
 #include "testbed/json_line.h"
 #include "world/interface_object.h"
 
@@ -83,6 +85,14 @@ std::string ViewLine(int frame) {
     line.Number("fov", scale > 0.0f ? 2.0 * std::atan(1.0 / scale) * kDegrees : 0.0);
     line.Number("far", COCKPIT::PublishedFarPlane());
     const INTERFACE_OBJECT* target = COCKPIT::View().target;
+    // Where the viewed object is drawn (in a played film, the replayed one).
+    if (target != nullptr && target->Model() != nullptr)
+        AddVector(line, "target", target->ModelPosition());
+    // The second object the view refers to: the padlock's target, a chased plane.
+    const INTERFACE_OBJECT* second = COCKPIT::View().second;
+    line.Flag("padlocked", COCKPIT::View().Padlocked());
+    if (second != nullptr && second->Model() != nullptr)
+        AddVector(line, "second", second->ModelPosition());
     line.Flag("onPlayer", target != nullptr && target == PLANES::PLAYER_PLANE::Current())
         .Flag("onParachutist", target != nullptr && target->IsParachuter() != 0);
     return line.Done();
@@ -111,6 +121,17 @@ std::string MissionLine(int frame) {
             .Whole("tanksDestroyed", world.TanksDestroyed())
             .Whole("buildingsDestroyed", world.BuildingsDestroyed())
             .Whole("carrierHits", world.CarrierHits());
+        // The script hosts of the player's altitude and speed (-1 without a plane).
+        if (SCRIPT_GAME* game = GAME::Installed<SCRIPT_GAME>())
+            line.Whole("scriptPlayerAltitude", game->PlayerAltitude())
+                .Whole("scriptPlayerSpeed", game->PlayerSpeed());
+        // The polls that found each started condition true (ids 1-34).
+        if (const MISSION_CONDITION_TABLE* table = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningConditions()) {
+            double counts[MISSION_CONDITIONS::kLastId];
+            for (int id = MISSION_CONDITIONS::kFirstId; id <= MISSION_CONDITIONS::kLastId; ++id)
+                counts[id - 1] = table->Count(id);
+            line.Numbers("conditionCounts", counts, MISSION_CONDITIONS::kLastId);
+        }
         if (const CONDITION_PLANE* player = world.PlayerPlane()) {
             line.Number("playerIndicatedAirspeed", player->indicatedAirspeed)
                 .Number("playerTrueAirspeed", player->trueAirspeed)

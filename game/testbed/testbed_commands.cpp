@@ -1,5 +1,6 @@
 #include "testbed/testbed_commands.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -15,6 +16,8 @@
 #include "core/runtime/events.h"
 #include "core/runtime/exception.h"
 #include "core/text/path.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/core/mission_condition_table.h"
 #include "planes/core/player_plane.h"
 #include "render/frontend/render_frontend_events.h"
 #include "scene/objects/scene_object.h"
@@ -96,6 +99,27 @@ void HideModel(const CORE::STRING& argument) {
     model->SetHiddenBy(true, &kHiddenByTestbed);
 }
 
+// Starts a condition of the running mission's table, as a mission script
+// does, so the probe can count its polls.
+void StartCondition(const CORE::STRING& argument) {
+    const std::string text = argument.c_str();
+    char* end = nullptr;
+    const long id = std::strtol(text.c_str(), &end, 10);
+    const char* rest = end;
+    const long value = std::strtol(rest, &end, 10);
+    if (rest == text.c_str() || end == rest || *end != '\0' || id < MISSION_CONDITIONS::kFirstId ||
+        id > MISSION_CONDITIONS::kLastId || value < INT32_MIN || value > INT32_MAX) {
+        CONSOLE::Printf("testbed_condition: \"<id 1-34> <argument>\" expected, not \"%s\"", text.c_str());
+        return;
+    }
+    MISSION_CONDITION_TABLE* table = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningConditions();
+    if (table == nullptr) {
+        CONSOLE::Printf("testbed_condition: no mission runs");
+        return;
+    }
+    table->Start(static_cast<int>(id), static_cast<std::int32_t>(value));
+}
+
 void ScheduleLine(const CORE::STRING& argument) {
     const std::string text = argument.c_str();
     char* end = nullptr;
@@ -144,12 +168,15 @@ void RegisterTestbedCommands() {
                               CONSOLE::CALL_WRAPPER1(&HideModel), 0);
     CONSOLE::RegisterVariable("testbed_at", "runs a console line at a frame: \"<frame> <line>\"",
                               CONSOLE::CALL_WRAPPER1(&ScheduleLine), 0);
+    CONSOLE::RegisterVariable("testbed_condition", "starts a mission condition: \"<id> <argument>\"",
+                              CONSOLE::CALL_WRAPPER1(&StartCondition), 0);
 }
 
 void UnregisterTestbedCommands() {
     CONSOLE::UnregisterVariables("testbed_probe");
     CONSOLE::UnregisterVariables("testbed_at");
     CONSOLE::UnregisterVariables("testbed_hide");
+    CONSOLE::UnregisterVariables("testbed_condition");
     State() = TESTBED_STATE{};
 }
 

@@ -10,7 +10,10 @@
 //                                   (so "screenshot 1" takes that frame);
 //   testbed_hide "cockpit|player"   hides the player's cockpit model or his
 //                                   plane's model from the picture (a broken
-//                                   draw for the golden pictures to catch).
+//                                   draw for the golden pictures to catch);
+//   testbed_condition "<id> <arg>"  starts condition 1-34 of the running
+//                                   mission with the argument, as a mission
+//                                   script does (the probe counts its polls).
 // With the headless program on fixed frame times (-fixedframe) one script
 // gives the same probe files and pictures on every run.
 

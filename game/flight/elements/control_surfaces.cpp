@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "flight/model/fast_maths.h"
-#include "flight/elements/gear_leg.h"
 #include "flight/data/phys_data.h"
+#include "flight/elements/gear_leg.h"
+#include "flight/elements/tail_elements.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
-#include "flight/elements/tail_elements.h"
 
 namespace {
 

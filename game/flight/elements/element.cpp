@@ -3,16 +3,16 @@
 #include <bit>
 #include <cmath>
 
-#include "flight/elements/control_surfaces.h"
-#include "flight/model/fast_maths.h"
-#include "flight/elements/fuel_tank.h"
-#include "flight/elements/fuselage_element.h"
-#include "flight/stores/gun_element.h"
 #include "flight/data/phys_data.h"
 #include "flight/data/physics_errors.h"
+#include "flight/elements/control_surfaces.h"
+#include "flight/elements/fuel_tank.h"
+#include "flight/elements/fuselage_element.h"
+#include "flight/elements/wing_element.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
-#include "flight/elements/wing_element.h"
+#include "flight/stores/gun_element.h"
 
 PLN_ELEM::PLN_ELEM(PLN_ELEM* parentElement, PLN_PHYS* ownerModel, std::int32_t elementType)
     : type(elementType), owner(ownerModel), parent(parentElement) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "flight/data/phys_data.h"
 #include "flight/elements/effect_sources.h"
 #include "flight/model/fast_maths.h"
-#include "flight/data/phys_data.h"
 #include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 

@@ -1,7 +1,7 @@
 #include "flight/engines/prop_engine.h"
 
-#include "flight/model/fast_maths.h"
 #include "flight/data/phys_data.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "flight/model/fast_maths.h"
 #include "flight/data/phys_data.h"
-#include "flight/model/plane_physics.h"
 #include "flight/engines/prop_engine.h"
+#include "flight/model/fast_maths.h"
+#include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 
 namespace {

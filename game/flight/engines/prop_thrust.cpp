@@ -2,10 +2,10 @@
 // the fixed-pitch correction, a stopped propeller's drag and the drag of the
 // cooling flaps.
 
-#include "flight/model/fast_maths.h"
 #include "flight/data/phys_data.h"
-#include "flight/model/plane_physics.h"
 #include "flight/engines/prop_engine.h"
+#include "flight/model/fast_maths.h"
+#include "flight/model/plane_physics.h"
 
 namespace {
 namespace AT {

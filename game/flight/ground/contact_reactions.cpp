@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "flight/model/fast_maths.h"
-#include "flight/ground/mounting_element.h"
 #include "flight/data/phys_data.h"
+#include "flight/ground/mounting_element.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "files/fatal_report.h"
-#include "flight/engines/engine_element.h"
-#include "flight/model/fast_maths.h"
-#include "flight/elements/fuel_tank.h"
-#include "flight/engines/jet_engine.h"
-#include "flight/ground/mounting_element.h"
 #include "flight/data/phys_data.h"
 #include "flight/data/physics_errors.h"
+#include "flight/elements/fuel_tank.h"
+#include "flight/engines/engine_element.h"
+#include "flight/engines/jet_engine.h"
 #include "flight/engines/prop_engine.h"
+#include "flight/ground/mounting_element.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/random_draws.h"
 
 namespace {

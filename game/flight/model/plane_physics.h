@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "flight/model/attitude_angles.h"
-#include "flight/elements/element.h"
 #include "flight/data/realism_options.h"
+#include "flight/elements/element.h"
+#include "flight/model/attitude_angles.h"
 
 class PLN_MOUNTING;
 class PLN_FUEL;

@@ -7,17 +7,17 @@
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "mission/core/area_query.h"
-#include "mission/player/collision_subjects.h"
-#include "mission/records/game_log.h"
-#include "mission/weapons/live_projectiles.h"
-#include "mission/player/mission_flight.h"
 #include "mission/core/mission_frame.h"
 #include "mission/network/mission_network.h"
-#include "mission/records/pilot_records.h"
+#include "mission/player/collision_subjects.h"
+#include "mission/player/mission_flight.h"
 #include "mission/player/player_collisions.h"
+#include "mission/player/view_commands.h"
+#include "mission/records/game_log.h"
+#include "mission/records/pilot_records.h"
+#include "mission/weapons/live_projectiles.h"
 #include "mission/weapons/projectile.h"
 #include "mission/weapons/rocket.h"
-#include "mission/player/view_commands.h"
 #include "mission/weapons/world_projectile_world.h"
 #include "prefs/game_config.h"
 #include "script/script_service.h"
@@ -182,6 +182,10 @@ PLAYER_FLIGHT* GAME_MISSION_RUNTIME::RunningPlayerFlight() {
 
 FLIGHT_END_STATE* GAME_MISSION_RUNTIME::RunningFlightEnd() {
     return Running() != nullptr && Running()->frame_ != nullptr ? &Running()->frame_->End() : nullptr;
+}
+
+MISSION_CONDITION_TABLE* GAME_MISSION_RUNTIME::RunningConditions() {
+    return Running() != nullptr ? Running()->conditions_.get() : nullptr;
 }
 
 bool GAME_MISSION_RUNTIME::RunningGhost() {

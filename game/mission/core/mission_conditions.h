@@ -47,8 +47,9 @@ struct CONDITION_AIRFIELD {
 };
 
 // What the conditions ask of the mission: the player's plane, the kills and
-// the airfields. The shell installs it (a stand-in without a plane until the
-// planes land); tests install testing/fake_condition_world.h.
+// the airfields. The shell installs the planes' answer over the player's
+// plane (planes/hosts/program_condition_world.h); tests install
+// testing/fake_condition_world.h.
 struct CONDITION_WORLD {
     static constexpr const char* kInterfaceName = "CONDITION_WORLD";
     static constexpr int kInterfaceVersion = 1;

@@ -94,3 +94,53 @@ TEST(TargetSelection, AfterACampChangeTheListsHoldThePlanesInReverseOrder) {
     EXPECT_EQ(lists.hostileTarget, nullptr);
     EXPECT_EQ(lists.padlockTarget, nullptr);
 }
+
+namespace {
+
+// Eligibility: a plane marked as no target, one removed or exploding, one
+// out of play by its state flags (always, or only while airborne) or by a
+// negative damage counter is never picked; the rest is.
+TEST(TargetSelection, OnlyEligiblePlanesArePicked) {
+    struct CASE {
+        const char* name;
+        std::uint32_t flags;
+        int flightState;
+        std::int32_t removal, explosion;
+        std::int8_t damageA, damageB;
+        bool eligible;
+    };
+    const CASE cases[] = {
+        {"flying", 0, 1, 0, 0, 0, 0, true},
+        {"no-target flag 0x08", 0x08, 1, 0, 0, 0, 0, false},
+        {"removed", 0, 1, 1, 0, 0, 0, false},
+        {"exploding", 0, 1, 0, 1, 0, 0, false},
+        {"out of play 0x01", 0x01, 1, 0, 0, 0, 0, false},
+        {"out of play 0x04", 0x04, 3, 0, 0, 0, 0, false},
+        {"out of play 0x10", 0x10, 1, 0, 0, 0, 0, false},
+        {"out of play 0x20", 0x20, 1, 0, 0, 0, 0, false},
+        {"0x80 while flying", 0x80, 1, 0, 0, 0, 0, false},
+        {"0x800000 while stalled", 0x800000, 2, 0, 0, 0, 0, false},
+        {"0x80 on the ground", 0x80, 0, 0, 0, 0, 0, true},
+        {"0x800000 standing", 0x800000, 3, 0, 0, 0, 0, true},
+        {"first damage counter negative", 0, 1, 0, 0, -1, 0, false},
+        {"second damage counter negative", 0, 1, 0, 0, 0, -1, false},
+        {"other flags", 0x02 | 0x40, 1, 0, 0, 5, 7, true},
+    };
+    const TARGET_VIEW view = View();
+    for (const CASE& c : cases) {
+        TARGET_PLANE plane = Plane(1, 900.0f, 0.0f, 500.0f);
+        plane.stateFlags = c.flags;
+        plane.flightState = c.flightState;
+        plane.removal = c.removal;
+        plane.explosion = c.explosion;
+        plane.damageA = c.damageA;
+        plane.damageB = c.damageB;
+        EXPECT_EQ(MISSION_LOOP::PlaneEligible(view, plane), c.eligible) << c.name;
+        EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget({&plane}, true, view) != nullptr, c.eligible)
+            << c.name;
+        EXPECT_EQ(MISSION_LOOP::SelectNextTarget({&plane}, nullptr, true, view) != nullptr, c.eligible)
+            << c.name;
+    }
+}
+
+}  // namespace

@@ -14,20 +14,22 @@
 #include "base/testing/scoped_interface.h"
 #include "core/base/byte_order.h"
 #include "files/read_file_system.h"
+#include "flight/data/realism_option_sets.h"
 #include "flight/stores/gun_element.h"
 #include "flight/stores/gun_table.h"
-#include "flight/data/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
-#include "planes/weapons/gun_manager.h"
 #include "planes/core/plane.h"
-#include "planes/weapons/plane_gunners.h"
+#include "planes/core/plane_type_list.h"
 #include "planes/damage/plane_hits.h"
 #include "planes/replication/plane_replication.h"
-#include "planes/core/plane_type_list.h"
 #include "planes/testing/recording_plane_network.h"
 #include "planes/testing/recording_plane_rounds.h"
+#include "planes/weapons/gun_manager.h"
+#include "planes/weapons/plane_gun_film.h"
+#include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
+#include "world/engine_effects.h"
 #include "world/object_models.h"
 
 namespace {
@@ -219,6 +221,72 @@ TEST_F(PlaneGunnersTest, AGunnerAimsAtAndFiresOnlyAtAHostilePlaneInReach) {
     const VECTOR3 dir = gun.WorldDirection();
     EXPECT_LT(dir.y, -0.9f) << "the gun looks back at the enemy";
     EXPECT_GT(gun.RoundsFired(), 0);
+}
+
+// The film being recorded: only the records appended.
+class RECORDING_FILM : public EFFECT_SERVICES {
+public:
+    bool Recording() override { return true; }
+    void RecordFilm(const std::vector<std::uint8_t>& record) override { film.push_back(record); }
+    void PlayStaticSound(int, const VECTOR3&) override {}
+    void PlayOwnerSound(INTERFACE_OBJECT&, int, const VECTOR3&, int) override {}
+    bool HasSoundOwner(INTERFACE_OBJECT&) override { return false; }
+    int RandomValue() override { return 0; }
+    bool IsPlayerPlane(INTERFACE_OBJECT&) override { return false; }
+    bool OutsideView() override { return true; }
+    bool CockpitView() override { return false; }
+    OBJECT* CockpitModel() override { return nullptr; }
+    void RecordHit(INTERFACE_OBJECT&, int, int, const VECTOR3&) override {}
+    std::vector<std::vector<std::uint8_t>> film;
+};
+
+// A gunner's fire goes into the film under its plane's film number: fire
+// and aim records of gun n as owner (n << 3 | 6), continuous fire begun and
+// ended in pairs, each direction record with its two bytes; a plane the
+// film does not record writes nothing.
+TEST_F(PlaneGunnersTest, AGunnersFireIsFilmedUnderItsPlanesNumber) {
+    RECORDING_FILM film;
+    EFFECT_SERVICES::SetCurrent(&film);
+    // Both go however the test ends.
+    struct RESET {
+        ~RESET() {
+            PLANES::PlaneFilmNumbers() = nullptr;
+            EFFECT_SERVICES::SetCurrent(nullptr);
+        }
+    } reset;
+    auto bomber = Make(0, VECTOR3{0, 0, 1000});
+    GiveGunsToGunners(*bomber);
+    ASSERT_GT(bomber->Gunners().Count(), 0);
+    for (int i = 0; i < bomber->Gunners().Count(); ++i) bomber->Gunners().Gun(i).Element().gunByte = 3;
+    int recorded = -1;
+    const PLANE* filmed = bomber.get();
+    PLANES::PlaneFilmNumbers() = [&](const PLANE& plane) { return &plane == filmed ? recorded : -1; };
+    auto enemy = Make(1, VECTOR3{30, -200, 1020});
+    for (int step = 0; step < 30; ++step) bomber->Step(), world_.now += 20;
+    EXPECT_TRUE(film.film.empty()) << "not recorded: no film number";
+    ASSERT_FALSE(rounds_.rounds.empty()) << "the gunners fired";
+
+    recorded = 12;
+    rounds_.rounds.clear();
+    for (int step = 0; step < 60; ++step) bomber->Step(), world_.now += 20;
+    enemy.reset();
+    for (int step = 0; step < 30; ++step) bomber->Step(), world_.now += 20;
+    ASSERT_FALSE(film.film.empty());
+    int begun = 0, ended = 0;
+    for (const std::vector<std::uint8_t>& record : film.film) {
+        ASSERT_GE(record.size(), 3u);
+        const int op = record[0];
+        EXPECT_TRUE(op >= 166 && op <= 176 && op != 169 && op != 170 && op != 171 && op != 175) << op;
+        EXPECT_EQ(record[1] & 7, 6) << "a plane's gun";
+        EXPECT_LT(record[1] >> 3, bomber->Gunners().Count());
+        EXPECT_EQ(record[2], 12);
+        const bool aimed = op >= 172;
+        EXPECT_EQ(record.size(), aimed ? 5u : 3u) << op;
+        begun += op == 167 || op == 173 ? 1 : 0;
+        ended += op == 168 || op == 174 ? 1 : 0;
+    }
+    EXPECT_GT(begun, 0);
+    EXPECT_EQ(begun, ended) << "every continuous burst ends";
 }
 
 // A computer-flown plane's pilot works its fixed guns through one computer

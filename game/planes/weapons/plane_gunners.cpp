@@ -6,13 +6,13 @@
 
 #include "core/base/byte_order.h"
 #include "flight/stores/gun_element.h"
-#include "planes/weapons/gun_manager.h"
 #include "planes/core/plane.h"
-#include "planes/weapons/plane_air_targets.h"
-#include "planes/damage/plane_parts.h"
-#include "planes/weapons/plane_rounds.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_world.h"
+#include "planes/damage/plane_parts.h"
+#include "planes/weapons/gun_manager.h"
+#include "planes/weapons/plane_air_targets.h"
+#include "planes/weapons/plane_rounds.h"
 #include "scene/objects/scene_object.h"
 #include "world/terrain_world/airfields.h"
 
@@ -491,6 +491,8 @@ void CollectGunnerGuns(PLN_ELEM& element, std::vector<PLN_GUN*>& out) {
 
 void PLANE_GUNNERS::Build(PLANE& plane, const std::vector<GUNNER_POSITION>& positions) {
     guns_.clear();
+    filmOwner_.SetPlane(&plane);
+    filmOwner_.gunCount = 0;
     std::vector<PLN_GUN*> elements;
     CollectGunnerGuns(plane, elements);
     for (PLN_ELEM* engine : plane.engines)
@@ -501,6 +503,7 @@ void PLANE_GUNNERS::Build(PLANE& plane, const std::vector<GUNNER_POSITION>& posi
         const GUNNER_POSITION position = n < positions.size() ? positions[n] : GUNNER_POSITION{};
         guns_.push_back(std::make_unique<PLNGUN>(plane, *elements[n], position));
         guns_.back()->AddRegulator(new PLNGUNNER());
+        AttachGunFilm(*guns_.back(), filmOwner_);
         ApplyOwnerState(*guns_.back());
     }
     BuildPilotGun(plane);

@@ -16,6 +16,7 @@
 
 #include "flight/bodies/simple_body.h"
 #include "planes/weapons/gun_base.h"
+#include "planes/weapons/plane_gun_film.h"
 
 class PLN_GUN;
 
@@ -187,7 +188,8 @@ public:
 
     // One gun and gunner for each gunner gun element of the plane, in the
     // gun manager's walk order, with record n for gun n (default records
-    // past the type's).
+    // past the type's), each gun's fire and aim filmed under the plane's
+    // film number as gun n.
     void Build(PLANE& plane, const std::vector<GUNNER_POSITION>& positions);
     // One step of every gunner at game time now.
     void Step(std::uint32_t now);
@@ -212,6 +214,8 @@ public:
 private:
     void ApplyOwnerState(PLNGUN& gun) const;
     void BuildPilotGun(PLANE& plane);
+    // Before the guns: their film controllers name it to their end.
+    PLANE_FILM_OWNER filmOwner_;
     std::vector<std::unique_ptr<PLNGUN>> guns_;
     std::unique_ptr<PLNGUN> pilotGun_;
     bool ownerDisabled_ = true;

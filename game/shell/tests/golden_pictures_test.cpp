@@ -196,12 +196,14 @@ TEST_F(GoldenPictures, AParachutistByNight) {
     EXPECT_LT(brightness(night), brightness(day) * 0.9);
 }
 
-// A film recorded in one run (Ctrl+Y beside a computer fighter whose crew
-// bails out) plays in the next: a frame from the film's camera.
+// A film recorded in one run (Shift+R in the outside view, beside a
+// computer fighter whose crew bails out) plays in the next: a frame from
+// the film's camera, the replayed fighter in the view it was recorded in.
 TEST_F(GoldenPictures, AFilmPlaying) {
     folder.Put("film.cfg",
                "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air crippled\"\r\n");
-    folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
+    folder.Put("input.txt",
+               "# frame event\n10 key 64\n11 keyup 64\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN recorded =
         APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),

@@ -189,4 +189,83 @@ TEST_F(TestbedProbe, TheViewFollowsThePlayersParachutist) {
     EXPECT_LT(Field(view, "camera", 2), Field(plane, "position", 2) - 10.0) << view << "\n" << plane;
 }
 
+// The mission's conditions and the scripts' player hosts read the player's
+// real plane: in the air start's flight at about 100 m and 110 m/s, started
+// at frame 10, the conditions that hold count their polls (every fourth
+// frame) and those that do not stay at 0; the hosts give the height above
+// the ground and the speed the probe's plane line shows.
+TEST_F(TestbedProbe, TheMissionsConditionsReadThePlayersFlight) {
+    struct CASE {
+        int id;
+        int argument;
+        bool holds;
+    };
+    const CASE cases[] = {
+        {7, 0, true},     // flaps up
+        {10, 0, true},    // every engine runs
+        {12, 50, true},   // at least 50 m/s
+        {26, 50, false},  // at most 50 m/s
+        {13, 50, true},   // at least 50 m above the ground
+        {22, 50, false},  // at most 50 m above it
+        {21, 0, false},   // rolling slowly on the ground
+        {23, 90, false},  // upside down
+        {24, 30, true},   // within 30 degrees of level
+    };
+    std::string scenario = "mission_plane \"Fighter_One air player\"\r\n";
+    for (const CASE& c : cases)
+        scenario += "testbed_at \"10 testbed_condition \\\"" + std::to_string(c.id) + " " +
+                    std::to_string(c.argument) + "\\\"\"\r\n";
+    scenario +=
+        "testbed_at \"100 testbed_probe probe.jsonl\"\r\ntestbed_at \"200 testbed_probe probe.jsonl\"\r\n";
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run, scenario, 201);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string early = LineOf(probe, 100, "mission");
+    const std::string late = LineOf(probe, 200, "mission");
+    for (const CASE& c : cases) {
+        const double before = Field(early, "conditionCounts", c.id - 1);
+        const double after = Field(late, "conditionCounts", c.id - 1);
+        if (c.holds) {
+            EXPECT_GT(before, 5.0) << "condition " << c.id << "\n" << early;
+            EXPECT_GT(after, before) << "condition " << c.id << "\n" << late;
+        } else {
+            EXPECT_EQ(after, 0.0) << "condition " << c.id << "\n" << late;
+        }
+    }
+    const std::string plane = LineOf(probe, 200, "plane", "\"player\":true");
+    const double height = Field(plane, "heightAboveGround");
+    EXPECT_GT(height, 50.0) << plane;
+    EXPECT_EQ(Field(late, "scriptPlayerAltitude"), std::floor(height)) << late << "\n" << plane;
+    EXPECT_NEAR(Field(late, "playerAltitudeAboveGround"), height, 0.01) << late;
+    const double speed = Field(plane, "indicatedAirspeed");
+    EXPECT_NEAR(Field(late, "scriptPlayerSpeed"), speed, 0.05 * speed + 1.0) << late << "\n" << plane;
+}
+
+// The target keys step by the target rules: E (the next hostile plane)
+// finds none while the only hostile one flies 1900 m above, in range but
+// outside the view cone; W (the next friendly plane) padlocks the friendly
+// fighter coming head-on, inside it.
+TEST_F(TestbedProbe, TheTargetKeysPadlockOnlyAPlaneInsideTheViewCone) {
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run,
+                                          "mission_plane \"Fighter_One air player\"\r\n"
+                                          "mission_plane \"Fighter_One air ram\"\r\n"
+                                          "mission_plane \"Fighter_One air target\"\r\n"
+                                          "testbed_at \"8 testbed_probe probe.jsonl\"\r\n"
+                                          "testbed_at \"12 testbed_probe probe.jsonl\"\r\n",
+                                          14, "5 key 8\n6 keyup 8\n9 key 26\n10 keyup 26\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string afterE = LineOf(probe, 8, "view");
+    EXPECT_NE(afterE.find("\"padlocked\":false"), std::string::npos) << afterE;
+    EXPECT_EQ(afterE.find("\"second\""), std::string::npos) << afterE;
+    const std::string hostile = LineOf(probe, 8, "plane", "\"side\":3");
+    EXPECT_GT(Field(hostile, "position", 2), 1500.0) << hostile;
+    const std::string afterW = LineOf(probe, 12, "view");
+    EXPECT_NE(afterW.find("\"padlocked\":true"), std::string::npos) << afterW;
+    const std::string friendly = LineOf(probe, 12, "plane", "\"name\":\"Fighter One(1)\"");
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(Field(afterW, "second", axis), Field(friendly, "position", axis), 0.01) << afterW << "\n"
+                                                                                            << friendly;
+}
+
 }  // namespace

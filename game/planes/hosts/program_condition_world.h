@@ -1,0 +1,37 @@
+#pragma once
+
+// The mission's conditions and the scripts' player hosts over the real
+// player's plane: its controls, flaps, engines, airspeeds and flow angles,
+// height above the ground, flight state and world axes as its flight model
+// has them, the game clock, and the nearest airfields of the loaded world.
+// No plane while the player hangs on the parachute (or before a plane is
+// made). The kill counters stay 0: the program keeps no tally of the
+// player's kills yet.
+
+#include "mission/core/mission_conditions.h"
+
+namespace PLANES {
+
+class PLANE;
+
+// The condition values of a plane (taken each time they are asked).
+CONDITION_PLANE ConditionPlaneOf(const PLANE& plane);
+
+class PROGRAM_CONDITION_WORLD : public CONDITION_WORLD {
+public:
+    const CONDITION_PLANE* PlayerPlane() override;
+    // The program's speed display shows the indicated airspeed.
+    bool ShowsTrueAirspeed() override { return false; }
+    std::uint32_t GameTime() override;
+    std::int32_t PlanesDestroyed() override { return 0; }
+    std::int32_t TanksDestroyed() override { return 0; }
+    std::int32_t BuildingsDestroyed() override { return 0; }
+    std::int32_t CarrierHits() override { return 0; }
+    std::optional<CONDITION_AIRFIELD> NearestAirfield(const CONDITION_VECTOR& at) override;
+    std::optional<CONDITION_VECTOR> NearestFloatAirfield(const CONDITION_VECTOR& at, int camp) override;
+
+private:
+    CONDITION_PLANE plane_;
+};
+
+}  // namespace PLANES

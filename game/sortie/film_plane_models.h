@@ -1,0 +1,57 @@
+#pragma once
+
+// A played film's planes drawn in its world: each film plane born gets its
+// type's model, shown in the world's scene and placed on its recorded
+// track every played frame (flying on from its last position record at its
+// recorded velocity). The viewed plane (the player's, or the one the film
+// watches) carries the view in the film's recorded view mode.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+
+#include "film/film_plane_track.h"
+
+class INTERFACE_OBJECT;
+
+namespace SORTIE {
+
+class FILM_PLANE_MODELS {
+public:
+    FILM_PLANE_MODELS();
+    ~FILM_PLANE_MODELS();
+    FILM_PLANE_MODELS(const FILM_PLANE_MODELS&) = delete;
+    FILM_PLANE_MODELS& operator=(const FILM_PLANE_MODELS&) = delete;
+
+    // A film plane born (the player's becomes the viewed one) or gone.
+    void Create(int number, int typeIndex, bool player, const std::array<float, 3>& position);
+    void Destroy(int number);
+    // A record naming the plane: its position records move its track.
+    void Apply(int number, std::span<const std::uint8_t> record, bool forward, std::int32_t filmTime);
+    // Every model placed at the film time.
+    void Update(std::int32_t filmTime);
+    // The film's view mode, and the plane the film watches (-1: none).
+    void SetViewMode(int mode);
+    void Watch(int number);
+    // Every plane gone (the film stopped).
+    void Clear();
+
+    // The film plane's track; null for a number without a plane.
+    const FILM::PLANE_TRACK* Track(int number) const;
+    // The film plane as an object of the world (the view's target); null
+    // for a number without a plane.
+    INTERFACE_OBJECT* Object(int number) const;
+    int Viewed() const { return viewed_; }
+
+private:
+    struct PLANE;
+    void ApplyView();
+
+    std::map<int, std::unique_ptr<PLANE>> planes_;
+    int viewed_ = -1;
+    int viewMode_ = 0;
+};
+
+}  // namespace SORTIE

@@ -1,0 +1,31 @@
+#pragma once
+
+// The player's plane targets in the program: the mission's planes as the
+// target rules read them (position, side, clouds, state, in play), the
+// arena's padlock range and cloud layer, and the view camera's place and
+// viewing axis; the hostile target is the pick inside the view cone when
+// one lies there (else the nearest in range), the friendly one the nearest
+// in range, each only when the player sees out of the clouds. The target
+// keys step through the lists.
+
+namespace PLANES {
+class PLANE;
+}
+
+namespace SORTIE {
+
+// kind 1: a plane of the other sides, 2: one of the player's; null when
+// none qualifies.
+PLANES::PLANE* PickPlaneTarget(const PLANES::PLANE& player, int kind);
+// The plane after (forwards) or before current in the kind's list, nearest
+// first, wrapping once (current itself again when it is the only one); the
+// list's end or the pick without current; null when none qualifies.
+PLANES::PLANE* StepPlaneTarget(const PLANES::PLANE& player, int kind, const PLANES::PLANE* current,
+                               bool forwards);
+// The target keys: 461 and 464 the next hostile plane, 462 and 465 the
+// previous one, 463 the next friendly one, each after the padlock's plane;
+// the plane found becomes the padlock's (outside the stationary views 9
+// and 10), padlocked in the cockpit view. False for any other command.
+bool RunTargetKey(int command);
+
+}  // namespace SORTIE
