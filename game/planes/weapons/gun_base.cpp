@@ -6,7 +6,7 @@ GUNBASE::~GUNBASE() {
     ReleaseRegulators();
 }
 
-void GUNBASE::AddRegulator(REGULATOR<GUNBASE>* regulator) {
+void GUNBASE::AddRegulator(::REGULATOR<GUNBASE>* regulator) {
     if (regulator == nullptr)
         return;
     regulators_.Add(regulator);
@@ -18,7 +18,7 @@ void GUNBASE::UpdateRegulators() {
 }
 
 void GUNBASE::ReleaseRegulators() {
-    const CORE::ARRAY<REGULATOR<GUNBASE>*> released = regulators_;
+    const CORE::ARRAY<::REGULATOR<GUNBASE>*> released = regulators_;
     regulators_.Clear();
     for (int i = 0; i < released.Count(); ++i) released[i]->Release();
 }

@@ -45,7 +45,9 @@ public:
     virtual VECTOR3 GetCarrierVelocity() const = 0;
 
     // Takes the regulator (Attach is called at once).
-    void AddRegulator(REGULATOR<GUNBASE>* regulator);
+    // The global REGULATOR above, named so: AI::REGULATOR of the units, seen
+    // first, would otherwise change what a file takes this class to be.
+    void AddRegulator(::REGULATOR<GUNBASE>* regulator);
     // Runs every regulator's Update, in the order they were added.
     void UpdateRegulators();
     // Releases every regulator.
@@ -59,7 +61,7 @@ public:
     float vertical[2] = {0.0f, 1.0f};
 
 private:
-    CORE::ARRAY<REGULATOR<GUNBASE>*> regulators_;
+    CORE::ARRAY<::REGULATOR<GUNBASE>*> regulators_;
 };
 
 }  // namespace AI
