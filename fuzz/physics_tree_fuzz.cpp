@@ -13,13 +13,13 @@
 
 #include <memory>
 
-#include "flight/stores/bay_or_rack.h"
-#include "flight/stores/gun_element.h"
-#include "flight/stores/gun_table.h"
+#include "flight/bodies/simple_body.h"
 #include "flight/data/phys_data.h"
 #include "flight/data/physics_errors.h"
 #include "flight/model/plane_physics.h"
-#include "flight/bodies/simple_body.h"
+#include "flight/stores/bay_or_rack.h"
+#include "flight/stores/gun_element.h"
+#include "flight/stores/gun_table.h"
 #include "flight/stores/store_tables.h"
 #include "fuzz_engine.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fuzz_engine.h"
+#include "planes/core/plane_type_record.h"
 #include "planes/damage/plane_break_levels.h"
 #include "planes/weapons/plane_gunners.h"
-#include "planes/core/plane_type_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 1 << 16)

@@ -7,8 +7,8 @@
 
 #include "core/base/debug_log.h"
 #include "planes/core/plane.h"
-#include "planes/damage/plane_part.h"
 #include "planes/crew/wreck_ring.h"
+#include "planes/damage/plane_part.h"
 
 namespace SHELL {
 

@@ -35,9 +35,9 @@
 // active flight groups and the ring's wrecks are deleted.
 
 #include "mission/core/mission_frame.h"
+#include "planes/core/plane_world.h"
 #include "planes/hosts/program_plane_hits.h"
 #include "planes/weapons/plane_rounds.h"
-#include "planes/core/plane_world.h"
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;

@@ -5,8 +5,8 @@
 #include "mission/player/mission_flight.h"
 #include "mission/player/player_control_input.h"
 #include "mission/player/player_controls.h"
-#include "planes/crew/plane_pilot.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/plane_pilot.h"
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;

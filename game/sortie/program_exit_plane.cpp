@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/interfaces.h"
-#include "planes/crew/parachutist.h"
 #include "planes/core/plane_world.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/parachutist.h"
 #include "sortie/program_parachutists.h"
 #include "sortie/program_player_planes.h"
 #include "world/terrain_world/airfields.h"

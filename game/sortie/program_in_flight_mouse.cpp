@@ -10,8 +10,8 @@
 #include "input/peripherals.h"
 #include "mission/player/screen_modes.h"
 #include "mission/player/view_commands.h"
-#include "planes/hosts/program_start_airfields.h"
 #include "planes/core/player_plane.h"
+#include "planes/hosts/program_start_airfields.h"
 #include "screen2d/keys/keyboard.h"
 
 namespace SORTIE {

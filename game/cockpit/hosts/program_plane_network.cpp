@@ -11,9 +11,9 @@
 #include "net/client/object_events.h"
 #include "net/session/net_objects.h"
 #include "planes/core/plane.h"
-#include "planes/replication/plane_replication.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/player_plane.h"
+#include "planes/replication/plane_replication.h"
 #include "world/game_object.h"
 
 namespace COCKPIT {

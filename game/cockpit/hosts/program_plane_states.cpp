@@ -7,9 +7,9 @@
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
-#include "mission/records/game_log.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_frame.h"
+#include "mission/records/game_log.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "planes/hosts/program_plane_units.h"
 #include "planes/core/plane_state_host.h"
+#include "planes/hosts/program_plane_units.h"
 #include "world/smoke_sources.h"
 
 class OBJECT_TYPE_TABLE;

@@ -5,8 +5,8 @@
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
-#include "mission/records/pilot_file.h"
 #include "mission/player/view_commands.h"
+#include "mission/records/pilot_file.h"
 
 namespace COCKPIT {
 

@@ -7,9 +7,9 @@
 
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
-#include "flight/stores/bay_or_rack.h"
 #include "flight/elements/element.h"
 #include "flight/model/plane_physics.h"
+#include "flight/stores/bay_or_rack.h"
 #include "flight/stores/store_tables.h"
 #include "flight/tests/store_table_support.h"
 #include "screen2d/testing/recording_screen_manager.h"

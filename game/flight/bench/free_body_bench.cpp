@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "flight/stores/gun_element.h"
-#include "flight/stores/gun_table.h"
+#include "flight/bodies/simple_body.h"
 #include "flight/data/phys_data.h"
 #include "flight/model/plane_physics.h"
-#include "flight/bodies/simple_body.h"
+#include "flight/stores/gun_element.h"
+#include "flight/stores/gun_table.h"
 #include "gamedata/gun_table_writer.h"
 #include "gamedata/phys_data_writer.h"
 

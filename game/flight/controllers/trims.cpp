@@ -6,8 +6,8 @@
 
 #include "flight/engines/engine_element.h"
 #include "flight/model/fast_maths.h"
-#include "flight/stores/gun_element.h"
 #include "flight/model/plane_physics.h"
+#include "flight/stores/gun_element.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Starting, stopping, throttling and asking the engines through the flight
 // model, by the id given at set-up or by slot.
 
-#include "flight/engines/engine_element.h"
-#include "flight/model/fast_maths.h"
-#include "flight/engines/jet_engine.h"
 #include "flight/data/phys_data.h"
-#include "flight/model/plane_physics.h"
+#include "flight/engines/engine_element.h"
+#include "flight/engines/jet_engine.h"
 #include "flight/engines/prop_engine.h"
+#include "flight/model/fast_maths.h"
+#include "flight/model/plane_physics.h"
 
 namespace {
 constexpr int kBoostKind = 52;

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "flight/ground/mounting_element.h"
 #include "flight/model/attitude_angles.h"
 #include "flight/model/fast_maths.h"
-#include "flight/ground/mounting_element.h"
 #include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "flight/model/fast_maths.h"
 #include "flight/ground/mounting_element.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 
 namespace {

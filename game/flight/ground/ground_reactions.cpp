@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "flight/model/fast_maths.h"
 #include "flight/ground/mounting_element.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "flight/model/fast_maths.h"
 #include "flight/data/phys_data.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 

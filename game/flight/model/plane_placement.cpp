@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "flight/model/atmosphere.h"
-#include "flight/engines/engine_element.h"
-#include "flight/model/fast_maths.h"
-#include "flight/ground/mounting_element.h"
 #include "flight/data/phys_data.h"
+#include "flight/engines/engine_element.h"
+#include "flight/ground/mounting_element.h"
+#include "flight/model/atmosphere.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "flight/data/phys_data.h"
 #include "flight/engines/engine_element.h"
 #include "flight/model/fast_maths.h"
-#include "flight/data/phys_data.h"
 #include "flight/model/plane_physics.h"
 
 namespace {

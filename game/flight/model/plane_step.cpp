@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "flight/data/phys_data.h"
+#include "flight/ground/mounting_element.h"
 #include "flight/model/atmosphere.h"
 #include "flight/model/fast_maths.h"
-#include "flight/ground/mounting_element.h"
-#include "flight/data/phys_data.h"
 #include "flight/model/plane_physics.h"
 
 namespace {

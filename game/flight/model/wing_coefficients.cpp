@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "flight/model/fast_maths.h"
 #include "flight/data/phys_data.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "flight/data/phys_data.h"
 #include "flight/model/altitude_drag.h"
 #include "flight/model/fast_maths.h"
-#include "flight/data/phys_data.h"
 #include "flight/model/plane_physics.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flight/stores/cargo_drop.h"
 #include "flight/data/phys_data.h"
 #include "flight/model/plane_physics.h"
+#include "flight/stores/cargo_drop.h"
 
 namespace {
 

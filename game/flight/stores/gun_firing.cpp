@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "flight/model/fast_maths.h"
-#include "flight/stores/gun_element.h"
+#include "flight/bodies/simple_body.h"
 #include "flight/data/phys_data.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
-#include "flight/bodies/simple_body.h"
+#include "flight/stores/gun_element.h"
 
 namespace {
 

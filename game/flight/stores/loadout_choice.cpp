@@ -2,9 +2,9 @@
 // type's payload budget and the stations' capacities, written into the
 // chosen load words (the racks are built from them by the plane).
 
-#include "flight/stores/bay_or_rack.h"
 #include "flight/data/phys_data.h"
 #include "flight/model/plane_physics.h"
+#include "flight/stores/bay_or_rack.h"
 #include "flight/stores/store_tables.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flight/stores/bay_or_rack.h"
 #include "flight/bodies/cylindrical_body.h"
-#include "flight/model/fast_maths.h"
 #include "flight/data/phys_data.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
+#include "flight/stores/bay_or_rack.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "flight/engines/engine_element.h"
 #include "flight/elements/fuel_tank.h"
+#include "flight/engines/engine_element.h"
 #include "flight/ground/mounting_element.h"
 
 namespace FLIGHT_TESTING {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "flight/engines/engine_element.h"
 #include "flight/elements/fuselage_element.h"
+#include "flight/elements/wing_element.h"
+#include "flight/engines/engine_element.h"
 #include "flight/ground/mounting_element.h"
 #include "flight/model/plane_physics.h"
-#include "flight/elements/wing_element.h"
 #include "flight_test_support.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "files/read_file_system.h"
 #include "files/text_buffer.h"
-#include "flight/stores/bay_or_rack.h"
 #include "flight/elements/effect_sources.h"
+#include "flight/stores/bay_or_rack.h"
 #include "flight/stores/store_tables.h"
 #include "flight_test_support.h"
 #include "gamedata/store_table_writer.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "files/read_file_system.h"
-#include "flight/engines/engine_element.h"
 #include "flight/data/phys_data.h"
+#include "flight/engines/engine_element.h"
 #include "flight/model/plane_physics.h"
 #include "flight/testing/multi_engine_type.h"
 #include "flight/testing/test_plane.h"

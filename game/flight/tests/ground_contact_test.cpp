@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "files/read_file_system.h"
-#include "flight/ground/mounting_element.h"
 #include "flight/data/phys_data.h"
+#include "flight/ground/mounting_element.h"
 #include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 #include "mounting_fixture.h"

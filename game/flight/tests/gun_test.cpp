@@ -8,10 +8,10 @@
 
 #include "files/read_file_system.h"
 #include "files/text_buffer.h"
+#include "flight/bodies/simple_body.h"
+#include "flight/data/phys_data.h"
 #include "flight/stores/gun_element.h"
 #include "flight/stores/gun_table.h"
-#include "flight/data/phys_data.h"
-#include "flight/bodies/simple_body.h"
 #include "flight_test_support.h"
 #include "gamedata/gun_table_writer.h"
 

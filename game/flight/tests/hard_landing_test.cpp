@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "fighter_in_flight.h"
-#include "flight/model/attitude_angles.h"
-#include "flight/ground/mounting_element.h"
 #include "flight/data/phys_data.h"
+#include "flight/ground/mounting_element.h"
+#include "flight/model/attitude_angles.h"
 #include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "flight/model/fast_maths.h"
 #include "flight/ground/mounting_element.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 #include "mounting_fixture.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "flight/stores/bay_or_rack.h"
 #include "flight/bodies/cylindrical_body.h"
+#include "flight/stores/bay_or_rack.h"
 #include "flight/stores/store_tables.h"
 #include "flight_test_support.h"
 #include "gamedata/store_table_writer.h"

@@ -7,9 +7,9 @@
 
 #include "files/read_file_system.h"
 #include "files/tests/fatal_catcher.h"
-#include "flight/elements/element.h"
 #include "flight/data/phys_data.h"
 #include "flight/data/physics_errors.h"
+#include "flight/elements/element.h"
 #include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 #include "gamedata/tests/archive_fixture.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "files/read_file_system.h"
-#include "flight/engines/engine_element.h"
 #include "flight/data/phys_data.h"
-#include "flight/model/plane_physics.h"
+#include "flight/engines/engine_element.h"
 #include "flight/engines/prop_engine.h"
+#include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 #include "flight_test_support.h"
 

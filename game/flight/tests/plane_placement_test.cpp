@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "flight/engines/engine_element.h"
 #include "flight/data/phys_data.h"
-#include "flight/model/plane_physics.h"
+#include "flight/engines/engine_element.h"
 #include "flight/engines/prop_engine.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "files/read_file_system.h"
 #include "files/tests/fatal_catcher.h"
-#include "flight/elements/fuel_tank.h"
-#include "flight/ground/mounting_element.h"
 #include "flight/data/phys_data.h"
 #include "flight/data/physics_errors.h"
+#include "flight/elements/fuel_tank.h"
+#include "flight/ground/mounting_element.h"
 #include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 

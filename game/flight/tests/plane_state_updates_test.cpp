@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "flight/model/atmosphere.h"
 #include "flight/data/phys_data.h"
+#include "flight/model/atmosphere.h"
 #include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 

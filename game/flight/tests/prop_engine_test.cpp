@@ -5,8 +5,8 @@
 #include <string>
 
 #include "flight/data/phys_data.h"
-#include "flight/model/plane_physics.h"
 #include "flight/engines/prop_engine.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "flight/elements/control_surfaces.h"
 #include "flight/elements/gear_leg.h"
-#include "flight/model/plane_physics.h"
 #include "flight/elements/tail_elements.h"
+#include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 
 namespace {

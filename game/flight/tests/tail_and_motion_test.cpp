@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "flight/model/fast_maths.h"
 #include "flight/data/phys_data.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 #include "flight_test_support.h"
 

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "files/read_file_system.h"
-#include "flight/ground/mounting_element.h"
 #include "flight/data/phys_data.h"
+#include "flight/ground/mounting_element.h"
 #include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 #include "flight_test_support.h"

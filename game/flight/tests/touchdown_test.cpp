@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "flight/ground/mounting_element.h"
 #include "flight/data/phys_data.h"
+#include "flight/ground/mounting_element.h"
 #include "flight/model/plane_physics.h"
 #include "mounting_fixture.h"
 

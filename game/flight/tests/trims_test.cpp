@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "fighter_in_flight.h"
-#include "flight/stores/gun_element.h"
 #include "flight/model/plane_physics.h"
+#include "flight/stores/gun_element.h"
 #include "flight/testing/test_plane.h"
 #include "flight_test_support.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "flight/model/altitude_drag.h"
 #include "flight/data/phys_data.h"
+#include "flight/model/altitude_drag.h"
 #include "flight/model/plane_physics.h"
 #include "plain_wing_fixture.h"
 

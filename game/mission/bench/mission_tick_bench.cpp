@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "mission/core/area_query.h"
-#include "mission/player/flight_end_state.h"
 #include "mission/core/mission_registry.h"
 #include "mission/core/moving_object_bins.h"
+#include "mission/player/flight_end_state.h"
 #include "mission/player/player_collisions.h"
 #include "mission/testing/fake_collision_subjects.h"
 #include "scene/objects/scene_object.h"

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "mission/core/area_query.h"
-#include "mission/weapons/live_projectiles.h"
 #include "mission/core/mission_registry.h"
+#include "mission/testing/fake_projectile_world.h"
+#include "mission/weapons/live_projectiles.h"
 #include "mission/weapons/projectile.h"
 #include "mission/weapons/rocket.h"
-#include "mission/testing/fake_projectile_world.h"
 #include "scene/objects/scene_object.h"
 
 namespace {

@@ -10,20 +10,20 @@
 #include <vector>
 
 #include "core/maths/vector.h"
-#include "mission/records/film_recording.h"
-#include "mission/player/flight_timers.h"
-#include "mission/records/game_log.h"
 #include "mission/core/mission.h"
 #include "mission/core/mission_condition_table.h"
-#include "mission/weapons/mission_object_types.h"
 #include "mission/core/mission_runtime.h"
 #include "mission/core/mission_world_time.h"
 #include "mission/core/moving_object_bins.h"
-#include "mission/network/network_steps.h"
-#include "mission/player/player_control_input.h"
-#include "mission/player/player_flight.h"
 #include "mission/core/timed_calls.h"
 #include "mission/core/world_mission_services.h"
+#include "mission/network/network_steps.h"
+#include "mission/player/flight_timers.h"
+#include "mission/player/player_control_input.h"
+#include "mission/player/player_flight.h"
+#include "mission/records/film_recording.h"
+#include "mission/records/game_log.h"
+#include "mission/weapons/mission_object_types.h"
 #include "script/script_mission.h"
 
 class LIVE_PROJECTILES;

@@ -5,9 +5,9 @@
 #include "base/events/game_clock.h"
 #include "base/text_format.h"
 #include "mission/core/mission_condition_table.h"
-#include "mission/player/mission_flight.h"
 #include "mission/core/mission_timers.h"
 #include "mission/network/network_steps.h"
+#include "mission/player/mission_flight.h"
 #include "world/crater_registry.h"
 #include "world/terrain_world/ground_object.h"
 

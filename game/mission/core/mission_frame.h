@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string>
 
+#include "mission/core/mission_timers.h"
 #include "mission/player/flight_end_state.h"
 #include "mission/player/frame_time_average.h"
-#include "mission/core/mission_timers.h"
 
 class MISSION_CONDITION_TABLE;
 

@@ -1,10 +1,10 @@
 #include "mission/core/mission_script_game.h"
 
 #include "base/interfaces.h"
-#include "mission/records/game_log.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_condition_table.h"
 #include "mission/core/mission_conditions.h"
+#include "mission/records/game_log.h"
 #include "world/airfield/airfield_host.h"
 #include "world/production.h"
 

@@ -2,9 +2,9 @@
 // result display with its online waits, the continue prompt, and leaving.
 
 #include "base/text_format.h"
-#include "mission/player/mission_flight.h"
 #include "mission/core/mission_frame.h"
 #include "mission/network/network_steps.h"
+#include "mission/player/mission_flight.h"
 
 namespace MISSION_LOOP {
 

@@ -8,8 +8,8 @@
 #include "base/interfaces.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
-#include "mission/player/mission_flight.h"
 #include "mission/core/mission_groups.h"
+#include "mission/player/mission_flight.h"
 #include "net/client/game_client.h"
 
 namespace MISSION_LOOP {

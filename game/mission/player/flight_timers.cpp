@@ -2,8 +2,8 @@
 
 #include "base/text_format.h"
 #include "core/base/byte_order.h"
-#include "mission/player/flight_end_state.h"
 #include "mission/core/timed_calls.h"
+#include "mission/player/flight_end_state.h"
 
 namespace MISSION_LOOP {
 

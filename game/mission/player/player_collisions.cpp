@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "mission/core/area_query.h"
+#include "mission/core/mission_registry.h"
 #include "mission/player/collision_subjects.h"
 #include "mission/player/flight_end_state.h"
-#include "mission/core/mission_registry.h"
 #include "world/interface_object.h"
 
 namespace MISSION_LOOP {

@@ -8,10 +8,10 @@
 #include "base/events/time_events.h"
 #include "flight/bodies/cylindrical_body_adapter.h"
 #include "flight/testing/fake_cylinder_body.h"
-#include "mission/weapons/bomb.h"
-#include "mission/weapons/live_projectiles.h"
 #include "mission/core/mission_registry.h"
 #include "mission/testing/fake_projectile_world.h"
+#include "mission/weapons/bomb.h"
+#include "mission/weapons/live_projectiles.h"
 #include "scene/objects/scene_object.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "mission/weapons/cartridge.h"
-#include "mission/weapons/live_projectiles.h"
 #include "mission/core/mission_registry.h"
 #include "mission/testing/fake_projectile_world.h"
+#include "mission/weapons/cartridge.h"
+#include "mission/weapons/live_projectiles.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "base/text_format.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "mission/core/timed_calls.h"
 #include "mission/player/flight_end_state.h"
 #include "mission/testing/fake_flight_timer_world.h"
-#include "mission/core/timed_calls.h"
 
 namespace {
 

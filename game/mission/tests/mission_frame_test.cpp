@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "mission/player/frame_time_average.h"
 #include "mission/core/mission_frame.h"
 #include "mission/network/network_steps.h"
+#include "mission/player/frame_time_average.h"
 #include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_mission_flight.h"
 #include "mission/testing/fake_mission_network.h"

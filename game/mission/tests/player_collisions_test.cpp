@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "mission/core/area_query.h"
-#include "mission/player/flight_end_state.h"
 #include "mission/core/mission_registry.h"
+#include "mission/player/flight_end_state.h"
 #include "mission/player/player_collisions.h"
 #include "mission/testing/fake_collision_subjects.h"
 #include "scene/objects/scene_object.h"

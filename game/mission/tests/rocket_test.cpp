@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "mission/weapons/live_projectiles.h"
 #include "mission/core/mission_registry.h"
-#include "mission/weapons/rocket.h"
 #include "mission/testing/fake_projectile_world.h"
+#include "mission/weapons/live_projectiles.h"
+#include "mission/weapons/rocket.h"
 #include "scene/objects/scene_object.h"
 
 namespace {

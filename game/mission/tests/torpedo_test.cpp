@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "flight/testing/fake_cylinder_body.h"
-#include "mission/weapons/live_projectiles.h"
 #include "mission/core/mission_registry.h"
 #include "mission/testing/fake_projectile_world.h"
+#include "mission/weapons/live_projectiles.h"
 #include "mission/weapons/torpedo.h"
 #include "scene/objects/scene_object.h"
 

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <memory>
 
-#include "mission/weapons/live_projectiles.h"
 #include "mission/core/mission_registry.h"
-#include "mission/weapons/projectile.h"
 #include "mission/testing/fake_projectile_world.h"
 #include "mission/testing/tracer_fixtures.h"
+#include "mission/weapons/live_projectiles.h"
+#include "mission/weapons/projectile.h"
 #include "mission/weapons/tracer_draw.h"
 #include "render/device/render_interface.h"
 #include "render/frontend/render_frontend.h"

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "flight/testing/fake_cylinder_body.h"
-#include "mission/weapons/bomb.h"
-#include "mission/weapons/live_projectiles.h"
 #include "mission/core/mission_registry.h"
-#include "mission/weapons/projectile.h"
-#include "mission/weapons/rocket.h"
 #include "mission/testing/fake_projectile_world.h"
 #include "mission/testing/fake_weapon_film.h"
+#include "mission/weapons/bomb.h"
+#include "mission/weapons/live_projectiles.h"
+#include "mission/weapons/projectile.h"
+#include "mission/weapons/rocket.h"
 #include "mission/weapons/torpedo.h"
 #include "mission/weapons/world_projectile_world.h"
 

@@ -10,9 +10,9 @@
 
 #include "base/testing/scoped_interface.h"
 #include "mission/core/area_query.h"
+#include "mission/testing/fake_projectile_world.h"
 #include "mission/weapons/plane_targets.h"
 #include "mission/weapons/projectile.h"
-#include "mission/testing/fake_projectile_world.h"
 #include "mission/weapons/world_projectile_world.h"
 #include "scene/objects/scene_object.h"
 #include "world/collision_file_writer.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "mission/core/mission_registry.h"
 #include "mission/weapons/bomb.h"
 #include "mission/weapons/cartridge.h"
-#include "mission/core/mission_registry.h"
 #include "mission/weapons/projectile.h"
 #include "mission/weapons/torpedo.h"
 #include "mission/weapons/weapon_film.h"

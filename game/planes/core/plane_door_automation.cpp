@@ -5,8 +5,8 @@
 // commands with their sound.
 
 #include "planes/core/plane.h"
-#include "planes/drawing/plane_sounds.h"
 #include "planes/core/plane_type_list.h"
+#include "planes/drawing/plane_sounds.h"
 
 namespace PLANES {
 namespace {

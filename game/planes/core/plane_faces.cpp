@@ -5,8 +5,8 @@
 
 #include "planes/core/plane.h"
 #include "planes/core/plane_group.h"
-#include "planes/damage/plane_parts.h"
 #include "planes/crew/plane_pilot.h"
+#include "planes/damage/plane_parts.h"
 #include "scene/objects/scene_object.h"
 
 namespace PLANES {

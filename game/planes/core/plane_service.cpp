@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "flight/stores/gun_element.h"
-#include "planes/weapons/gun_manager.h"
 #include "planes/core/plane.h"
+#include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_gunners.h"
 
 namespace PLANES {

@@ -11,8 +11,8 @@
 #include "flight/stores/gun_table.h"
 #include "flight/stores/store_tables.h"
 #include "planes/core/plane.h"
-#include "planes/damage/plane_break_levels.h"
 #include "planes/core/plane_group.h"
+#include "planes/damage/plane_break_levels.h"
 
 namespace PLANES {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/runtime/wakeup.h"
-#include "planes/drawing/keyed_animations.h"
 #include "planes/crew/parachutist.h"
+#include "planes/drawing/keyed_animations.h"
 #include "scene/objects/scene_object.h"
 #include "scene/tracks/object_animation.h"
 

@@ -8,13 +8,13 @@
 #include "base/packed_positions.h"
 #include "base/small_utilities.h"
 #include "core/base/byte_order.h"
-#include "planes/crew/parachute_target.h"
-#include "planes/crew/parachutist_host.h"
 #include "planes/core/plane.h"
-#include "planes/damage/plane_hits.h"
 #include "planes/core/plane_world.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/parachute_target.h"
+#include "planes/crew/parachutist_host.h"
 #include "planes/crew/wreck_ring.h"
+#include "planes/damage/plane_hits.h"
 #include "scene/objects/scene_object.h"
 
 namespace PLANES {

@@ -9,11 +9,11 @@
 #include "core/base/debug_log.h"
 #include "core/maths/matrix.h"
 #include "planes/core/plane.h"
-#include "planes/damage/plane_part.h"
-#include "planes/damage/plane_parts.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_world.h"
 #include "planes/crew/wreck_world.h"
+#include "planes/damage/plane_part.h"
+#include "planes/damage/plane_parts.h"
 #include "scene/objects/scene_object.h"
 
 namespace PLANES {

@@ -12,12 +12,12 @@
 #include "flight/stores/bay_or_rack.h"
 #include "flight/stores/gun_element.h"
 #include "planes/core/plane.h"
-#include "planes/weapons/plane_gunners.h"
-#include "planes/damage/plane_hits.h"
-#include "planes/damage/plane_parts.h"
-#include "planes/crew/plane_pilot.h"
 #include "planes/core/plane_world.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/plane_pilot.h"
+#include "planes/damage/plane_hits.h"
+#include "planes/damage/plane_parts.h"
+#include "planes/weapons/plane_gunners.h"
 #include "world/game_object.h"
 
 namespace PLANES {

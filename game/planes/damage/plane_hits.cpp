@@ -10,10 +10,10 @@
 #include "base/small_utilities.h"
 #include "flight/data/phys_data.h"
 #include "planes/core/plane.h"
-#include "planes/damage/plane_hits.h"
-#include "planes/damage/plane_parts.h"
 #include "planes/core/plane_world.h"
 #include "planes/core/player_plane.h"
+#include "planes/damage/plane_hits.h"
+#include "planes/damage/plane_parts.h"
 #include "world/engine_effects.h"
 
 namespace PLANES {

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "core/maths/matrix.h"
-#include "planes/damage/plane_parts.h"
 #include "planes/core/plane_world.h"
+#include "planes/damage/plane_parts.h"
 #include "scene/objects/scene_object.h"
 #include "world/engine_effects.h"
 #include "world/interface_object.h"

@@ -7,13 +7,13 @@
 
 #include "base/interfaces.h"
 #include "core/base/byte_order.h"
-#include "flight/stores/gun_element.h"
 #include "flight/ground/mounting_element.h"
-#include "planes/weapons/gun_manager.h"
+#include "flight/stores/gun_element.h"
 #include "planes/core/plane.h"
-#include "planes/weapons/plane_gunners.h"
 #include "planes/core/plane_scene.h"
 #include "planes/core/plane_type_list.h"
+#include "planes/weapons/gun_manager.h"
+#include "planes/weapons/plane_gunners.h"
 #include "world/defs/game_def.h"
 
 namespace PLANES {

@@ -8,14 +8,14 @@
 #include <cmath>
 
 #include "base/interfaces.h"
+#include "flight/data/phys_data.h"
 #include "flight/elements/effect_sources.h"
 #include "flight/ground/mounting_element.h"
-#include "flight/data/phys_data.h"
 #include "planes/core/plane.h"
-#include "planes/damage/plane_parts.h"
 #include "planes/core/plane_scene.h"
 #include "planes/core/plane_state_host.h"
 #include "planes/core/plane_world.h"
+#include "planes/damage/plane_parts.h"
 #include "scene/objects/scene_object.h"
 #include "world/smoke_sources.h"
 

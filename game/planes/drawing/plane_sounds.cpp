@@ -8,10 +8,10 @@
 #include "base/interfaces.h"
 #include "files/fatal_report.h"
 #include "flight/engines/engine_element.h"
-#include "planes/weapons/gun_manager.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_state_host.h"
 #include "planes/core/plane_type_list.h"
+#include "planes/weapons/gun_manager.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
 

@@ -5,14 +5,14 @@
 
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
+#include "mission/core/game_mission_runtime.h"
 #include "mission/player/flight_end_state.h"
 #include "mission/records/game_log.h"
-#include "mission/core/game_mission_runtime.h"
 #include "net/client/game_client.h"
-#include "planes/hosts/program_force_feedback.h"
+#include "planes/core/plane.h"
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist.h"
-#include "planes/core/plane.h"
+#include "planes/hosts/program_force_feedback.h"
 #include "world/defs/game_def.h"
 
 namespace PLANES {

@@ -4,8 +4,8 @@
 
 #include "core/base/debug_log.h"
 #include "flight/bodies/cylindrical_body_adapter.h"
-#include "mission/weapons/bomb.h"
 #include "mission/core/game_mission_runtime.h"
+#include "mission/weapons/bomb.h"
 #include "mission/weapons/live_projectiles.h"
 #include "mission/weapons/rocket.h"
 #include "mission/weapons/torpedo.h"

@@ -5,8 +5,8 @@
 // list are the warm-up when model preloading is on), and the planes' way to
 // the kept fire and store models they hang on their models.
 
-#include "planes/drawing/plane_kept_models.h"
 #include "planes/core/plane_type_list.h"
+#include "planes/drawing/plane_kept_models.h"
 
 namespace PLANES {
 

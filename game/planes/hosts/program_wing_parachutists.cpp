@@ -7,10 +7,10 @@
 #include "core/maths/matrix.h"
 #include "core/maths/vector.h"
 #include "flight/stores/gun_element.h"
-#include "planes/weapons/gun_manager.h"
-#include "planes/crew/parachutist.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/parachutist.h"
+#include "planes/weapons/gun_manager.h"
 #include "scene/objects/scene_object.h"
 
 namespace PLANES {

@@ -9,8 +9,8 @@
 #include "core/base/byte_order.h"
 #include "flight/elements/fuel_tank.h"
 #include "planes/core/plane.h"
-#include "planes/replication/plane_replication.h"
 #include "planes/core/plane_type_list.h"
+#include "planes/replication/plane_replication.h"
 
 namespace PLANES {
 

@@ -7,13 +7,13 @@
 
 #include <cmath>
 
-#include "flight/stores/bay_or_rack.h"
 #include "flight/bodies/cylindrical_body.h"
 #include "flight/bodies/round_body.h"
 #include "flight/bodies/simple_body.h"
+#include "flight/stores/bay_or_rack.h"
 #include "planes/core/plane.h"
-#include "planes/weapons/plane_stores.h"
 #include "planes/core/plane_type_list.h"
+#include "planes/weapons/plane_stores.h"
 #include "world/defs/game_def.h"
 
 namespace PLANES {

@@ -8,13 +8,13 @@
 #include <cmath>
 
 #include "base/interfaces.h"
-#include "flight/stores/bay_or_rack.h"
 #include "flight/elements/element.h"
-#include "planes/weapons/gun_manager.h"
+#include "flight/stores/bay_or_rack.h"
 #include "planes/core/plane.h"
-#include "planes/weapons/plane_gunners.h"
-#include "planes/replication/plane_network.h"
 #include "planes/core/plane_type_record.h"
+#include "planes/replication/plane_network.h"
+#include "planes/weapons/gun_manager.h"
+#include "planes/weapons/plane_gunners.h"
 
 namespace PLANES {
 

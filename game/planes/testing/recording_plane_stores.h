@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "flight/stores/bay_or_rack.h"
 #include "flight/bodies/simple_body.h"
+#include "flight/stores/bay_or_rack.h"
 #include "planes/core/plane.h"
 #include "planes/weapons/plane_stores.h"
 

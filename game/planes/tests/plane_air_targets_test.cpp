@@ -15,9 +15,9 @@
 
 #include "core/maths/random15.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_world.h"
 #include "planes/weapons/plane_air_targets.h"
 #include "planes/weapons/plane_gunners.h"
-#include "planes/core/plane_world.h"
 #include "scene/objects/scene_object.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "base/testing/scoped_interface.h"
+#include "planes/crew/wreck_ring.h"
 #include "planes/testing/fake_plane_world.h"
 #include "planes/testing/recording_wreck_world.h"
-#include "planes/crew/wreck_ring.h"
 
 namespace {
 

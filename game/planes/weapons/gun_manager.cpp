@@ -6,10 +6,10 @@
 #include "base/small_utilities.h"
 #include "flight/stores/gun_element.h"
 #include "planes/core/plane.h"
-#include "planes/weapons/plane_gunners.h"
-#include "planes/damage/plane_parts.h"
-#include "planes/weapons/plane_rounds.h"
 #include "planes/core/plane_world.h"
+#include "planes/damage/plane_parts.h"
+#include "planes/weapons/plane_gunners.h"
+#include "planes/weapons/plane_rounds.h"
 #include "scene/objects/scene_object.h"
 
 namespace PLANES {

@@ -6,13 +6,13 @@
 
 #include "core/base/byte_order.h"
 #include "flight/stores/gun_element.h"
-#include "planes/weapons/gun_manager.h"
 #include "planes/core/plane.h"
-#include "planes/weapons/plane_air_targets.h"
-#include "planes/damage/plane_parts.h"
-#include "planes/weapons/plane_rounds.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_world.h"
+#include "planes/damage/plane_parts.h"
+#include "planes/weapons/gun_manager.h"
+#include "planes/weapons/plane_air_targets.h"
+#include "planes/weapons/plane_rounds.h"
 #include "scene/objects/scene_object.h"
 #include "world/terrain_world/airfields.h"
 

@@ -2,10 +2,10 @@
 // chosen load words for each sortie, and the loadout chosen for a task.
 
 #include "flight/stores/bay_or_rack.h"
-#include "planes/weapons/loadout_windows.h"
 #include "planes/core/plane.h"
-#include "planes/drawing/plane_draw_controller.h"
 #include "planes/core/plane_type_list.h"
+#include "planes/drawing/plane_draw_controller.h"
+#include "planes/weapons/loadout_windows.h"
 #include "world/defs/game_def.h"
 
 namespace PLANES {

@@ -7,11 +7,11 @@
 #include "flight/stores/bay_or_rack.h"
 #include "flight/stores/store_tables.h"
 #include "planes/core/plane.h"
-#include "planes/damage/plane_parts.h"
-#include "planes/weapons/plane_stores.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_world.h"
 #include "planes/core/player_plane.h"
+#include "planes/damage/plane_parts.h"
+#include "planes/weapons/plane_stores.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
 

@@ -11,8 +11,8 @@
 
 #include "base/testing/scoped_interface.h"
 #include "files/game_texts.h"
-#include "mission/player/flight_end_state.h"
 #include "mission/core/game_mission_runtime.h"
+#include "mission/player/flight_end_state.h"
 #include "mission/testing/fake_condition_world.h"
 #include "mission/testing/fake_mission_flight.h"
 #include "mission/testing/fake_world_clock.h"

@@ -14,8 +14,8 @@
 #include "film/film_playback.h"
 #include "film/film_writer.h"
 #include "film/testing/film_opcodes.h"
-#include "mission/testing/fake_view_command_host.h"
 #include "mission/player/view_commands.h"
+#include "mission/testing/fake_view_command_host.h"
 #include "sortie/program_view_host.h"
 #include "testing/scratch_folder.h"
 
