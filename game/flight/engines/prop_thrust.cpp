@@ -2,10 +2,10 @@
 // the fixed-pitch correction, a stopped propeller's drag and the drag of the
 // cooling flaps.
 
-#include "flight/model/fast_maths.h"
 #include "flight/data/phys_data.h"
-#include "flight/model/plane_physics.h"
 #include "flight/engines/prop_engine.h"
+#include "flight/model/fast_maths.h"
+#include "flight/model/plane_physics.h"
 
 namespace {
 namespace AT {
@@ -30,7 +30,7 @@ using FLIGHT::MinOf;
 float PLN_PROP_ENGINE::ComputeThrust(bool update) {
     if (owner == nullptr || data == nullptr)
         return 0.0f;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const PLN_PHYS_DATA& d = *data;
     if (strength <= 0.0f) {
         running = 0;

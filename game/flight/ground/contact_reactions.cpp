@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "flight/model/fast_maths.h"
-#include "flight/ground/mounting_element.h"
 #include "flight/data/phys_data.h"
+#include "flight/ground/mounting_element.h"
+#include "flight/model/fast_maths.h"
 #include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 
@@ -48,7 +48,7 @@ struct GROUND_TURN {
 void PLN_MOUNTING::ComputeContactReactions(const VECTOR3& force) {
     if (owner == nullptr || data == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const bool three = ThreePoint();
     VECTOR3 previous[6];
     for (int i = 0; i < 6; ++i) {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <tuple>
 
+#include "flight/ground/mounting_element.h"
 #include "flight/model/attitude_angles.h"
 #include "flight/model/fast_maths.h"
-#include "flight/ground/mounting_element.h"
 #include "flight/model/plane_physics.h"
 
 namespace {
@@ -166,7 +166,7 @@ void PLN_PHYS::IntegrateGroundPosition() {
 }
 
 void PLN_MOUNTING::CheckGroundClearance() {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const float ground = m.groundHeight + (m.onShipDeck != 0 ? m.deckHeight : 0.0f);
     const float h = static_cast<float>(m.worldPosition[1]) - ground + restDepth;
     const float tol = ContactTolerance();

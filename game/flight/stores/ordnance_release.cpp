@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flight/stores/bay_or_rack.h"
 #include "flight/bodies/cylindrical_body.h"
 #include "flight/data/phys_data.h"
 #include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
+#include "flight/stores/bay_or_rack.h"
 #include "flight/stores/store_tables.h"
 
 namespace {
@@ -89,7 +89,7 @@ void PLN_BAY_OR_RACK::TakeOrdnanceMass(unsigned mass) {
 
 void PLN_BAY_OR_RACK::MarkReleased() {
     damaged = 1;
-    owner->damaged = 1;
+    owner->MarkDamaged();
 }
 
 void PLN_BAY_OR_RACK::ApplyWindDrift(PHYS_ROUND_BODY& body) const {
