@@ -3,6 +3,11 @@
 #include <utility>
 
 #include "base/interfaces.h"
+#include "defs/camp_alliances.h"
+#include "defs/current_definitions.h"
+#include "defs/game_def.h"
+#include "defs/game_definitions.h"
+#include "defs/plane_types.h"
 #include "film/film_writer.h"
 #include "mission/player/mission_flight.h"
 #include "mission/records/pilot_file.h"
@@ -11,11 +16,6 @@
 #include "planes/core/player_plane.h"
 #include "prefs/game_config.h"
 #include "sortie/film_world_values.h"
-#include "world/defs/camp_alliances.h"
-#include "world/defs/current_definitions.h"
-#include "world/defs/game_def.h"
-#include "world/defs/plane_types.h"
-#include "world/game_definitions.h"
 
 namespace SORTIE {
 

@@ -1,4 +1,4 @@
-#include "world/defs/arena_file.h"
+#include "defs/arena_file.h"
 
 #include <cstring>
 #include <string>

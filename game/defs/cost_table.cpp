@@ -1,4 +1,4 @@
-#include "world/defs/cost_table.h"
+#include "defs/cost_table.h"
 
 #include "core/base/byte_order.h"
 

@@ -8,9 +8,9 @@
 #include "base/checksums.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "defs/game_def.h"
+#include "defs/plane_names.h"
 #include "files/cfg_file.h"
-#include "world/defs/game_def.h"
-#include "world/defs/plane_names.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The program's game definitions as the start-up steps, transitions and
 // logs ask for them: GAME_DEFINITIONS answered from the current GAME_DEF.
 
-#include "world/game_definitions.h"
+#include "defs/game_definitions.h"
 
 class CURRENT_GAME_DEFINITIONS : public GAME_DEFINITIONS {
 public:

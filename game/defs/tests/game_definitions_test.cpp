@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "base/testing/scoped_interface.h"
+#include "defs/current_definitions.h"
+#include "defs/game_def.h"
+#include "defs/plane_names.h"
+#include "defs/testing/fake_plane_types.h"
 #include "files/read_file_system.h"
 #include "flight/data/realism_option_sets.h"
 #include "flight/data/realism_options.h"
-#include "world/defs/current_definitions.h"
-#include "world/defs/game_def.h"
-#include "world/defs/plane_names.h"
-#include "world/testing/fake_plane_types.h"
 
 namespace {
 

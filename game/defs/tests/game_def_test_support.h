@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "base/testing/scoped_interface.h"
+#include "defs/camp_alliances.h"
+#include "defs/game_def.h"
+#include "defs/plane_names.h"
+#include "defs/testing/fake_plane_types.h"
 #include "files/cfg_file.h"
 #include "flight/testing/fake_physics_options.h"
-#include "world/defs/camp_alliances.h"
-#include "world/defs/game_def.h"
-#include "world/defs/plane_names.h"
-#include "world/testing/fake_plane_types.h"
 
 namespace GAME_DEF_TESTING {
 

@@ -1,3 +1,3 @@
-#include "world/game_definitions.h"
+#include "defs/game_definitions.h"
 
 GAME_DEFINITIONS::~GAME_DEFINITIONS() = default;

@@ -1,6 +1,6 @@
-#include "world/defs/ordnance_windows.h"
+#include "defs/ordnance_windows.h"
 
-#include "world/defs/game_def.h"
+#include "defs/game_def.h"
 
 bool OrdnanceWindowOpen(std::int32_t start, std::int32_t stop, std::uint32_t elapsed) {
     const std::int64_t now = elapsed;

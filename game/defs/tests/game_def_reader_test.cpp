@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "defs/game_def.h"
+#include "defs/tests/game_def_test_support.h"
 #include "files/cfg_file.h"
-#include "world/defs/game_def.h"
-#include "world/tests/game_def_test_support.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "world/defs/camp_alliances.h"
+#include "defs/camp_alliances.h"
 
 #include <gtest/gtest.h>
 
-#include "world/tests/game_def_test_support.h"
+#include "defs/tests/game_def_test_support.h"
 
 namespace {
 

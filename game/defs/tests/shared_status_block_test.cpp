@@ -1,4 +1,4 @@
-#include "world/defs/shared_status_block.h"
+#include "defs/shared_status_block.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "world/defs/plane_types.h"
+#include "defs/plane_types.h"
 
 namespace GAME_TESTING {
 

@@ -1,12 +1,12 @@
-#include "world/defs/arena_file.h"
+#include "defs/arena_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
 
+#include "defs/tests/game_def_test_support.h"
 #include "testing/scratch_folder.h"
-#include "world/tests/game_def_test_support.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "core/base/byte_order.h"
+#include "defs/game_def.h"
 #include "files/word_scrambler.h"
-#include "world/defs/game_def.h"
 
 namespace {
 

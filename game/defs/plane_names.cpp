@@ -1,4 +1,4 @@
-#include "world/defs/plane_names.h"
+#include "defs/plane_names.h"
 
 #include <memory>
 
@@ -7,7 +7,7 @@
 #include "base/whash.h"
 #include "core/containers/array.h"
 #include "core/text/strings.h"
-#include "world/defs/plane_types.h"
+#include "defs/plane_types.h"
 
 namespace PLANE_NAMES {
 

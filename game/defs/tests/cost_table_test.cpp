@@ -1,4 +1,4 @@
-#include "world/defs/cost_table.h"
+#include "defs/cost_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "world/defs/named_values.h"
+#include "defs/named_values.h"
 
 #include <gtest/gtest.h>
 

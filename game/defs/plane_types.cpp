@@ -1,3 +1,3 @@
-#include "world/defs/plane_types.h"
+#include "defs/plane_types.h"
 
 PLANE_TYPES::~PLANE_TYPES() = default;

@@ -11,9 +11,9 @@
 
 #include "core/containers/array.h"
 #include "core/text/strings.h"
+#include "defs/camp_alliances.h"
+#include "defs/named_values.h"
 #include "flight/physics_options.h"
-#include "world/defs/camp_alliances.h"
-#include "world/defs/named_values.h"
 
 namespace GAME {
 class CFG_FILE;

@@ -1,4 +1,4 @@
-#include "world/defs/camp_alliances.h"
+#include "defs/camp_alliances.h"
 
 #include <cstring>
 #include <memory>

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/containers/array.h"
-#include "world/defs/game_def.h"
+#include "defs/game_def.h"
 
 namespace ARENA_FILE {
 

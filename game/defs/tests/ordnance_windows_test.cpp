@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "world/defs/game_def.h"
-#include "world/defs/ordnance_windows.h"
+#include "defs/game_def.h"
+#include "defs/ordnance_windows.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "world/game_definitions.h"
+#include "defs/game_definitions.h"
 
 namespace GAME_TESTING {
 

@@ -1,6 +1,6 @@
-#include "world/defs/current_definitions.h"
+#include "defs/current_definitions.h"
 
-#include "world/defs/game_def.h"
+#include "defs/game_def.h"
 
 bool CURRENT_GAME_DEFINITIONS::HasGameDefinition() {
     return CurrentGameDef() != nullptr;

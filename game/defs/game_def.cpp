@@ -1,4 +1,4 @@
-#include "world/defs/game_def.h"
+#include "defs/game_def.h"
 
 #include <ctime>
 
