@@ -2,8 +2,8 @@
 // entries and the end of the message (a read or write past either is a
 // finding).
 
+#include "defs/cost_table.h"
 #include "fuzz_engine.h"
-#include "world/defs/cost_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 1 << 20)

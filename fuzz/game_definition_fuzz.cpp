@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "defs/arena_file.h"
+#include "defs/game_def.h"
 #include "files/cfg_file.h"
 #include "files/word_scrambler.h"
 #include "fuzz_engine.h"
 #include "game_definition_fuzz.h"
-#include "world/defs/arena_file.h"
-#include "world/defs/game_def.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "base/interfaces.h"
+#include "defs/camp_alliances.h"
+#include "defs/testing/fake_plane_types.h"
 #include "flight/testing/fake_physics_options.h"
 #include "game_definition_fuzz.h"
-#include "world/defs/camp_alliances.h"
-#include "world/testing/fake_plane_types.h"
 
 namespace GAME_DEFINITION_FUZZ {
 

@@ -1,8 +1,8 @@
 #include "cockpit/film_or_live.h"
 
 #include "base/events/game_clock.h"
+#include "defs/game_def.h"
 #include "prefs/game_config.h"
-#include "world/defs/game_def.h"
 
 namespace COCKPIT {
 

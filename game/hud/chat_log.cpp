@@ -5,6 +5,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
+#include "defs/game_definitions.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "hud/chat_line.h"
@@ -16,7 +17,6 @@
 #include "render/drawing/draw2d.h"
 #include "screen2d/managers/screen_manager.h"
 #include "screen2d/managers/vex_screen_manager.h"
-#include "world/game_definitions.h"
 
 namespace {
 

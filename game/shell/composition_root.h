@@ -21,8 +21,8 @@
 //         command line and first step, the loop
 //   8     the end: interfaces removed, engine stopped  RemoveGameInterfaces, StopEngineModule
 //
-// The game definitions (world/defs) and the terrain worlds with their queries
-// (world/terrain_world) are the world's own, the network client (net) is the
+// The game definitions are their module's own (defs), the terrain worlds with
+// their queries the world's (world/terrain_world), the network client (net) is the
 // game client over the network library, the mission runtime (mission) also
 // answers what the mission scripts ask of the mission. Subsystems still to come (the
 // dialog toolkit, the screens, the world's sky and the sirens' sounds, the

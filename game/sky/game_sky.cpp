@@ -2,9 +2,9 @@
 
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "defs/game_def.h"
 #include "net/network_client.h"
 #include "sky/sky_colours.h"
-#include "world/defs/game_def.h"
 
 namespace SKY {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/events/game_clock.h"
+#include "defs/game_def.h"
 #include "prefs/game_config.h"
-#include "world/defs/game_def.h"
 
 namespace SORTIE {
 

@@ -6,6 +6,8 @@
 #include "cockpit/hosts/program_instruments.h"
 #include "cockpit/view_state.h"
 #include "controls/hosts/program_screen_modes.h"
+#include "defs/current_definitions.h"
+#include "defs/game_def.h"
 #include "hud/hosts/program_chat_network.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_frame.h"
@@ -23,8 +25,6 @@
 #include "sortie/flight_displays.h"
 #include "sortie/program_exit_plane.h"
 #include "sortie/program_plane_targets.h"
-#include "world/defs/current_definitions.h"
-#include "world/defs/game_def.h"
 
 namespace SORTIE {
 

@@ -2,6 +2,7 @@
 
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "defs/game_def.h"
 #include "mission/core/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "planes/core/plane.h"
@@ -10,7 +11,6 @@
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist.h"
 #include "sortie/program_parachutists.h"
-#include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
 
 namespace SORTIE {

@@ -4,6 +4,11 @@
 
 #include "base/interfaces.h"
 #include "cockpit/view_state.h"
+#include "defs/camp_alliances.h"
+#include "defs/current_definitions.h"
+#include "defs/game_def.h"
+#include "defs/game_definitions.h"
+#include "defs/plane_types.h"
 #include "film/film_writer.h"
 #include "mission/player/mission_flight.h"
 #include "mission/player/player_flight.h"
@@ -14,11 +19,6 @@
 #include "prefs/game_config.h"
 #include "sortie/film_world_values.h"
 #include "sortie/program_film_world.h"
-#include "world/defs/camp_alliances.h"
-#include "world/defs/current_definitions.h"
-#include "world/defs/game_def.h"
-#include "world/defs/plane_types.h"
-#include "world/game_definitions.h"
 
 namespace SORTIE {
 

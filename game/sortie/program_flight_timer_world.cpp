@@ -1,8 +1,8 @@
 #include "sortie/program_flight_timer_world.h"
 
+#include "defs/shared_status_block.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/player/player_control_input.h"
-#include "world/defs/shared_status_block.h"
 
 namespace SORTIE {
 

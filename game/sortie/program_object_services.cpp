@@ -4,6 +4,7 @@
 
 #include "base/interfaces.h"
 #include "controls/hosts/program_mission_exit.h"
+#include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_frame.h"
@@ -12,7 +13,6 @@
 #include "net/client/gamer_client.h"
 #include "net/network_client.h"
 #include "planes/core/player_plane.h"
-#include "world/defs/game_def.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace SORTIE {

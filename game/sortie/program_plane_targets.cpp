@@ -5,12 +5,12 @@
 
 #include "cockpit/view_camera.h"
 #include "cockpit/view_state.h"
+#include "defs/current_definitions.h"
+#include "defs/game_def.h"
 #include "mission/core/mission.h"
 #include "mission/player/target_selection.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
-#include "world/defs/current_definitions.h"
-#include "world/defs/game_def.h"
 
 namespace SORTIE {
 

@@ -12,6 +12,8 @@
 #include "controls/hosts/program_mission_exit.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
+#include "defs/camp_alliances.h"
+#include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "film/film_writer.h"
 #include "mission/core/game_mission_runtime.h"
@@ -36,8 +38,6 @@
 #include "sortie/program_film_world.h"
 #include "sortie/program_parachutists.h"
 #include "sortie/program_view_host.h"
-#include "world/defs/camp_alliances.h"
-#include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
 
 namespace SORTIE {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/interfaces.h"
+#include "defs/camp_alliances.h"
 #include "files/game_texts.h"
 #include "film/film_writer.h"
 #include "hud/map_coords.h"
@@ -12,7 +13,6 @@
 #include "prefs/start_options.h"
 #include "script/script_game.h"
 #include "script/script_service.h"
-#include "world/defs/camp_alliances.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"

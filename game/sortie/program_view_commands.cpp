@@ -10,6 +10,7 @@
 #include "cockpit/view_state.h"
 #include "controls/hosts/program_screen_modes.h"
 #include "core/base/debug_log.h"
+#include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "film/film_writer.h"
 #include "mission/player/player_flight.h"
@@ -21,7 +22,6 @@
 #include "planes/weapons/plane_gunners.h"
 #include "sortie/program_plane_targets.h"
 #include "sound/sound_sources.h"
-#include "world/defs/game_def.h"
 #include "world/world_queries.h"
 
 namespace SORTIE {

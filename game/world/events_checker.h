@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/maths/vector.h"
-#include "world/defs/named_values.h"
+#include "defs/named_values.h"
 
 namespace W3 {
 

@@ -9,10 +9,10 @@
 #include "base/interfaces.h"
 #include "base/text_format.h"
 #include "core/runtime/settings.h"
+#include "defs/game_definitions.h"
 #include "platform/storage/whole_files.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
-#include "world/game_definitions.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "cockpit/displays/padlock_brackets.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_state.h"
+#include "defs/game_def.h"
 #include "mission/player/object_tags.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
@@ -17,7 +18,6 @@
 #include "planes/crew/parachutist.h"
 #include "prefs/game_config.h"
 #include "screen2d/managers/vex_screen_manager.h"
-#include "world/defs/game_def.h"
 
 namespace COCKPIT {
 

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "cockpit/film_or_live.h"
-#include "world/defs/game_def.h"
+#include "defs/game_def.h"
 
 namespace {
 

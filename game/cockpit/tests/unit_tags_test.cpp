@@ -13,6 +13,7 @@
 #include "cockpit/hosts/flight_tags.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_state.h"
+#include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "flight/data/realism_option_sets.h"
@@ -20,7 +21,6 @@
 #include "scene/objects/scene_object.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
-#include "world/defs/game_def.h"
 #include "world/interface_object.h"
 
 namespace {

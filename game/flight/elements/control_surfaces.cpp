@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "flight/data/phys_data.h"
-#include "flight/elements/gear_leg.h"
-#include "flight/elements/tail_elements.h"
+#include "flight/elements/element_owner.h"
 #include "flight/model/fast_maths.h"
-#include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 
 namespace {
@@ -20,7 +18,7 @@ constexpr std::uint32_t kLeftFlapLost = 0x8000, kCentreFlapLost = 0x10000, kRigh
 constexpr std::uint32_t kLeftFlapDamaged = 0x40000, kRightFlapDamaged = 0x80000;
 constexpr std::uint32_t kAileronsLost = PLN_STATE::kAileron1Lost | PLN_STATE::kAileron2Lost;
 
-void LoseCondition(PLN_PHYS& m, float loss) {
+void LoseCondition(PLN_ELEM_OWNER& m, float loss) {
     m.condition = FLIGHT::MaxOf(m.condition - loss, 0.0f);
 }
 
@@ -28,13 +26,13 @@ void LoseCondition(PLN_PHYS& m, float loss) {
 
 // Ailerons.
 
-PLN_AILERON::PLN_AILERON(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_AILERON::PLN_AILERON(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(parentElement, ownerModel, kElemAileron) {}
 
-PLN_AILERON::PLN_AILERON(const PLN_AILERON& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_AILERON::PLN_AILERON(const PLN_AILERON& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(source, parentElement, ownerModel) {}
 
-PLN_ELEM* PLN_AILERON::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_AILERON::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_AILERON(*this, parentElement, ownerModel);
 }
 
@@ -74,7 +72,7 @@ bool PLN_AILERON::ApplyHit(float damage, int kind, const VECTOR3* point) {
     if (owner == nullptr || OwnerInvulnerable())
         return false;
     damaged = 1;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     if (OwnLostBit() == 0)
         return false;
     if (strength <= 0.0f || (m.stateFlags & OwnLostBit()) != 0) {
@@ -110,7 +108,7 @@ bool PLN_AILERON::ApplyHit(float damage, int kind, const VECTOR3* point) {
 void PLN_AILERON::UpdateDamageState() {
     if (owner == nullptr || data == nullptr || OwnLostBit() == 0)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const std::uint16_t wingBit = Left() ? 0x1 : 0x2;
     if ((m.pendingSectionMask & wingBit) != 0 && (m.stateFlags & OwnLostBit()) == 0) {
         const float s = 0.5f * data->Float(kSpan), w = data->Float(kWingArm);
@@ -133,7 +131,7 @@ void PLN_AILERON::UpdateDamageState() {
 void PLN_AILERON::Update() {
     if (owner == nullptr || OwnLostBit() == 0)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const auto clearLost = [&] {
         if ((m.stateFlags & OwnLostBit()) != 0)
             OwnArea() = strength = 0.0f;
@@ -158,13 +156,13 @@ void PLN_AILERON::Update() {
 
 // Flaps.
 
-PLN_FLAP::PLN_FLAP(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_FLAP::PLN_FLAP(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(parentElement, ownerModel, kElemFlap) {}
 
-PLN_FLAP::PLN_FLAP(const PLN_FLAP& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_FLAP::PLN_FLAP(const PLN_FLAP& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(source, parentElement, ownerModel) {}
 
-PLN_ELEM* PLN_FLAP::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_FLAP::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_FLAP(*this, parentElement, ownerModel);
 }
 
@@ -205,7 +203,7 @@ bool PLN_FLAP::ApplyHit(float damage, int kind, const VECTOR3* point) {
     }
     if (!PLN_ELEM::ApplyHit(damage, kind, point))
         return false;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     m.flapEffectiveness = strength * 0.01f;
     if (strength < 30.0f && (FLIGHT::Draw() & 7u) == 0 && (m.stateFlags & PLN_STATE::kFlapsJammed) == 0) {
         m.flapMotion = 0;
@@ -218,7 +216,7 @@ bool PLN_FLAP::ApplyHit(float damage, int kind, const VECTOR3* point) {
 void PLN_FLAP::UpdateDamageState() {
     if (owner == nullptr || data == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const int side = Side();
     const std::uint16_t wingBit = side < 0 ? 0x1 : 0x2;
     if (side == 0 || (m.pendingSectionMask & wingBit) == 0)
@@ -247,7 +245,7 @@ void PLN_FLAP::UpdateDamageState() {
 void PLN_FLAP::Update() {
     if (owner == nullptr || data == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     if ((m.stateFlags & PLN_STATE::kFlapsJammed) != 0) {
         if (strength > 30.0f) {
             if (m.condition > 2.0f)
@@ -288,21 +286,4 @@ void PLN_FLAP::ApplyLoads() {
     const float c = static_cast<float>(side) * data->Float(kSpan) * liftLoss;
     owner->moment.z += 0.25f * c;
     owner->moment.y -= 0.1f * c;
-}
-
-PLN_ELEM* MakeSurfaceOrLegElement(std::int32_t recordType, PLN_ELEM* parentElement, PLN_PHYS* ownerModel) {
-    switch (recordType) {
-        case kElemFlap:
-            return new PLN_FLAP(parentElement, ownerModel);
-        case kElemAileron:
-            return new PLN_AILERON(parentElement, ownerModel);
-        case kElemVerticalTail:
-            return new PLN_VTAIL(parentElement, ownerModel);
-        case kElemHorizontalTail:
-            return new PLN_HTAIL(parentElement, ownerModel);
-        case kElemGearLeg:
-            return new PLN_GEAR(parentElement, ownerModel);
-        default:
-            return nullptr;
-    }
 }

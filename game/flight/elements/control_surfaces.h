@@ -10,9 +10,9 @@
 
 class PLN_AILERON : public PLN_ELEM {
 public:
-    PLN_AILERON(PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_AILERON(const PLN_AILERON& source, PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_AILERON(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_AILERON(const PLN_AILERON& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
     bool Build(std::int32_t record) override;
     bool ApplyHit(float damage, int kind, const VECTOR3* point) override;
     bool IsHitAt(const VECTOR3* point) const override;
@@ -31,9 +31,9 @@ private:
 
 class PLN_FLAP : public PLN_ELEM {
 public:
-    PLN_FLAP(PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_FLAP(const PLN_FLAP& source, PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_FLAP(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_FLAP(const PLN_FLAP& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
     bool Build(std::int32_t record) override;
     bool ApplyHit(float damage, int kind, const VECTOR3* point) override;
     bool IsHitAt(const VECTOR3* point) const override;
@@ -51,7 +51,3 @@ private:
     int Side() const;
     std::uint32_t LostBit() const;
 };
-
-// A tail, control-surface or undercarriage-leg element of a record's type
-// (6 to 10), built by the caller; null for any other type.
-PLN_ELEM* MakeSurfaceOrLegElement(std::int32_t type, PLN_ELEM* parent, PLN_PHYS* owner);

@@ -5,21 +5,16 @@
 
 #include "flight/data/phys_data.h"
 #include "flight/data/physics_errors.h"
-#include "flight/elements/control_surfaces.h"
-#include "flight/elements/fuel_tank.h"
-#include "flight/elements/fuselage_element.h"
-#include "flight/elements/wing_element.h"
+#include "flight/elements/element_owner.h"
 #include "flight/model/fast_maths.h"
-#include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
-#include "flight/stores/gun_element.h"
 
-PLN_ELEM::PLN_ELEM(PLN_ELEM* parentElement, PLN_PHYS* ownerModel, std::int32_t elementType)
+PLN_ELEM::PLN_ELEM(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel, std::int32_t elementType)
     : type(elementType), owner(ownerModel), parent(parentElement) {
-    data = owner != nullptr ? owner->data : nullptr;
+    data = owner != nullptr ? owner->TypeData() : nullptr;
 }
 
-PLN_ELEM::PLN_ELEM(const PLN_ELEM& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_ELEM::PLN_ELEM(const PLN_ELEM& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : type(source.type),
       id(source.id),
       childCount(source.childCount),
@@ -36,7 +31,7 @@ PLN_ELEM::PLN_ELEM(const PLN_ELEM& source, PLN_ELEM* parentElement, PLN_PHYS* ow
     // A flight model copied without an owner becomes its own owner once it is
     // whole (PLN_PHYS); until then its children have none.
     if (owner != nullptr)
-        data = owner->data;
+        data = owner->TypeData();
     for (int i = 0; i < childCount; ++i) {
         const PLN_ELEM* child = source.children[i];
         children[i] = child != nullptr ? child->Clone(this, owner) : nullptr;
@@ -49,7 +44,7 @@ PLN_ELEM::~PLN_ELEM() {
     DeleteChildren();
 }
 
-PLN_ELEM* PLN_ELEM::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_ELEM::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_ELEM(*this, parentElement, ownerModel);
 }
 
@@ -77,26 +72,6 @@ bool PLN_ELEM::OwnerInvulnerable() const {
 int RecordSize(std::int32_t recordType) {
     // The base part with room for 16 child offsets, then a gun's tail.
     return recordType == kElemGun ? PHYS_FIELD::kGunRecordSize : PHYS_FIELD::kRecordTail;
-}
-
-PLN_ELEM* MakeRecordElement(std::int32_t recordType, PLN_ELEM* parentElement, PLN_PHYS* ownerModel) {
-    if (recordType < kElemWing || recordType > kElemGearLeg)
-        return nullptr;
-    if (recordType == kElemFuelTank)
-        return new PLN_FUEL(parentElement, ownerModel);
-    if (recordType == kElemGun)
-        return new PLN_GUN(parentElement, ownerModel);
-    if (recordType == kElemWing)
-        return new PLN_WING(parentElement, ownerModel);
-    if (recordType == kElemFuselage)
-        return new PLN_FUSEL(parentElement, ownerModel);
-    if (PLN_ELEM* surface = MakeSurfaceOrLegElement(recordType, parentElement, ownerModel))
-        return surface;
-    // The element classes take over their types as they come; until then an
-    // element of the base class holds the record.
-    PLN_ELEM* element = new PLN_ELEM(parentElement, ownerModel, kElemPlaceholder);
-    element->type = recordType;
-    return element;
 }
 
 namespace {
@@ -157,7 +132,8 @@ bool PLN_ELEM::Build(std::int32_t record) {
             FLIGHT::SetPhysicsError(FLIGHT::kInvalidSourceData);
             return false;
         }
-        PLN_ELEM* child = MakeRecordElement(d.Int32(childRecord + kRecordType), this, owner);
+        PLN_ELEM* child =
+            owner != nullptr ? owner->MakeElement(d.Int32(childRecord + kRecordType), this) : nullptr;
         if (child == nullptr)
             return false;
         // The count follows what is really stored.
@@ -228,7 +204,7 @@ bool PLN_ELEM::ApplyHit(float damage, int, const VECTOR3*) {
         strength = 0.0f;
     damaged = 1;
     if (owner != nullptr) {
-        owner->damaged = 1;
+        owner->MarkDamaged();
         float c = (100.0f - strength) * static_cast<float>(damageWeight) * 0.01f;
         if (c < 1.0f)
             c = 1.0f;

@@ -13,7 +13,7 @@
 #include "core/maths/vector.h"
 
 struct PLN_PHYS_DATA;
-class PLN_PHYS;
+class PLN_ELEM_OWNER;
 
 // Element type codes.
 enum PLN_ELEM_TYPE : std::int32_t {
@@ -40,17 +40,17 @@ public:
 
     // All zero, then the type, parent and owner given; the data is the
     // owner's; hit chance and damage weight 25, strength 100, 100 hit points.
-    PLN_ELEM(PLN_ELEM* parent, PLN_PHYS* owner, std::int32_t type);
+    PLN_ELEM(PLN_ELEM* parent, PLN_ELEM_OWNER* owner, std::int32_t type);
     // A copy of every field with the parent and owner given, undamaged, and
     // a clone of each child (a child that makes no copy leaves its entry empty).
-    PLN_ELEM(const PLN_ELEM& source, PLN_ELEM* parent, PLN_PHYS* owner);
+    PLN_ELEM(const PLN_ELEM& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
     PLN_ELEM(const PLN_ELEM&) = delete;
     PLN_ELEM& operator=(const PLN_ELEM&) = delete;
     // Deletes the children.
     virtual ~PLN_ELEM();
 
     // A new element of the same class; null when it makes no copy.
-    virtual PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const;
+    virtual PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const;
     // Fills the element from the record at an offset of the owner's data and
     // builds its children. False for no record, a record outside the file,
     // more than 16 children or an unknown child type; the children built so
@@ -110,7 +110,7 @@ public:
     std::uint16_t hitPoints = 100;
     std::uint8_t hitChance = 25;
     std::uint8_t damageWeight = 25;
-    PLN_PHYS* owner = nullptr;
+    PLN_ELEM_OWNER* owner = nullptr;
     PLN_ELEM* parent = nullptr;
     PLN_ELEM* children[kMaxChildren] = {};
     const PLN_PHYS_DATA* data = nullptr;
@@ -137,8 +137,5 @@ private:
     PLN_ELEM* RemoveAt(int zeroBased);
 };
 
-// The element of a record's type (2 to 10), built by the caller; null for
-// any other type.
-PLN_ELEM* MakeRecordElement(std::int32_t type, PLN_ELEM* parent, PLN_PHYS* owner);
 // Bytes a record of that type takes from its start.
 int RecordSize(std::int32_t type);

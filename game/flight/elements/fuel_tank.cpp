@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "flight/elements/effect_sources.h"
+#include "flight/elements/element_owner.h"
 #include "flight/model/fast_maths.h"
-#include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 
 FUEL_GROUP FuelGroupOfId(std::uint16_t tankId) {
@@ -17,17 +17,17 @@ FUEL_GROUP FuelGroupOfId(std::uint16_t tankId) {
     return kFuelGroupD;
 }
 
-PLN_FUEL::PLN_FUEL(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_FUEL::PLN_FUEL(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(parentElement, ownerModel, kElemPlaceholder) {
     type = kElemFuelTank;
 }
 
-PLN_FUEL::PLN_FUEL(const PLN_FUEL& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_FUEL::PLN_FUEL(const PLN_FUEL& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(source, parentElement, ownerModel), group(source.group), mainGroup(source.mainGroup) {
     contents = Capacity();
 }
 
-PLN_ELEM* PLN_FUEL::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_FUEL::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_FUEL(*this, parentElement, ownerModel);
 }
 
@@ -97,7 +97,7 @@ bool PLN_FUEL::ApplyHit(float damage, int kind, const VECTOR3* point) {
         return false;
     if (contents < 0.1f)
         return true;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const float s = strength;
     const std::uint32_t M = hitPoints > 200 ? 15u : (hitPoints > 100 ? 7u : (hitPoints > 40 ? 3u : 1u));
     const std::uint32_t H = FLIGHT::MaxOf(M / 2u, 1u);
@@ -127,7 +127,7 @@ bool PLN_FUEL::ApplyHit(float damage, int kind, const VECTOR3* point) {
 }
 
 void PLN_FUEL::Light(std::uint32_t bit, bool fuselageSource) {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     m.stateFlags |= bit;
     m.effectPositions[FLIGHT::EffectIndex(bit)] =
         VECTOR3{position.x, position.y - (fuselageSource ? 0.25f : 0.2f), position.z};
@@ -136,7 +136,7 @@ void PLN_FUEL::Light(std::uint32_t bit, bool fuselageSource) {
 void PLN_FUEL::SetBurning(bool on) {
     if (owner == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     if (!on) {
         if (!burning)
             return;
@@ -151,7 +151,7 @@ void PLN_FUEL::SetBurning(bool on) {
         return;
     burning = true;
     damaged = 1;
-    m.damaged = 1;
+    m.MarkDamaged();
     SetLeaking(false);
     const auto lightFirstFree = [&](std::uint32_t first, std::uint32_t second, bool fuselageSource) {
         if ((m.stateFlags & first) == 0)
@@ -170,7 +170,7 @@ void PLN_FUEL::SetBurning(bool on) {
 void PLN_FUEL::SetLeaking(bool on) {
     if (owner == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     struct SOURCE {
         bool fits;
         std::uint32_t bit;
@@ -184,7 +184,7 @@ void PLN_FUEL::SetLeaking(bool on) {
             return;
         leaking = true;
         damaged = 1;
-        m.damaged = 1;
+        m.MarkDamaged();
         for (const SOURCE& source : sources)
             if (source.fits && (m.stateFlags & source.bit) == 0) {
                 Light(source.bit, source.fuselage);
@@ -207,7 +207,7 @@ void PLN_FUEL::SetLeaking(bool on) {
 }
 
 bool PLN_FUEL::Drain() {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const float loss = FLIGHT::MaxOf(FLIGHT::MinOf((100.0f - strength) * contents * 0.00001f, 0.1f),
                                      FLIGHT::MinOf(contents, 0.001f));
     contents = FLIGHT::MaxOf(contents - loss, 0.0f);
@@ -217,12 +217,12 @@ bool PLN_FUEL::Drain() {
 }
 
 bool PLN_FUEL::FireBlownOut() const {
-    const PLN_PHYS& m = *owner;
+    const PLN_ELEM_OWNER& m = *owner;
     return (m.flightState == 1 || m.flightState == 2) && m.indicatedAirspeed > 100.0f;
 }
 
 bool PLN_FUEL::LostWithWing() const {
-    const PLN_PHYS& m = *owner;
+    const PLN_ELEM_OWNER& m = *owner;
     const std::uint16_t broken = static_cast<std::uint16_t>(m.pendingSectionMask | m.brokenSectionMask);
     if (LeftTank() && (broken & kLeftWingSection) != 0 &&
         position.x - 0.51f * extent.x < m.pendingSectionValues[kLeftEnd])
@@ -232,7 +232,7 @@ bool PLN_FUEL::LostWithWing() const {
 }
 
 bool PLN_FUEL::LostWithFuselage() const {
-    const PLN_PHYS& m = *owner;
+    const PLN_ELEM_OWNER& m = *owner;
     if (!FuselageTank())
         return false;
     const std::uint16_t broken = static_cast<std::uint16_t>(m.pendingSectionMask | m.brokenSectionMask);
@@ -246,7 +246,7 @@ bool PLN_FUEL::LostWithFuselage() const {
 void PLN_FUEL::Update() {
     if (owner == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     contents = m.fuelGroupContent[group];
     if ((leaking || burning) && Drain()) {
         strength = 0.0f;
@@ -282,7 +282,7 @@ void PLN_FUEL::Update() {
 void PLN_FUEL::ApplyLoads() {
     if (owner == nullptr || owner->payloadWeight == 0)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const FLIGHT::ATTITUDE& a = m.attitude;
     m.moment.z += a.cosBank * a.cosPitch * position.x * contents * 9.81f;
     if (m.realisticModel != 0)

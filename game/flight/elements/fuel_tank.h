@@ -18,9 +18,9 @@ FUEL_GROUP FuelGroupOfId(std::uint16_t id);
 
 class PLN_FUEL : public PLN_ELEM {
 public:
-    PLN_FUEL(PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_FUEL(const PLN_FUEL& source, PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_FUEL(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_FUEL(const PLN_FUEL& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
     // The base build, then the tank's limits and its registration: its
     // capacity becomes its group's capacity and content, and it enters the
     // model's tank list while fewer than four are there.

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "flight/data/phys_data.h"
+#include "flight/elements/element_owner.h"
 #include "flight/ground/mounting_element.h"
 #include "flight/model/fast_maths.h"
-#include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 
 namespace {
@@ -49,26 +49,26 @@ float Clamped(float value, float limit) {
     return Clamped(value, -limit, limit);
 }
 
-void Light(PLN_PHYS& model, std::uint32_t bit, int at, const VECTOR3& point) {
+void Light(PLN_ELEM_OWNER& model, std::uint32_t bit, int at, const VECTOR3& point) {
     model.stateFlags |= bit;
     model.effectPositions[at] = point;
 }
 
-bool NoSourceActive(const PLN_PHYS& model) {
+bool NoSourceActive(const PLN_ELEM_OWNER& model) {
     return (model.stateFlags & kSources) == 0;
 }
 
 }  // namespace
 
-PLN_FUSEL::PLN_FUSEL(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_FUSEL::PLN_FUSEL(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(parentElement, ownerModel, kElemPlaceholder) {
     type = kElemFuselage;
 }
 
-PLN_FUSEL::PLN_FUSEL(const PLN_FUSEL& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_FUSEL::PLN_FUSEL(const PLN_FUSEL& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(source, parentElement, ownerModel) {}
 
-PLN_ELEM* PLN_FUSEL::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_FUSEL::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_FUSEL(*this, parentElement, ownerModel);
 }
 
@@ -194,7 +194,7 @@ bool PLN_FUSEL::ShouldBreak(float damage) const {
 }
 
 void PLN_FUSEL::BreakFront(float c) {
-    PLN_PHYS& model = *owner;
+    PLN_ELEM_OWNER& model = *owner;
     c = FLIGHT::MinOf(c, model.sectionValues[8] - 0.05f);
     c = FLIGHT::MinOf(c, 1.0f);
     c = FLIGHT::MaxOf(c, (static_cast<float>(model.planeClass) + 1.0f) * 0.2f);
@@ -214,7 +214,7 @@ void PLN_FUSEL::BreakFront(float c) {
 }
 
 void PLN_FUSEL::BreakRear(float c) {
-    PLN_PHYS& model = *owner;
+    PLN_ELEM_OWNER& model = *owner;
     c = FLIGHT::MaxOf(c, model.sectionValues[7] + 0.05f);
     c = FLIGHT::MaxOf(c, -1.0f);
     c = FLIGHT::MinOf(c, -0.5f - 0.3f * static_cast<float>(model.planeClass));
@@ -233,7 +233,7 @@ void PLN_FUSEL::BreakRear(float c) {
 }
 
 void PLN_FUSEL::LoseTail() {
-    PLN_PHYS& model = *owner;
+    PLN_ELEM_OWNER& model = *owner;
     model.stateFlags |= kTailLost;
     strength = 0.0f;
     for (float& area : model.finAreas) area = 0.0f;
@@ -242,7 +242,7 @@ void PLN_FUSEL::LoseTail() {
 }
 
 void PLN_FUSEL::StartBoomFire() {
-    PLN_PHYS& model = *owner;
+    PLN_ELEM_OWNER& model = *owner;
     if (!NoSourceActive(model) || model.flightState >= 3 || !(model.trueAirspeed > 70.0f))
         return;
     const float span = data->Float(AT::kEngineSpan);
@@ -268,7 +268,7 @@ void PLN_FUSEL::UpdateDamageState() {
         PLN_ELEM::UpdateDamageState();
         return;
     }
-    PLN_PHYS& model = *owner;
+    PLN_ELEM_OWNER& model = *owner;
     const bool tail = (model.brokenSectionMask & kTailBit) != 0;
     const bool nose = (model.brokenSectionMask & kNoseBit) != 0;
     if (BodyCount() == 3) {
@@ -310,7 +310,7 @@ void PLN_FUSEL::UpdateDamageState() {
 void PLN_FUSEL::Update() {
     if (owner == nullptr)
         return;
-    PLN_PHYS& model = *owner;
+    PLN_ELEM_OWNER& model = *owner;
     if (strength == 0.0f) {
         model.rudderSideForce = model.tailLift = 0.0f;
         model.finSideForce *= 0.1f;
@@ -323,8 +323,8 @@ void PLN_FUSEL::Update() {
 }
 
 void PLN_FUSEL::WearOnGround() {
-    PLN_PHYS& model = *owner;
-    const PLN_MOUNTING* mounting = model.Mounting();
+    PLN_ELEM_OWNER& model = *owner;
+    const PLN_MOUNTING* mounting = model.OwnerMounting();
     if (mounting == nullptr || mounting->contactCount == 0 || model.stepCount % 5 != 0)
         return;
     strength = FLIGHT::MinOf(FLIGHT::MaxOf(strength - 0.5f, 0.0f), 50.0f);
@@ -340,7 +340,7 @@ void PLN_FUSEL::WearOnGround() {
 void PLN_FUSEL::ApplyLoads() {
     if (owner == nullptr)
         return;
-    PLN_PHYS& model = *owner;
+    PLN_ELEM_OWNER& model = *owner;
     const std::uint16_t lost = model.pendingSectionMask | model.brokenSectionMask;
     const float q = model.dynamicPressure;
     const float w = model.angularVelocity.x;

@@ -12,9 +12,9 @@
 
 class PLN_FUSEL : public PLN_ELEM {
 public:
-    PLN_FUSEL(PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_FUSEL(const PLN_FUSEL& source, PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_FUSEL(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_FUSEL(const PLN_FUSEL& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
     // The base build, the fuselage's limits (shared between the bodies of a
     // multi-body type) and a default place along the body for a record at z 0.
     bool Build(std::int32_t record) override;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "flight/data/phys_data.h"
+#include "flight/elements/element_owner.h"
 #include "flight/model/fast_maths.h"
-#include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 
 namespace {
@@ -14,13 +14,13 @@ constexpr std::uint16_t kLeftWingSection = 0x1, kRightWingSection = 0x2;
 constexpr std::uint16_t kTailSection = 0x80, kNoseSection = 0x100;
 }  // namespace
 
-PLN_GEAR::PLN_GEAR(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_GEAR::PLN_GEAR(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(parentElement, ownerModel, kElemGearLeg) {}
 
-PLN_GEAR::PLN_GEAR(const PLN_GEAR& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_GEAR::PLN_GEAR(const PLN_GEAR& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(source, parentElement, ownerModel) {}
 
-PLN_ELEM* PLN_GEAR::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_GEAR::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_GEAR(*this, parentElement, ownerModel);
 }
 
@@ -45,7 +45,7 @@ bool PLN_GEAR::FixedUndercarriage() const {
 }
 
 bool PLN_GEAR::IsHitAt(const VECTOR3* point) const {
-    if (owner == nullptr || owner->Mounting() == nullptr)
+    if (owner == nullptr || owner->OwnerMounting() == nullptr)
         return false;
     if (point == nullptr)
         return true;
@@ -57,7 +57,7 @@ bool PLN_GEAR::ApplyHit(float damage, int kind, const VECTOR3* point) {
     if (owner == nullptr || OwnerInvulnerable())
         return false;
     damaged = 1;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     if (strength <= 0.0f) {
         strength = 0.0f;
         MarkLost();
@@ -98,7 +98,7 @@ bool PLN_GEAR::ApplyHit(float damage, int kind, const VECTOR3* point) {
 void PLN_GEAR::Update() {
     if (owner == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const int leg = Leg();
     if ((m.stateFlags & LostBit()) != 0) {
         m.gearLegMotion[leg] = 0;
@@ -114,7 +114,7 @@ void PLN_GEAR::Update() {
 void PLN_GEAR::UpdateDamageState() {
     if (owner == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     if ((m.stateFlags & LostBit()) == 0) {
         const std::uint16_t pending = m.pendingSectionMask;
         const float lever = data != nullptr ? data->Float(kWheelLever) : 0.0f;

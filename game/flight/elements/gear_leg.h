@@ -10,9 +10,9 @@
 
 class PLN_GEAR : public PLN_ELEM {
 public:
-    PLN_GEAR(PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_GEAR(const PLN_GEAR& source, PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_GEAR(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_GEAR(const PLN_GEAR& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
 
     bool ApplyHit(float damage, int kind, const VECTOR3* point) override;
     bool IsHitAt(const VECTOR3* point) const override;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "flight/data/phys_data.h"
+#include "flight/elements/element_owner.h"
 #include "flight/model/fast_maths.h"
-#include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 
 namespace {
@@ -21,12 +21,12 @@ constexpr std::uint32_t kLeftTailUnit = 0x1000, kCentreFin = 0x2000, kRightTailU
 constexpr std::uint16_t kTailSection = 0x80;
 
 // The condition after a loss of min(max(condition - keep, 0.25), most).
-void Lose(PLN_PHYS& m, float keep, float most) {
+void Lose(PLN_ELEM_OWNER& m, float keep, float most) {
     m.condition =
         FLIGHT::MaxOf(m.condition - FLIGHT::MinOf(FLIGHT::MaxOf(m.condition - keep, 0.25f), most), 0.0f);
 }
 
-float FinAreaSum(const PLN_PHYS& m) {
+float FinAreaSum(const PLN_ELEM_OWNER& m) {
     return m.finAreas[0] + m.finAreas[1] + m.finAreas[2];
 }
 
@@ -47,13 +47,13 @@ std::uint32_t FinLossBits(int tailKind) {
 
 // Horizontal tail.
 
-PLN_HTAIL::PLN_HTAIL(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_HTAIL::PLN_HTAIL(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(parentElement, ownerModel, kElemHorizontalTail) {}
 
-PLN_HTAIL::PLN_HTAIL(const PLN_HTAIL& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_HTAIL::PLN_HTAIL(const PLN_HTAIL& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(source, parentElement, ownerModel) {}
 
-PLN_ELEM* PLN_HTAIL::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_HTAIL::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_HTAIL(*this, parentElement, ownerModel);
 }
 
@@ -77,7 +77,7 @@ float PLN_HTAIL::BreakScale() const {
 }
 
 void PLN_HTAIL::LoseElevator() {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     strength = 0.0f;
     m.stateFlags = (m.stateFlags & ~PLN_STATE::kElevatorJammed) | PLN_STATE::kElevatorLost | kStabilizersLost;
     m.leftStabilizerArea = m.rightStabilizerArea = 0.0f;
@@ -85,7 +85,7 @@ void PLN_HTAIL::LoseElevator() {
 }
 
 void PLN_HTAIL::BreakHalf(bool left) {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const float span = data->Float(kSpan);
     const int section = left ? 2 : 3;
     float u =
@@ -123,7 +123,7 @@ bool PLN_HTAIL::ApplyHit(float damage, int kind, const VECTOR3* point) {
     }
     if (!PLN_ELEM::ApplyHit(damage, kind, point))
         return false;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     bool left = IsLeft(), right = IsRight();
     if (data->Uint8(kFuselageCount) == 1 && !left && !right) {
         left = (FLIGHT::Draw() & 1u) == 1u;
@@ -167,7 +167,7 @@ bool PLN_HTAIL::ApplyHit(float damage, int kind, const VECTOR3* point) {
 void PLN_HTAIL::UpdateDamageState() {
     if (owner == nullptr || data == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     if ((m.brokenSectionMask & kTailSection) != 0)
         LoseElevator();
     if (!(data->Uint8(kTailKind) == 2 && data->Uint8(kFuselageCount) == 3)) {
@@ -192,7 +192,7 @@ void PLN_HTAIL::UpdateDamageState() {
 void PLN_HTAIL::Update() {
     if (owner == nullptr || data == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const bool left = IsLeft(), right = IsRight();
     if (strength < 0.5f && (left || right))
         m.stateFlags |= left ? kLeftStabilizerLost : kRightStabilizerLost;
@@ -219,13 +219,13 @@ void PLN_HTAIL::Update() {
 
 // Fins.
 
-PLN_VTAIL::PLN_VTAIL(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_VTAIL::PLN_VTAIL(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(parentElement, ownerModel, kElemVerticalTail) {}
 
-PLN_VTAIL::PLN_VTAIL(const PLN_VTAIL& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_VTAIL::PLN_VTAIL(const PLN_VTAIL& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(source, parentElement, ownerModel) {}
 
-PLN_ELEM* PLN_VTAIL::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_VTAIL::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_VTAIL(*this, parentElement, ownerModel);
 }
 
@@ -243,7 +243,7 @@ int PLN_VTAIL::Side() const {
 }
 
 void PLN_VTAIL::LoseRudder() {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     strength = 0.0f;
     m.stateFlags = (m.stateFlags & ~PLN_STATE::kRudderJammed) | PLN_STATE::kRudderLost;
     m.lostPartsMask |= FinLossBits(data->Uint8(kTailKind));
@@ -259,7 +259,7 @@ bool PLN_VTAIL::ApplyHit(float damage, int kind, const VECTOR3* point) {
     }
     if (!PLN_ELEM::ApplyHit(damage, kind, point))
         return false;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const float pc = static_cast<float>(OwnerPlaneClass());
     const float s = strength;
     const float tailKind = FLIGHT::MaxOf(static_cast<float>(data->Uint8(kTailKind)), 1.0f);
@@ -292,7 +292,7 @@ bool PLN_VTAIL::ApplyHit(float damage, int kind, const VECTOR3* point) {
 void PLN_VTAIL::UpdateDamageState() {
     if (owner == nullptr || data == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const float finArea = data->Float(kFinArea);
     const int side = Side();
     static constexpr std::uint16_t kSectionBits[3] = {0x10, 0x20, 0x40};
@@ -313,7 +313,7 @@ void PLN_VTAIL::UpdateDamageState() {
 void PLN_VTAIL::Update() {
     if (owner == nullptr || data == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     if ((m.stateFlags & PLN_STATE::kRudderLost) == 0 &&
         ((m.pendingSectionMask & kTailSection) != 0 || FinAreaSum(m) < 0.2f * data->Float(kFinArea) ||
          strength < 0.1f)) {

@@ -11,9 +11,9 @@
 
 class PLN_HTAIL : public PLN_ELEM {
 public:
-    PLN_HTAIL(PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_HTAIL(const PLN_HTAIL& source, PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_HTAIL(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_HTAIL(const PLN_HTAIL& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
     // The base build with the tail's limits.
     bool Build(std::int32_t record) override;
     bool ApplyHit(float damage, int kind, const VECTOR3* point) override;
@@ -34,9 +34,9 @@ private:
 
 class PLN_VTAIL : public PLN_ELEM {
 public:
-    PLN_VTAIL(PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_VTAIL(const PLN_VTAIL& source, PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_VTAIL(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_VTAIL(const PLN_VTAIL& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
     bool Build(std::int32_t record) override;
     bool ApplyHit(float damage, int kind, const VECTOR3* point) override;
     bool IsHitAt(const VECTOR3*) const override { return false; }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "flight/data/phys_data.h"
+#include "flight/elements/element_owner.h"
 #include "flight/ground/mounting_element.h"
 #include "flight/model/fast_maths.h"
-#include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 
 namespace {
@@ -33,15 +33,15 @@ float BreakLimited(float percentage) {
 
 }  // namespace
 
-PLN_WING::PLN_WING(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_WING::PLN_WING(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(parentElement, ownerModel, kElemPlaceholder) {
     type = kElemWing;
 }
 
-PLN_WING::PLN_WING(const PLN_WING& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_WING::PLN_WING(const PLN_WING& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(source, parentElement, ownerModel) {}
 
-PLN_ELEM* PLN_WING::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_WING::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_WING(*this, parentElement, ownerModel);
 }
 
@@ -244,7 +244,7 @@ void PLN_WING::Update() {
 void PLN_WING::WearOnGround() {
     const float bank = owner->attitude.bank;
     const bool lowerSide = IsLeft() ? bank < -0.01f : bank > 0.01f;
-    const PLN_MOUNTING* mounting = owner->Mounting();
+    const PLN_MOUNTING* mounting = owner->OwnerMounting();
     if (!lowerSide || mounting == nullptr || mounting->contactCount == 0 || owner->stepCount % 5 != 0)
         return;
     strength = FLIGHT::MinOf(FLIGHT::MaxOf(strength - 1.0f, 0.0f), 90.0f);

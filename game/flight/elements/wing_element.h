@@ -10,9 +10,9 @@
 
 class PLN_WING : public PLN_ELEM {
 public:
-    PLN_WING(PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_WING(const PLN_WING& source, PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_WING(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_WING(const PLN_WING& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
     // The base build, then the wing's limits of damage weight, hit points
     // and hit chance (the last shared between the wings of a biplane).
     bool Build(std::int32_t record) override;

@@ -4,8 +4,8 @@
 
 #include "flight/data/phys_data.h"
 #include "flight/elements/effect_sources.h"
+#include "flight/elements/element_owner.h"
 #include "flight/model/fast_maths.h"
-#include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 
 namespace {
@@ -63,7 +63,7 @@ float DistanceOf(const VECTOR3& a, const VECTOR3& b) {
 }
 }  // namespace
 
-PLN_ENGINE::PLN_ENGINE(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_ENGINE::PLN_ENGINE(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(parentElement, ownerModel, kElemPlaceholder) {
     type = kElemEngine;
     if (data != nullptr) {
@@ -86,10 +86,10 @@ PLN_ENGINE::PLN_ENGINE(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
     damageWeight = count == 1 ? 60 : count == 2 ? 33 : count == 3 ? 25 : 20;
 }
 
-PLN_ENGINE::PLN_ENGINE(const PLN_ENGINE& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_ENGINE::PLN_ENGINE(const PLN_ENGINE& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(source, parentElement, ownerModel), PLN_ENGINE_FIELDS(source) {}
 
-PLN_ELEM* PLN_ENGINE::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_ENGINE::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_ENGINE(*this, parentElement, ownerModel);
 }
 
@@ -324,7 +324,7 @@ bool PLN_ENGINE::BeyondBrokenWing() const {
 void PLN_ENGINE::SetBurning(bool on) {
     if (owner == nullptr)
         return;
-    PLN_PHYS& model = *owner;
+    PLN_ELEM_OWNER& model = *owner;
     const FIRE_ORDER order = FireOrder(id);
     if (!on || BeyondBrokenWing()) {
         if (burning == 0)
@@ -349,7 +349,7 @@ void PLN_ENGINE::SetBurning(bool on) {
         return;
     burning = 1;
     damaged = 1;
-    model.damaged = 1;
+    model.MarkDamaged();
     fireStartStep = model.stepCount;
     for (const std::uint32_t bit : {order.first, order.second}) {
         if (bit == 0 || (model.stateFlags & bit) != 0)

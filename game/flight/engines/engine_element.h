@@ -58,9 +58,9 @@ public:
     // Type 19 with the data's hit points, parameter, place and share of the
     // damage (by the engine count); the boost budget and the thermal state
     // from the data and the options.
-    PLN_ENGINE(PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ENGINE(const PLN_ENGINE& source, PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_ENGINE(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ENGINE(const PLN_ENGINE& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
 
     // A hit on a live engine: the base hit, then the kill, dead-engine and
     // power-cut rules; false for a dead engine.

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "flight/data/phys_data.h"
+#include "flight/elements/element_owner.h"
 #include "flight/model/fast_maths.h"
-#include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 
 namespace {
@@ -52,7 +52,7 @@ float Quotient(float a, float b) {
 }
 }  // namespace
 
-PLN_JET_ENGINE::PLN_JET_ENGINE(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_JET_ENGINE::PLN_JET_ENGINE(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ENGINE(parentElement, ownerModel) {
     if (data != nullptr) {
         const float exhaust = data->Float(AT::kExhaustSpeedFactor);
@@ -61,7 +61,8 @@ PLN_JET_ENGINE::PLN_JET_ENGINE(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
     }
 }
 
-PLN_JET_ENGINE::PLN_JET_ENGINE(const PLN_JET_ENGINE& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_JET_ENGINE::PLN_JET_ENGINE(const PLN_JET_ENGINE& source, PLN_ELEM* parentElement,
+                               PLN_ELEM_OWNER* ownerModel)
     : PLN_ENGINE(source, parentElement, ownerModel),
       thrustFactor(source.thrustFactor),
       grossThrust(source.grossThrust),
@@ -69,7 +70,7 @@ PLN_JET_ENGINE::PLN_JET_ENGINE(const PLN_JET_ENGINE& source, PLN_ELEM* parentEle
       flowFactor(source.flowFactor),
       fuelFlow(source.fuelFlow) {}
 
-PLN_ELEM* PLN_JET_ENGINE::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_JET_ENGINE::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_JET_ENGINE(*this, parentElement, ownerModel);
 }
 
@@ -96,7 +97,7 @@ bool PLN_JET_ENGINE::Start() {
 }
 
 void PLN_JET_ENGINE::BlowOutFire(const std::uint32_t masks[5]) {
-    const PLN_PHYS& m = *owner;
+    const PLN_ELEM_OWNER& m = *owner;
     if (burning == 0 || m.stepCount % 5 != 0 || !(m.indicatedAirspeed > 70.0f) || m.fireSteps >= 3000 ||
         fireStartStep >= m.stepCount + 1000)
         return;
@@ -131,7 +132,7 @@ void PLN_JET_ENGINE::StopForGood() {
 }
 
 void PLN_JET_ENGINE::Thermal(float u) {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const PLN_PHYS_DATA& d = *data;
     const float dt = m.stepLength;
     const float maxT = d.Float(AT::kMaxTemperature);
@@ -222,7 +223,7 @@ void PLN_JET_ENGINE::Thermal(float u) {
 }
 
 void PLN_JET_ENGINE::HeatingRules() {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const PLN_PHYS_DATA& d = *data;
     const float T = temperature;
     const float maxT = d.Float(AT::kMaxTemperature);
@@ -272,7 +273,7 @@ float PLN_JET_ENGINE::MachFactor(float mach) {
 }
 
 void PLN_JET_ENGINE::Run(float u) {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const PLN_PHYS_DATA& d = *data;
     const float rho = m.airDensity;
     float& r = relativeRpm;
@@ -343,7 +344,7 @@ void PLN_JET_ENGINE::Run(float u) {
 }
 
 void PLN_JET_ENGINE::SpinDown() {
-    const PLN_PHYS& m = *owner;
+    const PLN_ELEM_OWNER& m = *owner;
     const PLN_PHYS_DATA& d = *data;
     float& r = relativeRpm;
     const float step = MaxOf(0.005f - 0.00001f * m.indicatedAirspeed, 0.0005f);
@@ -365,7 +366,7 @@ float PLN_JET_ENGINE::ComputeThrust(bool update) {
         return 0.0f;
     if (!update)
         return thrust;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const PLN_PHYS_DATA& d = *data;
     if (strength <= 0.0f) {
         running = 0;

@@ -14,9 +14,9 @@
 
 class PLN_JET_ENGINE : public PLN_ENGINE {
 public:
-    PLN_JET_ENGINE(PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_JET_ENGINE(const PLN_JET_ENGINE& source, PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_JET_ENGINE(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_JET_ENGINE(const PLN_JET_ENGINE& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
 
     // A burning jet may be started; it turns at a tenth of its rated speed at least.
     bool Start() override;

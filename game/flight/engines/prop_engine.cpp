@@ -1,8 +1,8 @@
 #include "flight/engines/prop_engine.h"
 
 #include "flight/data/phys_data.h"
+#include "flight/elements/element_owner.h"
 #include "flight/model/fast_maths.h"
-#include "flight/model/plane_physics.h"
 
 namespace {
 constexpr int kRatedRpmFraction = 68;
@@ -11,13 +11,14 @@ constexpr int kNominalPropSpeed = 172;
 constexpr int kPropKind = 180;
 }  // namespace
 
-PLN_PROP_ENGINE::PLN_PROP_ENGINE(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_PROP_ENGINE::PLN_PROP_ENGINE(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ENGINE(parentElement, ownerModel) {
     if (data != nullptr)
         pitchMode = data->Int32(kPropKind) != 0 ? 1 : 0;
 }
 
-PLN_PROP_ENGINE::PLN_PROP_ENGINE(const PLN_PROP_ENGINE& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_PROP_ENGINE::PLN_PROP_ENGINE(const PLN_PROP_ENGINE& source, PLN_ELEM* parentElement,
+                                 PLN_ELEM_OWNER* ownerModel)
     : PLN_ENGINE(source, parentElement, ownerModel),
       propSpeed(source.propSpeed),
       power(source.power),
@@ -28,7 +29,7 @@ PLN_PROP_ENGINE::PLN_PROP_ENGINE(const PLN_PROP_ENGINE& source, PLN_ELEM* parent
       thrustCoefficient(source.thrustCoefficient),
       torqueCoefficient(source.torqueCoefficient) {}
 
-PLN_ELEM* PLN_PROP_ENGINE::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_PROP_ENGINE::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_PROP_ENGINE(*this, parentElement, ownerModel);
 }
 

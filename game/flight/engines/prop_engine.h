@@ -10,9 +10,9 @@
 
 class PLN_PROP_ENGINE : public PLN_ENGINE {
 public:
-    PLN_PROP_ENGINE(PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_PROP_ENGINE(const PLN_PROP_ENGINE& source, PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_PROP_ENGINE(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_PROP_ENGINE(const PLN_PROP_ENGINE& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
 
     bool Start() override;
     // 0 fixed pitch, 1 variable, 2 the second setting (when the type has one).

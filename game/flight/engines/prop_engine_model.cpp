@@ -99,7 +99,7 @@ float PLN_PROP_ENGINE::AltitudeFactor(float a, float rpm) const {
 float PLN_PROP_ENGINE::RunEngineModel() {
     if (owner == nullptr || data == nullptr)
         return 0.0f;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const PLN_PHYS_DATA& d = *data;
     const float dt = m.stepLength;
     const float maxT = d.Float(AT::kMaxTemperature);
@@ -286,7 +286,7 @@ void PLN_PROP_ENGINE::StopForGood() {
 }
 
 float PLN_PROP_ENGINE::RunPropeller() {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const PLN_PHYS_DATA& d = *data;
     const float altitude = static_cast<float>(m.worldPosition[1]);
     const float nominalSpeed = d.Float(AT::kNominalPropSpeed);
@@ -473,7 +473,7 @@ float PLN_PROP_ENGINE::FixedPitchFactor(float target, float clip, float j) {
 }
 
 void PLN_PROP_ENGINE::Windmill() {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const PLN_PHYS_DATA& d = *data;
     const float nominalSpeed = d.Float(AT::kNominalPropSpeed);
     const float rated = d.Float(AT::kRatedRpmFraction);

@@ -30,7 +30,7 @@ using FLIGHT::MinOf;
 float PLN_PROP_ENGINE::ComputeThrust(bool update) {
     if (owner == nullptr || data == nullptr)
         return 0.0f;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const PLN_PHYS_DATA& d = *data;
     if (strength <= 0.0f) {
         running = 0;

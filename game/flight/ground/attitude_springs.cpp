@@ -43,7 +43,7 @@ float BellyBank(float b, float dihedral) {
 }  // namespace
 
 void PLN_MOUNTING::ComputeAttitudeSprings(const VECTOR3& moment) {
-    PLN_PHYS& m = *owner;
+    PLN_PHYS& m = static_cast<PLN_PHYS&>(*owner);
     const VECTOR3 f = m.force;
     const float sP = sinGroundPitch, cP = cosGroundPitch, sB = sinGroundBank, cB = cosGroundBank;
     const bool belly = (m.groundFlags & 0x1) != 0;

@@ -48,7 +48,7 @@ struct GROUND_TURN {
 void PLN_MOUNTING::ComputeContactReactions(const VECTOR3& force) {
     if (owner == nullptr || data == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const bool three = ThreePoint();
     VECTOR3 previous[6];
     for (int i = 0; i < 6; ++i) {

@@ -166,7 +166,7 @@ void PLN_PHYS::IntegrateGroundPosition() {
 }
 
 void PLN_MOUNTING::CheckGroundClearance() {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const float ground = m.groundHeight + (m.onShipDeck != 0 ? m.deckHeight : 0.0f);
     const float h = static_cast<float>(m.worldPosition[1]) - ground + restDepth;
     const float tol = ContactTolerance();

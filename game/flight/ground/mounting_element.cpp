@@ -2,15 +2,15 @@
 
 #include "flight/data/phys_data.h"
 
-PLN_MOUNTING::PLN_MOUNTING(PLN_ELEM* parentElement, PLN_PHYS* ownerModel, std::int32_t mountingType)
+PLN_MOUNTING::PLN_MOUNTING(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel, std::int32_t mountingType)
     : PLN_ELEM(parentElement, ownerModel, kElemPlaceholder) {
     type = mountingType;
 }
 
-PLN_MOUNTING::PLN_MOUNTING(const PLN_MOUNTING& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_MOUNTING::PLN_MOUNTING(const PLN_MOUNTING& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(source, parentElement, ownerModel), PLN_MOUNTING_STATE(source) {}
 
-PLN_ELEM* PLN_MOUNTING::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_MOUNTING::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_MOUNTING(*this, parentElement, ownerModel);
 }
 

@@ -58,9 +58,9 @@ struct PLN_MOUNTING_STATE {
 
 class PLN_MOUNTING : public PLN_ELEM, public PLN_MOUNTING_STATE {
 public:
-    PLN_MOUNTING(PLN_ELEM* parent, PLN_PHYS* owner, std::int32_t mountingType);
-    PLN_MOUNTING(const PLN_MOUNTING& source, PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_MOUNTING(PLN_ELEM* parent, PLN_ELEM_OWNER* owner, std::int32_t mountingType);
+    PLN_MOUNTING(const PLN_MOUNTING& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
     // Copies the record's values (offsets 0 to 76; a three-point mounting
     // also 84 and 88); false when the record does not lie in the data.
     bool Load(std::int32_t record);

@@ -98,7 +98,7 @@ void PLN_MOUNTING::ResetMounting() {
     damaged = 0;
     if (owner == nullptr || data == nullptr)
         return;
-    const PLN_PHYS& m = *owner;
+    const PLN_ELEM_OWNER& m = *owner;
     groundPitch = groundBank = previousGroundPitch = previousGroundBank = 0.0f;
     sinGroundPitch = sinGroundBank = 0.0f;
     cosGroundPitch = cosGroundBank = 1.0f;
@@ -155,7 +155,7 @@ void PLN_MOUNTING::ResetMounting() {
 void PLN_MOUNTING::UpdateGroundFrame() {
     if (owner == nullptr)
         return;
-    const PLN_PHYS& m = *owner;
+    const PLN_ELEM_OWNER& m = *owner;
     previousGroundNormal = groundNormal;
     previousGroundPitch = groundPitch;
     previousGroundBank = groundBank;
@@ -218,7 +218,7 @@ float PLN_MOUNTING::Height(const VECTOR3& p) const {
 void PLN_MOUNTING::UpdateContactPoints() {
     if (owner == nullptr || data == nullptr)
         return;
-    const PLN_PHYS& m = *owner;
+    const PLN_ELEM_OWNER& m = *owner;
     const float span = data->Float(kSpan);
     const float length = data->Float(kLength);
     const float noseZ = data->Float(kNoseZ);

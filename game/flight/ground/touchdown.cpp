@@ -52,12 +52,12 @@ bool PLN_MOUNTING::LegMissing(int leg, float below) const {
 }
 
 float PLN_MOUNTING::HeightOverSurface() const {
-    const PLN_PHYS& m = *owner;
+    const PLN_ELEM_OWNER& m = *owner;
     return m.heightAboveGround - (m.onShipDeck != 0 ? m.deckHeight : 0.0f);
 }
 
 bool PLN_MOUNTING::StrikeWingTip(float gap, float v) {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const int tip = contactList[0];
     if (!(gap < -0.01f) || (tip != 2 && tip != 4))
         return false;
@@ -81,7 +81,7 @@ bool PLN_MOUNTING::StrikeWingTip(float gap, float v) {
 }
 
 void PLN_MOUNTING::LiftOff() {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     m.groundFlags = static_cast<std::uint16_t>(m.groundFlags & ~kLiftOffSeen);
     for (VECTOR3& f : pointForce) f = VECTOR3{0.0f, 0.0f, 0.0f};
     contactForce = VECTOR3{0.0f, 0.0f, 0.0f};
@@ -91,7 +91,7 @@ void PLN_MOUNTING::LiftOff() {
 }
 
 std::int32_t PLN_MOUNTING::TouchdownSpeedRules(std::int32_t s, float v) const {
-    const PLN_PHYS& m = *owner;
+    const PLN_ELEM_OWNER& m = *owner;
     if (m.touchDownSpeedLimit != 0) {
         if (OnTheGround(s) && v < -m.crashTouchdown)
             s = 4;
@@ -109,7 +109,7 @@ std::int32_t PLN_MOUNTING::TouchdownSpeedRules(std::int32_t s, float v) const {
 }
 
 bool PLN_MOUNTING::UndercarriageGone() const {
-    const PLN_PHYS& m = *owner;
+    const PLN_ELEM_OWNER& m = *owner;
     const bool three = ThreePoint();
     const float mainBelow = three ? 0.99999f : 0.9999999f;
     if (LegMissing(0, mainBelow) || LegMissing(1, mainBelow))
@@ -124,7 +124,7 @@ bool PLN_MOUNTING::UndercarriageGone() const {
 }
 
 bool PLN_MOUNTING::Crashed(std::int32_t s, float v) const {
-    const PLN_PHYS& m = *owner;
+    const PLN_ELEM_OWNER& m = *owner;
     if (s == 3 && m.groundSpeed > (ThreePoint() ? 70.0f : 60.0f))
         return true;
     return std::fabs(groundBank) > kFortyFiveDegrees || std::fabs(groundPitch) > kFortyFiveDegrees ||
@@ -132,7 +132,7 @@ bool PLN_MOUNTING::Crashed(std::int32_t s, float v) const {
 }
 
 void PLN_MOUNTING::ApplyStateEffects(std::int32_t s) {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     if (s == 0) {
         if (groundPitch < pitchWarnAngle)
             m.stateFlags |= PLN_STATE::kLevelAtRest;
@@ -163,7 +163,7 @@ void PLN_MOUNTING::ApplyStateEffects(std::int32_t s) {
 }
 
 std::int32_t PLN_MOUNTING::UpdateFlightState() {
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     std::int32_t& s = m.flightState;
     m.heightAboveGround = static_cast<float>(m.worldPosition[1]) - m.groundHeight;
     float a = HeightOverSurface();

@@ -5,6 +5,7 @@
 #include "files/fatal_report.h"
 #include "flight/data/phys_data.h"
 #include "flight/data/physics_errors.h"
+#include "flight/elements/element_factory.h"
 #include "flight/elements/fuel_tank.h"
 #include "flight/engines/engine_element.h"
 #include "flight/engines/jet_engine.h"
@@ -77,8 +78,8 @@ PLN_PHYS::PLN_PHYS(const PLN_PHYS_DATA* typeData) : PLN_ELEM(nullptr, nullptr, k
     planeClass = typeData != nullptr ? typeData->PlaneClass() : 0;
 }
 
-PLN_PHYS::PLN_PHYS(const PLN_PHYS& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
-    : PLN_ELEM(source, parentElement, ownerModel), PLN_PHYS_OPTIONS(source), PLN_PHYS_FIELDS(source) {
+PLN_PHYS::PLN_PHYS(const PLN_PHYS& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
+    : PLN_ELEM(source, parentElement, ownerModel), PLN_ELEM_OWNER(source) {
     // The copy's slots hold its own elements.
     for (PLN_ELEM*& engine : engines) engine = nullptr;
     for (PLN_FUEL*& tank : fuelTanks) tank = nullptr;
@@ -122,12 +123,16 @@ PLN_PHYS::~PLN_PHYS() {
     RemoveParts();
 }
 
-PLN_ELEM* PLN_PHYS::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_PHYS::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_PHYS(*this, parentElement, ownerModel);
 }
 
 std::string PLN_PHYS::GetErrorText() const {
     return FLIGHT::FormatPhysicsError();
+}
+
+PLN_ELEM* PLN_PHYS::MakeElement(std::int32_t recordType, PLN_ELEM* parentElement) {
+    return MakeRecordElement(recordType, parentElement, this);
 }
 
 bool PLN_PHYS::EnterEngine(PLN_ELEM* engine) {

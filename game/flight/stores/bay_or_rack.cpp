@@ -72,7 +72,7 @@ std::uint32_t WithBombCount(std::uint32_t wordB, int kind, unsigned count) {
 
 using namespace RACK_LOAD;
 
-PLN_BAY_OR_RACK::PLN_BAY_OR_RACK(PLN_ELEM* parentElement, PLN_PHYS* ownerModel, int index)
+PLN_BAY_OR_RACK::PLN_BAY_OR_RACK(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel, int index)
     : PLN_ELEM(parentElement, ownerModel, kElemBayOrRack) {
     rackIndex = static_cast<std::uint8_t>(index < 0 || index > 2 ? 1 : index);
     const std::uint32_t stationA = data != nullptr ? data->Uint32(kStationLoad + 8 * rackIndex) : 0;
@@ -371,7 +371,8 @@ bool PLN_BAY_OR_RACK::JettisonRockets() {
     TakeAway(owner->rocketTotal, rocketCount);
     rocketMass = 0;
     rocketCount = 0;
-    damaged = owner->damaged = 1;
+    damaged = 1;
+    owner->MarkDamaged();
     owner->lostPartsMask |= 1u << rackIndex;
     return true;
 }
@@ -384,7 +385,8 @@ bool PLN_BAY_OR_RACK::JettisonBombs() {
     TakeAway(owner->bombTotal, bombCount);
     bombMass = 0;
     bombCount = 0;
-    damaged = owner->damaged = 1;
+    damaged = 1;
+    owner->MarkDamaged();
     owner->lostPartsMask |= 1u << (3 + rackIndex);
     return true;
 }
@@ -396,7 +398,8 @@ bool PLN_BAY_OR_RACK::JettisonTorpedo() {
     TakeAway(owner->torpedoTotal, torpedoCount);
     torpedoMass = 0;
     torpedoCount = 0;
-    damaged = owner->damaged = 1;
+    damaged = 1;
+    owner->MarkDamaged();
     return true;
 }
 
@@ -408,7 +411,8 @@ bool PLN_BAY_OR_RACK::JettisonDropTank() {
     leakRate = 0.0f;
     dropTankMass = 0;
     Carried(0) &= ~kTankFuel;
-    damaged = owner->damaged = 1;
+    damaged = 1;
+    owner->MarkDamaged();
     owner->lostPartsMask |= 1u << (6 + rackIndex);
     return true;
 }

@@ -41,11 +41,11 @@ public:
     // Builds the rack of a station (an index above 2 is the fuselage's)
     // from the owner's chosen load and enters it in the owner's free rack
     // slot; the caller adds it to the parent.
-    PLN_BAY_OR_RACK(PLN_ELEM* parentElement, PLN_PHYS* ownerModel, int index);
+    PLN_BAY_OR_RACK(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel, int index);
     // Leaves the owner's bookkeeping as if the rack had never been built.
     ~PLN_BAY_OR_RACK() override;
 
-    PLN_ELEM* Clone(PLN_ELEM*, PLN_PHYS*) const override { return nullptr; }
+    PLN_ELEM* Clone(PLN_ELEM*, PLN_ELEM_OWNER*) const override { return nullptr; }
     bool Build(std::int32_t) override { return false; }
     bool CopyFrom(const PLN_ELEM*) override { return false; }
     void UpdateDamageState() override {}

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "flight/data/phys_data.h"
+#include "flight/elements/element_owner.h"
 #include "flight/model/fast_maths.h"
-#include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 
 namespace {
@@ -51,16 +51,16 @@ constexpr float kMarkedCharge[5] = {1.0f, 0.8f, 0.7f, 0.7f, 0.7f};
 
 }  // namespace
 
-PLN_GUN::PLN_GUN(PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_GUN::PLN_GUN(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(parentElement, ownerModel, kElemGun) {
     damageWeight = DamageLevel(data) > 1 ? 5 : 10;
     CopyPosition();
 }
 
-PLN_GUN::PLN_GUN(const PLN_GUN& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
+PLN_GUN::PLN_GUN(const PLN_GUN& source, PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel)
     : PLN_ELEM(source, parentElement, ownerModel), PLN_GUN_FIELDS(source) {}
 
-PLN_ELEM* PLN_GUN::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
+PLN_ELEM* PLN_GUN::Clone(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel) const {
     return new PLN_GUN(*this, parentElement, ownerModel);
 }
 

@@ -76,10 +76,10 @@ class PLN_GUN : public PLN_ELEM, public PLN_GUN_FIELDS {
 public:
     static constexpr int kMaxRoundsPerStep = 32;
 
-    PLN_GUN(PLN_ELEM* parent, PLN_PHYS* owner);
-    PLN_GUN(const PLN_GUN& source, PLN_ELEM* parent, PLN_PHYS* owner);
+    PLN_GUN(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
+    PLN_GUN(const PLN_GUN& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
 
-    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_PHYS* owner) const override;
+    PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
     // The element, the record's gun values within their limits, then the
     // set-up from the gun table (whose failure leaves the build standing).
     bool Build(std::int32_t record) override;

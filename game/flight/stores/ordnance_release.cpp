@@ -89,7 +89,7 @@ void PLN_BAY_OR_RACK::TakeOrdnanceMass(unsigned mass) {
 
 void PLN_BAY_OR_RACK::MarkReleased() {
     damaged = 1;
-    owner->damaged = 1;
+    owner->MarkDamaged();
 }
 
 void PLN_BAY_OR_RACK::ApplyWindDrift(PHYS_ROUND_BODY& body) const {

@@ -206,7 +206,7 @@ bool PLN_BAY_OR_RACK::TouchesGround() const {
 void PLN_BAY_OR_RACK::Update() {
     if (owner == nullptr || data == nullptr)
         return;
-    PLN_PHYS& m = *owner;
+    PLN_ELEM_OWNER& m = *owner;
     const float count = static_cast<float>(initialBombCount + initialTorpedoCount + initialRocketCount);
     totalDrag = (static_cast<float>(rocketCount) * rocketDrag + static_cast<float>(bombCount) * bombDrag +
                  static_cast<float>(torpedoCount) * torpedoDrag + dropTankDrag + 0.0001f * count) *

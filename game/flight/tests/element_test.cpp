@@ -189,7 +189,7 @@ TEST(ElementTree, HitPointsScaleWithinTheirLimits) {
 class NO_COPY : public PLN_ELEM {
 public:
     using PLN_ELEM::PLN_ELEM;
-    PLN_ELEM* Clone(PLN_ELEM*, PLN_PHYS*) const override { return nullptr; }
+    PLN_ELEM* Clone(PLN_ELEM*, PLN_ELEM_OWNER*) const override { return nullptr; }
 };
 
 TEST(ElementTree, CopiesAreUndamagedAndPassOverEmptyEntries) {

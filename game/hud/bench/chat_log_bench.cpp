@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/interfaces.h"
+#include "defs/testing/fake_game_definitions.h"
 #include "dialogs/testing/fake_dialog_toolkit.h"
 #include "hud/chat_line.h"
 #include "hud/chat_log.h"
@@ -20,7 +21,6 @@
 #include "mission/testing/fake_mission_runtime.h"
 #include "net/testing/fake_network_client.h"
 #include "screen2d/managers/vex_screen_manager.h"
-#include "world/testing/fake_game_definitions.h"
 
 namespace {
 

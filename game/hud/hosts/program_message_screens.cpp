@@ -5,6 +5,7 @@
 
 #include "base/events/game_clock.h"
 #include "core/base/debug_log.h"
+#include "defs/camp_alliances.h"
 #include "files/game_texts.h"
 #include "hud/message_screens.h"
 #include "mission/core/game_mission_runtime.h"
@@ -17,7 +18,6 @@
 #include "screen2d/managers/screen_manager.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "world/arena_tables.h"
-#include "world/defs/camp_alliances.h"
 
 namespace HUD {
 

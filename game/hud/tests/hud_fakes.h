@@ -4,10 +4,10 @@
 // whole test program (hud_fakes.cpp): no mission, dialog toolkit, network
 // client or game definition unless a test fills a cell (and clears it again).
 
+#include "defs/testing/fake_game_definitions.h"
 #include "dialogs/testing/fake_dialog_toolkit.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "net/testing/fake_network_client.h"
-#include "world/testing/fake_game_definitions.h"
 
 namespace HUD_TEST {
 

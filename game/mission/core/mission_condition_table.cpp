@@ -1,6 +1,6 @@
 #include "mission/core/mission_condition_table.h"
 
-#include "world/defs/named_values.h"
+#include "defs/named_values.h"
 #include "world/events_checker.h"
 
 namespace {

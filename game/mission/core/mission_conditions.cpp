@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "core/maths/fast_math.h"
+#include "defs/named_values.h"
 #include "mission/core/mission_variables.h"
-#include "world/defs/named_values.h"
 
 CONDITION_WORLD::~CONDITION_WORLD() = default;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "world/defs/named_values.h"
+#include "defs/named_values.h"
 
 int AddIntVariable(W3::NAMED_VALUES& table, std::int32_t* target, const char* name) {
     if (table.Find(name) != nullptr)

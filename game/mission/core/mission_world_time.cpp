@@ -1,7 +1,7 @@
 #include "mission/core/mission_world_time.h"
 
+#include "defs/game_def.h"
 #include "mission/core/mission_timers.h"
-#include "world/defs/game_def.h"
 
 WORLD_CLOCK::~WORLD_CLOCK() = default;
 

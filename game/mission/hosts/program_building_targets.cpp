@@ -3,8 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "defs/game_def.h"
 #include "mission/player/building_targets.h"
-#include "world/defs/game_def.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_tables.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "defs/game_def.h"
 #include "prefs/game_config.h"
-#include "world/defs/game_def.h"
 
 namespace MISSION_LOOP {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "world/defs/game_def.h"
+#include "defs/game_def.h"
 
 namespace MISSION_LOOP {
 

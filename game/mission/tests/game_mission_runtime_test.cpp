@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/interfaces.h"
+#include "defs/game_def.h"
+#include "defs/named_values.h"
 #include "flight/testing/fake_physics_options.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_frame.h"
@@ -34,8 +36,6 @@
 #include "script/testing/script_assembler.h"
 #include "testing/scratch_folder.h"
 #include "world/airfield/airfield_host.h"
-#include "world/defs/game_def.h"
-#include "world/defs/named_values.h"
 #include "world/interface_object.h"
 #include "world/production.h"
 #include "world/terrain_world/world_rules.h"

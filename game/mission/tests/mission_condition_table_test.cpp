@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "defs/named_values.h"
 #include "mission/testing/fake_condition_world.h"
-#include "world/defs/named_values.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "defs/named_values.h"
 #include "mission/core/mission_variables.h"
 #include "mission/testing/fake_condition_world.h"
-#include "world/defs/named_values.h"
 
 namespace {
 

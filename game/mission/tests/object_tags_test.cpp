@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "defs/game_def.h"
 #include "prefs/game_config.h"
-#include "world/defs/game_def.h"
 
 namespace {
 

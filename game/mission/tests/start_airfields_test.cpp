@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "world/defs/game_def.h"
+#include "defs/game_def.h"
 
 namespace {
 

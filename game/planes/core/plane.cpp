@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/interfaces.h"
+#include "defs/game_def.h"
 #include "files/fatal_report.h"
 #include "planes/core/plane_group.h"
 #include "planes/core/plane_scene.h"
@@ -16,7 +17,6 @@
 #include "planes/weapons/plane_gunners.h"
 #include "scene/tracks/object_animation.h"
 #include "scene/view/lod.h"
-#include "world/defs/game_def.h"
 #include "world/object_models.h"
 #include "worldfx/stencil_shadow_object.h"
 

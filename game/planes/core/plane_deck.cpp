@@ -6,11 +6,11 @@
 #include <cmath>
 #include <map>
 
+#include "defs/game_def.h"
 #include "flight/ground/mounting_element.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_world.h"
 #include "planes/damage/plane_parts.h"
-#include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
 
 namespace PLANES {

@@ -1,9 +1,9 @@
 // The mission's reloads of a plane's ordnance (unlimited rockets, bombs,
 // torpedoes and paratroopers) and the loss of what one rack carried.
 
+#include "defs/game_def.h"
 #include "flight/stores/bay_or_rack.h"
 #include "planes/core/plane.h"
-#include "world/defs/game_def.h"
 
 namespace PLANES {
 

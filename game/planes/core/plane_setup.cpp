@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "defs/game_def.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
-#include "world/defs/game_def.h"
 
 namespace PLANES {
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/small_utilities.h"
+#include "defs/game_def.h"
 #include "flight/engines/engine_element.h"
 #include "flight/ground/mounting_element.h"
 #include "planes/core/plane.h"
@@ -17,7 +18,6 @@
 #include "planes/drawing/plane_sounds.h"
 #include "planes/weapons/plane_air_targets.h"
 #include "planes/weapons/plane_gunners.h"
-#include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
 
 namespace PLANES {

@@ -8,6 +8,7 @@
 
 #include "base/interfaces.h"
 #include "base/text_format.h"
+#include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "flight/data/phys_data.h"
 #include "flight/ground/mounting_element.h"
@@ -20,7 +21,6 @@
 #include "planes/core/table_message.h"
 #include "planes/damage/plane_parts.h"
 #include "planes/drawing/plane_sounds.h"
-#include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
 
 namespace PLANES {

@@ -7,6 +7,7 @@
 
 #include "ai/pilot_triggers.h"
 #include "base/interfaces.h"
+#include "defs/game_def.h"
 #include "flight/ground/mounting_element.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
@@ -20,7 +21,6 @@
 #include "planes/weapons/plane_air_targets.h"
 #include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
-#include "world/defs/game_def.h"
 #include "world/engine_effects.h"
 #include "world/smoke_sources.h"
 #include "world/terrain_world/airfields.h"

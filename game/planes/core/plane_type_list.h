@@ -14,9 +14,9 @@
 
 #include "ai/unit_factory.h"
 #include "base/events/receivers.h"
+#include "defs/plane_types.h"
 #include "flight/data/phys_data.h"
 #include "planes/core/plane_type_record.h"
-#include "world/defs/plane_types.h"
 #include "world/world_queries.h"
 
 namespace PLANES {

@@ -5,12 +5,12 @@
 
 #include "base/events/receivers.h"
 #include "core/base/debug_log.h"
+#include "defs/camp_alliances.h"
 #include "files/game_texts.h"
 #include "planes/core/plane_world.h"
 #include "planes/core/table_message.h"
 #include "planes/damage/plane_parts.h"
 #include "scene/objects/scene_object.h"
-#include "world/defs/camp_alliances.h"
 
 namespace PLANES {
 

@@ -8,6 +8,7 @@
 
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
+#include "defs/game_def.h"
 #include "flight/stores/cargo_drop.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_state_host.h"
@@ -15,7 +16,6 @@
 #include "planes/crew/parachutist.h"
 #include "planes/crew/parachutist_host.h"
 #include "planes/weapons/gun_manager.h"
-#include "world/defs/game_def.h"
 
 namespace PLANES {
 

@@ -7,6 +7,7 @@
 
 #include "base/interfaces.h"
 #include "core/base/byte_order.h"
+#include "defs/game_def.h"
 #include "flight/ground/mounting_element.h"
 #include "flight/stores/gun_element.h"
 #include "planes/core/plane.h"
@@ -14,7 +15,6 @@
 #include "planes/core/plane_type_list.h"
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_gunners.h"
-#include "world/defs/game_def.h"
 
 namespace PLANES {
 namespace {

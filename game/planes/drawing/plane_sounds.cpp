@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/interfaces.h"
+#include "defs/game_def.h"
 #include "files/fatal_report.h"
 #include "flight/engines/engine_element.h"
 #include "planes/core/plane.h"
@@ -13,7 +14,6 @@
 #include "planes/core/plane_type_list.h"
 #include "planes/weapons/gun_manager.h"
 #include "scene/objects/scene_object.h"
-#include "world/defs/game_def.h"
 
 namespace PLANES {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/debug_log.h"
+#include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/player/flight_end_state.h"
@@ -13,7 +14,6 @@
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist.h"
 #include "planes/hosts/program_force_feedback.h"
-#include "world/defs/game_def.h"
 
 namespace PLANES {
 

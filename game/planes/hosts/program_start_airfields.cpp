@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "core/base/debug_log.h"
+#include "defs/game_def.h"
 #include "mission/core/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "planes/core/player_plane.h"
-#include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
 
 namespace PLANES {

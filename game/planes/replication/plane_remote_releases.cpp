@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "defs/game_def.h"
 #include "flight/bodies/cylindrical_body.h"
 #include "flight/bodies/round_body.h"
 #include "flight/bodies/simple_body.h"
@@ -14,7 +15,6 @@
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/weapons/plane_stores.h"
-#include "world/defs/game_def.h"
 
 namespace PLANES {
 

@@ -57,10 +57,10 @@ bool AxisComponentBad(float value) {
 // 4 lowering, 8 raising.
 int GearBits(const PLN_PHYS& model) {
     if (model.gearMotion > 0)
-        return 4;
+        return NET_GEAR::kLowering;
     if (model.gearMotion < 0)
-        return 8;
-    return model.GetGearPosition() >= 0.95f ? 1 : 2;
+        return NET_GEAR::kRaising;
+    return model.GetGearPosition() >= 0.95f ? NET_GEAR::kDown : NET_GEAR::kUp;
 }
 
 // A state query of an element followed: turned on when set, off when clear
@@ -212,7 +212,7 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
             attitude.right = keptAttitude.right;
             flightState = r.phase & 7;
         }
-        if ((r.gear & 5) != 0)
+        if ((r.gear & (NET_GEAR::kDown | NET_GEAR::kLowering)) != 0)
             SetGearDown();
         else
             SetGearUp();
@@ -220,16 +220,16 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
             SetFlapStage(stage);
     } else {
         const float gear = GetGearPosition();
-        if ((r.gear & 1) != 0) {
+        if ((r.gear & NET_GEAR::kDown) != 0) {
             if (gear <= 0.99999f && gearMotion < 1)
                 SetGearDown();
-        } else if ((r.gear & 4) != 0) {
+        } else if ((r.gear & NET_GEAR::kLowering) != 0) {
             if (gear != 1.0f && gearMotion < 1)
                 LowerGear();
-        } else if ((r.gear & 2) != 0) {
+        } else if ((r.gear & NET_GEAR::kUp) != 0) {
             if (gear >= 0.000001f && gearMotion >= 0)
                 SetGearUp();
-        } else if ((r.gear & 8) != 0) {
+        } else if ((r.gear & NET_GEAR::kRaising) != 0) {
             if (gear >= 0.000001f && gearMotion >= 0)
                 RaiseGear();
         }

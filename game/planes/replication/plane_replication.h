@@ -38,6 +38,14 @@ void WritePlaneCreateRecord(const PLANE_CREATE_RECORD& record, std::uint8_t* out
 // False for a short record, a kind other than 1 and 8 or a camp above 4.
 bool ReadPlaneCreateRecord(const std::uint8_t* in, int length, PLANE_CREATE_RECORD& record);
 
+// The undercarriage bits of a state record: one of them is set.
+namespace NET_GEAR {
+constexpr int kDown = 1;
+constexpr int kUp = 2;
+constexpr int kLowering = 4;
+constexpr int kRaising = 8;
+}  // namespace NET_GEAR
+
 // The state record's values. Positions are in the scene's order (x, y
 // across, z up), vectors and rates in the flight model's (x, up, forward).
 struct PLANE_STATE_RECORD {
@@ -48,7 +56,7 @@ struct PLANE_STATE_RECORD {
     float rates[3] = {};     // pitch, yaw, roll
     int phase = 0;           // 4 bits
     int enginesRunning = 0;  // bit i: engine i
-    int gear = 0;            // 1 down, 2 up, 4 lowering, 8 raising
+    int gear = 0;            // NET_GEAR: 1 down, 2 up, 4 lowering, 8 raising
     int flapStage = 0;
     int groundContact = 0;  // 10 bits; bit 3 on a carrier deck
     bool serviceRequested = false;

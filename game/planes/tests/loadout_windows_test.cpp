@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "defs/game_def.h"
 #include "flight/stores/bay_or_rack.h"
 #include "planes/weapons/loadout_windows.h"
-#include "world/defs/game_def.h"
 
 namespace {
 

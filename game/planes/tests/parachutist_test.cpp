@@ -14,6 +14,7 @@
 
 #include "base/small_utilities.h"
 #include "base/testing/scoped_interface.h"
+#include "defs/game_def.h"
 #include "files/read_file_system.h"
 #include "flight/data/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
@@ -28,7 +29,6 @@
 #include "planes/testing/recording_parachutist_host.h"
 #include "planes/testing/recording_plane_state_host.h"
 #include "scene/objects/scene_object.h"
-#include "world/defs/game_def.h"
 #include "world/object_models.h"
 #include "world/terrain_world/airfields.h"
 

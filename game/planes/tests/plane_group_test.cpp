@@ -7,6 +7,7 @@
 
 #include "ai/unit_factory.h"
 #include "base/testing/scoped_interface.h"
+#include "defs/game_def.h"
 #include "files/read_file_system.h"
 #include "flight/data/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
@@ -16,7 +17,6 @@
 #include "planes/core/plane_type_list.h"
 #include "planes/testing/fake_group_tasks.h"
 #include "scene/objects/scene_object.h"
-#include "world/defs/game_def.h"
 #include "world/object_models.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "ai/testing/fake_pilot_triggers.h"
 #include "base/testing/scoped_interface.h"
 #include "core/base/byte_order.h"
+#include "defs/game_def.h"
 #include "files/read_file_system.h"
 #include "flight/data/realism_option_sets.h"
 #include "flight/stores/gun_element.h"
@@ -28,7 +29,6 @@
 #include "planes/weapons/plane_gun_film.h"
 #include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
-#include "world/defs/game_def.h"
 #include "world/engine_effects.h"
 #include "world/object_models.h"
 

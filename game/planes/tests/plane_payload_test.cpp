@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "base/testing/scoped_interface.h"
+#include "defs/game_def.h"
 #include "files/read_file_system.h"
 #include "flight/bodies/round_body.h"
 #include "flight/data/realism_option_sets.h"
@@ -26,7 +27,6 @@
 #include "planes/testing/recording_plane_stores.h"
 #include "planes/weapons/gun_manager.h"
 #include "scene/objects/scene_object.h"
-#include "world/defs/game_def.h"
 #include "world/object_models.h"
 
 namespace {

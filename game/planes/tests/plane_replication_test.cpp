@@ -10,6 +10,7 @@
 
 #include "base/testing/scoped_interface.h"
 #include "core/base/byte_order.h"
+#include "defs/game_def.h"
 #include "files/read_file_system.h"
 #include "flight/data/realism_option_sets.h"
 #include "flight/elements/element.h"
@@ -24,7 +25,6 @@
 #include "planes/testing/recording_plane_network.h"
 #include "planes/weapons/gun_manager.h"
 #include "scene/objects/scene_object.h"
-#include "world/defs/game_def.h"
 #include "world/object_models.h"
 
 namespace {

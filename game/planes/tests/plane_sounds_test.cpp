@@ -10,6 +10,7 @@
 
 #include "base/testing/scoped_interface.h"
 #include "core/base/fatal_error.h"
+#include "defs/game_def.h"
 #include "files/fatal_report.h"
 #include "files/read_file_system.h"
 #include "flight/data/realism_option_sets.h"
@@ -24,7 +25,6 @@
 #include "planes/testing/recording_plane_state_host.h"
 #include "scene/objects/scene_object.h"
 #include "sound/sound_sources.h"
-#include "world/defs/game_def.h"
 #include "world/object_models.h"
 #include "world/terrain_world/airfields.h"
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "base/testing/scoped_interface.h"
+#include "defs/camp_alliances.h"
+#include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "flight/data/phys_data.h"
@@ -26,8 +28,6 @@
 #include "planes/testing/recording_plane_state_host.h"
 #include "planes/testing/recording_plane_unit_registry.h"
 #include "scene/objects/scene_object.h"
-#include "world/defs/camp_alliances.h"
-#include "world/defs/game_def.h"
 #include "world/object_models.h"
 #include "world/terrain_world/airfields.h"
 #include "world/testing/recording_smoke_sources.h"

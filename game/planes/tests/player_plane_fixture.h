@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/testing/scoped_interface.h"
+#include "defs/game_def.h"
 #include "files/read_file_system.h"
 #include "flight/data/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
@@ -18,7 +19,6 @@
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
 #include "scene/objects/scene_object.h"
-#include "world/defs/game_def.h"
 #include "world/object_models.h"
 #include "world/terrain_world/airfields.h"
 

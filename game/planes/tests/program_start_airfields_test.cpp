@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "defs/game_def.h"
 #include "planes/core/player_plane.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "player_plane_fixture.h"
-#include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
 
 namespace {

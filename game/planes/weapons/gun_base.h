@@ -45,6 +45,8 @@ public:
     virtual VECTOR3 GetCarrierVelocity() const = 0;
 
     // Takes the regulator (Attach is called at once).
+    // The global REGULATOR above, named so: AI::REGULATOR of the units, seen
+    // first, would otherwise change what a file takes this class to be.
     void AddRegulator(::REGULATOR<GUNBASE>* regulator);
     // Runs every regulator's Update, in the order they were added.
     void UpdateRegulators();

@@ -1,9 +1,9 @@
 #include "planes/weapons/loadout_windows.h"
 
+#include "defs/game_def.h"
+#include "defs/ordnance_windows.h"
 #include "flight/stores/bay_or_rack.h"
 #include "planes/weapons/plane_payload.h"
-#include "world/defs/game_def.h"
-#include "world/defs/ordnance_windows.h"
 
 namespace PLANES {
 

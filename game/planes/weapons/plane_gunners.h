@@ -158,7 +158,7 @@ private:
 };
 
 // The computer gunner of one gun: target search, lead and fire.
-class PLNGUNNER : public REGULATOR<AI::GUNBASE> {
+class PLNGUNNER : public ::REGULATOR<AI::GUNBASE> {
 public:
     static constexpr float kSearchBox = 850.0f;
 

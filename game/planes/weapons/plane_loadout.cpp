@@ -1,12 +1,12 @@
 // A plane's loadout: the bays and racks its flight model builds from the
 // chosen load words for each sortie, and the loadout chosen for a task.
 
+#include "defs/game_def.h"
 #include "flight/stores/bay_or_rack.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/drawing/plane_draw_controller.h"
 #include "planes/weapons/loadout_windows.h"
-#include "world/defs/game_def.h"
 
 namespace PLANES {
 

@@ -4,6 +4,7 @@
 // rockets, bombs (also dropped tanks) and torpedoes.
 
 #include "base/interfaces.h"
+#include "defs/game_def.h"
 #include "flight/stores/bay_or_rack.h"
 #include "flight/stores/store_tables.h"
 #include "planes/core/plane.h"
@@ -13,7 +14,6 @@
 #include "planes/damage/plane_parts.h"
 #include "planes/weapons/plane_stores.h"
 #include "scene/objects/scene_object.h"
-#include "world/defs/game_def.h"
 
 namespace PLANES {
 

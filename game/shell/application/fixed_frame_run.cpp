@@ -9,8 +9,8 @@
 #include "core/base/engine_clock.h"
 #include "core/maths/random15.h"
 #include "core/runtime/settings.h"
+#include "defs/game_def.h"
 #include "prefs/game_config.h"
-#include "world/defs/game_def.h"
 
 namespace {
 

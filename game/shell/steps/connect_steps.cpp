@@ -6,6 +6,7 @@
 
 #include "base/interfaces.h"
 #include "base/text_format.h"
+#include "defs/game_definitions.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/read_file_system.h"
 #include "mission/core/mission_runtime.h"
@@ -16,7 +17,6 @@
 #include "shell/steps/game_steps.h"
 #include "shell/steps/progress_bar.h"
 #include "ui/game_screens.h"
-#include "world/game_definitions.h"
 #include "world/terrain_worlds.h"
 
 namespace {

@@ -16,6 +16,8 @@
 #include "base/texture_reduction.h"
 #include "controls/flight_setup.h"
 #include "core/base/debug_log.h"
+#include "defs/game_definitions.h"
+#include "defs/plane_types.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "film/film_player.h"
@@ -45,8 +47,6 @@
 #include "sound/sound_channels.h"
 #include "sound/sound_sources.h"
 #include "vfs/vfs.h"
-#include "world/defs/plane_types.h"
-#include "world/game_definitions.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 

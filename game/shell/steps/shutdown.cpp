@@ -5,6 +5,8 @@
 #include "ai/unit_factory.h"
 #include "base/interfaces.h"
 #include "controls/flight_setup.h"
+#include "defs/game_definitions.h"
+#include "defs/plane_types.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
@@ -31,8 +33,6 @@
 #include "shell/steps/transitions.h"
 #include "sound/sound_sources.h"
 #include "ui/game_screens.h"
-#include "world/defs/plane_types.h"
-#include "world/game_definitions.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 

@@ -7,6 +7,8 @@
 #include "base/small_utilities.h"
 #include "controls/flight_keys.h"
 #include "controls/key_layouts.h"
+#include "defs/game_definitions.h"
+#include "defs/plane_types.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "film/film_player.h"
@@ -24,8 +26,6 @@
 #include "shell/steps/init_game_step.h"
 #include "shell/steps/progress_bar.h"
 #include "ui/game_screens.h"
-#include "world/defs/plane_types.h"
-#include "world/game_definitions.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 

@@ -11,9 +11,9 @@
 #include "base/small_utilities.h"
 #include "core/base/engine_clock.h"
 #include "core/runtime/settings.h"
+#include "defs/game_def.h"
 #include "prefs/game_config.h"
 #include "shell/switch_values.h"
-#include "world/defs/game_def.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "qlnknet/testing/session_server.h"
 
 #include "core/text/path.h"
+#include "defs/shared_status_block.h"
 #include "files/write_file_system.h"
 #include "mission/records/game_log.h"
 #include "platform/d8/gl_device.h"
@@ -42,7 +43,6 @@
 #include "vfs/recognisers.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
-#include "world/defs/shared_status_block.h"
 
 namespace {
 

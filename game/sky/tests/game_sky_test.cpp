@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "base/interfaces.h"
+#include "defs/game_def.h"
 #include "flight/testing/fake_physics_options.h"
 #include "sky/sky_colours.h"
-#include "world/defs/game_def.h"
 
 namespace {
 

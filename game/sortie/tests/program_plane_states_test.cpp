@@ -13,6 +13,7 @@
 #include "base/testing/scoped_interface.h"
 #include "cockpit/hosts/program_combat_objects.h"
 #include "cockpit/hosts/program_plane_states.h"
+#include "defs/camp_alliances.h"
 #include "files/game_texts.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/testing/fake_game_log_sinks.h"
@@ -22,7 +23,6 @@
 #include "prefs/game_config.h"
 #include "sortie/flight_planes.h"
 #include "sortie/program_parachutists.h"
-#include "world/defs/camp_alliances.h"
 
 namespace {
 

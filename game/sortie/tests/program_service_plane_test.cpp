@@ -13,6 +13,7 @@
 #include "base/events/receivers.h"
 #include "base/testing/scoped_interface.h"
 #include "core/base/byte_order.h"
+#include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "flight/data/realism_option_sets.h"
@@ -33,7 +34,6 @@
 #include "scene/objects/scene_object.h"
 #include "sortie/program_player_planes.h"
 #include "world/airfield/airfield_messages.h"
-#include "world/defs/game_def.h"
 #include "world/object_models.h"
 
 namespace {

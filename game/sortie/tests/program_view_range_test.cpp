@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "defs/game_def.h"
 #include "sortie/program_view_host.h"
 #include "terrain/terrain.h"
-#include "world/defs/game_def.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "defs/game_definitions.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
 #include "world/effect_makers.h"
-#include "world/game_definitions.h"
 #include "world/ground_registries.h"
 #include "world/radar_grid.h"
 #include "world/terrain_world/airfields.h"

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "world/game_definitions.h"
+#include "defs/game_definitions.h"
 
 namespace TERRAIN_WORLD {
 

@@ -10,6 +10,7 @@
 #include "base/events/time_events.h"
 #include "console/language/console_registry.h"
 #include "core/base/byte_order.h"
+#include "defs/testing/fake_game_definitions.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "render/frontend/render_frontend.h"
@@ -28,7 +29,6 @@
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/trn_world.h"
-#include "world/testing/fake_game_definitions.h"
 #include "worldfx/stencil_shadows.h"
 
 namespace {

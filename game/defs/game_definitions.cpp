@@ -1,0 +1,3 @@
+#include "defs/game_definitions.h"
+
+GAME_DEFINITIONS::~GAME_DEFINITIONS() = default;

@@ -1,3 +1,0 @@
-#include "world/defs/plane_types.h"
-
-PLANE_TYPES::~PLANE_TYPES() = default;

@@ -1,3 +1,0 @@
-#include "world/game_definitions.h"
-
-GAME_DEFINITIONS::~GAME_DEFINITIONS() = default;
