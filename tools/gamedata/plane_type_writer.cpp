@@ -39,8 +39,8 @@ struct GUNNER_FIELD {
 // Ids: the gun number, the elevating, traversing and first muzzle node ids.
 // Flags: elevation limited, traverse limited, skill (0..4), count.
 constexpr GUNNER_FIELD kGunnerFields[] = {
-    {"Ids", 0, K::kUint8, 4},       {"Flags", 4, K::kUint8, 4},       {"Elevation", 8, K::kFloat, 2},
-    {"Traverse", 16, K::kFloat, 2}, {"Rest", 24, K::kFloat, 3},       {"Data", 36, K::kInt32, 1},
+    {"Ids", 0, K::kUint8, 4},       {"Flags", 4, K::kUint8, 4}, {"Elevation", 8, K::kFloat, 2},
+    {"Traverse", 16, K::kFloat, 2}, {"Rest", 24, K::kFloat, 3}, {"Data", 36, K::kInt32, 1},
     {"Eye", 40, K::kFloat, 3},
 };
 
@@ -97,8 +97,8 @@ const std::vector<PHYS_FIELD_INFO>& PlaneTypeFieldsWithGunners() {
         std::vector<PHYS_FIELD_INFO> all = PlaneTypeFields();
         for (int n = 0; n < kGunnerPositions; ++n)
             for (const GUNNER_FIELD& f : kGunnerFields)
-                all.push_back({GunnerFieldName(n, f.name), kGunnerRecordsAt + kGunnerRecordSize * n + f.offset,
-                               f.kind, f.count});
+                all.push_back({GunnerFieldName(n, f.name),
+                               kGunnerRecordsAt + kGunnerRecordSize * n + f.offset, f.kind, f.count});
         return all;
     }();
     return fields;

@@ -175,8 +175,8 @@ std::vector<PART> Muzzles(const COCKPIT_LAYOUT& layout) {
 }
 
 std::vector<PART> Wings(const COCKPIT_LAYOUT& l) {
-    const SHAPE left =
-        Taper({-l.halfSpan, l.trailing, l.wingZ - 0.12f}, {-l.wingRoot, l.leading, l.wingZ + 0.12f}, 1.0f, 1.0f);
+    const SHAPE left = Taper({-l.halfSpan, l.trailing, l.wingZ - 0.12f},
+                             {-l.wingRoot, l.leading, l.wingZ + 0.12f}, 1.0f, 1.0f);
     return {{"CockpitLeftWing", -1, {-l.wingRoot, 0.0f, l.wingZ}, {left}, kWing, {}},
             {"CockpitRightWing", -1, {l.wingRoot, 0.0f, l.wingZ}, {Mirror(left)}, kWing, {}}};
 }
@@ -202,7 +202,8 @@ PART Model(bool detailed, const COCKPIT_LAYOUT& layout) {
     for (PART& lamp : GearLamps()) panel.children.push_back(lamp);
     // The panel, stick, levers and frame stand before this type's eye where
     // they stand before the fighter's.
-    const VECTOR3 shift{layout.eye.x - kFighterEye.x, layout.eye.y - kFighterEye.y, layout.eye.z - kFighterEye.z};
+    const VECTOR3 shift{layout.eye.x - kFighterEye.x, layout.eye.y - kFighterEye.y,
+                        layout.eye.z - kFighterEye.z};
     PART cockpit{"Cockpit", -1, {0, 0, 0}, {}, kPanel, {panel, Stick(), Throttle()}};
     for (PART& part : cockpit.children) Move(part, shift);
     for (PART& muzzle : Muzzles(layout)) cockpit.children.push_back(muzzle);
@@ -216,7 +217,8 @@ PART Model(bool detailed, const COCKPIT_LAYOUT& layout) {
 
 constexpr char kRoot[] = "Scene Root Scale";
 
-void WriteModel(const std::string& folder, const std::string& name, bool detailed, const COCKPIT_LAYOUT& layout) {
+void WriteModel(const std::string& folder, const std::string& name, bool detailed,
+                const COCKPIT_LAYOUT& layout) {
     OBJECT_FILE file(VFS::FromWin32Path((folder + "/PLANES/CBN/" + name).c_str()).c_str());
     PART model = Model(detailed, layout);
     std::vector<CORPUS_NODE> parts;

@@ -58,7 +58,8 @@ float WingZAt(const WING_SHAPE& w, float out) {
 
 // A left-hand panel of the wing from out0 to out1, its chord from the
 // leading edges at y0 and y1 back to yTail.
-SKIN WingPanel(const WING_SHAPE& w, float out0, float out1, float y0, float y1, float yTail, float thickness) {
+SKIN WingPanel(const WING_SHAPE& w, float out0, float out1, float y0, float y1, float yTail,
+               float thickness) {
     return Panel({{-out0, y0, WingZAt(w, out0)},
                   {-out1, y1, WingZAt(w, out1)},
                   y0 - yTail,
@@ -105,13 +106,20 @@ PART Mirrored(const PART& part, IDS rightId) {
 // blades and disc of engine 0 (engine 1 on the right).
 int RightId(int id) {
     switch (id) {
-        case 50: return 51;
-        case 70: return 80;
-        case 100: return 110;
-        case 109: return 119;
-        case 10: return 11;
-        case 15: return 16;
-        default: return id;
+        case 50:
+            return 51;
+        case 70:
+            return 80;
+        case 100:
+            return 110;
+        case 109:
+            return 119;
+        case 10:
+            return 11;
+        case 15:
+            return 16;
+        default:
+            return id;
     }
 }
 
@@ -122,7 +130,8 @@ std::vector<SKIN> Blades(const ENGINE_SHAPE& e, int count) {
         const float a = kQuarter + 6.2831853f * static_cast<float>(k) / static_cast<float>(count);
         const VECTOR3 out{std::cos(a), 0.0f, std::sin(a)}, across{-std::sin(a), 0.0f, std::cos(a)};
         const auto lead = [&](float r, float chord) {
-            return VECTOR3{e.x + out.x * r + across.x * 0.5f * chord, e.y, e.z + out.z * r + across.z * 0.5f * chord};
+            return VECTOR3{e.x + out.x * r + across.x * 0.5f * chord, e.y,
+                           e.z + out.z * r + across.z * 0.5f * chord};
         };
         const float chord = 0.18f * e.propeller;
         blades.push_back(Panel({lead(0.2f, chord),
@@ -203,12 +212,13 @@ PART LeftLeg(const PLANE_SHAPE& s) {
                                  {x + 0.7f * w, y, axle, 0.9f * r, 0.9f * r},
                                  {x + w, y, axle, 0.6f * r, 0.6f * r}},
                                 16)}};
-    const PART door{"LeftLegDoor",
-                    -1,
-                    {x, y, top.z},
-                    {Box({x - w - 0.06f, y - r, top.z - 0.8f * s.mainDrop}, {x - w - 0.04f, y + r, top.z - 0.05f})},
-                    s.under,
-                    {}};
+    const PART door{
+        "LeftLegDoor",
+        -1,
+        {x, y, top.z},
+        {Box({x - w - 0.06f, y - r, top.z - 0.8f * s.mainDrop}, {x - w - 0.04f, y + r, top.z - 0.05f})},
+        s.under,
+        {}};
     return {"LeftLeg",
             100,
             top,
@@ -306,14 +316,15 @@ PART Turret(const TURRET_SHAPE& t) {
     for (int k = 0; k < t.barrels; ++k) {
         const float x = a.x + (t.barrels > 1 ? (k == 0 ? -0.09f : 0.09f) : 0.0f);
         const float tip = a.y + t.rest * t.barrel;
-        muzzles.push_back({t.name + "Muzzle" + std::to_string(k),
-                           t.muzzleId + k,
-                           {x, tip, a.z},
-                           {},
-                           kGun,
-                           {},
-                           {LoftAlong(1, {{a.y + t.rest * 0.2f, x, a.z, 0.025f, 0.025f}, {tip, x, a.z, 0.02f, 0.02f}},
-                                      8)}});
+        muzzles.push_back(
+            {t.name + "Muzzle" + std::to_string(k),
+             t.muzzleId + k,
+             {x, tip, a.z},
+             {},
+             kGun,
+             {},
+             {LoftAlong(1, {{a.y + t.rest * 0.2f, x, a.z, 0.025f, 0.025f}, {tip, x, a.z, 0.02f, 0.02f}},
+                        8)}});
     }
     PART gun{t.name + "Gun",
              t.elevatingId,
@@ -402,12 +413,25 @@ void Paint(PART& part, const PAINT& paint) {
 PART Model(const PLANE_SHAPE& s) {
     const COLOR body = s.camouflage[0];
     const PART left = LeftWing(s, body);
-    PART fuselage{"Fuselage", -1, {0, 0, 0}, {}, body, {left, Mirrored(left, RightId), Tail(s, body), Fin(s, body), TailLeg(s)},
-                  {Loft(s.fuselage, 20)}, s.under};
+    PART fuselage{"Fuselage",
+                  -1,
+                  {0, 0, 0},
+                  {},
+                  body,
+                  {left, Mirrored(left, RightId), Tail(s, body), Fin(s, body), TailLeg(s)},
+                  {Loft(s.fuselage, 20)},
+                  s.under};
     if (!s.canopy.empty())
-        fuselage.children.push_back({"Canopy", -1, {0, s.canopy.front().y, s.canopy.front().z}, {}, kGlass, {}, {Loft(s.canopy, 16)}});
+        fuselage.children.push_back({"Canopy",
+                                     -1,
+                                     {0, s.canopy.front().y, s.canopy.front().z},
+                                     {},
+                                     kGlass,
+                                     {},
+                                     {Loft(s.canopy, 16)}});
     if (!s.nose.empty())
-        fuselage.children.push_back({"Nose", -1, {0, s.nose.front().y, s.nose.front().z}, {}, kGlass, {}, {Loft(s.nose, 16)}});
+        fuselage.children.push_back(
+            {"Nose", -1, {0, s.nose.front().y, s.nose.front().z}, {}, kGlass, {}, {Loft(s.nose, 16)}});
     for (const ENGINE_SHAPE& e : s.engines)
         if (e.x == 0.0f)
             fuselage.children.push_back(Engine(e, 0, body));
@@ -422,17 +446,20 @@ PART Model(const PLANE_SHAPE& s) {
              {},
              kGun,
              {},
-             {LoftAlong(1, {{m.at.y - 0.4f, m.at.x, m.at.z, 0.03f, 0.03f}, {m.at.y, m.at.x, m.at.z, 0.02f, 0.02f}}, 8)}});
+             {LoftAlong(
+                 1, {{m.at.y - 0.4f, m.at.x, m.at.z, 0.03f, 0.03f}, {m.at.y, m.at.x, m.at.z, 0.02f, 0.02f}},
+                 8)}});
     for (PART& door : BayDoors(s)) fuselage.children.push_back(door);
     if (s.cargoTop > s.cargoBottom)
         fuselage.children.push_back(CargoDoor(s));
     if (s.torpedoZ != 0.0f)
-        fuselage.children.push_back({"TorpedoStation",
-                                     171,
-                                     {0.0f, s.torpedoY, s.torpedoZ},
-                                     {Box({-0.05f, s.torpedoY - 0.8f, s.torpedoZ}, {0.05f, s.torpedoY + 0.8f, s.torpedoZ + 0.15f})},
-                                     kLeg,
-                                     {}});
+        fuselage.children.push_back(
+            {"TorpedoStation",
+             171,
+             {0.0f, s.torpedoY, s.torpedoZ},
+             {Box({-0.05f, s.torpedoY - 0.8f, s.torpedoZ}, {0.05f, s.torpedoY + 0.8f, s.torpedoZ + 0.15f})},
+             kLeg,
+             {}});
     Paint(fuselage, PaintOf(s));
     return fuselage;
 }
@@ -444,7 +471,8 @@ PART_MOTIONS Motions(const PLANE_SHAPE& s) {
     const std::array<float, 4> still = Turn(0, 0.0f);
     const VECTOR3 unit{1, 1, 1};
     const auto keyed = [&](float span, int axis, float angle) {
-        return std::vector<PART_KEY>{{0.0f, {0, 0, 0}, still, unit}, {span, {0, 0, 0}, Turn(axis, angle), unit}};
+        return std::vector<PART_KEY>{{0.0f, {0, 0, 0}, still, unit},
+                                     {span, {0, 0, 0}, Turn(axis, angle), unit}};
     };
     PART_MOTIONS motions = {{"TailLeg", keyed(kGearTravel, 0, -kQuarter)}};
     if (s.legsFoldBack) {
@@ -473,16 +501,32 @@ std::vector<SKIN> Outline(const PLANE_SHAPE& s) {
     const WING_SHAPE& w = s.wing;
     const WING_SHAPE& t = s.tailplane;
     const FIN_SHAPE& f = s.fin;
-    std::vector<SKIN> skins = {
-        Loft(body, 8),
-        Panel({{-w.halfSpan, w.tipLeading, WingZAt(w, w.halfSpan)}, {0, w.rootLeading, w.z}, w.tipLeading - w.trailing,
-               w.rootLeading - w.trailing, w.thickness}, 3),
-        Panel({{0, w.rootLeading, w.z}, {w.halfSpan, w.tipLeading, WingZAt(w, w.halfSpan)}, w.rootLeading - w.trailing,
-               w.tipLeading - w.trailing, w.thickness}, 3),
-        Panel({{-t.halfSpan, t.rootLeading, t.z}, {t.halfSpan, t.rootLeading, t.z}, t.rootLeading - t.trailing,
-               t.rootLeading - t.trailing, t.thickness}, 3),
-        Panel({{0, f.rootLeading, f.rootZ}, {0, f.tipLeading, f.tipZ}, f.rootLeading - f.trailing,
-               f.tipLeading - f.trailing, 0.12f, {1, 0, 0}}, 3)};
+    std::vector<SKIN> skins = {Loft(body, 8),
+                               Panel({{-w.halfSpan, w.tipLeading, WingZAt(w, w.halfSpan)},
+                                      {0, w.rootLeading, w.z},
+                                      w.tipLeading - w.trailing,
+                                      w.rootLeading - w.trailing,
+                                      w.thickness},
+                                     3),
+                               Panel({{0, w.rootLeading, w.z},
+                                      {w.halfSpan, w.tipLeading, WingZAt(w, w.halfSpan)},
+                                      w.rootLeading - w.trailing,
+                                      w.tipLeading - w.trailing,
+                                      w.thickness},
+                                     3),
+                               Panel({{-t.halfSpan, t.rootLeading, t.z},
+                                      {t.halfSpan, t.rootLeading, t.z},
+                                      t.rootLeading - t.trailing,
+                                      t.rootLeading - t.trailing,
+                                      t.thickness},
+                                     3),
+                               Panel({{0, f.rootLeading, f.rootZ},
+                                      {0, f.tipLeading, f.tipZ},
+                                      f.rootLeading - f.trailing,
+                                      f.tipLeading - f.trailing,
+                                      0.12f,
+                                      {1, 0, 0}},
+                                     3)};
     for (ENGINE_SHAPE e : s.engines) {
         for (float side : {1.0f, -1.0f}) {
             if (e.x == 0.0f && side < 0.0f)
@@ -505,7 +549,8 @@ constexpr char kRoot[] = "Plane";
 void WriteModel(const PLANE_SHAPE& s, const std::string& folder) {
     OBJECT_FILE file(Path(folder, s.type));
     std::vector<SCENE_WRITER::INTENTION_ENTRY> intentions = {{kRoot, {"Levels"}}};
-    CORPUS_NODE root = SCENE_WRITER::Node(kRoot, {WriteMovingPart(file, Model(s), {0, 0, 0}, Motions(s), intentions)});
+    CORPUS_NODE root =
+        SCENE_WRITER::Node(kRoot, {WriteMovingPart(file, Model(s), {0, 0, 0}, Motions(s), intentions)});
     // The far level replaces the near one beyond 400 m.
     const std::string levels = "VisDist1 = 400\r\nName1 = \"" + s.type + "_LO\"\r\n";
     file.Dummy(kRoot)
@@ -517,7 +562,8 @@ void WriteModel(const PLANE_SHAPE& s, const std::string& folder) {
 void WriteOutline(const PLANE_SHAPE& s, const std::string& path, const char* mesh) {
     OBJECT_FILE file(path);
     SCENE_WRITER::AddMesh(file, mesh, Mesh(SkinGroups(Outline(s), {0, 0, 0}, s.camouflage[0], s.under)));
-    file.Dummy(kRoot).Corpus(10, SCENE_WRITER::Node(kRoot, {SCENE_WRITER::Node(mesh)}), OBJECT::RootName().c_str());
+    file.Dummy(kRoot).Corpus(10, SCENE_WRITER::Node(kRoot, {SCENE_WRITER::Node(mesh)}),
+                             OBJECT::RootName().c_str());
 }
 
 std::size_t Triangles(const PART& part) {
@@ -653,20 +699,19 @@ std::string PlaneCollisionFile(const PLANE_SHAPE& s) {
     // The wheels' lowest points first, then the nose, the wing tips, the
     // fuselage's sides and top, the tailplane's tips, the fin's top and the
     // tail's end.
-    const std::vector<COLLISION_FILE::POINT> points = {
-        {{m.x, m.y, axle}, 0},
-        {{-m.x, m.y, axle}, 1},
-        {{tw.x, tw.y, tw.z - s.tailWheelRadius}, 2},
-        {{0.0f, nose, s.fuselage.front().z}, 3},
-        {{-w.halfSpan, w.tipLeading - 0.3f, tipZ}, 4},
-        {{w.halfSpan, w.tipLeading - 0.3f, tipZ}, 5},
-        {{-body, 0.0f, 0.0f}, 6},
-        {{body, 0.0f, 0.0f}, 7},
-        {{0.0f, 0.0f, top}, 8},
-        {{-t.halfSpan, t.hinge, t.z}, 9},
-        {{t.halfSpan, t.hinge, t.z}, 10},
-        {{0.0f, s.fin.hinge, s.fin.tipZ}, 11},
-        {{0.0f, tail, s.fuselage.back().z}, 12}};
+    const std::vector<COLLISION_FILE::POINT> points = {{{m.x, m.y, axle}, 0},
+                                                       {{-m.x, m.y, axle}, 1},
+                                                       {{tw.x, tw.y, tw.z - s.tailWheelRadius}, 2},
+                                                       {{0.0f, nose, s.fuselage.front().z}, 3},
+                                                       {{-w.halfSpan, w.tipLeading - 0.3f, tipZ}, 4},
+                                                       {{w.halfSpan, w.tipLeading - 0.3f, tipZ}, 5},
+                                                       {{-body, 0.0f, 0.0f}, 6},
+                                                       {{body, 0.0f, 0.0f}, 7},
+                                                       {{0.0f, 0.0f, top}, 8},
+                                                       {{-t.halfSpan, t.hinge, t.z}, 9},
+                                                       {{t.halfSpan, t.hinge, t.z}, 10},
+                                                       {{0.0f, s.fin.hinge, s.fin.tipZ}, 11},
+                                                       {{0.0f, tail, s.fuselage.back().z}, 12}};
     return COLLISION_FILE::Write(COLLISION_FILE::RootAround(boxes), boxes, points);
 }
 

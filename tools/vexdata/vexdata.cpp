@@ -209,8 +209,9 @@ int WriteModels(const std::string& folder) {
          {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "PLANES/CBN/FIGHTER1_CBN", "PLANES/CBN/FIGHTER1_CBNS"})
         std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
     for (const VEXDATA::PLANE_SHAPE& shape : VEXDATA::TypeShapes())
-        for (const std::string& model : {shape.type, shape.type + "_LO", shape.type + "_SH",
-                                         "PLANES/CBN/" + shape.type + "_CBN", "PLANES/CBN/" + shape.type + "_CBNS"})
+        for (const std::string& model :
+             {shape.type, shape.type + "_LO", shape.type + "_SH", "PLANES/CBN/" + shape.type + "_CBN",
+              "PLANES/CBN/" + shape.type + "_CBNS"})
             std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
     for (const char* model : VEXDATA::kInstrumentModels)
         std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);

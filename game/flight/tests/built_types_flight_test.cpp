@@ -99,6 +99,8 @@ TEST_P(BuiltTypesInFlight, HoldsLevelFlightAtCruiseWithLiftBalancingWeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, BuiltTypesInFlight, ::testing::ValuesIn(kTypes),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 }  // namespace

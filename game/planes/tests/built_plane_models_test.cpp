@@ -352,10 +352,10 @@ TEST_F(BuiltPlaneModels, EveryPartIsAClosedSurfaceWithinItsTriangleBudget) {
         const char* name;
         int fewest, most;
     };
-    for (const LEVEL& level : {LEVEL{"FIGHTER1", 1500, 4000}, LEVEL{"FIGHTER1_LO", 50, 500},
-                               LEVEL{"BOMBER1", 1500, 4500}, LEVEL{"BOMBER1_LO", 50, 600},
-                               LEVEL{"TORPEDO1", 1500, 4000}, LEVEL{"TORPEDO1_LO", 50, 500},
-                               LEVEL{"TRANSPORT1", 1500, 4000}, LEVEL{"TRANSPORT1_LO", 50, 600}}) {
+    for (const LEVEL& level :
+         {LEVEL{"FIGHTER1", 1500, 4000}, LEVEL{"FIGHTER1_LO", 50, 500}, LEVEL{"BOMBER1", 1500, 4500},
+          LEVEL{"BOMBER1_LO", 50, 600}, LEVEL{"TORPEDO1", 1500, 4000}, LEVEL{"TORPEDO1_LO", 50, 500},
+          LEVEL{"TRANSPORT1", 1500, 4000}, LEVEL{"TRANSPORT1_LO", 50, 600}}) {
         SCOPED_TRACE(level.name);
         // Read from a copy: the loader keeps a file's prototypes for the run,
         // and these are read with the levels of detail off.
@@ -395,9 +395,8 @@ TEST_F(BuiltPlaneModels, TheShadowAndTheCollisionFileLoad) {
     EXPECT_NEAR(definition.minimum[0], -5.0f, 0.01f);
     EXPECT_NEAR(definition.maximum[0], 5.0f, 0.01f);
     // The later types: five boxes each, thirteen points, their spans.
-    for (const auto& [type, halfSpan] : {std::pair<const char*, float>{"BOMBER1", 11.0f},
-                                         {"TORPEDO1", 7.75f},
-                                         {"TRANSPORT1", 14.5f}}) {
+    for (const auto& [type, halfSpan] :
+         {std::pair<const char*, float>{"BOMBER1", 11.0f}, {"TORPEDO1", 7.75f}, {"TRANSPORT1", 14.5f}}) {
         SCOPED_TRACE(type);
         const STENCIL_SHADOW_OBJECT typeShadow(CORE::STRING((std::string(type) + "_SH").c_str()), 1.0f);
         COLLISION_OBJECT::OBJECT_DEF typeDefinition;

@@ -87,7 +87,8 @@ TEST_F(BuiltPlaneTypes, TheLaterTypesLoadWithTheirClassesCrewsAndGunners) {
             << error;
         ASSERT_EQ(static_cast<int>(positions.size()), type.gunners);
         for (int g = 0; g < type.gunners; ++g) {
-            const unsigned char* d = info->bytes.data() + PLANES::kGunnerRecordsOffset + PLANES::kGunnerRecordSize * g;
+            const unsigned char* d =
+                info->bytes.data() + PLANES::kGunnerRecordsOffset + PLANES::kGunnerRecordSize * g;
             for (int k = 0; k < 4; ++k) EXPECT_EQ(d[k], type.turrets[static_cast<std::size_t>(g)][k]) << g;
             EXPECT_TRUE(positions[static_cast<std::size_t>(g)].elevationLimited);
             EXPECT_EQ(positions[static_cast<std::size_t>(g)].skill, 2);

@@ -55,7 +55,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
         table_.LoadPlanesList();
-        ASSERT_EQ(table_.PlaneTypeCount(), 1);
+        ASSERT_EQ(table_.PlaneTypeCount(), 4);
         typeId_ = table_.ByIndex(0)->record.typeId;
         OBJECT_MODELS::SetCurrent(&models_);
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -107,6 +108,48 @@ TEST_F(GoldenPictures, TheAirfieldFromOutside) {
                    {60},
                    true,
                    {}});
+}
+
+// The later types' names as the mission words give them and as their
+// goldens' names carry them.
+constexpr const char* kLaterTypes[] = {"Bomber_One", "Torpedo_One", "Transport_One"};
+
+std::string GoldenName(const char* what, const std::string& type) {
+    std::string name = std::string(what) + "-" + type;
+    for (char& c : name) c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// Each later type parked on terrain 1's airfield, seen by the external
+// camera behind it as the fighter is: the bomber with its turrets and
+// nacelles, the torpedo bomber with its long canopy, the transport with its
+// cargo door open.
+TEST_F(GoldenPictures, EachTypeOnTheAirfieldFromOutside) {
+    for (const char* type : kLaterTypes) {
+        SCOPED_TRACE(type);
+        const std::string golden = GoldenName("airfield", type);
+        ExpectGoldens({golden.c_str(),
+                       "mission_plane \"" + std::string(type) + " ground player\"\r\n",
+                       "10 key 64\n11 keyup 64\n",
+                       {60},
+                       true,
+                       {}});
+    }
+}
+
+// Each later type's cockpit in level flight from its pilot's eye: the
+// panel before the eye its cockpit description gives, the world ahead.
+TEST_F(GoldenPictures, EachTypesCockpitInLevelFlight) {
+    for (const char* type : kLaterTypes) {
+        SCOPED_TRACE(type);
+        const std::string golden = GoldenName("cockpit", type);
+        ExpectGoldens({golden.c_str(),
+                       "mission_plane \"" + std::string(type) + " air player\"\r\n",
+                       "",
+                       {60},
+                       true,
+                       {}});
+    }
 }
 
 // Level flight in the cockpit view: the panel with its dials and needles,
