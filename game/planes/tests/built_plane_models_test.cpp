@@ -353,9 +353,9 @@ TEST_F(BuiltPlaneModels, EveryPartIsAClosedSurfaceWithinItsTriangleBudget) {
         int fewest, most;
     };
     for (const LEVEL& level :
-         {LEVEL{"FIGHTER1", 1500, 4000}, LEVEL{"FIGHTER1_LO", 50, 500}, LEVEL{"BOMBER1", 1500, 4500},
-          LEVEL{"BOMBER1_LO", 50, 600}, LEVEL{"TORPEDO1", 1500, 4000}, LEVEL{"TORPEDO1_LO", 50, 500},
-          LEVEL{"TRANSPORT1", 1500, 4000}, LEVEL{"TRANSPORT1_LO", 50, 600}}) {
+         {LEVEL{"FIGHTER1", 1500, 4000}, LEVEL{"FIGHTER1_LO", 50, 500}, LEVEL{"BOMBER1", 1500, 4000},
+          LEVEL{"BOMBER1_LO", 50, 500}, LEVEL{"TORPEDO1", 1500, 4000}, LEVEL{"TORPEDO1_LO", 50, 500},
+          LEVEL{"TRANSPORT1", 1500, 4000}, LEVEL{"TRANSPORT1_LO", 50, 500}}) {
         SCOPED_TRACE(level.name);
         // Read from a copy: the loader keeps a file's prototypes for the run,
         // and these are read with the levels of detail off.
