@@ -54,7 +54,8 @@ TEST(PlaneTypeWriter, GunnerPositionsAreLaidOutInTheirRecords) {
     EXPECT_EQ(CORE::LoadLEInt32(At(record, last + 36)), -5);
     EXPECT_LE(last + 56, 1104);
     // A record past the tenth has no field.
-    ASSERT_FALSE(GAMEDATA::WritePlaneTypeRecord(std::string("gunner10Ids = 1 2 3 4\n") + kNames, &record, &error));
+    ASSERT_FALSE(
+        GAMEDATA::WritePlaneTypeRecord(std::string("gunner10Ids = 1 2 3 4\n") + kNames, &record, &error));
     EXPECT_NE(error.find("gunner10Ids"), std::string::npos) << error;
 }
 
