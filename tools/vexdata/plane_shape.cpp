@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "camp_markings.h"
 #include "core/text/path.h"
 #include "scene/objects/scene_object.h"
 #include "vfs/vfs.h"
@@ -30,8 +31,6 @@ constexpr COLOR kLeg{150, 150, 156};
 constexpr COLOR kTyre{24, 24, 24};
 constexpr COLOR kCowling{62, 64, 60};
 constexpr COLOR kGun{30, 30, 30};
-constexpr COLOR kPale{226, 224, 214};
-constexpr COLOR kDark{48, 56, 88};
 constexpr float kQuarter = 1.5707964f;
 constexpr int kPaintSide = 512;
 // The keyed motions' spans (seconds).
@@ -47,7 +46,7 @@ COLOR Darker(const COLOR& c) {
 }
 
 std::string PaintName(const PLANE_SHAPE& s) {
-    return s.type + "_SKIN.bmp";
+    return PaintListName(s.type);
 }
 
 // ---------------------------------------------------------------- geometry
@@ -581,15 +580,6 @@ COLOR Camouflage(const PLANE_SHAPE& s, float a, float b) {
     return n > 0.35f ? s.camouflage[1] : s.camouflage[0];
 }
 
-// A neutral roundel: a pale centre in a dark ring with a pale rim.
-bool Roundel(float da, float db, float radius, COLOR* out) {
-    const float r = std::sqrt(da * da + db * db) / radius;
-    if (r > 1.0f)
-        return false;
-    *out = r < 0.4f || r > 0.9f ? kPale : kDark;
-    return true;
-}
-
 bool OnLine(float q, float step, float width) {
     const float f = std::fabs(q / step - std::round(q / step)) * step;
     return f < 0.5f * width;
@@ -603,10 +593,10 @@ float BodyHalfWidth(const PLANE_SHAPE& s) {
 
 // From above: camouflage, the wings' roundels, the rear fuselage's band and
 // panel lines along the wings' ribs and the fuselage's frames.
-COLOR FromAbove(const PLANE_SHAPE& s, float x, float y) {
+COLOR FromAbove(const PLANE_SHAPE& s, int camp, float x, float y) {
     COLOR c = Camouflage(s, x, y);
     const float out = std::fabs(x), body = BodyHalfWidth(s);
-    if (Roundel(out - s.wingRoundel, y - s.wingRoundelY, s.wingRoundelRadius, &c))
+    if (CampRoundel(camp, out - s.wingRoundel, y - s.wingRoundelY, s.wingRoundelRadius, &c))
         return c;
     const float band = s.bodyRoundel - 1.6f * s.bodyRoundelRadius;
     if (out < body && y < band + 0.2f && y > band - 0.2f)
@@ -618,9 +608,9 @@ COLOR FromAbove(const PLANE_SHAPE& s, float x, float y) {
 // From the side: camouflage down to the wavy line along the fuselage's
 // middle, light under it; the fuselage's roundel and band, the fin's stripe
 // and the frames' lines.
-COLOR FromTheSide(const PLANE_SHAPE& s, float y, float z) {
+COLOR FromTheSide(const PLANE_SHAPE& s, int camp, float y, float z) {
     COLOR c = z < s.bodyRoundelZ - 0.25f + 0.06f * std::sin(1.5f * y) ? s.under : Camouflage(s, z + 3.0f, y);
-    if (Roundel(y - s.bodyRoundel, z - s.bodyRoundelZ, s.bodyRoundelRadius, &c))
+    if (CampRoundel(camp, y - s.bodyRoundel, z - s.bodyRoundelZ, s.bodyRoundelRadius, &c))
         return c;
     const float band = s.bodyRoundel - 1.6f * s.bodyRoundelRadius;
     if (y < band + 0.2f && y > band - 0.2f)
@@ -628,19 +618,19 @@ COLOR FromTheSide(const PLANE_SHAPE& s, float y, float z) {
     const FIN_SHAPE& f = s.fin;
     const float stripe = f.rootZ + 0.7f * (f.tipZ - f.rootZ);
     if (y < f.rootLeading && z > stripe && z < stripe + 0.2f)
-        return kPale;
+        return CampColors(camp).pale;
     return OnLine(y, 0.9f, 0.04f) ? Darker(c) : c;
 }
 
-std::vector<std::uint32_t> PaintPixels(const PLANE_SHAPE& s) {
+std::vector<std::uint32_t> PaintPixels(const PLANE_SHAPE& s, int camp) {
     std::vector<std::uint32_t> pixels;
     const VECTOR3 lo = s.paintMin, hi = s.paintMax;
     for (int row = 0; row < kPaintSide; ++row) {
         const float y = hi.y - (static_cast<float>(row) + 0.5f) / kPaintSide * (hi.y - lo.y);
         for (int column = 0; column < kPaintSide; ++column) {
             const float u = 2.0f * (static_cast<float>(column) + 0.5f) / kPaintSide;
-            pixels.push_back(Argb(u < 1.0f ? FromAbove(s, lo.x + u * (hi.x - lo.x), y)
-                                           : FromTheSide(s, y, lo.z + (u - 1.0f) * (hi.z - lo.z))));
+            pixels.push_back(Argb(u < 1.0f ? FromAbove(s, camp, lo.x + u * (hi.x - lo.x), y)
+                                           : FromTheSide(s, camp, y, lo.z + (u - 1.0f) * (hi.z - lo.z))));
         }
     }
     return pixels;
@@ -651,11 +641,11 @@ std::vector<std::uint32_t> PaintPixels(const PLANE_SHAPE& s) {
 bool WritePlaneModels(const PLANE_SHAPE& shape, const std::string& folder, std::string* message) {
     try {
         WriteModel(shape, folder);
-        std::string lower = PaintName(shape);
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        // A copy beside the models for whatever loads them from this folder
-        // without the start-up data.
-        std::ofstream(folder + "/" + lower, std::ios::binary) << PlanePaintFile(shape);
+        // A copy of the paint beside the models for whatever loads them from
+        // this folder without the start-up data.
+        WriteLowerCase(folder, PaintListName(shape.type), PaintList(shape.type));
+        for (int camp = 0; camp < kCamps; ++camp)
+            WriteLowerCase(folder, PaintFrameName(shape.type, camp), PlanePaintFile(shape, camp));
         WriteOutline(shape, Path(folder, shape.type + "_LO"), "Body");
         WriteOutline(shape, Path(folder, shape.type + "_SH"), "Hull");
         VFS::FlushFolderCaches();
@@ -666,8 +656,8 @@ bool WritePlaneModels(const PLANE_SHAPE& shape, const std::string& folder, std::
     return true;
 }
 
-std::string PlanePaintFile(const PLANE_SHAPE& shape) {
-    return PictureFile(kPaintSide, kPaintSide, PaintPixels(shape));
+std::string PlanePaintFile(const PLANE_SHAPE& shape, int camp) {
+    return PaintFrameFile(camp, kPaintSide, PaintPixels(shape, camp));
 }
 
 std::size_t PlaneTriangleCount(const PLANE_SHAPE& shape) {

@@ -6,8 +6,8 @@
 // moves (propellers, control surfaces on their hinge lines, gear, turrets,
 // bomb-bay doors, cargo door, stations), its far level "<type>_LO" and
 // shadow "<type>_SH" (object files of the program's folder), its collision
-// file "<type>.fab" (in the game archive) and its paint "<type>_SKIN.bmp"
-// (the start-up data's "MAPS"). Model axes: x right, y forward, z up,
+// file "<type>.fab" (in the game archive) and its paint, a frame for each
+// camp's markings (camp_markings.h, the start-up data's "MAPS"). Model axes: x right, y forward, z up,
 // metres; the shapes are sized from each type's physics data.
 
 #include <cstddef>
@@ -98,8 +98,8 @@ struct PLANE_SHAPE {
 // Writes the model, its far level and its shadow into folder; false with a
 // message. Needs the engine core started (ENGINE_SESSION).
 bool WritePlaneModels(const PLANE_SHAPE& shape, const std::string& folder, std::string* message);
-// The paint's picture as a BMP file. Needs the engine core started.
-std::string PlanePaintFile(const PLANE_SHAPE& shape);
+// The paint's frame of the camp. Needs the engine core started.
+std::string PlanePaintFile(const PLANE_SHAPE& shape, int camp);
 // The collision file: fuselage, wings, tailplane and fin boxes with the
 // wheels' contact points and the extremities'.
 std::string PlaneCollisionFile(const PLANE_SHAPE& shape);

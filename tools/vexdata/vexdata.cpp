@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "arrow_model.h"
+#include "camp_markings.h"
 #include "cockpit_model.h"
 #include "cursor_pictures.h"
 #include "effect_data.h"
@@ -238,9 +239,16 @@ int WriteMaps(const std::string& folder) {
     std::vector<std::pair<std::string, std::string>> maps;
     {
         const VEXDATA::ENGINE_SESSION engine;
-        maps.emplace_back("FIGHTER1_SKIN.bmp", VEXDATA::FighterPaintFile());
-        for (const VEXDATA::PLANE_SHAPE& shape : VEXDATA::TypeShapes())
-            maps.emplace_back(shape.type + "_SKIN.bmp", VEXDATA::PlanePaintFile(shape));
+        // Each type's paint: its image list and a frame a camp.
+        maps.emplace_back(VEXDATA::PaintListName("FIGHTER1"), VEXDATA::PaintList("FIGHTER1"));
+        for (int camp = 0; camp < VEXDATA::kCamps; ++camp)
+            maps.emplace_back(VEXDATA::PaintFrameName("FIGHTER1", camp), VEXDATA::FighterPaintFile(camp));
+        for (const VEXDATA::PLANE_SHAPE& shape : VEXDATA::TypeShapes()) {
+            maps.emplace_back(VEXDATA::PaintListName(shape.type), VEXDATA::PaintList(shape.type));
+            for (int camp = 0; camp < VEXDATA::kCamps; ++camp)
+                maps.emplace_back(VEXDATA::PaintFrameName(shape.type, camp),
+                                  VEXDATA::PlanePaintFile(shape, camp));
+        }
     }
     maps.emplace_back(VEXDATA::kGroundPicture, VEXDATA::TerrainOneGroundPicture());
     for (const auto& [name, bytes] : maps)

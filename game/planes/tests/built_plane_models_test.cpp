@@ -33,11 +33,13 @@
 #include "planes/plane_draw_controller.h"
 #include "platform/d8/gl_device.h"
 #include "render/frontend/render_frontend.h"
+#include "render/shaders/standard_material.h"
 #include "render/testing/fake_renderer.h"
 #include "render/textures/texture_animation.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/testing/headless_renderer.h"
 #include "scene/meshes/mesh.h"
+#include "scene/meshes/texture_frames.h"
 #include "scene/objects/scene_object.h"
 #include "scene/records/corpus_loader.h"
 #include "scene/view/camera.h"
@@ -333,6 +335,18 @@ SURFACE_CHECK CheckSurface(RMESH& mesh) {
             check.closed = false;
     }
     return check;
+}
+
+// The maps of the tree's meshes that show a paint ("*_skin.ifl").
+void CollectPaints(OBJECT& object, std::vector<const TEXTURE_ANIMATION*>& out) {
+    if (auto* mesh = dynamic_cast<RMESH*>(object.robject))
+        for (const RMESH::MATERIAL_GEOM& group : mesh->groups->groups)
+            if (auto* shader = dynamic_cast<RENDER::SHADER_STANDARD*>(group.shader.Get())) {
+                CORE::ARRAY<TEXTURE_ANIMATION*> maps;
+                shader->FindTextures(maps, "*_skin.ifl*");
+                for (TEXTURE_ANIMATION* map : maps) out.push_back(map);
+            }
+    for (OBJECT* child : object.children) CollectPaints(*child, out);
 }
 
 // Every mesh of the tree, with its node's name.
@@ -670,6 +684,54 @@ TEST_F(BuiltPlaneModelOnGl, FromAboveItShowsItsCamouflageAndFromBelowItsLightUnd
             EXPECT_LT(greens + browns, light / 4);
         }
     }
+}
+
+// Each type's paint is the image list of the five camps' markings: its
+// textures carry five frames and show the camp's frame asked for. Seen
+// from above, the fighter of camp 2 shows its roundels' dark ring in that
+// camp's colour where camp 0's is blue.
+TEST_F(BuiltPlaneModelOnGl, EachTypesPaintHoldsAFrameForEachCampsMarkings) {
+    for (const char* type : {"FIGHTER1", "BOMBER1", "TORPEDO1", "TRANSPORT1"}) {
+        SCOPED_TRACE(type);
+        OBJECT_HOLDER model(LoadCorpus(type, OBJECT::RootName(), OBJECT::RootIntentionName()));
+        ASSERT_NE(model.get(), nullptr);
+        // The switch copies the shaders the model shares with its file's
+        // prototype: the model's own maps are read after it.
+        EXPECT_GT(SCENE_TEXTURES::SetTextureFrames(*model, "*_skin.ifl*", 3), 0);
+        std::vector<const TEXTURE_ANIMATION*> paints;
+        CollectPaints(*model, paints);
+        ASSERT_FALSE(paints.empty());
+        for (const TEXTURE_ANIMATION* paint : paints) {
+            EXPECT_EQ(paint->frameCount, 5);
+            EXPECT_EQ(paint->frameIndex, 3);
+        }
+    }
+    const unsigned char blue[3] = {48, 56, 88}, red[3] = {128, 40, 36};
+    int rings[2][2] = {};
+    for (int camp : {0, 1}) {
+        const std::string name = "fighter-camp" + std::to_string(camp);
+        FIGHTER_SCENE f(name.c_str(), CameraLookingAt({0, 0.5f, 9}, {0, 0, -1}));
+        ASSERT_NE(f.model.get(), nullptr);
+        SCENE_TEXTURES::SetTextureFrames(*f.model, "*_skin.ifl*", camp);
+        f.Draw(*d8_);
+        KeepPicture(name.c_str(), f.width, f.height, f.pixels);
+        // The other camps' frames are JPEG pictures: their colours within a
+        // few steps more.
+        for (const std::uint32_t p : f.pixels) {
+            const auto near = [p](const unsigned char rgb[3]) {
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(static_cast<int>((p >> (16 - 8 * c)) & 0xFFu) - rgb[c]) > 16)
+                        return false;
+                return true;
+            };
+            rings[camp][0] += near(blue) ? 1 : 0;
+            rings[camp][1] += near(red) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(rings[0][0], 20);
+    EXPECT_LT(rings[0][1], rings[0][0] / 4);
+    EXPECT_GT(rings[1][1], 20);
+    EXPECT_LT(rings[1][0], rings[1][1] / 4);
 }
 
 // Lit by the sun from above, the fuselage's smooth shading spreads its
