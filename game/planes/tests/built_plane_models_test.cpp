@@ -139,6 +139,61 @@ protected:
     PLANES::PLANE_DRAW_CNTRL* draw_ = nullptr;
 };
 
+// The bomber's two turrets as its type record gives them: the nose gun
+// turning in one part (elevating 141, muzzles 142 and 143), the dorsal gun
+// on its ring (ring 144, gun 145, muzzles 146 and 147) resting astern.
+class TURRET_DRAW_SOURCE : public FIXED_DRAW_SOURCE {
+public:
+    void ReadDrawSetup(PLANES::PLANE_DRAW_SETUP& setup) const override {
+        setup = PLANES::PLANE_DRAW_SETUP();
+        setup.turretCount = 2;
+        setup.turrets[0] = {1, 141, 142, 2, 0.0077f, 0, {0.0f, 1.0f, 0.0f}};
+        setup.turrets[1] = {2, 145, 146, 2, 0.0127f, 144, {0.0f, -1.0f, 0.0f}};
+    }
+};
+
+VECTOR3 WorldPoint(const OBJECT& node) {
+    MATRIX4 world;
+    node.GetWorldMatrix(world);
+    return {world.m[3][0], world.m[3][1], world.m[3][2]};
+}
+
+// The built bomber's turrets follow their guns' aim: from the gun's pivot
+// each barrel's muzzle lies along the aimed direction, for the dorsal
+// ring's gun swung to the right and up and for the nose gun to the left
+// and down.
+TEST_F(BuiltPlaneModels, TheBombersTurretsTurnTheirBarrelsAlongTheGunnersAim) {
+    OBJECT_HOLDER model(LoadCorpus("BOMBER1", OBJECT::RootName(), OBJECT::RootIntentionName()));
+    ASSERT_NE(model.get(), nullptr);
+    TURRET_DRAW_SOURCE source;
+    auto* node = model->controllers.AddAttached(PLANES::PLANE_DRAW_CNTRL(&source), false, *model);
+    ASSERT_NE(node, nullptr);
+    auto* draw = static_cast<PLANES::PLANE_DRAW_CNTRL*>(node->value);
+    ASSERT_EQ(draw->TurretCount(), 2);
+    struct AIM {
+        int turret, gun, muzzle;
+        VECTOR3 direction;
+    };
+    const float c = std::cos(0.5f), s = std::sin(0.5f);
+    for (const AIM& aim : {AIM{1, 145, 146, {c, 0.0f, s}}, AIM{0, 141, 142, {-s * c, c * c, -s}}}) {
+        SCOPED_TRACE(aim.gun);
+        for (int k = 0; k < 3; ++k) source.value.turretAim[aim.turret][k] = (&aim.direction.x)[k];
+        source.value.time += 0.02f;
+        draw->Process(*model);
+        ASSERT_FALSE(draw->Nodes(aim.gun).IsEmpty());
+        ASSERT_FALSE(draw->Nodes(aim.muzzle).IsEmpty());
+        const VECTOR3 pivot = WorldPoint(*draw->Nodes(aim.gun)[0]);
+        const VECTOR3 muzzle = WorldPoint(*draw->Nodes(aim.muzzle)[0]);
+        VECTOR3 along{muzzle.x - pivot.x, muzzle.y - pivot.y, muzzle.z - pivot.z};
+        const float length = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
+        ASSERT_GT(length, 0.5f);
+        const float d =
+            (along.x * aim.direction.x + along.y * aim.direction.y + along.z * aim.direction.z) / length;
+        // The barrels stand a little apart across the gun: within a few degrees.
+        EXPECT_GT(d, 0.98f);
+    }
+}
+
 TEST_F(BuiltPlaneDraw, RegistersUnderItsTypeNameAndFindsTheFightersParts) {
     EXPECT_STREQ(draw_->GetTypeName().c_str(), "C_PLN_DRAW");
     for (int id : {1, 10, 15, 31, 32, 40, 50, 51, 70, 80, 100, 109, 110, 119, 120, 129})
