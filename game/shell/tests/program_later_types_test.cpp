@@ -1,7 +1,8 @@
 // The later plane types in the whole program (vexgame on the recording
-// renderer, the AI host's team combat, with the debug log): the bomber's
-// gunners fire from their turrets at a hostile fighter near them, and the
-// torpedo bomber armed with its torpedo releases it.
+// renderer on fixed frame times, the AI host's team combat, with the debug
+// log): the bomber's gunners fire from their turrets at a hostile fighter
+// near them, the torpedo bomber armed with its torpedo releases it, and the
+// transport loaded with paratroopers drops them.
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,10 @@ protected:
     APP_TEST::RUN Run(const std::string& script, int frames) {
         folder.Put("planes.cfg", script);
         setenv("VEXGAME_DEBUG_LOG", "1", 1);
-        const APP_TEST::RUN run = APP_TEST::RunProgram(
-            VEXGAME_FAKE_PATH, folder.Path(),
-            {"-framelimit=" + std::to_string(frames), "-exec=planes.cfg", "/AI:TeamCombat"});
+        const APP_TEST::RUN run =
+            APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                                 {"-fixedframe=40", "-framelimit=" + std::to_string(frames),
+                                  "-exec=planes.cfg", "/AI:TeamCombat"});
         unsetenv("VEXGAME_DEBUG_LOG");
         return run;
     }
@@ -63,6 +65,19 @@ TEST_F(ProgramLaterTypes, TheTorpedoBomberCarriesAndReleasesItsTorpedo) {
     EXPECT_NE(run.output.find("Plane released: Torpedo One(0) rockets 0 bombs 0 drop tanks 0 torpedoes 1"),
               std::string::npos)
         << run.output;
+}
+
+// Loaded with paratroopers, the transport opens its cargo door and drops
+// all eighteen, each with its parachute.
+TEST_F(ProgramLaterTypes, TheTransportDropsItsParatroopers) {
+    const APP_TEST::RUN run = Run("mission_plane \"Transport_One air release paratroopers\"\r\n", 200);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int made = 0;
+    for (std::size_t at = run.output.find("Parachutist made: p kind 1"); at != std::string::npos;
+         at = run.output.find("Parachutist made: p kind 1", at + 1))
+        ++made;
+    EXPECT_EQ(made, 18) << run.output;
+    EXPECT_NE(run.output.find("Parachutists at the mission's end: made 18"), std::string::npos) << run.output;
 }
 
 }  // namespace
