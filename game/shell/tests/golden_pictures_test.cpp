@@ -152,6 +152,18 @@ TEST_F(GoldenPictures, EachTypesCockpitInLevelFlight) {
     }
 }
 
+// The bomber's turret view: Shift+F3 takes the nose gunner's position and
+// the slash key steps to the dorsal turret's, whose gunner looks astern over
+// the tail along his twin guns with the gunner's line at the top right.
+TEST_F(GoldenPictures, TheBombersDorsalTurretView) {
+    ExpectGoldens({"turret-bomber-one",
+                   "mission_plane \"Bomber_One air player gunners\"\r\n",
+                   "10 key 225\n11 key 60\n12 keyup 60\n13 keyup 225\n20 key 56\n21 keyup 56\n",
+                   {40},
+                   true,
+                   {}});
+}
+
 // Level flight in the cockpit view: the panel with its dials and needles,
 // the world ahead over it, the flight information text; none of the own
 // plane's outside.
