@@ -63,7 +63,7 @@ void WriteTextSeeds() {
 
 // The fighter's physics data as the data tool writes it from its source,
 // and variants that set up other ways: a nose wheel, a jet, a heavy
-// four-engined bomber on its wings. The fuzzer starts from data that
+// four-engined bomber on its wings; then the later types' own. The fuzzer starts from data that
 // passes set-up, so that placement and a few hundred steps are reached.
 void WriteFighterSeeds() {
     std::ifstream in(std::string(OXLIN_DATA_SOURCE) + "/PLANES/PHYS/FIGHTER1.phys.txt", std::ios::binary);
@@ -113,6 +113,17 @@ void WriteFighterSeeds() {
         variant.change(writer);
         if (writer.Write(&image, &error))
             Save("physics_tree", variant.name, image);
+    }
+    // The later types as the data tool writes them: twin engines on the
+    // wings with gunner guns, a torpedo on the centre rack, a transport.
+    for (const char* type : {"BOMBER1", "TORPEDO1", "TRANSPORT1"}) {
+        std::ifstream typeIn(std::string(OXLIN_DATA_SOURCE) + "/PLANES/PHYS/" + type + ".phys.txt",
+                             std::ios::binary);
+        const std::string typeSource((std::istreambuf_iterator<char>(typeIn)), {});
+        GAMEDATA::PHYS_DATA_WRITER writer;
+        std::string image, error;
+        if (GAMEDATA::ParsePhysSource(typeSource, &writer, &error) && writer.Write(&image, &error))
+            Save("physics_tree", std::string(type) + ".txp", image);
     }
 }
 

@@ -162,7 +162,7 @@ std::vector<PLANES::PLANE*>& FiringPlanes() {
 }
 
 // The planes asked for with "release": they fire their rockets, drop their
-// bombs and their torpedo all their flight.
+// bombs, their torpedo and their paratroopers all their flight.
 std::vector<PLANES::PLANE*>& ReleasingPlanes() {
     static std::vector<PLANES::PLANE*> planes;
     return planes;
@@ -205,6 +205,9 @@ void HoldRelease(PLANES::PLANE& plane) {
         plane.DropBombs(0);
     if (plane.torpedoTotal > 0)
         plane.DropTorpedo();
+    // A transport loaded with paratroopers drops them.
+    if (plane.cargoKind == 1 && plane.paratrooperCount > 0)
+        plane.StartDrop();
 }
 
 // The mission's automatic reloads of the player's plane.
@@ -424,7 +427,8 @@ void EndPlayersStep(PLANES::PLAYER_PLANE& plane, int stateBefore) {
 // The loadout kind a word names, as the missions' "Loadout" parameter does
 // (compared without regard to case); 0 for any other word.
 int LoadoutKind(const char* word) {
-    static const std::pair<const char*, int> kKinds[] = {{"rockets", 1}, {"bombs", 4}, {"torpedo", 5}};
+    static const std::pair<const char*, int> kKinds[] = {
+        {"rockets", 1}, {"bombs", 4}, {"torpedo", 5}, {"paratroopers", 6}};
     for (const auto& [name, kind] : kKinds)
         if (strcasecmp(word, name) == 0)
             return kind;
@@ -792,7 +796,7 @@ void RegisterPlaneCommands() {
         "a computer plane: <unit type> air|ground "
         "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|jumper|runway] "
         "[left|middle|guns] "
-        "[rockets|bombs|torpedo|bombsight]",
+        "[rockets|bombs|torpedo|paratroopers|bombsight]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
     COCKPIT::RegisterInstrumentCommands();

@@ -1,6 +1,8 @@
 #include "gamedata/plane_type_writer.h"
 
 #include <map>
+#include <memory>
+#include <string>
 
 namespace GAMEDATA {
 namespace {
@@ -20,6 +22,33 @@ int NameIndex(const std::string& key) {
         if (key == kNames[i])
             return i;
     return -1;
+}
+
+// The gunner-position records: ten of 56 bytes, each field named
+// "gunner<n><Field>" (its turret's ids, the limits' switches, skill and
+// count, the limits, the rest direction, the data word and the eye).
+constexpr int kGunnerPositions = 10;
+constexpr int kGunnerRecordsAt = 544;
+constexpr int kGunnerRecordSize = 56;
+struct GUNNER_FIELD {
+    const char* name;
+    int offset;
+    K kind;
+    int count;
+};
+// Ids: the gun number, the elevating, traversing and first muzzle node ids.
+// Flags: elevation limited, traverse limited, skill (0..4), count.
+constexpr GUNNER_FIELD kGunnerFields[] = {
+    {"Ids", 0, K::kUint8, 4},       {"Flags", 4, K::kUint8, 4}, {"Elevation", 8, K::kFloat, 2},
+    {"Traverse", 16, K::kFloat, 2}, {"Rest", 24, K::kFloat, 3}, {"Data", 36, K::kInt32, 1},
+    {"Eye", 40, K::kFloat, 3},
+};
+
+// The names outlive every use: they are made once, for the field table.
+const char* GunnerFieldName(int n, const char* field) {
+    static std::vector<std::unique_ptr<std::string>> names;
+    names.push_back(std::make_unique<std::string>("gunner" + std::to_string(n) + field));
+    return names.back()->c_str();
 }
 
 void Put16(std::string& image, int at, int value) {
@@ -63,6 +92,18 @@ const std::vector<PHYS_FIELD_INFO>& PlaneTypeFields() {
     return fields;
 }
 
+const std::vector<PHYS_FIELD_INFO>& PlaneTypeFieldsWithGunners() {
+    static const std::vector<PHYS_FIELD_INFO> fields = [] {
+        std::vector<PHYS_FIELD_INFO> all = PlaneTypeFields();
+        for (int n = 0; n < kGunnerPositions; ++n)
+            for (const GUNNER_FIELD& f : kGunnerFields)
+                all.push_back({GunnerFieldName(n, f.name),
+                               kGunnerRecordsAt + kGunnerRecordSize * n + f.offset, f.kind, f.count});
+        return all;
+    }();
+    return fields;
+}
+
 bool WritePlaneTypeRecord(const std::string& source, std::string* record, std::string* error) {
     std::map<std::string, std::vector<double>> values;
     std::string names[6];
@@ -102,7 +143,7 @@ bool WritePlaneTypeRecord(const std::string& source, std::string* record, std::s
         }
     }
     std::string out(kStringsAt, '\0');
-    if (!StoreFields(out, 0, PlaneTypeFields(), values, "plane type", error))
+    if (!StoreFields(out, 0, PlaneTypeFieldsWithGunners(), values, "plane type", error))
         return false;
     for (int i = 0; i < 6; ++i) {
         // An absent cockpit name has length 0; the shadow has a flag only.

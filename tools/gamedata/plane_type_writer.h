@@ -16,6 +16,12 @@ namespace GAMEDATA {
 // The fixed fields by name (a break level is six floats: the outer and
 // inner lateral limits, the upper and lower heights, the front and rear y).
 const std::vector<PHYS_FIELD_INFO>& PlaneTypeFields();
+// The same with the gunner positions' fields "gunner<n><Field>", n 0..9:
+// Ids (gun number, elevating, traversing and first muzzle node ids), Flags
+// (elevation limited, traverse limited, skill, count), Elevation and
+// Traverse (low and high limits, rad), Rest (the gun's rest direction in
+// model axes), Data and Eye (the gunner's eye, m).
+const std::vector<PHYS_FIELD_INFO>& PlaneTypeFieldsWithGunners();
 
 // The plain record (before scrambling); false with a message naming the
 // line on an unknown field, a wrong count, a name given twice or a missing

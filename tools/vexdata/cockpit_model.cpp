@@ -30,6 +30,8 @@ constexpr COLOR kWing{96, 116, 64};
 // The panel's face towards the pilot; dials and needles stand just before it.
 constexpr float kPanelFace = 0.85f;
 constexpr float kDialRadius = 0.06f;
+// The fighter's eye, before which the panel is laid out.
+constexpr VECTOR3 kFighterEye{0.0f, 0.3f, 0.9f};
 
 // A round dial face of 12 segments about (x, z), or a square one.
 std::vector<SHAPE> DialFace(float x, float z, float radius, bool round) {
@@ -141,34 +143,56 @@ PART Frame() {
         {}};
 }
 
-// The muzzles of the four wing guns (gun numbers 1 .. 4: 130 .. 133), far
-// out and low on the wings, where their fire shows from the seat.
-std::vector<PART> Muzzles() {
+// The fighter's layout: the four wing guns' muzzles (gun numbers 1 .. 4:
+// 130 .. 133) far out and low on the wings, where their fire shows from the
+// seat, and the wings where the plane model has them (the cockpit model
+// shares the plane's axes): the break-up cuts them off at the type record's
+// cockpit levels as it cuts the plane's.
+COCKPIT_LAYOUT FighterLayout() {
+    COCKPIT_LAYOUT layout;
+    layout.type = "FIGHTER1";
+    layout.eye = kFighterEye;
+    layout.wingRoot = 0.6f, layout.halfSpan = 5.0f, layout.wingZ = -0.5f;
+    layout.leading = 0.9f, layout.trailing = -0.7f;
     constexpr float kX[4] = {-1.8f, -2.4f, 1.8f, 2.4f};
     constexpr float kZ[4] = {-0.4f, -0.5f, -0.4f, -0.5f};
+    for (int k = 0; k < 4; ++k) layout.muzzles.push_back({130 + k, {kX[k], 1.6f, kZ[k]}});
+    return layout;
+}
+
+std::vector<PART> Muzzles(const COCKPIT_LAYOUT& layout) {
     std::vector<PART> muzzles;
-    for (int k = 0; k < 4; ++k) {
-        const float x = kX[k], z = kZ[k];
-        muzzles.push_back({"Muzzle" + std::to_string(k),
-                           130 + k,
-                           {x, 1.6f, z},
-                           {Box({x - 0.01f, 1.5f, z - 0.01f}, {x + 0.01f, 1.6f, z + 0.01f})},
+    for (const COCKPIT_MUZZLE& m : layout.muzzles) {
+        const VECTOR3 a = m.at;
+        muzzles.push_back({"Muzzle" + std::to_string(m.id),
+                           m.id,
+                           a,
+                           {Box({a.x - 0.01f, a.y - 0.1f, a.z - 0.01f}, {a.x + 0.01f, a.y, a.z + 0.01f})},
                            kStick,
                            {}});
     }
     return muzzles;
 }
 
-// The wings seen from the seat, where the plane model has them (the
-// cockpit model shares the plane's axes): the break-up cuts them off at the
-// type record's cockpit levels as it cuts the plane's.
-std::vector<PART> Wings() {
-    const SHAPE left = Taper({-5.0f, -0.7f, -0.62f}, {-0.6f, 0.9f, -0.38f}, 1.0f, 1.0f);
-    return {{"CockpitLeftWing", -1, {-0.6f, 0.0f, -0.5f}, {left}, kWing, {}},
-            {"CockpitRightWing", -1, {0.6f, 0.0f, -0.5f}, {Mirror(left)}, kWing, {}}};
+std::vector<PART> Wings(const COCKPIT_LAYOUT& l) {
+    const SHAPE left = Taper({-l.halfSpan, l.trailing, l.wingZ - 0.12f},
+                             {-l.wingRoot, l.leading, l.wingZ + 0.12f}, 1.0f, 1.0f);
+    return {{"CockpitLeftWing", -1, {-l.wingRoot, 0.0f, l.wingZ}, {left}, kWing, {}},
+            {"CockpitRightWing", -1, {l.wingRoot, 0.0f, l.wingZ}, {Mirror(left)}, kWing, {}}};
 }
 
-PART Model(bool detailed) {
+// The part and its children moved by the offset.
+void Move(PART& part, const VECTOR3& by) {
+    const auto move = [&by](VECTOR3& p) { p = {p.x + by.x, p.y + by.y, p.z + by.z}; };
+    move(part.origin);
+    for (SHAPE& shape : part.shapes)
+        for (VECTOR3& p : shape) move(p);
+    for (SKIN& skin : part.skins)
+        for (VECTOR3& p : skin.points) move(p);
+    for (PART& child : part.children) Move(child, by);
+}
+
+PART Model(bool detailed, const COCKPIT_LAYOUT& layout) {
     PART panel{"Panel",
                -1,
                {0.0f, 0.875f, 0.5f},
@@ -176,19 +200,27 @@ PART Model(bool detailed) {
                kPanel,
                Dials(detailed)};
     for (PART& lamp : GearLamps()) panel.children.push_back(lamp);
+    // The panel, stick, levers and frame stand before this type's eye where
+    // they stand before the fighter's.
+    const VECTOR3 shift{layout.eye.x - kFighterEye.x, layout.eye.y - kFighterEye.y,
+                        layout.eye.z - kFighterEye.z};
     PART cockpit{"Cockpit", -1, {0, 0, 0}, {}, kPanel, {panel, Stick(), Throttle()}};
-    for (PART& muzzle : Muzzles()) cockpit.children.push_back(muzzle);
-    for (PART& wing : Wings()) cockpit.children.push_back(wing);
-    if (detailed)
+    for (PART& part : cockpit.children) Move(part, shift);
+    for (PART& muzzle : Muzzles(layout)) cockpit.children.push_back(muzzle);
+    for (PART& wing : Wings(layout)) cockpit.children.push_back(wing);
+    if (detailed) {
         cockpit.children.push_back(Frame());
+        Move(cockpit.children.back(), shift);
+    }
     return cockpit;
 }
 
 constexpr char kRoot[] = "Scene Root Scale";
 
-void WriteModel(const std::string& folder, const char* name, bool detailed) {
+void WriteModel(const std::string& folder, const std::string& name, bool detailed,
+                const COCKPIT_LAYOUT& layout) {
     OBJECT_FILE file(VFS::FromWin32Path((folder + "/PLANES/CBN/" + name).c_str()).c_str());
-    PART model = Model(detailed);
+    PART model = Model(detailed, layout);
     std::vector<CORPUS_NODE> parts;
     for (const PART& part : model.children) parts.push_back(WritePart(file, part, {0, 0, 0}));
     file.Dummy(kRoot).Corpus(10, SCENE_WRITER::Node(kRoot, std::move(parts)), OBJECT::RootName().c_str());
@@ -197,13 +229,17 @@ void WriteModel(const std::string& folder, const char* name, bool detailed) {
 }  // namespace
 
 bool WriteCockpitModels(const std::string& folder, std::string* message) {
+    return WriteCockpitModels(folder, FighterLayout(), message);
+}
+
+bool WriteCockpitModels(const std::string& folder, const COCKPIT_LAYOUT& layout, std::string* message) {
     try {
         std::filesystem::create_directories(std::filesystem::path(folder) / "PLANES" / "CBN");
-        WriteModel(folder, "FIGHTER1_CBN", true);
-        WriteModel(folder, "FIGHTER1_CBNS", false);
+        WriteModel(folder, layout.type + "_CBN", true, layout);
+        WriteModel(folder, layout.type + "_CBNS", false, layout);
         VFS::FlushFolderCaches();
     } catch (const std::exception& error) {
-        *message = std::string("the cockpit models: ") + error.what();
+        *message = layout.type + "'s cockpit models: " + error.what();
         return false;
     }
     return true;

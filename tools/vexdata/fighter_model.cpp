@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "camp_markings.h"
 #include "core/text/path.h"
 #include "model_parts.h"
 #include "scene/objects/scene_object.h"
@@ -46,7 +47,7 @@ constexpr float kPropellerY = 3.45f, kPropellerRadius = 1.45f;
 constexpr int kPaintSide = 512;
 // The picture lies in the start-up data's "MAPS", one of the maps' search
 // folders.
-const PAINT kPaint{"FIGHTER1_SKIN.bmp", {-5.0f, -6.2f, -1.0f}, {5.0f, 4.0f, 1.7f}};
+const PAINT kPaint{PaintListName("FIGHTER1"), {-5.0f, -6.2f, -1.0f}, {5.0f, 4.0f, 1.7f}};
 
 std::uint32_t Argb(const COLOR& c) {
     return 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
@@ -64,28 +65,19 @@ COLOR Camouflage(float a, float b) {
     return n > 0.35f ? COLOR{104, 92, 60} : kFuselage;
 }
 
-// A neutral roundel of the radius about its centre: a pale centre in a
-// dark ring with a pale rim; none (false) outside it.
-bool Roundel(float da, float db, float radius, COLOR* out) {
-    const float r = std::sqrt(da * da + db * db) / radius;
-    if (r > 1.0f)
-        return false;
-    *out = r < 0.4f || r > 0.9f ? COLOR{226, 224, 214} : COLOR{48, 56, 88};
-    return true;
-}
-
 // Whether q lies within half a width of a multiple of the step.
 bool OnLine(float q, float step, float width) {
     const float f = std::fabs(q / step - std::round(q / step)) * step;
     return f < 0.5f * width;
 }
 
-// From above at (x, y): camouflage with the wings' roundels, the rear
-// fuselage's band and the panel lines of the wings and the fuselage.
-COLOR PaintFromAbove(float x, float y) {
+// From above at (x, y): camouflage with the wings' roundels of the camp,
+// the rear fuselage's band and the panel lines of the wings and the
+// fuselage.
+COLOR PaintFromAbove(int camp, float x, float y) {
     COLOR c = Camouflage(x, y);
     const float out = std::fabs(x);
-    if (Roundel(out - 3.3f, y + 0.1f, 0.45f, &c))
+    if (CampRoundel(camp, out - 3.3f, y + 0.1f, 0.45f, &c))
         return c;
     if (out < 0.6f && y > -4.35f && y < -4.0f)
         return {200, 196, 170};
@@ -96,27 +88,27 @@ COLOR PaintFromAbove(float x, float y) {
 
 // From the left at (y, z): camouflage down to the wavy line along the
 // fuselage's middle, light under it; the fuselage's roundel and band, the
-// fin's stripe and the fuselage's panel lines.
-COLOR PaintFromTheSide(float y, float z) {
+// fin's stripe in the camp's colours and the fuselage's panel lines.
+COLOR PaintFromTheSide(int camp, float y, float z) {
     COLOR c = z < -0.02f + 0.04f * std::sin(2.0f * y) ? kUnder : Camouflage(z + 3.0f, y);
-    if (Roundel(y + 2.6f, z - 0.12f, 0.32f, &c))
+    if (CampRoundel(camp, y + 2.6f, z - 0.12f, 0.32f, &c))
         return c;
     if (y > -4.35f && y < -4.0f)
         return {200, 196, 170};
     if (y < -4.7f && z > 1.0f && z < 1.16f)
-        return {226, 224, 214};
+        return CampColors(camp).pale;
     return OnLine(y, 0.8f, 0.03f) && y > -5.0f ? Darker(c) : c;
 }
 
-std::vector<std::uint32_t> PaintPixels() {
+std::vector<std::uint32_t> PaintPixels(int camp) {
     std::vector<std::uint32_t> pixels;
     const VECTOR3 lo = kPaint.min, hi = kPaint.max;
     for (int row = 0; row < kPaintSide; ++row) {
         const float y = hi.y - (static_cast<float>(row) + 0.5f) / kPaintSide * (hi.y - lo.y);
         for (int column = 0; column < kPaintSide; ++column) {
             const float u = 2.0f * (static_cast<float>(column) + 0.5f) / kPaintSide;
-            pixels.push_back(Argb(u < 1.0f ? PaintFromAbove(lo.x + u * (hi.x - lo.x), y)
-                                           : PaintFromTheSide(y, lo.z + (u - 1.0f) * (hi.z - lo.z))));
+            pixels.push_back(Argb(u < 1.0f ? PaintFromAbove(camp, lo.x + u * (hi.x - lo.x), y)
+                                           : PaintFromTheSide(camp, y, lo.z + (u - 1.0f) * (hi.z - lo.z))));
         }
     }
     return pixels;
@@ -536,7 +528,9 @@ bool WriteFighterModels(const std::string& folder, std::string* message) {
         WriteModel(folder);
         // A copy beside the models for whatever loads them from this folder
         // without the start-up data (the search's last folder is the root).
-        std::ofstream(folder + "/fighter1_skin.bmp", std::ios::binary) << FighterPaintFile();
+        WriteLowerCase(folder, PaintListName("FIGHTER1"), PaintList("FIGHTER1"));
+        for (int camp = 0; camp < kCamps; ++camp)
+            WriteLowerCase(folder, PaintFrameName("FIGHTER1", camp), FighterPaintFile(camp));
         WriteOutline(Path(folder, "FIGHTER1_LO"), "Body");
         WriteOutline(Path(folder, "FIGHTER1_SH"), "Hull");
         VFS::FlushFolderCaches();
@@ -547,8 +541,8 @@ bool WriteFighterModels(const std::string& folder, std::string* message) {
     return true;
 }
 
-std::string FighterPaintFile() {
-    return PictureFile(kPaintSide, kPaintSide, PaintPixels());
+std::string FighterPaintFile(int camp) {
+    return PaintFrameFile(camp, kPaintSide, PaintPixels(camp));
 }
 
 std::string FighterCollisionFile() {

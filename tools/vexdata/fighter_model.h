@@ -25,10 +25,10 @@ inline constexpr float kCanopyTravel = 1.0f, kGearTravel = 3.0f, kCanopySlide = 
 // the engine core started (ENGINE_SESSION).
 bool WriteFighterModels(const std::string& folder, std::string* message);
 
-// The paint's picture as a BMP file, "FIGHTER1_SKIN.bmp" of the start-up
-// data's "MAPS" (the maps' search folders find it there). Needs the engine
-// core started.
-std::string FighterPaintFile();
+// The paint's frame of the camp (camp_markings.h), a file of the start-up
+// data's "MAPS" (the maps' search folders find it there) listed by
+// "FIGHTER1_SKIN.ifl". Needs the engine core started.
+std::string FighterPaintFile(int camp = 0);
 
 // The collision file: fuselage, wings, tailplane and fin boxes with the
 // three wheels' contact points and those of the nose, the wing tips, the

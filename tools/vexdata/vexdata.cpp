@@ -3,7 +3,8 @@
 // sounds of "*.sounds.txt" on the way; writes the game's pictures drawn in
 // code into the program's folder (game_pictures.h), and the first plane
 // type's models and cockpit models drawn in code beside them
-// (fighter_model.h, cockpit_model.h), the on-screen instruments' gauges
+// (fighter_model.h, cockpit_model.h) and the other types' from their shapes
+// (plane_shape.h, type_shapes.h), the on-screen instruments' gauges
 // (instrument_models.h), the take-off arrow (arrow_model.h) and the
 // weapons' muzzle flames and cartridge cases (weapon_models.h).
 //
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "arrow_model.h"
+#include "camp_markings.h"
 #include "cockpit_model.h"
 #include "cursor_pictures.h"
 #include "effect_data.h"
@@ -45,6 +47,7 @@
 #include "star_catalogue.h"
 #include "terrain_one.h"
 #include "terrain_one_picture.h"
+#include "type_shapes.h"
 #include "weapon_models.h"
 #include "windows_font_data.h"
 
@@ -161,6 +164,8 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
     }
     for (const auto& [name, bytes] : terrainOne) archive.AddFile(name, bytes);
     archive.AddFile("FIGHTER1.fab", VEXDATA::FighterCollisionFile());
+    for (const VEXDATA::PLANE_SHAPE& shape : VEXDATA::TypeShapes())
+        archive.AddFile(shape.type + ".fab", VEXDATA::PlaneCollisionFile(shape));
     archive.AddFile(VEXDATA::ShockWaveFile().first, VEXDATA::ShockWaveFile().second);
     archive.AddFile("PLANES\\PARA\\PARATR.FAB", VEXDATA::ParachuteCollisionFile());
     archive.AddFile(VEXDATA::kStarCatalogueName, VEXDATA::StarCatalogueFile());
@@ -185,6 +190,17 @@ int WritePictures(const std::string& folder) {
     return 1;
 }
 
+// The models and cockpit models of the types after the first.
+bool WriteTypeModels(const std::string& folder, std::string* message) {
+    for (const VEXDATA::PLANE_SHAPE& shape : VEXDATA::TypeShapes())
+        if (!VEXDATA::WritePlaneModels(shape, folder, message))
+            return false;
+    for (const VEXDATA::COCKPIT_LAYOUT& layout : VEXDATA::TypeCockpitLayouts())
+        if (!VEXDATA::WriteCockpitModels(folder, layout, message))
+            return false;
+    return true;
+}
+
 // The plane models under the program's folder, written on the started
 // engine core through the file system's object-file writer.
 int WriteModels(const std::string& folder) {
@@ -193,6 +209,11 @@ int WriteModels(const std::string& folder) {
     for (const char* model :
          {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "PLANES/CBN/FIGHTER1_CBN", "PLANES/CBN/FIGHTER1_CBNS"})
         std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
+    for (const VEXDATA::PLANE_SHAPE& shape : VEXDATA::TypeShapes())
+        for (const std::string& model :
+             {shape.type, shape.type + "_LO", shape.type + "_SH", "PLANES/CBN/" + shape.type + "_CBN",
+              "PLANES/CBN/" + shape.type + "_CBNS"})
+            std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
     for (const char* model : VEXDATA::kInstrumentModels)
         std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
     std::filesystem::remove_all(std::filesystem::path(folder) / VEXDATA::kArrowModel, ignored);
@@ -204,7 +225,7 @@ int WriteModels(const std::string& folder) {
     if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message) &&
         VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message) &&
         VEXDATA::WriteParachuteModels(folder, &message) && VEXDATA::WriteWeaponModels(folder, &message) &&
-        VEXDATA::WriteTerrainOneModels(folder, &message))
+        VEXDATA::WriteTerrainOneModels(folder, &message) && WriteTypeModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;
@@ -215,13 +236,22 @@ int WriteModels(const std::string& folder) {
 int WriteMaps(const std::string& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    std::string paint;
+    std::vector<std::pair<std::string, std::string>> maps;
     {
         const VEXDATA::ENGINE_SESSION engine;
-        paint = VEXDATA::FighterPaintFile();
+        // Each type's paint: its image list and a frame a camp.
+        maps.emplace_back(VEXDATA::PaintListName("FIGHTER1"), VEXDATA::PaintList("FIGHTER1"));
+        for (int camp = 0; camp < VEXDATA::kCamps; ++camp)
+            maps.emplace_back(VEXDATA::PaintFrameName("FIGHTER1", camp), VEXDATA::FighterPaintFile(camp));
+        for (const VEXDATA::PLANE_SHAPE& shape : VEXDATA::TypeShapes()) {
+            maps.emplace_back(VEXDATA::PaintListName(shape.type), VEXDATA::PaintList(shape.type));
+            for (int camp = 0; camp < VEXDATA::kCamps; ++camp)
+                maps.emplace_back(VEXDATA::PaintFrameName(shape.type, camp),
+                                  VEXDATA::PlanePaintFile(shape, camp));
+        }
     }
-    for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"FIGHTER1_SKIN.bmp", paint},
-                                      {VEXDATA::kGroundPicture, VEXDATA::TerrainOneGroundPicture()}})
+    maps.emplace_back(VEXDATA::kGroundPicture, VEXDATA::TerrainOneGroundPicture());
+    for (const auto& [name, bytes] : maps)
         if (!GAMEDATA::WriteFileAtomically(folder + "/" + name, bytes)) {
             std::fprintf(stderr, "vexdata: cannot write %s/%s\n", folder.c_str(), name.c_str());
             return 1;

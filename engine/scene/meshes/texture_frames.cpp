@@ -4,6 +4,7 @@
 
 #include "core/text/text.h"
 #include "render/shaders/render_pass.h"
+#include "render/shaders/standard_material.h"
 #include "render/textures/texture_animation.h"
 #include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
@@ -20,10 +21,20 @@ bool Matches(const RENDER::PASS& pass, const char* pattern) {
     return false;
 }
 
+// The maps of a standard shader (a model's material) whose key matches.
+CORE::ARRAY<TEXTURE_ANIMATION*> StandardMaps(const RENDER::SHADER* shader, const char* pattern) {
+    CORE::ARRAY<TEXTURE_ANIMATION*> maps;
+    if (const auto* standard = dynamic_cast<const RENDER::SHADER_STANDARD*>(shader))
+        standard->FindTextures(maps, pattern);
+    return maps;
+}
+
 bool Matches(RMESH& mesh, const char* pattern) {
     if (mesh.groups == nullptr)
         return false;
     for (RMESH::MATERIAL_GEOM& group : mesh.groups->groups) {
+        if (StandardMaps(group.shader.Get(), pattern).Count() > 0)
+            return true;
         const auto* shader = dynamic_cast<const RENDER::SHADER_UNIVERSAL*>(group.shader.Get());
         if (shader == nullptr)
             continue;
@@ -66,6 +77,11 @@ int SetInMesh(RMESH& mesh, const char* pattern, int frame) {
     }
     int switched = 0;
     for (RMESH::MATERIAL_GEOM& group : mesh.groups->groups) {
+        // A standard shader's maps are its own once the groups are copied.
+        for (TEXTURE_ANIMATION* map : StandardMaps(group.shader.Get(), pattern)) {
+            ShowFrame(*map, frame);
+            ++switched;
+        }
         auto* shader = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(group.shader.Get());
         if (shader == nullptr)
             continue;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "render/shaders/render_pass.h"
+#include "render/shaders/standard_material.h"
 #include "render/testing/fake_renderer_resources.h"
 #include "render/textures/texture_animation.h"
 #include "scene/meshes/mesh.h"
@@ -68,6 +69,32 @@ TEST(TextureFrames, SwitchesOnlyTheSubtreeAskedFor) {
     }
     EXPECT_EQ(Texture(copyPart, 0).frameIndex, 2);
     EXPECT_EQ(SCENE_TEXTURES::SetTextureFrames(original, "*flagumer.ifl*", 1), 0);
+}
+
+// A model's mesh whose standard shader's map 1 is a paint of five frames:
+// its copy shows the frame asked for, the original keeps frame 0.
+TEST(TextureFrames, SwitchesAStandardShadersMapsInTheCopyOnly) {
+    auto* mesh = new RMESH("paint");
+    auto* groups = new RMESH::MATERIAL_GEOMS_CONTAINER;
+    RMESH::MATERIAL_GEOM group;
+    auto* shader = new RENDER_TESTING::FAKE_STANDARD_SHADER;
+    shader->material.maps[1].texture = new TEXTURE_ANIMATION;
+    shader->material.maps[1].texture->desc.colorName = "Maps\\Plane_SKIN.ifl";
+    shader->material.maps[1].texture->frameCount = 5;
+    group.shader = shader;
+    groups->groups.Add(group);
+    mesh->SetGroups(groups);
+    OBJECT original;
+    original.AdoptChild(new OBJECT())->SetRenderObject(mesh);
+    std::unique_ptr<OBJECT> copy(new OBJECT(original));
+    const auto map = [](const OBJECT& root) -> const TEXTURE_ANIMATION& {
+        auto* part = dynamic_cast<RMESH*>((*root.children.begin())->robject);
+        return *dynamic_cast<RENDER::SHADER_STANDARD*>(part->Group(0).shader.Get())->material.maps[1].texture;
+    };
+    EXPECT_EQ(SCENE_TEXTURES::SetTextureFrames(*copy, "*_skin.ifl*", 3), 1);
+    EXPECT_EQ(map(*copy).frameIndex, 3);
+    EXPECT_EQ(map(original).frameIndex, 0);
+    EXPECT_EQ(SCENE_TEXTURES::SetTextureFrames(*copy, "*flag.ifl*", 1), 0);
 }
 
 }  // namespace

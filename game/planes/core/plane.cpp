@@ -15,6 +15,7 @@
 #include "planes/drawing/plane_draw_source.h"
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_gunners.h"
+#include "scene/meshes/texture_frames.h"
 #include "scene/tracks/object_animation.h"
 #include "scene/view/lod.h"
 #include "world/object_models.h"
@@ -82,6 +83,22 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
     }
 }
 
+void PLANE::SetSide(int side) {
+    GAME_OBJECT::SetSide(side);
+    ShowCampMarkings();
+}
+
+// A loaded model shows frame 0; the frames are switched only when the camp
+// asks for another, so the planes of camp 0 keep sharing their meshes.
+void PLANE::ShowCampMarkings() {
+    constexpr int kCamps = 5;
+    const int camp = Side() >= 0 && Side() < kCamps ? Side() : 0;
+    if (Model() == nullptr || camp == markingsShown_)
+        return;
+    SCENE_TEXTURES::SetTextureFrames(*Model(), "*_skin.ifl*", camp);
+    markingsShown_ = camp;
+}
+
 // The loaded model's controllers: full detail in the arming preview and
 // without a world, the shadow at higher plane detail, the draw controller.
 void PLANE::DressModel() {
@@ -99,6 +116,7 @@ void PLANE::DressModel() {
     if (scene.PlaneDetail() > 1 && record.shadowName != nullptr && !preview && world)
         AttachShadow(STENCIL_SHADOW_OBJECT(CORE::STRING(record.shadowName), 1.0f));
     model->controllers.AddAttached(PLANE_DRAW_CNTRL(drawSource_.get()), false, *model);
+    ShowCampMarkings();
 }
 
 // A cut or broken-up model (or one a wreck took) is loaded afresh where
@@ -110,6 +128,7 @@ void PLANE::RestoreModel() {
     shadow_ = nullptr;
     shadowAnimations_.clear();
     ReloadModel();
+    markingsShown_ = 0;
     if (Model() != nullptr)
         Model()->SetLocalMatrix(place);
     NoteMoved(*this);

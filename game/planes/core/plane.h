@@ -86,6 +86,9 @@ public:
     // fin's with the rear fuselage (parts 0 fuselage, 1 left and 2 right
     // wing, 3 tailplane, 4 fin).
     const COLLISION_PART_MASK* PartMask() override;
+    // The side, and the paint's markings of its camp: the model's paint
+    // ("*_skin.ifl", a frame a camp) shows the camp's frame (0 .. 4).
+    void SetSide(int side) override;
 
     // AI::UNITI
     const char* GetName() const override { return Name().c_str(); }
@@ -533,6 +536,8 @@ private:
     void LiftOffWing(bool left, float r, float v, VECTOR3& velocity, VECTOR3& spin) const;
     void DressModel();
     void RestoreModel();
+    void ShowCampMarkings();
+    int markingsShown_ = 0;                        // the paint's frame the model shows
     std::shared_ptr<PLN_BREAK_TABLE> breakTable_;  // shared: the type stays incomplete here
     std::vector<std::uint8_t> partAlive_;
     COLLISION_PART_MASK partMask_;

@@ -33,11 +33,13 @@
 #include "planes/drawing/plane_draw_controller.h"
 #include "platform/d8/gl_device.h"
 #include "render/frontend/render_frontend.h"
+#include "render/shaders/standard_material.h"
 #include "render/testing/fake_renderer.h"
 #include "render/textures/texture_animation.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/testing/headless_renderer.h"
 #include "scene/meshes/mesh.h"
+#include "scene/meshes/texture_frames.h"
 #include "scene/objects/scene_object.h"
 #include "scene/records/corpus_loader.h"
 #include "scene/view/camera.h"
@@ -136,6 +138,61 @@ protected:
     OBJECT_HOLDER model_;
     PLANES::PLANE_DRAW_CNTRL* draw_ = nullptr;
 };
+
+// The bomber's two turrets as its type record gives them: the nose gun
+// turning in one part (elevating 141, muzzles 142 and 143), the dorsal gun
+// on its ring (ring 144, gun 145, muzzles 146 and 147) resting astern.
+class TURRET_DRAW_SOURCE : public FIXED_DRAW_SOURCE {
+public:
+    void ReadDrawSetup(PLANES::PLANE_DRAW_SETUP& setup) const override {
+        setup = PLANES::PLANE_DRAW_SETUP();
+        setup.turretCount = 2;
+        setup.turrets[0] = {1, 141, 142, 2, 0.0077f, 0, {0.0f, 1.0f, 0.0f}};
+        setup.turrets[1] = {2, 145, 146, 2, 0.0127f, 144, {0.0f, -1.0f, 0.0f}};
+    }
+};
+
+VECTOR3 WorldPoint(const OBJECT& node) {
+    MATRIX4 world;
+    node.GetWorldMatrix(world);
+    return {world.m[3][0], world.m[3][1], world.m[3][2]};
+}
+
+// The built bomber's turrets follow their guns' aim: from the gun's pivot
+// each barrel's muzzle lies along the aimed direction, for the dorsal
+// ring's gun swung to the right and up and for the nose gun to the left
+// and down.
+TEST_F(BuiltPlaneModels, TheBombersTurretsTurnTheirBarrelsAlongTheGunnersAim) {
+    OBJECT_HOLDER model(LoadCorpus("BOMBER1", OBJECT::RootName(), OBJECT::RootIntentionName()));
+    ASSERT_NE(model.get(), nullptr);
+    TURRET_DRAW_SOURCE source;
+    auto* node = model->controllers.AddAttached(PLANES::PLANE_DRAW_CNTRL(&source), false, *model);
+    ASSERT_NE(node, nullptr);
+    auto* draw = static_cast<PLANES::PLANE_DRAW_CNTRL*>(node->value);
+    ASSERT_EQ(draw->TurretCount(), 2);
+    struct AIM {
+        int turret, gun, muzzle;
+        VECTOR3 direction;
+    };
+    const float c = std::cos(0.5f), s = std::sin(0.5f);
+    for (const AIM& aim : {AIM{1, 145, 146, {c, 0.0f, s}}, AIM{0, 141, 142, {-s * c, c * c, -s}}}) {
+        SCOPED_TRACE(aim.gun);
+        for (int k = 0; k < 3; ++k) source.value.turretAim[aim.turret][k] = (&aim.direction.x)[k];
+        source.value.time += 0.02f;
+        draw->Process(*model);
+        ASSERT_FALSE(draw->Nodes(aim.gun).IsEmpty());
+        ASSERT_FALSE(draw->Nodes(aim.muzzle).IsEmpty());
+        const VECTOR3 pivot = WorldPoint(*draw->Nodes(aim.gun)[0]);
+        const VECTOR3 muzzle = WorldPoint(*draw->Nodes(aim.muzzle)[0]);
+        VECTOR3 along{muzzle.x - pivot.x, muzzle.y - pivot.y, muzzle.z - pivot.z};
+        const float length = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
+        ASSERT_GT(length, 0.5f);
+        const float d =
+            (along.x * aim.direction.x + along.y * aim.direction.y + along.z * aim.direction.z) / length;
+        // The barrels stand a little apart across the gun: within a few degrees.
+        EXPECT_GT(d, 0.98f);
+    }
+}
 
 TEST_F(BuiltPlaneDraw, RegistersUnderItsTypeNameAndFindsTheFightersParts) {
     EXPECT_STREQ(draw_->GetTypeName().c_str(), "C_PLN_DRAW");
@@ -335,6 +392,18 @@ SURFACE_CHECK CheckSurface(RMESH& mesh) {
     return check;
 }
 
+// The maps of the tree's meshes that show a paint ("*_skin.ifl").
+void CollectPaints(OBJECT& object, std::vector<const TEXTURE_ANIMATION*>& out) {
+    if (auto* mesh = dynamic_cast<RMESH*>(object.robject))
+        for (const RMESH::MATERIAL_GEOM& group : mesh->groups->groups)
+            if (auto* shader = dynamic_cast<RENDER::SHADER_STANDARD*>(group.shader.Get())) {
+                CORE::ARRAY<TEXTURE_ANIMATION*> maps;
+                shader->FindTextures(maps, "*_skin.ifl*");
+                for (TEXTURE_ANIMATION* map : maps) out.push_back(map);
+            }
+    for (OBJECT* child : object.children) CollectPaints(*child, out);
+}
+
 // Every mesh of the tree, with its node's name.
 void CollectMeshes(OBJECT& object, std::vector<std::pair<std::string, RMESH*>>& out) {
     if (auto* mesh = dynamic_cast<RMESH*>(object.robject))
@@ -352,7 +421,10 @@ TEST_F(BuiltPlaneModels, EveryPartIsAClosedSurfaceWithinItsTriangleBudget) {
         const char* name;
         int fewest, most;
     };
-    for (const LEVEL& level : {LEVEL{"FIGHTER1", 1500, 4000}, LEVEL{"FIGHTER1_LO", 50, 500}}) {
+    for (const LEVEL& level :
+         {LEVEL{"FIGHTER1", 1500, 4000}, LEVEL{"FIGHTER1_LO", 50, 500}, LEVEL{"BOMBER1", 1500, 4000},
+          LEVEL{"BOMBER1_LO", 50, 500}, LEVEL{"TORPEDO1", 1500, 4000}, LEVEL{"TORPEDO1_LO", 50, 500},
+          LEVEL{"TRANSPORT1", 1500, 4000}, LEVEL{"TRANSPORT1_LO", 50, 500}}) {
         SCOPED_TRACE(level.name);
         // Read from a copy: the loader keeps a file's prototypes for the run,
         // and these are read with the levels of detail off.
@@ -391,6 +463,18 @@ TEST_F(BuiltPlaneModels, TheShadowAndTheCollisionFileLoad) {
     EXPECT_EQ(definition.points.Count(), 15);
     EXPECT_NEAR(definition.minimum[0], -5.0f, 0.01f);
     EXPECT_NEAR(definition.maximum[0], 5.0f, 0.01f);
+    // The later types: five boxes each, thirteen points, their spans.
+    for (const auto& [type, halfSpan] :
+         {std::pair<const char*, float>{"BOMBER1", 11.0f}, {"TORPEDO1", 7.75f}, {"TRANSPORT1", 14.5f}}) {
+        SCOPED_TRACE(type);
+        const STENCIL_SHADOW_OBJECT typeShadow(CORE::STRING((std::string(type) + "_SH").c_str()), 1.0f);
+        COLLISION_OBJECT::OBJECT_DEF typeDefinition;
+        COLLISION_OBJECT::ReadFromFileSystem((std::string(type) + ".fab").c_str(), typeDefinition);
+        EXPECT_EQ(typeDefinition.BoxCount(), 5);
+        EXPECT_EQ(typeDefinition.points.Count(), 13);
+        EXPECT_NEAR(typeDefinition.minimum[0], -halfSpan, 0.01f);
+        EXPECT_NEAR(typeDefinition.maximum[0], halfSpan, 0.01f);
+    }
 }
 
 // A network copy of a parachutist driven to a state by its owner's records.
@@ -655,6 +739,54 @@ TEST_F(BuiltPlaneModelOnGl, FromAboveItShowsItsCamouflageAndFromBelowItsLightUnd
             EXPECT_LT(greens + browns, light / 4);
         }
     }
+}
+
+// Each type's paint is the image list of the five camps' markings: its
+// textures carry five frames and show the camp's frame asked for. Seen
+// from above, the fighter of camp 2 shows its roundels' dark ring in that
+// camp's colour where camp 0's is blue.
+TEST_F(BuiltPlaneModelOnGl, EachTypesPaintHoldsAFrameForEachCampsMarkings) {
+    for (const char* type : {"FIGHTER1", "BOMBER1", "TORPEDO1", "TRANSPORT1"}) {
+        SCOPED_TRACE(type);
+        OBJECT_HOLDER model(LoadCorpus(type, OBJECT::RootName(), OBJECT::RootIntentionName()));
+        ASSERT_NE(model.get(), nullptr);
+        // The switch copies the shaders the model shares with its file's
+        // prototype: the model's own maps are read after it.
+        EXPECT_GT(SCENE_TEXTURES::SetTextureFrames(*model, "*_skin.ifl*", 3), 0);
+        std::vector<const TEXTURE_ANIMATION*> paints;
+        CollectPaints(*model, paints);
+        ASSERT_FALSE(paints.empty());
+        for (const TEXTURE_ANIMATION* paint : paints) {
+            EXPECT_EQ(paint->frameCount, 5);
+            EXPECT_EQ(paint->frameIndex, 3);
+        }
+    }
+    const unsigned char blue[3] = {48, 56, 88}, red[3] = {128, 40, 36};
+    int rings[2][2] = {};
+    for (int camp : {0, 1}) {
+        const std::string name = "fighter-camp" + std::to_string(camp);
+        FIGHTER_SCENE f(name.c_str(), CameraLookingAt({0, 0.5f, 9}, {0, 0, -1}));
+        ASSERT_NE(f.model.get(), nullptr);
+        SCENE_TEXTURES::SetTextureFrames(*f.model, "*_skin.ifl*", camp);
+        f.Draw(*d8_);
+        KeepPicture(name.c_str(), f.width, f.height, f.pixels);
+        // The other camps' frames are JPEG pictures: their colours within a
+        // few steps more.
+        for (const std::uint32_t p : f.pixels) {
+            const auto near = [p](const unsigned char rgb[3]) {
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(static_cast<int>((p >> (16 - 8 * c)) & 0xFFu) - rgb[c]) > 16)
+                        return false;
+                return true;
+            };
+            rings[camp][0] += near(blue) ? 1 : 0;
+            rings[camp][1] += near(red) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(rings[0][0], 20);
+    EXPECT_LT(rings[0][1], rings[0][0] / 4);
+    EXPECT_GT(rings[1][1], 20);
+    EXPECT_LT(rings[1][0], rings[1][1] / 4);
 }
 
 // Lit by the sun from above, the fuselage's smooth shading spreads its

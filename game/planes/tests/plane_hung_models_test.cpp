@@ -161,13 +161,15 @@ TEST_F(HungModels, TurretsTurnFromTheirRestDirectionToTheGunsAim) {
     EXPECT_EQ(draw_->FindTurret(7), nullptr);
     EXPECT_EQ(draw_->FindTurret(6), draw_->FindTurret(6)) << "the cached answer";
     const float c = std::cos(0.5f), s = std::sin(0.5f);
+    // The two-part turret rests backwards: its gun rises about -x, so its
+    // turn about x is the elevation's opposite.
     struct AIM {
         float d[3];
-        float elevation, azimuth;  // expected for the two-part turret (rest backwards)
+        float elevation, azimuth;  // expected about x and z for the two-part turret
     };
     const AIM aims[] = {
-        {{0.0f, -c, s}, 0.5f, 0.0f},        // up, straight back
-        {{c, 0.0f, s}, 0.5f, 1.5707964f},   // up, to the right
+        {{0.0f, -c, s}, -0.5f, 0.0f},       // up, straight back
+        {{c, 0.0f, s}, -0.5f, 1.5707964f},  // up, to the right
         {{0.0f, -1.0f, 2.0f}, 0.0f, 0.0f},  // no elevation angle
         {{NAN, NAN, 0.0f}, 0.0f, 0.0f},     // no angle at all
     };
@@ -186,7 +188,29 @@ TEST_F(HungModels, TurretsTurnFromTheirRestDirectionToTheGunsAim) {
         EXPECT_NEAR(ring.localMatrix.m[0][0], expected.m[0][0], 1e-5f);
         for (int r = 0; r < 4; ++r)
             for (int k = 0; k < 4; ++k) EXPECT_TRUE(std::isfinite(gun.localMatrix.m[r][k]));
+        // A barrel along the rest direction, turned by the gun and then the
+        // ring, points along a finite aim.
+        if (std::isfinite(aim.d[0]) && aim.d[2] < 1.0f) {
+            const float barrel[3] = {0.0f, -1.0f, 0.0f};
+            float g[3], w[3];
+            for (int k = 0; k < 3; ++k) g[k] = barrel[1] * gun.localMatrix.m[1][k];
+            for (int k = 0; k < 3; ++k)
+                w[k] = g[0] * ring.localMatrix.m[0][k] + g[1] * ring.localMatrix.m[1][k] +
+                       g[2] * ring.localMatrix.m[2][k];
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(w[k], aim.d[k], 1e-5f) << k;
+        }
     }
+    // A one-part turret resting backwards rises as well: aimed up and back,
+    // its gun's backward axis follows the aim.
+    source_.setup.turrets[1].rest[1] = -1.0f;
+    Attach({160, 161, 162, 150, 151});
+    const float back[3] = {0.0f, -c, s};
+    for (int k = 0; k < 3; ++k) source_.value.turretAim[1][k] = back[k];
+    Frame();
+    const MATRIX4& b = draw_->FindTurret(6)->elevating[0]->localMatrix;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(-b.m[1][k], back[k], 1e-5f) << k;
+    source_.setup.turrets[1].rest[1] = 1.0f;
+    Attach({160, 161, 162, 150, 151});
     // One part: its forward axis follows the aim (up and to the left).
     const float aim[3] = {-c, 0.0f, s};
     for (int k = 0; k < 3; ++k) source_.value.turretAim[1][k] = aim[k];

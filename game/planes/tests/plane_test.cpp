@@ -18,6 +18,10 @@
 #include "planes/core/plane_type_list.h"
 #include "planes/drawing/plane_draw_controller.h"
 #include "planes/testing/fake_plane_scene.h"
+#include "render/shaders/render_pass.h"
+#include "render/testing/fake_renderer_resources.h"
+#include "render/textures/texture_animation.h"
+#include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/lod.h"
 #include "world/object_models.h"
@@ -55,7 +59,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
         table_.LoadPlanesList();
-        ASSERT_EQ(table_.PlaneTypeCount(), 1);
+        ASSERT_EQ(table_.PlaneTypeCount(), 4);
         typeId_ = table_.ByIndex(0)->record.typeId;
         OBJECT_MODELS::SetCurrent(&models_);
     }
@@ -119,6 +123,61 @@ OBJECT* ChildWithId(OBJECT& model, int id) {
         if (child->id == id)
             return child;
     return nullptr;
+}
+
+// The model's paint is an image list of five frames (one a camp's
+// markings), beside a texture of another name.
+struct PAINTED_MODELS : OBJECT_MODELS {
+    static GCPTR<RENDER::PASS> PassOf(const char* name) {
+        GCPTR<RENDER::PASS> pass(new RENDER::PASS);
+        RENDER::PASS::STAGE stage;
+        stage.texture = new TEXTURE_ANIMATION;
+        stage.texture->desc.colorName = name;
+        stage.texture->frameCount = 5;
+        pass->stages.Add(stage);
+        return pass;
+    }
+    OBJECT* Load(const char*, int) override {
+        auto* model = new OBJECT;
+        auto* mesh = new RMESH("Fuselage");
+        auto* groups = new RMESH::MATERIAL_GEOMS_CONTAINER;
+        RMESH::MATERIAL_GEOM group;
+        auto* shader = new RENDER_TESTING::FAKE_UNIVERSAL_SHADER;
+        shader->passes.Add(PassOf("fighter1_skin.ifl"));
+        shader->passes.Add(PassOf("glass.tga"));
+        group.shader = shader;
+        groups->groups.Add(group);
+        mesh->SetGroups(groups);
+        auto* part = new OBJECT;
+        part->robject = mesh;
+        model->AdoptChild(part);
+        return model;
+    }
+    static const TEXTURE_ANIMATION& Texture(const OBJECT& model, int pass) {
+        auto* mesh = dynamic_cast<RMESH*>((*model.children.begin())->robject);
+        auto* shader = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(mesh->Group(0).shader.Get());
+        return *shader->passes[pass]->stages[0].texture;
+    }
+};
+
+// A plane's paint shows its camp's markings: the frame of its side, from
+// its making and whenever the side changes; the other textures keep theirs.
+TEST_F(PlaneTest, ThePaintShowsTheMarkingsOfThePlanesCamp) {
+    PAINTED_MODELS painted;
+    OBJECT_MODELS::SetCurrent(&painted);
+    for (int country : {0, 1, 2, 3, 4}) {
+        std::unique_ptr<PLANE> plane = Make(country);
+        EXPECT_EQ(PAINTED_MODELS::Texture(*plane->Model(), 0).frameIndex, country);
+        EXPECT_EQ(PAINTED_MODELS::Texture(*plane->Model(), 1).frameIndex, 0);
+    }
+    std::unique_ptr<PLANE> plane = Make(0);
+    plane->SetSide(3);
+    EXPECT_EQ(PAINTED_MODELS::Texture(*plane->Model(), 0).frameIndex, 3);
+    plane->SetSide(0);
+    EXPECT_EQ(PAINTED_MODELS::Texture(*plane->Model(), 0).frameIndex, 0);
+    // A side past the five camps shows the first camp's.
+    plane->SetSide(9);
+    EXPECT_EQ(PAINTED_MODELS::Texture(*plane->Model(), 0).frameIndex, 0);
 }
 
 TEST_F(PlaneTest, EveryPlaneModelCarriesTheDrawControllerDrivenByItsFlightModel) {

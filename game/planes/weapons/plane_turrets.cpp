@@ -3,8 +3,9 @@
 // a one-part turret, which turns in both) and its first barrel's muzzle id.
 // At the attach the fire hangs switched off under every barrel's muzzle; a
 // near frame shows it while the gun fires and turns the parts from the
-// gun's rest direction to its aim. A crashed plane and a dead pilot show
-// no fire.
+// gun's rest direction to its aim: the elevation about the axis across the
+// rest direction, so that a gun resting astern rises as one resting ahead
+// does. A crashed plane and a dead pilot show no fire.
 
 #include <cmath>
 
@@ -25,6 +26,16 @@ float TurretAngle(float angle) {
         return 0.0f;
     angle = std::remainder(angle, 2.0f * kPi);
     return std::isfinite(angle) ? angle : 0.0f;
+}
+
+// The axis a gun resting along the direction rises about by a positive
+// angle: across its horizontal direction, to its right (x for a gun resting
+// ahead, -x for one resting astern); x for a gun resting straight up.
+VECTOR3 PitchAxis(const float rest[3]) {
+    const float h = std::sqrt(rest[0] * rest[0] + rest[1] * rest[1]);
+    if (!(h > 1e-6f) || (rest[0] == 0.0f && rest[1] > 0.0f))
+        return {1.0f, 0.0f, 0.0f};
+    return {rest[1] / h, -rest[0] / h, 0.0f};
 }
 
 void Place(OBJECT& node, const MATRIX4& rotation) {
@@ -108,15 +119,27 @@ void PLANE_DRAW_CNTRL::AimTurrets(const PLANE_DRAW_STATE& s) {
         const float* rest = turret.rest;
         const float e = TurretAngle(std::asin(d[2]) - std::asin(rest[2]));
         const float a = TurretAngle(std::atan2(rest[0], rest[1]) - std::atan2(d[0], d[1]));
+        const VECTOR3 pitch = PitchAxis(rest);
         if (turret.twoParts) {
-            for (OBJECT* node : turret.elevating) TurnNode(*node, 0, e);
+            for (OBJECT* node : turret.elevating) {
+                if (pitch.x == 1.0f) {
+                    TurnNode(*node, 0, e);
+                } else {
+                    MATRIX4 elevation;
+                    elevation.SetRotation(pitch, e);
+                    Place(*node, elevation);
+                }
+            }
             for (OBJECT* node : turret.traversing) TurnNode(*node, 2, a);
             continue;
         }
-        // One part: the azimuth, then the elevation about the turned x axis.
+        // One part: the azimuth, then the elevation about the turned pitch axis.
         MATRIX4 azimuth, elevation, both;
         azimuth.SetRotationZ(a);
-        elevation.SetRotation(VECTOR3{azimuth.m[0][0], azimuth.m[0][1], azimuth.m[0][2]}, e);
+        const VECTOR3 turned{pitch.x * azimuth.m[0][0] + pitch.y * azimuth.m[1][0],
+                             pitch.x * azimuth.m[0][1] + pitch.y * azimuth.m[1][1],
+                             pitch.x * azimuth.m[0][2] + pitch.y * azimuth.m[1][2]};
+        elevation.SetRotation(turned, e);
         MatrixMultiply(both, azimuth, elevation);
         for (OBJECT* node : turret.elevating) Place(*node, both);
     }

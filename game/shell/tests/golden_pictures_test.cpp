@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -117,6 +118,60 @@ TEST_F(GoldenPictures, TheTakeOffFromTheRunway) {
                    APP_TEST::kRunwayTakeOffScript,
                    std::string("10 key 64\n11 keyup 64\n") + APP_TEST::kRunwayTakeOffInput,
                    {APP_TEST::kRunwayLiftOffFrame},
+                   true,
+                   {}});
+}
+
+// The later types' names as the mission words give them and as their
+// goldens' names carry them.
+constexpr const char* kLaterTypes[] = {"Bomber_One", "Torpedo_One", "Transport_One"};
+
+std::string GoldenName(const char* what, const std::string& type) {
+    std::string name = std::string(what) + "-" + type;
+    for (char& c : name) c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// Each later type parked on terrain 1's airfield, seen by the external
+// camera behind it as the fighter is: the bomber with its turrets and
+// nacelles, the torpedo bomber with its long canopy, the transport with its
+// cargo door open.
+TEST_F(GoldenPictures, EachTypeOnTheAirfieldFromOutside) {
+    for (const char* type : kLaterTypes) {
+        SCOPED_TRACE(type);
+        const std::string golden = GoldenName("airfield", type);
+        ExpectGoldens({golden.c_str(),
+                       "mission_plane \"" + std::string(type) + " ground player\"\r\n",
+                       "10 key 64\n11 keyup 64\n",
+                       {60},
+                       true,
+                       {}});
+    }
+}
+
+// Each later type's cockpit in level flight from its pilot's eye: the
+// panel before the eye its cockpit description gives, the world ahead.
+TEST_F(GoldenPictures, EachTypesCockpitInLevelFlight) {
+    for (const char* type : kLaterTypes) {
+        SCOPED_TRACE(type);
+        const std::string golden = GoldenName("cockpit", type);
+        ExpectGoldens({golden.c_str(),
+                       "mission_plane \"" + std::string(type) + " air player\"\r\n",
+                       "",
+                       {60},
+                       true,
+                       {}});
+    }
+}
+
+// The bomber's turret view: Shift+F3 takes the nose gunner's position and
+// the slash key steps to the dorsal turret's, whose gunner looks astern over
+// the tail along his twin guns with the gunner's line at the top right.
+TEST_F(GoldenPictures, TheBombersDorsalTurretView) {
+    ExpectGoldens({"turret-bomber-one",
+                   "mission_plane \"Bomber_One air player gunners\"\r\n",
+                   "10 key 225\n11 key 60\n12 keyup 60\n13 keyup 225\n20 key 56\n21 keyup 56\n",
+                   {40},
                    true,
                    {}});
 }

@@ -818,11 +818,16 @@ TEST_F(WiringTest, TheGameDataPlaneTypesAreLoadedAtInitialisation) {
     EXPECT_NE(run.output.find("Plane type 0 loaded: \"Fighter One\", model FIGHTER1, country 0"),
               std::string::npos)
         << run.output;
-    EXPECT_EQ(run.output.find("Plane type 1 loaded"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Plane type 1 loaded: \"Bomber One\", model BOMBER1"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Plane type 3 loaded: \"Transport One\", model TRANSPORT1"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Plane type 4 loaded"), std::string::npos) << run.output;
     // Each type is then a unit type the missions make planes by.
     EXPECT_NE(run.output.find("Unit type 0 registered: Fighter_One"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Unit type 2 registered: Torpedo_One"), std::string::npos) << run.output;
     // and writes its rows of the server's tables, its name once.
-    EXPECT_NE(run.output.find("Server tables written: 1 costed object types"), std::string::npos)
+    EXPECT_NE(run.output.find("Server tables written: 4 costed object types"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("Server tables: Duplicate name"), std::string::npos) << run.output;
 }

@@ -27,6 +27,38 @@ const char* const kNames =
     "short = S\n"
     "secondModel = M2\n";
 
+// The gunner positions' fields land in their 56-byte records from 544 on,
+// within the fixed part: the first and the tenth record, each field.
+TEST(PlaneTypeWriter, GunnerPositionsAreLaidOutInTheirRecords) {
+    const std::string source = std::string(
+                                   "gunnerCount = 10\n"
+                                   "gunner0Ids = 1 141 0 142\n"
+                                   "gunner0Flags = 1 0 2 1\n"
+                                   "gunner0Elevation = -0.7 0.6\n"
+                                   "gunner0Rest = 0 -1 0\n"
+                                   "gunner0Eye = 0 7.3 0.1\n"
+                                   "gunner9Traverse = -1 1\n"
+                                   "gunner9Data = -5\n") +
+                               kNames;
+    std::string record, error;
+    ASSERT_TRUE(GAMEDATA::WritePlaneTypeRecord(source, &record, &error)) << error;
+    EXPECT_EQ(record[1104], 10);
+    EXPECT_EQ(std::string(record.data() + 544, 8), std::string("\x01\x8D\x00\x8E\x01\x00\x02\x01", 8));
+    EXPECT_EQ(FloatAt(record, 552), -0.7f);
+    EXPECT_EQ(FloatAt(record, 556), 0.6f);
+    EXPECT_EQ(FloatAt(record, 572), -1.0f);
+    EXPECT_EQ(FloatAt(record, 588), 7.3f);
+    const int last = 544 + 9 * 56;
+    EXPECT_EQ(FloatAt(record, last + 16), -1.0f);
+    EXPECT_EQ(FloatAt(record, last + 20), 1.0f);
+    EXPECT_EQ(CORE::LoadLEInt32(At(record, last + 36)), -5);
+    EXPECT_LE(last + 56, 1104);
+    // A record past the tenth has no field.
+    ASSERT_FALSE(
+        GAMEDATA::WritePlaneTypeRecord(std::string("gunner10Ids = 1 2 3 4\n") + kNames, &record, &error));
+    EXPECT_NE(error.find("gunner10Ids"), std::string::npos) << error;
+}
+
 TEST(PlaneTypeWriter, FixedFieldsAndNamesAreLaidOut) {
     const std::string source = std::string(
                                    "# a comment\n"
