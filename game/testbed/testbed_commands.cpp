@@ -96,6 +96,20 @@ void HideModel(const CORE::STRING& argument) {
     model->SetHiddenBy(true, &kHiddenByTestbed);
 }
 
+// Ends the process through the C library's exit() there and then, as the
+// display library does when the display connection is lost: what outlives
+// the run (statics, the loaded world) must take itself down in order.
+void ExitNow(const CORE::STRING& argument) {
+    const std::string text = argument.c_str();
+    char* end = nullptr;
+    const long status = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || status < 0 || status > 255) {
+        CONSOLE::Printf("testbed_exit: \"<status 0-255>\" expected, not \"%s\"", text.c_str());
+        return;
+    }
+    std::exit(static_cast<int>(status));
+}
+
 void ScheduleLine(const CORE::STRING& argument) {
     const std::string text = argument.c_str();
     char* end = nullptr;
@@ -144,12 +158,15 @@ void RegisterTestbedCommands() {
                               CONSOLE::CALL_WRAPPER1(&HideModel), 0);
     CONSOLE::RegisterVariable("testbed_at", "runs a console line at a frame: \"<frame> <line>\"",
                               CONSOLE::CALL_WRAPPER1(&ScheduleLine), 0);
+    CONSOLE::RegisterVariable("testbed_exit", "ends the process through exit() at once: \"<status>\"",
+                              CONSOLE::CALL_WRAPPER1(&ExitNow), 0);
 }
 
 void UnregisterTestbedCommands() {
     CONSOLE::UnregisterVariables("testbed_probe");
     CONSOLE::UnregisterVariables("testbed_at");
     CONSOLE::UnregisterVariables("testbed_hide");
+    CONSOLE::UnregisterVariables("testbed_exit");
     State() = TESTBED_STATE{};
 }
 

@@ -10,7 +10,9 @@
 //                                   (so "screenshot 1" takes that frame);
 //   testbed_hide "cockpit|player"   hides the player's cockpit model or his
 //                                   plane's model from the picture (a broken
-//                                   draw for the golden pictures to catch).
+//                                   draw for the golden pictures to catch);
+//   testbed_exit "<status>"         ends the process through exit() at once,
+//                                   as a lost display connection does.
 // With the headless program on fixed frame times (-fixedframe) one script
 // gives the same probe files and pictures on every run.
 

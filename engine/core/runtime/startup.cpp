@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstdlib>
 
 #include "core/base/command_line.h"
 #include "core/runtime/events.h"
@@ -38,6 +39,10 @@ void Startup() {
     WAKEUP_BASE::WakeUpAll(0);
     WAKEUP_BASE::SetBaseline(0);
     WAKEUP_BASE::WakeUpAll(INT_MAX);
+    // Runs before the holders (made before this) are destroyed; after a
+    // Shutdown nothing is awake and it changes nothing.
+    static const bool registered = std::atexit([] { WAKEUP_REGISTRY::Program().LeaveAwakeAtExit(); }) == 0;
+    (void)registered;
 }
 
 void Shutdown() {

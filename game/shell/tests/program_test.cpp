@@ -1836,7 +1836,9 @@ TEST_F(ProgramTest, NetworkFailureNoticeClosesOnAScriptedClick) {
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"/Net", "-framelimit=5000"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // The notice told of a failure: the program ends with 1.
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Notice: "), std::string::npos) << run.output;
     const std::size_t opened = run.output.find("dialog opened: SIMPLE_CANCEL");
     const std::size_t pressed = run.output.find("cancel pressed");
     EXPECT_NE(opened, std::string::npos) << run.output;
