@@ -348,7 +348,7 @@ void StartPlane(const PLANE_REQUEST& request) {
     try {
         unit = AI::CreateUnitByTypeName(request.type.c_str(), nullptr, 0);
     } catch (const CORE::Exception& error) {
-        TellNotMade(request.type, error.what());
+        TellNotMade(request.type, error.Message().c_str());
         return;
     }
     if (unit == nullptr) {

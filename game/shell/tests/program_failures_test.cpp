@@ -1,9 +1,8 @@
 // The program tells the person why it cannot go on, and ends with 1: a game
 // the /AI: switch names that is not there, a game on a terrain the data does
 // not hold, films that cannot be played, a notice nobody can answer in a
-// headless run. An exit() mid-run (as a lost display connection makes)
-// ends cleanly with a terrain loaded, and the scenario words say what they
-// did or why not.
+// headless run; a damaged archive is named with what is wrong. An exit() mid-run (as a lost display
+// connection makes) ends cleanly with a terrain loaded, and the scenario words say what they did or why not.
 
 #include <gtest/gtest.h>
 
@@ -95,6 +94,36 @@ TEST_F(ProgramFailures, AGameOnATerrainTheDataDoesNotHoldEndsWithAMessageAndOne)
               std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("Terrain 7 loaded"), std::string::npos) << "no empty world" << run.output;
+}
+
+// A damaged first archive is fatal, naming it and what is wrong in words;
+// a damaged later one is left out with a warning and the game goes on.
+TEST_F(ProgramFailures, ADamagedArchiveIsNamedWithWhatIsWrong) {
+    const std::string archive = folder.Get("Data00.all");
+    struct CASE {
+        std::string bytes;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {archive.substr(0, archive.size() / 2), "The game data Data00.all is damaged and cannot be read: "},
+        {archive.substr(0, 10),
+         "The game data Data00.all is damaged and cannot be read: it is shorter than its "
+         "header"},
+    };
+    for (const CASE& c : cases) {
+        folder.Put("Data00.all", c.bytes);
+        const RUN run = Run({"-framelimit=40", "/AI:TeamCombat"});
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(c.why), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("unknown error"), std::string::npos) << run.output;
+    }
+    folder.Put("Data00.all", archive);
+    folder.Put("Data01.all", archive.substr(0, archive.size() / 2));
+    const RUN run = Run({"-framelimit=40", "/AI:TeamCombat"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Warning: the game data Data01.all is damaged and left out: "),
+              std::string::npos)
+        << run.output;
 }
 
 // A missing film, an empty one and one cut inside its header: the notice
