@@ -91,11 +91,26 @@ void OpenNotice(const char* first, const char* second, std::uint32_t colour) {
         GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
 }
 
+namespace {
+bool& QuitAfterNotice() {
+    static bool quit = false;
+    return quit;
+}
+}  // namespace
+
+void QuitAfterTheNotice() {
+    QuitAfterNotice() = true;
+}
+
 void RunCurrentStep() {
     if (currentStep != nullptr)
         currentStep();
     if (GameClientExists())
         GAME::Use<NETWORK_CLIENT>().Update(0);
+    if (QuitAfterNotice()) {
+        QuitAfterNotice() = false;
+        currentStep = &StepNoticeThenQuit;
+    }
 }
 
 std::unique_ptr<TEXTURE_ANIMATION>& LoadingPicture() {

@@ -51,6 +51,10 @@ void LeaveWithMessage(const std::string& message);
 // (closed) at once.
 void OpenNotice(const char* first, const char* second, std::uint32_t colour);
 void ShowFailureNotice(int gameText);
+// From a call back in the middle of a step (the network's): the program
+// ends on failure through StepNoticeThenQuit once the step is done, whatever
+// step it chose.
+void QuitAfterTheNotice();
 
 // The wait box's timer: zero until the first call.
 struct WAIT_BOX_TIMER {

@@ -1889,6 +1889,27 @@ TEST_F(ProgramTest, NetworkStartConnectsAnnouncesItsVersionAndLeavesCleanly) {
     EXPECT_EQ(messages.front()[5], 157);
 }
 
+// The server ends the session in the lobby: nobody can answer the notice of
+// the loss (text 176) in a headless run, and the program ends with 1.
+TEST_F(ProgramTest, ALostConnectionInTheLobbyIsToldAndEndsWithOne) {
+    QLNK_TESTING::SESSION_SERVER server;
+    server.SetApplicationHook([&server](std::uint16_t, const std::vector<std::uint8_t>& data) {
+        if (data.empty() || data[0] != 222)
+            return;
+        server.SendApplication(0, MatchingVersionAnswer());
+        server.SendFin();
+    });
+    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"/Net", "-framelimit=100000"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Notice: The connection to the game server was lost."), std::string::npos)
+        << run.output;
+    // Told and ended at once: no game was entered after it.
+    EXPECT_EQ(run.output.find("Mission scripts started", run.output.find("Notice: ")), std::string::npos)
+        << run.output;
+}
+
 // After the version check the session stays alive in the lobby: the
 // server's keep-alive probe comes back unchanged, its time probe is answered
 // with the library's clock, its text reaches the event log, and a bundle
