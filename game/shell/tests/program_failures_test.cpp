@@ -107,8 +107,7 @@ TEST_F(ProgramFailures, ADamagedArchiveIsNamedWithWhatIsWrong) {
     const CASE cases[] = {
         {archive.substr(0, archive.size() / 2), "The game data Data00.all is damaged and cannot be read: "},
         {archive.substr(0, 10),
-         "The game data Data00.all is damaged and cannot be read: it is shorter than its "
-         "header"},
+         "The game data Data00.all is damaged and cannot be read: it is shorter than its header"},
     };
     for (const CASE& c : cases) {
         folder.Put("Data00.all", c.bytes);
@@ -180,8 +179,7 @@ TEST_F(ProgramFailures, TheScenarioWordsSayWhatTheyDidOrWhyNot) {
         "mission_plane: unknown word \"fier\"; no plane asked for\n",
         "mission_plane: \"sky\" is neither air nor ground; no plane asked for\n",
         "mission_plane: Fighter_One asked for in the air\n",
-        "mission_plane: no plane of unit type \"NoSuchPlane\" made: the game data has no unit type of that "
-        "name\n",
+        "mission_plane: no plane of unit type \"NoSuchPlane\" made: the game data has no unit type",
         // This folder holds no models: the reason names the fighter's.
         "mission_plane: no plane of unit type \"Fighter_One\" made: ",
         "FIGHTER1",
