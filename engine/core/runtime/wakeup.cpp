@@ -64,7 +64,7 @@ void WAKEUP_REGISTRY::Add(WAKEUP_BASE* holder) {
 void WAKEUP_REGISTRY::Remove(WAKEUP_BASE* holder) {
     if (lists_ && ClearEntry(lists_->sleeping, holder)) {
         --pending_;
-    } else if (lists_ && ClearEntry(lists_->awake, holder) && !exiting_) {
+    } else if (lists_ && ClearEntry(lists_->awake, holder)) {
         DebugBreak();
         FatalError("wakeup: cool-blooded murderer catched\n");
     }

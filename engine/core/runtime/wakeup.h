@@ -120,10 +120,6 @@ public:
     int GetBaseline() const { return baseline_; }
     // Highest level woken so far (INT_MIN before the first).
     int GetCurrentLevel() const { return currentLevel_; }
-    // From now on the process is ending through exit() with objects awake:
-    // a holder destroyed awake leaves its object to the system (calming it
-    // down might use what is already gone) instead of being a fatal error.
-    void LeaveAwakeAtExit() { exiting_ = true; }
     // Sleeping holders, and awake ones.
     int GetPendingCount() const { return pending_; }
     int GetAwakeCount() const { return live_ - pending_; }
@@ -142,7 +138,6 @@ private:
     int live_ = 0;
     int pending_ = 0;
     bool needsSort_ = false;
-    bool exiting_ = false;
     int currentLevel_ = INT_MIN;
     int baseline_ = INT_MIN;
 };
@@ -152,9 +147,7 @@ void WakeUpEarlyLevels();
 
 // Called once by the program's module start: parses the command line, wakes
 // the early levels, loads plug-ins, then wakes level by level up to the top
-// (holders made later stay asleep: the baseline is then 0). A process that
-// then ends through exit() before Shutdown leaves the awake objects to the
-// system (LeaveAwakeAtExit).
+// (holders made later stay asleep: the baseline is then 0).
 void Startup();
 
 // Called once at the end: sends GLOBAL_PREPARE_TO_BE_DEAD_EVENT and
