@@ -1,6 +1,7 @@
 #include "worldfx/stencil_shadow_object.h"
 
 #include "console/output/performance_counters.h"
+#include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
 #include "scene/controllers/farsh_factory.h"
@@ -32,7 +33,10 @@ SHADOW_LIST& ShadowList() {
 OBJECT_HOLDER LoadModel(const CORE::STRING& fileName) {
     try {
         return OBJECT_HOLDER(LoadCorpus(fileName, OBJECT::RootName(), OBJECT::RootIntentionName()));
-    } catch (const CORE::Exception&) {
+    } catch (const CORE::Exception& error) {
+        // A shadow is not needed: its owner is drawn without one.
+        DebugLogPrintf(nullptr, "Warning: the shadow %s is left out: %s\n", fileName.c_str(),
+                       error.Message().c_str());
         return OBJECT_HOLDER();
     }
 }

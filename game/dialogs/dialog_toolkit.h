@@ -9,14 +9,15 @@
 
 struct DIALOG_TOOLKIT {
     static constexpr const char* kInterfaceName = "DIALOG_TOOLKIT";
-    static constexpr int kInterfaceVersion = 4;
+    static constexpr int kInterfaceVersion = 5;
     virtual ~DIALOG_TOOLKIT();
 
     virtual bool IsDialogOpen() = 0;
     virtual void ProcessDialogs() = 0;
     virtual void CloseAllDialogs() = 0;
-    // The cancel box with its first line and text colour.
-    virtual void OpenSimpleCancelDialog(const char* line, std::uint32_t colour) = 0;
+    // The cancel box with its two lines (the second may be empty) and its
+    // border colour.
+    virtual void OpenSimpleCancelDialog(const char* first, const char* second, std::uint32_t colour) = 0;
     // The wait box that closes itself after the time-out.
     virtual void OpenConnectServerDialog(const char* text, int timeoutMs) = 0;
     // True once a wait box's cancel button was pressed.

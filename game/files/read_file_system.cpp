@@ -15,7 +15,7 @@ struct RFILE_SYSTEM::ARCHIVE {
     CORE::STRING name;
     std::unique_ptr<unsigned char[]> copy;
     const unsigned char* mapped = nullptr;
-    std::int64_t size = 0;
+    std::int64_t size = -1;  // -1: the file could not be opened
 
     ARCHIVE() = default;
     ARCHIVE(const ARCHIVE&) = delete;
@@ -173,33 +173,46 @@ int RFILE_SYSTEM::MountAll(const char* pattern, int count) {
     fs.lastStamp_ = 0;
     fs.anyAccepted_ = false;
     int mounted = 0;
+    fs.refusals_.assign(static_cast<std::size_t>(count > 0 ? count : 0), std::string());
     for (int i = 0; i < count; ++i) {
         CORE::STRING name;
         name.Format(pattern, i);
         mounted += Mount(name.c_str());
+        fs.refusals_[static_cast<std::size_t>(i)] = fs.lastRefusal_;
     }
     return mounted;
 }
 
+std::string RFILE_SYSTEM::Refusal(int index) {
+    const std::vector<std::string>& refusals = Instance().refusals_;
+    return index >= 0 && static_cast<std::size_t>(index) < refusals.size() ? refusals[index] : std::string();
+}
+
 int RFILE_SYSTEM::Mount(const char* name) {
     RFILE_SYSTEM& fs = Instance();
+    fs.lastRefusal_.clear();
+    const auto refuse = [&fs](const char* why) {
+        fs.lastRefusal_ = why;
+        return 0;
+    };
     auto archive = std::make_unique<ARCHIVE>();
     if (!Load(name, fs.map_, *archive))
-        return 0;
+        return archive->size >= 0 && archive->size < kPrfHeadSize ? refuse("it is shorter than its header")
+                                                                  : 0;
     const unsigned char* bytes = archive->Bytes();
     PRF_HEAD head;
     if (!ReadPrfHead(bytes, head))
-        return 0;
+        return refuse("it is not a game data archive of this version");
     if (fs.anyAccepted_ && static_cast<std::int64_t>(head.stamp) - fs.lastStamp_ < 0)
-        return 0;
+        return refuse("it was made before the archive before it");
     if (fs.anyAccepted_ && head.stamp - fs.lastStamp_ > kLargestStampStep)
-        return 0;
-    if (CheckPrfTableSizes(head, archive->size) != nullptr)
-        return 0;
+        return refuse("it was made more than a year after the archive before it");
+    if (const char* why = CheckPrfTableSizes(head, archive->size))
+        return refuse(why);
     const std::int64_t tablesSize = head.folderTableSize + head.fileTableSize;
     PRF_TABLES tables;
-    if (tables.Read(bytes + archive->size - tablesSize, head, archive->size) != nullptr)
-        return 0;
+    if (const char* why = tables.Read(bytes + archive->size - tablesSize, head, archive->size))
+        return refuse(why);
     fs.lastStamp_ = head.stamp;
     fs.anyAccepted_ = true;
     fs.archiveChecksum_ += Crc32Bytes(tables.Bytes(), static_cast<std::size_t>(tables.Length()));

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/whash.h"
 #include "core/containers/array.h"
@@ -45,6 +47,9 @@ public:
     // 1 when the archive was accepted; a missing, foreign, stale or broken
     // archive is skipped with 0.
     static int Mount(const char* name);
+    // Why MountAll's archive of that number was refused, in words ("" when it
+    // mounted or is missing).
+    static std::string Refusal(int index);
     static void UnmountAll();
     // Archives mounted from now on are mapped (true) or read whole (false, the
     // default: a mapped archive changed on disk while the game runs would
@@ -71,6 +76,9 @@ private:
     std::uint32_t archiveChecksum_ = 0;
     std::uint32_t lastStamp_ = 0;
     bool anyAccepted_ = false;
+    // MountAll's refusals by archive number, and the last Mount's.
+    std::vector<std::string> refusals_;
+    std::string lastRefusal_;
     bool map_ = false;
 
     friend struct ARCHIVE_MOUNT;

@@ -1,5 +1,7 @@
 #include "film/film_playback.h"
 
+#include <cstdio>
+
 #include "base/interfaces.h"
 #include "controls/flight_commands.h"
 #include "controls/flight_keys.h"
@@ -185,6 +187,7 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     messages_.Clear();
     messages_.SetFilmClock(0, true);
     held_ = fast_ = false;
+    damageNote_.clear();
     viewed_ = {};
     // Two lists (events, chat) when the player's log-screen setting is on, else three.
     log_ = std::make_unique<CHAT_LOG>(0, ChatLogModeFromPreferences());
@@ -265,9 +268,17 @@ void FILM_PLAYBACK::StepFilm() {
         host.PlaybackEnded();
         return;
     }
-    // Records that run out before a tick end the film as well.
+    // Records that run out before a tick end the film as well; bytes left
+    // after them are a cut or damaged record, which the viewer is told of.
     if (film_->Forward() && film_->AtEnd()) {
         DebugLogPrintf(nullptr, "Film ended at %i ms\n", static_cast<int>(film_->FilmTime()));
+        if (const std::size_t damaged = film_->DamagedFrom(); damaged != 0) {
+            char note[160];
+            std::snprintf(note, sizeof note, "The film is damaged from byte %zu on, %.1f s into it.", damaged,
+                          film_->FilmTime() / 1000.0);
+            damageNote_ = note;
+            DebugLogPrintf(nullptr, "Film damaged: %s\n", note);
+        }
         host.PlaybackEnded();
         return;
     }

@@ -39,6 +39,7 @@ public:
     // The message log laid out again with its lines, the key help pages
     // laid out again from the film's key table, the help page fitted to them.
     void ScreenChanged() override;
+    std::string DamageNote() override { return damageNote_; }
 
     // The film playing, or null.
     FILM* Playing() { return film_.get(); }
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<FILM_COMMANDS> commands_;
     bool held_ = false;
     bool fast_ = false;
+    std::string damageNote_;
     VIEWED_OBJECT viewed_;
     CAPTION caption_;
     int keptHelpPage_ = 0;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 struct FILM_PLAYER {
     static constexpr const char* kInterfaceName = "FILM_PLAYER";
@@ -31,4 +32,7 @@ struct FILM_PLAYER {
     virtual bool FilmCommand(int command) = 0;
     // After a screen change: the film's displays laid out for the new screen.
     virtual void ScreenChanged() {}
+    // When the film that just ended ran into a cut or damaged record: where,
+    // in words ("" when it played to its true end).
+    virtual std::string DamageNote() { return {}; }
 };

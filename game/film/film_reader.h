@@ -43,6 +43,12 @@ public:
     bool Forward() const { return forward_; }
     std::int32_t FilmTime() const { return filmTime_; }
     bool AtEnd() const { return forward_ ? stream_.AtEnd() : stream_.AtFirst(); }
+    // Where the readable records end when more bytes follow (a film cut
+    // short or damaged there); 0 when every byte was read.
+    std::size_t DamagedFrom() const {
+        const std::size_t end = stream_.End();
+        return end < stream_.Bytes().size() ? end : 0;
+    }
     std::int64_t ClockReference() const { return clock_; }
     void SetClockReference(std::int64_t now) { clock_ = now; }
 

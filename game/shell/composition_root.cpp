@@ -142,9 +142,13 @@ struct PARTS {
     SORTIE::PROGRAM_PLAYER_PLANES playerPlanes{mission};
 };
 
+// Never destroyed at exit: the parts are built at start and left to the
+// system at the end; a process ending through exit() mid-run (a lost display
+// connection) must not take down a running mission from a static destructor,
+// after the statics it uses are gone.
 PARTS& Parts() {
-    static PARTS parts;
-    return parts;
+    static auto* parts = new PARTS;
+    return *parts;
 }
 
 }  // namespace

@@ -2,6 +2,13 @@
 
 namespace SHELL {
 
+namespace {
+
+// The border of the notice of a lost connection: the failure notices' red.
+constexpr std::uint32_t kLostConnectionColour = 0xFF800000u;
+
+}  // namespace
+
 // The game client's options, read when it starts (after the command line).
 NET::VNET::OPTIONS NetworkOptions() {
     NET::VNET::OPTIONS options;
@@ -86,6 +93,12 @@ void REPORTED_MISSION_EXIT::RequestMissionExit(const char* text, int textNumber,
                                    ? std::string(text)
                                    : std::string(GAME::FillGameText(textNumber, {argument.c_str()}).c_str());
     FLIGHT_KEYS::RequestMissionExit(mission_, reason, 0, 0);
+    // Lost outside a flight (the lobby, the start-up's waits): no flight's
+    // end takes the program on, so the loss is told and the program ends.
+    if (mission_.Frame() == nullptr && GAME::Use<NETWORK_CLIENT>().SendingStopped()) {
+        OpenNotice(reason.c_str(), "", kLostConnectionColour);
+        QuitAfterTheNotice();
+    }
 }
 
 }  // namespace SHELL

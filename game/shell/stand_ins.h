@@ -29,7 +29,6 @@ public:
     void OpenGameReset(const char*) override {}
     void OpenSaveFilms() override {}
     void OpenSecondCancel(const char*, const char*, int, int) override {}
-    void OpenNotice(const char*, const char*, std::uint32_t) override {}
     void OpenBadVersionDialog(int, int, int) override {}
     void RestoreLobbyAfterVideoRestart() override {}
     void RestoreArenaAfterVideoRestart() override {}

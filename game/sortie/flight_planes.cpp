@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
+#include "console/output/console_output.h"
 #include "controls/hosts/mission_flight_keys.h"
 #include "core/base/byte_order.h"
 #include "core/base/debug_log.h"
@@ -265,6 +267,18 @@ void ArmAndRelease(PLANES::PLANE& plane, const PLANE_REQUEST& request) {
         ReleasingPlanes().push_back(&plane);
 }
 
+// A requested plane that was not made: in the debug log and on the console,
+// with the reason when one is known.
+void TellNotMade(const std::string& type, const std::string& why) {
+    if (why.empty()) {
+        DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", type.c_str());
+        CONSOLE::Printf("mission_plane: no plane of unit type \"%s\" made", type.c_str());
+        return;
+    }
+    DebugLogPrintf(nullptr, "Plane of unit type %s not made: %s\n", type.c_str(), why.c_str());
+    CONSOLE::Printf("mission_plane: no plane of unit type \"%s\" made: %s", type.c_str(), why.c_str());
+}
+
 // The player's plane of the type through the running mission's player's
 // flights (ground or air start, the view on it).
 void StartPlayersPlane(const PLANE_REQUEST& request) {
@@ -280,7 +294,7 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
             const bool started = flight->StartPlayerFlight(i, -1, request.air);
             PlayerRunwayStartAsked() = false;
             if (!started)
-                DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
+                TellNotMade(request.type, "");
             else if (request.bombSight && PLANES::PLAYER_PLANE::Current() != nullptr)
                 COCKPIT::SetViewMode(COCKPIT::VIEW_BOMBSIGHT, PLANES::PLAYER_PLANE::Current(), true);
             // A crippled player's plane: the player gives the bail-out order at once.
@@ -299,7 +313,7 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
             return;
         }
     }
-    DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
+    TellNotMade(request.type, "");
 }
 
 // A computer plane flying head-on at the player's plane: 200 units ahead of
@@ -341,12 +355,16 @@ void StartPlane(const PLANE_REQUEST& request) {
     try {
         unit = AI::CreateUnitByTypeName(request.type.c_str(), nullptr, 0);
     } catch (const CORE::Exception& error) {
-        DebugLogPrintf(nullptr, "Plane of unit type %s not made: %s\n", request.type.c_str(), error.what());
+        TellNotMade(request.type, error.Message().c_str());
+        return;
+    }
+    if (unit == nullptr) {
+        TellNotMade(request.type, "the game data has no unit type of that name");
         return;
     }
     PLANES::PLANE* plane = PLANES::AsPlane(unit);
     if (plane == nullptr) {
-        DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
+        TellNotMade(request.type, "the unit type is not a plane's");
         delete unit;
         return;
     }
@@ -369,10 +387,12 @@ void StartPlane(const PLANE_REQUEST& request) {
     }
     if (!plane->InWorld()) {
         DebugLogPrintf(nullptr, "Plane %s has no start\n", plane->GetName());
+        CONSOLE::Printf("mission_plane: %s has no start", plane->GetName());
         delete plane;
         return;
     }
     DebugLogPrintf(nullptr, "Plane started: %s\n", PlaneLine(*plane).c_str());
+    CONSOLE::Printf("mission_plane: %s started", plane->GetName());
     if (request.loadout != 0)
         DebugLogPrintf(
             nullptr, "Plane armed: %s racks %d rockets %d bombs %d torpedoes %d\n", plane->GetName(),
@@ -435,38 +455,69 @@ int LoadoutKind(const char* word) {
     return 0;
 }
 
+// Takes one word of a plane request; false for a word it does not know.
+bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
+    static const std::pair<const char*, bool PLANE_REQUEST::*> kSwitches[] = {
+        {"player", &PLANE_REQUEST::player},     {"fire", &PLANE_REQUEST::firing},
+        {"release", &PLANE_REQUEST::releasing}, {"service", &PLANE_REQUEST::servicing},
+        {"smoking", &PLANE_REQUEST::smoking},   {"crippled", &PLANE_REQUEST::crippled},
+        {"target", &PLANE_REQUEST::target},     {"bombsight", &PLANE_REQUEST::bombSight},
+        {"gunners", &PLANE_REQUEST::gunners},   {"breakwing", &PLANE_REQUEST::breakWing},
+        {"ram", &PLANE_REQUEST::ram},           {"jumper", &PLANE_REQUEST::jumper},
+        {"runway", &PLANE_REQUEST::runway},
+    };
+    for (const auto& [name, field] : kSwitches) {
+        if (word == name) {
+            request.*field = true;
+            return true;
+        }
+    }
+    if (word == "left" || word == "middle") {
+        request.jumperAcross = word == "left" ? -1 : 0;
+        return true;
+    }
+    if (word == "guns") {
+        request.jumperAcross = PLANES::kOnGunLine;
+        return true;
+    }
+    if (const int kind = LoadoutKind(word.c_str())) {
+        request.loadout = kind;
+        return true;
+    }
+    int count = 0;
+    char rest = 0;
+    if (std::sscanf(word.c_str(), "group%d%c", &count, &rest) == 1 && count > 0) {
+        request.groupCount = count;
+        return true;
+    }
+    return false;
+}
+
+// The console tells what was asked for, or why nothing was: a request with
+// a word it does not know is refused whole, so a slip of the pen never
+// makes another plane than the one meant.
 void AskForPlane(const CORE::STRING& text) {
-    char type[64] = {};
-    char where[16] = {};
-    char words[3][16] = {};
-    if (std::sscanf(text.c_str(), "%63s %15s %15s %15s %15s", type, where, words[0], words[1], words[2]) < 1)
+    std::istringstream words(text.c_str());
+    std::string type, where;
+    if (!(words >> type)) {
+        CONSOLE::Printf("mission_plane: no unit type given");
         return;
-    PLANE_REQUEST request{type, std::string(where) == "air"};
-    for (const char* word : words) {
-        request.player = request.player || std::string(word) == "player";
-        request.firing = request.firing || std::string(word) == "fire";
-        request.releasing = request.releasing || std::string(word) == "release";
-        request.servicing = request.servicing || std::string(word) == "service";
-        request.smoking = request.smoking || std::string(word) == "smoking";
-        request.crippled = request.crippled || std::string(word) == "crippled";
-        request.target = request.target || std::string(word) == "target";
-        request.bombSight = request.bombSight || std::string(word) == "bombsight";
-        request.gunners = request.gunners || std::string(word) == "gunners";
-        request.breakWing = request.breakWing || std::string(word) == "breakwing";
-        request.ram = request.ram || std::string(word) == "ram";
-        request.runway = request.runway || std::string(word) == "runway";
-        request.jumper = request.jumper || std::string(word) == "jumper";
-        if (std::string(word) == "left" || std::string(word) == "middle")
-            request.jumperAcross = std::string(word) == "left" ? -1 : 0;
-        if (std::string(word) == "guns")
-            request.jumperAcross = PLANES::kOnGunLine;
-        if (const int kind = LoadoutKind(word))
-            request.loadout = kind;
-        int count = 0;
-        if (std::sscanf(word, "group%d", &count) == 1 && count > 0)
-            request.groupCount = count;
+    }
+    words >> where;
+    if (!where.empty() && where != "air" && where != "ground") {
+        CONSOLE::Printf("mission_plane: \"%s\" is neither air nor ground; no plane asked for", where.c_str());
+        return;
+    }
+    PLANE_REQUEST request{type, where == "air"};
+    for (std::string word; words >> word;) {
+        if (!TakeRequestWord(request, word)) {
+            CONSOLE::Printf("mission_plane: unknown word \"%s\"; no plane asked for", word.c_str());
+            return;
+        }
     }
     Requests().push_back(request);
+    CONSOLE::Printf("mission_plane: %s asked for %s", type.c_str(),
+                    request.air ? "in the air" : "on the ground");
 }
 
 }  // namespace

@@ -120,6 +120,20 @@ void StartCondition(const CORE::STRING& argument) {
     table->Start(static_cast<int>(id), static_cast<std::int32_t>(value));
 }
 
+// Ends the process through the C library's exit() there and then, as the
+// display library does when the display connection is lost: what outlives
+// the run (statics, the loaded world) must take itself down in order.
+void ExitNow(const CORE::STRING& argument) {
+    const std::string text = argument.c_str();
+    char* end = nullptr;
+    const long status = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || status < 0 || status > 255) {
+        CONSOLE::Printf("testbed_exit: \"<status 0-255>\" expected, not \"%s\"", text.c_str());
+        return;
+    }
+    std::exit(static_cast<int>(status));
+}
+
 void ScheduleLine(const CORE::STRING& argument) {
     const std::string text = argument.c_str();
     char* end = nullptr;
@@ -170,6 +184,8 @@ void RegisterTestbedCommands() {
                               CONSOLE::CALL_WRAPPER1(&ScheduleLine), 0);
     CONSOLE::RegisterVariable("testbed_condition", "starts a mission condition: \"<id> <argument>\"",
                               CONSOLE::CALL_WRAPPER1(&StartCondition), 0);
+    CONSOLE::RegisterVariable("testbed_exit", "ends the process through exit() at once: \"<status>\"",
+                              CONSOLE::CALL_WRAPPER1(&ExitNow), 0);
 }
 
 void UnregisterTestbedCommands() {
@@ -177,6 +193,7 @@ void UnregisterTestbedCommands() {
     CONSOLE::UnregisterVariables("testbed_at");
     CONSOLE::UnregisterVariables("testbed_hide");
     CONSOLE::UnregisterVariables("testbed_condition");
+    CONSOLE::UnregisterVariables("testbed_exit");
     State() = TESTBED_STATE{};
 }
 

@@ -14,6 +14,8 @@
 //   testbed_condition "<id> <arg>"  starts condition 1-34 of the running
 //                                   mission with the argument, as a mission
 //                                   script does (the probe counts its polls).
+//   testbed_exit "<status>"         ends the process through exit() at once,
+//                                   as a lost display connection does.
 // With the headless program on fixed frame times (-fixedframe) one script
 // gives the same probe files and pictures on every run.
 

@@ -24,9 +24,11 @@ void GAME_DIALOG_TOOLKIT::CloseAllDialogs() {
     UI::CloseAllDialogs();
 }
 
-void GAME_DIALOG_TOOLKIT::OpenSimpleCancelDialog(const char* line, std::uint32_t colour) {
+void GAME_DIALOG_TOOLKIT::OpenSimpleCancelDialog(const char* first, const char* second,
+                                                 std::uint32_t colour) {
     auto* box = new SIMPLE_CANCEL_DIALOG(0);
-    box->line1.SetText(line != nullptr ? line : "");
+    box->line1.SetText(first != nullptr ? first : "");
+    box->line2.SetText(second != nullptr ? second : "");
     box->borderColour = colour;
 }
 

@@ -13,7 +13,7 @@ public:
     bool IsDialogOpen() override;
     void ProcessDialogs() override;
     void CloseAllDialogs() override;
-    void OpenSimpleCancelDialog(const char* line, std::uint32_t colour) override;
+    void OpenSimpleCancelDialog(const char* first, const char* second, std::uint32_t colour) override;
     void OpenConnectServerDialog(const char* text, int timeoutMs) override;
     bool CancelPressed() override;
     // A message box (game text 1637) with the buttons "quit" (1, game text

@@ -10,7 +10,7 @@
 
 struct GAME_SCREENS {
     static constexpr const char* kInterfaceName = "GAME_SCREENS";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~GAME_SCREENS();
 
     virtual void OpenChoosePilot() = 0;
@@ -24,8 +24,6 @@ struct GAME_SCREENS {
     virtual void OpenSaveFilms() = 0;
     // The cancel box that closes itself after the time-out.
     virtual void OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) = 0;
-    // The cancel box with two lines and a text colour.
-    virtual void OpenNotice(const char* first, const char* second, std::uint32_t colour) = 0;
     // The server refused this client's versions (the client's, the protocol's and the data's).
     virtual void OpenBadVersionDialog(int client, int protocol, int data) = 0;
     virtual void RestoreLobbyAfterVideoRestart() = 0;

@@ -26,9 +26,12 @@ private:
     const char* wanted_ = "";
 };
 
+// Never destroyed: the objects holding definitions may be statics (the
+// loaded terrain's tables) that a process ending through exit() destroys
+// after any static made later, and each releases its definition here.
 DEF_HASH& Hash() {
-    static DEF_HASH hash;
-    return hash;
+    static auto* hash = new DEF_HASH;
+    return *hash;
 }
 
 COLLISION_OBJECT::LOADER& Loader() {

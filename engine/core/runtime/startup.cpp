@@ -1,10 +1,13 @@
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/base/command_line.h"
 #include "core/runtime/events.h"
 #include "core/runtime/plugins.h"
 #include "core/runtime/reader_description.h"
 #include "core/runtime/wakeup.h"
+#include "platform/system/process.h"
 
 namespace CORE {
 
@@ -15,6 +18,18 @@ constexpr int kThunkRegistryLevel = -666666;
 
 CORE_HOOK earlyPluginHook = nullptr;
 CORE_HOOK finalShutdownHook = nullptr;
+
+// A process ending through exit() while the engine is up (the display
+// library does so when the display connection is lost): what is awake is left
+// to the system, since calming it down, and destroying the statics made
+// before it, may use what is already gone. The output is flushed and the
+// process ends with exit()'s status.
+void LeaveAwakeEngineAtExit(int status, void*) {
+    if (WAKEUP_REGISTRY::Program().GetAwakeCount() == 0)
+        return;
+    std::fflush(nullptr);
+    platform::ExitImmediately(status);
+}
 
 }  // namespace
 
@@ -38,6 +53,10 @@ void Startup() {
     WAKEUP_BASE::WakeUpAll(0);
     WAKEUP_BASE::SetBaseline(0);
     WAKEUP_BASE::WakeUpAll(INT_MAX);
+    // Runs before the holders (made before this) are destroyed; after a
+    // Shutdown nothing is awake and the exit goes on as usual.
+    static const bool registered = ::on_exit(&LeaveAwakeEngineAtExit, nullptr) == 0;
+    (void)registered;
 }
 
 void Shutdown() {

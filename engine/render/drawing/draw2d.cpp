@@ -26,9 +26,12 @@ struct RESOURCES_2D {
     DRAW2D_COUNTS counts;
 };
 
+// Never destroyed: the renderer's finalization releases them; a process
+// ending through exit() with a renderer up leaves them to the system, as
+// the renderer they belong to may already be gone.
 RESOURCES_2D& Resources() {
-    static RESOURCES_2D resources;
-    return resources;
+    static auto* resources = new RESOURCES_2D;
+    return *resources;
 }
 
 void DeleteLogo() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/debug_log.h"
 #include "render/frontend/render_frontend.h"
 #include "scene/controllers/farsh_factory.h"
 #include "scene/controllers/info_panel.h"
@@ -81,8 +82,19 @@ TEST(StencilShadowObjectTest, ModelThatDidNotLoadDoesNothing) {
         REGISTRY::FARSH_CONTROLLER_FACTORY::Find("C_STENCIL_SHADOW_OBJECT");
     ASSERT_NE(factory, nullptr);
     ASSERT_EQ(factory->GetParameters().Count(), 2);
+    // The shadow is left out with a warning naming it, without a source place.
+    struct LINES : DEBUG_LOG {
+        void Write(const char* text) override { written += text; }
+        std::string written;
+    } log;
+    DEBUG_LOG* previous = GetDebugLog();
+    SetDebugLog(&log);
     STENCIL_SHADOW_OBJECT missing("!MEM\\no_such_shadow_model.o6", 1.0f);
+    SetDebugLog(previous);
     EXPECT_EQ(missing.GetModel(), nullptr);
+    EXPECT_EQ(log.written.rfind("Warning: the shadow !MEM\\no_such_shadow_model.o6 is left out: ", 0), 0u)
+        << log.written;
+    EXPECT_EQ(log.written.find(".cpp"), std::string::npos) << log.written;
     OBJECT owner;
     owner.controllers.AddAttached(missing, false, owner);
     EXPECT_EQ(CountEntries(), 0);

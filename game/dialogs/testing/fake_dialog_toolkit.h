@@ -14,7 +14,7 @@ struct FAKE_DIALOG_TOOLKIT : DIALOG_TOOLKIT {
     std::function<bool()> isDialogOpen;
     std::function<void()> processDialogs;
     std::function<void()> closeAllDialogs;
-    std::function<void(const char* line, std::uint32_t colour)> openSimpleCancelDialog;
+    std::function<void(const char* first, const char* second, std::uint32_t colour)> openSimpleCancelDialog;
     std::function<void(const char* text, int timeoutMs)> openConnectServerDialog;
     std::function<bool()> cancelPressed;
     std::function<void()> openLowMemoryNotice;
@@ -32,9 +32,9 @@ struct FAKE_DIALOG_TOOLKIT : DIALOG_TOOLKIT {
     bool IsDialogOpen() override { return isDialogOpen && isDialogOpen(); }
     void ProcessDialogs() override { Call(processDialogs); }
     void CloseAllDialogs() override { Call(closeAllDialogs); }
-    void OpenSimpleCancelDialog(const char* line, std::uint32_t colour) override {
+    void OpenSimpleCancelDialog(const char* first, const char* second, std::uint32_t colour) override {
         if (openSimpleCancelDialog)
-            openSimpleCancelDialog(line, colour);
+            openSimpleCancelDialog(first, second, colour);
     }
     void OpenConnectServerDialog(const char* text, int timeoutMs) override {
         if (openConnectServerDialog)

@@ -30,9 +30,12 @@ SCREEN_PREFERENCES& ScreenPreferences() {
 
 namespace {
 
+// Never destroyed at exit: the manager goes with DoneScreenManager in the
+// game's shut-down; a process ending through exit() mid-run leaves it to the
+// system, since the renderer and event rings it unhooks from may be gone.
 std::unique_ptr<VEX_SCREEN_MANAGER>& Holder() {
-    static std::unique_ptr<VEX_SCREEN_MANAGER> holder;
-    return holder;
+    static auto* holder = new std::unique_ptr<VEX_SCREEN_MANAGER>;
+    return *holder;
 }
 
 constexpr int kColumnTables[10][11] = {

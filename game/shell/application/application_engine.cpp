@@ -24,6 +24,7 @@
 #include "scene/controllers/info_panel.h"
 #include "scene/view/world.h"
 #include "screen2d/keys/keyboard.h"
+#include "screen2d/managers/screen_flush.h"
 #include "setup/setup_events.h"
 #include "shell/application/chopper_application.h"
 #include "shell/application/engine_parts.h"
@@ -138,10 +139,17 @@ void CHOPPER_APPLICATION::Frame() {
         // and the console draw over it.
         WORLD::RenderCurrentFrame();
     }
+    const SCREEN_FLUSH_COUNTS flushesBefore = ScreenFlushCounts();
     if (app.frameObject) {
         CONSOLE::PERF_SCOPE scope(CONSOLE::GetPerfCounter(CONSOLE::PERF_TIPA_SCRIPT_OGC));
         app.frameObject->Step();
     }
+    // The flying and film frames end their 2D drawing themselves; a step
+    // without such a frame (the start-up's loading texts, the lobby's boxes)
+    // has its texts and lines drawn here, under the console.
+    const SCREEN_FLUSH_COUNTS& flushes = ScreenFlushCounts();
+    if (IsShowing() && flushes.drawn == flushesBefore.drawn && flushes.discarded == flushesBefore.discarded)
+        FlushScreenDrawing();
     DrawFrameLensFlare();
     int* counters = RENDER::GetFrameCounters();
     counters[0] = counters[1] = 0;

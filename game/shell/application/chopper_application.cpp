@@ -161,9 +161,13 @@ void DestroyMainWindow() {
 
 }  // namespace
 
+// Never destroyed at exit: the run's own shut-down takes the frame object,
+// the window and the engine down in order. A process ending through exit()
+// mid-run (a lost display connection) must not run the game's shut-down
+// from a static destructor, after the statics it uses are gone.
 APP_STATE& AppState() {
-    static APP_STATE state;
-    return state;
+    static auto* state = new APP_STATE;
+    return *state;
 }
 
 bool IsHeadlessRequested() {
@@ -325,11 +329,11 @@ int CHOPPER_APPLICATION::Run() {
             break;
         ::DispatchWindowMessage(message);
     }
-    // Ended by the quit request (the console's "quit", the frame limit): the
-    // result is 0 whatever messages came before.
+    // Ended by the quit request (the console's "quit", the frame limit, a
+    // failure's end): the run's exit status whatever messages came before.
     if (CONSOLE::IsQuitRequested()) {
         Shutdown();
-        lastCode = 0;
+        lastCode = app.exitStatus;
     }
     APPLICATION::ClearCurrent();
     return lastCode;
@@ -343,7 +347,8 @@ void CHOPPER_APPLICATION::CreateMainWindow() {
         // Scripted input, when a script is named, drives the headless run.
         const char* script = std::getenv("VEXGAME_INPUT_SCRIPT");
         std::string scriptError;
-        if (script != nullptr && *script != '\0' && !platform::LoadScriptedInput(script, &scriptError))
+        app.scriptedInput = script != nullptr && *script != '\0';
+        if (app.scriptedInput && !platform::LoadScriptedInput(script, &scriptError))
             platform::ShowWindowMessageBox(GetGameTitle(), "Scripted input ignored: " + scriptError,
                                            platform::MESSAGE_BOX_KIND::Error);
         // No window: the application is active from the start.

@@ -36,6 +36,10 @@ struct APP_STATE {
     int alwaysRun = 0;
     bool headless = false;
     int frameLimit = 0;  // 0: none
+    // A headless run driven by VEXGAME_INPUT_SCRIPT (someone answers its boxes).
+    bool scriptedInput = false;
+    // The result of a run the quit request ends: 1 once it ends on a failure.
+    int exitStatus = 0;
     int framesRun = 0;
     std::unique_ptr<platform::MAIN_WINDOW> window;  // null when headless
     platform::SINGLE_INSTANCE_LOCK instanceLock;
@@ -61,7 +65,7 @@ public:
     // 1 when started: single copy, main window, engine; 0 otherwise.
     int Init(const std::string& commandLine);
     // The message loop; answers the wParam of the quit message that ended
-    // it, or 0 when the quit request ended it.
+    // it, or the run's exit status when the quit request ended it.
     int Run();
 
     void CreateMainWindow();

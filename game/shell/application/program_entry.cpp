@@ -11,6 +11,7 @@
 #include "core/base/command_line.h"
 #include "core/base/fatal_error.h"
 #include "core/runtime/engine_module.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
 #include "platform/display/message_box.h"
 #include "platform/system/process.h"
@@ -81,8 +82,11 @@ int RunGuarded(const std::function<void()>& start, const std::function<int()>& r
         result = run();
         stop();
     } catch (const std::exception& escaped) {
+        // The person reads what went wrong, not where in the sources.
+        const auto* engine = dynamic_cast<const CORE::Exception*>(&escaped);
+        const char* text = engine != nullptr ? engine->Message().c_str() : escaped.what();
         try {
-            CORE::FatalError("Unhandled exception: %s\n", escaped.what());
+            CORE::FatalError("Unhandled exception: %s\n", text);
         } catch (const std::exception& reportFailed) {
             std::fprintf(stderr, "\nUnhandled exception: %s\n", reportFailed.what());
         }

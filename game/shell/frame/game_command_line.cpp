@@ -1,9 +1,11 @@
 #include "shell/frame/game_command_line.h"
 
 #include <cstdio>
+#include <string>
 
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
+#include "core/base/debug_log.h"
 #include "core/base/fatal_error.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/fatal_report.h"
@@ -36,6 +38,15 @@ void ParseGameCommandLine(const std::vector<std::string>& arguments) {
     if (!platform::CanReadFile(name))
         CORE::FatalError("Needed file %s is not exist", name);
     GAME::RFILE_SYSTEM::MountAll("Data%02i.all", 20);
+    // The first archive holds what every game needs; a later one refused is
+    // left out with a warning.
+    if (const std::string why = GAME::RFILE_SYSTEM::Refusal(0); !why.empty())
+        CORE::FatalError("The game data %s is damaged and cannot be read: %s", name, why.c_str());
+    for (int i = 1; i < 20; ++i) {
+        if (const std::string why = GAME::RFILE_SYSTEM::Refusal(i); !why.empty())
+            DebugLogPrintf(GetDebugLog(), "Warning: the game data Data%02i.all is damaged and left out: %s\n",
+                           i, why.c_str());
+    }
     currentStep = &StepInitGame;
 }
 

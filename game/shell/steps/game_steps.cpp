@@ -10,12 +10,15 @@
 #include "files/game_texts.h"
 #include "mission/core/mission_runtime.h"
 #include "net/network_client.h"
+#include "platform/display/message_box.h"
 #include "platform/system/clock.h"
 #include "render/drawing/draw2d.h"
 #include "render/textures/texture_animation.h"
 #include "screen2d/keys/keyboard.h"
 #include "shell/application/chopper_application.h"
+#include "shell/application/fatal_log.h"
 #include "shell/frame/frame_hooks.h"
+#include "shell/start_services.h"
 #include "shell/steps/progress_bar.h"
 
 GAME_STEP currentStep = nullptr;
@@ -64,11 +67,50 @@ void LeaveMission() {
     CONSOLE::RequestQuit();
 }
 
+void LeaveOnFailure() {
+    AppState().exitStatus = 1;
+    LeaveMission();
+}
+
+void LeaveWithMessage(const std::string& message) {
+    // A name from outside (the command line) may be of any length.
+    constexpr std::size_t kLongest = 400;
+    const std::string shown = message.size() <= kLongest ? message : message.substr(0, kLongest) + "...";
+    platform::ShowWindowMessageBox(GetGameTitle(), shown, platform::MESSAGE_BOX_KIND::Error);
+    LeaveOnFailure();
+}
+
+void OpenNotice(const char* first, const char* second, std::uint32_t colour) {
+    first = first != nullptr ? first : "";
+    second = second != nullptr ? second : "";
+    GAME::Use<DIALOG_TOOLKIT>().OpenSimpleCancelDialog(first, second, colour);
+    if (!AppState().headless)
+        return;
+    StartServices().Report((std::string("Notice: ") + first + (*second != '\0' ? " " : "") + second).c_str());
+    if (!AppState().scriptedInput)
+        GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
+}
+
+namespace {
+bool& QuitAfterNotice() {
+    static bool quit = false;
+    return quit;
+}
+}  // namespace
+
+void QuitAfterTheNotice() {
+    QuitAfterNotice() = true;
+}
+
 void RunCurrentStep() {
     if (currentStep != nullptr)
         currentStep();
     if (GameClientExists())
         GAME::Use<NETWORK_CLIENT>().Update(0);
+    if (QuitAfterNotice()) {
+        QuitAfterNotice() = false;
+        currentStep = &StepNoticeThenQuit;
+    }
 }
 
 std::unique_ptr<TEXTURE_ANIMATION>& LoadingPicture() {
@@ -123,7 +165,7 @@ void QuitWithNotice() {
 }
 
 void ShowFailureNotice(int gameText) {
-    GAME::Use<DIALOG_TOOLKIT>().OpenSimpleCancelDialog(GAME::GameText(gameText), 0xFF800000u);
+    OpenNotice(GAME::GameText(gameText), "", 0xFF800000u);
     DrawLoadingScreen(nullptr, 0);
     currentStep = &StepNoticeThenQuit;
 }
@@ -145,12 +187,14 @@ void WaitBox(int gameText, WAIT_BOX_TIMER& timer) {
     GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture();
 }
 
+// The notices that lead here tell of a failure: the program ends with 1.
 void StepNoticeThenQuit() {
     if (DialogOpen()) {
         PumpInput();
         if (DialogOpen())
             return;
     }
+    AppState().exitStatus = 1;
     QuitWithNotice();
 }
 

@@ -11,6 +11,7 @@
 #include "base/events/loading_progress.h"
 
 #include <memory>
+#include <string>
 
 class TEXTURE_ANIMATION;
 
@@ -39,7 +40,21 @@ void KeepSessionAlive();
 void QuitWithNotice();
 // Leaves the mission; the program ends.
 void LeaveMission();
+// Leaves as LeaveMission after a failure: the program's exit status is 1.
+void LeaveOnFailure();
+// Tells the person why the program cannot go on (a message box, standard
+// error in a headless run), then leaves on failure.
+void LeaveWithMessage(const std::string& message);
+// The lobby's cancel box with its two lines (the second may be empty) and
+// border colour. A headless run writes the lines to standard error, and
+// when no scripted input drives it, nobody can answer: the box is answered
+// (closed) at once.
+void OpenNotice(const char* first, const char* second, std::uint32_t colour);
 void ShowFailureNotice(int gameText);
+// From a call back in the middle of a step (the network's): the program
+// ends on failure through StepNoticeThenQuit once the step is done, whatever
+// step it chose.
+void QuitAfterTheNotice();
 
 // The wait box's timer: zero until the first call.
 struct WAIT_BOX_TIMER {

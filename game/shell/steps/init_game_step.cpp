@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "ai/unit_factory.h"
 #include "base/events/receivers.h"
@@ -28,6 +29,7 @@
 #include "platform/storage/whole_files.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
+#include "prefs/screen_preferences.h"
 #include "prefs/start_options.h"
 #include "render/frontend/render_frontend.h"
 #include "render/frontend/render_variables.h"
@@ -67,6 +69,10 @@ bool Japanese() {
 }
 
 void MakeScreenManager() {
+    // The processor follows the preferences' screen-render choice (set on a
+    // first start by the renderer's abilities): a renderer whose frame buffer
+    // is not drawn into pixel by pixel draws the 2D work through itself.
+    ScreenPreferences().screenRender = [] { return GameConfig().screenRender; };
     StartServices().MakeScreenManager();
 }
 
@@ -379,7 +385,8 @@ void StepInitGame() {
         const CORE::STRING path = GAME::FillText("GameDefsAI\\%s.cfg", {StartOptions().aiGameList});
         StartOptions().aiGameList = path;
         if (!CanOpenGameFile(path.c_str())) {
-            LeaveMission();
+            LeaveWithMessage(std::string("The game definition \"") + path.c_str() +
+                             "\" that /AI: names is not in the game data.");
             return;
         }
     }

@@ -1,6 +1,8 @@
 #include "shell/steps/transitions.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
@@ -140,6 +142,15 @@ void TellLobbyArenaLeft(bool pause) {
         LobbyDataWaitStamp() = TransitionNow();
     if (pause)
         TransitionSleep(kShutDownPauseMs);
+}
+
+std::string MissingTerrainMessage(int terrain) {
+    std::string name;
+    Definitions().GameName(name);
+    char folder[16];
+    std::snprintf(folder, sizeof folder, "Trn%02i", terrain);
+    return "The game \"" + name + "\" is played on terrain " + std::to_string(terrain) +
+           ", which the game data does not hold (no " + folder + "\\TrnDescr.dat).";
 }
 
 void NoPlane() {
@@ -315,7 +326,15 @@ void StepEnterGame() {
         if (!HasGameDefinition()) {
             const std::string path = StartOptions().hasAiGameList ? StartOptions().aiGameList.c_str()
                                                                   : "GameDefsAI\\TeamCombat.cfg";
-            Definitions().ReadGameDefinition(path.c_str());
+            if (!Definitions().ReadGameDefinition(path.c_str())) {
+                LeaveWithMessage("The game definition \"" + path + "\" cannot be read.");
+                return;
+            }
+        }
+        // A terrain the game data does not hold would give an empty world.
+        if (!Terrains().TerrainExists(DefinitionTerrain())) {
+            LeaveWithMessage(MissingTerrainMessage(DefinitionTerrain()));
+            return;
         }
         // The offline game logs like an arena entered (with logging on).
         LogArenaEnter(0);
@@ -607,7 +626,7 @@ void StepOpenFilm() {
     }
     auto refuse = [&path] {
         const CORE::STRING first = GAME::FillGameText(237, {path.c_str()});
-        Screens().OpenNotice(first.c_str(), GAME::GameText(238), kNoticeColour);
+        OpenNotice(first.c_str(), GAME::GameText(238), kNoticeColour);
         DrawLoadingScreen(nullptr, 0);
         currentStep = &StepFilmNotice;
         RaiseProgressBarIdle(-2);
@@ -628,10 +647,16 @@ void StepOpenFilm() {
     RaiseProgressBarIdle(-2);
 }
 
+// The notice told of a failure: a film of the command line ends the program
+// with 1.
 void StepFilmNotice() {
     PumpInput();
     if (DialogOpen())
         return;
+    if (FilmFromCommandLine()) {
+        LeaveOnFailure();
+        return;
+    }
     OpenFilmsTabOrLeave();
 }
 
@@ -641,12 +666,20 @@ void EndFilmPlayback() {
         FilmEdited() = false;
         if (!SaveEditedFilm(FilmFolder(), FilmName())) {
             GAME::Use<FILM_PLAYER>().StopPlayback();
-            Screens().OpenNotice(GAME::GameText(1707), "", kNoticeColour);
+            OpenNotice(GAME::GameText(1707), "", kNoticeColour);
             DrawLoadingScreen(nullptr, 0);
             currentStep = &StepFilmNotice;
             return;
         }
     }
+    const std::string damage = GAME::Use<FILM_PLAYER>().DamageNote();
     GAME::Use<FILM_PLAYER>().StopPlayback();
+    // A film that ended in a damaged record says so before it is left.
+    if (!damage.empty()) {
+        OpenNotice(damage.c_str(), "The rest of it cannot be played.", kNoticeColour);
+        DrawLoadingScreen(nullptr, 0);
+        currentStep = &StepFilmNotice;
+        return;
+    }
     OpenFilmsTabOrLeave();
 }

@@ -58,7 +58,7 @@ protected:
         s.canOpen = [this](const char* path) { return present.count(path) != 0; };
         s.report = [this](const char* m) { calls.push_back(std::string("report ") + m); };
         APP_TEST::Mission().leaveMission = [this] { calls.push_back("leave"); };
-        APP_TEST::Dialogs().openSimpleCancelDialog = [this](const char*, std::uint32_t) {
+        APP_TEST::Dialogs().openSimpleCancelDialog = [this](const char*, const char*, std::uint32_t) {
             calls.push_back("failure");
         };
         GAME::GAME_TIME::SetSystemClock([] { return 0u; }, nullptr);

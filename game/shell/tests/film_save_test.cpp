@@ -102,7 +102,7 @@ TEST(FilmPlaybackEnd, AFailedSaveStopsThePlayerAndShowsTheNotice) {
     APP_TEST::Dialogs().isDialogOpen = [&] { return open; };
     APP_TEST::FilmPlayer().saveEditedFilm = [](const char*) { return false; };
     APP_TEST::FilmPlayer().stopFilmPlayback = [&] { calls.push_back("stop"); };
-    APP_TEST::Screens().openNotice = [&](const char* first, const char*, std::uint32_t colour) {
+    APP_TEST::Dialogs().openSimpleCancelDialog = [&](const char* first, const char*, std::uint32_t colour) {
         calls.push_back(std::string(first) + " " + std::to_string(colour));
         open = true;
     };

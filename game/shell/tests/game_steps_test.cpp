@@ -42,7 +42,7 @@ struct FAKES {
             calls.push_back("connect box " + std::to_string(timeout));
             dialogOpen = true;
         };
-        d.openSimpleCancelDialog = [this](const char*, std::uint32_t colour) {
+        d.openSimpleCancelDialog = [this](const char*, const char*, std::uint32_t colour) {
             calls.push_back("cancel box " + std::to_string(colour));
             dialogOpen = true;
         };

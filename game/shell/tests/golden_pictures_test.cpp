@@ -100,6 +100,13 @@ TEST_F(GoldenPictures, TheStart) {
     ExpectGoldens({"start", "", "", {20}, false, {}});
 }
 
+// The network's failure notice (no ticket, no server): its line in the
+// notice colour, the Cancel caption on its button. The scripted input keeps
+// it open, as a person who has not pressed the button yet.
+TEST_F(GoldenPictures, TheFailureNotice) {
+    ExpectGoldens({"notice", "", "200 move 1 1\n", {40}, false, {"/Net"}});
+}
+
 // Terrain 1's airfield from outside: the player's fighter standing on it,
 // seen by the external camera (F7) that stays behind it.
 TEST_F(GoldenPictures, TheAirfieldFromOutside) {

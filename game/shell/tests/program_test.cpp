@@ -1836,7 +1836,9 @@ TEST_F(ProgramTest, NetworkFailureNoticeClosesOnAScriptedClick) {
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"/Net", "-framelimit=5000"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // The notice told of a failure: the program ends with 1.
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Notice: "), std::string::npos) << run.output;
     const std::size_t opened = run.output.find("dialog opened: SIMPLE_CANCEL");
     const std::size_t pressed = run.output.find("cancel pressed");
     EXPECT_NE(opened, std::string::npos) << run.output;
@@ -1885,6 +1887,27 @@ TEST_F(ProgramTest, NetworkStartConnectsAnnouncesItsVersionAndLeavesCleanly) {
     EXPECT_EQ(messages.front()[0], 222);
     EXPECT_EQ(messages.front()[1], 109);
     EXPECT_EQ(messages.front()[5], 157);
+}
+
+// The server ends the session in the lobby: nobody can answer the notice of
+// the loss (text 176) in a headless run, and the program ends with 1.
+TEST_F(ProgramTest, ALostConnectionInTheLobbyIsToldAndEndsWithOne) {
+    QLNK_TESTING::SESSION_SERVER server;
+    server.SetApplicationHook([&server](std::uint16_t, const std::vector<std::uint8_t>& data) {
+        if (data.empty() || data[0] != 222)
+            return;
+        server.SendApplication(0, MatchingVersionAnswer());
+        server.SendFin();
+    });
+    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"/Net", "-framelimit=100000"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Notice: The connection to the game server was lost."), std::string::npos)
+        << run.output;
+    // Told and ended at once: no game was entered after it.
+    EXPECT_EQ(run.output.find("Mission scripts started", run.output.find("Notice: ")), std::string::npos)
+        << run.output;
 }
 
 // After the version check the session stays alive in the lobby: the

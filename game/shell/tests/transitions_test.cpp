@@ -76,8 +76,8 @@ struct FAKES {
         n.gameClientExists = [this] { return session; };
         m.missionExists = [this] { return mission; };
         m.leaveMission = [this] { calls.push_back("leave"); };
-        d.openSimpleCancelDialog = [this](const char* text, std::uint32_t) {
-            Open(std::string("notice:") + text);
+        d.openSimpleCancelDialog = [this](const char* first, const char* second, std::uint32_t) {
+            Open(std::string("notice:") + first + (*second != '\0' ? std::string("|") + second : ""));
         };
         n.send = [this](const std::uint8_t* bytes, int length) {
             sent.insert(sent.end(), bytes, bytes + length);
@@ -99,9 +99,6 @@ struct FAKES {
         sc.openSaveFilms = [this] { Open("save films"); };
         sc.openSecondCancel = [this](const char* first, const char*, int timeout, int) {
             Open(std::string("pause:") + first + " " + std::to_string(timeout));
-        };
-        sc.openNotice = [this](const char* first, const char* second, std::uint32_t) {
-            Open(std::string("notice:") + first + "|" + second);
         };
         gd.hasGameDefinition = [this] { return definition; };
         gd.gameDefinitionTerrain = [this] { return terrain; };

@@ -650,24 +650,33 @@ TEST_F(WiringTest, AFilmNamedOnTheCommandLineIsPlayedToItsEnd) {
     damaged[16] = 9;  // the first record is no film header
     folder.Put("FILM/damaged.Vex", damaged);
 
+    // A film cut short plays up to its cut and then says where it is
+    // damaged; one that cannot be played says so at once; either ends the
+    // program with 1.
     struct CASE {
         const char* name;
         const char* expected;
+        const char* notice;
     };
     const CASE cases[] = {
-        {"flight.Vex", "Film ended at 80 ms"},
-        {"families.Vex", "Film ended at 4000 ms"},
-        {"cut.Vex", "Film ended at"},
-        {"damaged.Vex", nullptr},
+        {"flight.Vex", "Film ended at 80 ms", nullptr},
+        {"families.Vex", "Film ended at 4000 ms", nullptr},
+        {"cut.Vex", "Film ended at", "Notice: The film is damaged from byte "},
+        {"damaged.Vex", nullptr, "Notice: Cannot play the film "},
     };
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     for (const CASE& c : cases) {
         const RUN run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=100000", c.name});
-        EXPECT_EQ(run.exitCode, 0) << c.name << run.output;
+        EXPECT_EQ(run.exitCode, c.notice != nullptr ? 1 : 0) << c.name << run.output;
         const bool started = run.output.find(std::string("FILM/") + c.name + " started") != std::string::npos;
         EXPECT_EQ(started, c.expected != nullptr) << c.name << run.output;
         if (c.expected != nullptr) {
             EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.name << run.output;
+        }
+        const bool noticed = run.output.find("Notice: ") != std::string::npos;
+        EXPECT_EQ(noticed, c.notice != nullptr) << c.name << run.output;
+        if (c.notice != nullptr) {
+            EXPECT_NE(run.output.find(c.notice), std::string::npos) << c.name << run.output;
         }
     }
     unsetenv("VEXGAME_DEBUG_LOG");

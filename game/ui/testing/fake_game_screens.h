@@ -20,7 +20,6 @@ struct FAKE_GAME_SCREENS : GAME_SCREENS {
     std::function<void(const char* text)> openGameReset;
     std::function<void()> openSaveFilms;
     std::function<void(const char* first, const char* second, int timeoutMs, int argument)> openSecondCancel;
-    std::function<void(const char* first, const char* second, std::uint32_t colour)> openNotice;
     std::function<void(int client, int protocol, int data)> openBadVersionDialog;
     std::function<void()> restoreLobbyAfterVideoRestart;
     std::function<void()> restoreArenaAfterVideoRestart;
@@ -42,9 +41,6 @@ struct FAKE_GAME_SCREENS : GAME_SCREENS {
     void OpenSaveFilms() override { Call(openSaveFilms); }
     void OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) override {
         Call(openSecondCancel, first, second, timeoutMs, argument);
-    }
-    void OpenNotice(const char* first, const char* second, std::uint32_t colour) override {
-        Call(openNotice, first, second, colour);
     }
     void OpenBadVersionDialog(int client, int protocol, int data) override {
         Call(openBadVersionDialog, client, protocol, data);
