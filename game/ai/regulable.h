@@ -54,6 +54,8 @@ public:
     virtual ~REGULATOR() = default;  // the link leaves its ring
 
     virtual void Regulate(T& object) = 0;
+    // The object lets go of the regulator (StopAll).
+    virtual void Stop(T& /*object*/) {}
     void Detach() { link_.Unlink(); }
     bool IsAttached() const { return link_.next != &link_; }
 
@@ -111,6 +113,22 @@ protected:
     void DetachAll() {
         while (ring_.next != &ring_) ring_.next->Unlink();
     }
+    // Detaches every regulator, each told by its Stop.
+    void StopAll() {
+        while (ring_.next != &ring_) {
+            GAME::DOUBLELINKED* node = ring_.next;
+            node->Unlink();
+            static_cast<typename REGULATOR<T>::LINK*>(node)->owner->Stop(owner_);
+        }
+    }
+    // Puts the regulator last on the ring without joining the list (the
+    // caller joins it where it must).
+    void AttachOnly(REGULATOR<T>& regulator) {
+        regulator.link_.Unlink();
+        LinkAtTail(regulator.link_, ring_);
+    }
+    // Puts the object at the tail of the regulation list.
+    void MoveToTail() { MoveToListTail(); }
 
 private:
     T& owner_;
