@@ -133,6 +133,11 @@ void GUNBASE::AttachRegulatorAtTail(REGULATOR<GUNBASE>& regulator) {
     MoveToTail();
 }
 
+void GUNBASE::AttachStepped(REGULATOR<GUNBASE>& regulator) {
+    AttachOnly(regulator);
+    regulator.Start(*this);
+}
+
 void GUNBASE::SetMountPosition(float x, float y, float z) {
     mount[3][0] = x, mount[3][1] = y, mount[3][2] = z, mount[3][3] = 1.0f;
 }

@@ -141,6 +141,14 @@ public:
     void AttachToOwner(GUNOWNER& owner);
     // The regulator last on the gun's ring and the gun last in the regulation list.
     void AttachRegulatorAtTail(REGULATOR<GUNBASE>& regulator);
+    // A gun its owner steps itself (a plane's gunner positions): the
+    // regulator goes on the ring, told by its Start, and runs only in
+    // StepRegulators, never in the regulation walk.
+    void AttachStepped(REGULATOR<GUNBASE>& regulator);
+    void StepRegulators() { CallRegulators(); }
+    // Every regulator off the ring, each told by its Stop.
+    void StopRegulators() { StopAll(); }
+    int RegulatorCount() const { return CountRegulators(); }
     GUNOWNER* Owner() const { return owner_; }
     void SetParams(const GUN_PARAMS* params) { params_ = params != nullptr ? params : &GUN_PARAMS::Default(); }
     const GUN_PARAMS& Params() const { return *params_; }

@@ -25,7 +25,7 @@ public:
     explicit GUNNER(GUNBASE& gun);
     ~GUNNER() override;
 
-    virtual void Start(GUNBASE& gun);
+    void Start(GUNBASE& gun) override;
     void Stop(GUNBASE& gun) override { gun.StopFiring(); }
     void Regulate(GUNBASE& gun) override;
     virtual GUNTARGET* FindTarget(GUNBASE& gun) = 0;
@@ -81,7 +81,7 @@ public:
     // Listens to the gun and regulates it from now on.
     explicit NETGUNNER(GUNBASE& gun);
 
-    virtual void Start(GUNBASE& gun);
+    void Start(GUNBASE& gun) override;
     void Stop(GUNBASE& gun) override { gun.StopFiring(); }
     void Regulate(GUNBASE& gun) override;
     void Receive(GUNEVENT& event) override;

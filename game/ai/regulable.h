@@ -54,7 +54,9 @@ public:
     virtual ~REGULATOR() = default;  // the link leaves its ring
 
     virtual void Regulate(T& object) = 0;
-    // The object lets go of the regulator (StopAll).
+    // The regulator has just been put on an object's ring (AttachStepped).
+    virtual void Start(T& /*object*/) {}
+    // The object lets go of the regulator (StopAll); it may delete itself.
     virtual void Stop(T& /*object*/) {}
     void Detach() { link_.Unlink(); }
     bool IsAttached() const { return link_.next != &link_; }
@@ -80,6 +82,11 @@ public:
         JoinList();
     }
     bool HasRegulators() const { return ring_.next != &ring_; }
+    int CountRegulators() const {
+        int n = 0;
+        for (const GAME::DOUBLELINKED* p = ring_.next; p != &ring_; p = p->next) ++n;
+        return n;
+    }
 
     // Calls each regulator in order with the owner. A regulator may detach
     // itself or another during its call; one attached during the pass waits
