@@ -10,6 +10,7 @@
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_draw_source.h"
 #include "planes/plane_group.h"
+#include "planes/plane_gun_target.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_scene.h"
@@ -118,6 +119,7 @@ void PLANE::RestoreModel() {
 }
 
 PLANE::~PLANE() {
+    gunTarget_.reset();  // its watchers told while the plane is whole
     if (PLNGROUP* group = PLNGROUP::GroupOf(*this))
         group->RemoveMember(*this);
     LeaveWorld();

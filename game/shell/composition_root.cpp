@@ -3,6 +3,9 @@
 #include "shell/program_answers.h"
 #include "shell/stand_ins.h"
 
+#include "ai/aa_site_gunners.h"
+#include "base/events/game_clock.h"
+#include "ai/alarm.h"
 #include "ai/ground_registry.h"
 #include "ai/pilot_triggers.h"
 #include "cockpit/film_or_live.h"
@@ -12,6 +15,7 @@
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "flight/realism_option_sets.h"
+#include "mission/aa_site_shells.h"
 #include "mission/chat_network.h"
 #include "mission/mission_conditions.h"
 #include "net/hooks/combat_messages.h"
@@ -111,6 +115,9 @@ struct PARTS {
     AI::GROUND_REGISTRY groundRegistry;
     // The scenes as computer units, which scripts hold by handle.
     AI::SCENE_UNIT_REGISTRY sceneUnits;
+    // The anti-aircraft sites' crews, and their shells as the mission's projectiles.
+    AI::AA_SITE_CREW_LIST aaSiteCrews;
+    MISSION_LOOP::MISSION_AA_SITE_SHELLS aaSiteShells{mission};
     SORTIE::PROGRAM_CRATER_FILM craterFilm;
     PLANES::PROGRAM_PLANE_SCENE planeScene{viewCommands};
     PLANES::STANDING_AIRFIELD_MISSION airfieldMission;
@@ -245,6 +252,10 @@ void InstallGameInterfaces() {
     // They are the computer units' targets and obstacles.
     GAME::Install<GROUND_REGISTRIES>(parts.groundRegistry);
     GAME::Install<SCENE_UNITS>(parts.sceneUnits);
+    // The computer units' timers count the game's system clock (fixed in a fixed-frame run).
+    AI::ALARMSYSTEM::SetClock(&GAME::GAME_TIME::SystemNow);
+    TERRAIN_WORLD::AA_SITE_CREWS::SetCurrent(&parts.aaSiteCrews);
+    TERRAIN_WORLD::AA_SITE_SERVICES::SetCurrent(&parts.aaSiteShells);
     GAME::Install<CRATER_FILM>(parts.craterFilm);
     GAME::Install<AIRFIELD_MISSION>(parts.airfieldMission);
     GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
@@ -299,6 +310,10 @@ void RemoveGameInterfaces() {
     GAME::Remove<AIRFIELD_MESSAGES>();
     GAME::Remove<AIRFIELD_MISSION>();
     GAME::Remove<CRATER_FILM>();
+    TERRAIN_WORLD::AA_SITE_SERVICES::SetCurrent(nullptr);
+    TERRAIN_WORLD::AA_SITE_CREWS::SetCurrent(nullptr);
+    Parts().aaSiteCrews.Clear();
+    AI::ALARMSYSTEM::SetClock(nullptr);
     GAME::Remove<SCENE_UNITS>();
     Parts().sceneUnits.Clear();
     GAME::Remove<GROUND_REGISTRIES>();

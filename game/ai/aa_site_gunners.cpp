@@ -1,0 +1,152 @@
+#include "ai/aa_site_gunners.h"
+
+#include <array>
+
+#include "base/events/game_clock.h"
+#include "scene/objects/scene_object.h"
+
+namespace AI {
+namespace {
+
+constexpr float kMountHeight = 2.0f;
+
+GUN_PARAMS ParamsOf(const AA::GUN_RECORD& r) {
+    GUN_PARAMS p;
+    const float* w = r.gunWords1To10;
+    p.inverseMuzzleSpeed = r.flightTimePerUnit;
+    p.pitchRate = w[0], p.yawRate = w[1];
+    p.pitchLimitA[0] = w[2], p.pitchLimitA[1] = w[3];
+    p.pitchLimitB[0] = w[4], p.pitchLimitB[1] = w[5];
+    p.yawLimitA[0] = w[6], p.yawLimitA[1] = w[7];
+    p.yawLimitB[0] = w[8], p.yawLimitB[1] = w[9];
+    p.minRange = r.minDistance, p.maxRange = r.maxDistance;
+    p.penetration = r.gunWords13To15[0];
+    p.barrelLength = r.gunWords13To15[1];
+    p.roundSpacing = r.gunWords13To15[2];
+    p.fireInterval = r.gunWord16;
+    p.dispersion = r.gunWords17To18[0];
+    p.minFuseRange = r.gunWords17To18[1];
+    return p;
+}
+
+GUN_MOUNT SiteMount(int kind) {
+    GUN_MOUNT mount;
+    mount.position = VECTOR3{0.0f, 0.0f, kMountHeight};
+    mount.params = SiteGunParams(kind);
+    return mount;
+}
+
+// The site's rotation rows (its model's, or none).
+const float (*Rows(const TERRAIN_WORLD::ANTIAIRCRAFT& site))[4] {
+    const OBJECT* model = site.Model();
+    return model != nullptr ? model->localMatrix.m : nullptr;
+}
+
+}  // namespace
+
+const GUN_PARAMS* SiteGunParams(int kind) {
+    static const std::array<GUN_PARAMS, 3> params = [] {
+        std::array<GUN_PARAMS, 3> all{};
+        for (int k = 0; k < 3; ++k)
+            if (const AA::GUN_RECORD* record = AA::GunRecord(AA::kFirstKind + k))
+                all[static_cast<std::size_t>(k)] = ParamsOf(*record);
+        return all;
+    }();
+    const int index = kind - AA::kFirstKind;
+    return index >= 0 && index < 3 && AA::GunRecord(kind) != nullptr ? &params[static_cast<std::size_t>(index)]
+                                                                      : nullptr;
+}
+
+// ---- AA_SITE_GUN ----
+
+AA_SITE_GUN::AA_SITE_GUN(TERRAIN_WORLD::ANTIAIRCRAFT& site) : GUNBASE(SiteMount(site.Kind())), site_(site) {
+    AttachToOwner(*this);
+}
+
+VECTOR3 AA_SITE_GUN::DirToWorld(const VECTOR3& d) const {
+    const auto* m = Rows(site_);
+    if (m == nullptr)
+        return d;
+    return VECTOR3{d.x * m[0][0] + d.y * m[1][0] + d.z * m[2][0], d.x * m[0][1] + d.y * m[1][1] + d.z * m[2][1],
+                   d.x * m[0][2] + d.y * m[1][2] + d.z * m[2][2]};
+}
+
+VECTOR3 AA_SITE_GUN::DirFromWorld(const VECTOR3& d) const {
+    const auto* m = Rows(site_);
+    if (m == nullptr)
+        return d;
+    return VECTOR3{d.x * m[0][0] + d.y * m[0][1] + d.z * m[0][2], d.x * m[1][0] + d.y * m[1][1] + d.z * m[1][2],
+                   d.x * m[2][0] + d.y * m[2][1] + d.z * m[2][2]};
+}
+
+VECTOR3 AA_SITE_GUN::PointToWorld(const VECTOR3& p) const {
+    const VECTOR3 d = DirToWorld(p), at = site_.Position();
+    return VECTOR3{at.x + d.x, at.y + d.y, at.z + d.z};
+}
+
+VECTOR3 AA_SITE_GUN::PointFromWorld(const VECTOR3& p) const {
+    const VECTOR3 at = site_.Position();
+    return DirFromWorld(VECTOR3{p.x - at.x, p.y - at.y, p.z - at.z});
+}
+
+bool AA_SITE_GUN::TurnTowards(const VECTOR3& d, std::uint32_t ms) {
+    const bool held = GUNBASE::TurnTowards(d, ms);
+    site_.SetAim(sinYaw, cosYaw, sinPitch, cosPitch);
+    return held;
+}
+
+bool AA_SITE_GUN::Fire(float range, std::uint32_t ms, bool force) {
+    if (!site_.GunReady(GAME::GAME_TIME::GetFrameTime())) {
+        StopFiring();
+        return false;
+    }
+    return GUNBASE::Fire(range, ms, force);
+}
+
+void AA_SITE_GUN::CreateRound(const VECTOR3& start, const VECTOR3& direction, const VECTOR3& ownerVelocity,
+                              float fuseTime) {
+    site_.FireShot(start, ownerVelocity, direction, fuseTime);
+}
+
+// ---- AAGUNNER ----
+
+AAGUNNER::AAGUNNER(AA_SITE_GUN& gun, const AA::GUNNER_RECORD& record) : GUNNER(gun), record_(record) {}
+
+GUNTARGET* AAGUNNER::FindTarget(GUNBASE& gun) {
+    const VECTOR3 offset{record_.offset[0], record_.offset[1], record_.offset[2]};
+    return gun.FindAirTarget(offset, record_.airRange, record_.airBottom, record_.airTop, nullptr);
+}
+
+std::uint32_t AAGUNNER::SearchInterval(int q) const {
+    return static_cast<std::uint32_t>(AA::TimingAt(record_.onTargetMs, q));
+}
+
+std::uint32_t AAGUNNER::IdleDelay(int q) const {
+    return static_cast<std::uint32_t>(AA::TimingAt(record_.searchWaitMs, q));
+}
+
+std::uint32_t AAGUNNER::DisabledDelay(int q) const {
+    return static_cast<std::uint32_t>(AA::TimingAt(record_.pausedWaitMs, q));
+}
+
+// ---- the crews ----
+
+AA_SITE_CREW::AA_SITE_CREW(TERRAIN_WORLD::ANTIAIRCRAFT& site) : gun(site), gunner(gun, site.Gunner()) {}
+
+AA_SITE_CREW_LIST::~AA_SITE_CREW_LIST() = default;
+
+void AA_SITE_CREW_LIST::SiteMade(TERRAIN_WORLD::ANTIAIRCRAFT& site) {
+    if (SiteGunParams(site.Kind()) != nullptr)
+        crews_[&site] = std::make_unique<AA_SITE_CREW>(site);
+}
+
+void AA_SITE_CREW_LIST::SiteGone(TERRAIN_WORLD::ANTIAIRCRAFT& site) {
+    crews_.erase(&site);
+}
+
+AA_SITE_CREW* AA_SITE_CREW_LIST::CrewOf(const TERRAIN_WORLD::ANTIAIRCRAFT& site) const {
+    const auto found = crews_.find(&site);
+    return found != crews_.end() ? found->second.get() : nullptr;
+}
+
+}  // namespace AI
