@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/events/game_clock.h"
-#include "scene/objects/scene_object.h"
 
 namespace AI {
 namespace {
@@ -36,12 +35,6 @@ GUN_MOUNT SiteMount(int kind) {
     return mount;
 }
 
-// The site's rotation rows (its model's, or none).
-const float (*Rows(const TERRAIN_WORLD::ANTIAIRCRAFT& site))[4] {
-    const OBJECT* model = site.Model();
-    return model != nullptr ? model->localMatrix.m : nullptr;
-}
-
 }  // namespace
 
 const GUN_PARAMS* SiteGunParams(int kind) {
@@ -53,8 +46,9 @@ const GUN_PARAMS* SiteGunParams(int kind) {
         return all;
     }();
     const int index = kind - AA::kFirstKind;
-    return index >= 0 && index < 3 && AA::GunRecord(kind) != nullptr ? &params[static_cast<std::size_t>(index)]
-                                                                      : nullptr;
+    return index >= 0 && index < 3 && AA::GunRecord(kind) != nullptr
+               ? &params[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 // ---- AA_SITE_GUN ----
@@ -64,19 +58,11 @@ AA_SITE_GUN::AA_SITE_GUN(TERRAIN_WORLD::ANTIAIRCRAFT& site) : GUNBASE(SiteMount(
 }
 
 VECTOR3 AA_SITE_GUN::DirToWorld(const VECTOR3& d) const {
-    const auto* m = Rows(site_);
-    if (m == nullptr)
-        return d;
-    return VECTOR3{d.x * m[0][0] + d.y * m[1][0] + d.z * m[2][0], d.x * m[0][1] + d.y * m[1][1] + d.z * m[2][1],
-                   d.x * m[0][2] + d.y * m[1][2] + d.z * m[2][2]};
+    return site_.DirectionToWorld(d);
 }
 
 VECTOR3 AA_SITE_GUN::DirFromWorld(const VECTOR3& d) const {
-    const auto* m = Rows(site_);
-    if (m == nullptr)
-        return d;
-    return VECTOR3{d.x * m[0][0] + d.y * m[0][1] + d.z * m[0][2], d.x * m[1][0] + d.y * m[1][1] + d.z * m[1][2],
-                   d.x * m[2][0] + d.y * m[2][1] + d.z * m[2][2]};
+    return site_.DirectionFromWorld(d);
 }
 
 VECTOR3 AA_SITE_GUN::PointToWorld(const VECTOR3& p) const {

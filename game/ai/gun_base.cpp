@@ -183,17 +183,30 @@ VECTOR3 GUNBASE::GetCarrierVelocity() const {
 
 void GUNBASE::Receive(GUNOWNEREVENT& event) {
     switch (event.code) {
-        case 0: Disable(); break;
-        case 1: StopAndDisable(); break;
-        case 2: Enable(); break;
-        case 3: AssignTarget(event.target); break;
+        case 0:
+            Disable();
+            break;
+        case 1:
+            StopAndDisable();
+            break;
+        case 2:
+            Enable();
+            break;
+        case 3:
+            AssignTarget(event.target);
+            break;
         case 4:
             if (event.visitor != nullptr)
                 Accept(*event.visitor);
             break;
-        case 5: SetSuppress8000(event.value != 0); break;
-        case 6: SetSuppress4000(event.value != 0); break;
-        default: break;
+        case 5:
+            SetSuppress8000(event.value != 0);
+            break;
+        case 6:
+            SetSuppress4000(event.value != 0);
+            break;
+        default:
+            break;
     }
 }
 
@@ -235,7 +248,8 @@ bool GUNBASE::TurnTowards(const VECTOR3& d, std::uint32_t ms) {
     } else {
         const float ex = d.x - cosPitch * sinYaw, ey = d.y - cosPitch * cosYaw;
         const float eYaw = ey * -sinYaw + cosYaw * ex;
-        const float ePitch = (d.z - sinPitch) * cosPitch + ey * (-sinPitch * cosYaw) + (-sinPitch * sinYaw) * ex;
+        const float ePitch =
+            (d.z - sinPitch) * cosPitch + ey * (-sinPitch * cosYaw) + (-sinPitch * sinYaw) * ex;
         yawHeld = RotateYaw(Clamped(ArcSinSeries(eYaw), maxYaw));
         pitchHeld = RotatePitch(Clamped(ArcSinSeries(ePitch), maxPitch));
     }

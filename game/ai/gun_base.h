@@ -66,7 +66,7 @@ struct GUN_PARAMS {
     float maxRange = 800.0f;
     float penetration = 25.0f;  // the largest target armour the gun engages
     float barrelLength = 4.0f;
-    float roundSpacing = 95.0f;  // metres between rounds of one step
+    float roundSpacing = 95.0f;       // metres between rounds of one step
     std::int32_t fireInterval = 100;  // milliseconds of charge per round
     float dispersion = 0.00142857f;
     float minFuseRange = 200.0f;
@@ -150,7 +150,9 @@ public:
     void StopRegulators() { StopAll(); }
     int RegulatorCount() const { return CountRegulators(); }
     GUNOWNER* Owner() const { return owner_; }
-    void SetParams(const GUN_PARAMS* params) { params_ = params != nullptr ? params : &GUN_PARAMS::Default(); }
+    void SetParams(const GUN_PARAMS* params) {
+        params_ = params != nullptr ? params : &GUN_PARAMS::Default();
+    }
     const GUN_PARAMS& Params() const { return *params_; }
     void SetMountPosition(float x, float y, float z);
     void SetAimDirection(float x, float y, float z);

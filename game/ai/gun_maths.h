@@ -35,12 +35,14 @@ inline VECTOR3 NormalisedFast(const VECTOR3& v) {
 }
 // x (rows 0-2 of m) summed: a gun-space vector in owner space.
 inline VECTOR3 RotatedByRows(const float m[4][4], const VECTOR3& v) {
-    return VECTOR3{v.x * m[0][0] + v.y * m[1][0] + v.z * m[2][0], v.x * m[0][1] + v.y * m[1][1] + v.z * m[2][1],
+    return VECTOR3{v.x * m[0][0] + v.y * m[1][0] + v.z * m[2][0],
+                   v.x * m[0][1] + v.y * m[1][1] + v.z * m[2][1],
                    v.x * m[0][2] + v.y * m[1][2] + v.z * m[2][2]};
 }
 // The transposed rotation: an owner-space vector in gun space.
 inline VECTOR3 RotatedByColumns(const float m[4][4], const VECTOR3& v) {
-    return VECTOR3{v.x * m[0][0] + v.y * m[0][1] + v.z * m[0][2], v.x * m[1][0] + v.y * m[1][1] + v.z * m[1][2],
+    return VECTOR3{v.x * m[0][0] + v.y * m[0][1] + v.z * m[0][2],
+                   v.x * m[1][0] + v.y * m[1][1] + v.z * m[1][2],
                    v.x * m[2][0] + v.y * m[2][1] + v.z * m[2][2]};
 }
 // x (0.990165 + 0.236109 x^2): the arc sine of a small sine.

@@ -92,25 +92,26 @@ bool TARGET_FILTER::Accepts(GUNTARGET& target) const {
     return h >= minHeight && h <= maxHeight;
 }
 
-GUNTARGET* FindTarget(TARGET_KIND kind, const TARGET_FILTER& filter, const VECTOR3& start, const VECTOR3& corner1,
-                      const VECTOR3& corner2) {
+GUNTARGET* FindTarget(TARGET_KIND kind, const TARGET_FILTER& filter, const VECTOR3& start,
+                      const VECTOR3& corner1, const VECTOR3& corner2) {
     if (filter.sideMask == 0)
         return nullptr;
     const CELL_BOX box{CellOf(corner1.x), CellOf(corner1.y), CellOf(corner2.x) + 1, CellOf(corner2.y) + 1};
-    TARGET_ENTRY* found = TargetIndex(kind).tree.FindNearest(
-        CellOf(start.x), CellOf(start.y), box, [&](TARGET_ENTRY& e) { return filter.Accepts(e.GetGunTarget()); });
+    TARGET_ENTRY* found =
+        TargetIndex(kind).tree.FindNearest(CellOf(start.x), CellOf(start.y), box,
+                                           [&](TARGET_ENTRY& e) { return filter.Accepts(e.GetGunTarget()); });
     return found != nullptr ? &found->GetGunTarget() : nullptr;
 }
 
-GUNTARGET* FindGroundTarget(std::uint32_t sideMask, float maxArmour, const VECTOR3& start, const VECTOR3& corner1,
-                            const VECTOR3& corner2, const GUNTARGET* self) {
+GUNTARGET* FindGroundTarget(std::uint32_t sideMask, float maxArmour, const VECTOR3& start,
+                            const VECTOR3& corner1, const VECTOR3& corner2, const GUNTARGET* self) {
     TARGET_FILTER filter;
     filter.sideMask = sideMask, filter.maxArmour = maxArmour, filter.exclude = self;
     return FindTarget(TARGET_KIND::kGround, filter, start, corner1, corner2);
 }
 
-GUNTARGET* FindAirTarget(std::uint32_t sideMask, float maxArmour, const VECTOR3& start, const VECTOR3& corner1,
-                         const VECTOR3& corner2, const GUNTARGET* self) {
+GUNTARGET* FindAirTarget(std::uint32_t sideMask, float maxArmour, const VECTOR3& start,
+                         const VECTOR3& corner1, const VECTOR3& corner2, const GUNTARGET* self) {
     TARGET_FILTER filter;
     filter.sideMask = sideMask, filter.maxArmour = maxArmour, filter.exclude = self;
     filter.minHeight = std::max(corner1.z, kLowestHeight);

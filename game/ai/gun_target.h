@@ -124,15 +124,15 @@ struct TARGET_FILTER {
 
 // The nearest accepted ground target to start within the box corner1 ..
 // corner2 (the cells of corner2 included), or null.
-GUNTARGET* FindGroundTarget(std::uint32_t sideMask, float maxArmour, const VECTOR3& start, const VECTOR3& corner1,
-                            const VECTOR3& corner2, const GUNTARGET* self = nullptr);
+GUNTARGET* FindGroundTarget(std::uint32_t sideMask, float maxArmour, const VECTOR3& start,
+                            const VECTOR3& corner1, const VECTOR3& corner2, const GUNTARGET* self = nullptr);
 // The same over the air index, heights within [corner1.z, corner2.z]: the
 // band's low end no lower than -10000, and a start below -10000 holds its
 // high end there.
-GUNTARGET* FindAirTarget(std::uint32_t sideMask, float maxArmour, const VECTOR3& start, const VECTOR3& corner1,
-                         const VECTOR3& corner2, const GUNTARGET* self = nullptr);
-GUNTARGET* FindTarget(TARGET_KIND kind, const TARGET_FILTER& filter, const VECTOR3& start, const VECTOR3& corner1,
-                      const VECTOR3& corner2);
+GUNTARGET* FindAirTarget(std::uint32_t sideMask, float maxArmour, const VECTOR3& start,
+                         const VECTOR3& corner1, const VECTOR3& corner2, const GUNTARGET* self = nullptr);
+GUNTARGET* FindTarget(TARGET_KIND kind, const TARGET_FILTER& filter, const VECTOR3& start,
+                      const VECTOR3& corner1, const VECTOR3& corner2);
 
 // Drops every target of both kinds from index and list (a mission's end, tests).
 void ClearTargetIndexes();

@@ -221,7 +221,9 @@ void GUNNER::OnHit(GUNBASE& gun, UNITI* attacker) {
 void GUNNER::Receive(GUNEVENT& event) {
     GUNBASE& gun = gun_;
     switch (event.code) {
-        case 0: Dispose(); return;
+        case 0:
+            Dispose();
+            return;
         case 1:
             gun.StopFiring();
             Detach();
@@ -253,7 +255,8 @@ void GUNNER::Receive(GUNEVENT& event) {
                 Start(gun);
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -283,8 +286,12 @@ void NETGUNNER::Regulate(GUNBASE& gun) {
 
 void NETGUNNER::Receive(GUNEVENT& event) {
     switch (event.code) {
-        case 0: Dispose(); return;
-        case 1: Detach(); return;
+        case 0:
+            Dispose();
+            return;
+        case 1:
+            Detach();
+            return;
         case 2:
             gun_.AttachRegulatorAtTail(*this);
             Start(gun_);
@@ -293,7 +300,8 @@ void NETGUNNER::Receive(GUNEVENT& event) {
             if ((gun_.flags & GUNBASE::kDisabled) == 0)
                 gun_.flags &= ~GUNBASE::kStunned;
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -27,7 +27,8 @@ MISSION_AA_SITE_SHELLS::MISSION_AA_SITE_SHELLS(GAME_MISSION_RUNTIME& runtime) : 
 MISSION_AA_SITE_SHELLS::~MISSION_AA_SITE_SHELLS() = default;
 
 void MISSION_AA_SITE_SHELLS::FireShell(TERRAIN_WORLD::ANTIAIRCRAFT& site, const VECTOR3& muzzle,
-                                       const VECTOR3& velocity, const VECTOR3& direction, const AA::SHOT& shot) {
+                                       const VECTOR3& velocity, const VECTOR3& direction,
+                                       const AA::SHOT& shot) {
     std::unique_ptr<SITE_OWNER>& owner = owners_[site.Number()];
     if (owner == nullptr)
         owner = std::make_unique<SITE_OWNER>(site.Number(), site.Camp());

@@ -13,11 +13,11 @@
 #include "flight/phys_data.h"
 #include "planes/plane.h"
 #include "planes/plane_group.h"
+#include "planes/plane_gun_target.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_sounds.h"
 #include "planes/plane_state_host.h"
 #include "planes/plane_unit_registry.h"
-#include "planes/plane_gun_target.h"
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
 #include "planes/table_message.h"
@@ -135,9 +135,9 @@ void PLANE::UpdateUnitRegistrations() {
         FileAsAirTarget(false);
         return;
     }
-    const bool flyingUnderControl =
-        Flying(flightState) && (stateFlags & (kPilotOrControls | kFlyingCrippled)) == 0 &&
-        ((brokenSectionMask | everBrokenSectionMask) & kRearFuselageCut) == 0;
+    const bool flyingUnderControl = Flying(flightState) &&
+                                    (stateFlags & (kPilotOrControls | kFlyingCrippled)) == 0 &&
+                                    ((brokenSectionMask | everBrokenSectionMask) & kRearFuselageCut) == 0;
     FileAsAirTarget(flyingUnderControl);
     if (units == nullptr)
         return;

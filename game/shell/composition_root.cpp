@@ -4,10 +4,10 @@
 #include "shell/stand_ins.h"
 
 #include "ai/aa_site_gunners.h"
-#include "base/events/game_clock.h"
 #include "ai/alarm.h"
 #include "ai/ground_registry.h"
 #include "ai/pilot_triggers.h"
+#include "base/events/game_clock.h"
 #include "cockpit/film_or_live.h"
 #include "controls/key_layouts.h"
 #include "effects/particle_effects.h"

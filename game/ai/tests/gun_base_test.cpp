@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ai/aa_site_gunners.h"
 #include "ai/gun_base.h"
 #include "ai/gun_scatter.h"
 #include "ai/testing/fake_guns.h"
@@ -37,8 +38,8 @@ TEST(GunBase, TurnsAreHeldAtTheirLimits) {
         float yaw, pitch, wantYaw;
         bool wantHeld;
     };
-    for (const CASE c : {CASE{1.2f, 0.0f, 60.0f, true}, CASE{-1.2f, 0.0f, -60.0f, true},
-                         CASE{0.5f, 0.0f, 28.65f, false}}) {
+    for (const CASE c :
+         {CASE{1.2f, 0.0f, 60.0f, true}, CASE{-1.2f, 0.0f, -60.0f, true}, CASE{0.5f, 0.0f, 28.65f, false}}) {
         RECORDING_GUN gun;
         EXPECT_EQ(gun.RotateYaw(c.yaw), c.wantHeld) << c.yaw;
         EXPECT_NEAR(YawDegrees(gun), c.wantYaw, 0.05f) << c.yaw;
@@ -166,6 +167,32 @@ TEST(GunScatter, StepsAreFixedFromTheStart) {
         ASSERT_GE(v, 0);
         ASSERT_LE(v, 4095);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using AI_TESTING::RECORDING_GUN;
+
+// A site kind's gun record read as gun parameters: kind 1's limits, rates
+// and ranges; no parameters for a kind that is no site.
+TEST(SiteGunParams, ComeFromTheKindsGunRecord) {
+    const AI::GUN_PARAMS* light = AI::SiteGunParams(1);
+    ASSERT_NE(light, nullptr);
+    EXPECT_FLOAT_EQ(light->inverseMuzzleSpeed, 0.00142857f);
+    EXPECT_FLOAT_EQ(light->yawRate, 0.00174533f);
+    EXPECT_FLOAT_EQ(light->pitchLimitA[0], 0.97437f);
+    EXPECT_FLOAT_EQ(light->pitchLimitB[0], -0.34202f);
+    EXPECT_FLOAT_EQ(light->minRange, 1.0f);
+    EXPECT_FLOAT_EQ(light->maxRange, 500.0f);
+    EXPECT_EQ(light->fireInterval, 50);
+    EXPECT_EQ(AI::SiteGunParams(3)->fireInterval, 1000);
+    EXPECT_EQ(AI::SiteGunParams(0), nullptr);
+    EXPECT_EQ(AI::SiteGunParams(4), nullptr);
+    // The yaw limits' cosine of -2 lets the gun turn all round.
+    RECORDING_GUN gun(AI::GUN_MOUNT{{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, light});
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(gun.RotateYaw(1.2f));
 }
 
 }  // namespace

@@ -234,7 +234,8 @@ TEST_F(Gunners, ANetGunnerFiresOnlyWhileTheTriggerIsHeld) {
 
 TEST(RandomPerpendicular, IsAUnitVectorAcrossTheGivenOne) {
     AI::GUN_SCATTER::Reset();
-    for (const VECTOR3 v : {VECTOR3{0.0f, 1.0f, 0.0f}, VECTOR3{0.0f, 0.0f, 1.0f}, VECTOR3{0.6f, 0.0f, 0.8f}}) {
+    for (const VECTOR3 v :
+         {VECTOR3{0.0f, 1.0f, 0.0f}, VECTOR3{0.0f, 0.0f, 1.0f}, VECTOR3{0.6f, 0.0f, 0.8f}}) {
         const VECTOR3 r = AI::RandomPerpendicular(v);
         EXPECT_NEAR(Dot(r, v), 0.0f, 1e-3f);
         EXPECT_NEAR(Dot(r, r), 1.0f, 2e-3f);

@@ -53,9 +53,7 @@ public:
     }
     VECTOR3 GetCarrierVelocity() const override { return velocity; }
     void CreateRound(const VECTOR3&, const VECTOR3&, const VECTOR3&, float) override {}
-    void Aim(float a, float b, float s, float c) {
-        sinYaw = a, cosYaw = b, sinPitch = s, cosPitch = c;
-    }
+    void Aim(float a, float b, float s, float c) { sinYaw = a, cosYaw = b, sinPitch = s, cosPitch = c; }
     VECTOR3 at{100.0f, 200.0f, 30.0f};
     VECTOR3 velocity{5.0f, 0.0f, 0.0f};
 };

@@ -61,9 +61,10 @@ SITE_RUN RunWith(const std::string& planes) {
     folder.Put("aa.cfg", scenario);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     SITE_RUN out;
-    out.run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                                   {"-fixedframe=" + std::to_string(kFrameMs),
-                                    "-framelimit=" + std::to_string(kFrames), "-exec=aa.cfg", "/AI:TeamCombat"});
+    out.run =
+        APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                             {"-fixedframe=" + std::to_string(kFrameMs),
+                              "-framelimit=" + std::to_string(kFrames), "-exec=aa.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     out.probe = ReadAll(folder.Path() + "/probe.jsonl");
     return out;
@@ -76,7 +77,8 @@ TEST(AaSiteProgram, TheSitesGunnerFiresAtAHostileFighterInReach) {
     const std::string late = ProbeLine(r.probe, kLast, "aaSite");
     ASSERT_FALSE(late.empty()) << r.probe;
     EXPECT_EQ(Value(early, "shells"), 0.0) << "the gunner sleeps its first 10 s" << early;
-    EXPECT_GT(Value(late, "shells"), 0.0) << late << "\n" << ProbeLine(r.probe, kLast, "plane") << "\n"
+    EXPECT_GT(Value(late, "shells"), 0.0) << late << "\n"
+                                          << ProbeLine(r.probe, kLast, "plane") << "\n"
                                           << ProbeLine(r.probe, 100, "plane");
     // The gun follows the plane: it turned from its rest and looks up at it.
     const std::string plane = ProbeLine(r.probe, kLast, "plane");

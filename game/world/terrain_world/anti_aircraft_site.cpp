@@ -159,6 +159,16 @@ VECTOR3 ANTIAIRCRAFT::ToWorld(const VECTOR3& d) const {
                    d.x * m.m[0][2] + d.y * m.m[1][2] + d.z * m.m[2][2]};
 }
 
+VECTOR3 ANTIAIRCRAFT::DirectionFromWorld(const VECTOR3& d) const {
+    const OBJECT* model = Model();
+    if (model == nullptr)
+        return d;
+    const MATRIX4& m = model->localMatrix;
+    return VECTOR3{d.x * m.m[0][0] + d.y * m.m[0][1] + d.z * m.m[0][2],
+                   d.x * m.m[1][0] + d.y * m.m[1][1] + d.z * m.m[1][2],
+                   d.x * m.m[2][0] + d.y * m.m[2][1] + d.z * m.m[2][2]};
+}
+
 AA::AIM_FRAME ANTIAIRCRAFT::AimingFrame() const {
     const VECTOR3 forward = ToWorld(AA::GunForward(turn_[0], turn_[1], elevation_[0], elevation_[1]));
     const VECTOR3 up = ToWorld(AA::GunUp(turn_[0], turn_[1], elevation_[0], elevation_[1]));

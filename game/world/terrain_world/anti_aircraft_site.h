@@ -107,6 +107,10 @@ public:
     // Rows x, y, z of the gun's forward and up turned into world space, and
     // the site's position as the pivot.
     AA::AIM_FRAME AimingFrame() const;
+    // A direction of the site's model space in world space and back (the
+    // model's rotation; unchanged without a model).
+    VECTOR3 DirectionToWorld(const VECTOR3& direction) const { return ToWorld(direction); }
+    VECTOR3 DirectionFromWorld(const VECTOR3& direction) const;
 
     static constexpr int kFilmKind = 5;
 
