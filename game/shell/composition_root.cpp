@@ -7,6 +7,7 @@
 #include "ai/alarm.h"
 #include "ai/ground_registry.h"
 #include "ai/pilot_triggers.h"
+#include "ai/script_task_host.h"
 #include "base/events/game_clock.h"
 #include "cockpit/film_or_live.h"
 #include "controls/key_layouts.h"
@@ -100,6 +101,7 @@ struct PARTS {
                                        [this] { return pilots.SelectCurrentPilotRecord(); }};
     REALISM_OPTION_SETS flightModel;
     SORTIE::PROGRAM_SCRIPT_GAME scriptGame{mission};
+    AI::SCRIPT_TASK_HOST scriptTasks;
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit{mission};
     EVENT_LOG_SERVER_TEXTS serverTexts;
@@ -186,6 +188,7 @@ void InstallGameInterfaces() {
     GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
     GAME::Install<SCRIPT_MISSION>(parts.mission);
     GAME::Install<SCRIPT_GAME>(parts.scriptGame);
+    GAME::Install<SCRIPT_TASKS>(parts.scriptTasks);
     SCRIPT::LogGameEventCell() = &LogScriptLine;
     GAME::Install<CONNECTION_WAIT>(parts.connectionWait);
     GAME::Install<MISSION_EXIT>(parts.missionExit);
@@ -360,6 +363,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_EXIT>();
     GAME::Remove<CONNECTION_WAIT>();
     SCRIPT::LogGameEventCell() = nullptr;
+    GAME::Remove<SCRIPT_TASKS>();
     GAME::Remove<SCRIPT_GAME>();
     GAME::Remove<SCRIPT_MISSION>();
     GAME::Remove<PHYSICS_OPTIONS>();
