@@ -3,6 +3,9 @@
 #include <array>
 
 #include "base/events/game_clock.h"
+#include "base/interfaces.h"
+#include "world/scene_sirens.h"
+#include "world/terrain_world/trn_scene.h"
 
 namespace AI {
 namespace {
@@ -96,11 +99,33 @@ void AA_SITE_GUN::CreateRound(const VECTOR3& start, const VECTOR3& direction, co
 
 // ---- AAGUNNER ----
 
-AAGUNNER::AAGUNNER(AA_SITE_GUN& gun, const AA::GUNNER_RECORD& record) : GUNNER(gun), record_(record) {}
+AAGUNNER::AAGUNNER(AA_SITE_GUN& gun, const AA::GUNNER_RECORD& record)
+    : GUNNER(gun), site_(gun.Site()), record_(record) {}
+
+// Without the program's sirens (tests of the gunners alone) no alarm sounds.
+TERRAIN_WORLD::TRN_SCENE* AAGUNNER::SirenScene() const {
+    return GAME::Installed<SCENE_SIRENS>() != nullptr ? site_.Scene() : nullptr;
+}
 
 GUNTARGET* AAGUNNER::FindTarget(GUNBASE& gun) {
     const VECTOR3 offset{record_.offset[0], record_.offset[1], record_.offset[2]};
-    return gun.FindAirTarget(offset, record_.airRange, record_.airBottom, record_.airTop, nullptr);
+    GUNTARGET* found = gun.FindAirTarget(offset, record_.airRange, record_.airBottom, record_.airTop, nullptr);
+    if (found != nullptr && !alarmRaised_) {
+        if (TERRAIN_WORLD::TRN_SCENE* scene = SirenScene()) {
+            alarmRaised_ = true;
+            scene->StartSiren();
+        }
+    }
+    return found;
+}
+
+void AAGUNNER::Stop(GUNBASE& gun) {
+    if (alarmRaised_) {
+        if (TERRAIN_WORLD::TRN_SCENE* scene = SirenScene())
+            scene->UpdateSiren(1);
+        alarmRaised_ = false;
+    }
+    GUNNER::Stop(gun);
 }
 
 std::uint32_t AAGUNNER::SearchInterval(int q) const {

@@ -54,8 +54,12 @@ public:
     AAGUNNER(AA_SITE_GUN& gun, const AA::GUNNER_RECORD& record);
 
     // The nearest hostile air target in the record's box around the gun
-    // and its height band.
+    // and its height band; the first one found raises the site's scene's
+    // air-raid alarm (its siren).
     GUNTARGET* FindTarget(GUNBASE& gun) override;
+    // The gunner lets go of its gun: the alarm it raised is lowered.
+    void Stop(GUNBASE& gun) override;
+    bool AlarmRaised() const { return alarmRaised_; }
     std::uint32_t SearchInterval(int q) const override;
     std::uint32_t IdleDelay(int q) const override;
     std::uint32_t DisabledDelay(int q) const override;
@@ -64,7 +68,11 @@ protected:
     void Dispose() override {}  // the crew list owns its gunners
 
 private:
+    TERRAIN_WORLD::TRN_SCENE* SirenScene() const;
+
+    TERRAIN_WORLD::ANTIAIRCRAFT& site_;
     const AA::GUNNER_RECORD& record_;
+    bool alarmRaised_ = false;
 };
 
 // One site's gun and gunner.
