@@ -1,6 +1,7 @@
 #include "ai/aa_site_gunners.h"
 
 #include <array>
+#include <cmath>
 
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
@@ -109,7 +110,8 @@ TERRAIN_WORLD::TRN_SCENE* AAGUNNER::SirenScene() const {
 
 GUNTARGET* AAGUNNER::FindTarget(GUNBASE& gun) {
     const VECTOR3 offset{record_.offset[0], record_.offset[1], record_.offset[2]};
-    GUNTARGET* found = gun.FindAirTarget(offset, record_.airRange, record_.airBottom, record_.airTop, nullptr);
+    GUNTARGET* found =
+        gun.FindAirTarget(offset, record_.airRange, record_.airBottom, record_.airTop, nullptr);
     if (found != nullptr && !alarmRaised_) {
         if (TERRAIN_WORLD::TRN_SCENE* scene = SirenScene()) {
             alarmRaised_ = true;
@@ -142,7 +144,76 @@ std::uint32_t AAGUNNER::DisabledDelay(int q) const {
 
 // ---- the crews ----
 
-AA_SITE_CREW::AA_SITE_CREW(TERRAIN_WORLD::ANTIAIRCRAFT& site) : gun(site), gunner(gun, site.Gunner()) {}
+// ---- FLAKGUNNER ----
+
+FLAKGUNNER::FLAKGUNNER(AA_SITE_GUN& gun, const AA::GUNNER_RECORD& record) : AAGUNNER(gun, record) {}
+
+void FLAKGUNNER::Start(GUNBASE& gun) {
+    salvos_.Start(gun.Quality());
+    AAGUNNER::Start(gun);
+}
+
+void FLAKGUNNER::Search(GUNBASE& gun, std::uint32_t elapsed) {
+    GUNTARGET* found = FindTarget(gun);
+    if (found == nullptr) {
+        ScheduleNext(gun, IdleDelay(gun.Quality()));
+        return;
+    }
+    if (found != Target()) {
+        salvos_.Start(gun.Quality());
+        gun.flags &= ~(GUNBASE::kAimChosen | GUNBASE::kBurst);
+        gun.StopFiring();
+    }
+    Watch(found);
+    SetTarget(found);
+    ResetTimeOnTarget();
+    gun.Reload(elapsed);
+}
+
+void FLAKGUNNER::Regulate(GUNBASE& gun) {
+    const std::uint32_t elapsed = Elapsed();
+    const int q = gun.Quality();
+    if ((gun.flags & (GUNBASE::kDisabled | GUNBASE::kStunned)) != 0) {
+        ScheduleNext(gun, DisabledDelay(q));
+        return;
+    }
+    if (Target() == nullptr || SinceSearch() > SearchInterval(q)) {
+        Search(gun, elapsed);
+        return;
+    }
+    const bool waiting = salvos_.Waiting() && salvos_.Advance(elapsed);
+    if (!waiting) {
+        const VECTOR3 lead = AA::FlakLead(Target()->GetPosition(), Target()->GetVelocity(),
+                                          gun.LocalPointToWorld(VECTOR3{0.0f, 0.0f, 0.0f}),
+                                          salvos_.CountdownMs(), gun.Params().inverseMuzzleSpeed);
+        aimDistance_ = std::sqrt(lead.x * lead.x + lead.y * lead.y + lead.z * lead.z);
+        if (aimDistance_ > 0.0f)
+            aimDirection_ = gun.WorldDirToLocal(
+                VECTOR3{lead.x / aimDistance_, lead.y / aimDistance_, lead.z / aimDistance_});
+    }
+    gun.TurnTowards(aimDirection_, elapsed);
+    if (!AA::FlakCanEngage(gun.WorldPointToLocal(Target()->GetPosition()))) {
+        Watch(nullptr);
+        SetTarget(nullptr);  // too low over the horizon: the next step searches
+    } else if (!waiting && gun.IsOnTarget(aimDirection_, aimDistance_, Target()->GetRadius())) {
+        gun.roundsFired = 0;
+        if (gun.Fire(aimDistance_, elapsed, false))
+            salvos_.Fired();
+    } else {
+        if ((gun.flags & GUNBASE::kFired) != 0)
+            gun.StopFiring();
+        AddTimeOnTarget(elapsed);
+    }
+    Advance(elapsed);
+    gun.Reload(elapsed);
+}
+
+// ---- the crews ----
+
+AA_SITE_CREW::AA_SITE_CREW(TERRAIN_WORLD::ANTIAIRCRAFT& site)
+    : gun(site),
+      gunner(site.Kind() >= AA::kFlakKind ? std::make_unique<FLAKGUNNER>(gun, site.Gunner())
+                                          : std::make_unique<AAGUNNER>(gun, site.Gunner())) {}
 
 AA_SITE_CREW_LIST::~AA_SITE_CREW_LIST() = default;
 

@@ -75,11 +75,30 @@ private:
     bool alarmRaised_ = false;
 };
 
-// One site's gun and gunner.
+// The flak's gunner: salvos with waits that shrink by the skill's factor,
+// aimed at the target led over the wait and the shell's flight, and only at
+// targets well above the gun's horizon.
+class FLAKGUNNER : public AAGUNNER {
+public:
+    FLAKGUNNER(AA_SITE_GUN& gun, const AA::GUNNER_RECORD& record);
+
+    void Start(GUNBASE& gun) override;
+    void Regulate(GUNBASE& gun) override;
+    const AA::FLAK_SALVO_TIMER& Salvos() const { return salvos_; }
+
+private:
+    void Search(GUNBASE& gun, std::uint32_t elapsed);
+
+    AA::FLAK_SALVO_TIMER salvos_;
+    VECTOR3 aimDirection_{0.0f, 1.0f, 0.0f};
+    float aimDistance_ = 0.0f;
+};
+
+// One site's gun and gunner (a flak gunner for the heavy kind).
 struct AA_SITE_CREW {
     explicit AA_SITE_CREW(TERRAIN_WORLD::ANTIAIRCRAFT& site);
     AA_SITE_GUN gun;
-    AAGUNNER gunner;
+    std::unique_ptr<AAGUNNER> gunner;
 };
 
 class AA_SITE_CREW_LIST : public TERRAIN_WORLD::AA_SITE_CREWS {

@@ -56,9 +56,16 @@ protected:
     // Gun event 0: the gun is gone for good. The gunner deletes itself; an
     // owner that keeps its gunners otherwise overrides this.
     virtual void Dispose() { delete this; }
+    // Watches the target's removal (null: none).
+    void Watch(GUNTARGET* target);
+    // For gunners with steps of their own (the flak's).
+    std::uint32_t Elapsed() const { return ALARMSYSTEM::Tick() - lastTick_; }
+    void Advance(std::uint32_t elapsed) { lastTick_ += elapsed; }
+    void SetTarget(GUNTARGET* target) { target_ = target; }
+    void AddTimeOnTarget(std::uint32_t ms) { sinceSearch_ += ms; }
+    void ResetTimeOnTarget() { sinceSearch_ = 0; }
 
 private:
-    void Watch(GUNTARGET* target);
     void Aim(GUNBASE& gun, std::uint32_t elapsed, bool& on);
     void FireOrPause(GUNBASE& gun, std::uint32_t elapsed);
     void TakeTarget(GUNBASE& gun, GUNTARGET* target, std::uint32_t elapsed);
