@@ -150,6 +150,7 @@ public:
     PLNMULTIGUN(PLANE& plane, std::vector<PLN_GUN*> elements, const GUNNER_POSITION& position);
 
     void Tick(std::uint32_t now) override;
+    using PLNGUN::Fire;
     bool Fire(std::uint32_t now, bool handFired) override;
     void StopFire() override;
 

@@ -70,7 +70,7 @@ struct FAKE_TARGET : AI::GUNTARGET {
 
 // A target filed in the air or ground index as long as it lives.
 template <class ENTRY>
-struct FILED_TARGET : FAKE_TARGET, ENTRY {
+struct FILED_TARGET final : FAKE_TARGET, ENTRY {
     AI::GUNTARGET& GetGunTarget() override { return *this; }
     void File(const VECTOR3& at) {
         position = at;
