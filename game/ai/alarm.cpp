@@ -168,8 +168,12 @@ ALARM::~ALARM() {
 void ALARM::Schedule(std::uint32_t delay) {
     QUEUE& q = Queue();
     const std::uint32_t tick = ALARMSYSTEM::Tick();
-    if (q.count == 0)
+    if (q.count == 0) {
+        // An empty queue starts from this tick; a run under way counts from
+        // it too, or a wake would wait as long again as the queue had run.
         q.baseTick = tick;
+        q.now = 0;
+    }
     std::uint32_t due = tick + delay - q.baseTick;
     if (due <= q.now)
         due = q.now + 1;

@@ -54,6 +54,10 @@ public:
     virtual ~REGULATOR() = default;  // the link leaves its ring
 
     virtual void Regulate(T& object) = 0;
+    // The regulator has just been put on an object's ring (AttachStepped).
+    virtual void Start(T& /*object*/) {}
+    // The object lets go of the regulator (StopAll); it may delete itself.
+    virtual void Stop(T& /*object*/) {}
     void Detach() { link_.Unlink(); }
     bool IsAttached() const { return link_.next != &link_; }
 
@@ -78,6 +82,11 @@ public:
         JoinList();
     }
     bool HasRegulators() const { return ring_.next != &ring_; }
+    int CountRegulators() const {
+        int n = 0;
+        for (const GAME::DOUBLELINKED* p = ring_.next; p != &ring_; p = p->next) ++n;
+        return n;
+    }
 
     // Calls each regulator in order with the owner. A regulator may detach
     // itself or another during its call; one attached during the pass waits
@@ -111,6 +120,22 @@ protected:
     void DetachAll() {
         while (ring_.next != &ring_) ring_.next->Unlink();
     }
+    // Detaches every regulator, each told by its Stop.
+    void StopAll() {
+        while (ring_.next != &ring_) {
+            GAME::DOUBLELINKED* node = ring_.next;
+            node->Unlink();
+            static_cast<typename REGULATOR<T>::LINK*>(node)->owner->Stop(owner_);
+        }
+    }
+    // Puts the regulator last on the ring without joining the list (the
+    // caller joins it where it must).
+    void AttachOnly(REGULATOR<T>& regulator) {
+        regulator.link_.Unlink();
+        LinkAtTail(regulator.link_, ring_);
+    }
+    // Puts the object at the tail of the regulation list.
+    void MoveToTail() { MoveToListTail(); }
 
 private:
     T& owner_;

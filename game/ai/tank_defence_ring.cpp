@@ -3,43 +3,26 @@
 #include <array>
 #include <cmath>
 
+#include "base/sine_table.h"
+
 namespace AI {
 
 namespace {
 
-constexpr int kEntries = 8192;
-constexpr int kQuarter = 2048;
 constexpr double kTwoPi = 6.283185307179586;
 // Slightly above 2 pi / 65536: a draw of 0..65535 becomes an angle.
 constexpr double kDrawToAngle = 0.00009588141098848376;
 constexpr float kRingMargin = 50.0f;
 constexpr float kRingOut = 170.0f;
 
-const std::array<float, kEntries>& Table() {
-    static const std::array<float, kEntries> table = [] {
-        std::array<float, kEntries> t{};
-        for (int i = 0; i < kEntries; ++i)
-            t[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(i * kTwoPi / kEntries));
-        t[kQuarter] = 1.0f;
-        t[3 * kQuarter] = -1.0f;
-        return t;
-    }();
-    return table;
-}
-
-int IndexOf(float radians) {
-    const long long i = std::llround(static_cast<double>(radians) / kTwoPi * kEntries);
-    return static_cast<int>(((i % kEntries) + kEntries) % kEntries);
-}
-
 }  // namespace
 
 float TableSine(float radians) {
-    return Table()[static_cast<std::size_t>(IndexOf(radians))];
+    return GAME::TableSin(radians);
 }
 
 float TableCosine(float radians) {
-    return Table()[static_cast<std::size_t>((IndexOf(radians) + kQuarter) % kEntries)];
+    return GAME::TableCos(radians);
 }
 
 bool DefenceNeedsApproach(float distance, float sceneSize) {

@@ -14,8 +14,7 @@ struct RING_POINT {
     float x = 0.0f, y = 0.0f;
 };
 
-// The 8192-entry sine table: index round(a / 2 pi x 8192) mod 8192; the
-// cosine 2048 entries further.
+// The game's sine table (base/sine_table.h); the cosine 2048 entries further.
 float TableSine(float radians);
 float TableCosine(float radians);
 

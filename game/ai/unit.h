@@ -13,6 +13,7 @@
 
 namespace AI {
 
+class GUNTARGET;
 class TASKI;
 class UNITFACTORYI;
 
@@ -67,6 +68,8 @@ public:
     virtual int GetAIKind() const { return kAiKindUnit; }
     // Whether the unit can take tasks.
     virtual bool IsAlive() const { return true; }
+    // What guns aim at when they aim at this unit; null when nothing.
+    virtual GUNTARGET* GetGunTarget() { return nullptr; }
 
     TASKI* TopTask() const { return top_; }
     const char* GetTaskName() const;

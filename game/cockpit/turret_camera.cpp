@@ -53,7 +53,7 @@ void RecordAim(const PLANES::PLNGUN& gun) {
     if (film == nullptr)
         return;
     static int lastFirst = -100, lastSecond = -100;
-    const float sinAz = gun.horizontal[0], cosAz = gun.horizontal[1], sinEl = gun.vertical[0];
+    const float sinAz = gun.sinYaw, cosAz = gun.cosYaw, sinEl = gun.sinPitch;
     const int first = (sinAz < 0.0f ? 0x8000 : 0) | (sinEl < 0.0f ? 0x4000 : 0) |
                       static_cast<int>(std::lround(std::fabs(sinEl) * 16383.0f));
     const int second = static_cast<std::int16_t>(static_cast<int>(cosAz * 32767.0f / kPi));
@@ -73,7 +73,7 @@ int PlaceTurretCamera(OBJECT& camera, INTERFACE_OBJECT* target) {
     const PLANES::PLANE_GUNNERS& gunners = plane->Gunners();
     const bool known = view.turretIndex >= 0 && view.turretIndex < gunners.Count();
     PLANES::PLNGUN* gun = known ? &gunners.Gun(view.turretIndex) : nullptr;
-    if (gun == nullptr || gun->Element().IsDestroyed() || (gun->state & PLANES::PLNGUN::kDisabled) != 0) {
+    if (gun == nullptr || gun->Element().IsDestroyed() || (gun->flags & PLANES::PLNGUN::kDisabled) != 0) {
         view.turretIndex = -1;
         SetViewMode(view.fallbackMode, target, true);
         return 0;

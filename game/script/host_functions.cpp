@@ -11,9 +11,11 @@
 #include "script/script_game.h"
 #include "script/script_names.h"
 #include "script/script_service.h"
+#include "script/script_tasks.h"
 #include "script/script_vm.h"
 
 SCRIPT_GAME::~SCRIPT_GAME() = default;
+SCRIPT_TASKS::~SCRIPT_TASKS() = default;
 
 namespace SCRIPT {
 namespace {
@@ -28,6 +30,12 @@ constexpr std::uint32_t kStartWords[32] = {
 TARGET_POINT g_points[kTargetPoints];
 int g_nextPoint = 0;
 MSN_SCRIPT* g_service = nullptr;
+
+// Without the computer units' tasks (a program without them, tests of the
+// language alone) the task functions answer 0.
+SCRIPT_TASKS* Tasks() {
+    return GAME::Installed<SCRIPT_TASKS>();
+}
 
 SCRIPT_GAME* Game() {
     return GAME::IsInstalled<SCRIPT_GAME>() ? &GAME::Use<SCRIPT_GAME>() : nullptr;
@@ -113,13 +121,13 @@ std::int32_t HostCreateUnitsNear(SCRIPT_VM& vm, const std::int32_t* a) {
 }
 
 std::int32_t HostUnitTaskKind(SCRIPT_VM&, const std::int32_t* a) {
-    SCRIPT_GAME* game = GameUnit(U(a[0]));
-    return game != nullptr ? game->TaskKind(U(a[0]), false) : 0;
+    SCRIPT_TASKS* tasks = GameUnit(U(a[0])) != nullptr ? Tasks() : nullptr;
+    return tasks != nullptr ? tasks->TaskKind(U(a[0]), false) : 0;
 }
 
 std::int32_t HostUnitActiveTaskKind(SCRIPT_VM&, const std::int32_t* a) {
-    SCRIPT_GAME* game = GameUnit(U(a[0]));
-    return game != nullptr ? game->TaskKind(U(a[0]), true) : 0;
+    SCRIPT_TASKS* tasks = GameUnit(U(a[0])) != nullptr ? Tasks() : nullptr;
+    return tasks != nullptr ? tasks->TaskKind(U(a[0]), true) : 0;
 }
 
 std::int32_t HostSetUnitTask(SCRIPT_VM&, const std::int32_t* a) {
@@ -130,19 +138,22 @@ std::int32_t HostSetUnitTask(SCRIPT_VM&, const std::int32_t* a) {
         game->AskInfo(U(a[0]));
         return 0;
     }
-    return game->PushTask(U(a[0]), a[1], 0);
+    SCRIPT_TASKS* tasks = Tasks();
+    return tasks != nullptr ? tasks->PushTask(U(a[0]), a[1], 0) : 0;
 }
 
 std::int32_t HostSetUnitTaskAgainst(SCRIPT_VM&, const std::int32_t* a) {
     SCRIPT_GAME* game = GameUnit(U(a[0]));
-    if (game == nullptr || a[1] < 0 || a[1] > 4 || !Exists(U(a[2])))
+    SCRIPT_TASKS* tasks = Tasks();
+    if (game == nullptr || tasks == nullptr || a[1] < 0 || a[1] > 4 || !Exists(U(a[2])))
         return 0;
-    return game->PushTask(U(a[0]), a[1], U(a[2]));
+    return tasks->PushTask(U(a[0]), a[1], U(a[2]));
 }
 
 std::int32_t HostIdleUnit(SCRIPT_VM&, const std::int32_t* a) {
-    if (SCRIPT_GAME* game = GameUnit(U(a[0])))
-        game->PushTask(U(a[0]), 0, 0);
+    SCRIPT_TASKS* tasks = GameUnit(U(a[0])) != nullptr ? Tasks() : nullptr;
+    if (tasks != nullptr)
+        tasks->PushTask(U(a[0]), 0, 0);
     return 0;
 }
 
@@ -262,8 +273,8 @@ std::int32_t HostSceneCount(SCRIPT_VM&, const std::int32_t*) {
 }
 
 std::int32_t HostUnitTaskTarget(SCRIPT_VM&, const std::int32_t* a) {
-    SCRIPT_GAME* game = GameUnit(U(a[0]));
-    return game != nullptr ? static_cast<std::int32_t>(game->TaskTarget(U(a[0]))) : 0;
+    SCRIPT_TASKS* tasks = GameUnit(U(a[0])) != nullptr ? Tasks() : nullptr;
+    return tasks != nullptr ? static_cast<std::int32_t>(tasks->TaskTarget(U(a[0]))) : 0;
 }
 
 std::int32_t HostUnitName(SCRIPT_VM& vm, const std::int32_t* a) {

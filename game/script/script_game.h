@@ -43,14 +43,9 @@ struct SCRIPT_GAME {
     virtual bool UnitExists(std::uint32_t) { return false; }
     // A unit or group of the type near the target (count 0: one unit).
     virtual std::uint32_t CreateUnits(const std::string&, std::uint32_t, std::int32_t) { return 0; }
-    // The kind of the unit's top (or active) task; 0 for none.
-    virtual int TaskKind(std::uint32_t, bool) { return 0; }
-    // Pushes a task of the kind (1 to 4, 0 idles) against the target;
-    // answers the new top task's kind.
-    virtual int PushTask(std::uint32_t, int, std::uint32_t) { return 0; }
+    // The units' tasks are SCRIPT_TASKS' (script_tasks.h).
     virtual void AskInfo(std::uint32_t) {}
     virtual void Activate(std::uint32_t) {}
-    virtual std::uint32_t TaskTarget(std::uint32_t) { return 0; }
     virtual bool UnitPlace(std::uint32_t, SCRIPT_UNIT_PLACE&) { return false; }
     virtual std::string UnitName(std::uint32_t) { return std::string(); }
     virtual std::string UnitClassName(std::uint32_t) { return std::string(); }

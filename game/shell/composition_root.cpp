@@ -3,8 +3,12 @@
 #include "shell/program_answers.h"
 #include "shell/stand_ins.h"
 
+#include "ai/aa_site_gunners.h"
+#include "ai/alarm.h"
 #include "ai/ground_registry.h"
 #include "ai/pilot_triggers.h"
+#include "ai/script_task_host.h"
+#include "base/events/game_clock.h"
 #include "cockpit/film_or_live.h"
 #include "controls/key_layouts.h"
 #include "effects/particle_effects.h"
@@ -14,6 +18,7 @@
 #include "flight/physics_options.h"
 #include "mission/core/mission_conditions.h"
 #include "mission/network/chat_network.h"
+#include "mission/weapons/aa_site_shells.h"
 #include "net/hooks/combat_messages.h"
 #include "net/hooks/world_messages.h"
 #include "planes/core/plane_scene.h"
@@ -99,6 +104,7 @@ struct PARTS {
                                        [this] { return pilots.SelectCurrentPilotRecord(); }};
     REALISM_OPTION_SETS flightModel;
     SORTIE::PROGRAM_SCRIPT_GAME scriptGame{mission};
+    AI::SCRIPT_TASK_HOST scriptTasks;
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit{mission};
     EVENT_LOG_SERVER_TEXTS serverTexts;
@@ -114,6 +120,9 @@ struct PARTS {
     AI::GROUND_REGISTRY groundRegistry;
     // The scenes as computer units, which scripts hold by handle.
     AI::SCENE_UNIT_REGISTRY sceneUnits;
+    // The anti-aircraft sites' crews, and their shells as the mission's projectiles.
+    AI::AA_SITE_CREW_LIST aaSiteCrews;
+    MISSION_LOOP::MISSION_AA_SITE_SHELLS aaSiteShells{mission};
     SORTIE::PROGRAM_CRATER_FILM craterFilm;
     PLANES::PROGRAM_PLANE_SCENE planeScene{viewCommands};
     PLANES::STANDING_AIRFIELD_MISSION airfieldMission;
@@ -186,6 +195,7 @@ void InstallGameInterfaces() {
     GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
     GAME::Install<SCRIPT_MISSION>(parts.mission);
     GAME::Install<SCRIPT_GAME>(parts.scriptGame);
+    GAME::Install<SCRIPT_TASKS>(parts.scriptTasks);
     SCRIPT::LogGameEventCell() = &LogScriptLine;
     GAME::Install<CONNECTION_WAIT>(parts.connectionWait);
     GAME::Install<MISSION_EXIT>(parts.missionExit);
@@ -252,6 +262,10 @@ void InstallGameInterfaces() {
     // They are the computer units' targets and obstacles.
     GAME::Install<GROUND_REGISTRIES>(parts.groundRegistry);
     GAME::Install<SCENE_UNITS>(parts.sceneUnits);
+    // The computer units' timers count the game's system clock (fixed in a fixed-frame run).
+    AI::ALARMSYSTEM::SetClock(&GAME::GAME_TIME::SystemNow);
+    TERRAIN_WORLD::AA_SITE_CREWS::SetCurrent(&parts.aaSiteCrews);
+    TERRAIN_WORLD::AA_SITE_SERVICES::SetCurrent(&parts.aaSiteShells);
     GAME::Install<CRATER_FILM>(parts.craterFilm);
     GAME::Install<AIRFIELD_MISSION>(parts.airfieldMission);
     GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
@@ -309,6 +323,10 @@ void RemoveGameInterfaces() {
     GAME::Remove<AIRFIELD_MESSAGES>();
     GAME::Remove<AIRFIELD_MISSION>();
     GAME::Remove<CRATER_FILM>();
+    TERRAIN_WORLD::AA_SITE_SERVICES::SetCurrent(nullptr);
+    TERRAIN_WORLD::AA_SITE_CREWS::SetCurrent(nullptr);
+    Parts().aaSiteCrews.Clear();
+    AI::ALARMSYSTEM::SetClock(nullptr);
     GAME::Remove<SCENE_UNITS>();
     Parts().sceneUnits.Clear();
     GAME::Remove<GROUND_REGISTRIES>();
@@ -355,6 +373,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_EXIT>();
     GAME::Remove<CONNECTION_WAIT>();
     SCRIPT::LogGameEventCell() = nullptr;
+    GAME::Remove<SCRIPT_TASKS>();
     GAME::Remove<SCRIPT_GAME>();
     GAME::Remove<SCRIPT_MISSION>();
     GAME::Remove<PHYSICS_OPTIONS>();

@@ -129,9 +129,9 @@ COCKPIT::TURRET_TEXT PlaneTurretText(const PLANES::PLANE& plane, int index) {
     if (index < 0 || index >= gunners.Count())
         return text;
     const PLANES::PLNGUN& gun = gunners.Gun(index);
-    text.direction[0] = gun.horizontal[0] * gun.vertical[1];
-    text.direction[1] = gun.horizontal[1] * gun.vertical[1];
-    text.direction[2] = gun.vertical[0];
+    text.direction[0] = gun.sinYaw * gun.cosPitch;
+    text.direction[1] = gun.cosYaw * gun.cosPitch;
+    text.direction[2] = gun.sinPitch;
     text.ammunitionLimited = gun.Element().limitedAmmo != 0;
     text.rounds = gun.Element().ammo;
     return text;

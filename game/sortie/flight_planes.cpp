@@ -68,6 +68,7 @@
 #include "world/airfield/airfield_messages.h"
 #include "world/game_object.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_tables.h"
 #include "world/world_queries.h"
@@ -155,7 +156,32 @@ struct PLANE_REQUEST {
     int jumperAcross = 1;
     // A computer flight group of that many planes ("group3") in place of one plane.
     int groupCount = 0;
+    // Of the other side, 1300 m short of the terrain's first anti-aircraft
+    // site and 150 m up, flying over it northwards ("aarun"): in its
+    // gunner's reach from about 9 to 15 s on.
+    bool antiAircraftRun = false;
 };
+
+// The first anti-aircraft site of the terrain, or null.
+const TERRAIN_WORLD::ANTIAIRCRAFT* FirstSite() {
+    for (const auto& object : TERRAIN_WORLD::WorldTables().groundObjects)
+        if (const auto* site = dynamic_cast<const TERRAIN_WORLD::ANTIAIRCRAFT*>(object.get()))
+            return site;
+    return nullptr;
+}
+
+// True when the plane was placed on its run over the site.
+bool PlaceOnSiteRun(PLANES::PLANE& plane) {
+    const TERRAIN_WORLD::ANTIAIRCRAFT* site = FirstSite();
+    if (site == nullptr)
+        return false;
+    const VECTOR3 at = site->Position();
+    // An air start raises the point given by 2000 m at most.
+    const VECTOR3 start{at.x, at.y - 1300.0f, at.z + 150.0f - 2000.0f}, north{0.0f, 1.0f, 0.0f};
+    plane.SetSide(site->Camp() == 3 ? 0 : 3);
+    plane.PlaceForStart(false, &start, &north);
+    return true;
+}
 
 // The planes asked for with "fire": they hold both triggers all their flight.
 std::vector<PLANES::PLANE*>& FiringPlanes() {
@@ -373,6 +399,7 @@ void StartPlane(const PLANE_REQUEST& request) {
                        request.loadout);
     if (request.ram) {
         PlaceHeadOn(*plane);
+    } else if (request.antiAircraftRun && PlaceOnSiteRun(*plane)) {
     } else if (request.target && plane->Airfield() != nullptr) {
         // Ahead of the planes that start over the runway, on the other side.
         const TERRAIN_WORLD::AIRFIELD& field = *plane->Airfield();
@@ -464,7 +491,7 @@ bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
         {"target", &PLANE_REQUEST::target},     {"bombsight", &PLANE_REQUEST::bombSight},
         {"gunners", &PLANE_REQUEST::gunners},   {"breakwing", &PLANE_REQUEST::breakWing},
         {"ram", &PLANE_REQUEST::ram},           {"jumper", &PLANE_REQUEST::jumper},
-        {"runway", &PLANE_REQUEST::runway},
+        {"runway", &PLANE_REQUEST::runway},     {"aarun", &PLANE_REQUEST::antiAircraftRun},
     };
     for (const auto& [name, field] : kSwitches) {
         if (word == name) {
@@ -845,7 +872,7 @@ void RegisterPlaneCommands() {
     CONSOLE::RegisterVariable(
         "mission_plane",
         "a computer plane: <unit type> air|ground "
-        "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|jumper|runway] "
+        "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|jumper|runway|aarun] "
         "[left|middle|guns] "
         "[rockets|bombs|torpedo|paratroopers|bombsight]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));

@@ -89,15 +89,6 @@ std::uint32_t PROGRAM_SCRIPT_GAME::CreateUnits(const std::string& type, std::uin
     return made != nullptr ? made->Handle() : 0;
 }
 
-int PROGRAM_SCRIPT_GAME::TaskKind(std::uint32_t unit, bool active) {
-    const AI::UNITI* found = AI::UNIT_TREE::Find(unit);
-    int kind = 0;
-    const void* target = nullptr;
-    if (found == nullptr || !active || !found->FindActiveTask(kind, target))
-        return 0;
-    return kind;
-}
-
 void PROGRAM_SCRIPT_GAME::CreateDynamicMission(bool flag, std::int32_t b, std::int32_t a,
                                                const std::string& text, std::uint32_t unit) {
     if (AI::UNITI* found = UnitOrPoint(unit))

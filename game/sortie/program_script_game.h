@@ -33,7 +33,6 @@ public:
     // group); 0 when none is made.
     std::uint32_t CreateUnits(const std::string& type, std::uint32_t beside, std::int32_t count) override;
     // The active task's kind; a unit tells no other task yet (0).
-    int TaskKind(std::uint32_t unit, bool active) override;
     // A dynamic mission following the unit.
     void CreateDynamicMission(bool flag, std::int32_t b, std::int32_t a, const std::string& text,
                               std::uint32_t unit) override;

@@ -187,7 +187,7 @@ int PROGRAM_VIEW_COMMAND_HOST::GunnerPositions() {
 
 bool PROGRAM_VIEW_COMMAND_HOST::GunnerUsable(int index) {
     const PLANES::PLNGUN* gun = GunnerGun(index);
-    return gun != nullptr && (gun->state & PLANES::PLNGUN::kDisabled) == 0;
+    return gun != nullptr && (gun->flags & PLANES::PLNGUN::kDisabled) == 0;
 }
 
 void PROGRAM_VIEW_COMMAND_HOST::ReleaseGunnerTrigger() {
@@ -209,7 +209,7 @@ void PROGRAM_VIEW_COMMAND_HOST::HandBackGunner(int index) {
     if (gun == nullptr)
         return;
     if (gun->RegulatorCount() == 0)
-        gun->AddRegulator(new PLANES::PLNGUNNER());
+        gun->AttachStepped(*new PLANES::PLNGUNNER());
     DebugLogPrintf(nullptr, "Gunner position %d released\n", index);
 }
 
@@ -219,7 +219,7 @@ void PROGRAM_VIEW_COMMAND_HOST::TakeGunner(int index) {
     if (gun == nullptr)
         return;
     gun->StopFire();
-    gun->ReleaseRegulators();
+    gun->StopRegulators();
     DebugLogPrintf(nullptr, "Gunner position %d taken\n", index);
 }
 
@@ -228,10 +228,10 @@ void PROGRAM_VIEW_COMMAND_HOST::TakeGunner(int index) {
 MISSION_LOOP::TURRET_AIM PROGRAM_VIEW_COMMAND_HOST::TurretAim(int index) {
     MISSION_LOOP::TURRET_AIM aim;
     if (const PLANES::PLNGUN* gun = GunnerGun(index)) {
-        aim.aim[0] = gun->horizontal[0];
-        aim.aim[1] = gun->horizontal[1];
-        aim.aim[2] = gun->vertical[0];
-        aim.angle = std::atan2(gun->horizontal[0], gun->horizontal[1]);
+        aim.aim[0] = gun->sinYaw;
+        aim.aim[1] = gun->cosYaw;
+        aim.aim[2] = gun->sinPitch;
+        aim.angle = std::atan2(gun->sinYaw, gun->cosYaw);
     }
     return aim;
 }

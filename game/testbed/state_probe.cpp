@@ -20,6 +20,8 @@
 #include "script/script_game.h"
 #include "testbed/json_line.h"
 #include "world/interface_object.h"
+#include "world/terrain_world/anti_aircraft_site.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace TESTBED {
 
@@ -230,12 +232,30 @@ std::string PlaneLine(int frame, const PLANES::PLANE& plane) {
     return line.Done();
 }
 
+// Each anti-aircraft site of the terrain: its gun's aim and the shells it fired.
+void AddSiteLines(int frame, std::vector<std::string>& lines) {
+    for (const auto& object : TERRAIN_WORLD::WorldTables().groundObjects) {
+        const auto* site = dynamic_cast<const TERRAIN_WORLD::ANTIAIRCRAFT*>(object.get());
+        if (site == nullptr)
+            continue;
+        JSON_LINE line = Line(frame, "aaSite");
+        line.Whole("number", site->Number()).Whole("gunKind", site->Kind()).Whole("camp", site->Camp());
+        AddVector(line, "position", site->Position());
+        line.Whole("shells", static_cast<long long>(site->ShellsFired()))
+            .Number("turn", site->TurnAngle() * kDegrees)
+            .Number("elevation", site->ElevationAngle() * kDegrees)
+            .Flag("gunOn", site->GunOn());
+        lines.push_back(line.Done());
+    }
+}
+
 std::vector<std::string> ProbeLines(int frame) {
     std::vector<std::string> lines;
     for (const PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes())
         lines.push_back(PlaneLine(frame, *plane));
     lines.push_back(ViewLine(frame));
     AddGaugeLines(frame, lines);
+    AddSiteLines(frame, lines);
     lines.push_back(MissionLine(frame));
     return lines;
 }

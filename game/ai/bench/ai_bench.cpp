@@ -4,16 +4,22 @@
 // queries, against 64 m cells in std::unordered_map searched ring by ring.
 // AlarmChurn: schedule, postpone and cancel on a queue of many alarms, then
 // a run, against std::priority_queue with lazy deletion.
+// GunnerTick: one tick of many awake gunners aiming and firing through the
+// regulation walk, against a plain std::vector loop making the same calls.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <queue>
 #include <unordered_map>
 #include <vector>
 
 #include "ai/alarm.h"
+#include "ai/gun_base.h"
+#include "ai/gunner.h"
+#include "ai/regulable.h"
 #include "ai/spatial_index.h"
 
 namespace {
@@ -223,11 +229,89 @@ void BM_StdAlarmChurn(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 140);
 }
 
+// ---- gunners ----
+
+std::uint32_t g_gunTick = 0;
+
+struct BENCH_TARGET : AI::GUNTARGET {
+    VECTOR3 at{0.0f, 300.0f, 50.0f};
+    float GetRadius() const override { return 5.0f; }
+    float GetArmour() const override { return 0.0f; }
+    float GetHeight() const override { return at.z; }
+    VECTOR3 GetPosition() const override { return at; }
+    VECTOR3 GetDirection() const override { return VECTOR3{0.0f, 1.0f, 0.0f}; }
+    VECTOR3 GetVelocity() const override { return VECTOR3{40.0f, 0.0f, 0.0f}; }
+    std::uint32_t GetSideMask() const override { return 2u; }
+    int GetValue() const override { return 0; }
+    AI::UNITI* AsUnit() const override { return nullptr; }
+};
+
+struct BENCH_GUN : AI::GUNBASE {
+    void CreateRound(const VECTOR3&, const VECTOR3&, const VECTOR3&, float) override { ++rounds; }
+    int rounds = 0;
+};
+
+struct BENCH_GUNNER : AI::GUNNER {
+    BENCH_GUNNER(AI::GUNBASE& gun, AI::GUNTARGET& t) : AI::GUNNER(gun), target(t) {}
+    AI::GUNTARGET* FindTarget(AI::GUNBASE&) override { return &target; }
+    AI::GUNTARGET& target;
+
+protected:
+    void Dispose() override {}
+};
+
+struct GUN_CREWS {
+    explicit GUN_CREWS(int count) {
+        AI::ALARMSYSTEM::SetClock([] { return g_gunTick; });
+        for (int i = 0; i < count; ++i) {
+            guns.push_back(std::make_unique<BENCH_GUN>());
+            gunners.push_back(std::make_unique<BENCH_GUNNER>(*guns.back(), target));
+        }
+        g_gunTick += 16000;  // past every first wake: all awake on the target
+        AI::ALARMSYSTEM::Run();
+    }
+    ~GUN_CREWS() {
+        gunners.clear();
+        guns.clear();
+        AI::ALARMSYSTEM::ClearAll();
+        AI::ALARMSYSTEM::SetClock(nullptr);
+    }
+    BENCH_TARGET target;
+    std::vector<std::unique_ptr<BENCH_GUN>> guns;
+    std::vector<std::unique_ptr<BENCH_GUNNER>> gunners;
+};
+
+void BM_GunnerTick(benchmark::State& state) {
+    GUN_CREWS crews(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        g_gunTick += 20;
+        AI::REGULABLE_BASE::RegulateAll();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The peer: the same gunners' steps called from a plain vector.
+void BM_StdGunnerTick(benchmark::State& state) {
+    GUN_CREWS crews(static_cast<int>(state.range(0)));
+    std::vector<std::pair<AI::GUNNER*, AI::GUNBASE*>> plain;
+    for (std::size_t i = 0; i < crews.guns.size(); ++i)
+        plain.emplace_back(crews.gunners[i].get(), crews.guns[i].get());
+    for (auto _ : state) {
+        g_gunTick += 20;
+        for (auto& [gunner, gun] : plain)
+            if (gunner->IsAttached())
+                gunner->Regulate(*gun);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
 BENCHMARK(BM_IndexFrame)->Args({1000, 200})->Args({5000, 1000})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StdIndexFrame)->Args({1000, 200})->Args({5000, 1000})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AlarmChurn)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StdAlarmChurn)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GunnerTick)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StdGunnerTick)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

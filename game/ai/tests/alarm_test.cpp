@@ -84,6 +84,22 @@ TEST_F(Alarms, AnAlarmRescheduledWhileFiringWaitsForTheNextRun) {
     EXPECT_EQ(again.unqueued, 1);
 }
 
+TEST_F(Alarms, TheOnlyAlarmCancelledAndRequeuedWhileFiringWaitsItsDelayOnly) {
+    // The queue empties inside the run, and the requeue starts it afresh.
+    NAMED_ALARM sleeper("sleeper");
+    sleeper.onAlarm = [](NAMED_ALARM& a) {
+        a.Cancel();
+        a.Schedule(3000);
+    };
+    sleeper.Schedule(14000);
+    RunAt(14000);
+    ASSERT_EQ(Fired().size(), 1u);
+    RunAt(16999);
+    EXPECT_EQ(Fired().size(), 1u);
+    RunAt(17000);
+    EXPECT_EQ(Fired().size(), 2u) << "3000 ms after, not 14000 more";
+}
+
 TEST_F(Alarms, PostponeAddsToTheDueTimeOrSchedulesAnIdleOne) {
     NAMED_ALARM queued("queued"), idle("idle");
     queued.Schedule(300);

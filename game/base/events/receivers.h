@@ -48,6 +48,12 @@ public:
     virtual ~RECEIVER() { node_.Unlink(); }
     virtual void Receive(E& event) = 0;
 
+    // Moves the receiver into another ring, newest there.
+    void LinkInto(DOUBLELINKED& ring) { node_.Unlink(), node_.LinkAfter(ring); }
+    // Out of its ring: no send reaches it until it is linked again.
+    void UnlinkReceiver() { node_.Unlink(); }
+    bool IsReceiverLinked() const { return node_.next != &node_; }
+
     // Calls every receiver of the ring, newest first. A receiver may destroy
     // itself during its call; those linked during the send are not called.
     static void Send(E& event, DOUBLELINKED& ring = EventRing<E>()) {

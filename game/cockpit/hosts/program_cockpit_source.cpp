@@ -121,9 +121,9 @@ void PROGRAM_COCKPIT_SOURCE::ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const 
             continue;
         COCKPIT::CBN_DRAW_STATE::TURRET_AIM& aim = s.turrets[n];
         aim.fires = gun->Fires();
-        aim.aim[0] = gun->horizontal[0] * gun->vertical[1];
-        aim.aim[1] = gun->horizontal[1] * gun->vertical[1];
-        aim.aim[2] = gun->vertical[0];
+        aim.aim[0] = gun->sinYaw * gun->cosPitch;
+        aim.aim[1] = gun->cosYaw * gun->cosPitch;
+        aim.aim[2] = gun->sinPitch;
     }
     s.firedGunMask = p.Guns().firedGunMask;
     s.payload = p.payload;

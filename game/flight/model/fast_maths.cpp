@@ -3,23 +3,19 @@
 #include <bit>
 #include <cmath>
 
+#include "base/sine_table.h"
+
 namespace FLIGHT {
 namespace {
 
-constexpr int kSineEntries = 8192;
 constexpr int kReciprocalEntries = 1024;
 constexpr int kRootEntries = 16384;
 
 struct TABLES {
-    float sine[kSineEntries];
     std::uint32_t reciprocal[kReciprocalEntries];
     std::uint32_t root[kRootEntries];
 
     TABLES() {
-        const double turn = 6.283185307179586;
-        // Sines rounded to six decimals.
-        for (int i = 0; i < kSineEntries; ++i)
-            sine[i] = static_cast<float>(std::nearbyint(std::sin(turn * i / kSineEntries) * 1e6) / 1e6);
         // For a mantissa 1 + i / 1024, the bits of 1 / mantissa with the
         // exponent bias added once more: less the float's exponent bits they
         // are the bits of 1 / x, whatever the exponent.
@@ -53,20 +49,12 @@ float FastSqrt(float x) {
     return std::bit_cast<float>(((bits >> 1) & 0x3F800000u) + Tables().root[(bits >> 10) & 0x3FFFu]);
 }
 
-namespace {
-std::uint32_t SineIndex(float angle) {
-    // 1536 has a mantissa step of 1 / 8192: the low 13 bits are the turn's fraction.
-    const float turns = angle * 0.159155f + 1536.0f;
-    return std::bit_cast<std::uint32_t>(turns);
-}
-}  // namespace
-
 float FastSin(float angle) {
-    return Tables().sine[SineIndex(angle) & 0x1FFFu];
+    return GAME::TableSin(angle);
 }
 
 float FastCos(float angle) {
-    return Tables().sine[(SineIndex(angle) + 2048u) & 0x1FFFu];
+    return GAME::TableCos(angle);
 }
 
 float FastReciprocal(float x) {

@@ -254,6 +254,16 @@ bool GAME_MISSION_RUNTIME::FirePlaneRound(const PHYS_SIMPLE_BODY& body, PROJTILE
     return true;
 }
 
+bool GAME_MISSION_RUNTIME::FireGroundShell(PROJTILE_OWNER* owner, const VECTOR3& position,
+                                           const VECTOR3& direction, const VECTOR3& baseVelocity,
+                                           const SHOT_RECORD& record) {
+    if (projectiles_ == nullptr)
+        return false;
+    projectiles_->Add(
+        std::make_unique<PROJECTILE>(*projectileWorld_, owner, position, direction, baseVelocity, record));
+    return true;
+}
+
 PROJECTILE_WORLD* GAME_MISSION_RUNTIME::StoresWorld() {
     return projectiles_ != nullptr ? projectileWorld_.get() : nullptr;
 }

@@ -30,6 +30,7 @@ class LIVE_PROJECTILES;
 class PROJECTILE_WORLD;
 class PHYS_SIMPLE_BODY;
 class PROJTILE_OWNER;
+struct SHOT_RECORD;
 class WORLD_PROJECTILE_WORLD;
 
 namespace MISSION_LOOP {
@@ -127,6 +128,10 @@ public:
     // A plane gun's round from its prepared body into the running mission,
     // answering for the owner given (may be null); false without a mission.
     bool FirePlaneRound(const PHYS_SIMPLE_BODY& body, PROJTILE_OWNER* owner, int shooterType, int shotMode);
+    // A ground gun's shell from its ammunition record (world axes) into the
+    // running mission; false without a mission.
+    bool FireGroundShell(PROJTILE_OWNER* owner, const VECTOR3& position, const VECTOR3& direction,
+                         const VECTOR3& baseVelocity, const SHOT_RECORD& record);
     // The world the running mission's projectiles fly in (null without a
     // mission): the planes' released stores are made in it.
     PROJECTILE_WORLD* StoresWorld();

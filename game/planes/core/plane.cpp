@@ -7,6 +7,7 @@
 #include "defs/game_def.h"
 #include "files/fatal_report.h"
 #include "planes/core/plane_group.h"
+#include "planes/core/plane_gun_target.h"
 #include "planes/core/plane_scene.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/crew/parachutist.h"
@@ -137,6 +138,7 @@ void PLANE::RestoreModel() {
 }
 
 PLANE::~PLANE() {
+    gunTarget_.reset();  // its watchers told while the plane is whole
     if (PLNGROUP* group = PLNGROUP::GroupOf(*this))
         group->RemoveMember(*this);
     LeaveWorld();

@@ -43,6 +43,7 @@ namespace PLANES {
 class GUN_MANAGER;
 class PLANE_SOUNDS;
 class PLANE_GUNNERS;
+class PLANE_GUN_TARGET;
 class PLANE_TYPE_TABLE;
 class PLANE_DRAW_CNTRL;
 class PLANE_DRAW_SOURCE;
@@ -97,6 +98,8 @@ public:
     // The model's forward axis.
     VECTOR3 GetDirection() const override;
     const char* GetClassName() const override { return "PLANE"; }
+    // The plane in the air-target index (null until it first flies).
+    AI::GUNTARGET* GetGunTarget() override;
     void SetPosition(const VECTOR3& position);
     // Places a computer plane: on the ground when its model stands at most
     // 800 above the ground, else in the air.
@@ -639,6 +642,7 @@ private:
     void ReportShotDown(PLANE_STATE_HOST& host) const;
     void ReleaseEmptyDropTanks();
     void UpdateUnitRegistrations();
+    void FileAsAirTarget(bool flying);
     bool WingsKillPilot() const;
     void UpdatePilotHealth();
     void UpdateDamageTrails();
@@ -646,6 +650,7 @@ private:
     void ApplyGroundEffects(const bool* wanted, const VECTOR3* points);
     VECTOR3 EmissionDirection() const;
     PLANE_CHECKS checks_;
+    std::unique_ptr<PLANE_GUN_TARGET> gunTarget_;
     // ---- network replication ----
     struct NET_REPLICA {
         bool creationSent = false;

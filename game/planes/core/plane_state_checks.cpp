@@ -14,6 +14,7 @@
 #include "flight/ground/mounting_element.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_group.h"
+#include "planes/core/plane_gun_target.h"
 #include "planes/core/plane_state_host.h"
 #include "planes/core/plane_unit_registry.h"
 #include "planes/core/plane_world.h"
@@ -111,9 +112,34 @@ void PLANE::CheckState() {
 // unless out of control or cut behind; one on the ground a ground target
 // and an obstacle unless crippled; a wreck only an obstacle. The unit event
 // goes out for every plane out of the fight, and for a badly hurt pilot.
+AI::GUNTARGET* PLANE::GetGunTarget() {
+    return gunTarget_.get();
+}
+
+// A flying plane under control files itself in the computer units' air
+// index; any other leaves it.
+void PLANE::FileAsAirTarget(bool flying) {
+    if (!flying) {
+        if (gunTarget_ != nullptr)
+            gunTarget_->Unregister();
+        return;
+    }
+    if (gunTarget_ == nullptr)
+        gunTarget_ = std::make_unique<PLANE_GUN_TARGET>(*this);
+    gunTarget_->Register(GetPosition());
+}
+
 void PLANE::UpdateUnitRegistrations() {
     PLANE_UNIT_REGISTRY* units = StateHost() != nullptr ? StateHost()->UnitRegistry() : nullptr;
-    if (!inWorld_ || units == nullptr)
+    if (!inWorld_) {
+        FileAsAirTarget(false);
+        return;
+    }
+    const bool flyingUnderControl = Flying(flightState) &&
+                                    (stateFlags & (kPilotOrControls | kFlyingCrippled)) == 0 &&
+                                    ((brokenSectionMask | everBrokenSectionMask) & kRearFuselageCut) == 0;
+    FileAsAirTarget(flyingUnderControl);
+    if (units == nullptr)
         return;
     PLANE_UNIT_REGISTRY& registry = *units;
     PLANE_CHECKS::REGISTRATIONS& filed = checks_.registrations;
@@ -158,6 +184,7 @@ void PLANE::UpdateUnitRegistrations() {
 
 // Every registration taken out (the plane leaves the world or goes).
 void PLANE::DropUnitRegistrations() {
+    FileAsAirTarget(false);
     PLANE_CHECKS::REGISTRATIONS& filed = checks_.registrations;
     if (PLANE_UNIT_REGISTRY* units = StateHost() != nullptr ? StateHost()->UnitRegistry() : nullptr) {
         PLANE_UNIT_REGISTRY& registry = *units;

@@ -95,9 +95,9 @@ public:
             const PLNGUN& gun = gunners.Gun(turretGuns_[t]);
             if (gun.Fires())
                 s.turretsFiring |= 1u << t;
-            s.turretAim[t][0] = gun.horizontal[0] * gun.vertical[1];
-            s.turretAim[t][1] = gun.horizontal[1] * gun.vertical[1];
-            s.turretAim[t][2] = gun.vertical[0];
+            s.turretAim[t][0] = gun.sinYaw * gun.cosPitch;
+            s.turretAim[t][1] = gun.cosYaw * gun.cosPitch;
+            s.turretAim[t][2] = gun.sinPitch;
         }
     }
 

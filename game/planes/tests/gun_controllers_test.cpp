@@ -52,9 +52,8 @@ public:
         return VECTOR3{point.x + at.x, point.y + at.y, point.z + at.z};
     }
     VECTOR3 GetCarrierVelocity() const override { return velocity; }
-    void Aim(float a, float b, float s, float c) {
-        horizontal[0] = a, horizontal[1] = b, vertical[0] = s, vertical[1] = c;
-    }
+    void CreateRound(const VECTOR3&, const VECTOR3&, const VECTOR3&, float) override {}
+    void Aim(float a, float b, float s, float c) { sinYaw = a, cosYaw = b, sinPitch = s, cosPitch = c; }
     VECTOR3 at{100.0f, 200.0f, 30.0f};
     VECTOR3 velocity{5.0f, 0.0f, 0.0f};
 };
@@ -85,7 +84,7 @@ protected:
         GAME::GAME_TIME::SetSystemClock([] { return g_now; }, nullptr);
     }
     void TearDown() override {
-        gun.ReleaseRegulators();
+        gun.StopRegulators();
         SOUND::DeleteAllSources();
         SOUND::ClearSounds();
         SOUND::UseChannels(nullptr);
@@ -96,12 +95,12 @@ protected:
     GUNSOUNDFILMCTRL* Make(UNIT& unit, int continuous, int sound = kLoopingSound,
                            std::uint32_t minimum = 510) {
         auto* controller = new GUNSOUNDFILMCTRL(sound, minimum, &unit, continuous);
-        gun.AddRegulator(controller);
+        gun.AttachStepped(*controller);
         return controller;
     }
     void Tick(bool fires) {
-        gun.state = fires ? AI::GUNBASE::kFiring : 0;
-        gun.UpdateRegulators();
+        gun.flags = fires ? AI::GUNBASE::kFired : 0;
+        gun.StepRegulators();
     }
 
     FILM_WRITER writer;
@@ -165,7 +164,7 @@ TEST_F(GunSoundFilm, OneTickOfFireWritesItsBeginAndEndRecords) {
         Tick(false);
         Tick(false);
         EXPECT_EQ(writer.film, c.records) << c.what;
-        gun.ReleaseRegulators();
+        gun.StopRegulators();
         EXPECT_EQ(SOUND::ActiveSourceCount(), 0) << c.what;
     }
 }
@@ -247,10 +246,10 @@ TEST(GunPartControllers, TheFirePartRunsOnlyWhileTheGunFires) {
     OBJECT* flame = *part->children.begin();
     EXPECT_TRUE(part->robject->IsHiddenItself());
     EXPECT_TRUE(flame->robject->IsHiddenItself());
-    gun.state = AI::GUNBASE::kFiring;
+    gun.flags = AI::GUNBASE::kFired;
     EXPECT_EQ(fire.Process(*part), 1);
     EXPECT_FALSE(flame->robject->IsHiddenItself());
-    gun.state = AI::GUNBASE::kFiring | AI::GUNBASE::kHeld;
+    gun.flags = AI::GUNBASE::kFired | AI::GUNBASE::kStunned;
     fire.Process(*part);
     EXPECT_TRUE(flame->robject->IsHiddenItself());
     EXPECT_FALSE(fire.Firing());

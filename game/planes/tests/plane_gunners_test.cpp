@@ -445,7 +445,7 @@ TEST_F(PlaneGunnersTest, AnEmptyGunIsDisabledAtItsNextTickEvenStanding) {
     gun.Element().ammo = 0;
     bomber->flightState = 0;
     gun.Tick(world_.now);
-    EXPECT_NE(gun.state & PLANES::PLNGUN::kDisabled, 0);
+    EXPECT_NE(gun.flags & PLANES::PLNGUN::kDisabled, 0);
     EXPECT_FALSE(gun.CanAct(world_.now));
 }
 
@@ -476,7 +476,7 @@ TEST_F(PlaneGunnersTest, TheGunnersFollowThePlanesOwnerEvents) {
     GiveGunsToGunners(bomber);
     ASSERT_GT(bomber.Gunners().Count(), 0);
     const auto disabled = [&] { return bomber.Gunners().Gun(0).OwnerDisabled(); };
-    const auto held = [&] { return (bomber.Gunners().Gun(0).state & 0x8000) != 0; };
+    const auto held = [&] { return (bomber.Gunners().Gun(0).flags & 0x8000) != 0; };
     EXPECT_TRUE(disabled()) << "built out of the world";
     const VECTOR3 at{0, 0, 1000}, heading{0, 1, 0};
     bomber.PlaceForStart(false, &at, &heading);
@@ -526,24 +526,25 @@ TEST(GunDirectionTest, TheViewedGunsDirectionTravelsInTwoBytes) {
     struct GUN : AI::GUNBASE {
         VECTOR3 LocalPointToWorld(const VECTOR3& p) const override { return p; }
         VECTOR3 GetCarrierVelocity() const override { return VECTOR3{0, 0, 0}; }
+        void CreateRound(const VECTOR3&, const VECTOR3&, const VECTOR3&, float) override {}
     };
     const struct {
         float azimuth, elevation;
     } cases[] = {{0.0f, 0.0f}, {0.5f, 0.3f}, {-0.7f, -0.4f}, {2.8f, 1.2f}, {-2.5f, -1.5f}};
     for (const auto& c : cases) {
         GUN sent, received;
-        sent.horizontal[0] = std::sin(c.azimuth), sent.horizontal[1] = std::cos(c.azimuth);
-        sent.vertical[0] = std::sin(c.elevation), sent.vertical[1] = std::cos(c.elevation);
+        sent.sinYaw = std::sin(c.azimuth), sent.cosYaw = std::cos(c.azimuth);
+        sent.sinPitch = std::sin(c.elevation), sent.cosPitch = std::cos(c.elevation);
         std::uint8_t bytes[2] = {};
         PLANES::PackGunDirection(sent, bytes);
         EXPECT_LE(std::abs(static_cast<std::int8_t>(bytes[1])), 40);
         PLANES::UnpackGunDirection(bytes, received);
-        EXPECT_NEAR(received.vertical[0], sent.vertical[0], 0.01f) << c.elevation;
+        EXPECT_NEAR(received.sinPitch, sent.sinPitch, 0.01f) << c.elevation;
         // Near the vertical the six bits of the sine leave the cosine coarse.
-        EXPECT_NEAR(received.vertical[1], sent.vertical[1], 0.08f) << c.elevation;
-        EXPECT_NEAR(received.horizontal[1], sent.horizontal[1], 0.025f) << c.azimuth;
-        EXPECT_EQ(received.horizontal[0] < 0.0f, sent.horizontal[0] < 0.0f) << c.azimuth;
-        EXPECT_NEAR(std::hypot(received.horizontal[0], received.horizontal[1]), 1.0f, 1e-4f);
+        EXPECT_NEAR(received.cosPitch, sent.cosPitch, 0.08f) << c.elevation;
+        EXPECT_NEAR(received.cosYaw, sent.cosYaw, 0.025f) << c.azimuth;
+        EXPECT_EQ(received.sinYaw < 0.0f, sent.sinYaw < 0.0f) << c.azimuth;
+        EXPECT_NEAR(std::hypot(received.sinYaw, received.cosYaw), 1.0f, 1e-4f);
     }
 }
 

@@ -103,9 +103,9 @@ void DigestGun(DIGEST& d, const PLANES::PLNGUN& gun, const std::vector<std::uniq
         if (planes[i].get() == target)
             index = static_cast<int>(i);
     d.Value(index);
-    d.Value(gun.state);
-    d.Value(gun.horizontal[0]), d.Value(gun.horizontal[1]);
-    d.Value(gun.vertical[0]), d.Value(gun.vertical[1]);
+    d.Value(gun.flags);
+    d.Value(gun.sinYaw), d.Value(gun.cosYaw);
+    d.Value(gun.sinPitch), d.Value(gun.cosPitch);
     d.Value(gun.RoundsFired());
     d.Value(gun.Element().ammo);
 }

@@ -31,7 +31,7 @@ void SetPartMatrix(OBJECT& part, const MATRIX4& local) {
 }
 
 void GUNROTATEHORZCTRL::Turn(MATRIX4& r) const {
-    const float a = gun_->horizontal[0], b = gun_->horizontal[1];
+    const float a = gun_->sinYaw, b = gun_->cosYaw;
     const auto& m = base_.m;
     r.m[0][0] = m[0][0] * b + m[0][1] * a;
     r.m[0][1] = m[0][1] * b - m[0][0] * a;
@@ -40,7 +40,7 @@ void GUNROTATEHORZCTRL::Turn(MATRIX4& r) const {
 }
 
 void GUNROTATEVERTCTRL::Turn(MATRIX4& r) const {
-    const float s = gun_->vertical[0], c = gun_->vertical[1];
+    const float s = gun_->sinPitch, c = gun_->cosPitch;
     const auto& m = base_.m;
     r.m[1][1] = m[1][1] * c - m[1][2] * s;
     r.m[1][2] = m[1][2] * c + m[1][1] * s;

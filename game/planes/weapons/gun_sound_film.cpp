@@ -40,7 +40,7 @@ void GUNSOUNDFILMCTRL::AttachToGun(AI::GUNBASE& gun) {
     origin = gun.LocalPointToWorld(VECTOR3{0.0f, 0.0f, 0.0f});
 }
 
-void GUNSOUNDFILMCTRL::Release() {
+void GUNSOUNDFILMCTRL::Stop(AI::GUNBASE& /*gun*/) {
     if (source_ != nullptr)
         SOUND::DeleteSource(source_);
     delete this;
@@ -52,7 +52,7 @@ void GUNSOUNDFILMCTRL::OnSourceRemoved(SOUND::SOURCE* source) {
 }
 
 void GUNSOUNDFILMCTRL::PackDirection(const AI::GUNBASE& gun, std::uint8_t& elevation, std::uint8_t& azimuth) {
-    const float a = gun.horizontal[0], b = gun.horizontal[1], s = gun.vertical[0];
+    const float a = gun.sinYaw, b = gun.cosYaw, s = gun.sinPitch;
     // A sine outside -1..1 (or NaN) keeps to the six bits.
     const float size = std::isnan(s) ? 0.0f : std::min(std::fabs(s), 1.0f);
     int e = static_cast<int>(std::lround(size * 63.0f));
@@ -108,7 +108,7 @@ void GUNSOUNDFILMCTRL::Write(std::uint8_t siteCode, std::uint8_t code, const std
     film->RecordFilm(record);
 }
 
-void GUNSOUNDFILMCTRL::Update(AI::GUNBASE& gun) {
+void GUNSOUNDFILMCTRL::Regulate(AI::GUNBASE& gun) {
     const bool filmed = owner_ != nullptr && Film() != nullptr && owner_->GetFilmNumber() >= 0;
     std::uint8_t direction[2] = {0, 0};
     if (gun.Fires()) {

@@ -3,7 +3,7 @@
 // GUNSOUNDFILMCTRL: a gun's firing sound at its muzzle and its fire and aim
 // records in the film being recorded. Made once per gun by the unit
 // builders and registered as a regulator of the gun, which runs it every
-// tick; it ends through Release.
+// tick; it ends through Stop.
 //
 // Film records (little-endian; the owner is named by its 16-bit film number
 // for an anti-aircraft site, else by (gun index << 3 | film kind) and the
@@ -17,7 +17,7 @@
 // The direction is two bytes, E (elevation) and A (azimuth).
 //
 //     auto* sound = new GUNSOUNDFILMCTRL(definition.sound, 510, &unit, 1);
-//     gun.AddRegulator(sound);
+//     gun.AttachStepped(*sound);
 
 #include <cstdint>
 #include <functional>
@@ -39,7 +39,7 @@ struct GUN_VIEW_STATE {
 // Filled by the views; empty: no gun view.
 std::function<GUN_VIEW_STATE()>& GunViewState();
 
-class GUNSOUNDFILMCTRL : public REGULATOR<AI::GUNBASE>, public GAME::SOUND::OBJECT_OWN_ORG {
+class GUNSOUNDFILMCTRL : public AI::REGULATOR<AI::GUNBASE>, public GAME::SOUND::OBJECT_OWN_ORG {
 public:
     enum : std::uint8_t {
         kSiteFireBegins = 163,
@@ -65,9 +65,10 @@ public:
     GUNSOUNDFILMCTRL(int soundNumber, std::uint32_t minimumSoundTime, FILMED_OBJECT* owner, int continuous);
     ~GUNSOUNDFILMCTRL() override;
 
-    void Attach(AI::GUNBASE& gun) override { AttachToGun(gun); }
-    void Release() override;
-    void Update(AI::GUNBASE& gun) override;
+    void Start(AI::GUNBASE& gun) override { AttachToGun(gun); }
+    // The gun lets go: the source goes and the controller deletes itself.
+    void Stop(AI::GUNBASE& gun) override;
+    void Regulate(AI::GUNBASE& gun) override;
     // No source yet; the muzzle at the gun's zero point.
     void AttachToGun(AI::GUNBASE& gun);
 

@@ -15,7 +15,7 @@ int PLANE_FILM_OWNER::GetFilmNumber() const {
 }
 
 void AttachGunFilm(AI::GUNBASE& gun, PLANE_FILM_OWNER& owner) {
-    gun.AddRegulator(new GUNSOUNDFILMCTRL(-1, 0, &owner, 1));
+    gun.AttachStepped(*new GUNSOUNDFILMCTRL(-1, 0, &owner, 1));
 }
 
 }  // namespace PLANES

@@ -130,10 +130,10 @@ bool ReadGunnerPositions(const unsigned char* record, int size, std::vector<GUNN
 
 void PackGunDirection(const AI::GUNBASE& gun, std::uint8_t out[2]) {
     constexpr float kPi = 3.14159265f;
-    const float s = std::clamp(gun.vertical[0], -1.0f, 1.0f);
+    const float s = std::clamp(gun.sinPitch, -1.0f, 1.0f);
     out[0] = static_cast<std::uint8_t>(std::lround(std::fabs(s) * 63.0f) | (s < 0.0f ? 0x40 : 0) |
-                                       (gun.horizontal[0] < 0.0f ? 0x80 : 0));
-    const float c = std::clamp(gun.horizontal[1], -1.0f, 1.0f);
+                                       (gun.sinYaw < 0.0f ? 0x80 : 0));
+    const float c = std::clamp(gun.cosYaw, -1.0f, 1.0f);
     out[1] = static_cast<std::uint8_t>(static_cast<std::int8_t>(c * 127.0f / kPi));
 }
 
@@ -142,14 +142,14 @@ void UnpackGunDirection(const std::uint8_t in[2], AI::GUNBASE& gun) {
     float s = static_cast<float>(in[0] & 0x3F) / 63.0f;
     if ((in[0] & 0x40) != 0)
         s = -s;
-    gun.vertical[0] = s;
-    gun.vertical[1] = std::sqrt(std::max(0.0f, 1.0f - s * s));
+    gun.sinPitch = s;
+    gun.cosPitch = std::sqrt(std::max(0.0f, 1.0f - s * s));
     const float c = std::clamp(static_cast<float>(static_cast<std::int8_t>(in[1])) * kStep, -1.0f, 1.0f);
     float a = std::sqrt(std::max(0.0f, 1.0f - c * c));
     if ((in[0] & 0x80) != 0)
         a = -a;
-    gun.horizontal[0] = a;
-    gun.horizontal[1] = c;
+    gun.sinYaw = a;
+    gun.cosYaw = c;
 }
 
 int GunnerReadiness(const GUNNER_READINESS& r, bool overFixedGuns) {
@@ -178,18 +178,18 @@ int GunnerReadiness(const GUNNER_READINESS& r, bool overFixedGuns) {
 
 PLNGUN::PLNGUN(PLANE& plane, PLN_GUN& element, const GUNNER_POSITION& position)
     : plane_(plane), element_(element), position_(position) {
-    state = static_cast<std::int32_t>((position.skill & 7) << 3);
+    flags = static_cast<std::int32_t>((position.skill & 7) << 3);
     // The rest direction (model axes) as the start direction.
     const float* d = position_.rest;
     const float across = std::sqrt(d[0] * d[0] + d[1] * d[1]);
     if (across > 0.00001f) {
-        horizontal[0] = d[0] / across;
-        horizontal[1] = d[1] / across;
+        sinYaw = d[0] / across;
+        cosYaw = d[1] / across;
     }
     const float length = std::sqrt(across * across + d[2] * d[2]);
     if (length > 0.00001f) {
-        vertical[0] = d[2] / length;
-        vertical[1] = across / length;
+        sinPitch = d[2] / length;
+        cosPitch = across / length;
     }
 }
 
@@ -209,7 +209,7 @@ VECTOR3 PLNGUN::GetCarrierVelocity() const {
 }
 
 VECTOR3 PLNGUN::WorldDirection() const {
-    const VECTOR3 local{horizontal[0] * vertical[1], horizontal[1] * vertical[1], vertical[0]};
+    const VECTOR3 local{sinYaw * cosPitch, cosYaw * cosPitch, sinPitch};
     const VECTOR3 r = ModelRow(plane_, 0), f = ModelRow(plane_, 1), u = ModelRow(plane_, 2);
     return VECTOR3{local.x * r.x + local.y * f.x + local.z * u.x,
                    local.x * r.y + local.y * f.y + local.z * u.y,
@@ -227,7 +227,7 @@ GUNNER_POSITION PLNGUN::ComputerPilotPosition() {
 
 void PLNGUN::Tick(std::uint32_t now) {
     if (ownerDisabled_ || Unusable(element_)) {
-        state |= kDisabled;
+        flags |= kDisabled;
         return;
     }
     ApplyReadiness(now, GunnerReadiness(ReadinessOf(plane_, position_.skill), false));
@@ -235,10 +235,10 @@ void PLNGUN::Tick(std::uint32_t now) {
 
 void PLNGUN::ApplyReadiness(std::uint32_t now, int answer) {
     if (answer == kGunDisabled) {
-        state |= kDisabled;
+        flags |= kDisabled;
         return;
     }
-    state &= ~kDisabled;
+    flags &= ~kDisabled;
     if (answer > 0)
         Suspend(now, answer);
 }
@@ -248,23 +248,23 @@ void PLNGUN::OnOwnerEvent(int code, int argument) {
     switch (code) {
         case 0:
             ownerDisabled_ = true;
-            state |= kDisabled;
+            flags |= kDisabled;
             break;
         case 1:
             StopFire();
             ownerDisabled_ = true;
-            state |= kDisabled;
+            flags |= kDisabled;
             break;
         case 2:
             ownerDisabled_ = false;
-            state &= ~(kDisabled | kHeld);
+            flags &= ~(kDisabled | kStunned);
             break;
         case 5:
         case 6: {
             const std::int32_t hold = code == 5 ? kHoldOf5 : kHoldOf6;
-            state &= ~hold;
+            flags &= ~hold;
             if (argument != 0) {
-                state |= hold;
+                flags |= hold;
                 StopFire();
             }
             break;
@@ -275,26 +275,26 @@ void PLNGUN::OnOwnerEvent(int code, int argument) {
 }
 
 bool PLNGUN::CanAct(std::uint32_t now) const {
-    return (state & kDisabled) == 0 && static_cast<std::int32_t>(now - suspendedUntil_) >= 0;
+    return (flags & kDisabled) == 0 && static_cast<std::int32_t>(now - suspendedUntil_) >= 0;
 }
 
 void PLNGUN::Suspend(std::uint32_t now, int ms) {
     const std::uint32_t until = now + static_cast<std::uint32_t>(ms);
-    if ((state & kHeld) == 0 || static_cast<std::int32_t>(until - suspendedUntil_) > 0)
+    if ((flags & kStunned) == 0 || static_cast<std::int32_t>(until - suspendedUntil_) > 0)
         suspendedUntil_ = until;
-    state |= kHeld;
+    flags |= kStunned;
 }
 
 void PLNGUN::StopFire() {
     if (element_.firing != 0)
         element_.ReleaseTrigger();
     element_.firing = 0;
-    state &= ~kFiring;
+    flags &= ~kFired;
 }
 
 void PLNGUN::EndPauseBy(std::uint32_t now) {
-    if ((state & kHeld) != 0 && static_cast<std::int32_t>(now - suspendedUntil_) >= 0)
-        state &= ~kHeld;
+    if ((flags & kStunned) != 0 && static_cast<std::int32_t>(now - suspendedUntil_) >= 0)
+        flags &= ~kStunned;
 }
 
 VECTOR3 PLNGUN::AimDirection() const {
@@ -305,7 +305,7 @@ VECTOR3 PLNGUN::AimDirection() const {
 bool PLNGUN::FireElement(PLN_GUN& element, bool handFired, const VECTOR3& aim, bool& failed) {
     GUN_MANAGER& guns = plane_.Guns();
     // A single gun sounds from the first try; a gun of several once it fired.
-    if (!soundAfterFire_ && (state & kHeld) == 0)
+    if (!soundAfterFire_ && (flags & kStunned) == 0)
         guns.gunSoundBits |= SoundBitOf(element);
     if (element.firing == 0)
         element.PressTrigger();
@@ -313,9 +313,9 @@ bool PLNGUN::FireElement(PLN_GUN& element, bool handFired, const VECTOR3& aim, b
     int rounds = 0;
     failed = false;
     if (element.FireStep(rounds_, &rounds, false, &aim) && rounds > 0) {
-        if (soundAfterFire_ && (state & kHeld) == 0)
+        if (soundAfterFire_ && (flags & kStunned) == 0)
             guns.gunSoundBits |= SoundBitOf(element);
-        state |= kFiring;
+        flags |= kFired;
         if (element.gunByte >= 1 && element.gunByte <= 32)
             guns.firedGunMask |= 1u << (element.gunByte - 1);
         roundsFired_ += rounds;
@@ -336,7 +336,7 @@ bool PLNGUN::FireElement(PLN_GUN& element, bool handFired, const VECTOR3& aim, b
 }
 
 bool PLNGUN::Fire(std::uint32_t now, bool handFired) {
-    if (!handFired && (state & kHoldFire) != 0)
+    if (!handFired && (flags & kHoldFire) != 0)
         return true;
     EndPauseBy(now);
     bool failed = false;
@@ -357,14 +357,14 @@ PLNMULTIGUN::PLNMULTIGUN(PLANE& plane, std::vector<PLN_GUN*> elements, const GUN
 // No test of the first element alone: the others may still fire.
 void PLNMULTIGUN::Tick(std::uint32_t now) {
     if (ownerDisabled_) {
-        state |= kDisabled;
+        flags |= kDisabled;
         return;
     }
     ApplyReadiness(now, GunnerReadiness(ReadinessOf(Plane(), Position().skill), true));
 }
 
 bool PLNMULTIGUN::Fire(std::uint32_t now, bool handFired) {
-    if (!handFired && (state & kHoldFire) != 0)
+    if (!handFired && (flags & kHoldFire) != 0)
         return true;
     EndPauseBy(now);
     const VECTOR3 aim = AimDirection();
@@ -391,12 +391,10 @@ void PLNMULTIGUN::StopFire() {
             element->ReleaseTrigger();
         element->firing = 0;
     }
-    state &= ~kFiring;
+    flags &= ~kFired;
 }
 
-void PLNGUNNER::Attach(AI::GUNBASE&) {}
-
-void PLNGUNNER::Release() {
+void PLNGUNNER::Stop(AI::GUNBASE&) {
     delete this;
 }
 
@@ -448,15 +446,15 @@ bool PLNGUNNER::AimAt(PLNGUN& gun, const PLANE& target) {
         (limits.elevationLimited && (elevation < limits.elevation[0] || elevation > limits.elevation[1])))
         return false;
     if (across > 0.00001f) {
-        gun.horizontal[0] = lx / across;
-        gun.horizontal[1] = ly / across;
+        gun.sinYaw = lx / across;
+        gun.cosYaw = ly / across;
     }
-    gun.vertical[0] = lz / length;
-    gun.vertical[1] = across / length;
+    gun.sinPitch = lz / length;
+    gun.cosPitch = across / length;
     return true;
 }
 
-void PLNGUNNER::Update(AI::GUNBASE& base) {
+void PLNGUNNER::Regulate(AI::GUNBASE& base) {
     auto& gun = static_cast<PLNGUN&>(base);
     const std::uint32_t now = PlaneWorld().GameTime();
     target_ = gun.CanAct(now) ? FindTarget(gun) : nullptr;
@@ -464,7 +462,7 @@ void PLNGUNNER::Update(AI::GUNBASE& base) {
         gun.Fire(now, false);
         return;
     }
-    if ((gun.state & AI::GUNBASE::kFiring) != 0)
+    if ((gun.flags & AI::GUNBASE::kFired) != 0)
         gun.StopFire();
 }
 
@@ -502,7 +500,7 @@ void PLANE_GUNNERS::Build(PLANE& plane, const std::vector<GUNNER_POSITION>& posi
     for (std::size_t n = 0; n < elements.size(); ++n) {
         const GUNNER_POSITION position = n < positions.size() ? positions[n] : GUNNER_POSITION{};
         guns_.push_back(std::make_unique<PLNGUN>(plane, *elements[n], position));
-        guns_.back()->AddRegulator(new PLNGUNNER());
+        guns_.back()->AttachStepped(*new PLNGUNNER());
         AttachGunFilm(*guns_.back(), filmOwner_);
         ApplyOwnerState(*guns_.back());
     }
@@ -524,7 +522,7 @@ void PLANE_GUNNERS::BuildPilotGun(PLANE& plane) {
         for (int i = 0; i < manager.FixedCount(); ++i) elements.push_back(&manager.FixedGun(i));
         pilotGun_ = std::make_unique<PLNMULTIGUN>(plane, std::move(elements), limits);
     }
-    pilotGun_->AddRegulator(new PLNGUNNER());
+    pilotGun_->AttachStepped(*new PLNGUNNER());
     ApplyOwnerState(*pilotGun_);
 }
 
@@ -562,11 +560,11 @@ void PLANE_GUNNERS::Step(std::uint32_t now) {
         const GUN_MANAGER& manager = gun.Plane().Guns();
         if (manager.HandFiring() && manager.HandFiredGun() == static_cast<int>(i))
             continue;
-        gun.UpdateRegulators();
+        gun.StepRegulators();
     }
     if (pilotGun_ != nullptr) {
         pilotGun_->Tick(now);
-        pilotGun_->UpdateRegulators();
+        pilotGun_->StepRegulators();
     }
 }
 

@@ -86,8 +86,7 @@ class PLNGUNNER;
 // A computer gun on one flight-model gun element.
 class PLNGUN : public AI::GUNBASE {
 public:
-    static constexpr std::int32_t kDisabled = 2;
-    static constexpr std::int32_t kHoldFire = 0x4000 | 0x8000;
+    static constexpr std::int32_t kHoldFire = kSuppress4000 | kSuppress8000;
 
     PLNGUN(PLANE& plane, PLN_GUN& element, const GUNNER_POSITION& position);
     // The limits a computer pilot aims its fixed guns within: 2.5 degrees
@@ -96,6 +95,10 @@ public:
 
     VECTOR3 LocalPointToWorld(const VECTOR3& point) const override;
     VECTOR3 GetCarrierVelocity() const override;
+    // The plane's rounds leave through its flight-model gun elements
+    // (Fire(now, handFired)), never through the gun base's own fire.
+    void CreateRound(const VECTOR3&, const VECTOR3&, const VECTOR3&, float) override {}
+    using AI::GUNBASE::Fire;
     // The gun's direction (horizontal and vertical parts) in world axes.
     VECTOR3 WorldDirection() const;
 
@@ -148,6 +151,7 @@ public:
     PLNMULTIGUN(PLANE& plane, std::vector<PLN_GUN*> elements, const GUNNER_POSITION& position);
 
     void Tick(std::uint32_t now) override;
+    using PLNGUN::Fire;
     bool Fire(std::uint32_t now, bool handFired) override;
     void StopFire() override;
 
@@ -158,13 +162,13 @@ private:
 };
 
 // The computer gunner of one gun: target search, lead and fire.
-class PLNGUNNER : public ::REGULATOR<AI::GUNBASE> {
+class PLNGUNNER : public AI::REGULATOR<AI::GUNBASE> {
 public:
     static constexpr float kSearchBox = 850.0f;
 
-    void Attach(AI::GUNBASE& gun) override;
-    void Release() override;
-    void Update(AI::GUNBASE& gun) override;
+    // The gun lets go of its gunner: it deletes itself.
+    void Stop(AI::GUNBASE& gun) override;
+    void Regulate(AI::GUNBASE& gun) override;
 
     const PLANE* Target() const { return target_; }
 

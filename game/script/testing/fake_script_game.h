@@ -1,6 +1,6 @@
 #pragma once
 
-// A recording SCRIPT_GAME for tests: a few units by handle (a removed unit's
+// A recording SCRIPT_GAME and SCRIPT_TASKS for tests: a few units by handle (a removed unit's
 // handle finds nothing), a session switch, and every call the hosts made.
 
 #include <map>
@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "script/script_game.h"
+#include "script/script_tasks.h"
 
 namespace SCRIPT_TEST {
 
-class FAKE_SCRIPT_GAME : public SCRIPT_GAME {
+class FAKE_SCRIPT_GAME : public SCRIPT_GAME, public SCRIPT_TASKS {
 public:
     struct UNIT {
         std::string name;
@@ -33,6 +34,7 @@ public:
         return kind;
     }
     int TaskKind(std::uint32_t unit, bool) override { return units[unit].task; }
+    std::uint32_t TaskTarget(std::uint32_t) override { return 0; }
     bool UnitPlace(std::uint32_t unit, SCRIPT_UNIT_PLACE& place) override {
         place = units[unit].place;
         return true;

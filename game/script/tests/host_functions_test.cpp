@@ -33,11 +33,13 @@ protected:
         SCRIPT::SharedRandom().Reset();
         GAME::Install<SCRIPT_MISSION>(mission);
         GAME::Install<SCRIPT_GAME>(game);
+        GAME::Install<SCRIPT_TASKS>(game);
         service.OnMissionConstructed();
         SCRIPT::RegisterHostFunction(39, 2, &Record);
     }
     void TearDown() override {
         service.OnMissionDestroyed(true);
+        GAME::Remove<SCRIPT_TASKS>();
         GAME::Remove<SCRIPT_GAME>();
         GAME::Remove<SCRIPT_MISSION>();
     }

@@ -21,6 +21,7 @@
 #include "base/packed_positions.h"
 #include "film/film_plane_track.h"
 #include "film/record_stream.h"
+#include "probe_lines.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
@@ -36,12 +37,7 @@ constexpr const char* kFlight =
 constexpr const char* kFilmKeys =
     "10 key 64\n11 keyup 64\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n";
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using APP_TEST::ReadFile;
 
 // The numbers of a probe line's array field.
 bool ArrayField(const std::string& line, const std::string& name, POINT& out) {

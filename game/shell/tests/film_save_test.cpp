@@ -1,4 +1,5 @@
 #include "film/film_save.h"
+#include "probe_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,7 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using APP_TEST::ReadFile;
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

@@ -14,18 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "probe_lines.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using APP_TEST::ReadFile;
 
 // The probe's one line of the kind at the frame (empty when there is none).
 std::string LineOf(const std::string& probe, int frame, const std::string& kind,

@@ -90,6 +90,7 @@
 #include "screen2d/application_state.h"
 #include "script/script_game.h"
 #include "script/script_mission.h"
+#include "script/script_tasks.h"
 #include "shell/composition_root.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
@@ -228,6 +229,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PHYSICS_OPTIONS::kInterfaceName, PHYSICS_OPTIONS::kInterfaceVersion},
         {SCRIPT_MISSION::kInterfaceName, SCRIPT_MISSION::kInterfaceVersion},
         {SCRIPT_GAME::kInterfaceName, SCRIPT_GAME::kInterfaceVersion},
+        {SCRIPT_TASKS::kInterfaceName, SCRIPT_TASKS::kInterfaceVersion},
         {CONNECTION_WAIT::kInterfaceName, CONNECTION_WAIT::kInterfaceVersion},
         {MISSION_EXIT::kInterfaceName, MISSION_EXIT::kInterfaceVersion},
         {SERVER_TEXT_LOG::kInterfaceName, SERVER_TEXT_LOG::kInterfaceVersion},

@@ -1,6 +1,7 @@
 #include "world/terrain_world/anti_aircraft_site.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/events/game_clock.h"
 #include "scene/objects/scene_object.h"
@@ -25,6 +26,19 @@ AA_SITE_SERVICES& AA_SITE_SERVICES::Current() {
 
 void AA_SITE_SERVICES::SetCurrent(AA_SITE_SERVICES* services) {
     Installed() = services;
+}
+
+static AA_SITE_CREWS*& InstalledCrews() {
+    static AA_SITE_CREWS* crews = nullptr;
+    return crews;
+}
+
+AA_SITE_CREWS* AA_SITE_CREWS::Current() {
+    return InstalledCrews();
+}
+
+void AA_SITE_CREWS::SetCurrent(AA_SITE_CREWS* crews) {
+    InstalledCrews() = crews;
 }
 
 ADDITIVE_RING::ADDITIVE_RING() {
@@ -53,7 +67,15 @@ ANTIAIRCRAFT::ANTIAIRCRAFT(int number, const TRN_OBJECT_RECORD& record, const TR
     : TRN_OBJECT(number, record, type, scene),
       gun_(AA::GunRecord(type.antiAircraft)),
       gunner_(AA::GunnerRecord(type.antiAircraft)),
-      shots_(*gun_) {}
+      shots_(*gun_) {
+    if (AA_SITE_CREWS* crews = AA_SITE_CREWS::Current())
+        crews->SiteMade(*this);
+}
+
+ANTIAIRCRAFT::~ANTIAIRCRAFT() {
+    if (AA_SITE_CREWS* crews = AA_SITE_CREWS::Current())
+        crews->SiteGone(*this);
+}
 
 int ANTIAIRCRAFT::Kind() const {
     return Type().antiAircraft;
@@ -91,6 +113,7 @@ void ANTIAIRCRAFT::PauseFor(std::int32_t ms) {
 void ANTIAIRCRAFT::FireShot(const VECTOR3& muzzle, const VECTOR3& velocity, const VECTOR3& direction,
                             float fuseTime) {
     const AA::SHOT shot = shots_.Fire(fuseTime);
+    ++shellsFired_;
     AA_SITE_SERVICES::Current().FireShell(*this, muzzle, velocity, direction, shot);
     if (shot.pauseMs != 0)
         PauseFor(shot.pauseMs);
@@ -118,6 +141,14 @@ void ANTIAIRCRAFT::SetAim(float turnSin, float turnCos, float elevationSin, floa
     elevation_[0] = elevationSin, elevation_[1] = elevationCos;
 }
 
+float ANTIAIRCRAFT::TurnAngle() const {
+    return std::atan2(turn_[0], turn_[1]);
+}
+
+float ANTIAIRCRAFT::ElevationAngle() const {
+    return std::atan2(elevation_[0], elevation_[1]);
+}
+
 VECTOR3 ANTIAIRCRAFT::ToWorld(const VECTOR3& d) const {
     const OBJECT* model = Model();
     if (model == nullptr)
@@ -126,6 +157,16 @@ VECTOR3 ANTIAIRCRAFT::ToWorld(const VECTOR3& d) const {
     return VECTOR3{d.x * m.m[0][0] + d.y * m.m[1][0] + d.z * m.m[2][0],
                    d.x * m.m[0][1] + d.y * m.m[1][1] + d.z * m.m[2][1],
                    d.x * m.m[0][2] + d.y * m.m[1][2] + d.z * m.m[2][2]};
+}
+
+VECTOR3 ANTIAIRCRAFT::DirectionFromWorld(const VECTOR3& d) const {
+    const OBJECT* model = Model();
+    if (model == nullptr)
+        return d;
+    const MATRIX4& m = model->localMatrix;
+    return VECTOR3{d.x * m.m[0][0] + d.y * m.m[0][1] + d.z * m.m[0][2],
+                   d.x * m.m[1][0] + d.y * m.m[1][1] + d.z * m.m[1][2],
+                   d.x * m.m[2][0] + d.y * m.m[2][1] + d.z * m.m[2][2]};
 }
 
 AA::AIM_FRAME ANTIAIRCRAFT::AimingFrame() const {

@@ -7,7 +7,8 @@
 // and on again when it is restored, the flak gunner's salvo timer and the
 // aiming frame of the gun's turn and elevation, and the gunner's search of
 // the enemy's ground targets. The shells leave through
-// AA_SITE_SERVICES (the mission's projectiles live above the world).
+// AA_SITE_SERVICES (the mission's projectiles live above the world); the
+// gun's crew is made for each site by AA_SITE_CREWS (the computer units).
 
 #include <cstdint>
 
@@ -30,6 +31,19 @@ public:
     static void SetCurrent(AA_SITE_SERVICES* services);
 };
 
+// Who crews the sites (the computer units above the world): told of every
+// site made and of every site going, in its constructor and destructor.
+class AA_SITE_CREWS {
+public:
+    virtual ~AA_SITE_CREWS() = default;
+    virtual void SiteMade(ANTIAIRCRAFT& site) = 0;
+    virtual void SiteGone(ANTIAIRCRAFT& site) = 0;
+
+    // The installed crews; null when none.
+    static AA_SITE_CREWS* Current();
+    static void SetCurrent(AA_SITE_CREWS* crews);
+};
+
 // The 32-word additive ring of the sites: the position advances by 7
 // modulo 32; each output is the previous one plus the ring word, stored back.
 class ADDITIVE_RING {
@@ -48,6 +62,10 @@ class ANTIAIRCRAFT : public TRN_OBJECT {
 public:
     // The type's kind must have a gun record (AA::GunRecord).
     ANTIAIRCRAFT(int number, const TRN_OBJECT_RECORD& record, const TRN_OBJECT_TYPE& type, TRN_SCENE* scene);
+    ANTIAIRCRAFT(const ANTIAIRCRAFT&) = delete;
+    ANTIAIRCRAFT& operator=(const ANTIAIRCRAFT&) = delete;
+    // The crews let go of the site.
+    ~ANTIAIRCRAFT() override;
 
     int Kind() const;
     const AA::GUN_RECORD& Gun() const { return *gun_; }
@@ -77,6 +95,11 @@ public:
     }
     std::uint32_t PausedUntil() const { return pausedUntil_; }
     const AA::SHOT_SEQUENCE& Shots() const { return shots_; }
+    // Every shell the site fired.
+    std::uint32_t ShellsFired() const { return shellsFired_; }
+    // The gun's turn and elevation, in radians.
+    float TurnAngle() const;
+    float ElevationAngle() const;
     AA::FLAK_SALVO_TIMER& Salvos() { return salvos_; }
 
     // The gun's turn and elevation as sine and cosine pairs (0 at start).
@@ -84,6 +107,10 @@ public:
     // Rows x, y, z of the gun's forward and up turned into world space, and
     // the site's position as the pivot.
     AA::AIM_FRAME AimingFrame() const;
+    // A direction of the site's model space in world space and back (the
+    // model's rotation; unchanged without a model).
+    VECTOR3 DirectionToWorld(const VECTOR3& direction) const { return ToWorld(direction); }
+    VECTOR3 DirectionFromWorld(const VECTOR3& direction) const;
 
     static constexpr int kFilmKind = 5;
 
@@ -97,6 +124,7 @@ private:
     AA::FLAK_SALVO_TIMER salvos_;
     bool gunOn_ = true;
     std::uint32_t pausedUntil_ = 0;
+    std::uint32_t shellsFired_ = 0;
     float turn_[2] = {0, 1};
     float elevation_[2] = {0, 1};
 };

@@ -551,6 +551,28 @@ TEST_F(GroundObject, SiteFiresTracersAndPausesAfterItsClip) {
     }
 }
 
+// The crews hear of every site made and gone.
+TEST_F(GroundObject, SiteCrewsHearOfSitesMadeAndGone) {
+    struct CREWS : AA_SITE_CREWS {
+        void SiteMade(ANTIAIRCRAFT& site) override { made.push_back(&site); }
+        void SiteGone(ANTIAIRCRAFT& site) override { gone.push_back(&site); }
+        std::vector<ANTIAIRCRAFT*> made, gone;
+    } crews;
+    AA_SITE_CREWS::SetCurrent(&crews);
+    TRN_OBJECT_TYPE type = Type(0, 10);
+    type.antiAircraft = 1;
+    const ANTIAIRCRAFT* at = nullptr;
+    {
+        ANTIAIRCRAFT site(1, record, type, scene.get());
+        at = &site;
+        EXPECT_EQ(crews.made, (std::vector<ANTIAIRCRAFT*>{&site}));
+        EXPECT_TRUE(crews.gone.empty());
+    }
+    ASSERT_EQ(crews.gone.size(), 1u);
+    EXPECT_EQ(crews.gone[0], at);
+    AA_SITE_CREWS::SetCurrent(nullptr);
+}
+
 // A site's gun goes off with it and back with it; a new side pauses it
 // 500 to 1523 ms; with InvincibleAA it takes no damage.
 TEST_F(GroundObject, SiteGunFollowsTheSitesState) {
