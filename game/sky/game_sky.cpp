@@ -4,6 +4,7 @@
 #include "core/base/debug_log.h"
 #include "net/network_client.h"
 #include "sky/sky_colours.h"
+#include "sky/weather.h"
 #include "world/defs/game_def.h"
 
 namespace SKY {
@@ -48,9 +49,13 @@ void GAME_WORLD_CLOCK::SetSky(double latitude, double longitude, const WORLD_CLO
     const GAME_DEF* definition = CurrentGameDef();
     observer.timeZone = definition != nullptr ? definition->timeZone : 0;
     sky_->Update(observer);
-    float toSun[3];
-    ASTROLOGY::HorizontalDirection(sky_->Sun(), toSun);
-    UpdateSkyColors(VECTOR3{toSun[0], toSun[1], toSun[2]}, now.hour);
+    // The sun refreshes first: it sets the horizon the moon is seen against
+    // and the light colours.
+    SKY_VIEW view;
+    view.cloudsType = WorldWeather().CloudsType();
+    view.hour = now.hour;
+    sun_.Refresh(sky_->Sun(), view);
+    moon_.Refresh(sky_->Moon(), view);
     SkyShown() = true;
 }
 
@@ -84,10 +89,14 @@ void GAME_WORLD_SKY::WorldMade() {
     const GAME_DEF* definition = CurrentGameDef();
     CreateSkyColorVariables(definition != nullptr && definition->rain != 0 &&
                             definition->cloudsType == kLayeredClouds);
+    if (worlds_++ == 0)
+        WorldWeather().Create(CurrentWeatherDefinition());
 }
 
 void GAME_WORLD_SKY::WorldGone() {
     DestroySkyColorVariables();
+    if (worlds_ > 0 && --worlds_ == 0)
+        WorldWeather().Destroy();
 }
 
 const WIND& GAME_WORLD_WEATHER::Current() {
@@ -125,6 +134,18 @@ void GAME_WORLD_WEATHER::SetWindClock(std::uint32_t clockMs) {
     wind_->Update(clockMs);
     DebugLogPrintf(nullptr, "Wind clock at %u: wind (%g, %g)\n", clockMs,
                    static_cast<double>(wind_->vector[0]), static_cast<double>(wind_->vector[1]));
+}
+
+bool GAME_WORLD_WEATHER::InClouds(const VECTOR3& point) {
+    return WorldWeather().IsPointInCloud(point) != 0;
+}
+
+float GAME_WORLD_WEATHER::ViewRangeFactor() {
+    if (WorldWeather().Built())
+        return WorldWeather().ViewDistanceFactor();
+    WORLD_WEATHER_STATE planned;
+    planned.Create(CurrentWeatherDefinition());
+    return planned.ViewDistanceFactor();
 }
 
 }  // namespace SKY

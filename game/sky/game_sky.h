@@ -12,6 +12,7 @@
 #include "core/text/strings.h"
 #include "mission/mission_world_time.h"
 #include "sky/proto_sky.h"
+#include "sky/sky_objects.h"
 #include "sky/wind.h"
 #include "sky/world_time.h"
 #include "world/world_sky.h"
@@ -31,9 +32,14 @@ public:
     // Null until the first sky record.
     const ASTROLOGY::PROTO_SKY* Sky() const { return sky_.get(); }
 
+    const VEX_SUN& SunObject() const { return sun_; }
+    const VEX_MOON& MoonObject() const { return moon_; }
+
 private:
     WORLD_TIME time_;
     std::unique_ptr<ASTROLOGY::PROTO_SKY> sky_;
+    VEX_SUN sun_;
+    VEX_MOON moon_;
 };
 
 class GAME_WORLD_SKY : public WORLD_SKY {
@@ -46,8 +52,13 @@ public:
     void Tint(float rgba[4]) override;
     void DrawSunGlare(const MATRIX4&) override {}
     void DrawRain(const MATRIX4&) override {}
+    // The first world made builds the weather of the current definition,
+    // the last one gone takes it down.
     void WorldMade() override;
     void WorldGone() override;
+
+private:
+    int worlds_ = 0;
 };
 
 class GAME_WORLD_WEATHER : public WORLD_WEATHER {
@@ -56,6 +67,10 @@ public:
     float WindStrengthLimit() override;
     VECTOR3 WindAt(const VECTOR3& point) override;
     void SetWindClock(std::uint32_t clockMs) override;
+    bool InClouds(const VECTOR3& point) override;
+    // The built weather's factor; before a world is made, the one its
+    // definition will give.
+    float ViewRangeFactor() override;
 
     // The wind of the current definition (a calm one without).
     const WIND& Current();
