@@ -19,12 +19,26 @@ bool SessionConnected() {
     return client != nullptr && client->GameClientExists();
 }
 
+const ASTROLOGY::PROTO_SKY*& CurrentSky() {
+    static const ASTROLOGY::PROTO_SKY* sky = nullptr;
+    return sky;
+}
+
 bool& SkyShown() {
     static bool shown = false;
     return shown;
 }
 
 }  // namespace
+
+const ASTROLOGY::PROTO_SKY* const* ProgramSky() {
+    return &CurrentSky();
+}
+
+GAME_WORLD_CLOCK::~GAME_WORLD_CLOCK() {
+    if (CurrentSky() == sky_.get())
+        CurrentSky() = nullptr;
+}
 
 void GAME_WORLD_CLOCK::Init(const WORLD_CLOCK_START& s) {
     time_.Init(s.year, s.month, s.day, s.hour, s.minute, s.timeSpeed, s.nightSpeed, s.startTick);
@@ -49,6 +63,7 @@ void GAME_WORLD_CLOCK::SetSky(double latitude, double longitude, const WORLD_CLO
     const GAME_DEF* definition = CurrentGameDef();
     observer.timeZone = definition != nullptr ? definition->timeZone : 0;
     sky_->Update(observer);
+    CurrentSky() = sky_.get();
     // The sun refreshes first: it sets the horizon the moon is seen against
     // and the light colours.
     SKY_VIEW view;
@@ -91,6 +106,33 @@ void GAME_WORLD_SKY::WorldMade() {
                             definition->cloudsType == kLayeredClouds);
     if (worlds_++ == 0)
         WorldWeather().Create(CurrentWeatherDefinition());
+}
+
+void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
+    if (weatherScene_ != nullptr || worlds_ != 1)
+        return;
+    weatherScene_ = &scene;
+    stars_ = std::make_unique<STAR_SKY>(ProgramSky());
+    scene.AddCamDependedPart(stars_.get());
+    const WORLD_WEATHER_STATE& weather = WorldWeather();
+    if (weather.CloudsType() == kLayeredClouds) {
+        layered_ =
+            std::make_unique<VEX_LAYERED_CLOUDS_CONTROLLER>(weather.LowerHeight(), weather.UpperHeight());
+        scene.AddCamDependedPart(layered_.get());
+    }
+}
+
+void GAME_WORLD_SKY::SceneGone(SCENE& scene) {
+    if (&scene != weatherScene_)
+        return;
+    if (layered_) {
+        layered_->Leave(scene);
+        scene.RemoveCamDependedPart(layered_.get());
+        layered_.reset();
+    }
+    scene.RemoveCamDependedPart(stars_.get());
+    stars_.reset();
+    weatherScene_ = nullptr;
 }
 
 void GAME_WORLD_SKY::WorldGone() {

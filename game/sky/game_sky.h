@@ -11,8 +11,10 @@
 
 #include "core/text/strings.h"
 #include "mission/mission_world_time.h"
+#include "sky/layered_clouds.h"
 #include "sky/proto_sky.h"
 #include "sky/sky_objects.h"
+#include "sky/star_sky.h"
 #include "sky/wind.h"
 #include "sky/world_time.h"
 #include "world/world_sky.h"
@@ -22,6 +24,10 @@ namespace SKY {
 
 class GAME_WORLD_CLOCK : public WORLD_CLOCK {
 public:
+    GAME_WORLD_CLOCK() = default;
+    ~GAME_WORLD_CLOCK() override;
+    GAME_WORLD_CLOCK(const GAME_WORLD_CLOCK&) = delete;
+    GAME_WORLD_CLOCK& operator=(const GAME_WORLD_CLOCK&) = delete;
     void Init(const WORLD_CLOCK_START& start) override;
     WORLD_CLOCK_NOW Update(std::uint32_t calendarSecond) override;
     // Computes the sky for the place and time (the definition's time zone)
@@ -42,6 +48,9 @@ private:
     VEX_MOON moon_;
 };
 
+// The sky the clock's last sky record computed (null before the first).
+const ASTROLOGY::PROTO_SKY* const* ProgramSky();
+
 class GAME_WORLD_SKY : public WORLD_SKY {
 public:
     // The colour variables refuse changes while a network session runs.
@@ -56,9 +65,15 @@ public:
     // the last one gone takes it down.
     void WorldMade() override;
     void WorldGone() override;
+    // The first world's scene gets the weather's camera-following parts.
+    void SceneMade(SCENE& scene) override;
+    void SceneGone(SCENE& scene) override;
 
 private:
     int worlds_ = 0;
+    SCENE* weatherScene_ = nullptr;
+    std::unique_ptr<STAR_SKY> stars_;
+    std::unique_ptr<VEX_LAYERED_CLOUDS_CONTROLLER> layered_;
 };
 
 class GAME_WORLD_WEATHER : public WORLD_WEATHER {
