@@ -213,6 +213,9 @@ void VEX_LAYERED_CLOUDS_CONTROLLER::OnCamera(SCENE& scene, const MATRIX4& camera
     }
     const CAM_PARAMS* parameters = scene.GetProjectionParameters();
     const float v = parameters != nullptr ? parameters->farDistance : 4000.0f;
+    int shown = 0;
+    for (int i = 0; i < kLayers; ++i) shown |= nodes_[i] != nullptr ? 1 << i : 0;
+    SkyFrameReport().layersShown = shown;
     for (int i = 0; i < kLayers; ++i)
         if (layers_[i])
             layers_[i]->SetLocalMatrix(LayerMatrix(static_cast<CLOUD_LAYER>(i), v, x, y, lower_, upper_));
@@ -220,6 +223,7 @@ void VEX_LAYERED_CLOUDS_CONTROLLER::OnCamera(SCENE& scene, const MATRIX4& camera
 
 void VEX_LAYERED_CLOUDS_CONTROLLER::Leave(SCENE& scene) {
     for (int i = 0; i < kLayers; ++i) Put(scene, static_cast<CLOUD_LAYER>(i), false);
+    SkyFrameReport().layersShown = 0;
 }
 
 }  // namespace SKY

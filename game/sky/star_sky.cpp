@@ -6,6 +6,7 @@
 #include "render/frontend/render_frontend.h"
 #include "scene/view/camera.h"
 #include "sky/sky_colours.h"
+#include "sky/weather.h"
 
 namespace SKY {
 
@@ -97,6 +98,7 @@ void STAR_SKY::OnCamera(SCENE& scene, const MATRIX4& camera) {
         vertices_.Resize(6 * (source_.faces.Count() / 2));
         vertices_.Resize(StarVertices(source_, vertices_.begin(), vertices_.Count()));
     }
+    SkyFrameReport().starsDrawn = vertices_.Count() / 6;
     if (vertices_.Count() > 0)
         Draw(scene, camera);
 }

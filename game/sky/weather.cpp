@@ -78,6 +78,7 @@ void WORLD_WEATHER_STATE::Create(const WEATHER_DEFINITION& definition) {
 }
 
 void WORLD_WEATHER_STATE::Destroy() {
+    SkyFrameReport() = SKY_FRAME_REPORT{};
     particleClouds_ = layeredClouds_ = false;
     cloudsType_ = kNoClouds;
     immersion_ = CLOUD_IMMERSION{};
@@ -92,6 +93,11 @@ int WORLD_WEATHER_STATE::IsPointInCloud(const VECTOR3&) const {
 void WORLD_WEATHER_STATE::FollowCamera(float height) {
     if (layeredClouds_)
         immersion_ = LayeredImmersion(height, lower_, upper_);
+}
+
+SKY_FRAME_REPORT& SkyFrameReport() {
+    static SKY_FRAME_REPORT report;
+    return report;
 }
 
 WORLD_WEATHER_STATE& WorldWeather() {

@@ -62,4 +62,11 @@ private:
 // The program's one weather.
 WORLD_WEATHER_STATE& WorldWeather();
 
+// What the sky's parts drew in the last frame (for the state probe).
+struct SKY_FRAME_REPORT {
+    int starsDrawn = 0;
+    int layersShown = 0;  // bit per CLOUD_LAYER in the scene: 1 Up, 2 Down, 4 Side
+};
+SKY_FRAME_REPORT& SkyFrameReport();
+
 }  // namespace SKY
