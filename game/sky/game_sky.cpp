@@ -3,6 +3,7 @@
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "net/network_client.h"
+#include "sky/cloud_hash.h"
 #include "sky/sky_colours.h"
 #include "sky/weather.h"
 #include "world/defs/game_def.h"
@@ -11,7 +12,9 @@ namespace SKY {
 
 namespace {
 
-constexpr int kLayeredClouds = 2;
+constexpr int kParticleCloudType = 1, kLayeredClouds = 2;
+// Any non-zero value switches the particle clouds' controller on.
+constexpr std::int32_t kParticleCloudsOn = 2;
 
 bool SessionConnected() {
     // Tools and tests run the sky without a network client: never connected.
@@ -119,6 +122,17 @@ void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
         layered_ =
             std::make_unique<VEX_LAYERED_CLOUDS_CONTROLLER>(weather.LowerHeight(), weather.UpperHeight());
         scene.AddCamDependedPart(layered_.get());
+    } else if (weather.CloudsType() == kParticleCloudType) {
+        const GAME_DEF* definition = CurrentGameDef();
+        const std::unique_ptr<WIND> wind =
+            definition != nullptr
+                ? CreateCurrentWind(definition->windName.c_str(), definition->windParam.c_str())
+                : std::make_unique<CONSTANT_WIND>();
+        particles_ = std::make_unique<VEX_WEATHER_CONTROLLER>(
+            CLOUD_PARAMETERS{kParticleCloudsOn, weather.Density(), kCloudSeed}, weather.LowerHeight(),
+            weather.UpperHeight(), *wind);
+        scene.AddCamDependedPart(particles_.get());
+        WorldWeather().SetParticleClouds(particles_.get());
     }
 }
 
@@ -129,6 +143,11 @@ void GAME_WORLD_SKY::SceneGone(SCENE& scene) {
         layered_->Leave(scene);
         scene.RemoveCamDependedPart(layered_.get());
         layered_.reset();
+    }
+    if (particles_) {
+        WorldWeather().SetParticleClouds(nullptr);
+        scene.RemoveCamDependedPart(particles_.get());
+        particles_.reset();
     }
     scene.RemoveCamDependedPart(stars_.get());
     stars_.reset();

@@ -15,6 +15,7 @@
 #include "sky/proto_sky.h"
 #include "sky/sky_objects.h"
 #include "sky/star_sky.h"
+#include "sky/weather_controller.h"
 #include "sky/wind.h"
 #include "sky/world_time.h"
 #include "world/world_sky.h"
@@ -74,6 +75,7 @@ private:
     SCENE* weatherScene_ = nullptr;
     std::unique_ptr<STAR_SKY> stars_;
     std::unique_ptr<VEX_LAYERED_CLOUDS_CONTROLLER> layered_;
+    std::unique_ptr<VEX_WEATHER_CONTROLLER> particles_;
 };
 
 class GAME_WORLD_WEATHER : public WORLD_WEATHER {

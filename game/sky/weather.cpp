@@ -4,6 +4,7 @@
 
 #include "core/base/debug_log.h"
 #include "files/fatal_report.h"
+#include "sky/weather_controller.h"
 #include "world/defs/game_def.h"
 
 namespace SKY {
@@ -80,14 +81,15 @@ void WORLD_WEATHER_STATE::Create(const WEATHER_DEFINITION& definition) {
 void WORLD_WEATHER_STATE::Destroy() {
     SkyFrameReport() = SKY_FRAME_REPORT{};
     particleClouds_ = layeredClouds_ = false;
+    particles_ = nullptr;
     cloudsType_ = kNoClouds;
     immersion_ = CLOUD_IMMERSION{};
     built_ = false;
 }
 
-int WORLD_WEATHER_STATE::IsPointInCloud(const VECTOR3&) const {
-    // Only particle clouds hold a point; their controller answers it once it flies.
-    return 0;
+int WORLD_WEATHER_STATE::IsPointInCloud(const VECTOR3& point) const {
+    // Only particle clouds hold a point.
+    return particleClouds_ && particles_ != nullptr ? particles_->IsPointInCloud(point) : 0;
 }
 
 void WORLD_WEATHER_STATE::FollowCamera(float height) {

@@ -11,6 +11,8 @@
 
 namespace SKY {
 
+class VEX_WEATHER_CONTROLLER;
+
 struct WEATHER_DEFINITION {
     std::int32_t cloudsType = 0;
     std::int32_t cloudsMinHeight = 0, cloudsMaxHeight = 0;
@@ -46,6 +48,10 @@ public:
     // 1 when the point is inside a particle cloud; always 0 without them.
     int IsPointInCloud(const VECTOR3& point) const;
 
+    // The particle clouds' controller that answers the inside question (null: none).
+    void SetParticleClouds(const VEX_WEATHER_CONTROLLER* controller) { particles_ = controller; }
+    const VEX_WEATHER_CONTROLLER* ParticleClouds() const { return particles_; }
+
     // Follows the camera's height through a layered deck.
     void FollowCamera(float height);
     const CLOUD_IMMERSION& Immersion() const { return immersion_; }
@@ -57,6 +63,7 @@ private:
     float viewFactor_ = 6.0f;
     float lower_ = 0.0f, upper_ = 0.0f, density_ = 0.0f;
     CLOUD_IMMERSION immersion_;
+    const VEX_WEATHER_CONTROLLER* particles_ = nullptr;
 };
 
 // The program's one weather.
