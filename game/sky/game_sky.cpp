@@ -146,6 +146,7 @@ void GAME_WORLD_SKY::SceneGone(SCENE& scene) {
     }
     if (particles_) {
         WorldWeather().SetParticleClouds(nullptr);
+        particles_->Leave(scene);
         scene.RemoveCamDependedPart(particles_.get());
         particles_.reset();
     }

@@ -73,6 +73,8 @@ WORLD_WEATHER_STATE& WorldWeather();
 struct SKY_FRAME_REPORT {
     int starsDrawn = 0;
     int layersShown = 0;  // bit per CLOUD_LAYER in the scene: 1 Up, 2 Down, 4 Side
+    int cloudsShown = 0;  // particle clouds in shown cells
+    int cloudsDrawn = 0;  // particle cloud layers drawn in the frame before
 };
 SKY_FRAME_REPORT& SkyFrameReport();
 

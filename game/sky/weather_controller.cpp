@@ -6,9 +6,12 @@
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
 #include "console/output/console_output.h"
+#include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
+#include "sky/particle_cloud_drawing.h"
 #include "sky/particle_clouds.h"
 #include "sky/sky_colours.h"
+#include "sky/weather.h"
 #include "world/defs/game_def.h"
 
 namespace SKY {
@@ -67,6 +70,38 @@ void VEX_WEATHER_CONTROLLER::OnCamera(SCENE& scene, const MATRIX4& camera) {
     const CAM_PARAMS* parameters = scene.GetProjectionParameters();
     const float far = parameters != nullptr ? parameters->farDistance : kLeastViewDistance;
     Step(camera.m[3][0], camera.m[3][1], far, static_cast<std::int32_t>(GetCalendarTime()));
+    if (!drawing_) {
+        drawing_ = std::make_unique<OBJECT>();
+        drawing_->SetRenderObject(new R_GENERAL_CLOUDS());
+    }
+    if (drawingNode_ == nullptr)
+        drawingNode_ = scene.AddCamDepended(drawing_.get());
+    CORE::ARRAY<const CLOUD_RECORD*> shown;
+    if (cloudsOn_ != 0)
+        for (const ENTRY& e : grid_)
+            if (e.cell && e.cell->shown)
+                for (const auto& c : e.cell->clouds) shown.Add(c.get());
+    // Between slot boundaries the clouds drift on with the newest wind.
+    VECTOR3 drift{0, 0, 0};
+    if (!history_.IsEmpty()) {
+        const WIND_ENTRY& newest = history_[history_.Count() - 1];
+        const float since = static_cast<float>(std::max(time_ - newest.slot, 0));
+        drift = {since * newest.x, since * newest.y, 0.0f};
+    }
+    auto* drawing = static_cast<R_GENERAL_CLOUDS*>(drawing_->robject);
+    SkyFrameReport().cloudsShown = shown.Count();
+    SkyFrameReport().cloudsDrawn = drawing->Drawn();
+    drawing->SetFrame(shown, drift, camera);
+}
+
+void VEX_WEATHER_CONTROLLER::Leave(SCENE& scene) {
+    if (drawingNode_ != nullptr)
+        scene.RemoveCamDependedNode(drawingNode_);
+    drawingNode_ = nullptr;
+}
+
+int VEX_WEATHER_CONTROLLER::DrawnLayers() const {
+    return drawing_ ? static_cast<const R_GENERAL_CLOUDS*>(drawing_->robject)->Drawn() : 0;
 }
 
 void VEX_WEATHER_CONTROLLER::PlaceGrid(int cx, int cy, int n) {
@@ -192,6 +227,7 @@ void VEX_WEATHER_CONTROLLER::Step(float x, float y, float viewDistance, std::int
     const bool switchedOff = lastCloudsOn_ != 0 && cloudsOn_ == 0;
     const bool switchedOn = lastCloudsOn_ == 0 && cloudsOn_ != 0;
     const std::int32_t slot = FloorSlot(t);
+    time_ = t;
     // A jump past the recorded winds: start afresh at the new time.
     if (started_ && !history_.IsEmpty() &&
         (slot - history_[history_.Count() - 1].slot > (kWindHistory - 1) * kSlot ||

@@ -32,8 +32,13 @@ public:
     VEX_WEATHER_CONTROLLER(const VEX_WEATHER_CONTROLLER&) = delete;
     VEX_WEATHER_CONTROLLER& operator=(const VEX_WEATHER_CONTROLLER&) = delete;
 
-    // The scene's step: the camera, its far distance and the world clock.
+    // The scene's step: the camera, its far distance and the world clock;
+    // the shown clouds go to the drawing object in the scene.
     void OnCamera(SCENE& scene, const MATRIX4& camera) override;
+    // Takes the drawing object out of the scene (before the scene goes).
+    void Leave(SCENE& scene);
+    // The cloud layers drawn in the last frame's picture.
+    int DrawnLayers() const;
     // One step at the camera's place, the view distance and the weather time
     // (world seconds).
     void Step(float x, float y, float viewDistance, std::int32_t seconds);
@@ -80,6 +85,9 @@ private:
     void Show(CELL& cell, bool show);
 
     CLOUD_GENERATOR generator_;
+    std::unique_ptr<OBJECT> drawing_;
+    SCENE::OBJECT_LIST::NODE* drawingNode_ = nullptr;
+    std::int32_t time_ = 0;
     std::unique_ptr<WIND> wind_;
     CORE::ARRAY<ENTRY> grid_;
     CORE::ARRAY<WIND_ENTRY> history_;  // oldest first

@@ -104,7 +104,9 @@ std::string SkyLine(int frame) {
         .Number("viewFactor", weather.ViewDistanceFactor())
         .Number("immersion", weather.Immersion().immersion)
         .Flag("aboveClouds", weather.Immersion().above != 0)
-        .Whole("layers", report.layersShown);
+        .Whole("layers", report.layersShown)
+        .Whole("cloudsShown", report.cloudsShown)
+        .Whole("cloudLayersDrawn", report.cloudsDrawn);
     AddVector(line, "sun", SKY::SkyLight().SunDirection);
     line.Flag("sunUp", SKY::SkyGlobals().sunAboveHorizon)
         .Whole("stars", report.starsDrawn)

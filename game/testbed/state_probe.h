@@ -17,7 +17,8 @@
 //             through the record;
 //   "sky"     while a world has its weather: the clouds' kind, the view
 //             range factor, the camera's immersion in a layered deck and
-//             the layers shown, the sun's direction and whether it is up,
+//             the layers shown, the particle clouds shown and the cloud
+//             layers drawn the frame before, the sun's direction and whether it is up,
 //             the stars drawn and whether the player's plane is in a cloud;
 //   "mission" the mission's running clock and frame counter, the player's
 //             flight end record (its code, whether the result is settled,

@@ -202,6 +202,27 @@ TEST_F(GoldenPictures, TheNightHasStarsOverADarkerGround) {
     EXPECT_LT(brightness(night), brightness(day) * 0.7);
 }
 
+// The cumulus game: the field's clouds stand over the fighter within its
+// first hundred frames, and a second run shows the same sky (every
+// computer derives the same clouds from clock and place).
+TEST_F(GoldenPictures, TheCumulusFieldIsTheSameOnEveryRun) {
+    const SCENARIO cumulus{"cumulus", kCockpitScript, "", {100}, false, {"/AI:Cumulus"}};
+    ExpectGoldens(cumulus);
+    ExpectGoldens(cumulus);
+    TESTBED_TESTING::PICTURE shot;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
+    // Above the horizon, right of the information text, the open sky is
+    // black: the clouds are the light pixels there.
+    int light = 0;
+    for (int y = 0; y < shot.height / 2; ++y)
+        for (int x = shot.width / 2; x < shot.width; ++x) {
+            const std::uint8_t* p = shot.At(x, y);
+            light += p[0] > 20 && p[1] > 20 && p[2] > 20 ? 1 : 0;
+        }
+    EXPECT_GT(light, 100);
+}
+
 // The outside view (F7) with the on-screen instruments (Ctrl+1 twice: the
 // altimeter, then the variometer in the first slot) and the information text.
 TEST_F(GoldenPictures, TheOutsideViewWithItsInstruments) {

@@ -230,6 +230,7 @@ TEST_F(TestbedProbe, TheSkyLineFollowsTheDefinitionsWeatherAndTheHour) {
         EXPECT_EQ(line.find("\"sunUp\":true") != std::string::npos, c.sunUp) << c.game << " " << line;
         EXPECT_EQ(Field(line, "stars") > 0.0, c.stars) << c.game << " " << line;
         EXPECT_NE(line.find("\"playerInClouds\":false"), std::string::npos) << line;
+        EXPECT_EQ(Field(line, "cloudsShown") > 0.0, c.clouds == 1) << c.game << " " << line;
     }
 }
 

@@ -125,3 +125,34 @@ TEST_F(WeatherController, APointInsideACloudInTheMiddleOfItsLifeIsInCloud) {
 }
 
 }  // namespace
+
+#include "sky/particle_cloud_drawing.h"
+
+namespace {
+
+// Each particle is a square of twice its size across, spanned by the
+// camera's right and up axes round its place in the cloud.
+TEST(ParticleCloudDrawing, ParticlesFaceTheCamera) {
+    CORE::ARRAY<SKY::CLOUD_PARTICLE> particles;
+    particles.Add(SKY::CLOUD_PARTICLE{10.0f, 20.0f, 30.0f, 5.0f});
+    particles.Add(SKY::CLOUD_PARTICLE{0.0f, 0.0f, 0.0f, 1.0f});
+    RENDER::VERTEX2D out[12];
+    const int n = SKY::CloudLayerVertices(particles, VECTOR3{100, 200, 1500}, VECTOR3{1, 0, 0},
+                                          VECTOR3{0, 0, 1}, 0xFF808080u, out, 12);
+    ASSERT_EQ(n, 12);
+    float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(out[i].y, 220.0f);
+        minX = std::min(minX, out[i].x), maxX = std::max(maxX, out[i].x);
+        minZ = std::min(minZ, out[i].z), maxZ = std::max(maxZ, out[i].z);
+    }
+    EXPECT_EQ(maxX - minX, 10.0f);
+    EXPECT_EQ(maxZ - minZ, 10.0f);
+    EXPECT_EQ((minX + maxX) / 2, 110.0f);
+    EXPECT_EQ(
+        SKY::CloudLayerVertices(particles, VECTOR3{0, 0, 0}, VECTOR3{1, 0, 0}, VECTOR3{0, 0, 1}, 0, out, 11),
+        6);
+    EXPECT_EQ(SKY::CloudAlphaTexture(1, 6), CORE::STRING("objects\\effects\\clouds\\Medium03Alf.bmp"));
+}
+
+}  // namespace
