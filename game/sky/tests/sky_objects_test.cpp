@@ -36,7 +36,12 @@ protected:
         view.shaderReflections = true;
         view.cameraHeight = 0.0f;
     }
-    void TearDown() override { SKY::SkyGlobals() = SKY::SKY_GLOBALS{}; }
+    // The refreshes set the program's light state: it goes back as it started.
+    void TearDown() override {
+        SKY::SkyGlobals() = SKY::SKY_GLOBALS{};
+        SKY::SkyLight() = SKY::SKY_LIGHT_STATE{};
+        SKY::SunSpecularFactor() = 1.0f;
+    }
     RECORDING_VIEW view;
 };
 
