@@ -4,6 +4,7 @@
 
 #include "core/base/debug_log.h"
 #include "render/frontend/render_frontend.h"
+#include "render/textures/texture_animation.h"
 #include "scene/view/camera.h"
 #include "sky/sky_colours.h"
 #include "sky/weather.h"
@@ -13,7 +14,9 @@ namespace SKY {
 namespace {
 
 constexpr int kStarAlwaysPasses = 8;  // depth compare: always
-constexpr int kStarPassOne = 2, kStarPassZero = 1;
+constexpr int kStarBlendSourceAlpha = 5, kStarBlendInverseSourceAlpha = 6;
+constexpr const char* kStarPicture = "OBJECTS\\Sky\\Star\\star_op.bmp";
+constexpr const char* kStarAlphaPicture = "OBJECTS\\Sky\\Star\\star_alpha.bmp";
 
 }  // namespace
 
@@ -67,12 +70,24 @@ void STAR_SKY::MakeDrawing(int vertices) {
     o = RENDER::SHADER_OPTIONS();
     o.cull = 0, o.lighting = 0, o.depthWrite = 0, o.depthCompare = kStarAlwaysPasses;
     universal->OnOptionsChanged(o, 0);
+    // The star's picture with its alpha, blended by it.
     GCPTR<RENDER::PASS> pass = new RENDER::PASS;
     pass->stages.Resize(1);
-    pass->stages[0].colorOperation = 0;
-    pass->stages[0].alphaOperation = 0;
-    pass->sourceBlend = kStarPassOne;
-    pass->destinationBlend = kStarPassZero;
+    RENDER::PASS::STAGE& stage = pass->stages[0];
+    stage.addressU = stage.addressV = 1;
+    TEXTURE_ANIMATION_DESC desc;
+    desc.colorName = kStarPicture;
+    desc.alphaName = kStarAlphaPicture;
+    desc.alphaScaling = 1;
+    try {
+        stage.texture = TEXTURE_ANIMATION::Create(desc);
+    } catch (const std::exception& error) {
+        DebugLogPrintf(nullptr, "Star texture %s: %s\n", desc.GetKey().c_str(), error.what());
+    }
+    if (stage.texture == nullptr)
+        stage.colorOperation = stage.alphaOperation = 0;  // the vertex colour alone
+    pass->sourceBlend = kStarBlendSourceAlpha;
+    pass->destinationBlend = kStarBlendInverseSourceAlpha;
     universal->passes.Clear();
     universal->passes.Add(pass);
     universal->OnPassesChanged(universal->passes, 0);

@@ -73,4 +73,14 @@ std::vector<std::pair<std::string, std::string>> MakeCloudPictures() {
     return out;
 }
 
+std::vector<std::pair<std::string, std::string>> MakeStarPictures() {
+    std::vector<std::pair<std::string, std::string>> out;
+    out.emplace_back("OBJECTS\\Sky\\Star\\star_op.bmp", GreyBmp([](double, double) { return 1.0; }));
+    out.emplace_back("OBJECTS\\Sky\\Star\\star_alpha.bmp", GreyBmp([](double x, double y) {
+                         const double r = std::sqrt((x - 0.5) * (x - 0.5) + (y - 0.5) * (y - 0.5)) * 2.0;
+                         return r >= 1.0 ? 0.0 : std::min(1.0, 2.5 * (1.0 - r));
+                     }));
+    return out;
+}
+
 }  // namespace VEXDATA
