@@ -32,6 +32,14 @@ bool& SkyShown() {
     return shown;
 }
 
+// The current definition's wind (a calm one without a definition).
+std::unique_ptr<WIND> DefinitionWind() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr
+               ? CreateCurrentWind(definition->windName.c_str(), definition->windParam.c_str())
+               : std::make_unique<CONSTANT_WIND>();
+}
+
 }  // namespace
 
 const ASTROLOGY::PROTO_SKY* const* ProgramSky() {
@@ -119,15 +127,11 @@ void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
     scene.AddCamDependedPart(stars_.get());
     const WORLD_WEATHER_STATE& weather = WorldWeather();
     if (weather.CloudsType() == kLayeredClouds) {
-        layered_ =
-            std::make_unique<VEX_LAYERED_CLOUDS_CONTROLLER>(weather.LowerHeight(), weather.UpperHeight());
+        layered_ = std::make_unique<VEX_LAYERED_CLOUDS_CONTROLLER>(weather.LowerHeight(),
+                                                                   weather.UpperHeight(), *DefinitionWind());
         scene.AddCamDependedPart(layered_.get());
     } else if (weather.CloudsType() == kParticleCloudType) {
-        const GAME_DEF* definition = CurrentGameDef();
-        const std::unique_ptr<WIND> wind =
-            definition != nullptr
-                ? CreateCurrentWind(definition->windName.c_str(), definition->windParam.c_str())
-                : std::make_unique<CONSTANT_WIND>();
+        const std::unique_ptr<WIND> wind = DefinitionWind();
         particles_ = std::make_unique<VEX_WEATHER_CONTROLLER>(
             CLOUD_PARAMETERS{kParticleCloudsOn, weather.Density(), kCloudSeed}, weather.LowerHeight(),
             weather.UpperHeight(), *wind);

@@ -6,11 +6,14 @@
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
 #include "console/output/console_output.h"
+#include "core/base/debug_log.h"
 #include "render/frontend/render_frontend.h"
+#include "render/textures/texture_animation.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
 #include "sky/sky_colours.h"
 #include "sky/weather.h"
+#include "world/defs/game_def.h"
 
 namespace SKY {
 
@@ -53,7 +56,27 @@ float DiscLevel(CLOUD_LAYER layer) {
     return 1.0f / (layer == kLayerDown ? m.values[1] : m.values[3]);
 }
 
+constexpr float kDeckPeriod = 5000.0f;
+constexpr int kCameraSpacePosition = -98;
+const char kDeckTexture[] = "objects\\effects\\clouds\\CloudsLayer.bmp";
+
 }  // namespace
+
+MATRIX4 LayerTextureMatrix(const MATRIX4& camera, const VECTOR3& drift) {
+    MATRIX4 t = MATRIX4::Identity;
+    t.m[0][0] = t.m[1][1] = 1.0f / kDeckPeriod;
+    t.m[3][0] = -drift.x / kDeckPeriod;
+    t.m[3][1] = -drift.y / kDeckPeriod;
+    MATRIX4 out;
+    MatrixMultiply(out, camera, t);
+    return out;
+}
+
+VECTOR3 FollowDrift(const VECTOR3& drift, const VECTOR3& camera) {
+    const float rx = (camera.x - drift.x) / kDeckPeriod, ry = (camera.y - drift.y) / kDeckPeriod;
+    const float fx = rx - std::floor(rx), fy = ry - std::floor(ry);
+    return {camera.x - kDeckPeriod * fx, camera.y - kDeckPeriod * fy, 0.0f};
+}
 
 CLOUD_MAGIC& CloudMagic() {
     static CLOUD_MAGIC magic;
@@ -141,11 +164,33 @@ void R_CLOUD_LAYER::MakeDrawing() {
     o = RENDER::SHADER_OPTIONS();
     o.cull = 0, o.lighting = 0;
     universal->OnOptionsChanged(o, 0);
-    // One opaque pass of the vertex colour.
+    // One opaque pass: the discs' texture times the cloud colour, the
+    // band's vertex colour alone.
     GCPTR<RENDER::PASS> pass = new RENDER::PASS;
     pass->stages.Resize(1);
-    pass->stages[0].colorOperation = 0;
-    pass->stages[0].alphaOperation = 0;
+    RENDER::PASS::STAGE& stage = pass->stages[0];
+    if (layer_ != kLayerSide) {
+        TEXTURE_ANIMATION_DESC desc;
+        desc.colorName = kDeckTexture;
+        try {
+            stage.texture = TEXTURE_ANIMATION::Create(desc);
+        } catch (const std::exception& error) {
+            DebugLogPrintf(nullptr, "Cloud layer texture %s: %s\n", kDeckTexture, error.what());
+        }
+    }
+    textured_ = stage.texture != nullptr;
+    if (textured_) {
+        stage.colorOperation = 2;  // the texture times the second argument
+        stage.colorArgument1 = 0;
+        stage.colorArgument2 = 2;
+        pass->stage0CurrentSource = 1;  // which in stage 0 is the texture factor
+        stage.alphaOperation = 0;
+        stage.coordinateSource = kCameraSpacePosition;
+        stage.matrixSwitch = 1;
+    } else {
+        stage.colorOperation = 0;
+        stage.alphaOperation = 0;
+    }
     pass->sourceBlend = kCloudLayerShaderOne;
     pass->destinationBlend = kCloudLayerShaderZero;
     universal->passes.Clear();
@@ -171,12 +216,24 @@ void R_CLOUD_LAYER::Render() {
     const int count = BuildVertices(layer_, colour & 0x00FFFFFFu, static_cast<RENDER::VERTEX2D*>(locked));
     buffer_->SetCount(count);
     buffer_->Unlock();
+    if (textured_) {
+        auto* universal = static_cast<RENDER::SHADER_UNIVERSAL*>(shader_.Get());
+        RENDER::PASS& pass = *universal->passes[0];
+        pass.stages[0].textureMatrix = stageMatrix_;
+        pass.textureFactor = 0xFF000000u | (colour & 0x00FFFFFFu);
+        universal->OnPassesChanged(universal->passes, 0);
+    }
     RENDER::SetWorldMatrix(worldMatrix);
     geometric_->Render(shader_.Get());
 }
 
-VEX_LAYERED_CLOUDS_CONTROLLER::VEX_LAYERED_CLOUDS_CONTROLLER(float lower, float upper)
-    : lower_(lower), upper_(upper) {
+const RENDER::PASS* R_CLOUD_LAYER::Pass() const {
+    const auto* universal = dynamic_cast<const RENDER::SHADER_UNIVERSAL*>(shader_.Get());
+    return universal != nullptr && !universal->passes.IsEmpty() ? universal->passes[0].Get() : nullptr;
+}
+
+VEX_LAYERED_CLOUDS_CONTROLLER::VEX_LAYERED_CLOUDS_CONTROLLER(float lower, float upper, const WIND& wind)
+    : lower_(lower), upper_(upper), wind_(wind.Clone()) {
     for (int i = 0; i < 6; ++i)
         CONSOLE::RegisterVariable(kMagicNames[i], "",
                                   CLOUD_MAGIC_WRAPPER(&CloudMagic().values[i], kMagicNames[i]), 1);
@@ -216,9 +273,20 @@ void VEX_LAYERED_CLOUDS_CONTROLLER::OnCamera(SCENE& scene, const MATRIX4& camera
     int shown = 0;
     for (int i = 0; i < kLayers; ++i) shown |= nodes_[i] != nullptr ? 1 << i : 0;
     SkyFrameReport().layersShown = shown;
+    // The texture drifts with the wind, a step for each second of the world clock.
+    const std::int64_t second = GetCalendarTime();
+    if (lastSecond_ >= 0 && second != lastSecond_) {
+        const float dt = static_cast<float>(second - lastSecond_);
+        wind_->Update(static_cast<std::uint32_t>(second));
+        drift_.x += wind_->vector[0] * dt, drift_.y += wind_->vector[1] * dt;
+    }
+    lastSecond_ = second;
+    drift_ = FollowDrift(drift_, VECTOR3{x, y, z});
     for (int i = 0; i < kLayers; ++i)
-        if (layers_[i])
+        if (layers_[i]) {
             layers_[i]->SetLocalMatrix(LayerMatrix(static_cast<CLOUD_LAYER>(i), v, x, y, lower_, upper_));
+            static_cast<R_CLOUD_LAYER*>(layers_[i]->robject)->SetTexturing(camera, drift_);
+        }
 }
 
 void VEX_LAYERED_CLOUDS_CONTROLLER::Leave(SCENE& scene) {

@@ -17,6 +17,7 @@
 #include "render/device/render_interface.h"
 #include "scene/objects/render_object.h"
 #include "scene/view/scene.h"
+#include "sky/wind.h"
 
 namespace SKY {
 
@@ -36,8 +37,17 @@ float LayerHeight(float x, float viewDistance);
 // The layer's matrix under the camera at (cx, cy).
 MATRIX4 LayerMatrix(CLOUD_LAYER layer, float viewDistance, float cx, float cy, float lower, float upper);
 
+// The stage matrix that turns a camera-space position into the deck
+// texture's coordinates: the point's offset from the drift point over the
+// texture's period of 5000.
+MATRIX4 LayerTextureMatrix(const MATRIX4& camera, const VECTOR3& drift);
+// The drift point after the wind moved it, kept within a period of the camera.
+VECTOR3 FollowDrift(const VECTOR3& drift, const VECTOR3& camera);
+
 // A layer's geometry in its own space: a disc (Up, Down) or an open band
-// (Side), drawn without lighting in one colour.
+// (Side), drawn without lighting in its cloud colour; the discs carry the
+// deck's tiling texture, its coordinates taken from the camera-space
+// position through the stage's matrix, so that it scrolls with the wind.
 class R_CLOUD_LAYER : public ROBJECT {
 public:
     explicit R_CLOUD_LAYER(CLOUD_LAYER layer);
@@ -48,6 +58,13 @@ public:
     const CORE::STRING& GetTypeName() const override;
     int IsGeometric() const override { return 1; }
 
+    // This frame's camera and drift point of the texture.
+    void SetTexturing(const MATRIX4& camera, const VECTOR3& drift) {
+        stageMatrix_ = LayerTextureMatrix(camera, drift);
+    }
+    // The pass the layer draws with (null before its first draw).
+    const RENDER::PASS* Pass() const;
+
     // The vertices of the layer with the colour (0x00RRGGBB).
     static int BuildVertices(CLOUD_LAYER layer, std::uint32_t colour, RENDER::VERTEX2D* out);
     static constexpr int kVertices = 6 * 48;
@@ -57,6 +74,8 @@ private:
     void MakeDrawing();
 
     CLOUD_LAYER layer_;
+    MATRIX4 stageMatrix_ = MATRIX4::Identity;
+    bool textured_ = false;
     GCPTR<RENDER::SHADER> shader_;
     GCPTR<RENDER::GEOMETRIC> geometric_;
     GCPTR<RENDER::VERTEX_BUFFER4> buffer_;
@@ -65,7 +84,8 @@ private:
 class VEX_LAYERED_CLOUDS_CONTROLLER : public SCENE::CAMDEPENDED {
 public:
     // Registers the six variables; the layers are made on the first frame.
-    VEX_LAYERED_CLOUDS_CONTROLLER(float lower, float upper);
+    // The deck's texture drifts with its own copy of the wind.
+    VEX_LAYERED_CLOUDS_CONTROLLER(float lower, float upper, const WIND& wind);
     ~VEX_LAYERED_CLOUDS_CONTROLLER() override;
     VEX_LAYERED_CLOUDS_CONTROLLER(const VEX_LAYERED_CLOUDS_CONTROLLER&) = delete;
     VEX_LAYERED_CLOUDS_CONTROLLER& operator=(const VEX_LAYERED_CLOUDS_CONTROLLER&) = delete;
@@ -79,6 +99,9 @@ private:
     void Put(SCENE& scene, CLOUD_LAYER layer, bool in);
 
     float lower_, upper_;
+    std::unique_ptr<WIND> wind_;
+    VECTOR3 drift_{0, 0, 0};
+    std::int64_t lastSecond_ = -1;
     std::unique_ptr<OBJECT> layers_[kLayers];
     SCENE::OBJECT_LIST::NODE* nodes_[kLayers] = {nullptr, nullptr, nullptr};
 };

@@ -58,6 +58,16 @@ double Blob(double x, double y, int variant) {
     return std::pow(std::cos(r * kCloudPi / 2.0), 1.5);
 }
 
+// A smooth noise that repeats over the picture: the sum of a few waves of
+// whole periods, so that the deck's texture tiles without seams.
+double TilingNoise(double x, double y) {
+    const double t = 2.0 * kCloudPi;
+    const double v = 0.5 * std::sin(t * (x + 0.3)) * std::cos(t * (2.0 * y + 0.1)) +
+                     0.3 * std::sin(t * (3.0 * x + 2.0 * y)) + 0.2 * std::cos(t * (5.0 * y - 4.0 * x + 0.4)) +
+                     0.15 * std::sin(t * (7.0 * x + 0.7)) * std::sin(t * (6.0 * y + 0.2));
+    return v / 1.15;  // about -1..1
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> MakeCloudPictures() {
@@ -70,6 +80,9 @@ std::vector<std::pair<std::string, std::string>> MakeCloudPictures() {
         // The colour: white above, a little grey towards the blob's bottom.
         out.emplace_back(name + "Dif.bmp", GreyBmp([](double, double y) { return 0.78 + 0.22 * y; }));
     }
+    // The layered deck's surface: light and darker patches that tile.
+    out.emplace_back(std::string(kCloudFolder) + "CloudsLayer.bmp",
+                     GreyBmp([](double x, double y) { return 0.86 + 0.14 * TilingNoise(x, y); }));
     return out;
 }
 

@@ -3,7 +3,8 @@
 // The particle clouds' textures drawn in code: for each of the three layers
 // of a cloud (big, medium, small) four alpha masks of soft lumpy blobs and
 // a colour picture, "objects\effects\clouds\<Layer>0<n>Alf.bmp" and
-// "<Layer>Dif.bmp", as loose files of the program's folder; and the star's.
+// "<Layer>Dif.bmp", the layered deck's tiling surface "CloudsLayer.bmp", as
+// loose files of the program's folder; and the star's.
 
 #include <string>
 #include <utility>

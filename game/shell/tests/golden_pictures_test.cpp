@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -174,6 +175,14 @@ TEST_F(GoldenPictures, TheDeckOverTheCockpitIsTheLowerCloudColour) {
     EXPECT_GT(top[0], 150.0);
     EXPECT_NEAR(top[0], top[1], 12.0);
     EXPECT_NEAR(top[1], top[2], 12.0);
+    // The deck's tiling texture, placed by the camera-space position through
+    // the stage's matrix, makes lighter and darker patches along the top row.
+    int lightest = 0, darkest = 255;
+    for (int x = shot.width / 2; x < shot.width; ++x) {
+        lightest = std::max<int>(lightest, shot.At(x, 0)[0]);
+        darkest = std::min<int>(darkest, shot.At(x, 0)[0]);
+    }
+    EXPECT_GT(lightest - darkest, 8);
 }
 
 // The night game (22:30, clear sky) at the same frame: stars shine above

@@ -49,7 +49,7 @@ TEST(LayeredClouds, TheDiscsLieAtTheDecksHeights) {
 
 TEST(LayeredClouds, ClimbingThroughTheDeckSwapsTheUnderSideForTheTop) {
     SCENE scene;
-    SKY::VEX_LAYERED_CLOUDS_CONTROLLER deck(2000.0f, 3000.0f);
+    SKY::VEX_LAYERED_CLOUDS_CONTROLLER deck(2000.0f, 3000.0f, SKY::CONSTANT_WIND());
     deck.OnCamera(scene, CameraAt(0, 0, 500));
     EXPECT_TRUE(deck.InScene(SKY::kLayerDown));
     EXPECT_TRUE(deck.InScene(SKY::kLayerSide));
@@ -67,6 +67,34 @@ TEST(LayeredClouds, ClimbingThroughTheDeckSwapsTheUnderSideForTheTop) {
     EXPECT_EQ(scene.GetCamDependedObjects().Count(), 0);
 }
 
+// A point's texture coordinates are its offset from the drift point over
+// 5000, whatever the camera: its camera-space position through the stage
+// matrix gives them.
+TEST(LayeredClouds, TheDeckTextureFollowsTheDriftPointNotTheCamera) {
+    MATRIX4 camera;
+    camera.SetRotationZ(0.7f);
+    camera.m[3][0] = 1200.0f, camera.m[3][1] = -300.0f, camera.m[3][2] = 900.0f;
+    MATRIX4 view;
+    MatrixInverse(view, camera);
+    const VECTOR3 drift{700.0f, 250.0f, 0.0f};
+    const MATRIX4 stage = SKY::LayerTextureMatrix(camera, drift);
+    const VECTOR3 world{8200.0f, 4100.0f, 2000.0f};
+    const auto times = [](const VECTOR3& p, const MATRIX4& m) {
+        return VECTOR3{p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0] + m.m[3][0],
+                       p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1] + m.m[3][1],
+                       p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2] + m.m[3][2]};
+    };
+    const VECTOR3 uv = times(times(world, view), stage);
+    EXPECT_NEAR(uv.x, (8200.0f - 700.0f) / 5000.0f, 1e-4f);
+    EXPECT_NEAR(uv.y, (4100.0f - 250.0f) / 5000.0f, 1e-4f);
+    const VECTOR3 kept =
+        SKY::FollowDrift(VECTOR3{-123456.0f, 98765.0f, 0.0f}, VECTOR3{1200.0f, -300.0f, 900.0f});
+    EXPECT_LE(std::fabs(kept.x - 1200.0f), 5000.0f);
+    EXPECT_LE(std::fabs(kept.y + 300.0f), 5000.0f);
+    // The same texture place: the drift moved by whole periods.
+    EXPECT_NEAR(std::fmod(kept.x + 123456.0f, 5000.0f), 0.0f, 0.05f);
+}
+
 bool Connected() {
     return true;
 }
@@ -75,7 +103,7 @@ bool Connected() {
 TEST(LayeredClouds, TheCloudVariablesRefuseChangesWhileASessionRuns) {
     SKY::CloudMagic() = SKY::CLOUD_MAGIC{};
     {
-        SKY::VEX_LAYERED_CLOUDS_CONTROLLER deck(2000.0f, 3000.0f);
+        SKY::VEX_LAYERED_CLOUDS_CONTROLLER deck(2000.0f, 3000.0f, SKY::CONSTANT_WIND());
         const CONSOLE::REGISTER_VARIABLE* variable = CONSOLE::FindVariable("vex_cloudmagic1");
         ASSERT_NE(variable, nullptr);
         variable->Invoke("0.05");
