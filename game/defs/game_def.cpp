@@ -4,6 +4,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
+#include "base/wind_names.h"
 #include "core/base/debug_log.h"
 #include "files/cfg_file.h"
 
@@ -13,6 +14,8 @@ constexpr int kPackedBlock = 1024;
 constexpr int kExtraParamBuckets = 4;
 // Seconds from 1 January 1900 to 1 January 1970.
 constexpr std::uint64_t kEpochFrom1900 = 2208988800u;
+// "CloudsType" is one of "n", "c", "l": none, particle clouds, a layered deck.
+constexpr std::int32_t kCloudKinds = 3;
 
 std::uint32_t (*calendarClock)() = nullptr;
 
@@ -22,6 +25,20 @@ std::unique_ptr<GAME_DEF>& Current() {
 }
 
 }  // namespace
+
+void CheckWeatherRules(GAME_DEF_RULES& rules) {
+    if (!GAME::IsWindModelName(rules.windName.c_str())) {
+        DebugLogPrintf(nullptr, "Game definition: unknown WindName \"%s\", a calm Constant wind instead\n",
+                       rules.windName.c_str());
+        rules.windName = "Constant";
+        rules.windParam = "(Speed=0,Dir=0)";
+    }
+    if (rules.cloudsType < 0 || rules.cloudsType >= kCloudKinds) {
+        DebugLogPrintf(nullptr, "Game definition: unknown CloudsType %d, no clouds instead\n",
+                       static_cast<int>(rules.cloudsType));
+        rules.cloudsType = 0;
+    }
+}
 
 GAME_DEF::GAME_DEF()
     : camps(std::make_unique<CAMP_ALLIANCES>()),

@@ -202,6 +202,12 @@ private:
     CORE::ARRAY<std::uint8_t> packed_;
 };
 
+// The weather of a definition read from outside (a file, a server, a film)
+// made safe to fly in: an unknown "WindName" becomes a calm "Constant" wind
+// and a "CloudsType" beyond the three kinds no clouds, each with a log line
+// naming what was replaced.
+void CheckWeatherRules(GAME_DEF_RULES& rules);
+
 // The calendar time in seconds since 1 January 1900 (a replacement clock
 // when one is set).
 std::uint32_t GetCalendarTime();

@@ -505,6 +505,7 @@ bool GAME_DEF::Unpack(const std::uint8_t* bytes, int length) {
     if (!r.Ok())
         return false;
     for (int i = 0; i < 72; ++i) d.*kFlags[i] = (flags[i / 8] >> (7 - i % 8)) & 1;
+    CheckWeatherRules(d);
 
     static_cast<GAME_DEF_RULES&>(*this) = d;
     camps->SetText(campText.c_str());

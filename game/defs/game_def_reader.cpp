@@ -555,4 +555,5 @@ void GAME_DEF::Read(GAME::CFG_FILE& file) {
     ReadInterface(*this, file);
     ReadPlanes(*this, file);
     ReadRangesAndMisc(*this, file);
+    CheckWeatherRules(*this);
 }

@@ -4,13 +4,17 @@
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "net/network_client.h"
+#include "sky/cloud_hash.h"
 #include "sky/sky_colours.h"
+#include "sky/weather.h"
 
 namespace SKY {
 
 namespace {
 
-constexpr int kLayeredClouds = 2;
+constexpr int kParticleCloudType = 1, kLayeredClouds = 2;
+// Any non-zero value switches the particle clouds' controller on.
+constexpr std::int32_t kParticleCloudsOn = 2;
 
 bool SessionConnected() {
     // Tools and tests run the sky without a network client: never connected.
@@ -18,12 +22,34 @@ bool SessionConnected() {
     return client != nullptr && client->GameClientExists();
 }
 
+const ASTROLOGY::PROTO_SKY*& CurrentSky() {
+    static const ASTROLOGY::PROTO_SKY* sky = nullptr;
+    return sky;
+}
+
 bool& SkyShown() {
     static bool shown = false;
     return shown;
 }
 
+// The current definition's wind (a calm one without a definition).
+std::unique_ptr<WIND> DefinitionWind() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr
+               ? CreateCurrentWind(definition->windName.c_str(), definition->windParam.c_str())
+               : std::make_unique<CONSTANT_WIND>();
+}
+
 }  // namespace
+
+const ASTROLOGY::PROTO_SKY* const* ProgramSky() {
+    return &CurrentSky();
+}
+
+GAME_WORLD_CLOCK::~GAME_WORLD_CLOCK() {
+    if (CurrentSky() == sky_.get())
+        CurrentSky() = nullptr;
+}
 
 void GAME_WORLD_CLOCK::Init(const WORLD_CLOCK_START& s) {
     time_.Init(s.year, s.month, s.day, s.hour, s.minute, s.timeSpeed, s.nightSpeed, s.startTick);
@@ -48,9 +74,14 @@ void GAME_WORLD_CLOCK::SetSky(double latitude, double longitude, const WORLD_CLO
     const GAME_DEF* definition = CurrentGameDef();
     observer.timeZone = definition != nullptr ? definition->timeZone : 0;
     sky_->Update(observer);
-    float toSun[3];
-    ASTROLOGY::HorizontalDirection(sky_->Sun(), toSun);
-    UpdateSkyColors(VECTOR3{toSun[0], toSun[1], toSun[2]}, now.hour);
+    CurrentSky() = sky_.get();
+    // The sun refreshes first: it sets the horizon the moon is seen against
+    // and the light colours.
+    SKY_VIEW view;
+    view.cloudsType = WorldWeather().CloudsType();
+    view.hour = now.hour;
+    sun_.Refresh(sky_->Sun(), view);
+    moon_.Refresh(sky_->Moon(), view);
     SkyShown() = true;
 }
 
@@ -84,10 +115,54 @@ void GAME_WORLD_SKY::WorldMade() {
     const GAME_DEF* definition = CurrentGameDef();
     CreateSkyColorVariables(definition != nullptr && definition->rain != 0 &&
                             definition->cloudsType == kLayeredClouds);
+    if (worlds_++ == 0)
+        WorldWeather().Create(CurrentWeatherDefinition());
+}
+
+void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
+    if (weatherScene_ != nullptr || worlds_ != 1)
+        return;
+    weatherScene_ = &scene;
+    stars_ = std::make_unique<STAR_SKY>(ProgramSky());
+    scene.AddCamDependedPart(stars_.get());
+    const WORLD_WEATHER_STATE& weather = WorldWeather();
+    if (weather.CloudsType() == kLayeredClouds) {
+        layered_ = std::make_unique<VEX_LAYERED_CLOUDS_CONTROLLER>(weather.LowerHeight(),
+                                                                   weather.UpperHeight(), *DefinitionWind());
+        scene.AddCamDependedPart(layered_.get());
+    } else if (weather.CloudsType() == kParticleCloudType) {
+        const std::unique_ptr<WIND> wind = DefinitionWind();
+        particles_ = std::make_unique<VEX_WEATHER_CONTROLLER>(
+            CLOUD_PARAMETERS{kParticleCloudsOn, weather.Density(), kCloudSeed}, weather.LowerHeight(),
+            weather.UpperHeight(), *wind);
+        scene.AddCamDependedPart(particles_.get());
+        WorldWeather().SetParticleClouds(particles_.get());
+    }
+}
+
+void GAME_WORLD_SKY::SceneGone(SCENE& scene) {
+    if (&scene != weatherScene_)
+        return;
+    if (layered_) {
+        layered_->Leave(scene);
+        scene.RemoveCamDependedPart(layered_.get());
+        layered_.reset();
+    }
+    if (particles_) {
+        WorldWeather().SetParticleClouds(nullptr);
+        particles_->Leave(scene);
+        scene.RemoveCamDependedPart(particles_.get());
+        particles_.reset();
+    }
+    scene.RemoveCamDependedPart(stars_.get());
+    stars_.reset();
+    weatherScene_ = nullptr;
 }
 
 void GAME_WORLD_SKY::WorldGone() {
     DestroySkyColorVariables();
+    if (worlds_ > 0 && --worlds_ == 0)
+        WorldWeather().Destroy();
 }
 
 const WIND& GAME_WORLD_WEATHER::Current() {
@@ -125,6 +200,18 @@ void GAME_WORLD_WEATHER::SetWindClock(std::uint32_t clockMs) {
     wind_->Update(clockMs);
     DebugLogPrintf(nullptr, "Wind clock at %u: wind (%g, %g)\n", clockMs,
                    static_cast<double>(wind_->vector[0]), static_cast<double>(wind_->vector[1]));
+}
+
+bool GAME_WORLD_WEATHER::InClouds(const VECTOR3& point) {
+    return WorldWeather().IsPointInCloud(point) != 0;
+}
+
+float GAME_WORLD_WEATHER::ViewRangeFactor() {
+    if (WorldWeather().Built())
+        return WorldWeather().ViewDistanceFactor();
+    WORLD_WEATHER_STATE planned;
+    planned.Create(CurrentWeatherDefinition());
+    return planned.ViewDistanceFactor();
 }
 
 }  // namespace SKY

@@ -11,7 +11,11 @@
 
 #include "core/text/strings.h"
 #include "mission/core/mission_world_time.h"
+#include "sky/layered_clouds.h"
 #include "sky/proto_sky.h"
+#include "sky/sky_objects.h"
+#include "sky/star_sky.h"
+#include "sky/weather_controller.h"
 #include "sky/wind.h"
 #include "sky/world_time.h"
 #include "world/world_sky.h"
@@ -21,6 +25,10 @@ namespace SKY {
 
 class GAME_WORLD_CLOCK : public WORLD_CLOCK {
 public:
+    GAME_WORLD_CLOCK() = default;
+    ~GAME_WORLD_CLOCK() override;
+    GAME_WORLD_CLOCK(const GAME_WORLD_CLOCK&) = delete;
+    GAME_WORLD_CLOCK& operator=(const GAME_WORLD_CLOCK&) = delete;
     void Init(const WORLD_CLOCK_START& start) override;
     WORLD_CLOCK_NOW Update(std::uint32_t calendarSecond) override;
     // Computes the sky for the place and time (the definition's time zone)
@@ -31,10 +39,18 @@ public:
     // Null until the first sky record.
     const ASTROLOGY::PROTO_SKY* Sky() const { return sky_.get(); }
 
+    const VEX_SUN& SunObject() const { return sun_; }
+    const VEX_MOON& MoonObject() const { return moon_; }
+
 private:
     WORLD_TIME time_;
     std::unique_ptr<ASTROLOGY::PROTO_SKY> sky_;
+    VEX_SUN sun_;
+    VEX_MOON moon_;
 };
+
+// The sky the clock's last sky record computed (null before the first).
+const ASTROLOGY::PROTO_SKY* const* ProgramSky();
 
 class GAME_WORLD_SKY : public WORLD_SKY {
 public:
@@ -46,8 +62,20 @@ public:
     void Tint(float rgba[4]) override;
     void DrawSunGlare(const MATRIX4&) override {}
     void DrawRain(const MATRIX4&) override {}
+    // The first world made builds the weather of the current definition,
+    // the last one gone takes it down.
     void WorldMade() override;
     void WorldGone() override;
+    // The first world's scene gets the weather's camera-following parts.
+    void SceneMade(SCENE& scene) override;
+    void SceneGone(SCENE& scene) override;
+
+private:
+    int worlds_ = 0;
+    SCENE* weatherScene_ = nullptr;
+    std::unique_ptr<STAR_SKY> stars_;
+    std::unique_ptr<VEX_LAYERED_CLOUDS_CONTROLLER> layered_;
+    std::unique_ptr<VEX_WEATHER_CONTROLLER> particles_;
 };
 
 class GAME_WORLD_WEATHER : public WORLD_WEATHER {
@@ -56,6 +84,10 @@ public:
     float WindStrengthLimit() override;
     VECTOR3 WindAt(const VECTOR3& point) override;
     void SetWindClock(std::uint32_t clockMs) override;
+    bool InClouds(const VECTOR3& point) override;
+    // The built weather's factor; before a world is made, the one its
+    // definition will give.
+    float ViewRangeFactor() override;
 
     // The wind of the current definition (a calm one without).
     const WIND& Current();

@@ -132,6 +132,10 @@ void ResetPhaseColours() {
     Table().Reset();
 }
 
+bool SkySettingsLocked() {
+    return Lock() != nullptr && Lock()();
+}
+
 void SetSkyColoursLock(SKY_COLOURS_LOCK lock) {
     Lock() = lock;
 }

@@ -65,6 +65,9 @@ void DestroySkyColorVariables();
 // sets what every player sees); null: never.
 using SKY_COLOURS_LOCK = bool (*)();
 void SetSkyColoursLock(SKY_COLOURS_LOCK lock);
+// Whether the lock says a session sets what every player sees of the sky
+// (the colours, the clouds' variables).
+bool SkySettingsLocked();
 
 // Blends the current colours for a direction towards the sun at the world
 // clock's hour (twilight before 14:00 is morning).

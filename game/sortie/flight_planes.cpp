@@ -626,6 +626,10 @@ std::string PlaneLine(const PLANES::PLANE& plane) {
 }
 
 // The free wind of the weather at the point.
+bool PROGRAM_PLANE_WORLD::InClouds(const VECTOR3& point) {
+    return GAME::Use<WORLD_WEATHER>().InClouds(point);
+}
+
 VECTOR3 PROGRAM_PLANE_WORLD::WindAt(const VECTOR3& point) {
     return GAME::Use<WORLD_WEATHER>().WindAt(point);
 }

@@ -62,7 +62,7 @@ public:
     float GroundHeight(float x, float y) override;
     float GroundHeightAndNormal(float x, float y, VECTOR3& normal) override;
     int SurfaceType(float x, float y) override;
-    bool InClouds(const VECTOR3&) override { return false; }
+    bool InClouds(const VECTOR3& point) override;
     VECTOR3 WindAt(const VECTOR3& point) override;
     std::uint32_t GameTime() override;
     bool Online() override;

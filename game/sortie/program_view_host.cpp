@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/interfaces.h"
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_draw_controller.h"
 #include "cockpit/cockpit_elements.h"
@@ -41,6 +42,7 @@
 #include "world/object_models.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/world_queries.h"
+#include "world/world_weather.h"
 
 namespace SORTIE {
 
@@ -309,6 +311,10 @@ float ViewRangeFactorOf(const GAME_DEF* definition) {
 }
 
 float PROGRAM_VIEW_HOST::ViewRangeFactor() {
+    // The views also run without a weather (the view tests, a film's world):
+    // then the definition's clouds alone give the factor.
+    if (WORLD_WEATHER* weather = GAME::Installed<WORLD_WEATHER>())
+        return weather->ViewRangeFactor();
     return ViewRangeFactorOf(CurrentGameDef());
 }
 

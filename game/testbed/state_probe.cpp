@@ -18,6 +18,9 @@
 #include "planes/core/player_plane.h"
 #include "scene/objects/scene_object.h"
 #include "script/script_game.h"
+#include "sky/sky_colours.h"
+#include "sky/sky_objects.h"
+#include "sky/weather.h"
 #include "testbed/json_line.h"
 #include "world/interface_object.h"
 #include "world/terrain_world/anti_aircraft_site.h"
@@ -97,6 +100,29 @@ std::string ViewLine(int frame) {
         AddVector(line, "second", second->ModelPosition());
     line.Flag("onPlayer", target != nullptr && target == PLANES::PLAYER_PLANE::Current())
         .Flag("onParachutist", target != nullptr && target->IsParachuter() != 0);
+    return line.Done();
+}
+
+// The weather and the sky: the clouds' kind, the view factor, how deep the
+// camera is in a layered deck and which layers the scene shows, the sun's
+// direction and whether it is above the horizon, the stars drawn, and
+// whether the player's plane is inside a cloud.
+std::string SkyLine(int frame) {
+    const SKY::WORLD_WEATHER_STATE& weather = SKY::WorldWeather();
+    const SKY::SKY_FRAME_REPORT& report = SKY::SkyFrameReport();
+    const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
+    JSON_LINE line = Line(frame, "sky");
+    line.Whole("clouds", weather.CloudsType())
+        .Number("viewFactor", weather.ViewDistanceFactor())
+        .Number("immersion", weather.Immersion().immersion)
+        .Flag("aboveClouds", weather.Immersion().above != 0)
+        .Whole("layers", report.layersShown)
+        .Whole("cloudsShown", report.cloudsShown)
+        .Whole("cloudLayersDrawn", report.cloudsDrawn);
+    AddVector(line, "sun", SKY::SkyLight().SunDirection);
+    line.Flag("sunUp", SKY::SkyGlobals().sunAboveHorizon)
+        .Whole("stars", report.starsDrawn)
+        .Flag("playerInClouds", player != nullptr && player->InClouds());
     return line.Done();
 }
 
@@ -256,6 +282,8 @@ std::vector<std::string> ProbeLines(int frame) {
     lines.push_back(ViewLine(frame));
     AddGaugeLines(frame, lines);
     AddSiteLines(frame, lines);
+    if (SKY::WorldWeather().Built())
+        lines.push_back(SkyLine(frame));
     lines.push_back(MissionLine(frame));
     return lines;
 }

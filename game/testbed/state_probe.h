@@ -15,6 +15,11 @@
 //   "gauge"   each cockpit gauge the last frame set: id, name, gauge record,
 //             value given, needle angle and the value the needle reads
 //             through the record;
+//   "sky"     while a world has its weather: the clouds' kind, the view
+//             range factor, the camera's immersion in a layered deck and
+//             the layers shown, the particle clouds shown and the cloud
+//             layers drawn the frame before, the sun's direction and whether it is up,
+//             the stars drawn and whether the player's plane is in a cloud;
 //   "mission" the mission's running clock and frame counter, the player's
 //             flight end record (its code, whether the result is settled,
 //             the exit and leave countdowns, the crash reason, the ghost),

@@ -9,9 +9,11 @@
 
 #include "core/maths/matrix.h"
 
+class SCENE;
+
 struct WORLD_SKY {
     static constexpr const char* kInterfaceName = "WORLD_SKY";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~WORLD_SKY();
 
     struct SUN {
@@ -33,4 +35,8 @@ struct WORLD_SKY {
     // live between the two.
     virtual void WorldMade() {}
     virtual void WorldGone() {}
+    // The world's scene after WorldMade and before WorldGone: the weather's
+    // parts that follow the camera live in it.
+    virtual void SceneMade(SCENE& scene) { (void)scene; }
+    virtual void SceneGone(SCENE& scene) { (void)scene; }
 };

@@ -2,8 +2,9 @@
 
 // What the world's objects ask of the weather, which comes with its own
 // module: the free-air wind (its horizontal vector and the strength that
-// limits the wind bent along the ground), the wind at a point and the clock
-// the wind model runs on. The shell installs it at start.
+// limits the wind bent along the ground), the wind at a point, the clock
+// the wind model runs on, whether a point is inside a cloud and the factor
+// the clouds put on the view camera's range. The shell installs it at start.
 
 #include <cstdint>
 
@@ -11,7 +12,7 @@
 
 struct WORLD_WEATHER {
     static constexpr const char* kInterfaceName = "WORLD_WEATHER";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~WORLD_WEATHER();
 
     // The free wind's horizontal vector (x, north).
@@ -22,4 +23,9 @@ struct WORLD_WEATHER {
     virtual VECTOR3 WindAt(const VECTOR3& point) = 0;
     // Advances the wind model to the mission clock (ms).
     virtual void SetWindClock(std::uint32_t clockMs) = 0;
+    // Whether the point (x, north, up) lies inside a cloud.
+    virtual bool InClouds(const VECTOR3& point) = 0;
+    // The factor on the view camera's range: 6 under open sky, less under a
+    // layered deck (less still in its rain).
+    virtual float ViewRangeFactor() = 0;
 };

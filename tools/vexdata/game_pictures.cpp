@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "arrow_pictures.h"
+#include "cloud_pictures.h"
 #include "cursor_pictures.h"
 #include "effect_data.h"
 #include "gamedata/archive_writer.h"
@@ -16,6 +17,8 @@ std::vector<std::pair<std::string, std::string>> MakeGamePictures() {
     for (auto& picture : MakeCursorPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeArrowPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeEffectPictures()) pictures.push_back(std::move(picture));
+    for (auto& picture : MakeCloudPictures()) pictures.push_back(std::move(picture));
+    for (auto& picture : MakeStarPictures()) pictures.push_back(std::move(picture));
     return pictures;
 }
 

@@ -221,4 +221,11 @@ private:
     }
 };
 
+// Releases an array held as a member of a controller: its elements are
+// destroyed and its storage freed, before the controller's other members go.
+template <class T, class TRAITS>
+void ReleaseInnerArray(ARRAY<T, TRAITS>& array) {
+    array.ReleaseArrayStorage();
+}
+
 }  // namespace CORE

@@ -39,6 +39,15 @@ struct MATRIX4 {
 inline constexpr MATRIX4 MATRIX4::Identity{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
 inline constexpr MATRIX4 MATRIX4::Zero{};
 
+// All sixteen elements equal as floats (so 0 equals -0 and NaN equals nothing).
+inline bool MatrixEquals(const MATRIX4& a, const MATRIX4& b) {
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (!(a.m[r][c] == b.m[r][c]))
+                return false;
+    return true;
+}
+
 // A 3x3 matrix stored as three rows of 4 floats (the fourth float of a row is
 // padding or, for some operations, a homogeneous coordinate).
 struct MATRIX3X4 {

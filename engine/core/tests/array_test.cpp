@@ -125,6 +125,18 @@ TEST(ArrayStorage, ArrayThatNeverAllocatedOwnsNothing) {
     EXPECT_FALSE(copy.HasStorage());
 }
 
+TEST(ArrayStorage, ReleasingAMemberArrayDestroysItsElementsAndFreesItsBlock) {
+    {
+        CORE::ARRAY<TRACKED> member;
+        for (int i = 0; i < 5; ++i) member.Add(TRACKED(i));
+        CORE::ReleaseInnerArray(member);
+        EXPECT_EQ(TRACKED::live, 0);
+        EXPECT_FALSE(member.HasStorage());
+        EXPECT_TRUE(member.IsEmpty());
+    }
+    EXPECT_EQ(TRACKED::live, 0);
+}
+
 TEST(ArrayElements, InsertAndEraseKeepOrderAndBalanceConstruction) {
     {
         ARRAY<TRACKED> a;

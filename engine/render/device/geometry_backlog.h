@@ -136,6 +136,11 @@ struct DEPRECATED_GEOMETRY {
     CORE::ARRAY<std::uint32_t> colors;  // ARGB per vertex; empty from mesh records
 };
 
+// The source of a mesh built in code (the sky's haze and stars): the same
+// seven arrays, filled by their builder and handed to the device geometric
+// whole through a backlog.
+using MESH_SOURCE = DEPRECATED_GEOMETRY;
+
 class GEOMETRIC_BACKLOG_DEPRECATED_DATA : public GEOMETRIC_BACKLOG {
 public:
     explicit GEOMETRIC_BACKLOG_DEPRECATED_DATA(const CORE::STRING& streamName) : name(streamName) {}

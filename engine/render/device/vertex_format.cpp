@@ -111,4 +111,11 @@ int PrimitiveCount(int contentType, int vertices) {
     }
 }
 
+void ClearGeometryFlags(VERTEX_FORMAT& format) {
+    format.bytes[0] = 0;
+    for (int group :
+         {VF_B0, VF_B1, VF_B2, VF_B3, VF_B4, VF_N, VF_C0, VF_C1, VF_T0, VF_T1, VF_T2, VF_T3, VF_A})
+        format.bytes[group] = 0;
+}
+
 }  // namespace RENDER

@@ -51,4 +51,8 @@ CORE::STRING GetVertexBufferContentKey(const CORE::STRING& prefix, const VERTEX_
 // Primitives drawn from n vertices of a segment of the content type.
 int PrimitiveCount(int contentType, int vertices);
 
+// Leaves the format with no components: the stride and the presence byte of
+// every attribute group become 0 (what a mesh built in code starts from).
+void ClearGeometryFlags(VERTEX_FORMAT& format);
+
 }  // namespace RENDER

@@ -11,6 +11,17 @@ ROBJECT_DATA::ROBJECT_DATA(const ROBJECT_DATA& other)
       thirdMatrix(other.thirdMatrix),
       name(other.name) {}
 
+void ROBJECT_DATA::InitNamed(const CORE::STRING& objectName) {
+    worldCached = secondCacheFlag = clipFlag = unchanged = 0;
+    hideSet.ReleaseArrayStorage();
+    scene = nullptr;
+    owner = nullptr;
+    depthKey = 0.0f;
+    depthFactor = 1.0f;
+    worldMatrix = localMatrix = thirdMatrix = MATRIX4::Identity;
+    name = objectName;
+}
+
 void ROBJECT::SetHiddenBy(bool hide, HIDE_KEY key) {
     if (ChangeHideSet(hideSet, hide, key))
         UpdateHidden();

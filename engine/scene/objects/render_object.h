@@ -44,6 +44,10 @@ protected:
     // world-cached, second cache and unchanged flags (the base of every clone).
     ROBJECT_DATA(const ROBJECT_DATA& other);
     ROBJECT_DATA& operator=(const ROBJECT_DATA&) = delete;
+    // Starts the data afresh under a name, as the named constructor leaves
+    // it: cleared flags and depth key, an empty hide set, no scene or owner,
+    // identity matrices, depth factor 1.
+    void InitNamed(const CORE::STRING& objectName);
 };
 
 class ROBJECT : public ROBJECT_DATA {

@@ -58,6 +58,31 @@ TEST_F(SceneObjectTest, HideSetsCountEachKeyOnceAndShowWhenTheLastKeyGoes) {
     EXPECT_EQ(Log(), (STRINGS{"hidden root 0", "hidden leaf 0"}));
 }
 
+// A render object started afresh under a new name keeps nothing of its
+// frame state: no hide keys, no scene, identity matrices, depth factor 1.
+TEST_F(SceneObjectTest, ARenderObjectStartedAfreshUnderANameKeepsNoFrameState) {
+    struct RENAMED : RDUMMY {
+        RENAMED() : RDUMMY("old") {}
+        using RDUMMY::InitNamed;
+    } dummy;
+    OBJECT owner;
+    dummy.SetHiddenBy(true, &kKey1);
+    dummy.Attach(nullptr, &owner);
+    dummy.worldCached = dummy.unchanged = 1;
+    dummy.depthFactor = 3.0f;
+    dummy.depthKey = 2.0f;
+    dummy.localMatrix = dummy.worldMatrix = dummy.thirdMatrix = Translation(1, 2, 3);
+    dummy.InitNamed("GCLOUD");
+    EXPECT_EQ(dummy.name, "GCLOUD");
+    EXPECT_TRUE(dummy.hideSet.IsEmpty());
+    EXPECT_EQ(dummy.owner, nullptr);
+    EXPECT_EQ(dummy.worldCached + dummy.unchanged, 0);
+    EXPECT_EQ(dummy.depthFactor, 1.0f);
+    EXPECT_EQ(dummy.depthKey, 0.0f);
+    for (const MATRIX4* m : {&dummy.localMatrix, &dummy.worldMatrix, &dummy.thirdMatrix})
+        EXPECT_TRUE(MatrixEquals(*m, MATRIX4::Identity));
+}
+
 TEST_F(SceneObjectTest, ACopyOfAHiddenObjectStartsShownAndUncached) {
     OBJECT source(Translation(1, 2, 3));
     source.SetRenderObject(new TEST_ROBJECT("r"));

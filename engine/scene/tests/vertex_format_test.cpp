@@ -24,6 +24,19 @@ VERTEX_FORMAT Format(std::initializer_list<std::array<int, 3>> groups, int strid
     return format;
 }
 
+// A cleared format has no stride and no attribute, whatever it held; the
+// attribute offsets and types may stay, as nothing reads them without presence.
+TEST(VertexFormatTest, ClearingTheGeometryFlagsLeavesNoComponent) {
+    using namespace RENDER;
+    VERTEX_FORMAT format = Format({{VF_N, 12, 2}, {VF_C0, 24, 3}, {VF_T0, 28, 1}, {VF_A, 36, 0}}, 40);
+    ClearGeometryFlags(format);
+    EXPECT_EQ(format.GetStride(), 0);
+    for (int group :
+         {VF_B0, VF_B1, VF_B2, VF_B3, VF_B4, VF_N, VF_C0, VF_C1, VF_T0, VF_T1, VF_T2, VF_T3, VF_A})
+        EXPECT_EQ(format.bytes[group], 0) << group;
+    EXPECT_EQ(BuildVertexFormatName(format), "V");
+}
+
 TEST(VertexFormatTest, TheFixedKeysDependOnlyOnNormalColourAndTwoTextureSets) {
     using namespace RENDER;
     const struct {

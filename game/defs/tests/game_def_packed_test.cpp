@@ -219,3 +219,33 @@ TEST_F(GameDefPackedTest, InconsistentPlaneBlocksAndWindowsAreHandled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A definition from outside (a file, or the packed form a server or film
+// sends) never names a wind model or cloud kind that does not exist: the
+// wind becomes calm and the clouds none; a known name in any case stays.
+TEST_F(GameDefPackedTest, UnknownWindModelsAndCloudKindsFromOutsideAreReplaced) {
+    const std::unique_ptr<GAME_DEF> read =
+        Read({"[Weather]", "WindName = Gale", "WindParam = (Speed=20,Dir=90)", "CloudsType = l"});
+    EXPECT_EQ(read->windName, "Constant");
+    EXPECT_EQ(read->windParam, "(Speed=0,Dir=0)");
+    EXPECT_EQ(read->cloudsType, 2);
+
+    const std::unique_ptr<GAME_DEF> known = Read({"[Weather]", "WindName = rotateconstant"});
+    EXPECT_EQ(known->windName, "rotateconstant");
+
+    GAME_DEF sent;
+    sent.windName = "Hurricane";
+    sent.windParam = "(Speed=30,Dir=0)";
+    sent.cloudsType = 7;
+    sent.Pack();
+    const std::unique_ptr<GAME_DEF> back =
+        GAME_DEF::SetFromPacked(sent.Packed().data(), sent.Packed().Count());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->windName, "Constant");
+    EXPECT_EQ(back->windParam, "(Speed=0,Dir=0)");
+    EXPECT_EQ(back->cloudsType, 0);
+}
+
+}  // namespace

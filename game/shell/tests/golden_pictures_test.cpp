@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -208,6 +210,87 @@ TEST_F(GoldenPictures, TheCockpitsGoldenCatchesAHiddenCockpitModel) {
     EXPECT_FALSE(TESTBED_TESTING::MatchesGolden(check, "cockpit-60", Shot(0))) << run.output;
     EXPECT_TRUE(std::filesystem::exists(check.failureFolder + "/cockpit-60.actual.png"));
     EXPECT_TRUE(std::filesystem::exists(check.failureFolder + "/cockpit-60.difference.png"));
+}
+
+// The mean of each channel over the rows [top, bottom) of a picture.
+std::array<double, 3> MeanColour(const TESTBED_TESTING::PICTURE& picture, int top, int bottom) {
+    std::array<double, 3> sum{0, 0, 0};
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            for (int c = 0; c < 3; ++c) sum[static_cast<std::size_t>(c)] += picture.At(x, y)[c];
+    const double count = static_cast<double>(picture.width) * (bottom - top);
+    for (double& value : sum) value /= count;
+    return sum;
+}
+
+// Pixels of the rows [top, bottom) whose every channel is above the level.
+int BrightPixels(const TESTBED_TESTING::PICTURE& picture, int top, int bottom, int level) {
+    int bright = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* p = picture.At(x, y);
+            bright += p[0] > level && p[1] > level && p[2] > level ? 1 : 0;
+        }
+    return bright;
+}
+
+// TeamCombat's layered deck (1500-2500) over the fighter flying below it:
+// the top rows of the cockpit's frame are the deck's underside, a light
+// grey in the lower cloud colour, where the night game's open sky is black.
+TEST_F(GoldenPictures, TheDeckOverTheCockpitIsTheLowerCloudColour) {
+    const APP_TEST::RUN run = Run({"cockpit", kCockpitScript, "", {60}, true, {}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "cockpit-60", Shot(0))) << run.output;
+    TESTBED_TESTING::PICTURE shot;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
+    // Right of the information text.
+    const std::array<double, 3> top = MeanColour(shot, 0, shot.height / 60);
+    EXPECT_GT(top[0], 150.0);
+    EXPECT_NEAR(top[0], top[1], 12.0);
+    EXPECT_NEAR(top[1], top[2], 12.0);
+    // The deck's tiling texture, placed by the camera-space position through
+    // the stage's matrix, makes lighter and darker patches along the top row.
+    int lightest = 0, darkest = 255;
+    for (int x = shot.width / 2; x < shot.width; ++x) {
+        lightest = std::max<int>(lightest, shot.At(x, 0)[0]);
+        darkest = std::min<int>(darkest, shot.At(x, 0)[0]);
+    }
+    EXPECT_GT(lightest - darkest, 8);
+}
+
+// The night game (22:30, clear sky) at the same frame: stars shine above
+// the horizon where the day's sky under its deck is dark, and the lit
+// ground is clearly darker than by day.
+TEST_F(GoldenPictures, TheNightHasStarsOverADarkerGround) {
+    const APP_TEST::RUN run = Run({"cockpit-night", kCockpitScript, "", {60}, false, {"/AI:Night"}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "cockpit-night-60", Shot(0))) << run.output;
+    TESTBED_TESTING::PICTURE shot, night, day;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(OXLIN_GOLDEN_FOLDER "/cockpit-night-60.png", night, &why)) << why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(OXLIN_GOLDEN_FOLDER "/cockpit-60.png", day, &why)) << why;
+    // Between the information text and the horizon (rows 0.27 to 0.5), and
+    // the ground below the horizon (rows 0.55 to 0.65).
+    const auto rows = [](const TESTBED_TESTING::PICTURE& p, double from) {
+        return static_cast<int>(from * p.height);
+    };
+    EXPECT_GE(BrightPixels(shot, rows(shot, 0.27), rows(shot, 0.5), 110), 3);
+    EXPECT_EQ(BrightPixels(day, rows(day, 0.27), rows(day, 0.5), 110), 0);
+    const auto brightness = [&](const TESTBED_TESTING::PICTURE& p) {
+        const std::array<double, 3> c = MeanColour(p, rows(p, 0.55), rows(p, 0.65));
+        return c[0] + c[1] + c[2];
+    };
+    EXPECT_LT(brightness(night), brightness(day) * 0.7);
+}
+
+// The cumulus game: two runs show the same sky (every computer derives the
+// same clouds from clock and place).
+TEST_F(GoldenPictures, TheCumulusFieldIsTheSameOnEveryRun) {
+    const SCENARIO cumulus{"cumulus", kCockpitScript, "", {100}, false, {"/AI:Cumulus"}};
+    ExpectGoldens(cumulus);
+    ExpectGoldens(cumulus);
 }
 
 // The outside view (F7) with the on-screen instruments (Ctrl+1 twice: the

@@ -39,7 +39,7 @@ protected:
     // The scenario in a fresh folder, fed the input script's events; its
     // probe file's bytes.
     std::string RunScenario(APP_TEST::RUN& run, const std::string& scenario = kScenario, int frames = 91,
-                            const std::string& input = "") {
+                            const std::string& input = "", const std::string& game = "TeamCombat") {
         const TESTING::SCRATCH_FOLDER folder("vexgame-probe");
         setenv("ALSOFT_DRIVERS", "null", 0);
         APP_TEST::CopyBuiltRunFiles(folder.Path());
@@ -48,9 +48,9 @@ protected:
             folder.Put("input.txt", "# frame event\n" + input);
             setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
         }
-        run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                                   {"-fixedframe=40", "-framelimit=" + std::to_string(frames),
-                                    "-exec=scenario.cfg", "/AI:TeamCombat"});
+        run = APP_TEST::RunProgram(
+            VEXGAME_FAKE_PATH, folder.Path(),
+            {"-fixedframe=40", "-framelimit=" + std::to_string(frames), "-exec=scenario.cfg", "/AI:" + game});
         unsetenv("VEXGAME_INPUT_SCRIPT");
         return ReadFile(folder.Path() + "/probe.jsonl");
     }
@@ -266,6 +266,45 @@ TEST_F(TestbedProbe, TheTargetKeysPadlockOnlyAPlaneInsideTheViewCone) {
     for (int axis = 0; axis < 3; ++axis)
         EXPECT_NEAR(Field(afterW, "second", axis), Field(friendly, "position", axis), 0.01) << afterW << "\n"
                                                                                             << friendly;
+}
+
+}  // namespace
+
+namespace {
+
+// The sky as the player flies under it: TeamCombat's layered deck over the
+// fighter (its underside and band shown, the camera out of it, the view
+// shortened to 4.5 times its range) by day with no star; the night game's
+// open sky with the sun down and its stars drawn; the cumulus game's
+// particle clouds at the open sky's range.
+TEST_F(TestbedProbe, TheSkyLineFollowsTheDefinitionsWeatherAndTheHour) {
+    const std::string scenario =
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "testbed_at \"30 testbed_probe probe.jsonl\"\r\n";
+    const struct {
+        const char* game;
+        int clouds, layers;
+        double viewFactor;
+        bool sunUp, stars;
+    } cases[] = {
+        {"TeamCombat", 2, 6, 4.5, true, false},
+        {"Night", 0, 0, 6.0, false, true},
+        {"Cumulus", 1, 0, 6.0, true, false},
+    };
+    for (const auto& c : cases) {
+        APP_TEST::RUN run;
+        const std::string probe = RunScenario(run, scenario, 31, "", c.game);
+        ASSERT_EQ(run.exitCode, 0) << c.game << "\n" << run.output;
+        const std::string line = LineOf(probe, 30, "sky");
+        EXPECT_EQ(Field(line, "clouds"), c.clouds) << c.game << " " << line;
+        EXPECT_EQ(Field(line, "layers"), c.layers) << c.game << " " << line;
+        EXPECT_EQ(Field(line, "viewFactor"), c.viewFactor) << c.game << " " << line;
+        EXPECT_EQ(Field(line, "immersion"), 0.0) << c.game << " " << line;
+        EXPECT_EQ(line.find("\"sunUp\":true") != std::string::npos, c.sunUp) << c.game << " " << line;
+        EXPECT_EQ(Field(line, "stars") > 0.0, c.stars) << c.game << " " << line;
+        EXPECT_NE(line.find("\"playerInClouds\":false"), std::string::npos) << line;
+        EXPECT_EQ(Field(line, "cloudsShown") > 0.0, c.clouds == 1) << c.game << " " << line;
+    }
 }
 
 }  // namespace

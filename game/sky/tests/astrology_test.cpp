@@ -12,7 +12,16 @@
 
 namespace {
 
-using namespace ASTROLOGY;
+using ASTROLOGY::ComputeMoon;
+using ASTROLOGY::ComputeSun;
+using ASTROLOGY::DecodeStarCatalogue;
+using ASTROLOGY::HorizontalDirection;
+using ASTROLOGY::kStarRecordSize;
+using ASTROLOGY::OBSERVER;
+using ASTROLOGY::PROTO_SKY;
+using ASTROLOGY::Rev;
+using ASTROLOGY::SKY_TIME;
+using ASTROLOGY::STAR_DEF;
 
 OBSERVER At(int year, int month, int day, int hour, int minute, int zone = 0) {
     OBSERVER o;
@@ -49,7 +58,7 @@ TEST(Astrology, SunAndMoonOnTheNineteenthOfApril1990) {
     t.Set(At(1990, 4, 19, 0, 0));
     t.latitude = 60.0;
     t.longitude = 15.0;
-    OBJECT sun, moon;
+    ASTROLOGY::OBJECT sun, moon;
     ComputeSun(sun, t);
     EXPECT_NEAR(Rev(sun.rightAscension), 26.658, 0.002);
     EXPECT_NEAR(sun.declination, 11.008, 0.002);

@@ -5,9 +5,22 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/wind_names.h"
+
 namespace {
 
 using SKY::CreateWindByName;
+
+// The names the definition reader lets through are exactly the models made here.
+TEST(Wind, TheDefinitionsWindNamesAreExactlyTheModels) {
+    int models = 0;
+    for (const SKY::WIND_FACTORY* f = SKY::WIND_FACTORY::First(); f != nullptr; f = f->Next()) {
+        EXPECT_TRUE(GAME::IsWindModelName(f->Name().c_str())) << f->Name().c_str();
+        ++models;
+    }
+    EXPECT_EQ(models, static_cast<int>(GAME::kWindModelNames.size()));
+    for (const char* name : GAME::kWindModelNames) EXPECT_TRUE(SKY::IsKnownWindName(name)) << name;
+}
 
 struct CONSTANT_CASE {
     const char* name;

@@ -63,8 +63,10 @@ TRN_WORLD::TRN_WORLD(const CORE::STRING& terrainWorldPath)
     ReadTerrain(terrainWorldPath);
     ResetWeather();
     // A world without a sky (the data tool, the world's own tests) tells nobody.
-    if (WORLD_SKY* sky = GAME::Installed<WORLD_SKY>())
+    if (WORLD_SKY* sky = GAME::Installed<WORLD_SKY>()) {
         sky->WorldMade();
+        sky->SceneMade(*main_);
+    }
 }
 
 void TRN_WORLD::ResetWeather() {
@@ -100,8 +102,10 @@ void TRN_WORLD::ReadTerrain(const CORE::STRING& path) {
 }
 
 TRN_WORLD::~TRN_WORLD() {
-    if (WORLD_SKY* sky = GAME::Installed<WORLD_SKY>())
+    if (WORLD_SKY* sky = GAME::Installed<WORLD_SKY>()) {
+        sky->SceneGone(*main_);
         sky->WorldGone();
+    }
     if (terrain_) {
         main_->RemoveCamDependedPart(terrain_.get());
         terrain_->UndoFrame(*main_);

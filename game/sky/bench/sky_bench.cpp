@@ -1,0 +1,184 @@
+// The particle clouds' costs: the controller's step round a camera flying
+// on at a view distance of 30000 (a grid of 18 x 18 cells, 256 of them in
+// use), and the billboards of 1,000 clouds; each against a plain
+// std::vector loop doing the same work (the same field, moves and ageing;
+// the same particles and quads).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "base/small_utilities.h"
+#include "sky/cloud_hash.h"
+#include "sky/particle_cloud_drawing.h"
+#include "sky/particle_clouds.h"
+#include "sky/weather_controller.h"
+#include "testing/engine_start.h"
+
+namespace {
+
+constexpr std::int32_t kBenchStart = 1300000000;
+constexpr float kView = 30000.0f;
+constexpr float kCell = 5000.0f;
+
+std::unique_ptr<SKY::WIND> BenchWind() {
+    return SKY::CreateWindByName("Constant", "(Speed=8,Dir=45)");
+}
+
+// A second of world time a step, the camera 200 m further east.
+void BM_WeatherControllerStep(benchmark::State& state) {
+    TESTING::StartEngineOnce();
+    const auto wind = BenchWind();
+    SKY::VEX_WEATHER_CONTROLLER clouds({2, 1.0f, SKY::kCloudSeed}, 1500.0f, 2500.0f, *wind);
+    std::int32_t t = kBenchStart;
+    float x = 0.0f;
+    clouds.Step(x, 0.0f, kView, t);
+    for (auto _ : state) {
+        ++t;
+        x += 200.0f;
+        clouds.Step(x, 0.0f, kView, t);
+        benchmark::DoNotOptimize(clouds.CloudCount());
+    }
+    state.counters["clouds"] = clouds.CloudCount();
+}
+BENCHMARK(BM_WeatherControllerStep)->Unit(benchmark::kMicrosecond);
+
+struct PLAIN_CELL {
+    int x = 0, y = 0;
+    std::int32_t slot = 0;
+    std::vector<SKY::CLOUD_RECORD> clouds;
+};
+
+// The same grid as plain vectors: cells in the circle kept by place, new
+// ones generated over the last 30 slots, every cloud moved by the constant
+// wind at each slot, aged and dropped after 300 s.
+void BM_StdWeatherControllerStep(benchmark::State& state) {
+    const SKY::CLOUD_GENERATOR generator({2, 1.0f, SKY::kCloudSeed}, 1500.0f, 2500.0f);
+    const auto wind = BenchWind();
+    wind->Update(0);
+    const int n = static_cast<int>(std::ceil(kView / kCell)) + 2;
+    std::vector<PLAIN_CELL> cells;
+    std::int32_t t = kBenchStart;
+    float x = 0.0f;
+    const auto step = [&] {
+        const std::int32_t slot = t - t % 10;
+        const int cx = static_cast<int>(x / kCell);
+        std::vector<PLAIN_CELL> next;
+        for (int j = 0; j < 2 * n; ++j)
+            for (int i = 0; i < 2 * n; ++i) {
+                const float di = static_cast<float>(i - n) + 0.5f, dj = static_cast<float>(j - n) + 0.5f;
+                if (!(static_cast<float>((n - 1) * (n - 1)) > di * di + dj * dj))
+                    continue;
+                const int gx = i + cx - n, gy = j - n;
+                auto found = std::find_if(cells.begin(), cells.end(),
+                                          [&](const PLAIN_CELL& c) { return c.x == gx && c.y == gy; });
+                PLAIN_CELL cell;
+                if (found != cells.end()) {
+                    cell = std::move(*found);
+                } else {
+                    cell.x = gx, cell.y = gy, cell.slot = slot;
+                    for (std::int32_t s = slot - 300; s < slot; s += 10)
+                        if (auto c = generator.Generate(s, gx, gy, kCell)) {
+                            const float d = static_cast<float>(slot - s);
+                            c->position[0] += d * wind->vector[0], c->position[1] += d * wind->vector[1];
+                            cell.clouds.push_back(*c);
+                        }
+                }
+                for (; cell.slot < slot; cell.slot += 10)
+                    for (SKY::CLOUD_RECORD& c : cell.clouds)
+                        c.position[0] += 10.0f * wind->vector[0], c.position[1] += 10.0f * wind->vector[1];
+                std::erase_if(cell.clouds, [&](SKY::CLOUD_RECORD& c) {
+                    const std::int32_t since = t - c.birthTime;
+                    c.age = std::clamp(static_cast<float>(since) * c.reciprocalLifetime, 0.0f, 1.0f);
+                    return since < 0 || since >= 300;
+                });
+                next.push_back(std::move(cell));
+            }
+        cells = std::move(next);
+    };
+    step();
+    for (auto _ : state) {
+        ++t;
+        x += 200.0f;
+        step();
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+BENCHMARK(BM_StdWeatherControllerStep)->Unit(benchmark::kMicrosecond);
+
+std::vector<SKY::CLOUD_RECORD> BenchClouds(int count) {
+    std::vector<SKY::CLOUD_RECORD> clouds;
+    const SKY::CLOUD_GENERATOR generator({2, 1.0f, SKY::kCloudSeed}, 1500.0f, 2500.0f);
+    for (int slot = 0; static_cast<int>(clouds.size()) < count; slot += 10)
+        for (int cell = 0; cell < 64 && static_cast<int>(clouds.size()) < count; ++cell)
+            if (auto c = generator.Generate(slot, cell % 8, cell / 8, kCell))
+                clouds.push_back(*c);
+    return clouds;
+}
+
+// The particles of each cloud laid out from its seed and their quads built
+// facing the camera.
+void BM_CloudBillboards(benchmark::State& state) {
+    const std::vector<SKY::CLOUD_RECORD> clouds = BenchClouds(static_cast<int>(state.range(0)));
+    std::vector<RENDER::VERTEX2D> out(6 * 64);
+    for (auto _ : state) {
+        int vertices = 0;
+        for (const SKY::CLOUD_RECORD& c : clouds) {
+            const SKY::CLOUD_LAYERS layers = SKY::GenerateCloudParticles(c.description, c.shapeSeed);
+            const VECTOR3 centre{c.position[0], c.position[1], c.position[2]};
+            for (const auto* layer : {&layers.big, &layers.medium, &layers.small})
+                vertices += SKY::CloudLayerVertices(*layer, centre, VECTOR3{1, 0, 0}, VECTOR3{0, 0, 1},
+                                                    0xFFFFFFFFu, out.data(), static_cast<int>(out.size()));
+        }
+        benchmark::DoNotOptimize(vertices);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CloudBillboards)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same particles and quads through plain vectors and the same draws.
+void BM_StdCloudBillboards(benchmark::State& state) {
+    const std::vector<SKY::CLOUD_RECORD> clouds = BenchClouds(static_cast<int>(state.range(0)));
+    std::vector<float> quads;
+    for (auto _ : state) {
+        quads.clear();
+        for (const SKY::CLOUD_RECORD& c : clouds) {
+            GAME::TABLE_RANDOM_RING ring;
+            ring.Seed(c.shapeSeed);
+            const auto unit = [&ring] {
+                return static_cast<float>((ring.Next() & 0x7FFFFFFFu) / 2147483648.0);
+            };
+            const float w = c.description.width, l = c.description.length, h = c.description.height;
+            const int n = c.description.particles;
+            const float spans[3] = {0.4f, 0.9f, 1.0f};
+            const float sizes[3] = {1.0f, 0.6f, 0.35f};
+            for (int layer = 0; layer < 3; ++layer) {
+                for (int k = 0; k < (layer == 2 ? n / 2 : n); ++k) {
+                    float px = 0, py = 0;
+                    do {
+                        px = spans[layer] * w * (2.0f * unit() - 1.0f);
+                        py = spans[layer] * l * (2.0f * unit() - 1.0f);
+                    } while (!((px / (spans[layer] * w)) * (px / (spans[layer] * w)) +
+                                   (py / (spans[layer] * l)) * (py / (spans[layer] * l)) <
+                               1.0f));
+                    const float s = (0.75f + static_cast<float>((ring.Next() & 0x7FFFFFFFu) / 8589934592.0)) *
+                                    sizes[layer] * h;
+                    const float pz = h * unit();
+                    for (int corner = 0; corner < 6; ++corner) {
+                        quads.push_back(c.position[0] + px + ((corner & 1) ? s : -s));
+                        quads.push_back(c.position[1] + py);
+                        quads.push_back(c.position[2] + pz + ((corner & 2) ? s : -s));
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(quads.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StdCloudBillboards)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The layered deck's layers under the camera: their heights by the view
+// distance, their matrices, which of them the scene holds as the camera
+// climbs through the deck, the session lock of their variables; and the
+// stars chosen and drawn of the star field.
+
+#include "sky/layered_clouds.h"
+
+#include <gtest/gtest.h>
+
+#include "console/language/console_registry.h"
+#include "scene/view/scene.h"
+#include "sky/sky_colours.h"
+#include "sky/star_sky.h"
+#include "sky/weather.h"
+
+namespace {
+
+MATRIX4 CameraAt(float x, float y, float z) {
+    MATRIX4 m = MATRIX4::Identity;
+    m.m[3][0] = x, m.m[3][1] = y, m.m[3][2] = z;
+    return m;
+}
+
+TEST(LayeredClouds, LayersSinkTowardsAThousandAsTheViewShortens) {
+    EXPECT_EQ(SKY::LayerHeight(2000.0f, 9000.0f), 2000.0f);
+    EXPECT_NEAR(SKY::LayerHeight(2000.0f, 6000.0f), 1000.0f + 1000.0f * 3000.0f / 5990.0f, 1e-3f);
+    EXPECT_EQ(SKY::LayerHeight(800.0f, 2000.0f), 1000.0f);
+    const MATRIX4 down = SKY::LayerMatrix(SKY::kLayerDown, 9000.0f, 100.0f, -50.0f, 2000.0f, 3000.0f);
+    EXPECT_NEAR(down.m[0][0], 9000.0f * 0.0285f, 1e-2f);
+    EXPECT_NEAR(down.m[2][2], 0.0255f * 2000.0f, 1e-4f);
+    EXPECT_EQ(down.m[3][0], 100.0f);
+    EXPECT_EQ(down.m[3][1], -50.0f);
+    EXPECT_EQ(down.m[3][2], 0.0f);
+}
+
+// The Down disc lies at the lower height and the Up one at the upper, and
+// both reach 0.95 of the view distance.
+TEST(LayeredClouds, TheDiscsLieAtTheDecksHeights) {
+    RENDER::VERTEX2D vertices[SKY::R_CLOUD_LAYER::kVertices];
+    for (const auto layer : {SKY::kLayerDown, SKY::kLayerUp}) {
+        const int n = SKY::R_CLOUD_LAYER::BuildVertices(layer, 0x808080u, vertices);
+        ASSERT_GT(n, 0);
+        const MATRIX4 m = SKY::LayerMatrix(layer, 9000.0f, 0.0f, 0.0f, 2000.0f, 3000.0f);
+        const float height = vertices[1].z * m.m[2][2];
+        EXPECT_NEAR(height, layer == SKY::kLayerDown ? 2000.0f : 3000.0f, 0.5f);
+        EXPECT_NEAR(std::hypot(vertices[1].x, vertices[1].y) * m.m[0][0], 0.95f * 9000.0f, 1.0f);
+    }
+}
+
+TEST(LayeredClouds, ClimbingThroughTheDeckSwapsTheUnderSideForTheTop) {
+    SCENE scene;
+    SKY::VEX_LAYERED_CLOUDS_CONTROLLER deck(2000.0f, 3000.0f, SKY::CONSTANT_WIND());
+    deck.OnCamera(scene, CameraAt(0, 0, 500));
+    EXPECT_TRUE(deck.InScene(SKY::kLayerDown));
+    EXPECT_TRUE(deck.InScene(SKY::kLayerSide));
+    EXPECT_FALSE(deck.InScene(SKY::kLayerUp));
+    EXPECT_EQ(scene.GetCamDependedObjects().Count(), 2);
+    deck.OnCamera(scene, CameraAt(0, 0, 2500));  // inside: nothing changes
+    EXPECT_TRUE(deck.InScene(SKY::kLayerDown));
+    EXPECT_FALSE(deck.InScene(SKY::kLayerUp));
+    deck.OnCamera(scene, CameraAt(0, 0, 3500));
+    EXPECT_FALSE(deck.InScene(SKY::kLayerDown));
+    EXPECT_FALSE(deck.InScene(SKY::kLayerSide));
+    EXPECT_TRUE(deck.InScene(SKY::kLayerUp));
+    EXPECT_EQ(scene.GetCamDependedObjects().Count(), 1);
+    deck.Leave(scene);
+    EXPECT_EQ(scene.GetCamDependedObjects().Count(), 0);
+}
+
+// A point's texture coordinates are its offset from the drift point over
+// 5000, whatever the camera: its camera-space position through the stage
+// matrix gives them.
+TEST(LayeredClouds, TheDeckTextureFollowsTheDriftPointNotTheCamera) {
+    MATRIX4 camera;
+    camera.SetRotationZ(0.7f);
+    camera.m[3][0] = 1200.0f, camera.m[3][1] = -300.0f, camera.m[3][2] = 900.0f;
+    MATRIX4 view;
+    MatrixInverse(view, camera);
+    const VECTOR3 drift{700.0f, 250.0f, 0.0f};
+    const MATRIX4 stage = SKY::LayerTextureMatrix(camera, drift);
+    const VECTOR3 world{8200.0f, 4100.0f, 2000.0f};
+    const auto times = [](const VECTOR3& p, const MATRIX4& m) {
+        return VECTOR3{p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0] + m.m[3][0],
+                       p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1] + m.m[3][1],
+                       p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2] + m.m[3][2]};
+    };
+    const VECTOR3 uv = times(times(world, view), stage);
+    EXPECT_NEAR(uv.x, (8200.0f - 700.0f) / 5000.0f, 1e-4f);
+    EXPECT_NEAR(uv.y, (4100.0f - 250.0f) / 5000.0f, 1e-4f);
+    const VECTOR3 kept =
+        SKY::FollowDrift(VECTOR3{-123456.0f, 98765.0f, 0.0f}, VECTOR3{1200.0f, -300.0f, 900.0f});
+    EXPECT_LE(std::fabs(kept.x - 1200.0f), 5000.0f);
+    EXPECT_LE(std::fabs(kept.y + 300.0f), 5000.0f);
+    // The same texture place: the drift moved by whole periods.
+    EXPECT_NEAR(std::fmod(kept.x + 123456.0f, 5000.0f), 0.0f, 0.05f);
+}
+
+bool Connected() {
+    return true;
+}
+
+// The deck's scales set what every player sees: a session refuses changes.
+TEST(LayeredClouds, TheCloudVariablesRefuseChangesWhileASessionRuns) {
+    SKY::CloudMagic() = SKY::CLOUD_MAGIC{};
+    {
+        SKY::VEX_LAYERED_CLOUDS_CONTROLLER deck(2000.0f, 3000.0f, SKY::CONSTANT_WIND());
+        const CONSOLE::REGISTER_VARIABLE* variable = CONSOLE::FindVariable("vex_cloudmagic1");
+        ASSERT_NE(variable, nullptr);
+        variable->Invoke("0.05");
+        EXPECT_FLOAT_EQ(SKY::CloudMagic().values[0], 0.05f);
+        SKY::SetSkyColoursLock(&Connected);
+        variable->Invoke("0.07");
+        SKY::SetSkyColoursLock(nullptr);
+        EXPECT_FLOAT_EQ(SKY::CloudMagic().values[0], 0.05f);
+    }
+    EXPECT_EQ(CONSOLE::FindVariable("vex_cloudmagic6"), nullptr);
+    SKY::CloudMagic() = SKY::CLOUD_MAGIC{};
+}
+
+TEST(StarSky, TheChosenStarsRiseAndOutshineTheLimit) {
+    CORE::ARRAY<ASTROLOGY::STAR_DEF> stars;
+    stars.Add(ASTROLOGY::STAR_DEF{10.0, 40.0, 1.0});   // chosen
+    stars.Add(ASTROLOGY::STAR_DEF{20.0, 40.0, 4.0});   // at the limit: not
+    stars.Add(ASTROLOGY::STAR_DEF{30.0, -40.0, 0.5});  // never rises at 60 north
+    stars.Add(ASTROLOGY::STAR_DEF{40.0, 10.0, -1.0});  // chosen
+    const ASTROLOGY::PROTO_SKY sky(stars);
+    const CORE::ARRAY<ASTROLOGY::STAR_DEF> chosen = SKY::ChooseStars(sky, 30.0, 60.0, 4.0);
+    ASSERT_EQ(chosen.Count(), 2);
+    EXPECT_EQ(chosen[0].rightAscension, 10.0);
+    EXPECT_EQ(chosen[1].rightAscension, 40.0);
+}
+
+// Six vertices a shining star; a faded one draws nothing.
+TEST(StarSky, OnlyShiningStarsAreDrawn) {
+    CORE::ARRAY<ASTROLOGY::STAR_DEF> stars;
+    stars.Add(ASTROLOGY::STAR_DEF{10.0, 20.0, 1.0});
+    stars.Add(ASTROLOGY::STAR_DEF{100.0, 20.0, 6.6});
+    RENDER::MESH_SOURCE source;
+    SKY::BuildStarGeometry(stars, VECTOR3{0.0f, 0.6f, -0.8f}, MATRIX4::Identity, 0.0f, source);
+    RENDER::VERTEX2D vertices[12];
+    EXPECT_EQ(SKY::StarVertices(source, vertices, 12), 6);
+    EXPECT_EQ(vertices[0].color, 0xFFFFFFFFu);
+    SKY::BuildStarGeometry(stars, VECTOR3{0.0f, 0.6f, 0.8f}, MATRIX4::Identity, 0.0f, source);
+    EXPECT_EQ(SKY::StarVertices(source, vertices, 12), 0);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The sun and moon as sky objects (directions, the horizon, reflections)
+// and the star field's fading, sizes and rebuilding.
+
+#include "sky/sky_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sky/sky_colours.h"
+#include "sky/star_field.h"
+
+namespace {
+
+struct RECORDING_VIEW : SKY::SKY_VIEW {
+    std::vector<std::string> maps;
+    int rotations = 0;
+    void LoadReflectionMap(const CORE::STRING& name) override { maps.emplace_back(name.c_str()); }
+    void SetReflectionRotation(const MATRIX4&) override { ++rotations; }
+};
+
+ASTROLOGY::OBJECT Body(double azimuth, double altitude, double phase = 0.0) {
+    ASTROLOGY::OBJECT body;
+    body.azimuth = azimuth;
+    body.altitude = altitude;
+    body.phaseAngle = phase;
+    body.diameter = 1800.0;
+    return body;
+}
+
+class SkyObjects : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKY::SkyGlobals() = SKY::SKY_GLOBALS{};
+        view.shaderReflections = true;
+        view.cameraHeight = 0.0f;
+    }
+    // The refreshes set the program's light state: it goes back as it started.
+    void TearDown() override {
+        SKY::SkyGlobals() = SKY::SKY_GLOBALS{};
+        SKY::SkyLight() = SKY::SKY_LIGHT_STATE{};
+        SKY::SunSpecularFactor() = 1.0f;
+    }
+    RECORDING_VIEW view;
+};
+
+TEST_F(SkyObjects, DirectionsComeFromAzimuthAndAltitude) {
+    const VECTOR3 east = SKY::SkyDirection(90.0, 0.0);
+    EXPECT_NEAR(east.x, 1.0f, 1e-6f);
+    EXPECT_NEAR(east.y, 0.0f, 1e-6f);
+    EXPECT_NEAR(east.z, 0.0f, 1e-6f);
+    const VECTOR3 south = SKY::SkyDirection(180.0, 30.0);
+    EXPECT_NEAR(south.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(south.y, -0.866f, 1e-3f);
+    EXPECT_NEAR(south.z, 0.5f, 1e-6f);
+}
+
+// On the ground the horizon is level: a sun at it reflects fully, 0.02
+// below it half, and it counts as seen down to just above -0.04.
+TEST_F(SkyObjects, TheSunReflectsByItsPlaceInTheHorizonBand) {
+    SKY::VEX_SUN sun;
+    sun.Refresh(Body(90.0, 0.0), view);
+    EXPECT_EQ(SKY::SkyGlobals().horizonZ, 0.0f);
+    EXPECT_EQ(sun.visible, 1);
+    EXPECT_NEAR(SKY::SunSpecularFactor(), 1.0f, 1e-5f);
+    sun.Refresh(Body(90.0, -1.14576), view);  // z = -0.02
+    EXPECT_EQ(sun.visible, 1);
+    EXPECT_NEAR(SKY::SunSpecularFactor(), 0.5f, 1e-3f);
+    sun.Refresh(Body(90.0, -2.4), view);  // z below -0.04
+    EXPECT_EQ(sun.visible, 0);
+    EXPECT_FALSE(SKY::SkyGlobals().sunAboveHorizon);
+    view.cameraHeight = 3000.0f;
+    view.farDistance = 4000.0f;
+    sun.Refresh(Body(90.0, 10.0), view);
+    EXPECT_NEAR(SKY::SkyGlobals().horizonZ, -0.6f, 1e-5f);
+}
+
+TEST_F(SkyObjects, TheNoonMapLoadsOnlyOnTheWayAboveAndBack) {
+    SKY::VEX_SUN sun;
+    for (double altitude : {30.0, 60.0, 70.0, 60.0, 40.0, 30.0}) sun.Refresh(Body(180.0, altitude), view);
+    EXPECT_EQ(view.maps, (std::vector<std::string>{SKY::kNoonReflectionMap, SKY::kAutoReflectionMap}));
+    EXPECT_FALSE(SKY::SkyGlobals().noonReflectionLoaded);
+}
+
+TEST_F(SkyObjects, TheMoonReflectsByItsPhaseAtNightAndNothingUnderADeck) {
+    SKY::VEX_SUN sun;
+    SKY::VEX_MOON moon;
+    sun.Refresh(Body(0.0, -30.0), view);
+    const struct {
+        double phase;
+        float factor;
+    } cases[] = {{90.0, 0.8f}, {270.0, 0.8f}, {45.0, 0.4f}, {0.0, 0.0f}, {135.0, 0.8f}};
+    for (const auto& c : cases) {
+        moon.Refresh(Body(180.0, 40.0, c.phase), view);
+        EXPECT_EQ(moon.visible, 1);
+        EXPECT_NEAR(SKY::SunSpecularFactor(), c.factor, 1e-5f) << c.phase;
+    }
+    view.cloudsType = 2;
+    sun.Refresh(Body(0.0, 40.0), view);
+    EXPECT_EQ(SKY::SunSpecularFactor(), 0.0f);
+    moon.Refresh(Body(180.0, 40.0, 90.0), view);
+    EXPECT_EQ(SKY::SunSpecularFactor(), 0.0f);
+}
+
+// The disc's placement pushes a point 1000 along the sun's direction.
+TEST_F(SkyObjects, TheSunsDiscLiesAThousandAlongItsDirection) {
+    SKY::VEX_SUN sun;
+    for (double azimuth : {0.0, 120.0, 250.0}) {
+        sun.Refresh(Body(azimuth, 25.0), view);
+        const MATRIX4& m = sun.placement;
+        EXPECT_NEAR(m.m[3][0], 1000.0f * sun.direction.x, 0.05f) << azimuth;
+        EXPECT_NEAR(m.m[3][1], 1000.0f * sun.direction.y, 0.05f) << azimuth;
+        EXPECT_NEAR(m.m[3][2], 1000.0f * sun.direction.z, 0.05f) << azimuth;
+    }
+    const MATRIX4 down = SKY::OrientationTowards(VECTOR3{0, 0, -1});
+    EXPECT_NEAR(down.m[2][2], -1.0f, 1e-5f);
+}
+
+TEST(StarField, TheFadeBandFollowsTheSunAndTheEclipse) {
+    const SKY::STAR_FADE night = SKY::StarFadeThresholds(-0.5f, 0.0f);
+    EXPECT_NEAR(night.low, 0.999f, 1e-6f);
+    EXPECT_EQ(night.high, 1.0f);
+    const SKY::STAR_FADE day = SKY::StarFadeThresholds(0.6f, 0.0f);
+    EXPECT_NEAR(day.low, -0.999f, 1e-6f);
+    EXPECT_EQ(day.high, -1.0f);
+    const SKY::STAR_FADE eclipse = SKY::StarFadeThresholds(0.6f, 1.0f);
+    EXPECT_EQ(SKY::StarFade(eclipse, 0.39f), 1.0f);
+    EXPECT_EQ(SKY::StarFade(eclipse, 0.76f), 0.0f);
+    EXPECT_NEAR(SKY::StarHalfSize(-1.4, 1.0f), 4.5f, 1e-5f);
+    EXPECT_NEAR(SKY::StarHalfSize(6.6, 1.0f), 0.0f, 1e-6f);
+}
+
+TEST(StarField, ByDayEveryStarShrinksToNothingAndAtNightTheyShine) {
+    CORE::ARRAY<ASTROLOGY::STAR_DEF> stars;
+    stars.Add(ASTROLOGY::STAR_DEF{10.0, 20.0, 1.0});
+    stars.Add(ASTROLOGY::STAR_DEF{200.0, -40.0, 3.0});
+    RENDER::MESH_SOURCE source;
+    SKY::BuildStarGeometry(stars, VECTOR3{0.0f, 0.6f, 0.8f}, MATRIX4::Identity, 0.0f, source);
+    ASSERT_EQ(source.positions.Count(), 8);
+    ASSERT_EQ(source.faces.Count(), 4);
+    EXPECT_EQ(source.coordinates.Count(), 8);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(source.positions[i].x, source.positions[0].x);
+        EXPECT_EQ(source.positions[i].z, source.positions[0].z);
+    }
+    SKY::BuildStarGeometry(stars, VECTOR3{0.0f, 0.6f, -0.8f}, MATRIX4::Identity, 0.0f, source);
+    const VECTOR3& a = source.positions[0];
+    const VECTOR3& c = source.positions[2];
+    const float diagonal =
+        std::sqrt((a.x - c.x) * (a.x - c.x) + (a.y - c.y) * (a.y - c.y) + (a.z - c.z) * (a.z - c.z));
+    EXPECT_NEAR(diagonal, 2.0f * std::sqrt(2.0f) * SKY::StarHalfSize(1.0, 1.0f), 1e-3f);
+    const float length = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+    EXPECT_NEAR(length, 1000.0f, 0.1f);
+    EXPECT_NEAR(source.normals[0].x, -a.x / length, 1e-5f);
+    EXPECT_EQ(source.faces[2].positions[1], 6);
+    EXPECT_EQ(source.faces[3].positions[1], 7);
+    EXPECT_EQ(source.faces[3].coordinates[1], 3);
+}
+
+TEST(StarField, TheSameSkyTimeTwiceDoesNotRebuild) {
+    CORE::ARRAY<ASTROLOGY::STAR_DEF> stars;
+    stars.Add(ASTROLOGY::STAR_DEF{10.0, 20.0, 1.0});
+    SKY::STAR_MODIFIER modifier(stars);
+    RENDER::MESH_SOURCE source;
+    const VECTOR3 sun{0.0f, 0.6f, -0.8f};
+    EXPECT_TRUE(modifier.Process(sun, MATRIX4::Identity, 0.0f, source));
+    EXPECT_FALSE(modifier.Process(sun, MATRIX4::Identity, 0.0f, source));
+    MATRIX4 turned;
+    turned.SetRotationZ(0.01f);
+    EXPECT_TRUE(modifier.Process(sun, turned, 0.0f, source));
+    EXPECT_EQ(modifier.Builds(), 2);
+}
+
+}  // namespace
