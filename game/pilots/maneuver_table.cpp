@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "pilots/hard_turn.h"
 #include "pilots/level_flight.h"
 #include "pilots/maneuver.h"
 #include "pilots/recover_level.h"
@@ -40,9 +41,6 @@ const MNVRFACTORY_STUB kStubs[] = {
     {"turn2org", " flyturn to org - target must be set"},
     {"fturn", " - fly turn full - params [classic,gam,speed]"},
     {"turn", " - fly turn - params [classic,wep,tet,radius,routeang]"},
-    {"hturn", " - hard turn - params [classic,tet,eta]"},
-    {"hturn90", " - hard turn 90 - params [classic,tet]"},
-    {"hturn180", " - hard turn 180 - params [classic,tet]"},
     {"turn2", " - fly turn 2 - params [wep,target must be set]"},
     {"f2land", " - fly to land [right]"},
     {"land", " - landing [right]"},
@@ -78,12 +76,15 @@ const MNVRFACTORY_STUB kStubs[] = {
 
 constexpr std::size_t kStubCount = sizeof(kStubs) / sizeof(kStubs[0]);
 
-std::array<const MNVRFACTORY*, kStubCount + 3> MakeTable() {
-    std::array<const MNVRFACTORY*, kStubCount + 3> table{};
+std::array<const MNVRFACTORY*, kStubCount + 6> MakeTable() {
+    std::array<const MNVRFACTORY*, kStubCount + 6> table{};
     std::size_t n = 0;
     table[n++] = &LevelFlightFactory();
     table[n++] = &RecoverLevelFactory();
     table[n++] = &AvoidGroundFactory();
+    table[n++] = &HardTurnFactory();
+    table[n++] = &HardTurn90Factory();
+    table[n++] = &HardTurn180Factory();
     for (const MNVRFACTORY_STUB& stub : kStubs)
         table[n++] = &stub;
     return table;

@@ -49,6 +49,10 @@ void PLANE_PILOT_ADAPTER::ReadState() {
     s.bank = p.attitude.bank;
     s.angleOfAttack = p.angleOfAttack;
     s.criticalAngleOfAttack = p.stallAnglePos;
+    s.leftAngleOfAttack = p.leftWingAngle;
+    s.rightAngleOfAttack = p.rightWingAngle;
+    s.pitchOffset = 0.0f;
+    s.stepCount = p.stepCount;
     s.pitchRate = p.angularVelocity.x;
     s.yawRate = p.angularVelocity.y;
     s.rollRate = p.angularVelocity.z;
