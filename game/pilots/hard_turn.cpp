@@ -28,9 +28,12 @@ class HARD_TURN_FACTORY final : public MNVRFACTORY {
 public:
     const char* GetShortName() const override { return "hturn"; }
     const char* HelpText() const override { return " - hard turn - params [classic,tet,eta]"; }
-    std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override { return CheckHardTurn(plane); }
+    std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override {
+        return CheckHardTurn(plane);
+    }
     PLNMNVR* Create(const MNVR_PARAMS& p) const override {
-        const float angle = p.Has(MNVR_PARAMS::kTetGiven) ? Clamp(p.tet, -2.0f * kPi, 2.0f * kPi) : 90.0f * kDegree;
+        const float angle =
+            p.Has(MNVR_PARAMS::kTetGiven) ? Clamp(p.tet, -2.0f * kPi, 2.0f * kPi) : 90.0f * kDegree;
         return new PM_HARD_TURN(angle, PitchFrom(p), p.Has(MNVR_PARAMS::kClassic));
     }
 };
@@ -43,7 +46,9 @@ public:
         : shortName_(shortName), help_(help), degrees_(degrees) {}
     const char* GetShortName() const override { return shortName_; }
     const char* HelpText() const override { return help_; }
-    std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override { return CheckHardTurn(plane); }
+    std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override {
+        return CheckHardTurn(plane);
+    }
     PLNMNVR* Create(const MNVR_PARAMS& p) const override {
         const float side = p.Has(MNVR_PARAMS::kRight) ? 1.0f : -1.0f;
         return new TURN(side * degrees_ * kDegree, PitchFrom(p), p.Has(MNVR_PARAMS::kClassic));
@@ -62,8 +67,8 @@ const MNVRFACTORY& HardTurnFactory() {
 }
 
 const MNVRFACTORY& HardTurn90Factory() {
-    static const FIXED_HARD_TURN_FACTORY<PM_HARD_TURN_90> factory("hturn90", " - hard turn 90 - params [classic,tet]",
-                                                                  88.0f);
+    static const FIXED_HARD_TURN_FACTORY<PM_HARD_TURN_90> factory(
+        "hturn90", " - hard turn 90 - params [classic,tet]", 88.0f);
     return factory;
 }
 
@@ -86,8 +91,9 @@ void PM_HARD_TURN::Begin(PILOT_PLANE& plane) {
     maxBank = 75.0f * kDegree - 15.0f * kDegree * skill;
     bankTarget = maxBank * dir;
     const float bankDegrees = std::fabs(bankTarget) / kDegree;
-    deadline = s.stepCount + static_cast<std::uint32_t>((skill + 5.0f) * 200.0f *
-                                                        (70.0f - bankDegrees * std::fabs(tet) / (10.0f * kPi)));
+    deadline =
+        s.stepCount + static_cast<std::uint32_t>((skill + 5.0f) * 200.0f *
+                                                 (70.0f - bankDegrees * std::fabs(tet) / (10.0f * kPi)));
     tet = s.heading + tet;
     plane.SetFlapStage(0);
     plane.RetractGear();
@@ -110,7 +116,8 @@ void PM_HARD_TURN::SetThrottle(PILOT_PLANE& plane) const {
         return;
     }
     const float setting = plane.Throttle();
-    float t = 0.5f * (0.05f * static_cast<float>(s.pilotState) + 0.4f * (maxBank - 45.0f * kDegree) + setting + 0.9f);
+    float t = 0.5f * (0.05f * static_cast<float>(s.pilotState) + 0.4f * (maxBank - 45.0f * kDegree) +
+                      setting + 0.9f);
     if (s.indicatedAirspeed > 3.5f * s.stallSpeed)
         t -= 0.01f;
     else if (s.indicatedAirspeed < 2.0f * s.stallSpeed)
@@ -134,64 +141,65 @@ void PM_HARD_TURN::Tick(PILOT_PLANE& plane) {
     const float absBank = std::fabs(s.bank);
     SetThrottle(plane);
     switch (phase) {
-    case 0:
-        plane.AutoRudder();
-        plane.AutoPitchAngle(eta - s.pitchOffset - 2.0f * kDegree);
-        plane.AutoBank(0.0f);
-        if (s.indicatedAirspeed > 1.2f * s.stallSpeed)
-            phase = 1;
-        return;
-    case 1:
-        bankTarget = dir * maxBank * SpeedFactor(s);
-        plane.AutoPitchAngle(0.2f * absBank + eta);
-        plane.AutoBank(bankTarget);
-        plane.AutoRudder();
-        if (absBank > 30.0f * kDegree)
-            phase = 2;
-        return;
-    case 2: {
-        float f = 1.1f - 0.25f * (std::fabs(s.leftAngleOfAttack) + std::fabs(s.rightAngleOfAttack)) /
-                             s.criticalAngleOfAttack;
-        f *= SpeedFactor(s);
-        if (f > 1.0f)
-            f = 1.0f;
-        bankTarget = dir * maxBank * f;
-        plane.AutoPitchRate(std::fabs(std::sin(s.bank)) * 8.0f * kG / (s.trueAirspeed + 1.0f),
-                            (0.1f * absBank - s.pitchOffset) * 0.1f + eta);
-        plane.AutoBank(bankTarget);
-        plane.AutoRudder();
-        if (std::fabs(r) < 40.0f * kDegree)
-            phase = 3;
-        return;
-    }
-    case 3:
-        plane.AutoPitchRate(std::fabs(std::sin(s.bank)) * 6.0f * kG / (s.trueAirspeed + 1.0f),
-                            0.25f * std::fabs(r) + eta - s.pitchOffset - 0.05f);
-        plane.AutoBank(Clamp(3.0f * r, -0.9f * maxBank, 0.9f * maxBank) - 0.1f * s.bank);
-        plane.AutoRudder();
-        if (std::fabs(r) < 20.0f * kDegree) {
-            plane.FilterRollInput(s.rollInput - 0.2f * dir);
-            phase = 4;
-        } else if (std::fabs(r) > 41.0f * kDegree) {
-            plane.ResetManeuver();
-        }
-        return;
-    case 4: {
-        if (std::fabs(r) <= 10.0f * kDegree)
-            plane.AutoSteer(tet - 0.25f * r, 0.0f);
-        else
+        case 0:
             plane.AutoRudder();
-        plane.AutoBank(Clamp(2.7f * r, -0.8f * maxBank, 0.8f * maxBank) - 0.1f * s.bank);
-        plane.AutoPitchAngle(eta);
-        const bool settled = classic ? absBank < 3.0f * kDegree && s.rotationRate < 0.2f && std::fabs(r) < 8.0f * kDegree
-                                     : absBank < 15.0f * kDegree && std::fabs(r) < 8.0f * kDegree;
-        if (settled || std::fabs(r) > 21.0f * kDegree)
+            plane.AutoPitchAngle(eta - s.pitchOffset - 2.0f * kDegree);
+            plane.AutoBank(0.0f);
+            if (s.indicatedAirspeed > 1.2f * s.stallSpeed)
+                phase = 1;
+            return;
+        case 1:
+            bankTarget = dir * maxBank * SpeedFactor(s);
+            plane.AutoPitchAngle(0.2f * absBank + eta);
+            plane.AutoBank(bankTarget);
+            plane.AutoRudder();
+            if (absBank > 30.0f * kDegree)
+                phase = 2;
+            return;
+        case 2: {
+            float f = 1.1f - 0.25f * (std::fabs(s.leftAngleOfAttack) + std::fabs(s.rightAngleOfAttack)) /
+                                 s.criticalAngleOfAttack;
+            f *= SpeedFactor(s);
+            if (f > 1.0f)
+                f = 1.0f;
+            bankTarget = dir * maxBank * f;
+            plane.AutoPitchRate(std::fabs(std::sin(s.bank)) * 8.0f * kG / (s.trueAirspeed + 1.0f),
+                                (0.1f * absBank - s.pitchOffset) * 0.1f + eta);
+            plane.AutoBank(bankTarget);
+            plane.AutoRudder();
+            if (std::fabs(r) < 40.0f * kDegree)
+                phase = 3;
+            return;
+        }
+        case 3:
+            plane.AutoPitchRate(std::fabs(std::sin(s.bank)) * 6.0f * kG / (s.trueAirspeed + 1.0f),
+                                0.25f * std::fabs(r) + eta - s.pitchOffset - 0.05f);
+            plane.AutoBank(Clamp(3.0f * r, -0.9f * maxBank, 0.9f * maxBank) - 0.1f * s.bank);
+            plane.AutoRudder();
+            if (std::fabs(r) < 20.0f * kDegree) {
+                plane.FilterRollInput(s.rollInput - 0.2f * dir);
+                phase = 4;
+            } else if (std::fabs(r) > 41.0f * kDegree) {
+                plane.ResetManeuver();
+            }
+            return;
+        case 4: {
+            if (std::fabs(r) <= 10.0f * kDegree)
+                plane.AutoSteer(tet - 0.25f * r, 0.0f);
+            else
+                plane.AutoRudder();
+            plane.AutoBank(Clamp(2.7f * r, -0.8f * maxBank, 0.8f * maxBank) - 0.1f * s.bank);
+            plane.AutoPitchAngle(eta);
+            const bool settled =
+                classic ? absBank < 3.0f * kDegree && s.rotationRate < 0.2f && std::fabs(r) < 8.0f * kDegree
+                        : absBank < 15.0f * kDegree && std::fabs(r) < 8.0f * kDegree;
+            if (settled || std::fabs(r) > 21.0f * kDegree)
+                plane.ResetManeuver();
+            return;
+        }
+        default:
             plane.ResetManeuver();
-        return;
-    }
-    default:
-        plane.ResetManeuver();
-        return;
+            return;
     }
 }
 

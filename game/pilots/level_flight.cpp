@@ -18,7 +18,9 @@ class LEVEL_FLIGHT_FACTORY final : public MNVRFACTORY {
 public:
     const char* GetShortName() const override { return "levelf"; }
     const char* HelpText() const override { return " - level flight - params [H,eta]"; }
-    std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override { return CheckInFlight(plane); }
+    std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override {
+        return CheckInFlight(plane);
+    }
     PLNMNVR* Create(const MNVR_PARAMS& p) const override {
         // The heading is the record's second value (tet, flag bit 16).
         return new PM_LEVEL_FLIGHT(p.H, p.tet, p.Has(MNVR_PARAMS::kTetGiven));
@@ -96,7 +98,8 @@ void PM_LEVEL_FLIGHT::Capture(PILOT_PLANE& plane, float L) {
     const PILOT_PLANE_STATE& s = plane.State();
     plane.AutoRoll(L - 0.2f * s.bank);
     plane.AutoRudder();
-    float p = plane.GetLevelFlightPitch() - 0.01f * s.verticalSpeed - 2.0f * s.pitchRate - 0.08f * s.pitchAcceleration;
+    float p = plane.GetLevelFlightPitch() - 0.01f * s.verticalSpeed - 2.0f * s.pitchRate -
+              0.08f * s.pitchAcceleration;
     p = Clamp(p, -0.31415927f, 0.5235988f);
     if (plane.PlayerInputs() == nullptr && s.heightAboveGround < kLowAboveGround)
         p += 5.0f * kDegree;
@@ -144,8 +147,8 @@ void PM_LEVEL_FLIGHT::Hold(PILOT_PLANE& plane, float L) {
         V = Clamp(V, bottom, top);
         plane.AutoPitchAngle(V - 0.001f * s.verticalSpeed - 0.5f * s.pitchRate - 0.02f * s.pitchAcceleration);
     } else if (std::fabs(s.normalAcceleration) > 3.0f) {
-        const float p = level - (0.005f * s.verticalSpeed + 0.05f * s.pitchAcceleration + 0.75f * s.pitchRate +
-                                 0.01f * s.normalAcceleration);
+        const float p = level - (0.005f * s.verticalSpeed + 0.05f * s.pitchAcceleration +
+                                 0.75f * s.pitchRate + 0.01f * s.normalAcceleration);
         plane.AutoPitchAngle(Clamp(p, -12.0f * kDegree, 12.0f * kDegree));
     } else {
         if (low)

@@ -23,7 +23,8 @@ MNVR_REGISTRY::MNVR_REGISTRY(std::span<const MNVRFACTORY* const> factories)
     std::sort(sorted_.begin(), sorted_.end(), Before);
     for (std::size_t i = 1; i < sorted_.size(); ++i)
         if (std::strcmp(sorted_[i - 1]->GetShortName(), sorted_[i]->GetShortName()) == 0)
-            throw std::logic_error(std::string("two manoeuvre factories named ") + sorted_[i]->GetShortName());
+            throw std::logic_error(std::string("two manoeuvre factories named ") +
+                                   sorted_[i]->GetShortName());
 }
 
 const MNVRFACTORY* MNVR_REGISTRY::Find(std::string_view shortName) const {

@@ -14,7 +14,8 @@ namespace PILOTS {
 
 class MNVRFACTORY_STUB final : public MNVRFACTORY {
 public:
-    constexpr MNVRFACTORY_STUB(const char* shortName, const char* help) : shortName_(shortName), help_(help) {}
+    constexpr MNVRFACTORY_STUB(const char* shortName, const char* help)
+        : shortName_(shortName), help_(help) {}
     const char* GetShortName() const override { return shortName_; }
     const char* HelpText() const override { return help_; }
     std::int32_t Check(const PILOT_PLANE&, const MNVR_PARAMS&) const override { return kMnvrUnqualified; }
@@ -85,8 +86,7 @@ std::array<const MNVRFACTORY*, kStubCount + 6> MakeTable() {
     table[n++] = &HardTurnFactory();
     table[n++] = &HardTurn90Factory();
     table[n++] = &HardTurn180Factory();
-    for (const MNVRFACTORY_STUB& stub : kStubs)
-        table[n++] = &stub;
+    for (const MNVRFACTORY_STUB& stub : kStubs) table[n++] = &stub;
     return table;
 }
 }  // namespace

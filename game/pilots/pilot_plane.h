@@ -33,7 +33,7 @@ struct PILOT_PLANE_STATE {
     float pitch = 0.0f, heading = 0.0f, bank = 0.0f;
     float angleOfAttack = 0.0f, criticalAngleOfAttack = 0.26f;
     float leftAngleOfAttack = 0.0f, rightAngleOfAttack = 0.0f;
-    float pitchOffset = 0.0f;  // the type's pitch offset angle
+    float pitchOffset = 0.0f;     // the type's pitch offset angle
     std::uint32_t stepCount = 0;  // the flight model's steps
     float pitchRate = 0.0f, yawRate = 0.0f, rollRate = 0.0f;
     float pitchAcceleration = 0.0f;

@@ -38,8 +38,7 @@ void PLANE_PILOT_ADAPTER::ReadState() {
     s.altitude = p.worldPosition[1];
     s.heightAboveGround = p.heightAboveGround;
     s.groundHeight = p.groundHeight;
-    for (int i = 0; i < 3; ++i)
-        s.position[i] = p.worldPosition[i];
+    for (int i = 0; i < 3; ++i) s.position[i] = p.worldPosition[i];
     s.velocity = p.groundVelocity;
     s.nose = p.attitude.forward;
     s.up = p.attitude.up;
@@ -80,7 +79,8 @@ void PLANE_PILOT_ADAPTER::ReadState() {
 }
 
 float PLANE_PILOT_ADAPTER::GroundHeightAt(double x, double z) const {
-    const float h = GAME::Use<PLANES::PLANE_WORLD>().GroundHeight(static_cast<float>(x), static_cast<float>(z));
+    const float h =
+        GAME::Use<PLANES::PLANE_WORLD>().GroundHeight(static_cast<float>(x), static_cast<float>(z));
     return h > 0.0f ? h : 0.0f;
 }
 

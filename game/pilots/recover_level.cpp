@@ -27,7 +27,9 @@ class AVOID_GROUND_FACTORY final : public MNVRFACTORY {
 public:
     const char* GetShortName() const override { return "avoidg"; }
     const char* HelpText() const override { return " - avoid ground"; }
-    std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override { return CheckInFlight(plane); }
+    std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override {
+        return CheckInFlight(plane);
+    }
     PLNMNVR* Create(const MNVR_PARAMS&) const override { return new PM_AVOID_GROUND; }
 };
 
@@ -152,7 +154,8 @@ void PM_AVOID_GROUND::FlyAttitude(PILOT_PLANE& plane, int danger) {
         plane.FilterRollInput(-Sign(s.bank));
     } else {
         plane.AutoBank(0.0f);
-        float a = (s.heightAboveGround < 25.0f || danger == kNearPointLow) ? 60.0f * kDegree : 30.0f * kDegree;
+        float a =
+            (s.heightAboveGround < 25.0f || danger == kNearPointLow) ? 60.0f * kDegree : 30.0f * kDegree;
         if (s.pitch > 10.0f * kDegree)
             a += 0.1f * s.pitch;
         plane.AutoPitchAngle(a);

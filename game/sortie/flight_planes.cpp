@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "net/client/game_client.h"
 #include "net/hooks/airfield_messages.h"
 #include "planes/weapons/gun_manager.h"
+#include "sortie/mission_plane_maneuvers.h"
 #include "planes/hosts/arena_airfield_messages.h"
 #include "planes/hosts/program_flight_groups.h"
 #include "planes/hosts/program_force_feedback.h"
@@ -153,6 +155,8 @@ struct PLANE_REQUEST {
     int jumperAcross = 1;
     // A computer flight group of that many planes ("group3") in place of one plane.
     int groupCount = 0;
+    // The manoeuvres it flies in turn, by short name.
+    std::vector<std::string> maneuvers;
 };
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -192,6 +196,7 @@ void ServicePlayersPlane() {
 }
 
 void ForgetFiring(PLANES::PLANE* plane) {
+    ForgetManeuvers(plane);
     std::erase(FiringPlanes(), plane);
     std::erase(ReleasingPlanes(), plane);
 }
@@ -379,6 +384,7 @@ void StartPlane(const PLANE_REQUEST& request) {
         FiringPlanes().push_back(plane);
     if (request.gunners)
         HandGunsToGunners(*plane);
+    QueueManeuvers(*plane, request.maneuvers);
     if (request.releasing)
         ReleasingPlanes().push_back(plane);
     // A fuel leak in the fuselage from the start: the state checks give it its trail.
@@ -434,11 +440,20 @@ int LoadoutKind(const char* word) {
 void AskForPlane(const CORE::STRING& text) {
     char type[64] = {};
     char where[16] = {};
-    char words[3][16] = {};
-    if (std::sscanf(text.c_str(), "%63s %15s %15s %15s %15s", type, where, words[0], words[1], words[2]) < 1)
+    if (std::sscanf(text.c_str(), "%63s %15s", type, where) < 1)
         return;
-    PLANE_REQUEST request{type, std::string(where) == "air"};
-    for (const char* word : words) {
+    PLANE_REQUEST request;
+    request.type = type;
+    request.air = std::string(where) == "air";
+    // Every further word: a switch, a loadout, a group or a manoeuvre.
+    std::istringstream rest(text.c_str());
+    std::string skipped, word;
+    rest >> skipped >> skipped;
+    while (rest >> word) {
+        if (word.size() > 15)
+            continue;
+        if (IsManeuverWord(word))
+            request.maneuvers.push_back(word);
         request.player = request.player || std::string(word) == "player";
         request.firing = request.firing || std::string(word) == "fire";
         request.releasing = request.releasing || std::string(word) == "release";
@@ -456,10 +471,10 @@ void AskForPlane(const CORE::STRING& text) {
             request.jumperAcross = std::string(word) == "left" ? -1 : 0;
         if (std::string(word) == "guns")
             request.jumperAcross = PLANES::kOnGunLine;
-        if (const int kind = LoadoutKind(word))
+        if (const int kind = LoadoutKind(word.c_str()))
             request.loadout = kind;
         int count = 0;
-        if (std::sscanf(word, "group%d", &count) == 1 && count > 0)
+        if (std::sscanf(word.c_str(), "group%d", &count) == 1 && count > 0)
             request.groupCount = count;
     }
     Requests().push_back(request);
@@ -702,6 +717,7 @@ void FLIGHT_TICKS::StepTick() {
     ServicePlayersPlane();
     RunScheduledWingBreaks();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
+        StartQueuedManeuver(*plane);
         HoldTriggers(*plane);
         HoldRelease(*plane);
         ReloadPlayersOrdnance(*plane);
@@ -730,6 +746,7 @@ void FLIGHT_TICKS::StepTick() {
 
 void FLIGHT_TICKS::EndMission() {
     Requests().clear();
+    ForgetAllManeuvers();
     ServicePending() = false;
     COCKPIT::DeleteUnitMissions();
     FLIGHT_KEYS::DetachMissionFlightKeys();
@@ -792,7 +809,7 @@ void RegisterPlaneCommands() {
         "a computer plane: <unit type> air|ground "
         "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|jumper|runway] "
         "[left|middle|guns] "
-        "[rockets|bombs|torpedo|bombsight]",
+        "[rockets|bombs|torpedo|bombsight] [<manoeuvre short name>...]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
     COCKPIT::RegisterInstrumentCommands();

@@ -27,8 +27,7 @@ const CONTROL_CALL* RECORDING_PILOT_PLANE::Last(const std::string& name) const {
 }
 
 void RECORDING_PILOT_PLANE::Tick(int n) {
-    for (int i = 0; i < n && current_ != nullptr; ++i)
-        current_->Tick(*this);
+    for (int i = 0; i < n && current_ != nullptr; ++i) current_->Tick(*this);
 }
 
 float RECORDING_PILOT_PLANE::GroundHeightAt(double x, double z) const {

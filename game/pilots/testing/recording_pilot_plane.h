@@ -66,7 +66,9 @@ public:
     void AutoPitch() override { Log("AutoPitch"); }
     void AutoAltitude(float altitude) override { Log("AutoAltitude", altitude); }
     void AutoSteer(float heading, float yawRate) override { Log("AutoSteer", heading, yawRate); }
-    void AutoYaw(float pitch, float heading, float yawRate) override { Log("AutoYaw", pitch, heading, yawRate); }
+    void AutoYaw(float pitch, float heading, float yawRate) override {
+        Log("AutoYaw", pitch, heading, yawRate);
+    }
     void AutoRudder() override { Log("AutoRudder"); }
     float GetLevelFlightPitch() const override { return levelFlightPitch; }
     float FilterRollInput(float value) override;

@@ -57,7 +57,8 @@ TEST(LevelFlight, BeginSetsUpAComputerPlane) {
     plane.throttle = 0.5f;
     plane.enginesStopped = true;
     plane.state.heading = 1.0f;
-    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::LevelFlightFactory(), plane, MNVR_PARAMS{}), PILOTS::kMnvrStarted);
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::LevelFlightFactory(), plane, MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
     EXPECT_EQ(plane.Count("StartEngines"), 1);
     EXPECT_FLOAT_EQ(plane.throttle, 0.75f);
     EXPECT_EQ(plane.Count("RetractGear"), 1);
@@ -86,7 +87,8 @@ TEST(LevelFlight, ThePlayersAutopilotCapturesOnceSteady) {
     MakeLevel(plane);
     plane.player = true;
     plane.state.verticalSpeed = 5.0f;
-    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::LevelFlightFactory(), plane, MNVR_PARAMS{}), PILOTS::kMnvrStarted);
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::LevelFlightFactory(), plane, MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
     EXPECT_LT(LevelFlightOf(plane)->H, 0.0f);
     plane.Tick();
     EXPECT_LT(LevelFlightOf(plane)->H, 0.0f);
@@ -108,7 +110,8 @@ TEST(LevelFlight, ThePlayersAutopilotCapturesOnceSteady) {
 TEST(LevelFlight, ALandedPlaneEndsIt) {
     RECORDING_PILOT_PLANE plane;
     MakeLevel(plane);
-    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::LevelFlightFactory(), plane, MNVR_PARAMS{}), PILOTS::kMnvrStarted);
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::LevelFlightFactory(), plane, MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
     plane.state.flightState = 0;
     plane.Tick();
     EXPECT_EQ(plane.CurrentManeuver(), nullptr);
@@ -118,7 +121,8 @@ TEST(RecoverLevel, ASteadyPlaneEndsInItsFirstTickAtCruiseThrottle) {
     RECORDING_PILOT_PLANE plane;
     MakeLevel(plane);
     plane.state.indicatedAirspeed = 100.0f;
-    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::RecoverLevelFactory(), plane, MNVR_PARAMS{}), PILOTS::kMnvrStarted);
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::RecoverLevelFactory(), plane, MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
     PILOTS::PLNMNVR* shared = plane.CurrentManeuver();
     plane.Tick();
     EXPECT_EQ(plane.CurrentManeuver(), nullptr);
@@ -126,7 +130,8 @@ TEST(RecoverLevel, ASteadyPlaneEndsInItsFirstTickAtCruiseThrottle) {
     // The shared instance outlives the run and serves the next.
     RECORDING_PILOT_PLANE other;
     MakeLevel(other);
-    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::RecoverLevelFactory(), other, MNVR_PARAMS{}), PILOTS::kMnvrStarted);
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::RecoverLevelFactory(), other, MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
     EXPECT_EQ(other.CurrentManeuver(), shared);
 }
 
@@ -135,14 +140,15 @@ TEST(RecoverLevel, AttitudeRows) {
         float pitch;
         const char* call;
     } cases[] = {
-        {-80.0f, "RollToNearestLevel"}, {80.0f, "PullToLoad"}, {40.0f, "AutoBank"},
+        {-80.0f, "RollToNearestLevel"}, {80.0f, "PullToLoad"},     {40.0f, "AutoBank"},
         {-50.0f, "PullToLoad"},         {15.0f, "AutoPitchAngle"},
     };
     for (const CASE& c : cases) {
         RECORDING_PILOT_PLANE plane;
         MakeLevel(plane);
         plane.state.pitch = c.pitch * kDegree;
-        ASSERT_EQ(PILOTS::StartManeuver(PILOTS::RecoverLevelFactory(), plane, MNVR_PARAMS{}), PILOTS::kMnvrStarted);
+        ASSERT_EQ(PILOTS::StartManeuver(PILOTS::RecoverLevelFactory(), plane, MNVR_PARAMS{}),
+                  PILOTS::kMnvrStarted);
         plane.calls.clear();
         plane.Tick();
         EXPECT_EQ(plane.Count(c.call), 1) << c.pitch;
@@ -154,7 +160,8 @@ TEST(RecoverLevel, AttitudeRows) {
 TEST(AvoidGround, AClearPathEndsInsideBeginWithoutTouchingTheControls) {
     RECORDING_PILOT_PLANE plane;
     MakeLevel(plane);
-    EXPECT_EQ(PILOTS::StartManeuver(PILOTS::AvoidGroundFactory(), plane, MNVR_PARAMS{}), PILOTS::kMnvrEndedAtOnce);
+    EXPECT_EQ(PILOTS::StartManeuver(PILOTS::AvoidGroundFactory(), plane, MNVR_PARAMS{}),
+              PILOTS::kMnvrEndedAtOnce);
     EXPECT_EQ(plane.Count("SetThrottle"), 0);
     EXPECT_EQ(plane.Count("RetractDiveBrakes"), 0);
     EXPECT_EQ(plane.Count("SetFlapStage"), 0);
@@ -172,7 +179,8 @@ TEST(AvoidGround, PullsUpFromADiveAndRestoresThePlaneAtTheEnd) {
     int level = -1;
     EXPECT_FALSE(PILOTS::IsFlightPathClear(plane, &level));
     EXPECT_EQ(level, PILOTS::kNearPointLow);
-    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::AvoidGroundFactory(), plane, MNVR_PARAMS{}), PILOTS::kMnvrStarted);
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::AvoidGroundFactory(), plane, MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
     EXPECT_FALSE(plane.PilotInterruptible());
     EXPECT_TRUE(PILOTS::IsFlightPathClearOrAvoiding(plane, nullptr));
     plane.Tick();

@@ -55,7 +55,8 @@ TEST(HardTurn, AnglesAndSidesOfTheThreeForms) {
 TEST(HardTurn, PilotStateLimits) {
     RECORDING_PILOT_PLANE plane;
     plane.state.pilotState = 3;
-    EXPECT_EQ(PILOTS::StartManeuver(PILOTS::HardTurnFactory(), plane, MNVR_PARAMS{}), PILOTS::kMnvrUnqualified);
+    EXPECT_EQ(PILOTS::StartManeuver(PILOTS::HardTurnFactory(), plane, MNVR_PARAMS{}),
+              PILOTS::kMnvrUnqualified);
     // A plane of number 4 handed one anyway ends it in Begin.
     plane.state.pilotState = 4;
     plane.InstallManeuver(*PILOTS::HardTurnFactory().Create(MNVR_PARAMS{}));
@@ -89,7 +90,8 @@ TEST(HardTurn, FliesItsPhasesAndEndsAtTheHeading) {
 
 TEST(HardTurn, TheTimeLimitEndsIt) {
     RECORDING_PILOT_PLANE plane;
-    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::HardTurn180Factory(), plane, MNVR_PARAMS{}), PILOTS::kMnvrStarted);
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::HardTurn180Factory(), plane, MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
     plane.state.stepCount = HardTurnOf(plane)->deadline + 1;
     plane.Tick();
     EXPECT_EQ(plane.CurrentManeuver(), nullptr);

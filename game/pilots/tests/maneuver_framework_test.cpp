@@ -71,7 +71,8 @@ TEST(StartManeuver, RefusalsLeaveThePilotAndEndedAtOnceDeletesTheObject) {
     // A pilot that may not be replaced (as a carrier landing) keeps flying.
     auto* landing = new PROBE(counts, "carrier landing", false, false);
     plane.InstallManeuver(*landing);
-    EXPECT_EQ(PILOTS::StartManeuver(PROBE_FACTORY(counts, "probe"), plane, MNVR_PARAMS{}), PILOTS::kMnvrWrongState);
+    EXPECT_EQ(PILOTS::StartManeuver(PROBE_FACTORY(counts, "probe"), plane, MNVR_PARAMS{}),
+              PILOTS::kMnvrWrongState);
     EXPECT_EQ(plane.CurrentManeuver(), landing);
     plane.ResetManeuver();
 
@@ -87,7 +88,8 @@ TEST(StartManeuver, RefusalsLeaveThePilotAndEndedAtOnceDeletesTheObject) {
     EXPECT_STREQ(plane.PilotName(), "dummy");
 
     plane.state.flightState = 0;
-    EXPECT_EQ(PILOTS::StartManeuver(PROBE_FACTORY(counts, "probe"), plane, MNVR_PARAMS{}), PILOTS::kMnvrWrongState);
+    EXPECT_EQ(PILOTS::StartManeuver(PROBE_FACTORY(counts, "probe"), plane, MNVR_PARAMS{}),
+              PILOTS::kMnvrWrongState);
 }
 
 TEST(StartManeuver, InstallingTheCurrentPilotAgainDoesNothing) {
@@ -113,7 +115,8 @@ TEST(StartManeuver, EndHandsTheControlsBackOnlyOnThePlayersPlane) {
         plane.state.yawInput = 0.1f;
         plane.state.pitchInput = -0.2f;
         plane.state.rollInput = 0.3f;
-        ASSERT_EQ(PILOTS::StartManeuver(PROBE_FACTORY(counts, "probe"), plane, MNVR_PARAMS{}), PILOTS::kMnvrStarted);
+        ASSERT_EQ(PILOTS::StartManeuver(PROBE_FACTORY(counts, "probe"), plane, MNVR_PARAMS{}),
+                  PILOTS::kMnvrStarted);
         plane.ResetManeuver();
         const PLANES::PLAYER_CONTROL_VALUES& in = plane.playerInputs;
         if (player) {

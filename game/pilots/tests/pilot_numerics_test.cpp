@@ -38,10 +38,8 @@ TEST(PilotNumerics, DirectionAngles) {
         float elevation, heading;
         bool result;
     } cases[] = {
-        {{0.0, -5.0, 0.0}, -1.5707964f, 0.0f, true},
-        {{0.0, 0.0, 0.0}, 0.0f, 0.0f, false},
-        {{0.0, 3.0, 0.0}, 1.5707964f, 0.0f, true},
-        {{1.0, 0.0, 0.0}, 0.0f, 1.5707964f, true},
+        {{0.0, -5.0, 0.0}, -1.5707964f, 0.0f, true}, {{0.0, 0.0, 0.0}, 0.0f, 0.0f, false},
+        {{0.0, 3.0, 0.0}, 1.5707964f, 0.0f, true},   {{1.0, 0.0, 0.0}, 0.0f, 1.5707964f, true},
         {{0.0, 1.0, 1.0}, 0.7853982f, 0.0f, true},
     };
     for (const CASE& c : cases) {
