@@ -47,6 +47,8 @@ void FLIGHT_MODEL_PILOT::ReadState() {
     s.rightAngleOfAttack = p.rightWingAngle;
     s.pitchOffset = 0.0f;
     s.stepCount = p.stepCount;
+    s.liftCoefficient = p.liftCoefficient;
+    s.maxLiftCoefficient = 1.0f;
     s.pitchRate = p.angularVelocity.x;
     s.yawRate = p.angularVelocity.y;
     s.rollRate = p.angularVelocity.z;
@@ -113,6 +115,15 @@ void FLIGHT_MODEL_PILOT::AutoYaw(float pitch, float heading, float yawRate) {
     model_.RudderToDirection(pitch, heading, yawRate);
 }
 
+void FLIGHT_MODEL_PILOT::AutoClimb(float x) {
+    model_.HoldLevelTurn(x);
+}
+void FLIGHT_MODEL_PILOT::YawToHeading(float heading) {
+    model_.PointToHeading(heading);
+}
+float FLIGHT_MODEL_PILOT::GetBankForRadius(float radius) const {
+    return model_.GetBankForTurnRadius(radius);
+}
 void FLIGHT_MODEL_PILOT::AutoRudder() {
     model_.AutoRudder();
 }

@@ -29,6 +29,9 @@ public:
     void AutoSteer(float heading, float yawRate) override;
     void AutoYaw(float pitch, float heading, float yawRate) override;
     void AutoRudder() override;
+    void AutoClimb(float x) override;
+    void YawToHeading(float heading) override;
+    float GetBankForRadius(float radius) const override;
     float GetLevelFlightPitch() const override;
     float FilterRollInput(float value) override;
     float FilterPitchInput(float value) override;

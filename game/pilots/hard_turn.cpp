@@ -10,7 +10,6 @@ namespace PILOTS {
 
 namespace {
 constexpr float kG = 9.80665f;
-constexpr float kPi = 3.1415927f;
 
 float PitchFrom(const MNVR_PARAMS& p) {
     return p.Has(MNVR_PARAMS::kEtaGiven) ? Clamp(p.eta, -5.0f * kDegree, 15.0f * kDegree) : 5.0f * kDegree;

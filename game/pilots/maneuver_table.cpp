@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "pilots/fly_turn.h"
 #include "pilots/hard_turn.h"
 #include "pilots/level_flight.h"
 #include "pilots/maneuver.h"
@@ -40,8 +41,6 @@ const MNVRFACTORY_STUB kStubs[] = {
     {"dive2tgt", " - dive [H(abs in m),targetgun]"},
     {"dive2", " - dive2 [H(abs in m),targetgun,targetorg]"},
     {"turn2org", " flyturn to org - target must be set"},
-    {"fturn", " - fly turn full - params [classic,gam,speed]"},
-    {"turn", " - fly turn - params [classic,wep,tet,radius,routeang]"},
     {"turn2", " - fly turn 2 - params [wep,target must be set]"},
     {"f2land", " - fly to land [right]"},
     {"land", " - landing [right]"},
@@ -77,13 +76,15 @@ const MNVRFACTORY_STUB kStubs[] = {
 
 constexpr std::size_t kStubCount = sizeof(kStubs) / sizeof(kStubs[0]);
 
-std::array<const MNVRFACTORY*, kStubCount + 6> MakeTable() {
-    std::array<const MNVRFACTORY*, kStubCount + 6> table{};
+std::array<const MNVRFACTORY*, kStubCount + 8> MakeTable() {
+    std::array<const MNVRFACTORY*, kStubCount + 8> table{};
     std::size_t n = 0;
     table[n++] = &LevelFlightFactory();
     table[n++] = &RecoverLevelFactory();
     table[n++] = &AvoidGroundFactory();
     table[n++] = &HardTurnFactory();
+    table[n++] = &FlyTurnFactory();
+    table[n++] = &FlyTurnFullFactory();
     table[n++] = &HardTurn90Factory();
     table[n++] = &HardTurn180Factory();
     for (const MNVRFACTORY_STUB& stub : kStubs) table[n++] = &stub;

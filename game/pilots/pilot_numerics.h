@@ -22,5 +22,6 @@ float Clamp(float x, float lo, float hi);
 float Sign(float x);
 
 constexpr float kDegree = 0.017453292f;
+constexpr float kPi = 3.1415927f;
 
 }  // namespace PILOTS

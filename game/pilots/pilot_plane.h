@@ -33,7 +33,8 @@ struct PILOT_PLANE_STATE {
     float pitch = 0.0f, heading = 0.0f, bank = 0.0f;
     float angleOfAttack = 0.0f, criticalAngleOfAttack = 0.26f;
     float leftAngleOfAttack = 0.0f, rightAngleOfAttack = 0.0f;
-    float pitchOffset = 0.0f;     // the type's pitch offset angle
+    float pitchOffset = 0.0f;  // the type's pitch offset angle
+    float liftCoefficient = 0.0f, maxLiftCoefficient = 1.0f;
     std::uint32_t stepCount = 0;  // the flight model's steps
     float pitchRate = 0.0f, yawRate = 0.0f, rollRate = 0.0f;
     float pitchAcceleration = 0.0f;
@@ -87,6 +88,9 @@ public:
     virtual void AutoSteer(float heading, float yawRate) = 0;
     virtual void AutoYaw(float pitch, float heading, float yawRate) = 0;
     virtual void AutoRudder() = 0;
+    virtual void AutoClimb(float x) = 0;
+    virtual void YawToHeading(float heading) = 0;
+    virtual float GetBankForRadius(float radius) const = 0;
     virtual float GetLevelFlightPitch() const = 0;
     virtual float FilterRollInput(float value) = 0;
     virtual float FilterPitchInput(float value) = 0;

@@ -37,6 +37,7 @@ public:
     int flapStage = 0;
     float gear = 0.0f;
     float levelFlightPitch = 0.05f;
+    std::function<float(float)> bankForRadius = [](float) { return 0.5f; };
 
     ~RECORDING_PILOT_PLANE() override;
 
@@ -70,6 +71,9 @@ public:
         Log("AutoYaw", pitch, heading, yawRate);
     }
     void AutoRudder() override { Log("AutoRudder"); }
+    void AutoClimb(float x) override { Log("AutoClimb", x); }
+    void YawToHeading(float heading) override { Log("YawToHeading", heading); }
+    float GetBankForRadius(float radius) const override { return bankForRadius(radius); }
     float GetLevelFlightPitch() const override { return levelFlightPitch; }
     float FilterRollInput(float value) override;
     float FilterPitchInput(float value) override;
