@@ -115,6 +115,12 @@ void FLIGHT_MODEL_PILOT::AutoYaw(float pitch, float heading, float yawRate) {
     model_.RudderToDirection(pitch, heading, yawRate);
 }
 
+void FLIGHT_MODEL_PILOT::AutoYawRate(float rate) {
+    model_.HoldYawRate(rate);
+}
+void FLIGHT_MODEL_PILOT::DampYaw() {
+    model_.DampYaw();
+}
 void FLIGHT_MODEL_PILOT::AutoClimb(float x) {
     model_.HoldLevelTurn(x);
 }

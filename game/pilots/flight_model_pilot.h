@@ -30,6 +30,8 @@ public:
     void AutoYaw(float pitch, float heading, float yawRate) override;
     void AutoRudder() override;
     void AutoClimb(float x) override;
+    void AutoYawRate(float rate) override;
+    void DampYaw() override;
     void YawToHeading(float heading) override;
     float GetBankForRadius(float radius) const override;
     float GetLevelFlightPitch() const override;

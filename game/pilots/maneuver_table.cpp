@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "pilots/dive.h"
 #include "pilots/fly_turn.h"
 #include "pilots/hard_turn.h"
 #include "pilots/level_flight.h"
@@ -36,10 +37,8 @@ const MNVRFACTORY_STUB kStubs[] = {
     {"ctakeoff", " - take off from carrier"},
     {"cfly2", " - fly to carrier"},
     {"clanding", " - land to carrier"},
-    {"dive", " - dive [right,H(abs in m)]"},
     {"dive2org", " - dive [H(abs in m),targetorg]"},
     {"dive2tgt", " - dive [H(abs in m),targetgun]"},
-    {"dive2", " - dive2 [H(abs in m),targetgun,targetorg]"},
     {"turn2org", " flyturn to org - target must be set"},
     {"turn2", " - fly turn 2 - params [wep,target must be set]"},
     {"f2land", " - fly to land [right]"},
@@ -76,14 +75,16 @@ const MNVRFACTORY_STUB kStubs[] = {
 
 constexpr std::size_t kStubCount = sizeof(kStubs) / sizeof(kStubs[0]);
 
-std::array<const MNVRFACTORY*, kStubCount + 8> MakeTable() {
-    std::array<const MNVRFACTORY*, kStubCount + 8> table{};
+std::array<const MNVRFACTORY*, kStubCount + 10> MakeTable() {
+    std::array<const MNVRFACTORY*, kStubCount + 10> table{};
     std::size_t n = 0;
     table[n++] = &LevelFlightFactory();
     table[n++] = &RecoverLevelFactory();
     table[n++] = &AvoidGroundFactory();
     table[n++] = &HardTurnFactory();
     table[n++] = &FlyTurnFactory();
+    table[n++] = &DiveFactory();
+    table[n++] = &Dive2Factory();
     table[n++] = &FlyTurnFullFactory();
     table[n++] = &HardTurn90Factory();
     table[n++] = &HardTurn180Factory();

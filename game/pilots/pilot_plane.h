@@ -89,6 +89,8 @@ public:
     virtual void AutoYaw(float pitch, float heading, float yawRate) = 0;
     virtual void AutoRudder() = 0;
     virtual void AutoClimb(float x) = 0;
+    virtual void AutoYawRate(float rate) = 0;
+    virtual void DampYaw() = 0;
     virtual void YawToHeading(float heading) = 0;
     virtual float GetBankForRadius(float radius) const = 0;
     virtual float GetLevelFlightPitch() const = 0;

@@ -72,6 +72,8 @@ public:
     }
     void AutoRudder() override { Log("AutoRudder"); }
     void AutoClimb(float x) override { Log("AutoClimb", x); }
+    void AutoYawRate(float rate) override { Log("AutoYawRate", rate); }
+    void DampYaw() override { Log("DampYaw"); }
     void YawToHeading(float heading) override { Log("YawToHeading", heading); }
     float GetBankForRadius(float radius) const override { return bankForRadius(radius); }
     float GetLevelFlightPitch() const override { return levelFlightPitch; }
