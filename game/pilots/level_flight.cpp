@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "pilots/pilot_numerics.h"
+#include "pilots/plane_pilot_adapter.h"
 
 namespace PILOTS {
 
@@ -46,6 +47,11 @@ std::int32_t TogglePlayerLevelFlight(PILOT_PLANE& plane) {
     if (skill < 2 || skill > 5)
         return kMnvrUnqualified;
     return StartManeuver(LevelFlightFactory(), plane, MNVR_PARAMS{});
+}
+
+std::int32_t TogglePlayerLevelFlight(PLANES::PLANE& plane) {
+    PLANE_PILOT_ADAPTER adapter(plane);
+    return TogglePlayerLevelFlight(adapter);
 }
 
 void PM_LEVEL_FLIGHT::Begin(PILOT_PLANE& plane) {

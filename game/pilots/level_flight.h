@@ -29,5 +29,6 @@ const MNVRFACTORY& LevelFlightFactory();
 // The player's level-flight key: ends a running manoeuvre, else starts level
 // flight at the present altitude when the pilot state allows it.
 std::int32_t TogglePlayerLevelFlight(PILOT_PLANE& plane);
+std::int32_t TogglePlayerLevelFlight(PLANES::PLANE& plane);
 
 }  // namespace PILOTS

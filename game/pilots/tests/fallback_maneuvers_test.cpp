@@ -107,6 +107,19 @@ TEST(LevelFlight, ThePlayersAutopilotCapturesOnceSteady) {
     EXPECT_FLOAT_EQ(plane.throttle, 0.9f);
 }
 
+TEST(LevelFlight, ThePlayersKeyStartsItForTheWeakerPilotStatesAndEndsAManeuver) {
+    RECORDING_PILOT_PLANE plane;
+    MakeLevel(plane);
+    plane.player = true;
+    EXPECT_EQ(PILOTS::TogglePlayerLevelFlight(plane), PILOTS::kMnvrUnqualified);
+    EXPECT_EQ(plane.CurrentManeuver(), nullptr);
+    plane.state.pilotState = 2;
+    EXPECT_EQ(PILOTS::TogglePlayerLevelFlight(plane), PILOTS::kMnvrStarted);
+    EXPECT_STREQ(plane.PilotName(), "level flight");
+    EXPECT_EQ(PILOTS::TogglePlayerLevelFlight(plane), PILOTS::kMnvrStarted);
+    EXPECT_EQ(plane.CurrentManeuver(), nullptr);
+}
+
 TEST(LevelFlight, ALandedPlaneEndsIt) {
     RECORDING_PILOT_PLANE plane;
     MakeLevel(plane);
