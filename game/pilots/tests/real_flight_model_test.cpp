@@ -11,58 +11,14 @@
 #include "flight/model/attitude_angles.h"
 #include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
-#include "pilots/flight_model_pilot.h"
 #include "pilots/level_flight.h"
 #include "pilots/maneuver.h"
 #include "pilots/recover_level.h"
+#include "pilots/testing/flown_test_plane.h"
 
 namespace {
 
-// The test plane with a pilot slot of its own over flat ground at 0.
-class FLOWN_TEST_PLANE final : public PILOTS::FLIGHT_MODEL_PILOT {
-public:
-    explicit FLOWN_TEST_PLANE(FLIGHT_TESTING::TEST_PLANE& plane) : FLIGHT_MODEL_PILOT(plane), plane_(plane) {}
-    ~FLOWN_TEST_PLANE() override { ResetManeuver(); }
-
-    float GroundHeightAt(double, double) const override { return 0.0f; }
-    VECTOR3 GroundNormalAt(double, double) const override { return VECTOR3{0.0f, 1.0f, 0.0f}; }
-    PLANES::PLAYER_CONTROL_VALUES* PlayerInputs() override { return nullptr; }
-    PILOTS::PLNMNVR* CurrentManeuver() const override { return current_; }
-    const char* PilotName() const override {
-        return current_ != nullptr ? current_->GetShortName() : "dummy";
-    }
-    bool PilotInterruptible() const override { return current_ == nullptr || current_->IsInterruptible(); }
-    void InstallManeuver(PILOTS::PLNMNVR& maneuver) override {
-        if (current_ == &maneuver)
-            return;
-        if (current_ != nullptr)
-            current_->End(*this);
-        current_ = &maneuver;
-        maneuver.Begin(*this);
-    }
-    void ResetManeuver() override {
-        if (current_ == nullptr)
-            return;
-        current_->End(*this);
-        current_ = nullptr;
-    }
-    void StartEngines() override { plane_.StartEngine(0); }
-    void ExtendFlaps() override { plane_.LowerFlapsOneStage(); }
-    void RetractFlaps() override { plane_.RaiseFlapsOneStage(); }
-    void RetractGear() override { plane_.RaiseGear(); }
-
-    // One frame: the pilot on the fresh state, then one step of the model.
-    bool Frame() {
-        ReadState();
-        if (current_ != nullptr)
-            current_->Tick(*this);
-        return plane_.StepOnce();
-    }
-
-private:
-    FLIGHT_TESTING::TEST_PLANE& plane_;
-    PILOTS::PLNMNVR* current_ = nullptr;
-};
+using PILOTS_TESTING::FLOWN_TEST_PLANE;
 
 class RealFlightModel : public ::testing::Test {
 protected:
