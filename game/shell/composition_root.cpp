@@ -28,6 +28,7 @@
 #include "planes/hosts/program_plane_types.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "planes/hosts/program_unit_views.h"
+#include "pilots/maneuver_triggers.h"
 #include "planes/weapons/plane_gun_film.h"
 #include "script/message_stream.h"
 #include "script/script_mission.h"
@@ -129,7 +130,8 @@ struct PARTS {
     PLANES::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SORTIE::PROGRAM_PLANE_WORLD planeWorld{mission};
     PLANES::PROGRAM_PLANE_STORES planeStores{mission};
-    NO_PILOT_TRIGGERS pilotTriggers;
+    // Computer planes fire as their current manoeuvre holds the triggers.
+    PILOTS::MANEUVER_TRIGGERS pilotTriggers;
     SORTIE::PROGRAM_AI_COMMAND_HOST aiCommandHost{planeWorld};
     PLANES::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
     COCKPIT::PROGRAM_PLANE_STATE_HOST planeStates{mission, &combatObjects};

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ai/pilot_triggers.h"
 #include "controls/key_layouts.h"
 #include "mission/core/mission_conditions.h"
 #include "ui/game_screens.h"
@@ -37,13 +36,6 @@ public:
     void RequestArenaList() override {}
     void RaiseStoredShutDown() override {}
     void DestroyShutDownInfo() override {}
-};
-
-// Without the computer pilots' manoeuvres and tasks no pilot holds a
-// trigger: computer planes fire only through their pilot's gun.
-class NO_PILOT_TRIGGERS : public AI::PILOT_TRIGGERS {
-public:
-    int HeldTriggers(const AI::UNITI&) override { return kNone; }
 };
 
 // Without key layouts and device handling between games nothing is done.

@@ -42,6 +42,8 @@
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
 #include "net/hooks/airfield_messages.h"
+#include "planes/weapons/gun_manager.h"
+#include "sortie/mission_plane_maneuvers.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_group.h"
 #include "planes/core/plane_state_host.h"
@@ -160,6 +162,8 @@ struct PLANE_REQUEST {
     // site and 150 m up, flying over it northwards ("aarun"): in its
     // gunner's reach from about 9 to 15 s on.
     bool antiAircraftRun = false;
+    // The manoeuvres it flies in turn, by short name.
+    std::vector<std::string> maneuvers;
 };
 
 // The first anti-aircraft site of the terrain, or null.
@@ -220,6 +224,7 @@ void ServicePlayersPlane() {
 }
 
 void ForgetFiring(PLANES::PLANE* plane) {
+    ForgetManeuvers(plane);
     std::erase(FiringPlanes(), plane);
     std::erase(ReleasingPlanes(), plane);
 }
@@ -429,6 +434,7 @@ void StartPlane(const PLANE_REQUEST& request) {
         FiringPlanes().push_back(plane);
     if (request.gunners)
         HandGunsToGunners(*plane);
+    QueueManeuvers(*plane, request.maneuvers);
     if (request.releasing)
         ReleasingPlanes().push_back(plane);
     // A fuel leak in the fuselage from the start: the state checks give it its trail.
@@ -484,6 +490,10 @@ int LoadoutKind(const char* word) {
 
 // Takes one word of a plane request; false for a word it does not know.
 bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
+    if (IsManeuverWord(word)) {
+        request.maneuvers.push_back(word);
+        return true;
+    }
     static const std::pair<const char*, bool PLANE_REQUEST::*> kSwitches[] = {
         {"player", &PLANE_REQUEST::player},     {"fire", &PLANE_REQUEST::firing},
         {"release", &PLANE_REQUEST::releasing}, {"service", &PLANE_REQUEST::servicing},
@@ -535,7 +545,9 @@ void AskForPlane(const CORE::STRING& text) {
         CONSOLE::Printf("mission_plane: \"%s\" is neither air nor ground; no plane asked for", where.c_str());
         return;
     }
-    PLANE_REQUEST request{type, where == "air"};
+    PLANE_REQUEST request;
+    request.type = type;
+    request.air = where == "air";
     for (std::string word; words >> word;) {
         if (!TakeRequestWord(request, word)) {
             CONSOLE::Printf("mission_plane: unknown word \"%s\"; no plane asked for", word.c_str());
@@ -788,6 +800,7 @@ void FLIGHT_TICKS::StepTick() {
     ServicePlayersPlane();
     RunScheduledWingBreaks();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
+        StartQueuedManeuver(*plane);
         HoldTriggers(*plane);
         HoldRelease(*plane);
         ReloadPlayersOrdnance(*plane);
@@ -816,6 +829,7 @@ void FLIGHT_TICKS::StepTick() {
 
 void FLIGHT_TICKS::EndMission() {
     Requests().clear();
+    ForgetAllManeuvers();
     ServicePending() = false;
     COCKPIT::DeleteUnitMissions();
     FLIGHT_KEYS::DetachMissionFlightKeys();
@@ -878,7 +892,7 @@ void RegisterPlaneCommands() {
         "a computer plane: <unit type> air|ground "
         "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|jumper|runway|aarun] "
         "[left|middle|guns] "
-        "[rockets|bombs|torpedo|paratroopers|bombsight]",
+        "[rockets|bombs|torpedo|paratroopers|bombsight] [<manoeuvre short name>...]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
     COCKPIT::RegisterInstrumentCommands();

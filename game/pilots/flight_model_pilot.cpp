@@ -1,0 +1,198 @@
+// The computer pilot's view of a flight model.
+
+#include "pilots/flight_model_pilot.h"
+
+#include "flight/model/plane_physics.h"
+
+namespace PILOTS {
+
+namespace {
+// A load the airframe of every type carries; the types' own limits are not
+// read by the flight model's public face.
+constexpr float kLoadLimit = 6.0f;
+}  // namespace
+
+bool OutOfAction(const PLN_PHYS& plane) {
+    const std::uint32_t flags = plane.stateFlags;
+    if ((flags & (0x01u | 0x04u | 0x10u | 0x20u)) != 0)
+        return true;
+    const bool flying = plane.flightState == 1 || plane.flightState == 2;
+    return flying && (flags & (0x80u | 0x800000u)) != 0;
+}
+
+FLIGHT_MODEL_PILOT::FLIGHT_MODEL_PILOT(PLN_PHYS& model) : model_(model) {
+    ReadState();
+}
+
+void FLIGHT_MODEL_PILOT::ReadState() {
+    const PLN_PHYS& p = model_;
+    PILOT_PLANE_STATE& s = state_;
+    s.flightState = p.flightState;
+    s.outOfAction = OutOfAction(p);
+    s.pilotState = 0;
+    s.altitude = p.worldPosition[1];
+    s.heightAboveGround = p.heightAboveGround;
+    s.groundHeight = p.groundHeight;
+    for (int i = 0; i < 3; ++i) s.position[i] = p.worldPosition[i];
+    s.velocity = p.groundVelocity;
+    s.nose = p.attitude.forward;
+    s.up = p.attitude.up;
+    s.side = p.attitude.right;
+    s.pitch = p.attitude.pitchAngle;
+    s.heading = p.attitude.heading;
+    s.bank = p.attitude.bank;
+    s.angleOfAttack = p.angleOfAttack;
+    s.criticalAngleOfAttack = p.stallAnglePos;
+    s.leftAngleOfAttack = p.leftWingAngle;
+    s.rightAngleOfAttack = p.rightWingAngle;
+    s.pitchOffset = 0.0f;
+    s.stepCount = p.stepCount;
+    s.liftCoefficient = p.liftCoefficient;
+    s.maxLiftCoefficient = 1.0f;
+    s.pitchRate = p.angularVelocity.x;
+    s.yawRate = p.angularVelocity.y;
+    s.rollRate = p.angularVelocity.z;
+    s.pitchAcceleration = p.angularAcceleration.x;
+    s.normalAcceleration = p.acceleration.y;
+    s.rotationRate = p.rotationRate;
+    s.indicatedAirspeed = p.indicatedAirspeed;
+    s.trueAirspeed = p.trueAirspeed;
+    s.verticalSpeed = p.groundVelocity.y;
+    s.stallSpeed = p.stallSpeed;
+    s.referenceSpeed = p.cruiseSpeed;
+    s.loadLimit = kLoadLimit;
+    s.flapSpeedLimit = p.GetSpeedLimit();
+    s.hasFlaps = p.flapStageCount > 0;
+    s.torqueDirection = 1;
+    s.stallWarning1 = p.stallWarning != 0;
+    s.stallWarning2 = p.buffeting != 0;
+    s.departure1 = p.stalled != 0;
+    s.departure2 = false;
+    s.rollInput = p.rollInput;
+    s.pitchInput = p.pitchInput;
+    s.yawInput = p.yawInput;
+    s.carriedLoads[0] = p.bombTotal;
+    s.carriedLoads[1] = p.torpedoTotal;
+}
+
+void FLIGHT_MODEL_PILOT::AutoRoll(float bank) {
+    model_.AutoRoll(bank);
+}
+
+void FLIGHT_MODEL_PILOT::AutoBank(float bank) {
+    model_.RollToBank(bank);
+}
+
+void FLIGHT_MODEL_PILOT::RollToNearestLevel() {
+    model_.LevelWings();
+}
+
+void FLIGHT_MODEL_PILOT::AutoPitchAngle(float pitch) {
+    model_.HoldPitchAngle(pitch);
+}
+
+void FLIGHT_MODEL_PILOT::AutoPitchRate(float rate, float pitch) {
+    model_.HoldPitchAngleAndRate(rate, pitch);
+}
+
+void FLIGHT_MODEL_PILOT::PullToLoad(float load, bool useGuard) {
+    model_.HoldLoadFactor(load, useGuard ? 1 : 0);
+}
+
+void FLIGHT_MODEL_PILOT::AutoPitch() {
+    model_.AutoPitch();
+}
+
+void FLIGHT_MODEL_PILOT::AutoAltitude(float altitude) {
+    model_.HoldAltitude(altitude);
+}
+
+void FLIGHT_MODEL_PILOT::AutoSteer(float heading, float yawRate) {
+    model_.RudderToHeading(heading, yawRate);
+}
+
+void FLIGHT_MODEL_PILOT::AutoYaw(float pitch, float heading, float yawRate) {
+    model_.RudderToDirection(pitch, heading, yawRate);
+}
+
+void FLIGHT_MODEL_PILOT::AutoYawRate(float rate) {
+    model_.HoldYawRate(rate);
+}
+void FLIGHT_MODEL_PILOT::DampYaw() {
+    model_.DampYaw();
+}
+void FLIGHT_MODEL_PILOT::AutoClimb(float x) {
+    model_.HoldLevelTurn(x);
+}
+void FLIGHT_MODEL_PILOT::YawToHeading(float heading) {
+    model_.PointToHeading(heading);
+}
+float FLIGHT_MODEL_PILOT::GetBankForRadius(float radius) const {
+    return model_.GetBankForTurnRadius(radius);
+}
+void FLIGHT_MODEL_PILOT::AutoRudder() {
+    model_.AutoRudder();
+}
+
+float FLIGHT_MODEL_PILOT::GetLevelFlightPitch() const {
+    // Level flight flies the angle of attack that carries the weight.
+    return model_.GetRequiredAngleOfAttack();
+}
+
+float FLIGHT_MODEL_PILOT::FilterRollInput(float value) {
+    return model_.FilterRollInput(value, 1);
+}
+
+float FLIGHT_MODEL_PILOT::FilterPitchInput(float value) {
+    return model_.FilterPitchInput(value, 1);
+}
+
+float FLIGHT_MODEL_PILOT::FilterYawInput(float value) {
+    return model_.FilterYawInput(value, 1);
+}
+
+void FLIGHT_MODEL_PILOT::ResetUnheldInputs() {
+    model_.ResetUnheldInputs();
+}
+
+void FLIGHT_MODEL_PILOT::SetThrottle(float value) {
+    model_.SetThrottle(value, 0);
+}
+
+void FLIGHT_MODEL_PILOT::SetFullThrottle() {
+    model_.SetFullThrottle(0);
+}
+
+float FLIGHT_MODEL_PILOT::Throttle() const {
+    return model_.GetThrottle(0);
+}
+
+bool FLIGHT_MODEL_PILOT::AreAllEnginesStopped() const {
+    return model_.AreAllEnginesStopped();
+}
+
+void FLIGHT_MODEL_PILOT::SetFlapStage(int stage) {
+    model_.SetFlapStage(stage);
+}
+
+int FLIGHT_MODEL_PILOT::FlapStage() const {
+    return model_.GetFlapStage();
+}
+
+float FLIGHT_MODEL_PILOT::GearPosition() const {
+    return model_.GetGearPosition();
+}
+
+void FLIGHT_MODEL_PILOT::RaiseGear() {
+    model_.RaiseGear();
+}
+
+void FLIGHT_MODEL_PILOT::ExtendDiveBrakes() {
+    model_.ExtendDiveBrakes();
+}
+
+void FLIGHT_MODEL_PILOT::RetractDiveBrakes() {
+    model_.RetractDiveBrakes();
+}
+
+}  // namespace PILOTS

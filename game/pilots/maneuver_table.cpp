@@ -1,0 +1,101 @@
+// The table of the forty-nine manoeuvre factories. Those still to be flown
+// are stand-ins that refuse every plane, so hand-overs to them fail cleanly.
+
+#include "pilots/maneuver_table.h"
+
+#include <array>
+
+#include "pilots/dive.h"
+#include "pilots/fly_turn.h"
+#include "pilots/hard_turn.h"
+#include "pilots/level_flight.h"
+#include "pilots/maneuver.h"
+#include "pilots/recover_level.h"
+
+namespace PILOTS {
+
+class MNVRFACTORY_STUB final : public MNVRFACTORY {
+public:
+    constexpr MNVRFACTORY_STUB(const char* shortName, const char* help)
+        : shortName_(shortName), help_(help) {}
+    const char* GetShortName() const override { return shortName_; }
+    const char* HelpText() const override { return help_; }
+    std::int32_t Check(const PILOT_PLANE&, const MNVR_PARAMS&) const override { return kMnvrUnqualified; }
+    PLNMNVR* Create(const MNVR_PARAMS&) const override { return nullptr; }
+
+private:
+    const char* shortName_;
+    const char* help_;
+};
+
+namespace {
+// clang-format off
+const MNVRFACTORY_STUB kStubs[] = {
+    {"aiming", " - aiming - target must be set"},
+    {"bship", " - bomb ship - target must be set"},
+    {"tship", " - torpedo ship - target must be set"},
+    {"ctakeoff", " - take off from carrier"},
+    {"cfly2", " - fly to carrier"},
+    {"clanding", " - land to carrier"},
+    {"dive2org", " - dive [H(abs in m),targetorg]"},
+    {"dive2tgt", " - dive [H(abs in m),targetgun]"},
+    {"turn2org", " flyturn to org - target must be set"},
+    {"turn2", " - fly turn 2 - params [wep,target must be set]"},
+    {"f2land", " - fly to land [right]"},
+    {"land", " - landing [right]"},
+    {"taxi2s", " - taxi 2 stop"},
+    {"loop", " - loop [classic]"},
+    {"immelm", " - immelman [classic]"},
+    {"tover", " - turnover [classic]"},
+    {"cover", " - climbover [classic]"},
+    {"hcuban", " - halfcuban [classic]"},
+    {"hcubandn", " - halfcubandown [classic]"},
+    {"froll", " full roll - params[right,classic]"},
+    {"roll", " roll - params[right,classic,fixes,steps]"},
+    {"sroll", " snap roll - params[right]"},
+    {"droll", " down roll - params[classic,H(in abs)]"},
+    {"sslip", " - side slip - params [right,engidle]"},
+    {"climb", " - climb - params [H (in abs),eta]"},
+    {"glide", " - glide - params [H,dH,target]"},
+    {"bturn", " - battle turn - params [classic,right,eta]"},
+    {"spin", " - stall spin - params [classic,revnum]"},
+    {"uspiral", " - upward spiral - params [H(positive rel)]"},
+    {"dspiral", " - downward spiral - params [H(positive rel)]"},
+    {"taxi2r", " - taxito runway - params [stop]"},
+    {"takeoff", " - takeoff"},
+    {"boot", " - boot - params [classic]"},
+    {"bootl", " - boot left - params [classic]"},
+    {"bootr", " - boot right - params [classic]"},
+    {"hammer", " - hammerhead - params [classic]"},
+    {"hammerf", " - hammerhead forward - params [classic]"},
+    {"hammerl", " - hammerhead left - params [classic]"},
+    {"hammerr", " - hammerhead right - params [classic]"},
+};
+// clang-format on
+
+constexpr std::size_t kStubCount = sizeof(kStubs) / sizeof(kStubs[0]);
+
+std::array<const MNVRFACTORY*, kStubCount + 10> MakeTable() {
+    std::array<const MNVRFACTORY*, kStubCount + 10> table{};
+    std::size_t n = 0;
+    table[n++] = &LevelFlightFactory();
+    table[n++] = &RecoverLevelFactory();
+    table[n++] = &AvoidGroundFactory();
+    table[n++] = &HardTurnFactory();
+    table[n++] = &FlyTurnFactory();
+    table[n++] = &DiveFactory();
+    table[n++] = &Dive2Factory();
+    table[n++] = &FlyTurnFullFactory();
+    table[n++] = &HardTurn90Factory();
+    table[n++] = &HardTurn180Factory();
+    for (const MNVRFACTORY_STUB& stub : kStubs) table[n++] = &stub;
+    return table;
+}
+}  // namespace
+
+std::span<const MNVRFACTORY* const> ManeuverFactoryTable() {
+    static const auto table = MakeTable();
+    return table;
+}
+
+}  // namespace PILOTS

@@ -1,0 +1,119 @@
+#pragma once
+
+// The plane as a computer pilot sees it: what it reads of the plane and its
+// flight model each frame (PILOT_PLANE_STATE, flight frame: second
+// component up), the controls it flies with, and the plane's pilot slot.
+// The program's planes answer it through PLANE_PILOT_ADAPTER; tests through
+// the recording fake of pilots/testing.
+
+#include <cstdint>
+
+#include "core/maths/vector.h"
+
+namespace PLANES {
+struct PLAYER_CONTROL_VALUES;
+}
+
+namespace PILOTS {
+
+class PLNMNVR;
+
+struct PILOT_PLANE_STATE {
+    int flightState = 1;  // 0 on the ground, 1 airborne, 2 and 3 ground or contact states
+    bool outOfAction = false;
+    int pilotState = 0;  // 0 the most capable .. 5
+    double altitude = 1000.0;
+    float heightAboveGround = 1000.0f;
+    float groundHeight = 0.0f;
+    double position[3] = {0.0, 1000.0, 0.0};
+    VECTOR3 velocity{0.0f, 0.0f, 100.0f};
+    VECTOR3 nose{0.0f, 0.0f, 1.0f};
+    VECTOR3 up{0.0f, 1.0f, 0.0f};
+    VECTOR3 side{1.0f, 0.0f, 0.0f};
+    float pitch = 0.0f, heading = 0.0f, bank = 0.0f;
+    float angleOfAttack = 0.0f, criticalAngleOfAttack = 0.26f;
+    float leftAngleOfAttack = 0.0f, rightAngleOfAttack = 0.0f;
+    float pitchOffset = 0.0f;  // the type's pitch offset angle
+    float liftCoefficient = 0.0f, maxLiftCoefficient = 1.0f;
+    std::uint32_t stepCount = 0;  // the flight model's steps
+    float pitchRate = 0.0f, yawRate = 0.0f, rollRate = 0.0f;
+    float pitchAcceleration = 0.0f;
+    float normalAcceleration = 0.0f;
+    float rotationRate = 0.0f;
+    float indicatedAirspeed = 100.0f, trueAirspeed = 100.0f;
+    float verticalSpeed = 0.0f;
+    float stallSpeed = 40.0f, referenceSpeed = 120.0f;
+    float loadLimit = 6.0f;
+    float flapSpeedLimit = 60.0f;
+    bool hasFlaps = true;
+    int torqueDirection = 1;
+    bool stallWarning1 = false, stallWarning2 = false;
+    bool departure1 = false, departure2 = false;
+    float rollInput = 0.0f, pitchInput = 0.0f, yawInput = 0.0f;
+    int carriedLoads[2] = {0, 0};
+};
+
+class PILOT_PLANE {
+public:
+    virtual ~PILOT_PLANE() = default;
+
+    virtual const PILOT_PLANE_STATE& State() const = 0;
+    // The ground height under a flight-frame point (x, z), never below 0.
+    virtual float GroundHeightAt(double x, double z) const = 0;
+    // The ground's unit normal there (flight frame).
+    virtual VECTOR3 GroundNormalAt(double x, double z) const = 0;
+    // The player's input state when this is the player's plane, else null.
+    virtual PLANES::PLAYER_CONTROL_VALUES* PlayerInputs() = 0;
+
+    // The pilot slot. The current manoeuvre, or null for the idle or the
+    // player's pilot; the current pilot's name and whether it may be replaced.
+    virtual PLNMNVR* CurrentManeuver() const = 0;
+    virtual const char* PilotName() const = 0;
+    virtual bool PilotInterruptible() const = 0;
+    // The manoeuvre becomes the pilot (nothing when it already is): the old
+    // pilot's Finish, then the new one's Start.
+    virtual void InstallManeuver(PLNMNVR& maneuver) = 0;
+    // The plane back to its idle pilot, ending the running manoeuvre.
+    virtual void ResetManeuver() = 0;
+
+    // The flight model's automatic controllers.
+    virtual void AutoRoll(float bank) = 0;
+    virtual void AutoBank(float bank) = 0;
+    virtual void RollToNearestLevel() = 0;
+    virtual void AutoPitchAngle(float pitch) = 0;
+    virtual void AutoPitchRate(float rate, float pitch) = 0;
+    virtual void PullToLoad(float load, bool useGuard) = 0;
+    virtual void AutoPitch() = 0;
+    virtual void AutoAltitude(float altitude) = 0;
+    virtual void AutoSteer(float heading, float yawRate) = 0;
+    virtual void AutoYaw(float pitch, float heading, float yawRate) = 0;
+    virtual void AutoRudder() = 0;
+    virtual void AutoClimb(float x) = 0;
+    virtual void AutoYawRate(float rate) = 0;
+    virtual void DampYaw() = 0;
+    virtual void YawToHeading(float heading) = 0;
+    virtual float GetBankForRadius(float radius) const = 0;
+    virtual float GetLevelFlightPitch() const = 0;
+    virtual float FilterRollInput(float value) = 0;
+    virtual float FilterPitchInput(float value) = 0;
+    virtual float FilterYawInput(float value) = 0;
+    virtual void ResetUnheldInputs() = 0;
+
+    // Engines, throttle and the secondary controls.
+    virtual void SetThrottle(float value) = 0;
+    virtual void SetFullThrottle() = 0;
+    virtual float Throttle() const = 0;
+    virtual bool AreAllEnginesStopped() const = 0;
+    virtual void StartEngines() = 0;
+    virtual void SetFlapStage(int stage) = 0;
+    virtual int FlapStage() const = 0;
+    virtual void ExtendFlaps() = 0;
+    virtual void RetractFlaps() = 0;
+    virtual float GearPosition() const = 0;
+    virtual void RaiseGear() = 0;    // the flight model's undercarriage command
+    virtual void RetractGear() = 0;  // the plane's gear-up operation
+    virtual void ExtendDiveBrakes() = 0;
+    virtual void RetractDiveBrakes() = 0;
+};
+
+}  // namespace PILOTS

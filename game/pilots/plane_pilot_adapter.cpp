@@ -1,0 +1,70 @@
+// The computer pilot's view of a program plane.
+
+#include "pilots/plane_pilot_adapter.h"
+
+#include "base/interfaces.h"
+#include "pilots/maneuver.h"
+#include "planes/core/plane.h"
+#include "planes/core/plane_world.h"
+#include "planes/core/player_plane.h"
+#include "planes/crew/plane_pilot.h"
+
+namespace PILOTS {
+
+PLANE_PILOT_ADAPTER::PLANE_PILOT_ADAPTER(PLANES::PLANE& plane) : FLIGHT_MODEL_PILOT(plane), plane_(plane) {}
+
+float PLANE_PILOT_ADAPTER::GroundHeightAt(double x, double z) const {
+    const float h =
+        GAME::Use<PLANES::PLANE_WORLD>().GroundHeight(static_cast<float>(x), static_cast<float>(z));
+    return h > 0.0f ? h : 0.0f;
+}
+
+VECTOR3 PLANE_PILOT_ADAPTER::GroundNormalAt(double x, double z) const {
+    VECTOR3 n{0.0f, 0.0f, 1.0f};
+    GAME::Use<PLANES::PLANE_WORLD>().GroundHeightAndNormal(static_cast<float>(x), static_cast<float>(z), n);
+    return VECTOR3{n.x, n.z, n.y};
+}
+
+PLANES::PLAYER_CONTROL_VALUES* PLANE_PILOT_ADAPTER::PlayerInputs() {
+    if (PLANES::PLAYER_PLANE::Current() != &plane_)
+        return nullptr;
+    return &PLANES::PlayerControlValues();
+}
+
+PLNMNVR* PLANE_PILOT_ADAPTER::CurrentManeuver() const {
+    return dynamic_cast<PLNMNVR*>(&plane_.Pilot());
+}
+
+const char* PLANE_PILOT_ADAPTER::PilotName() const {
+    return plane_.Pilot().GetShortName();
+}
+
+bool PLANE_PILOT_ADAPTER::PilotInterruptible() const {
+    return plane_.Pilot().IsInterruptible();
+}
+
+void PLANE_PILOT_ADAPTER::InstallManeuver(PLNMNVR& maneuver) {
+    PLANES::SetPlaneManeuver(plane_, maneuver);
+}
+
+void PLANE_PILOT_ADAPTER::ResetManeuver() {
+    plane_.ResetManeuver();
+}
+
+void PLANE_PILOT_ADAPTER::StartEngines() {
+    plane_.StartEngines();
+}
+
+void PLANE_PILOT_ADAPTER::ExtendFlaps() {
+    plane_.ExtendFlaps();
+}
+
+void PLANE_PILOT_ADAPTER::RetractFlaps() {
+    plane_.RetractFlaps();
+}
+
+void PLANE_PILOT_ADAPTER::RetractGear() {
+    plane_.RaiseGear();
+}
+
+}  // namespace PILOTS

@@ -1,0 +1,38 @@
+#pragma once
+
+// The program's plane as its computer pilot sees it: the flight model it
+// is, the world under it through the planes' world, its pilot slot and its
+// own operations. Made for one call (one Begin, Tick or End).
+
+#include "pilots/flight_model_pilot.h"
+
+namespace PLANES {
+class PLANE;
+}
+
+namespace PILOTS {
+
+class PLANE_PILOT_ADAPTER final : public FLIGHT_MODEL_PILOT {
+public:
+    explicit PLANE_PILOT_ADAPTER(PLANES::PLANE& plane);
+
+    float GroundHeightAt(double x, double z) const override;
+    VECTOR3 GroundNormalAt(double x, double z) const override;
+    PLANES::PLAYER_CONTROL_VALUES* PlayerInputs() override;
+
+    PLNMNVR* CurrentManeuver() const override;
+    const char* PilotName() const override;
+    bool PilotInterruptible() const override;
+    void InstallManeuver(PLNMNVR& maneuver) override;
+    void ResetManeuver() override;
+
+    void StartEngines() override;
+    void ExtendFlaps() override;
+    void RetractFlaps() override;
+    void RetractGear() override;
+
+private:
+    PLANES::PLANE& plane_;
+};
+
+}  // namespace PILOTS

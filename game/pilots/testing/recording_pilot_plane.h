@@ -1,0 +1,105 @@
+#pragma once
+
+// A plane for the pilot tests: settable state over a flat world (or one
+// ground height function), its own pilot slot, and every control call
+// logged with its arguments.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pilots/maneuver.h"
+#include "pilots/pilot_plane.h"
+#include "planes/crew/plane_pilot.h"
+
+namespace PILOTS_TESTING {
+
+struct CONTROL_CALL {
+    std::string name;
+    float a = 0.0f, b = 0.0f, c = 0.0f;
+};
+
+class RECORDING_PILOT_PLANE : public PILOTS::PILOT_PLANE {
+public:
+    PILOTS::PILOT_PLANE_STATE state;
+    std::vector<CONTROL_CALL> calls;
+    float groundHeight = 0.0f;
+    // When set, the ground height under (x, z).
+    std::function<float(double, double)> ground;
+    VECTOR3 groundNormal{0.0f, 1.0f, 0.0f};
+    bool player = false;
+    PLANES::PLAYER_CONTROL_VALUES playerInputs;
+    // The current pilot when it is not a manoeuvre (a name and whether it
+    // may be replaced stand for the idle or the player's pilot).
+    const char* idleName = "dummy";
+    float throttle = 0.8f;
+    bool enginesStopped = false;
+    int flapStage = 0;
+    float gear = 0.0f;
+    float levelFlightPitch = 0.05f;
+    std::function<float(float)> bankForRadius = [](float) { return 0.5f; };
+
+    ~RECORDING_PILOT_PLANE() override;
+
+    // Calls named so, in order.
+    int Count(const std::string& name) const;
+    const CONTROL_CALL* Last(const std::string& name) const;
+    // Ticks the current manoeuvre n times (fewer when it ends).
+    void Tick(int n = 1);
+
+    const PILOTS::PILOT_PLANE_STATE& State() const override { return state; }
+    float GroundHeightAt(double x, double z) const override;
+    VECTOR3 GroundNormalAt(double, double) const override { return groundNormal; }
+    PLANES::PLAYER_CONTROL_VALUES* PlayerInputs() override { return player ? &playerInputs : nullptr; }
+
+    PILOTS::PLNMNVR* CurrentManeuver() const override { return current_; }
+    const char* PilotName() const override;
+    bool PilotInterruptible() const override;
+    void InstallManeuver(PILOTS::PLNMNVR& maneuver) override;
+    void ResetManeuver() override;
+
+    void AutoRoll(float bank) override { Log("AutoRoll", bank); }
+    void AutoBank(float bank) override { Log("AutoBank", bank); }
+    void RollToNearestLevel() override { Log("RollToNearestLevel"); }
+    void AutoPitchAngle(float pitch) override { Log("AutoPitchAngle", pitch); }
+    void AutoPitchRate(float rate, float pitch) override { Log("AutoPitchRate", rate, pitch); }
+    void PullToLoad(float load, bool useGuard) override { Log("PullToLoad", load, useGuard ? 1.0f : 0.0f); }
+    void AutoPitch() override { Log("AutoPitch"); }
+    void AutoAltitude(float altitude) override { Log("AutoAltitude", altitude); }
+    void AutoSteer(float heading, float yawRate) override { Log("AutoSteer", heading, yawRate); }
+    void AutoYaw(float pitch, float heading, float yawRate) override {
+        Log("AutoYaw", pitch, heading, yawRate);
+    }
+    void AutoRudder() override { Log("AutoRudder"); }
+    void AutoClimb(float x) override { Log("AutoClimb", x); }
+    void AutoYawRate(float rate) override { Log("AutoYawRate", rate); }
+    void DampYaw() override { Log("DampYaw"); }
+    void YawToHeading(float heading) override { Log("YawToHeading", heading); }
+    float GetBankForRadius(float radius) const override { return bankForRadius(radius); }
+    float GetLevelFlightPitch() const override { return levelFlightPitch; }
+    float FilterRollInput(float value) override;
+    float FilterPitchInput(float value) override;
+    float FilterYawInput(float value) override;
+    void ResetUnheldInputs() override { Log("ResetUnheldInputs"); }
+
+    void SetThrottle(float value) override;
+    void SetFullThrottle() override;
+    float Throttle() const override { return throttle; }
+    bool AreAllEnginesStopped() const override { return enginesStopped; }
+    void StartEngines() override;
+    void SetFlapStage(int stage) override;
+    int FlapStage() const override { return flapStage; }
+    void ExtendFlaps() override { Log("ExtendFlaps"); }
+    void RetractFlaps() override { Log("RetractFlaps"); }
+    float GearPosition() const override { return gear; }
+    void RaiseGear() override { Log("RaiseGear"); }
+    void RetractGear() override { Log("RetractGear"); }
+    void ExtendDiveBrakes() override { Log("ExtendDiveBrakes"); }
+    void RetractDiveBrakes() override { Log("RetractDiveBrakes"); }
+
+private:
+    void Log(const char* name, float a = 0.0f, float b = 0.0f, float c = 0.0f);
+    PILOTS::PLNMNVR* current_ = nullptr;
+};
+
+}  // namespace PILOTS_TESTING

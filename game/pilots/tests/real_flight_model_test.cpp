@@ -1,0 +1,111 @@
+// The fallback manoeuvres flying FIGHTER1 on the real flight model over flat
+// ground at 0.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "files/read_file_system.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/attitude_angles.h"
+#include "flight/model/plane_physics.h"
+#include "flight/testing/test_plane.h"
+#include "pilots/level_flight.h"
+#include "pilots/maneuver.h"
+#include "pilots/recover_level.h"
+#include "pilots/testing/flown_test_plane.h"
+
+namespace {
+
+using PILOTS_TESTING::FLOWN_TEST_PLANE;
+
+class RealFlightModel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        file_.Load("FIGHTER1");
+        ASSERT_NE(file_.Data(), nullptr);
+    }
+    void TearDown() override {
+        file_.Release();
+        GAME::RFILE_SYSTEM::UnmountAll();
+    }
+    void Fly(FLIGHT_TESTING::TEST_PLANE& plane, double altitude, const VECTOR3* forward = nullptr,
+             const VECTOR3* up = nullptr) {
+        PLN_PHYS_OPTIONS options;
+        options.SetDefaults(1);
+        plane.ConfigureOptions(2, &options, 1, 1);
+        ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+        const double position[3] = {0.0, altitude, 0.0};
+        ASSERT_EQ(plane.PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false), 1);
+        if (forward != nullptr)
+            Orient(plane, *forward, *up);
+    }
+    // The plane turned to the axes, flying along its nose at its speed.
+    static void Orient(FLIGHT_TESTING::TEST_PLANE& plane, const VECTOR3& forward, const VECTOR3& up) {
+        const float speed = std::sqrt(plane.groundVelocity.x * plane.groundVelocity.x +
+                                      plane.groundVelocity.y * plane.groundVelocity.y +
+                                      plane.groundVelocity.z * plane.groundVelocity.z);
+        plane.attitude.forward = forward;
+        plane.attitude.up = up;
+        FLIGHT::RebuildRightAxis(plane.attitude);
+        FLIGHT::UpdateAttitudeAngles(plane.attitude);
+        plane.SetWorldVelocity(VECTOR3{forward.x * speed, forward.y * speed, forward.z * speed});
+    }
+
+    PLN_PHYS_DATA_FILE file_;
+};
+
+TEST_F(RealFlightModel, LevelFlightHoldsItsHeightForAMinute) {
+    FLIGHT_TESTING::TEST_PLANE plane;
+    Fly(plane, 1500.0);
+    FLOWN_TEST_PLANE pilot(plane);
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::LevelFlightFactory(), pilot, PILOTS::MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
+    double lowest = 1e9, highest = -1e9;
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_TRUE(pilot.Frame()) << i;
+        lowest = std::min(lowest, plane.worldPosition[1]);
+        highest = std::max(highest, plane.worldPosition[1]);
+    }
+    EXPECT_NE(pilot.CurrentManeuver(), nullptr);
+    EXPECT_GT(lowest, 1450.0);
+    EXPECT_LT(highest, 1550.0);
+}
+
+TEST_F(RealFlightModel, RecoverLevelRightsAnInvertedPlane) {
+    FLIGHT_TESTING::TEST_PLANE plane;
+    const VECTOR3 forward{0.0f, 0.0f, 1.0f}, up{0.0f, -1.0f, 0.0f};
+    Fly(plane, 1500.0, &forward, &up);
+    FLOWN_TEST_PLANE pilot(plane);
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::RecoverLevelFactory(), pilot, PILOTS::MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
+    int frames = 0;
+    while (pilot.CurrentManeuver() != nullptr && frames < 3000) {
+        ASSERT_TRUE(pilot.Frame()) << frames;
+        ++frames;
+    }
+    EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << "still recovering";
+    EXPECT_GT(plane.attitude.up.y, 0.9f);
+    EXPECT_GT(plane.worldPosition[1], 200.0);
+}
+
+TEST_F(RealFlightModel, AvoidGroundPullsADiveOutAboveTheGround) {
+    FLIGHT_TESTING::TEST_PLANE plane;
+    const float c = std::cos(0.5235988f), s = std::sin(0.5235988f);
+    const VECTOR3 forward{0.0f, -s, c}, up{0.0f, c, s};
+    Fly(plane, 400.0, &forward, &up);
+    FLOWN_TEST_PLANE pilot(plane);
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::AvoidGroundFactory(), pilot, PILOTS::MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
+    double lowest = 1e9;
+    for (int i = 0; i < 500 && pilot.CurrentManeuver() != nullptr; ++i) {
+        ASSERT_TRUE(pilot.Frame()) << i;
+        lowest = std::min(lowest, plane.worldPosition[1]);
+    }
+    EXPECT_GT(lowest, 20.0);
+    EXPECT_GT(plane.attitude.pitchAngle, -0.1f);
+}
+
+}  // namespace
