@@ -1,5 +1,6 @@
 // Seeds of the computer units' data files: road and railway lines, open and
-// closed, with bridges, and the cut and lying forms the reader refuses.
+// closed, with bridges, the two tank types, and the cut and lying forms the
+// readers refuse.
 
 #include "gamedata/unit_files.h"
 #include "seeds.h"
@@ -23,6 +24,14 @@ void WriteUnitFileSeeds() {
     GAMEDATA::ROAD_FILE still;
     still.points.assign(3, GAMEDATA::RoadPointAt(5, 5, 1, 0, 0, 0));
     Save("road_file", "no_length.rdd", GAMEDATA::WriteRoadFile(still));
+
+    const std::string medium = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(1, 2, 3));
+    Save("tank_type", "medium.tki", medium);
+    Save("tank_type", "anti_aircraft.tki", GAMEDATA::WriteTankType(GAMEDATA::AntiAircraftTankType(1, 2, 3)));
+    Save("tank_type", "cut.tki", medium.substr(0, medium.size() - 1));
+    GAMEDATA::TANK_TYPE_FILE stray = GAMEDATA::MediumTankType(1, 2, 3);
+    stray.guns[0].gunNumber = 4;
+    Save("tank_type", "gun_number.tki", GAMEDATA::WriteTankType(stray));
 }
 
 }  // namespace SEEDS

@@ -13,7 +13,7 @@ namespace AI {
 
 namespace {
 
-float LoadFloat(const std::uint8_t* p) {
+float LoadRoadFloat(const std::uint8_t* p) {
     const std::uint32_t bits = CORE::LoadLE32(p);
     float value;
     std::memcpy(&value, &bits, sizeof value);
@@ -85,11 +85,11 @@ void VEXROADCREATOR::ReadPoint(ROADPOINT& point) {
         return;
     }
     const std::uint8_t* p = bytes_ + cursor_;
-    point.forwardX = LoadFloat(p);
-    point.forwardY = LoadFloat(p + 4);
-    point.backwardX = LoadFloat(p + 8);
-    point.backwardY = LoadFloat(p + 12);
-    point.height = LoadFloat(p + 16);
+    point.forwardX = LoadRoadFloat(p);
+    point.forwardY = LoadRoadFloat(p + 4);
+    point.backwardX = LoadRoadFloat(p + 8);
+    point.backwardY = LoadRoadFloat(p + 12);
+    point.height = LoadRoadFloat(p + 16);
     point.flags = p[20];
     cursor_ += kPointFieldBytes;
 }
