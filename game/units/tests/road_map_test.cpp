@@ -8,6 +8,7 @@
 
 #include "gamedata/unit_files.h"
 #include "units/roads/road_files.h"
+#include "units/roads/road_map_builder.h"
 
 namespace {
 
@@ -359,6 +360,22 @@ TEST(RoadMapTest, TheCurrentMapIsHeldByOneReference) {
     SetCurrentRoadMap(nullptr);
     EXPECT_EQ(CurrentRoadMap(), nullptr);
     EXPECT_EQ(RoadFolderOf(1), "Trn01\\ROADS");
+}
+
+}  // namespace
+
+namespace {
+
+// The program's builder on a terrain without a roads folder: an empty map,
+// dropped again when the world goes.
+TEST(RoadMapBuilderTest, ALoadedTerrainWithoutRoadsGetsAnEmptyMap) {
+    AI::ROAD_MAP_BUILDER builder;
+    builder.TerrainNumber(77);
+    ASSERT_NE(AI::CurrentRoadMap(), nullptr);
+    EXPECT_TRUE(AI::CurrentRoadMap()->Lines().empty());
+    EXPECT_EQ(AI::CurrentRoadMap()->FindNearestBridge(0, 0), -1);
+    builder.TerrainNumber(-1);
+    EXPECT_EQ(AI::CurrentRoadMap(), nullptr);
 }
 
 }  // namespace
