@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteHelpPageSeeds();
         SEEDS::WriteEffectDescriptionSeeds();
         SEEDS::WriteMapCoordSeeds();
+        SEEDS::WriteUnitFileSeeds();
         SEEDS::WriteWorldfxKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();

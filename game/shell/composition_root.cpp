@@ -36,6 +36,7 @@
 #include "sortie/program_ai_command_host.h"
 #include "sortie/program_film_world.h"
 #include "ui/game_screens.h"
+#include "units/roads/road_map_builder.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
 #include "world/world_sky.h"
@@ -98,6 +99,8 @@ struct PARTS {
     SORTIE::PROGRAM_FILM_EFFECTS filmEffects;
     // The view keys and requests under the arena's rules, which the views call back.
     PLANES::PROGRAM_UNIT_VIEWS unitViews;
+    // The road map the units travel on, built on each loaded terrain.
+    AI::ROAD_MAP_BUILDER roadMaps;
     SORTIE::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
     SORTIE::PROGRAM_IN_FLIGHT_MOUSE inFlightMouse{viewCommands};
@@ -279,6 +282,7 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_LOOP::VIEW_COMMAND_HOST>(parts.viewCommandHost);
     // The tags list the computer units of the world through it.
     GAME::Install<AI::UNIT_VIEWS>(parts.unitViews);
+    GAME::Install<TERRAIN_NUMBERS>(parts.roadMaps);
     // The world's clocks answer from the film being played.
     SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
     // The planes' gunner guns name their planes by the recording's numbers.
@@ -316,6 +320,9 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
     GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
+    // The map goes with its receiver: it names the world's scenes.
+    Parts().roadMaps.TerrainNumber(-1);
+    GAME::Remove<TERRAIN_NUMBERS>();
     GAME::Remove<AI::UNIT_VIEWS>();
     SORTIE::InstallFilmTimeSource(nullptr);
     PLANES::PlaneFilmNumbers() = nullptr;

@@ -14,6 +14,7 @@
 
 #include "core/text/path.h"
 #include "engine_session.h"
+#include "gamedata/unit_files.h"
 #include "model_parts.h"
 #include "scene/objects/scene_object.h"
 #include "terrain/terrain_file_writer.h"
@@ -223,6 +224,30 @@ std::string TerrainOneGroundPicture() {
     return GroundPictureFile(SurfaceTypeAt);
 }
 
+// The road from the airbase to the town: south-east to the lake, over it on
+// a bridge (a 2 m deck from the west shore to the east one), then north-east
+// into the town; a point every 250 m or so.
+static std::string AirbaseTownRoad() {
+    const float corners[][3] = {{-1700, -300, 0}, {-60, -1280, 0}, {570, -1280, 2}, {2000, 1400, 0}};
+    GAMEDATA::ROAD_FILE road;
+    road.kind = 1;
+    for (std::size_t leg = 0; leg + 1 < std::size(corners); ++leg) {
+        const float* a = corners[leg];
+        const float* b = corners[leg + 1];
+        const float dx = b[0] - a[0], dy = b[1] - a[1];
+        const bool bridge = leg == 1;
+        const int steps = bridge ? 1 : std::max(1, static_cast<int>(std::hypot(dx, dy) / 250.0f));
+        for (int i = 0; i < steps; ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(steps);
+            road.points.push_back(GAMEDATA::RoadPointAt(a[0] + dx * f, a[1] + dy * f, dx, dy, 3,
+                                                        i == 0 ? a[2] : 0, bridge ? 1u : 0u));
+        }
+    }
+    const float* last = corners[std::size(corners) - 1];
+    road.points.push_back(GAMEDATA::RoadPointAt(last[0], last[1], 1, 1, 3, 0));
+    return GAMEDATA::WriteRoadFile(road);
+}
+
 std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     TERRAIN_DESCRIPTION d;
     Name(d.name, "Channel coast");
@@ -322,6 +347,7 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
         {folder + "Table.prp", PRODUCTION::WriteProducerKinds(producers)},
         {folder + "Table.pup", PRODUCTION::WriteUnitKinds(units)},
         {folder + "Trn.o6", TerrainWorldFolderFile()},
+        {folder + "ROADS\\AirbaseTown.rdd", AirbaseTownRoad()},
         // The ground objects' collision files, named after their models.
         {"Hangar.fab", StandingBox(20, 15, 12)},
         {"HangarRuin.fab", StandingBox(20, 15, 3)},

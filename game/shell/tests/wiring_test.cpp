@@ -109,6 +109,7 @@
 #include "world/scene_sirens.h"
 #include "world/scene_units.h"
 #include "world/smoke_sources.h"
+#include "world/terrain_numbers.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 #include "world/world_sky.h"
@@ -271,6 +272,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {COCKPIT::VIEW_HOST::kInterfaceName, COCKPIT::VIEW_HOST::kInterfaceVersion},
         {MISSION_LOOP::VIEW_COMMAND_HOST::kInterfaceName, MISSION_LOOP::VIEW_COMMAND_HOST::kInterfaceVersion},
         {AI::UNIT_VIEWS::kInterfaceName, AI::UNIT_VIEWS::kInterfaceVersion},
+        {TERRAIN_NUMBERS::kInterfaceName, TERRAIN_NUMBERS::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});

@@ -17,6 +17,7 @@
 #include "world/object_models.h"
 #include "world/production.h"
 #include "world/radar_grid.h"
+#include "world/terrain_numbers.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/ground_object.h"
@@ -340,6 +341,9 @@ int LoadWorld(int terrain, int lightLoad) {
         BuildSceneGrid();
     ApplyPendingSceneStates();
     if (full)
+        if (TERRAIN_NUMBERS* numbers = TerrainNumbers())
+            numbers->TerrainNumber(t.terrain);
+    if (full)
         RaiseProgressBarIdle(10);
     return lightLoad;
 }
@@ -370,6 +374,9 @@ void ApplyPendingSceneStates() {
 
 void UnloadWorld() {
     WORLD_TABLES& t = WorldTables();
+    // What is built on the terrain goes before the scenes it names.
+    if (TERRAIN_NUMBERS* numbers = TerrainNumbers())
+        numbers->TerrainNumber(-1);
     if (t.worldCreated)
         if (EFFECT_MAKERS* makers = CurrentEffectMakers())
             makers->WorldUnloading();

@@ -1,0 +1,37 @@
+// Seeds of the computer units' data files: road and railway lines, open and
+// closed, with bridges, the two tank types, and the cut and lying forms the
+// readers refuse.
+
+#include "gamedata/unit_files.h"
+#include "seeds.h"
+
+namespace SEEDS {
+
+void WriteUnitFileSeeds() {
+    GAMEDATA::ROAD_FILE road;
+    for (int i = 0; i < 6; ++i)
+        road.points.push_back(
+            GAMEDATA::RoadPointAt(100.0f * i, 20.0f * i, 1, 0.2f, 4, 10.0f, i == 2 ? 1u : 0u));
+    road.points[0].label = "start";
+    const std::string open = GAMEDATA::WriteRoadFile(road);
+    Save("road_file", "road.rdd", open);
+    road.closed = 1;
+    road.points.back().flags = 1;
+    Save("road_file", "loop_bridge.rdd", GAMEDATA::WriteRoadFile(road));
+    road.kind = 0;
+    Save("road_file", "railway.rdd", GAMEDATA::WriteRoadFile(road));
+    Save("road_file", "cut.rdd", open.substr(0, open.size() - 3));
+    GAMEDATA::ROAD_FILE still;
+    still.points.assign(3, GAMEDATA::RoadPointAt(5, 5, 1, 0, 0, 0));
+    Save("road_file", "no_length.rdd", GAMEDATA::WriteRoadFile(still));
+
+    const std::string medium = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(1, 2, 3));
+    Save("tank_type", "medium.tki", medium);
+    Save("tank_type", "anti_aircraft.tki", GAMEDATA::WriteTankType(GAMEDATA::AntiAircraftTankType(1, 2, 3)));
+    Save("tank_type", "cut.tki", medium.substr(0, medium.size() - 1));
+    GAMEDATA::TANK_TYPE_FILE stray = GAMEDATA::MediumTankType(1, 2, 3);
+    stray.guns[0].gunNumber = 4;
+    Save("tank_type", "gun_number.tki", GAMEDATA::WriteTankType(stray));
+}
+
+}  // namespace SEEDS

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "files/read_file_system.h"
+#include "units/roads/road_map.h"
+#include "units/roads/road_map_builder.h"
+
+namespace {
+
+// The game data's terrain 1: its road from the airbase to the town crosses
+// the lake on a bridge whose deck the tanks stand on.
+TEST(TerrainOneRoadsTest, TheAirbaseRoadCrossesTheLakeOnABridge) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    AI::ROAD_MAP_BUILDER builder;
+    builder.TerrainNumber(1);
+    const AI::ROADMAP* map = AI::CurrentRoadMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->Lines().size(), 1u);
+    EXPECT_NE(map->Lines()[0].kind, 0) << "a road";
+    EXPECT_GT(map->Lines()[0].pointCount, 10);
+    ASSERT_EQ(map->Bridges().size(), 1u);
+    AI::BRIDGE_CURSOR cursor;
+    float deck = -1;
+    EXPECT_TRUE(map->TestBridge(cursor, 255, -1280, deck));
+    EXPECT_EQ(deck, 2.0f);
+    EXPECT_FALSE(map->TestBridge(cursor, 255, -1200, deck)) << "beside the deck";
+    builder.TerrainNumber(-1);
+    EXPECT_EQ(AI::CurrentRoadMap(), nullptr);
+    GAME::RFILE_SYSTEM::UnmountAll();
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "gamedata/unit_files.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace GAMEDATA {
+
+namespace {
+
+void AppendUnitLE32(std::string& out, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+void AppendUnitFloat(std::string& out, float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    AppendUnitLE32(out, bits);
+}
+
+void PutUnitLE32(std::string& out, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+}
+void PutUnitInt(std::string& out, std::size_t at, std::int32_t value) {
+    PutUnitLE32(out, at, static_cast<std::uint32_t>(value));
+}
+void PutUnitFloat(std::string& out, std::size_t at, float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    PutUnitLE32(out, at, bits);
+}
+
+void PutUnitGun(std::string& out, std::size_t at, const TANK_GUN_FILE& gun) {
+    PutUnitFloat(out, at + 4, gun.elevationRate);
+    PutUnitFloat(out, at + 8, gun.traverseRate);
+    PutUnitFloat(out, at + 48, gun.fireRange);
+    PutUnitInt(out, at + 52, gun.targetClassMask);
+    PutUnitInt(out, at + 76, gun.soundNumber);
+    PutUnitInt(out, at + 80, gun.mountWord);
+    for (int i = 0; i < 3; ++i) PutUnitFloat(out, at + 84 + 4 * i, gun.position[i]);
+    PutUnitFloat(out, at + 96, gun.restYaw);
+    PutUnitFloat(out, at + 100, gun.restPitch);
+    std::memcpy(&out[at + 104], gun.ammunition, sizeof gun.ammunition);
+    PutUnitInt(out, at + 132, gun.muzzleFireModel);
+    PutUnitInt(out, at + 136, gun.muzzleFireNodes);
+    PutUnitInt(out, at + 140, gun.elevationNodes);
+    PutUnitInt(out, at + 144, gun.traverseNodes);
+    PutUnitInt(out, at + 148, gun.gunNumber);
+}
+
+}  // namespace
+
+std::string WriteTankType(const TANK_TYPE_FILE& type) {
+    std::string out(kTankTypeHeadBytes + kTankGunRecordBytes * type.guns.size(), '\0');
+    PutUnitInt(out, 0, type.nameText);
+    PutUnitInt(out, 4, type.modelText);
+    PutUnitInt(out, 8, type.modelObjectText);
+    PutUnitInt(out, 12, type.wreckModelText);
+    PutUnitInt(out, 16, type.typeNumber);
+    for (int i = 0; i < 7; ++i) PutUnitInt(out, 20 + 4 * i, type.armour[i]);
+    PutUnitFloat(out, 72, type.zoneScaleX);
+    PutUnitFloat(out, 76, type.zoneScaleZ);
+    PutUnitInt(out, 88, type.resources[0]);
+    PutUnitInt(out, 92, type.resources[1]);
+    PutUnitInt(out, 96, type.value);
+    PutUnitInt(out, 100, type.hitPoints);
+    PutUnitInt(out, 104, type.country);
+    PutUnitFloat(out, 108, type.reverseSpeed);
+    PutUnitFloat(out, 112, type.forwardSpeed);
+    PutUnitFloat(out, 120, type.turnStep);
+    PutUnitFloat(out, 124, type.speedStep);
+    PutUnitGun(out, 128, type.turret);
+    PutUnitInt(out, 280, static_cast<std::int32_t>(type.guns.size()));
+    for (std::size_t i = 0; i < type.guns.size(); ++i)
+        PutUnitGun(out, kTankTypeHeadBytes + kTankGunRecordBytes * i, type.guns[i]);
+    return out;
+}
+
+std::string WriteRoadFile(const ROAD_FILE& road) {
+    std::string out;
+    out.push_back(static_cast<char>(road.reservedA));
+    out.push_back(static_cast<char>(road.kind));
+    out.push_back(static_cast<char>(road.closed));
+    out.push_back(static_cast<char>(road.reservedB));
+    AppendUnitLE32(out, static_cast<std::uint32_t>(road.points.size()));
+    for (const ROAD_FILE_POINT& point : road.points) {
+        out.append(point.label.c_str(), std::strlen(point.label.c_str()));
+        out.push_back('\0');
+        AppendUnitFloat(out, point.forwardX);
+        AppendUnitFloat(out, point.forwardY);
+        AppendUnitFloat(out, point.backwardX);
+        AppendUnitFloat(out, point.backwardY);
+        AppendUnitFloat(out, point.height);
+        AppendUnitLE32(out, point.flags);
+    }
+    return out;
+}
+
+ROAD_FILE_POINT RoadPointAt(float x, float y, float dx, float dy, float halfWidth, float height,
+                            std::uint32_t flags) {
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float rx = length > 0 ? dy / length : 0.0f;  // right of the travel
+    const float ry = length > 0 ? -dx / length : 0.0f;
+    ROAD_FILE_POINT point;
+    point.forwardX = x + rx * halfWidth;
+    point.forwardY = y + ry * halfWidth;
+    point.backwardX = x - rx * halfWidth;
+    point.backwardY = y - ry * halfWidth;
+    point.height = height;
+    point.flags = flags;
+    return point;
+}
+
+TANK_TYPE_FILE MediumTankType(std::int32_t nameText, std::int32_t modelText, std::int32_t wreckText) {
+    TANK_TYPE_FILE type;
+    type.nameText = nameText;
+    type.modelText = modelText;
+    type.modelObjectText = nameText;
+    type.wreckModelText = wreckText;
+    type.typeNumber = 1;
+    const std::int32_t armour[7] = {20, 45, 40, 40, 40, 20, 15};
+    std::memcpy(type.armour, armour, sizeof armour);
+    type.zoneScaleX = 1.0f;
+    type.zoneScaleZ = 1.2f;
+    type.resources[0] = 30;
+    type.resources[1] = 10;
+    type.value = 60;
+    type.hitPoints = 300;
+    type.country = 2;
+    type.reverseSpeed = 0.08f;  // 4 m/s
+    type.forwardSpeed = 0.24f;  // 12 m/s
+    type.turnStep = 0.0017f;    // about 0.1 degree
+    type.speedStep = 0.004f;
+    type.turret.soundNumber = 510;
+    type.turret.fireRange = 1500;
+    type.turret.position[2] = 1.8f;
+    type.turret.gunNumber = 666;
+    TANK_GUN_FILE coaxial;
+    coaxial.soundNumber = 525;
+    coaxial.fireRange = 600;
+    coaxial.mountWord = 0;
+    coaxial.position[0] = 0.3f;
+    coaxial.position[1] = 1.5f;
+    coaxial.gunNumber = 0;
+    TANK_GUN_FILE hull;
+    hull.soundNumber = 525;
+    hull.fireRange = 600;
+    hull.mountWord = 1;
+    hull.position[0] = 0.6f;
+    hull.position[1] = 2.6f;
+    hull.position[2] = 1.0f;
+    hull.gunNumber = 1;
+    type.guns = {coaxial, hull};
+    return type;
+}
+
+TANK_TYPE_FILE AntiAircraftTankType(std::int32_t nameText, std::int32_t modelText, std::int32_t wreckText) {
+    TANK_TYPE_FILE type = MediumTankType(nameText, modelText, wreckText);
+    type.typeNumber = 2;
+    const std::int32_t armour[7] = {10, 20, 15, 15, 15, 8, 8};
+    std::memcpy(type.armour, armour, sizeof armour);
+    type.value = 40;
+    type.hitPoints = 180;
+    type.forwardSpeed = 0.28f;  // 14 m/s
+    type.turret.soundNumber = 525;
+    type.turret.fireRange = 2000;
+    TANK_GUN_FILE twin;
+    twin.soundNumber = 525;
+    twin.fireRange = 2000;
+    twin.mountWord = 2;
+    twin.position[2] = 0.4f;
+    twin.restPitch = 0.6f;
+    twin.gunNumber = 0;
+    type.guns = {twin};
+    return type;
+}
+
+}  // namespace GAMEDATA
