@@ -185,6 +185,8 @@ inline void ResetAppState() {
     app.active = app.minimised = app.recreating = app.alwaysRun = 0;
     app.headless = true;
     app.frameLimit = app.framesRun = 0;
+    app.scriptedInput = false;
+    app.exitStatus = 0;
     app.window.reset();
     app.instanceLock.Release();
     ClearAppMessages();

@@ -34,6 +34,9 @@ VERSION_RECORD Answer(std::int32_t client, std::int32_t lowProtocol, std::int32_
 class ConnectTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A windowed run's notices: an earlier case may leave the state headless.
+        AppState().headless = false;
+        AppState().scriptedInput = false;
         GAME_TESTING::FAKE_NETWORK_CLIENT& n = APP_TEST::Network();
         n.startNetwork = [this] { return networkStarts; };
         n.send = [this](const std::uint8_t* bytes, int length) { sent.emplace_back(bytes, bytes + length); };
