@@ -64,6 +64,7 @@
 #include "prefs/game_config.h"
 #include "sortie/flight_displays.h"
 #include "sortie/program_film_world.h"
+#include "sortie/program_kill_tally.h"
 #include "sortie/program_parachutists.h"
 #include "sortie/program_view_host.h"
 #include "terrain/terrain.h"
@@ -753,6 +754,7 @@ void PROGRAM_PLANE_WORLD::UnregisterPlane(PLANES::PLANE& plane) {
 
 void PROGRAM_PLANE_WORLD::ReportDestroyed(PLANES::PLANE& plane, int code) {
     DebugLogPrintf(nullptr, "Plane ended (%d): %s\n", code, PlaneLine(plane).c_str());
+    TallyPlayersKill(plane, code);
 }
 
 void PROGRAM_PLANE_WORLD::WorldBounds(float& minX, float& minY, float& maxX, float& maxY) {
