@@ -242,19 +242,19 @@ TEST_F(TestbedProbe, TheMissionsConditionsReadThePlayersFlight) {
 }
 
 // The player's kill tally: the player fires (Space held) at the hostile
-// fighter ahead of him, whose controls are shot away; it falls and crashes
-// with the player's rounds the last that hit it, so the mission counts it
-// as the player's kill: the probe's planes counter goes from 0 to 1 and the
+// fighter flying ahead of him at his height; it falls and crashes with the
+// player's rounds the last that hit it, so the mission counts it as the
+// player's kill: the probe's planes counter goes from 0 to 1 and the
 // condition "one more plane shot" (id 30), started before, holds from then.
 TEST_F(TestbedProbe, APlaneThePlayerShotDownCountsAsHisKill) {
     APP_TEST::RUN run;
     const std::string probe = RunScenario(run,
                                           "mission_plane \"Fighter_One air player\"\r\n"
-                                          "mission_plane \"Fighter_One air target crippled\"\r\n"
+                                          "mission_plane \"Fighter_One air ahead\"\r\n"
                                           "testbed_at \"10 testbed_condition \\\"30 1\\\"\"\r\n"
                                           "testbed_at \"20 testbed_probe probe.jsonl\"\r\n"
                                           "testbed_at \"400 testbed_probe probe.jsonl\"\r\n",
-                                          401, "3 key 44\n");
+                                          401, "20 key 44\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Player's kill: Fighter One(1), 1 planes and 0 tanks now"), std::string::npos)
         << run.output;
