@@ -54,7 +54,8 @@ bool TallyPlayersKill(const PLANES::PLANE& plane, int code) {
     context.playerExists = player != nullptr && player != &plane;
     if (context.playerExists)
         context.playerOwnerName = player->GetOwnerName();
-    const MISSION_LOOP::DESTRUCTION_REPORT report = MISSION_LOOP::ReportObjectDestroyed(object, code, context);
+    const MISSION_LOOP::DESTRUCTION_REPORT report =
+        MISSION_LOOP::ReportObjectDestroyed(object, code, context);
     MISSION_LOOP::PLAYER_KILLS& kills = mission->Kills();
     kills.planes += report.planesKilled;
     kills.tanks += report.tanksKilled;
