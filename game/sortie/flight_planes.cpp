@@ -902,13 +902,13 @@ void FLIGHT_TICKS::EndMission() {
 }
 
 void RegisterPlaneCommands() {
-    CONSOLE::RegisterVariable(
-        "mission_plane",
-        "a computer plane: <unit type> air|ground "
-        "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|ahead|jumper|runway|aarun] "
-        "[left|middle|guns] "
-        "[rockets|bombs|torpedo|paratroopers|bombsight] [<manoeuvre short name>...]",
-        CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    CONSOLE::RegisterVariable("mission_plane",
+                              "a computer plane: <unit type> air|ground "
+                              "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|"
+                              "ahead|jumper|runway|aarun] "
+                              "[left|middle|guns] "
+                              "[rockets|bombs|torpedo|paratroopers|bombsight] [<manoeuvre short name>...]",
+                              CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
     COCKPIT::RegisterInstrumentCommands();
 }
