@@ -2,6 +2,8 @@
 
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
+#include "core/base/debug_log.h"
+#include "core/runtime/exception.h"
 #include "planes/hosts/program_parachute_models.h"
 #include "scene/objects/scene_object.h"
 #include "world/interface_object.h"
@@ -19,6 +21,7 @@ VECTOR3 PoseVector(const std::array<float, 3>& v) {
 // A film parachuter in the world: its kind's model and its last pose.
 struct FILM_PARACHUTER_MODELS::PARACHUTER : INTERFACE_OBJECT {
     explicit PARACHUTER(const char* modelName) : INTERFACE_OBJECT(modelName, nullptr, 0, nullptr) {}
+    PARACHUTER() : INTERFACE_OBJECT(nullptr, "", nullptr, 0, false) {}
     void Place() {
         if (Model() != nullptr)
             Model()->SetLocalMatrix(
@@ -37,7 +40,15 @@ FILM_PARACHUTER_MODELS::~FILM_PARACHUTER_MODELS() {
 
 void FILM_PARACHUTER_MODELS::Create(int number, int kind, const std::array<float, 3>& position) {
     Destroy(number);
-    auto parachuter = std::make_unique<PARACHUTER>(PLANES::ParachuteModelName(kind));
+    // A game without the model replays the parachuter undrawn.
+    std::unique_ptr<PARACHUTER> parachuter;
+    const char* model = PLANES::ParachuteModelName(kind);
+    try {
+        parachuter = std::make_unique<PARACHUTER>(model);
+    } catch (const CORE::Exception& failure) {
+        DebugLogPrintf(nullptr, "Film parachuter model %s not loaded: %s\n", model, failure.what());
+        parachuter = std::make_unique<PARACHUTER>();
+    }
     parachuter->position = position;
     parachuter->Place();
     if (parachuter->Model() != nullptr)

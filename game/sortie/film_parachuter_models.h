@@ -3,7 +3,8 @@
 // A played film's parachuters drawn in its world: each film parachuter born
 // gets the model of its kind (a person under his canopy, or the cargo
 // container), shown in the world's scene and placed by its position
-// records; a film parachuter does not move between them.
+// records; a film parachuter does not move between them. Without its model
+// file (a game without it) it is replayed undrawn.
 
 #include <array>
 #include <map>
