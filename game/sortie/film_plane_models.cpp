@@ -102,7 +102,22 @@ void FILM_PLANE_MODELS::Watch(int number) {
     ApplyView();
 }
 
+void FILM_PLANE_MODELS::ViewParachuter(INTERFACE_OBJECT* parachuter) {
+    parachuter_ = parachuter;
+    ApplyView();
+}
+
 void FILM_PLANE_MODELS::ApplyView() {
+    if (parachuter_ != nullptr) {
+        if (viewMode_ <= 0)
+            return;
+        // As in flight, the parachutist is seen from outside.
+        const int mode = viewMode_ == COCKPIT::VIEW_COCKPIT ? COCKPIT::VIEW_EXTERNAL_GROUND : viewMode_;
+        const int set = COCKPIT::SetViewMode(mode, parachuter_, true);
+        DebugLogPrintf(nullptr, "Film view mode %i on the player's film parachuter%s\n", mode,
+                       set != 0 ? "" : " refused");
+        return;
+    }
     INTERFACE_OBJECT* viewed = Object(viewed_);
     if (viewed == nullptr || viewMode_ <= 0)
         return;
@@ -116,6 +131,7 @@ void FILM_PLANE_MODELS::ApplyView() {
 }
 
 void FILM_PLANE_MODELS::Clear() {
+    parachuter_ = nullptr;
     while (!planes_.empty()) Destroy(planes_.begin()->first);
     viewMode_ = 0;
 }

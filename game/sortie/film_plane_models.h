@@ -4,7 +4,8 @@
 // type's model, shown in the world's scene and placed on its recorded
 // track every played frame (flying on from its last position record at its
 // recorded velocity). The viewed plane (the player's, or the one the film
-// watches) carries the view in the film's recorded view mode.
+// watches) carries the view in the film's recorded view mode, unless the
+// player's parachuter has it.
 
 #include <array>
 #include <cstdint>
@@ -35,6 +36,9 @@ public:
     // The film's view mode, and the plane the film watches (-1: none).
     void SetViewMode(int mode);
     void Watch(int number);
+    // The player's film parachuter takes the view from the planes while he
+    // hangs under his canopy (null: back to the viewed plane).
+    void ViewParachuter(INTERFACE_OBJECT* parachuter);
     // Every plane gone (the film stopped).
     void Clear();
 
@@ -52,6 +56,7 @@ private:
     std::map<int, std::unique_ptr<PLANE>> planes_;
     int viewed_ = -1;
     int viewMode_ = 0;
+    INTERFACE_OBJECT* parachuter_ = nullptr;
 };
 
 }  // namespace SORTIE

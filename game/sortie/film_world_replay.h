@@ -8,6 +8,7 @@
 #include "film/film.h"
 #include "film/film_replay.h"
 #include "sortie/film_displays.h"
+#include "sortie/film_parachuter_models.h"
 #include "sortie/film_plane_models.h"
 #include "sortie/program_film_time.h"
 #include "sortie/program_film_world.h"
@@ -19,8 +20,9 @@ namespace SORTIE {
 // A film's replay in the world of its terrain (loaded by its world header,
 // a terrain the game does not have refused, and unloaded when the film
 // stops): its planes drawn on their recorded tracks, the viewed one
-// carrying the view in the film's view mode; the other objects' records
-// play to nothing shown yet.
+// carrying the view in the film's view mode, and its parachuters placed by
+// their records, the player's (number 0) taking the view while he hangs
+// under his canopy; the other objects' records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
     // The film's planes, parachuters, ground objects and craters coming and
@@ -35,9 +37,19 @@ public:
     }
     void CreateParachuter(const PARACHUTER_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film parachuter %i born: %s\n", birth.number, birth.name.c_str());
+        parachuters_.Create(birth.number, birth.kind, birth.position);
+        if (birth.number == kPlayersParachuter)
+            planes_.ViewParachuter(parachuters_.Object(birth.number));
     }
     void DestroyParachuter(int number) override {
         DebugLogPrintf(nullptr, "Film parachuter %i gone\n", number);
+        if (number == kPlayersParachuter)
+            planes_.ViewParachuter(nullptr);
+        parachuters_.Destroy(number);
+    }
+    void SetParachuterPose(int number, const std::array<float, 3>& position,
+                           const std::array<float, 3>& forward, const std::array<float, 3>& up) override {
+        parachuters_.Place(number, position, forward, up);
     }
     void PlaneRecord(int number, RECORD record, bool forward) override {
         const FILM::FILM* film = PlayingFilm();
@@ -48,6 +60,7 @@ public:
     void Started() override {}
     void Stopped() override {
         planes_.Clear();
+        parachuters_.Clear();
         EndFilmDisplays();
         if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())
             GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
@@ -84,9 +97,12 @@ public:
     void SetUnitSpeed(FILM::UNIT_KIND, int, float) override {}
 
     const FILM_PLANE_MODELS& Planes() const { return planes_; }
+    const FILM_PARACHUTER_MODELS& Parachuters() const { return parachuters_; }
 
 private:
+    static constexpr int kPlayersParachuter = 0;
     FILM_PLANE_MODELS planes_;
+    FILM_PARACHUTER_MODELS parachuters_;
     bool worldLoaded_ = false;
 };
 

@@ -63,6 +63,7 @@
 #include "sortie/flight_displays.h"
 #include "sortie/mission_plane_maneuvers.h"
 #include "sortie/program_film_world.h"
+#include "sortie/program_kill_tally.h"
 #include "sortie/program_parachutists.h"
 #include "sortie/program_view_host.h"
 #include "terrain/terrain.h"
@@ -149,6 +150,7 @@ struct PLANE_REQUEST {
     bool gunners = false;    // the plane's guns worked by its computer gunners
     bool breakWing = false;
     bool ram = false;     // head-on to the player's plane, in its path
+    bool ahead = false;   // of the other side, ahead of the player's plane on its heading
     bool runway = false;  // the player's ground start on the runway, not on a spot
     // A crew member of it hangs in the path of the player's plane: at its
     // right wing, its left wing ("left") or its fuselage ("middle"), or of
@@ -349,7 +351,9 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
 // A computer plane flying head-on at the player's plane: 200 units ahead of
 // it at its height, level and at the cruise speed. Not placed without the
 // player's plane in the world.
-void PlaceHeadOn(PLANES::PLANE& plane) {
+// The plane in the air at the player's height, the distance ahead of the
+// player's plane along its heading, flying along it (or against it).
+void PlaceBeforePlayer(PLANES::PLANE& plane, float distance, bool againstPlayer) {
     const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
     if (player == nullptr || !player->InWorld())
         return;
@@ -358,14 +362,19 @@ void PlaceHeadOn(PLANES::PLANE& plane) {
     const float length = std::sqrt(forward.x * forward.x + forward.y * forward.y);
     if (length <= 0.0f)
         return;
-    const VECTOR3 back{-forward.x / length, -forward.y / length, 0.0f};
-    const VECTOR3 ahead{at.x - 200.0f * back.x, at.y - 200.0f * back.y, at.z};
-    plane.PlaceForStart(false, &ahead, &back);
+    const VECTOR3 along{forward.x / length, forward.y / length, 0.0f};
+    const VECTOR3 axis = againstPlayer ? VECTOR3{-along.x, -along.y, 0.0f} : along;
+    const VECTOR3 ahead{at.x + distance * along.x, at.y + distance * along.y, at.z};
+    plane.PlaceForStart(false, &ahead, &axis);
     // The air start lifts the plane: back to the player's height.
     const double place[3] = {ahead.x, ahead.z, ahead.y};
-    const VECTOR3 heading{back.x, 0.0f, back.y};
+    const VECTOR3 heading{axis.x, 0.0f, axis.y};
     plane.PlaceFlightModel(1, place, &heading, nullptr, nullptr, false);
     plane.UpdateModelMatrix();
+}
+
+void PlaceHeadOn(PLANES::PLANE& plane) {
+    PlaceBeforePlayer(plane, 200.0f, true);
 }
 
 // A computer plane of the type at its camp's airfield: on its spot, or in
@@ -403,6 +412,10 @@ void StartPlane(const PLANE_REQUEST& request) {
                        request.loadout);
     if (request.ram) {
         PlaceHeadOn(*plane);
+    } else if (request.ahead && PLANES::PLAYER_PLANE::Current() != nullptr) {
+        // In the player's line of fire.
+        plane->SetSide(PLANES::PLAYER_PLANE::Current()->Side() == 3 ? 0 : 3);
+        PlaceBeforePlayer(*plane, 150.0f, false);
     } else if (request.antiAircraftRun && PlaceOnSiteRun(*plane)) {
     } else if (request.target && plane->Airfield() != nullptr) {
         // Ahead of the planes that start over the runway, on the other side.
@@ -501,6 +514,7 @@ bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
         {"gunners", &PLANE_REQUEST::gunners},   {"breakwing", &PLANE_REQUEST::breakWing},
         {"ram", &PLANE_REQUEST::ram},           {"jumper", &PLANE_REQUEST::jumper},
         {"runway", &PLANE_REQUEST::runway},     {"aarun", &PLANE_REQUEST::antiAircraftRun},
+        {"ahead", &PLANE_REQUEST::ahead},
     };
     for (const auto& [name, field] : kSwitches) {
         if (word == name) {
@@ -752,6 +766,7 @@ void PROGRAM_PLANE_WORLD::UnregisterPlane(PLANES::PLANE& plane) {
 
 void PROGRAM_PLANE_WORLD::ReportDestroyed(PLANES::PLANE& plane, int code) {
     DebugLogPrintf(nullptr, "Plane ended (%d): %s\n", code, PlaneLine(plane).c_str());
+    TallyPlayersKill(plane, code);
 }
 
 void PROGRAM_PLANE_WORLD::WorldBounds(float& minX, float& minY, float& maxX, float& maxY) {
@@ -886,13 +901,13 @@ void FLIGHT_TICKS::EndMission() {
 }
 
 void RegisterPlaneCommands() {
-    CONSOLE::RegisterVariable(
-        "mission_plane",
-        "a computer plane: <unit type> air|ground "
-        "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|jumper|runway|aarun] "
-        "[left|middle|guns] "
-        "[rockets|bombs|torpedo|paratroopers|bombsight] [<manoeuvre short name>...]",
-        CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    CONSOLE::RegisterVariable("mission_plane",
+                              "a computer plane: <unit type> air|ground "
+                              "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|"
+                              "ahead|jumper|runway|aarun] "
+                              "[left|middle|guns] "
+                              "[rockets|bombs|torpedo|paratroopers|bombsight] [<manoeuvre short name>...]",
+                              CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
     COCKPIT::RegisterInstrumentCommands();
 }

@@ -16,6 +16,7 @@
 
 #include "core/maths/vector.h"
 #include "mission/core/mission_registry.h"
+#include "mission/network/player_kills.h"
 #include "world/cell_table.h"
 #include "world/crater_reports.h"
 
@@ -174,6 +175,8 @@ public:
     CELL_TABLE& GroundCells() { return *cells_[2]; }
     CRATER_REPORTS& Craters() { return craters_; }
     MISSION_REGISTRY& Registry() { return *registry_; }
+    // The player's kills in this mission (zero when it is built).
+    MISSION_LOOP::PLAYER_KILLS& Kills() { return kills_; }
     bool StartOnCarrier() const { return startOnCarrier_; }
     int PlaneType() const { return planeType_; }
     int Side() const { return side_; }
@@ -216,6 +219,7 @@ private:
     std::unique_ptr<CELL_TABLE> cells_[3];
     std::unique_ptr<MISSION_REGISTRY> registry_;
     CRATER_REPORTS craters_;
+    MISSION_LOOP::PLAYER_KILLS kills_;
     bool startOnCarrier_ = false;
     int planeType_ = -1;
     int side_ = -1;

@@ -2,6 +2,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
+#include "mission/core/mission.h"
 #include "mission/player/player_flight.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
@@ -22,6 +23,12 @@ CONDITION_VECTOR Condition(const VECTOR3& v) {
 
 VECTOR3 Vector(const CONDITION_VECTOR& v) {
     return VECTOR3{v.x, v.y, v.z};
+}
+
+const MISSION_LOOP::PLAYER_KILLS& Kills() {
+    static const MISSION_LOOP::PLAYER_KILLS none;
+    MISSION* mission = MISSION::Current();
+    return mission != nullptr ? mission->Kills() : none;
 }
 
 CONDITION_VECTOR Row(const MATRIX4& m, int row) {
@@ -72,6 +79,22 @@ const CONDITION_PLANE* PROGRAM_CONDITION_WORLD::PlayerPlane() {
         return nullptr;
     plane_ = ConditionPlaneOf(*plane);
     return &plane_;
+}
+
+std::int32_t PROGRAM_CONDITION_WORLD::PlanesDestroyed() {
+    return Kills().planes;
+}
+
+std::int32_t PROGRAM_CONDITION_WORLD::TanksDestroyed() {
+    return Kills().tanks;
+}
+
+std::int32_t PROGRAM_CONDITION_WORLD::BuildingsDestroyed() {
+    return Kills().buildings;
+}
+
+std::int32_t PROGRAM_CONDITION_WORLD::CarrierHits() {
+    return Kills().carrierHits;
 }
 
 std::uint32_t PROGRAM_CONDITION_WORLD::GameTime() {

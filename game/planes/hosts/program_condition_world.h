@@ -5,8 +5,8 @@
 // height above the ground, flight state and world axes as its flight model
 // has them, the game clock, and the nearest airfields of the loaded world.
 // No plane while the player hangs on the parachute (or before a plane is
-// made). The kill counters stay 0: the program keeps no tally of the
-// player's kills yet.
+// made). The kill counters are the running mission's tally of the player's
+// kills (0 outside a mission).
 
 #include "mission/core/mission_conditions.h"
 
@@ -23,10 +23,10 @@ public:
     // The program's speed display shows the indicated airspeed.
     bool ShowsTrueAirspeed() override { return false; }
     std::uint32_t GameTime() override;
-    std::int32_t PlanesDestroyed() override { return 0; }
-    std::int32_t TanksDestroyed() override { return 0; }
-    std::int32_t BuildingsDestroyed() override { return 0; }
-    std::int32_t CarrierHits() override { return 0; }
+    std::int32_t PlanesDestroyed() override;
+    std::int32_t TanksDestroyed() override;
+    std::int32_t BuildingsDestroyed() override;
+    std::int32_t CarrierHits() override;
     std::optional<CONDITION_AIRFIELD> NearestAirfield(const CONDITION_VECTOR& at) override;
     std::optional<CONDITION_VECTOR> NearestFloatAirfield(const CONDITION_VECTOR& at, int camp) override;
 

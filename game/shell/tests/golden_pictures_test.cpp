@@ -94,6 +94,27 @@ protected:
         }
     }
 
+    // Records a film in one run of the script (Shift+R at frame 20, after
+    // the input's own events); the film's name, "" (reported) when the run
+    // left not exactly one.
+    std::string RecordFilm(const std::string& script, const std::string& input) {
+        folder.Put("film.cfg", script);
+        folder.Put("input.txt",
+                   "# frame event\n" + input + "20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        const APP_TEST::RUN recorded =
+            APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                                 {"-fixedframe=40", "-framelimit=200", "-exec=film.cfg", "/AI:TeamCombat"});
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        EXPECT_EQ(recorded.exitCode, 0) << recorded.output;
+        std::vector<std::string> films;
+        if (std::filesystem::exists(folder.Path() + "/FILM"))
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/FILM"))
+                films.push_back(entry.path().filename().string());
+        EXPECT_EQ(films.size(), 1u) << recorded.output;
+        return films.size() == 1 ? films[0] : std::string();
+    }
+
     TESTING::SCRATCH_FOLDER folder{"vexgame-golden"};
 };
 
@@ -345,22 +366,20 @@ TEST_F(GoldenPictures, AParachutistByNight) {
 // computer fighter whose crew bails out) plays in the next: a frame from
 // the film's camera, the replayed fighter in the view it was recorded in.
 TEST_F(GoldenPictures, AFilmPlaying) {
-    folder.Put("film.cfg",
-               "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air crippled\"\r\n");
-    folder.Put("input.txt",
-               "# frame event\n10 key 64\n11 keyup 64\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    const APP_TEST::RUN recorded =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
-                             {"-fixedframe=40", "-framelimit=200", "-exec=film.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_INPUT_SCRIPT");
-    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
-    std::vector<std::string> films;
-    if (std::filesystem::exists(folder.Path() + "/FILM"))
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/FILM"))
-            films.push_back(entry.path().filename().string());
-    ASSERT_EQ(films.size(), 1u) << recorded.output;
-    ExpectGoldens({"film", "", "", {60}, false, {films[0]}});
+    const std::string film = RecordFilm(
+        "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air crippled\"\r\n",
+        "10 key 64\n11 keyup 64\n");
+    ASSERT_FALSE(film.empty());
+    ExpectGoldens({"film", "", "", {60}, false, {film}});
+}
+
+// A film recorded while the player hangs under his canopy (his crippled
+// fighter's crew bailed out at once) plays with the player's parachuter
+// drawn where the film puts him, seen from outside as in flight.
+TEST_F(GoldenPictures, AFilmOfTheBailOut) {
+    const std::string film = RecordFilm("mission_plane \"Fighter_One air player crippled\"\r\n", "");
+    ASSERT_FALSE(film.empty());
+    ExpectGoldens({"film-bail-out", "", "", {60}, false, {film}});
 }
 
 }  // namespace

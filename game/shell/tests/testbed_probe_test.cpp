@@ -241,6 +241,32 @@ TEST_F(TestbedProbe, TheMissionsConditionsReadThePlayersFlight) {
     EXPECT_NEAR(Field(late, "scriptPlayerSpeed"), speed, 0.05 * speed + 1.0) << late << "\n" << plane;
 }
 
+// The player's kill tally: the player fires (Space held) at the hostile
+// fighter flying ahead of him at his height; it falls and crashes with the
+// player's rounds the last that hit it, so the mission counts it as the
+// player's kill: the probe's planes counter goes from 0 to 1 and the
+// condition "one more plane shot" (id 30), started before, holds from then.
+TEST_F(TestbedProbe, APlaneThePlayerShotDownCountsAsHisKill) {
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run,
+                                          "mission_plane \"Fighter_One air player\"\r\n"
+                                          "mission_plane \"Fighter_One air ahead\"\r\n"
+                                          "testbed_at \"10 testbed_condition \\\"30 1\\\"\"\r\n"
+                                          "testbed_at \"20 testbed_probe probe.jsonl\"\r\n"
+                                          "testbed_at \"400 testbed_probe probe.jsonl\"\r\n",
+                                          401, "20 key 44\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Player's kill: Fighter One(1), 1 planes and 0 tanks now"), std::string::npos)
+        << run.output;
+    const std::string early = LineOf(probe, 20, "mission");
+    EXPECT_EQ(Field(early, "planesDestroyed"), 0) << early;
+    EXPECT_EQ(Field(early, "conditionCounts", 29), 0) << early;
+    const std::string late = LineOf(probe, 400, "mission");
+    EXPECT_EQ(Field(late, "planesDestroyed"), 1) << late;
+    EXPECT_EQ(Field(late, "tanksDestroyed"), 0) << late;
+    EXPECT_GT(Field(late, "conditionCounts", 29), 0) << late;
+}
+
 // The target keys step by the target rules: E (the next hostile plane)
 // finds none while the only hostile one flies 1900 m above, in range but
 // outside the view cone; W (the next friendly plane) padlocks the friendly
