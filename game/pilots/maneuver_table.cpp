@@ -10,6 +10,7 @@
 #include "pilots/hard_turn.h"
 #include "pilots/level_flight.h"
 #include "pilots/maneuver.h"
+#include "pilots/near_aiming.h"
 #include "pilots/recover_level.h"
 
 namespace PILOTS {
@@ -31,7 +32,6 @@ private:
 namespace {
 // clang-format off
 const MNVRFACTORY_STUB kStubs[] = {
-    {"aiming", " - aiming - target must be set"},
     {"bship", " - bomb ship - target must be set"},
     {"tship", " - torpedo ship - target must be set"},
     {"ctakeoff", " - take off from carrier"},
@@ -75,8 +75,8 @@ const MNVRFACTORY_STUB kStubs[] = {
 
 constexpr std::size_t kStubCount = sizeof(kStubs) / sizeof(kStubs[0]);
 
-std::array<const MNVRFACTORY*, kStubCount + 10> MakeTable() {
-    std::array<const MNVRFACTORY*, kStubCount + 10> table{};
+std::array<const MNVRFACTORY*, kStubCount + 11> MakeTable() {
+    std::array<const MNVRFACTORY*, kStubCount + 11> table{};
     std::size_t n = 0;
     table[n++] = &LevelFlightFactory();
     table[n++] = &RecoverLevelFactory();
@@ -88,6 +88,7 @@ std::array<const MNVRFACTORY*, kStubCount + 10> MakeTable() {
     table[n++] = &FlyTurnFullFactory();
     table[n++] = &HardTurn90Factory();
     table[n++] = &HardTurn180Factory();
+    table[n++] = &NearAimingFactory();
     for (const MNVRFACTORY_STUB& stub : kStubs) table[n++] = &stub;
     return table;
 }

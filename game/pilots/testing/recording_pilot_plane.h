@@ -37,6 +37,7 @@ public:
     int flapStage = 0;
     float gear = 0.0f;
     float levelFlightPitch = 0.05f;
+    std::vector<PILOTS::GROUP_MATE> mates;  // the plane's group, itself left out
     std::function<float(float)> bankForRadius = [](float) { return 0.5f; };
 
     ~RECORDING_PILOT_PLANE() override;
@@ -51,6 +52,7 @@ public:
     float GroundHeightAt(double x, double z) const override;
     VECTOR3 GroundNormalAt(double, double) const override { return groundNormal; }
     PLANES::PLAYER_CONTROL_VALUES* PlayerInputs() override { return player ? &playerInputs : nullptr; }
+    std::size_t GroupMates(std::span<PILOTS::GROUP_MATE> out) const override;
 
     PILOTS::PLNMNVR* CurrentManeuver() const override { return current_; }
     const char* PilotName() const override;
