@@ -73,6 +73,8 @@ void FLIGHT_MODEL_PILOT::ReadState() {
     s.yawInput = p.yawInput;
     s.carriedLoads[0] = p.bombTotal;
     s.carriedLoads[1] = p.torpedoTotal;
+    s.bombs = p.bombTotal;
+    s.rockets = p.rocketTotal;
 }
 
 void FLIGHT_MODEL_PILOT::AutoRoll(float bank) {

@@ -56,6 +56,11 @@ struct PILOT_PLANE_STATE {
     // The type's two collision sizes: its radius and its half height.
     float collisionRadius = 6.0f, collisionHalfHeight = 2.0f;
     float rollResponse = 0.0f;  // the flight model's roll-response term
+    float sideslip = 0.0f, yawAcceleration = 0.0f;
+    float zeroLiftAngle = 0.0f;  // the type's
+    bool realistic = false;      // flies the realistic flight model
+    bool outOfControl = false, stalled = false, nearStall = false;
+    int bombs = 0, rockets = 0;  // still carried
 };
 
 // Another plane of this plane's group as its pilot sees it (flight frame).
@@ -128,6 +133,13 @@ public:
     virtual void RetractGear() = 0;  // the plane's gear-up operation
     virtual void ExtendDiveBrakes() = 0;
     virtual void RetractDiveBrakes() = 0;
+
+    // The plane's weapon releases: a bomb salvo, rockets while held, and
+    // the end of every release under way.
+    virtual void DropBombs() {}
+    virtual void FireRockets() {}
+    virtual void StopRockets() {}
+    virtual void ClearWeaponRelease() {}
 };
 
 }  // namespace PILOTS

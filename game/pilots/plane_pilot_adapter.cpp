@@ -85,4 +85,21 @@ void PLANE_PILOT_ADAPTER::RetractGear() {
     plane_.RaiseGear();
 }
 
+void PLANE_PILOT_ADAPTER::DropBombs() {
+    plane_.DropBombs(0);
+}
+
+void PLANE_PILOT_ADAPTER::FireRockets() {
+    plane_.FireRockets();
+}
+
+void PLANE_PILOT_ADAPTER::StopRockets() {
+    plane_.StopRockets();
+}
+
+void PLANE_PILOT_ADAPTER::ClearWeaponRelease() {
+    plane_.StopBombs();
+    plane_.StopRockets();
+}
+
 }  // namespace PILOTS

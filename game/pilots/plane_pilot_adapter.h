@@ -31,6 +31,10 @@ public:
     void ExtendFlaps() override;
     void RetractFlaps() override;
     void RetractGear() override;
+    void DropBombs() override;
+    void FireRockets() override;
+    void StopRockets() override;
+    void ClearWeaponRelease() override;
 
 private:
     PLANES::PLANE& plane_;

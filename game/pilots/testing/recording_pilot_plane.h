@@ -98,6 +98,10 @@ public:
     void RetractGear() override { Log("RetractGear"); }
     void ExtendDiveBrakes() override { Log("ExtendDiveBrakes"); }
     void RetractDiveBrakes() override { Log("RetractDiveBrakes"); }
+    void DropBombs() override { Log("DropBombs"); }
+    void FireRockets() override { Log("FireRockets"); }
+    void StopRockets() override { Log("StopRockets"); }
+    void ClearWeaponRelease() override { Log("ClearWeaponRelease"); }
 
 private:
     void Log(const char* name, float a = 0.0f, float b = 0.0f, float c = 0.0f);

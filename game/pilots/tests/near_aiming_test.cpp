@@ -3,28 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "ai/pilot_triggers.h"
-#include "ai/testing/fake_guns.h"
-#include "ai/unit.h"
 #include "pilots/maneuver.h"
 #include "pilots/near_aiming.h"
 #include "pilots/pilot_numerics.h"
 #include "pilots/recover_level.h"
 #include "pilots/testing/recording_pilot_plane.h"
+#include "pilots/testing/target_unit.h"
 
 namespace {
 
 using PILOTS::kDegree;
 using PILOTS::MNVR_PARAMS;
 using PILOTS_TESTING::RECORDING_PILOT_PLANE;
-
-// A unit whose gun target is a settable fake.
-struct TARGET_UNIT final : AI::UNITI {
-    AI_TESTING::FAKE_TARGET target;
-    const char* GetName() const override { return "target"; }
-    int GetSide() const override { return 1; }
-    VECTOR3 GetPosition() const override { return target.position; }
-    AI::GUNTARGET* GetGunTarget() override { return &target; }
-};
+using PILOTS_TESTING::TARGET_UNIT;
 
 // A plane flying north (scene +y) at 100 m/s, 1000 m up, over flat ground.
 struct AimingTest : ::testing::Test {
