@@ -79,6 +79,7 @@ void FLIGHT_MODEL_PILOT::ReadState() {
     s.yawAcceleration = p.angularAcceleration.y;
     s.realistic = p.realisticModel != 0;
     s.stalled = p.stalled != 0;
+    s.outOfControl = (p.stateFlags & PLN_STATE::kOutOfControl) != 0;
     s.nearStall = p.stallWarning != 0;
 }
 
