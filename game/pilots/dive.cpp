@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "pilots/dive_attack.h"
 #include "pilots/flight_path.h"
 #include "pilots/pilot_numerics.h"
 #include "pilots/recover_level.h"
@@ -38,8 +39,7 @@ public:
     PLNMNVR* Create(const MNVR_PARAMS& p) const override { return MakeDive(p); }
 };
 
-// The dive attacks on a target or a point are still to come: with either
-// this makes nothing.
+// The dive attack on a target or a point when given either, else the plain dive.
 class DIVE2_FACTORY final : public MNVRFACTORY {
 public:
     const char* GetShortName() const override { return "dive2"; }
@@ -49,7 +49,7 @@ public:
     }
     PLNMNVR* Create(const MNVR_PARAMS& p) const override {
         if (p.Has(MNVR_PARAMS::kTargetGun) || p.Has(MNVR_PARAMS::kTargetPoint))
-            return nullptr;
+            return MakeDive2(p);
         return MakeDive(p);
     }
 };

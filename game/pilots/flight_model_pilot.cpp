@@ -73,6 +73,14 @@ void FLIGHT_MODEL_PILOT::ReadState() {
     s.yawInput = p.yawInput;
     s.carriedLoads[0] = p.bombTotal;
     s.carriedLoads[1] = p.torpedoTotal;
+    s.bombs = p.bombTotal;
+    s.rockets = p.rocketTotal;
+    s.sideslip = p.sideslip;
+    s.yawAcceleration = p.angularAcceleration.y;
+    s.realistic = p.realisticModel != 0;
+    s.stalled = p.stalled != 0;
+    s.outOfControl = (p.stateFlags & PLN_STATE::kOutOfControl) != 0;
+    s.nearStall = p.stallWarning != 0;
 }
 
 void FLIGHT_MODEL_PILOT::AutoRoll(float bank) {

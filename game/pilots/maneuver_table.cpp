@@ -6,10 +6,12 @@
 #include <array>
 
 #include "pilots/dive.h"
+#include "pilots/dive_attack.h"
 #include "pilots/fly_turn.h"
 #include "pilots/hard_turn.h"
 #include "pilots/level_flight.h"
 #include "pilots/maneuver.h"
+#include "pilots/near_aiming.h"
 #include "pilots/recover_level.h"
 
 namespace PILOTS {
@@ -31,14 +33,11 @@ private:
 namespace {
 // clang-format off
 const MNVRFACTORY_STUB kStubs[] = {
-    {"aiming", " - aiming - target must be set"},
     {"bship", " - bomb ship - target must be set"},
     {"tship", " - torpedo ship - target must be set"},
     {"ctakeoff", " - take off from carrier"},
     {"cfly2", " - fly to carrier"},
     {"clanding", " - land to carrier"},
-    {"dive2org", " - dive [H(abs in m),targetorg]"},
-    {"dive2tgt", " - dive [H(abs in m),targetgun]"},
     {"turn2org", " flyturn to org - target must be set"},
     {"turn2", " - fly turn 2 - params [wep,target must be set]"},
     {"f2land", " - fly to land [right]"},
@@ -75,8 +74,8 @@ const MNVRFACTORY_STUB kStubs[] = {
 
 constexpr std::size_t kStubCount = sizeof(kStubs) / sizeof(kStubs[0]);
 
-std::array<const MNVRFACTORY*, kStubCount + 10> MakeTable() {
-    std::array<const MNVRFACTORY*, kStubCount + 10> table{};
+std::array<const MNVRFACTORY*, kStubCount + 13> MakeTable() {
+    std::array<const MNVRFACTORY*, kStubCount + 13> table{};
     std::size_t n = 0;
     table[n++] = &LevelFlightFactory();
     table[n++] = &RecoverLevelFactory();
@@ -88,6 +87,9 @@ std::array<const MNVRFACTORY*, kStubCount + 10> MakeTable() {
     table[n++] = &FlyTurnFullFactory();
     table[n++] = &HardTurn90Factory();
     table[n++] = &HardTurn180Factory();
+    table[n++] = &NearAimingFactory();
+    table[n++] = &Dive2OrgFactory();
+    table[n++] = &Dive2TgtFactory();
     for (const MNVRFACTORY_STUB& stub : kStubs) table[n++] = &stub;
     return table;
 }

@@ -6,7 +6,9 @@
 // The program's planes answer it through PLANE_PILOT_ADAPTER; tests through
 // the recording fake of pilots/testing.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "core/maths/vector.h"
 
@@ -51,6 +53,20 @@ struct PILOT_PLANE_STATE {
     bool departure1 = false, departure2 = false;
     float rollInput = 0.0f, pitchInput = 0.0f, yawInput = 0.0f;
     int carriedLoads[2] = {0, 0};
+    // The type's two collision sizes: its radius and its half height.
+    float collisionRadius = 6.0f, collisionHalfHeight = 2.0f;
+    float rollResponse = 0.0f;  // the flight model's roll-response term
+    float sideslip = 0.0f, yawAcceleration = 0.0f;
+    float zeroLiftAngle = 0.0f;  // the type's
+    bool realistic = false;      // flies the realistic flight model
+    bool outOfControl = false, stalled = false, nearStall = false;
+    int bombs = 0, rockets = 0;  // still carried
+};
+
+// Another plane of this plane's group as its pilot sees it (flight frame).
+struct GROUP_MATE {
+    double position[3] = {};
+    float bank = 0.0f;
 };
 
 class PILOT_PLANE {
@@ -64,6 +80,9 @@ public:
     virtual VECTOR3 GroundNormalAt(double x, double z) const = 0;
     // The player's input state when this is the player's plane, else null.
     virtual PLANES::PLAYER_CONTROL_VALUES* PlayerInputs() = 0;
+    // The other planes of this plane's group, at most out.size() of them
+    // written; how many were. None for a plane of no group.
+    virtual std::size_t GroupMates(std::span<GROUP_MATE> /*out*/) const { return 0; }
 
     // The pilot slot. The current manoeuvre, or null for the idle or the
     // player's pilot; the current pilot's name and whether it may be replaced.
@@ -114,6 +133,13 @@ public:
     virtual void RetractGear() = 0;  // the plane's gear-up operation
     virtual void ExtendDiveBrakes() = 0;
     virtual void RetractDiveBrakes() = 0;
+
+    // The plane's weapon releases: a bomb salvo, rockets while held, and
+    // the end of every release under way.
+    virtual void DropBombs() {}
+    virtual void FireRockets() {}
+    virtual void StopRockets() {}
+    virtual void ClearWeaponRelease() {}
 };
 
 }  // namespace PILOTS

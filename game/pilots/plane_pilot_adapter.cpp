@@ -31,6 +31,24 @@ PLANES::PLAYER_CONTROL_VALUES* PLANE_PILOT_ADAPTER::PlayerInputs() {
     return &PLANES::PlayerControlValues();
 }
 
+std::size_t PLANE_PILOT_ADAPTER::GroupMates(std::span<GROUP_MATE> out) const {
+    const AI::UNITI* group = plane_.GetGroup();
+    if (group == nullptr)
+        return 0;
+    std::size_t n = 0;
+    for (AI::UNITI* member = group->GetFirstMember(); member != nullptr && n < out.size();
+         member = member->GetNextMember()) {
+        const PLANES::PLANE* mate = PLANES::AsPlane(member);
+        if (mate == nullptr || mate == &plane_)
+            continue;
+        const PLN_PHYS& model = *mate;
+        for (int i = 0; i < 3; ++i) out[n].position[i] = model.worldPosition[i];
+        out[n].bank = model.attitude.bank;
+        ++n;
+    }
+    return n;
+}
+
 PLNMNVR* PLANE_PILOT_ADAPTER::CurrentManeuver() const {
     return dynamic_cast<PLNMNVR*>(&plane_.Pilot());
 }
@@ -65,6 +83,23 @@ void PLANE_PILOT_ADAPTER::RetractFlaps() {
 
 void PLANE_PILOT_ADAPTER::RetractGear() {
     plane_.RaiseGear();
+}
+
+void PLANE_PILOT_ADAPTER::DropBombs() {
+    plane_.DropBombs(0);
+}
+
+void PLANE_PILOT_ADAPTER::FireRockets() {
+    plane_.FireRockets();
+}
+
+void PLANE_PILOT_ADAPTER::StopRockets() {
+    plane_.StopRockets();
+}
+
+void PLANE_PILOT_ADAPTER::ClearWeaponRelease() {
+    plane_.StopBombs();
+    plane_.StopRockets();
 }
 
 }  // namespace PILOTS

@@ -19,6 +19,7 @@ public:
     float GroundHeightAt(double x, double z) const override;
     VECTOR3 GroundNormalAt(double x, double z) const override;
     PLANES::PLAYER_CONTROL_VALUES* PlayerInputs() override;
+    std::size_t GroupMates(std::span<GROUP_MATE> out) const override;
 
     PLNMNVR* CurrentManeuver() const override;
     const char* PilotName() const override;
@@ -30,6 +31,10 @@ public:
     void ExtendFlaps() override;
     void RetractFlaps() override;
     void RetractGear() override;
+    void DropBombs() override;
+    void FireRockets() override;
+    void StopRockets() override;
+    void ClearWeaponRelease() override;
 
 private:
     PLANES::PLANE& plane_;

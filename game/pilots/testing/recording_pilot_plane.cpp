@@ -97,4 +97,10 @@ void RECORDING_PILOT_PLANE::SetFlapStage(int stage) {
     flapStage = stage;
 }
 
+std::size_t RECORDING_PILOT_PLANE::GroupMates(std::span<PILOTS::GROUP_MATE> out) const {
+    const std::size_t n = std::min(out.size(), mates.size());
+    std::copy_n(mates.begin(), n, out.begin());
+    return n;
+}
+
 }  // namespace PILOTS_TESTING

@@ -37,6 +37,7 @@ public:
     int flapStage = 0;
     float gear = 0.0f;
     float levelFlightPitch = 0.05f;
+    std::vector<PILOTS::GROUP_MATE> mates;  // the plane's group, itself left out
     std::function<float(float)> bankForRadius = [](float) { return 0.5f; };
 
     ~RECORDING_PILOT_PLANE() override;
@@ -51,6 +52,7 @@ public:
     float GroundHeightAt(double x, double z) const override;
     VECTOR3 GroundNormalAt(double, double) const override { return groundNormal; }
     PLANES::PLAYER_CONTROL_VALUES* PlayerInputs() override { return player ? &playerInputs : nullptr; }
+    std::size_t GroupMates(std::span<PILOTS::GROUP_MATE> out) const override;
 
     PILOTS::PLNMNVR* CurrentManeuver() const override { return current_; }
     const char* PilotName() const override;
@@ -96,6 +98,10 @@ public:
     void RetractGear() override { Log("RetractGear"); }
     void ExtendDiveBrakes() override { Log("ExtendDiveBrakes"); }
     void RetractDiveBrakes() override { Log("RetractDiveBrakes"); }
+    void DropBombs() override { Log("DropBombs"); }
+    void FireRockets() override { Log("FireRockets"); }
+    void StopRockets() override { Log("StopRockets"); }
+    void ClearWeaponRelease() override { Log("ClearWeaponRelease"); }
 
 private:
     void Log(const char* name, float a = 0.0f, float b = 0.0f, float c = 0.0f);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pilots/pilot_numerics.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -106,6 +108,28 @@ TEST_F(RealFlightModel, AvoidGroundPullsADiveOutAboveTheGround) {
     }
     EXPECT_GT(lowest, 20.0);
     EXPECT_GT(plane.attitude.pitchAngle, -0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+// A banked plane turns its heading toward the bank: right bank, heading up
+// (the turns' heading errors rely on it).
+TEST_F(RealFlightModel, ARightBankTurnsTheHeadingUp) {
+    FLIGHT_TESTING::TEST_PLANE plane;
+    Fly(plane, 1500.0);
+    FLOWN_TEST_PLANE pilot(plane);
+    float bankSeen = 0.0f;
+    const float start = plane.attitude.heading;
+    for (int i = 0; i < 200; ++i) {
+        pilot.Fly();
+        pilot.AutoBank(0.6f);
+        ASSERT_TRUE(pilot.Step()) << i;
+        bankSeen = plane.attitude.bank;
+    }
+    const float turned = PILOTS::WrapAngle(plane.attitude.heading - start);
+    EXPECT_GT(bankSeen * turned, 0.0f);
 }
 
 }  // namespace
