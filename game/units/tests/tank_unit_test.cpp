@@ -11,6 +11,7 @@
 #include "ai/testing/fake_guns.h"
 #include "gamedata/unit_files.h"
 #include "units/tanks/tank_gunners.h"
+#include "units/tanks/tank_types.h"
 
 namespace {
 
@@ -175,6 +176,21 @@ TEST_F(TankUnit, TheStatusLineShowsControlsDamageAndSpeed) {
     tank.steering = -0.25f;
     tank.ApplyDamage(-2, VECTOR3{0, 0, 0}, 50.0f);
     EXPECT_EQ(tank.StatusText(2, 0), "   \"T-34\" C=2 EP=050 CTRL=-25 DMG=010 VEL=0.0 OMG=0.0 TSK=2(0)");
+}
+
+TEST_F(TankUnit, TypesRefuseBadFilesAndMakeTanksOfKnownTypesAndSides) {
+    TANK_TYPES types;
+    const std::string cut = medium.bytes.substr(0, 284 + 152);  // says 2 guns, holds 1
+    EXPECT_FALSE(types.Add("Cut", reinterpret_cast<const std::uint8_t*>(cut.data()), cut.size()));
+    EXPECT_TRUE(
+        types.Add("Medium", reinterpret_cast<const std::uint8_t*>(medium.bytes.data()), medium.bytes.size()));
+    EXPECT_EQ(types.Count(), 1);
+    EXPECT_EQ(types.Create("Cut", VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}), nullptr);
+    EXPECT_EQ(types.Create("Medium", VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, 5), nullptr) << "side past the five";
+    auto first = types.Create("Medium", VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, 4);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetSide(), 4);
+    EXPECT_EQ(types.Find("MEDIUM")->built, 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "units/roads/road_map.h"
 #include "units/roads/road_map_builder.h"
 #include "units/tanks/tank_type_record.h"
+#include "units/tanks/tank_types.h"
 
 namespace {
 
@@ -46,6 +47,13 @@ TEST(TerrainOneRoadsTest, TheGameDataHoldsTheTwoTankTypes) {
         EXPECT_EQ(type.TypeNumber(), c.typeNumber);
         EXPECT_EQ(type.GunCount(), c.guns);
     }
+    AI::TANK_TYPES types;
+    EXPECT_EQ(types.Load(), 2);
+    auto tank = types.Create("mediumtank", VECTOR3{10, 20, 0}, VECTOR3{1, 0, 0});
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(tank->name, "MediumTank");
+    EXPECT_EQ(tank->hitPoints, 300);
+    EXPECT_EQ(tank->Guns().size(), 2u);
     GAME::RFILE_SYSTEM::UnmountAll();
 }
 
