@@ -32,6 +32,11 @@ void WriteUnitFileSeeds() {
     GAMEDATA::TANK_TYPE_FILE stray = GAMEDATA::MediumTankType(1, 2, 3);
     stray.guns[0].gunNumber = 4;
     Save("tank_type", "gun_number.tki", GAMEDATA::WriteTankType(stray));
+
+    Save("tank_type_source", "medium.tki.txt",
+         "name 1800\narmour 20 45 40 40 40 20 15\nforwardSpeed 0.24  # 12 m/s\n[turret]\nsound 510\n"
+         "position 0 0 1.8\n[gun]\nmount 1\ngunNumber 1\n");
+    Save("tank_type_source", "bad_key.tki.txt", "[gun]\nhitPoints 3\n");
 }
 
 }  // namespace SEEDS

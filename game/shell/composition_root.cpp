@@ -36,7 +36,10 @@
 #include "sortie/program_ai_command_host.h"
 #include "sortie/program_film_world.h"
 #include "ui/game_screens.h"
+#include "units/mission/mission_unit_command.h"
+#include "units/mission/mission_units.h"
 #include "units/roads/road_map_builder.h"
+#include "units/tanks/world_tank_ground.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
 #include "world/world_sky.h"
@@ -101,6 +104,9 @@ struct PARTS {
     PLANES::PROGRAM_UNIT_VIEWS unitViews;
     // The road map the units travel on, built on each loaded terrain.
     AI::ROAD_MAP_BUILDER roadMaps;
+    // The tanks the console's "mission_unit" orders, stepped with the mission's ticks.
+    AI::MISSION_UNITS missionUnits;
+    AI::WORLD_TANK_GROUND tankGround;
     SORTIE::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
     SORTIE::PROGRAM_IN_FLIGHT_MOUSE inFlightMouse{viewCommands};
@@ -243,7 +249,9 @@ void InstallGameInterfaces() {
     GAME::Install<COCKPIT::SCORE_QUEUE_HOST>(parts.scoreQueueHost);
     // A broken plane's sections come off the player's cockpit model too.
     GAME::Install<PLANES::PLANE_COCKPIT_CUTS>(parts.cockpitCuts);
-    parts.mission.SetTickObjects(&parts.flightTicks);
+    parts.mission.SetTickObjects({&parts.flightTicks, &parts.missionUnits});
+    AI::InstallTankGround(&parts.tankGround);
+    AI::RegisterMissionUnitCommand(parts.missionUnits);
     SORTIE::BrokenPartSteps() = {&SHELL::ScheduleWingBreak,      &SHELL::ForgetWingBreak,
                                  &SHELL::RunScheduledWingBreaks, &SHELL::StepBrokenOffParts,
                                  &SHELL::LogBrokenSections,      &SHELL::EndBrokenOffParts};
@@ -351,6 +359,8 @@ void RemoveGameInterfaces() {
     SetStoreTableLoader(nullptr);
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     Parts().mission.SetTickObjects(nullptr);
+    AI::UnregisterMissionUnitCommand();
+    AI::InstallTankGround(nullptr);
     SORTIE::BrokenPartSteps() = SORTIE::BROKEN_PART_STEPS();
     GAME::Remove<PLANES::PLANE_COCKPIT_CUTS>();
     GAME::Remove<COCKPIT::SCORE_QUEUE_HOST>();

@@ -10,6 +10,7 @@
 #include "gamedata/phys_data_writer.h"
 #include "gamedata/plane_type_writer.h"
 #include "gamedata/store_table_writer.h"
+#include "gamedata/tank_type_source.h"
 
 namespace GAMEDATA {
 
@@ -172,6 +173,13 @@ bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::s
         if (!ParsePhysSource(bytes, &writer, error) || !writer.Write(stored, error))
             return false;
         *storedName = name.substr(0, name.size() - 9) + "_P.TXP";
+    } else if (EndsWith(name, ".tki.txt")) {
+        // A tank type: "<type>.tki.txt" becomes "<type>.tki", stored plain.
+        TANK_TYPE_FILE type;
+        if (!ReadTankTypeSource(bytes, &type, error))
+            return false;
+        *storedName = name.substr(0, name.size() - 4);
+        *stored = WriteTankType(type);
     } else if (EndsWith(name, ".pli.txt")) {
         // A plane type's record: "<type>.pli.txt" becomes "<type>.pli".
         std::string plain;

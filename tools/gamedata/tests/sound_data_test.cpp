@@ -39,6 +39,12 @@ TEST_F(SoundData, TheBuiltSoundTableLoadsAndItsSoundsPlay) {
     EXPECT_FLOAT_EQ(explosion->slope, 1.0f / 3960.0f);
     EXPECT_EQ(explosion->loop, 0);
     EXPECT_EQ(Definition(3), nullptr);
+    // The tank guns' sounds past the table's run of small numbers.
+    for (int number : {510, 525}) {
+        const DEFINITION* gun = Definition(number);
+        ASSERT_NE(gun, nullptr) << number;
+        EXPECT_FLOAT_EQ(gun->silenceDistance, number == 510 ? 2500.0f : 1500.0f);
+    }
 
     ResetListener();
     ASSERT_EQ(CreateStaticSource(VECTOR3{10.0f, 10.0f, 0.0f}, 8), 1);

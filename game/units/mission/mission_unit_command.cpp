@@ -1,0 +1,40 @@
+#include "units/mission/mission_unit_command.h"
+
+#include <string>
+
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_output.h"
+#include "units/mission/mission_units.h"
+
+namespace AI {
+
+namespace {
+
+MISSION_UNITS* commandUnits = nullptr;
+
+void AskForUnit(const CORE::STRING& text) {
+    MISSION_UNIT_ORDER order;
+    std::string error;
+    if (!ParseMissionUnit(text.c_str(), &order, &error)) {
+        CONSOLE::Printf("mission_unit: %s", error.c_str());
+        return;
+    }
+    if (commandUnits != nullptr)
+        commandUnits->Ask(order);
+}
+
+}  // namespace
+
+void RegisterMissionUnitCommand(MISSION_UNITS& units) {
+    commandUnits = &units;
+    CONSOLE::RegisterVariable("mission_unit", "a computer tank: <type name> <x> <y> [count] [goto <x> <y>]",
+                              CONSOLE::CALL_WRAPPER1(&AskForUnit));
+}
+
+void UnregisterMissionUnitCommand() {
+    CONSOLE::UnregisterVariables("mission_unit");
+    commandUnits = nullptr;
+}
+
+}  // namespace AI

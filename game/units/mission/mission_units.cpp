@@ -1,0 +1,114 @@
+#include "units/mission/mission_units.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "core/base/debug_log.h"
+
+namespace AI {
+
+namespace {
+
+constexpr float kColumnSpacing = 30.0f;
+constexpr float kArriveRadius = 5.0f;
+
+bool ReadFloat(std::istringstream& in, float* value) {
+    return static_cast<bool>(in >> *value);
+}
+
+}  // namespace
+
+bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::string* error) {
+    std::istringstream in(text);
+    MISSION_UNIT_ORDER o;
+    if (!(in >> o.type) || !ReadFloat(in, &o.x) || !ReadFloat(in, &o.y)) {
+        *error = "a type name and a position are needed";
+        return false;
+    }
+    std::string word;
+    while (in >> word) {
+        if (word == "goto") {
+            if (!ReadFloat(in, &o.goalX) || !ReadFloat(in, &o.goalY)) {
+                *error = "goto needs a position";
+                return false;
+            }
+            o.goTo = true;
+        } else if (word.find_first_not_of("0123456789") == std::string::npos) {
+            const long count = std::strtol(word.c_str(), nullptr, 10);
+            if (count < 1 || word.size() > 4) {
+                *error = "a count of 1 or more is needed";
+                return false;
+            }
+            o.count = ClampGroupCount(static_cast<int>(count));
+        } else {
+            *error = "unknown word \"" + word + "\"";
+            return false;
+        }
+    }
+    *order = std::move(o);
+    return true;
+}
+
+void MISSION_UNITS::MakeOrdered() {
+    if (types_ == nullptr) {
+        ownTypes_.Load();
+        types_ = &ownTypes_;
+    }
+    for (const MISSION_UNIT_ORDER& order : orders_) {
+        for (int i = 0; i < order.count; ++i) {
+            UNIT unit;
+            const VECTOR3 at{order.x, order.y - kColumnSpacing * static_cast<float>(i), 0.0f};
+            unit.tank = types_->Create(order.type, at, VECTOR3{0.0f, 1.0f, 0.0f});
+            if (unit.tank == nullptr) {
+                DebugLogPrintf(GetDebugLog(), "mission_unit: no tank type \"%s\"\n", order.type.c_str());
+                break;
+            }
+            unit.goTo = order.goTo, unit.goalX = order.goalX, unit.goalY = order.goalY;
+            unit.tank->RegisterTarget();
+            units_.push_back(std::move(unit));
+        }
+    }
+    orders_.clear();
+}
+
+void MISSION_UNITS::StepTick() {
+    if (!orders_.empty())
+        MakeOrdered();
+    for (UNIT& unit : units_) {
+        TANK& tank = *unit.tank;
+        if (unit.goTo && !unit.arrived && tank.IsAlive()) {
+            const TANK_MOTION& m = tank.Motion();
+            TANK_DRIVE_VIEW view;
+            view.x = m.position.x, view.y = m.position.y;
+            view.forwardX = m.forward.x, view.forwardY = m.forward.y, view.upZ = m.up.z;
+            view.speed = m.speed, view.turnRate = m.turnRate, view.turnStep = tank.Type().TurnStep();
+            unit.arrived = DriveTo(unit.drive, view, unit.goalX, unit.goalY, kArriveRadius);
+            tank.throttle = unit.drive.throttle;
+            tank.steering = unit.drive.steering;
+        }
+        tank.Step();
+    }
+}
+
+std::string MISSION_UNITS::Line(const UNIT& unit) {
+    const TANK& tank = *unit.tank;
+    const VECTOR3& p = tank.Motion().position;
+    const char* state = !tank.IsAlive() ? "dead"
+                        : unit.arrived  ? "arrived"
+                        : unit.goTo     ? "driving"
+                                        : "standing";
+    char line[256];
+    std::snprintf(line, sizeof line, "Unit: %s at (%.1f, %.1f, %.1f) %s hit points %d", tank.name.c_str(),
+                  static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z), state,
+                  tank.hitPoints);
+    return line;
+}
+
+void MISSION_UNITS::EndMission() {
+    for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
+    units_.clear();
+    orders_.clear();
+}
+
+}  // namespace AI

@@ -1,0 +1,188 @@
+#include "units/tanks/tank_unit.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ai/ascii_commands.h"
+#include "ai/hostility.h"
+#include "units/tanks/tank_gunners.h"
+#include "units/tanks/tank_vectors.h"
+
+namespace AI {
+
+using namespace TANK_VECTORS;
+
+namespace {
+
+const TANK_GROUND* installedGround = nullptr;
+int tankAIQ = 1;
+STATICASCII_VAR<int> tankAIQCommand("TankAIQ", &tankAIQ);
+
+constexpr int kCrewQuality = 6;
+
+TANK_MOTION_LIMITS LimitsOf(const TANK_TYPE_RECORD& type) {
+    TANK_MOTION_LIMITS limits;
+    limits.forwardSpeed = type.ForwardSpeed();
+    limits.reverseSpeed = type.ReverseSpeed();
+    limits.speedStep = type.SpeedStep();
+    limits.turnStep = type.TurnStep();
+    return limits;
+}
+
+void SetCrewQuality(GUNBASE& gun, int quality) {
+    gun.flags = (gun.flags & ~GUNBASE::kQualityBits) | ((quality & 7) << GUNBASE::kQualityShift);
+}
+
+}  // namespace
+
+void InstallTankGround(const TANK_GROUND* ground) {
+    installedGround = ground;
+}
+
+int TankAIQSetting() {
+    return tankAIQ;
+}
+
+void SetTankAIQSetting(int value) {
+    tankAIQ = value;
+}
+
+TANK::TANK(const TANK_TYPE_RECORD& type, const VECTOR3& position, const VECTOR3& direction,
+           std::uint32_t builtSoFar, int side)
+    : type_(type), turret_(type.TurretGun(), *this) {
+    side_ = side >= 0 && side < kCountries ? side : type.Country();
+    if (side_ < 0 || side_ >= kCountries)
+        side_ = 0;
+    PlaceTankRows(motion_, position, direction, VECTOR3{0.0f, 0.0f, 1.0f}, false);
+    SetCrewQuality(turret_, kCrewQuality);
+    hitPoints = type.HitPoints();
+    FitGuns(builtSoFar);
+}
+
+TANK::~TANK() {
+    UnregisterTarget();
+    SendEvent0();
+    gunners_.clear();
+    guns_.clear();
+}
+
+void TANK::FitGuns(std::uint32_t builtSoFar) {
+    for (int i = 0; i < type_.GunCount(); ++i) {
+        const TANK_GUN_RECORD record = type_.Gun(i);
+        if (!GunFittedTo(record.MountWord(), builtSoFar))
+            continue;
+        const int kind = record.MountKind();
+        std::unique_ptr<TANKGUN> gun;
+        if (kind == TANK_GUN_RECORD::kHullGun) {
+            gun = std::make_unique<TANKHULLGUN>(record);
+            gun->AttachToOwner(*this);
+        } else {
+            gun = std::make_unique<TANKTURRETGUN>(record);
+            gun->AttachToOwner(turret_);
+        }
+        if (kind == TANK_GUN_RECORD::kTurretGun || kind == TANK_GUN_RECORD::kHullGun)
+            SetCrewQuality(*gun, kCrewQuality);
+        if (kind == TANK_GUN_RECORD::kHullGun)
+            gunners_.push_back(std::make_unique<TANKHULLGUNNER>(*gun, this));
+        else if (kind == TANK_GUN_RECORD::kTurretGun)
+            gunners_.push_back(std::make_unique<TANKTURRETGUNNER>(*gun, this));
+        else
+            gunners_.push_back(std::make_unique<TANKAAGUNNER>(*gun, this));
+        guns_.push_back(std::move(gun));
+    }
+}
+
+void TANK::PlaceAt(const VECTOR3& p, const VECTOR3& d) {
+    VECTOR3 normal{0.0f, 0.0f, 1.0f};
+    VECTOR3 at = p;
+    bool onRoad = false;
+    if (installedGround != nullptr) {
+        at.z = installedGround->HeightAt(p.x, p.y, normal);
+        onRoad = installedGround->OnRoad(p.x, p.y);
+    } else {
+        at.z = 0.0f;
+    }
+    PlaceTankRows(motion_, at, d, normal, onRoad);
+    if (IsRegistered())
+        Move(motion_.position);
+}
+
+bool TANK::Step() {
+    if (!IsAlive())
+        return false;
+    const float urgency = StepTankMotion(motion_, throttle, steering, LimitsOf(type_),
+                                         (turret_.flags & GUNBASE::kTriggerHeld) != 0);
+    sendCountdown = std::max(0, sendCountdown - static_cast<std::int32_t>(urgency));
+    PlaceAt(motion_.position, motion_.forward);
+    return true;
+}
+
+int TANK::DamagePercent() const {
+    const int most = type_.HitPoints();
+    return most > 0 ? (most - hitPoints) * 100 / most : 0;
+}
+
+float TANK::ArmourAt(int zone, const VECTOR3& p) const {
+    VECTOR3 q = p;
+    if (zone == 2) {
+        // Relative to the turret gun's mount, in its axes, turned by its yaw.
+        q = turret_.TankPointToTurret(p);
+    } else if (zone < -1 || zone > 2) {
+        return static_cast<float>(type_.Armour(kArmourBase));
+    }
+    return static_cast<float>(type_.Armour(TankArmourZone(q, type_.ZoneScaleX(), type_.ZoneScaleZ())));
+}
+
+bool TANK::ApplyDamage(int zone, const VECTOR3& p, float amount) {
+    const float armour = ArmourAt(zone, p);
+    if (!TankHitCounts(amount, armour))
+        return false;
+    hitPoints -= static_cast<std::int32_t>(TankHitExcess(amount, armour));
+    return true;
+}
+
+std::string TANK::StatusText(int taskKind, int groupTaskKind) const {
+    char text[256];
+    std::snprintf(
+        text, sizeof text, "   \"%s\" C=%1i EP=%03i CTRL=%03i DMG=%03i VEL=%03.1f OMG=%03.1f TSK=%1d(%1d)",
+        name.c_str(), side_, static_cast<int>(throttle * 100.0f), static_cast<int>(steering * 100.0f),
+        DamagePercent(), static_cast<double>(motion_.speed * 180.0f),
+        static_cast<double>(motion_.turnRate * 50.0f), taskKind, groupTaskKind);
+    return text;
+}
+
+void TANK::RegisterTarget() {
+    if (!IsRegistered())
+        Register(motion_.position);
+}
+
+void TANK::UnregisterTarget() {
+    if (IsRegistered())
+        Unregister();
+}
+
+VECTOR3 TANK::PointToWorld(const VECTOR3& p) const {
+    return Add(DirToWorld(p), motion_.position);
+}
+
+VECTOR3 TANK::PointFromWorld(const VECTOR3& p) const {
+    return DirFromWorld(Sub(p, motion_.position));
+}
+
+VECTOR3 TANK::DirToWorld(const VECTOR3& d) const {
+    return Add(Add(Scaled(motion_.right, d.x), Scaled(motion_.forward, d.y)), Scaled(motion_.up, d.z));
+}
+
+VECTOR3 TANK::DirFromWorld(const VECTOR3& d) const {
+    return VECTOR3{Dot(d, motion_.right), Dot(d, motion_.forward), Dot(d, motion_.up)};
+}
+
+std::uint32_t TANK::GetEnemyMask() const {
+    return HostilityRow(side_);
+}
+
+VECTOR3 TANK::GetPosition() const {
+    return Add(motion_.position, Scaled(motion_.up, aimHeight_));
+}
+
+}  // namespace AI

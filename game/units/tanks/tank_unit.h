@@ -1,0 +1,117 @@
+#pragma once
+
+// One tank: a gun owner (its hull guns and its turret), a ground target of
+// its side, hit points and armour by zone, and the motion law that turns the
+// throttle and steering its tasks or the player write into motion on the
+// ground. The guns a type fits to this tank (by its place among the tanks
+// built of the type) are made with their gunners: mount kind 1 on the hull,
+// the others on the turret; hull and turret guns take crew quality 6, the
+// anti-aircraft guns the tank's.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/gun_target.h"
+#include "ai/gunner.h"
+#include "units/tanks/tank_motion.h"
+#include "units/tanks/tank_turret.h"
+
+namespace AI {
+
+// The ground a tank stands on: the height and normal under a point and
+// whether a road runs there. No ground installed: flat at height 0.
+class TANK_GROUND {
+public:
+    virtual float HeightAt(float x, float y, VECTOR3& normal) const = 0;
+    virtual bool OnRoad(float x, float y) const = 0;
+
+protected:
+    ~TANK_GROUND() = default;
+};
+void InstallTankGround(const TANK_GROUND* ground);
+
+// "TankAIQ": the crew quality every tank reports (1 until set).
+int TankAIQSetting();
+void SetTankAIQSetting(int value);
+
+class TANK : public GUNOWNER, public GUNTARGET, public GRDTARGET {
+public:
+    static constexpr int kCountries = 5;  // United States, Great Britain, Soviet Union, Germany, Japan
+
+    // builtSoFar: how many tanks of the type were built before this one
+    // (which guns it gets); side -1: the type's country.
+    TANK(const TANK_TYPE_RECORD& type, const VECTOR3& position, const VECTOR3& direction,
+         std::uint32_t builtSoFar = 0, int side = -1);
+    ~TANK();
+    TANK(const TANK&) = delete;
+    TANK& operator=(const TANK&) = delete;
+
+    const TANK_TYPE_RECORD& Type() const { return type_; }
+    TANKTURRET& Turret() { return turret_; }
+    const std::vector<std::unique_ptr<TANKGUN>>& Guns() const { return guns_; }
+    const std::vector<std::unique_ptr<GUNNER>>& Gunners() const { return gunners_; }
+    const TANK_MOTION& Motion() const { return motion_; }
+
+    // Puts the tank on the ground at p facing d; level on a road.
+    void PlaceAt(const VECTOR3& p, const VECTOR3& d);
+    // One 0.02 s motion step, then back on the ground; false once dead.
+    bool Step();
+
+    float throttle = 0;  // -1 full reverse .. 1 full forward
+    float steering = 0;  // -1 .. 1, positive clockwise
+    std::int32_t hitPoints = 0;
+    std::int32_t sendCountdown = 0;  // the network state goes when it reaches 0
+    std::string name;                // the unit's name in the status line
+
+    bool IsAlive() const { return hitPoints > 0; }
+    // Hit points lost, in percent of the type's.
+    int DamagePercent() const;
+    // The armour a hit of the zone meets at p (tank space; zone 2 the turret's).
+    float ArmourAt(int zone, const VECTOR3& p) const;
+    // The hit's excess over the armour takes hit points; below 1 nothing
+    // happens and false is answered.
+    bool ApplyDamage(int zone, const VECTOR3& p, float amount);
+    // The status line: name, side, throttle, steering, damage, km/h, turn rate, tasks.
+    std::string StatusText(int taskKind = 0, int groupTaskKind = 0) const;
+
+    // Into the ground targets (gunners of other sides may pick it) and out.
+    void RegisterTarget();
+    void UnregisterTarget();
+
+    // ---- the tank as the owner of its hull guns and turret ----
+    VECTOR3 GetVelocity() const override { return motion_.velocity; }
+    VECTOR3 PointToWorld(const VECTOR3& p) const override;
+    VECTOR3 PointFromWorld(const VECTOR3& p) const override;
+    VECTOR3 DirToWorld(const VECTOR3& d) const override;
+    VECTOR3 DirFromWorld(const VECTOR3& d) const override;
+    std::uint32_t GetEnemyMask() const override;
+    int GetSide() const override { return side_; }
+    int GetAIQuality() const override { return TankAIQSetting(); }
+
+    // ---- the tank as a gun target ----
+    float GetRadius() const override { return radius_; }
+    float GetArmour() const override { return static_cast<float>(type_.Armour(0)); }
+    float GetHeight() const override { return motion_.position.z; }
+    VECTOR3 GetPosition() const override;
+    VECTOR3 GetDirection() const override { return motion_.forward; }
+    std::uint32_t GetSideMask() const override { return 1u << (static_cast<std::uint32_t>(side_) & 31u); }
+    int GetValue() const override { return type_.Value(); }
+    UNITI* AsUnit() const override { return nullptr; }
+    GUNTARGET& GetGunTarget() override { return *this; }
+
+private:
+    void FitGuns(std::uint32_t builtSoFar);
+
+    const TANK_TYPE_RECORD& type_;
+    TANK_MOTION motion_;
+    TANKTURRET turret_;
+    std::vector<std::unique_ptr<TANKGUN>> guns_;
+    std::vector<std::unique_ptr<GUNNER>> gunners_;
+    int side_ = 0;
+    float radius_ = 5.0f;
+    float aimHeight_ = 1.2f;
+};
+
+}  // namespace AI

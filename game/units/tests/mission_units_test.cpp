@@ -1,0 +1,75 @@
+#include "units/mission/mission_units.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ai/alarm.h"
+#include "ai/gun_target.h"
+#include "ai/hostility.h"
+#include "gamedata/unit_files.h"
+
+namespace {
+
+using namespace AI;
+
+TEST(MissionUnitsTest, OrdersAreReadOrRefusedWithTheirReason) {
+    MISSION_UNIT_ORDER order;
+    std::string error;
+    ASSERT_TRUE(ParseMissionUnit("MediumTank 100 -200 3 goto 150 400", &order, &error)) << error;
+    EXPECT_EQ(order.type, "MediumTank");
+    EXPECT_EQ(order.x, 100.0f);
+    EXPECT_EQ(order.y, -200.0f);
+    EXPECT_EQ(order.count, 3);
+    EXPECT_TRUE(order.goTo);
+    EXPECT_EQ(order.goalY, 400.0f);
+    ASSERT_TRUE(ParseMissionUnit("MediumTank 0 0 20", &order, &error));
+    EXPECT_EQ(order.count, 15) << "a group's limit";
+    struct CASE {
+        const char* text;
+        const char* error;
+    };
+    const CASE cases[] = {{"", "a type name and a position are needed"},
+                          {"MediumTank 5", "a type name and a position are needed"},
+                          {"MediumTank 0 0 0", "a count of 1 or more is needed"},
+                          {"MediumTank 0 0 99999999999", "a count of 1 or more is needed"},
+                          {"MediumTank 0 0 goto 5", "goto needs a position"},
+                          {"MediumTank 0 0 attack 5 5", "unknown word \"attack\""}};
+    for (const CASE& c : cases) {
+        EXPECT_FALSE(ParseMissionUnit(c.text, &order, &error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(MissionUnitsTest, OrderedTanksAppearAtTheFirstTickDriveToTheirGoalAndReportAtTheEnd) {
+    InitHostility(5, [](int a, int b) { return a != b; });
+    const std::string bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(1, 2, 3));
+    TANK_TYPES types;
+    ASSERT_TRUE(types.Add("MediumTank", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    MISSION_UNITS units(&types);
+    MISSION_UNIT_ORDER order;
+    std::string error;
+    ASSERT_TRUE(ParseMissionUnit("MediumTank 0 0 2 goto 40 100", &order, &error));
+    units.Ask(order);
+    ASSERT_TRUE(ParseMissionUnit("NoSuchTank 0 0", &order, &error));
+    units.Ask(order);
+    EXPECT_TRUE(units.Units().empty()) << "made at the first tick";
+    units.StepTick();
+    ASSERT_EQ(units.Units().size(), 2u);
+    EXPECT_NEAR(units.Units()[1].tank->Motion().position.y, -30.0f, 0.1f)
+        << "the column's second, one step on";
+    for (int tick = 0; tick < 3000 && !units.Units()[0].arrived; ++tick) units.StepTick();
+    const TANK& first = *units.Units()[0].tank;
+    EXPECT_TRUE(units.Units()[0].arrived);
+    EXPECT_NEAR(first.Motion().position.x, 40.0f, 6.0f);
+    EXPECT_NEAR(first.Motion().position.y, 100.0f, 6.0f);
+    const std::string line = MISSION_UNITS::Line(units.Units()[0]);
+    EXPECT_EQ(line.rfind("Unit: MediumTank at (", 0), 0u) << line;
+    EXPECT_NE(line.find(") arrived hit points 300"), std::string::npos) << line;
+    units.EndMission();
+    EXPECT_TRUE(units.Units().empty());
+    ALARMSYSTEM::ClearAll();
+    ClearTargetIndexes();
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "units/tanks/tank_unit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "ai/alarm.h"
+#include "ai/ascii_commands.h"
+#include "ai/hostility.h"
+#include "ai/testing/fake_guns.h"
+#include "gamedata/unit_files.h"
+#include "units/tanks/tank_gunners.h"
+#include "units/tanks/tank_types.h"
+
+namespace {
+
+using namespace AI;
+
+// A type's file and its checked record, living together.
+struct TYPE_FIXTURE {
+    explicit TYPE_FIXTURE(const GAMEDATA::TANK_TYPE_FILE& source) : bytes(GAMEDATA::WriteTankType(source)) {
+        std::string error;
+        EXPECT_TRUE(record.Read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &error))
+            << error;
+    }
+    std::string bytes;
+    TANK_TYPE_RECORD record;
+};
+
+struct SLOPE_GROUND : TANK_GROUND {
+    bool road = false;
+    float HeightAt(float x, float /*y*/, VECTOR3& normal) const override {
+        normal = VECTOR3{-0.2f, 0.0f, 0.98f};
+        return 0.2f * x + 3.0f;
+    }
+    bool OnRoad(float, float) const override { return road; }
+};
+
+class TankUnit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitHostility(5, [](int a, int b) { return a != b; });
+        SetTankShootSetting(1);
+    }
+    void TearDown() override {
+        InstallTankGround(nullptr);
+        SetTankShootSetting(1);
+        ALARMSYSTEM::ClearAll();
+        ClearTargetIndexes();
+    }
+    TYPE_FIXTURE medium{GAMEDATA::MediumTankType(700, 701, 702)};
+    TYPE_FIXTURE antiAircraft{GAMEDATA::AntiAircraftTankType(710, 711, 712)};
+};
+
+TEST_F(TankUnit, TheTypeFitsItsGunsWithTheirGunnersAndCrewQuality) {
+    TANK tank(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+    ASSERT_EQ(tank.Guns().size(), 2u);
+    EXPECT_EQ(tank.Gunners().size(), 2u);
+    EXPECT_EQ(tank.Guns()[0]->Owner(), &static_cast<GUNOWNER&>(tank.Turret()));
+    EXPECT_EQ(tank.Guns()[1]->Owner(), &static_cast<GUNOWNER&>(tank));
+    EXPECT_EQ(tank.Guns()[0]->Quality(), 6);
+    EXPECT_EQ(tank.Guns()[1]->Quality(), 6);
+    EXPECT_EQ(tank.Turret().Quality(), 6);
+    EXPECT_EQ(tank.GetSide(), 2);  // the type's country
+    EXPECT_EQ(tank.hitPoints, 300);
+
+    SetTankAIQSetting(3);
+    TANK aa(antiAircraft.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, 0, 3);
+    ASSERT_EQ(aa.Guns().size(), 1u);
+    EXPECT_EQ(aa.Guns()[0]->Quality(), 3);  // the owner's
+    EXPECT_NE(dynamic_cast<TANKAAGUNNER*>(aa.Gunners()[0].get()), nullptr);
+    EXPECT_EQ(aa.GetSide(), 3);
+    SetTankAIQSetting(1);
+}
+
+TEST_F(TankUnit, ATurnedTurretCarriesItsGunsWithIt) {
+    TANK tank(medium.record, VECTOR3{100, 200, 0}, VECTOR3{0, 1, 0});
+    GUNBASE& coaxial = *tank.Guns()[0];  // at (0.3, 1.5, 0) on the turret, the turret at (0, 0, 1.8)
+    VECTOR3 at = coaxial.LocalPointToWorld(VECTOR3{0, 0, 0});
+    EXPECT_NEAR(at.x, 100.3f, 1e-3f);
+    EXPECT_NEAR(at.y, 201.5f, 1e-3f);
+    EXPECT_NEAR(at.z, 1.8f, 1e-3f);
+    tank.Turret().SetAimAngles(1.5707963f, 0.0f);  // a quarter turn clockwise
+    at = coaxial.LocalPointToWorld(VECTOR3{0, 0, 0});
+    EXPECT_NEAR(at.x, 101.5f, 2e-3f);
+    EXPECT_NEAR(at.y, 199.7f, 2e-3f);
+    const VECTOR3 back = coaxial.WorldPointToLocal(at);
+    EXPECT_NEAR(back.x, 0.0f, 2e-3f);
+    EXPECT_NEAR(back.y, 0.0f, 2e-3f);
+    // The barrel of a turned turret points along the tank's right.
+    const VECTOR3 barrel = tank.Turret().LocalDirToWorld(tank.Turret().Barrel());
+    EXPECT_NEAR(barrel.x, 1.0f, 2e-3f);
+}
+
+TEST_F(TankUnit, TankShootZeroFiresWithoutShells) {
+    TANK tank(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+    TANKGUN& gun = *tank.Guns()[1];
+    ASSERT_TRUE(RunAsciiCommand("TankShoot = 0"));
+    EXPECT_EQ(TankShootSetting(), 0);
+    gun.Fire(300.0f, 1000, true);
+    EXPECT_EQ(gun.ShellsMade(), 0);
+    EXPECT_GT(gun.roundsFired, 0);
+    SetTankShootSetting(1);
+    gun.Fire(300.0f, 1000, true);
+    EXPECT_GT(gun.ShellsMade(), 0);
+}
+
+TEST_F(TankUnit, HullGunnersPreferGroundTargetsAndAntiAircraftGunnersNeverPickThem) {
+    TANK tank(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, 0, 0);
+    TANK aa(antiAircraft.record, VECTOR3{10, 0, 0}, VECTOR3{0, 1, 0}, 0, 0);
+    tank.RegisterTarget();
+    aa.RegisterTarget();
+    TANK enemy(medium.record, VECTOR3{0, 500, 0}, VECTOR3{0, -1, 0}, 0, 3);
+    enemy.RegisterTarget();
+    AI_TESTING::AIR_FAKE plane;
+    plane.side = 3;
+    plane.File(VECTOR3{0, 150, 80});
+    GUNNER& hull = *tank.Gunners()[1];
+    EXPECT_EQ(hull.FindTarget(hull.Gun()), static_cast<GUNTARGET*>(&enemy));
+    GUNNER& twin = *aa.Gunners()[0];
+    EXPECT_EQ(twin.FindTarget(twin.Gun()), static_cast<GUNTARGET*>(&plane));
+    enemy.UnregisterTarget();
+    EXPECT_EQ(hull.FindTarget(hull.Gun()), static_cast<GUNTARGET*>(&plane));
+    plane.Unregister();
+    EXPECT_EQ(twin.FindTarget(twin.Gun()), nullptr);  // the enemy tank is no air target
+}
+
+TEST_F(TankUnit, ArmourByZoneAndHitsThatDoNotBeatIt) {
+    TANK tank(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+    struct CASE {
+        int zone;
+        VECTOR3 p;
+        float armour;
+    };
+    const CASE cases[] = {{-2, {0, 1, 0}, 20},   {0, {0, 1, 0}, 45},   {0, {0, -1, 0}, 40},
+                          {1, {1, 0.1f, 0}, 40}, {-1, {0, 0, 1}, 20},  {0, {0, 0, -1}, 15},
+                          {7, {0, 1, 0}, 20},    {2, {0, 3, 1.8f}, 45}};
+    for (const CASE& c : cases) EXPECT_EQ(tank.ArmourAt(c.zone, c.p), c.armour) << c.zone;
+    // Zone 2 follows the turret: turned a quarter clockwise, its front faces the tank's right.
+    tank.Turret().SetAimAngles(1.5707963f, 0.0f);
+    EXPECT_EQ(tank.ArmourAt(2, VECTOR3{3, 0, 1.8f}), 45);
+    EXPECT_EQ(tank.ArmourAt(2, VECTOR3{0, 3, 1.8f}), 40);  // now the turret's side
+
+    EXPECT_FALSE(tank.ApplyDamage(0, VECTOR3{0, 1, 0}, 45.5f));
+    EXPECT_EQ(tank.hitPoints, 300);
+    EXPECT_TRUE(tank.ApplyDamage(0, VECTOR3{0, 1, 0}, 146.7f));
+    EXPECT_EQ(tank.hitPoints, 199);
+    EXPECT_EQ(tank.DamagePercent(), 33);
+    EXPECT_TRUE(tank.ApplyDamage(-2, VECTOR3{0, 0, 0}, 500.0f));
+    EXPECT_FALSE(tank.IsAlive());
+    EXPECT_FALSE(tank.Step());  // a dead tank moves no more
+}
+
+TEST_F(TankUnit, StepsDriveTheTankOverTheGroundLevelOnARoad) {
+    SLOPE_GROUND ground;
+    InstallTankGround(&ground);
+    TANK tank(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+    tank.PlaceAt(VECTOR3{10, 0, 0}, VECTOR3{0, 1, 0});
+    EXPECT_FLOAT_EQ(tank.Motion().position.z, 5.0f);
+    EXPECT_GT(std::fabs(tank.Motion().up.x), 0.1f);  // off the road it follows the slope
+    ground.road = true;
+    tank.throttle = 1.0f;
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(tank.Step());
+    EXPECT_NEAR(tank.Motion().up.z, 1.0f, 1e-6f);
+    EXPECT_NEAR(tank.Motion().speed, 0.24f, 1e-6f);
+    EXPECT_GT(tank.Motion().position.y, 10.0f);
+    EXPECT_NEAR(tank.Motion().position.z, 5.0f, 1e-4f);
+    EXPECT_NEAR(tank.GetVelocity().y, 12.0f, 1e-3f);
+}
+
+TEST_F(TankUnit, TheStatusLineShowsControlsDamageAndSpeed) {
+    TANK tank(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+    tank.name = "T-34";
+    tank.throttle = 0.5f;
+    tank.steering = -0.25f;
+    tank.ApplyDamage(-2, VECTOR3{0, 0, 0}, 50.0f);
+    EXPECT_EQ(tank.StatusText(2, 0), "   \"T-34\" C=2 EP=050 CTRL=-25 DMG=010 VEL=0.0 OMG=0.0 TSK=2(0)");
+}
+
+TEST_F(TankUnit, TypesRefuseBadFilesAndMakeTanksOfKnownTypesAndSides) {
+    TANK_TYPES types;
+    const std::string cut = medium.bytes.substr(0, 284 + 152);  // says 2 guns, holds 1
+    EXPECT_FALSE(types.Add("Cut", reinterpret_cast<const std::uint8_t*>(cut.data()), cut.size()));
+    EXPECT_TRUE(
+        types.Add("Medium", reinterpret_cast<const std::uint8_t*>(medium.bytes.data()), medium.bytes.size()));
+    EXPECT_EQ(types.Count(), 1);
+    EXPECT_EQ(types.Create("Cut", VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}), nullptr);
+    EXPECT_EQ(types.Create("Medium", VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, 5), nullptr) << "side past the five";
+    auto first = types.Create("Medium", VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, 4);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetSide(), 4);
+    EXPECT_EQ(types.Find("MEDIUM")->built, 1u);
+}
+
+}  // namespace
