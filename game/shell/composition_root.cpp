@@ -153,8 +153,7 @@ struct PARTS {
     PLANES::PROGRAM_PLANE_HITS planeHits{mission, &forceFeedback};
     COCKPIT::PROGRAM_SCORE_QUEUE_HOST scoreQueueHost;
     SORTIE::PROGRAM_COCKPIT_CUTS cockpitCuts;
-    SORTIE::FLIGHT_TICKS flightTicks{
-        {&planeWorld, &planeStores, &planeHits, &planeNetwork, &planeStates.Units(), &forceFeedback}};
+    SORTIE::FLIGHT_TICKS flightTicks{{&planeWorld, &planeStores, &planeHits, &planeNetwork, &forceFeedback}};
     SORTIE::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
     SORTIE::PROGRAM_PLAYER_PLANES playerPlanes{mission};
 };
