@@ -1,5 +1,7 @@
 #include "ai/aa_site_gunners.h"
 
+#include "ai/aa_site_gun_films.h"
+
 #include <array>
 #include <cmath>
 
@@ -213,7 +215,12 @@ void FLAKGUNNER::Regulate(GUNBASE& gun) {
 AA_SITE_CREW::AA_SITE_CREW(TERRAIN_WORLD::ANTIAIRCRAFT& site)
     : gun(site),
       gunner(site.Kind() >= AA::kFlakKind ? std::make_unique<FLAKGUNNER>(gun, site.Gunner())
-                                          : std::make_unique<AAGUNNER>(gun, site.Gunner())) {}
+                                          : std::make_unique<AAGUNNER>(gun, site.Gunner())) {
+    if (AA_SITE_GUN_FILMS* films = GAME::Installed<AA_SITE_GUN_FILMS>())
+        films->GunManned(gun);
+}
+
+AA_SITE_GUN_FILMS::~AA_SITE_GUN_FILMS() = default;
 
 AA_SITE_CREW_LIST::~AA_SITE_CREW_LIST() = default;
 

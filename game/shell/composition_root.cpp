@@ -30,6 +30,7 @@
 #include "planes/hosts/program_start_airfields.h"
 #include "planes/hosts/program_unit_views.h"
 #include "planes/weapons/plane_gun_film.h"
+#include "planes/weapons/site_gun_film.h"
 #include "script/message_stream.h"
 #include "script/script_mission.h"
 #include "sky/game_sky.h"
@@ -132,6 +133,8 @@ struct PARTS {
     AI::SCENE_UNIT_REGISTRY sceneUnits;
     // The anti-aircraft sites' crews, and their shells as the mission's projectiles.
     AI::AA_SITE_CREW_LIST aaSiteCrews;
+    // Their guns heard and filmed.
+    PLANES::PROGRAM_SITE_GUN_FILMS siteGunFilms;
     MISSION_LOOP::MISSION_AA_SITE_SHELLS aaSiteShells{mission};
     SORTIE::PROGRAM_CRATER_FILM craterFilm;
     PLANES::PROGRAM_PLANE_SCENE planeScene{viewCommands};
@@ -156,8 +159,7 @@ struct PARTS {
     PLANES::PROGRAM_PLANE_HITS planeHits{mission, &forceFeedback};
     COCKPIT::PROGRAM_SCORE_QUEUE_HOST scoreQueueHost;
     SORTIE::PROGRAM_COCKPIT_CUTS cockpitCuts;
-    SORTIE::FLIGHT_TICKS flightTicks{
-        {&planeWorld, &planeStores, &planeHits, &planeNetwork, &planeStates.Units(), &forceFeedback}};
+    SORTIE::FLIGHT_TICKS flightTicks{{&planeWorld, &planeStores, &planeHits, &planeNetwork, &forceFeedback}};
     SORTIE::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
     SORTIE::PROGRAM_PLAYER_PLANES playerPlanes{mission};
 };
@@ -275,6 +277,7 @@ void InstallGameInterfaces() {
     // They are the computer units' targets and obstacles.
     GAME::Install<GROUND_REGISTRIES>(parts.groundRegistry);
     GAME::Install<SCENE_UNITS>(parts.sceneUnits);
+    GAME::Install<AI::AA_SITE_GUN_FILMS>(parts.siteGunFilms);
     // The computer units' timers count the game's system clock (fixed in a fixed-frame run).
     AI::ALARMSYSTEM::SetClock(&GAME::GAME_TIME::SystemNow);
     TERRAIN_WORLD::AA_SITE_CREWS::SetCurrent(&parts.aaSiteCrews);
@@ -344,6 +347,7 @@ void RemoveGameInterfaces() {
     TERRAIN_WORLD::AA_SITE_CREWS::SetCurrent(nullptr);
     Parts().aaSiteCrews.Clear();
     AI::ALARMSYSTEM::SetClock(nullptr);
+    GAME::Remove<AI::AA_SITE_GUN_FILMS>();
     GAME::Remove<SCENE_UNITS>();
     Parts().sceneUnits.Clear();
     GAME::Remove<GROUND_REGISTRIES>();

@@ -55,7 +55,6 @@
 #include "planes/hosts/program_flight_groups.h"
 #include "planes/hosts/program_force_feedback.h"
 #include "planes/hosts/program_plane_stores.h"
-#include "planes/hosts/program_plane_units.h"
 #include "planes/hosts/program_wing_parachutists.h"
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_gunners.h"
@@ -623,15 +622,11 @@ void LogEffects(const PLANES::PLANE& plane) {
 }
 
 // Where the plane is filed for the computer units and the unit events it posted.
-void LogUnits(const PLANES::PLANE& plane, const PLANES::PROGRAM_PLANE_UNIT_REGISTRY* units) {
-    if (units == nullptr)
-        return;
-    using KIND = PLANES::PLANE_REGISTRATION;
-    const std::uint32_t unit = plane.Handle();
+void LogUnits(const PLANES::PLANE& plane) {
+    const auto& filed = plane.Checks().registrations;
     DebugLogPrintf(nullptr, "Plane units: %s air %d ground %d obstacle %d events %d\n", plane.GetName(),
-                   units->FiledAt(KIND::AIR_TARGET, unit) != nullptr ? 1 : 0,
-                   units->FiledAt(KIND::GROUND_TARGET, unit) != nullptr ? 1 : 0,
-                   units->FiledAt(KIND::OBSTACLE, unit) != nullptr ? 1 : 0, units->EventsPosted(unit));
+                   filed.airTarget ? 1 : 0, filed.groundTarget ? 1 : 0, filed.obstacle ? 1 : 0,
+                   static_cast<int>(plane.Checks().unitEventsPosted));
 }
 
 }  // namespace
@@ -870,7 +865,7 @@ void FLIGHT_TICKS::EndMission() {
         LogDrawnParts(*plane);
         LogSounds(*plane);
         LogEffects(*plane);
-        LogUnits(*plane, parts_.units);
+        LogUnits(*plane);
         LogBrokenSections(*plane);
         if (plane->Guns().RoundsMade() > 0)
             DebugLogPrintf(nullptr, "Plane guns: %s fired %d rounds\n", plane->GetName(),

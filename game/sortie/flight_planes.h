@@ -45,7 +45,6 @@ class GAME_MISSION_RUNTIME;
 namespace PLANES {
 class PROGRAM_FORCE_FEEDBACK;
 class PROGRAM_PLANE_STORES;
-class PROGRAM_PLANE_UNIT_REGISTRY;
 }  // namespace PLANES
 namespace COCKPIT {
 class PROGRAM_PLANE_NETWORK;
@@ -121,7 +120,6 @@ struct FLIGHT_TICK_PARTS {
     PLANES::PROGRAM_PLANE_STORES* stores = nullptr;
     PLANES::PROGRAM_PLANE_HITS* hits = nullptr;
     COCKPIT::PROGRAM_PLANE_NETWORK* network = nullptr;
-    const PLANES::PROGRAM_PLANE_UNIT_REGISTRY* units = nullptr;
     PLANES::PROGRAM_FORCE_FEEDBACK* forceFeedback = nullptr;
 };
 

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "planes/core/plane_state_host.h"
-#include "planes/hosts/program_plane_units.h"
 #include "world/smoke_sources.h"
 
 class OBJECT_TYPE_TABLE;
@@ -53,16 +52,12 @@ public:
     bool PlayerTaskSwitch() override { return false; }
     // Two minutes without oxygen.
     std::uint32_t HypoxiaLimit() override { return 120000; }
-    // The checks file the planes for the computer units and post their unit events.
-    PLANES::PLANE_UNIT_REGISTRY* UnitRegistry() override { return &units_; }
-    const PLANES::PROGRAM_PLANE_UNIT_REGISTRY& Units() const { return units_; }
     // No key is bound to the oxygen mask yet: its name is left empty.
     void LogOxygenWarning() override;
 
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     PROGRAM_COMBAT_OBJECTS* combat_;
-    PLANES::PROGRAM_PLANE_UNIT_REGISTRY units_;
 };
 
 class PROGRAM_SMOKE_SOURCES : public SMOKE_SOURCES {

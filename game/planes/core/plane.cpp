@@ -6,6 +6,7 @@
 #include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "files/fatal_report.h"
+#include "planes/core/plane_ground_filing.h"
 #include "planes/core/plane_group.h"
 #include "planes/core/plane_gun_target.h"
 #include "planes/core/plane_scene.h"

@@ -44,6 +44,7 @@ class GUN_MANAGER;
 class PLANE_SOUNDS;
 class PLANE_GUNNERS;
 class PLANE_GUN_TARGET;
+class PLANE_GROUND_FILING;
 class PLANE_TYPE_TABLE;
 class PLANE_DRAW_CNTRL;
 class PLANE_DRAW_SOURCE;
@@ -651,6 +652,7 @@ private:
     VECTOR3 EmissionDirection() const;
     PLANE_CHECKS checks_;
     std::unique_ptr<PLANE_GUN_TARGET> gunTarget_;
+    std::unique_ptr<PLANE_GROUND_FILING> groundFiling_;
     // ---- network replication ----
     struct NET_REPLICA {
         bool creationSent = false;

@@ -64,6 +64,8 @@ struct PLANE_CHECKS {
         bool airTarget = false, groundTarget = false, obstacle = false;
     };
     REGISTRATIONS registrations;
+    // The unit events the plane posted.
+    std::int32_t unitEventsPosted = 0;
 
     void ResetSortie() {
         previousFlags = 0;

@@ -13,10 +13,10 @@
 #include "flight/data/phys_data.h"
 #include "flight/ground/mounting_element.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_ground_filing.h"
 #include "planes/core/plane_group.h"
 #include "planes/core/plane_gun_target.h"
 #include "planes/core/plane_state_host.h"
-#include "planes/core/plane_unit_registry.h"
 #include "planes/core/plane_world.h"
 #include "planes/core/player_plane.h"
 #include "planes/core/table_message.h"
@@ -27,7 +27,6 @@
 namespace PLANES {
 
 PLANE_STATE_HOST::~PLANE_STATE_HOST() = default;
-PLANE_UNIT_REGISTRY::~PLANE_UNIT_REGISTRY() = default;
 
 namespace {
 
@@ -130,72 +129,47 @@ void PLANE::FileAsAirTarget(bool flying) {
 }
 
 void PLANE::UpdateUnitRegistrations() {
-    PLANE_UNIT_REGISTRY* units = StateHost() != nullptr ? StateHost()->UnitRegistry() : nullptr;
     if (!inWorld_) {
         FileAsAirTarget(false);
         return;
     }
-    const bool flyingUnderControl = Flying(flightState) &&
-                                    (stateFlags & (kPilotOrControls | kFlyingCrippled)) == 0 &&
-                                    ((brokenSectionMask | everBrokenSectionMask) & kRearFuselageCut) == 0;
+    const bool cutBehind = ((brokenSectionMask | everBrokenSectionMask) & kRearFuselageCut) != 0;
+    const bool flyingUnderControl =
+        Flying(flightState) && (stateFlags & (kPilotOrControls | kFlyingCrippled)) == 0 && !cutBehind;
     FileAsAirTarget(flyingUnderControl);
-    if (units == nullptr)
-        return;
-    PLANE_UNIT_REGISTRY& registry = *units;
+    if (groundFiling_ == nullptr)
+        groundFiling_ = std::make_unique<PLANE_GROUND_FILING>(Handle());
+    PLANE_GROUND_FILING& ground = *groundFiling_;
     PLANE_CHECKS::REGISTRATIONS& filed = checks_.registrations;
     const VECTOR3 at = GetPosition();
-    const std::uint32_t unit = Handle();
-    const auto place = [&](PLANE_REGISTRATION kind, bool& registered) {
-        registry.Place(kind, unit, at);
-        registered = true;
-    };
-    const auto remove = [&](PLANE_REGISTRATION kind, bool& registered) {
-        if (registered)
-            registry.Remove(kind, unit);
-        registered = false;
-    };
-    const bool hurt = GetInjuryPercent() > 97;
-    bool post = hurt;
+    bool post = GetInjuryPercent() > 97;
     if (Flying(flightState)) {
-        remove(PLANE_REGISTRATION::GROUND_TARGET, filed.groundTarget);
-        remove(PLANE_REGISTRATION::OBSTACLE, filed.obstacle);
-        const bool cutBehind = ((brokenSectionMask | everBrokenSectionMask) & kRearFuselageCut) != 0;
-        if ((stateFlags & (kPilotOrControls | kFlyingCrippled)) != 0 || cutBehind) {
-            remove(PLANE_REGISTRATION::AIR_TARGET, filed.airTarget);
-            post = true;
-        } else {
-            place(PLANE_REGISTRATION::AIR_TARGET, filed.airTarget);
-        }
+        ground.DropTarget();
+        ground.DropObstacle();
+        post = post || !flyingUnderControl;
     } else if (flightState == 0 && !Crippled()) {
-        remove(PLANE_REGISTRATION::AIR_TARGET, filed.airTarget);
-        place(PLANE_REGISTRATION::OBSTACLE, filed.obstacle);
-        place(PLANE_REGISTRATION::GROUND_TARGET, filed.groundTarget);
+        ground.FileAsObstacle(at);
+        ground.FileAsTarget(at);
     } else {
-        place(PLANE_REGISTRATION::OBSTACLE, filed.obstacle);
-        remove(PLANE_REGISTRATION::AIR_TARGET, filed.airTarget);
-        remove(PLANE_REGISTRATION::GROUND_TARGET, filed.groundTarget);
+        ground.FileAsObstacle(at);
+        ground.DropTarget();
         post = true;
     }
+    filed.airTarget = flyingUnderControl;
+    filed.groundTarget = ground.TargetFiled();
+    filed.obstacle = ground.ObstacleFiled();
     if (post) {
         const PLNGROUP* group = PLNGROUP::GroupOf(*this);
-        registry.PostUnitEvent(unit, group != nullptr ? group->Handle() : unit);
+        ++checks_.unitEventsPosted;
+        PostPlaneUnitEvent(Handle(), group != nullptr ? group->Handle() : Handle());
     }
 }
 
 // Every registration taken out (the plane leaves the world or goes).
 void PLANE::DropUnitRegistrations() {
     FileAsAirTarget(false);
-    PLANE_CHECKS::REGISTRATIONS& filed = checks_.registrations;
-    if (PLANE_UNIT_REGISTRY* units = StateHost() != nullptr ? StateHost()->UnitRegistry() : nullptr) {
-        PLANE_UNIT_REGISTRY& registry = *units;
-        if (filed.airTarget)
-            registry.Remove(PLANE_REGISTRATION::AIR_TARGET, Handle());
-        if (filed.groundTarget)
-            registry.Remove(PLANE_REGISTRATION::GROUND_TARGET, Handle());
-        if (filed.obstacle)
-            registry.Remove(PLANE_REGISTRATION::OBSTACLE, Handle());
-    }
-    filed = {};
+    groundFiling_.reset();
+    checks_.registrations = {};
 }
 
 // With limited fuel, tanks run dry are let go of while one can be dropped.

@@ -14,7 +14,6 @@
 namespace PLANES {
 
 class PLANE;
-struct PLANE_UNIT_REGISTRY;
 
 // A shooter as the loss report names it: whether its kind names the shooter
 // (planes and their stores do, ground and sea guns do not), the text its
@@ -62,8 +61,6 @@ struct PLANE_STATE_HOST {
     virtual bool PlayerTaskSwitch() = 0;
     virtual std::uint32_t HypoxiaLimit() = 0;
     virtual void LogOxygenWarning() = 0;
-    // Where the planes are filed for the computer units; null: nowhere.
-    virtual PLANE_UNIT_REGISTRY* UnitRegistry() { return nullptr; }
 };
 
 }  // namespace PLANES

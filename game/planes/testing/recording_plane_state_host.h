@@ -33,7 +33,6 @@ struct RECORDING_PLANE_STATE_HOST : PLANES::PLANE_STATE_HOST {
     bool taskSwitch = false;
     std::uint32_t hypoxiaLimit = 60000;
     int oxygenWarnings = 0;
-    PLANES::PLANE_UNIT_REGISTRY* units = nullptr;
 
     bool CatchingUp() override { return catchingUp; }
     bool IsPlayerPlane(const PLANES::PLANE& plane) override { return &plane == player; }
@@ -54,7 +53,6 @@ struct RECORDING_PLANE_STATE_HOST : PLANES::PLANE_STATE_HOST {
     bool PlayerTaskSwitch() override { return taskSwitch; }
     std::uint32_t HypoxiaLimit() override { return hypoxiaLimit; }
     void LogOxygenWarning() override { ++oxygenWarnings; }
-    PLANES::PLANE_UNIT_REGISTRY* UnitRegistry() override { return units; }
 };
 
 }  // namespace GAME_TESTING

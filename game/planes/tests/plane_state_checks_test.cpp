@@ -23,13 +23,14 @@
 #include "gamedata/tests/archive_fixture.h"
 #include "plane_fixture.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_ground_filing.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/crew/wreck_ring.h"
 #include "planes/testing/recording_plane_state_host.h"
-#include "planes/testing/recording_plane_unit_registry.h"
 #include "scene/objects/scene_object.h"
 #include "world/object_models.h"
 #include "world/terrain_world/airfields.h"
+#include "world/testing/recording_ground_registries.h"
 #include "world/testing/recording_smoke_sources.h"
 
 namespace {
@@ -561,14 +562,23 @@ TEST_F(PlaneStateChecksTest, APilotIsLostWithHisVitalityOrWithTheWingsAfterABrea
 
 namespace {
 
-using KIND = PLANES::PLANE_REGISTRATION;
+// The unit events posted, from and to.
+struct UNIT_EVENTS : GAME::RECEIVER<PLANES::PLANE_UNIT_EVENT> {
+    struct EVENT {
+        std::uint32_t from, to;
+        bool operator==(const EVENT&) const = default;
+    };
+    std::vector<EVENT> got;
+    void Receive(PLANES::PLANE_UNIT_EVENT& event) override { got.push_back({event.from, event.to}); }
+};
 
 // A flying plane is an air target, one on the ground a ground target and an
-// obstacle, a crippled or stopped one only an obstacle with its unit event;
-// a badly hurt pilot's plane posts it every frame, also in the air.
+// obstacle in the units' ground registries, a crippled or stopped one only
+// an obstacle with its unit event; a badly hurt pilot's plane posts it
+// every frame, also in the air.
 TEST_F(PlaneStateChecksTest, ThePlaneIsFiledForTheComputerUnitsByItsStateAndPostsItsUnitEvent) {
-    GAME_TESTING::RECORDING_PLANE_UNIT_REGISTRY units;
-    host_.units = &units;
+    RECORDING_GROUND_REGISTRIES registries;
+    UNIT_EVENTS events;
     const struct {
         const char* what;
         int state;
@@ -593,31 +603,29 @@ TEST_F(PlaneStateChecksTest, ThePlaneIsFiledForTheComputerUnitsByItsStateAndPost
         const std::uint32_t unit = plane->Handle();
         ASSERT_NE(unit, 0u);
         plane->CheckState();  // filed as flying first
-        ASSERT_TRUE(units.Filed(KIND::AIR_TARGET, unit));
-        units.events.clear();
+        ASSERT_TRUE(plane->Checks().registrations.airTarget);
+        events.got.clear();
         plane->flightState = c.state;
         plane->stateFlags |= c.flags;
         plane->everBrokenSectionMask |= c.cut;
         plane->pilotHealth = c.health;
         for (int frame = 0; frame < 2; ++frame) plane->CheckState();
-        EXPECT_EQ(units.Filed(KIND::AIR_TARGET, unit), c.air) << c.what;
-        EXPECT_EQ(units.Filed(KIND::GROUND_TARGET, unit), c.ground) << c.what;
-        EXPECT_EQ(units.Filed(KIND::OBSTACLE, unit), c.obstacle) << c.what;
-        const std::vector<GAME_TESTING::RECORDING_PLANE_UNIT_REGISTRY::EVENT> posted =
-            c.event ? std::vector<GAME_TESTING::RECORDING_PLANE_UNIT_REGISTRY::EVENT>(2, {unit, unit})
-                    : std::vector<GAME_TESTING::RECORDING_PLANE_UNIT_REGISTRY::EVENT>{};
-        EXPECT_EQ(units.events, posted) << c.what << ": to the plane itself without a group";
+        EXPECT_EQ(plane->Checks().registrations.airTarget, c.air) << c.what;
+        EXPECT_EQ(registries.TargetCount(), c.ground ? 1 : 0) << c.what;
+        EXPECT_EQ(registries.ObstacleCount(), c.obstacle ? 1 : 0) << c.what;
+        if (c.ground) {
+            const GROUND_TARGET& target = *registries.targets.begin()->first;
+            EXPECT_FLOAT_EQ(target.AimPoint().x, plane->GetPosition().x) << c.what;
+        }
+        const std::vector<UNIT_EVENTS::EVENT> posted =
+            c.event ? std::vector<UNIT_EVENTS::EVENT>(2, {unit, unit}) : std::vector<UNIT_EVENTS::EVENT>{};
+        EXPECT_EQ(events.got, posted) << c.what << ": to the plane itself without a group";
+        EXPECT_EQ(plane->Checks().unitEventsPosted, static_cast<int>(posted.size())) << c.what;
         plane->LeaveWorld();
-        EXPECT_TRUE(units.filed.empty()) << c.what << ": leaving takes every filing out";
+        EXPECT_EQ(registries.TargetCount() + registries.ObstacleCount(), 0)
+            << c.what << ": leaving takes every filing out";
+        EXPECT_FALSE(plane->Checks().registrations.airTarget) << c.what;
     }
-    // A filed air target moves with the plane.
-    std::unique_ptr<PLANE> plane = Place(false, 2000.0f);
-    plane->CheckState();
-    plane->SetPosition(VECTOR3{50.0f, 60.0f, 1500.0f});
-    plane->CheckState();
-    const VECTOR3 at = units.filed.at({KIND::AIR_TARGET, plane->Handle()});
-    EXPECT_FLOAT_EQ(at.x, plane->GetPosition().x);
-    EXPECT_FLOAT_EQ(at.z, plane->GetPosition().z);
 }
 
 }  // namespace

@@ -2,16 +2,21 @@
 // a hostile fighter ahead of the airbase's runway its gunner wakes within
 // 10-15 s of the tick clock, turns its gun onto the plane and fires its
 // shells into the mission; without a plane the site stays silent. Read from
-// the state probe of a fixed-frame run.
+// the state probe of a fixed-frame run, and from the film the film key
+// (Shift+R) recorded in it.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "film/record_stream.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
@@ -46,28 +51,110 @@ double Value(const std::string& line, const std::string& name) {
     return std::strtod(line.c_str() + at + name.size() + 3, nullptr);
 }
 
+using POINT = std::array<double, 3>;
+
+// A probe line's "position" (NaN when it has none).
+POINT Position(const std::string& line) {
+    POINT out{std::nan(""), std::nan(""), std::nan("")};
+    const std::size_t at = line.find("\"position\":[");
+    if (at == std::string::npos)
+        return out;
+    const char* p = line.c_str() + at + 12;
+    for (double& value : out) {
+        char* end = nullptr;
+        value = std::strtod(p, &end);
+        p = end + 1;
+    }
+    return out;
+}
+
+// The position of the highest plane of the frame (the one in the air).
+POINT HighestPlane(const std::string& probe, int frame) {
+    POINT best{std::nan(""), std::nan(""), -1e30};
+    std::istringstream lines(probe);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"frame\":" + std::to_string(frame) + ",") != std::string::npos &&
+            line.find("\"kind\":\"plane\"") != std::string::npos && Position(line)[2] > best[2])
+            best = Position(line);
+    return best;
+}
+
 struct SITE_RUN {
     APP_TEST::RUN run;
     std::string probe;
+    std::string film;  // the first film the run left ("" when none)
 };
 
-SITE_RUN RunWith(const std::string& planes) {
+// The film key, Shift+R, at frame 20.
+constexpr const char* kFilmKey = "20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n";
+
+std::string FirstFilm(const std::string& folder) {
+    if (!std::filesystem::exists(folder + "/FILM"))
+        return {};
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/FILM"))
+        return ReadAll(entry.path().string());
+    return {};
+}
+
+// With film, the film key records the run; everyFrame probes each frame
+// (to match shots to their frame), not every 25th.
+SITE_RUN RunWith(const std::string& planes, bool film = false, bool everyFrame = false) {
     const TESTING::SCRATCH_FOLDER folder("vexgame-aa-site");
     setenv("ALSOFT_DRIVERS", "null", 0);
     APP_TEST::CopyBuiltRunFiles(folder.Path());
     std::string scenario = planes;
-    for (int frame = 25; frame <= kFrames; frame += 25)
+    for (int frame = 25; frame <= kFrames; frame += everyFrame ? 1 : 25)
         scenario += "testbed_at \"" + std::to_string(frame) + " testbed_probe probe.jsonl\"\r\n";
     folder.Put("aa.cfg", scenario);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    if (film) {
+        folder.Put("input.txt", std::string("# frame event\n") + kFilmKey);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    }
     SITE_RUN out;
     out.run =
         APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
                              {"-fixedframe=" + std::to_string(kFrameMs),
                               "-framelimit=" + std::to_string(kFrames), "-exec=aa.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
     out.probe = ReadAll(folder.Path() + "/probe.jsonl");
+    out.film = FirstFilm(folder.Path());
     return out;
+}
+
+// What a film holds of one site's gun: its fire records (163-176 naming the
+// site by its 16-bit number) and the directions they carry, in order.
+struct SITE_FIRE {
+    int fireRecords = 0;
+    int fireBegins = 0;
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> directions;  // elevation, azimuth bytes
+};
+
+SITE_FIRE ReadSiteFire(const std::string& film, int site) {
+    SITE_FIRE fire;
+    FILM::STREAM_READER reader;
+    if (!reader.OpenBytes(film))
+        return fire;
+    for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next()) {
+        const int op = r[0];
+        const bool siteRecord =
+            op == 163 || op == 164 || op == 165 || op == 169 || op == 170 || op == 171 || op == 175;
+        if (!siteRecord || r.size() < 3 || (r[1] | (r[2] << 8)) != site)
+            continue;
+        ++fire.fireRecords;
+        fire.fireBegins += op == 163 || op == 164 || op == 169 || op == 170 ? 1 : 0;
+        if (r.size() >= 5)
+            fire.directions.emplace_back(r[3], r[4]);
+    }
+    return fire;
+}
+
+// The elevation's sine a direction's first byte holds (six bits of |s| x 63
+// and 0x40 for a negative one).
+double ElevationSine(std::uint8_t e) {
+    const double size = (e & 0x3F) / 63.0;
+    return (e & 0x40) != 0 ? -size : size;
 }
 
 TEST(AaSiteProgram, TheSitesGunnerFiresAtAHostileFighterInReach) {
@@ -87,6 +174,35 @@ TEST(AaSiteProgram, TheSitesGunnerFiresAtAHostileFighterInReach) {
     EXPECT_NE(Value(late, "turn"), 0.0) << late;
 }
 
+// The film the player (on the ground at the airbase) recorded during the run
+// holds the site's fire under its number, its aim moving as it follows the
+// fighter on its run and ending where the probe saw the gun look last.
+TEST(AaSiteProgram, TheFilmHoldsTheSitesFireWithItsAim) {
+    const SITE_RUN r =
+        RunWith("mission_plane \"Fighter_One ground player\"\r\nmission_plane \"Fighter_One air aarun\"\r\n",
+                true, true);
+    ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+    ASSERT_FALSE(r.film.empty()) << "the film key recorded a film\n" << r.run.output;
+    const std::string late = ProbeLine(r.probe, kLast, "aaSite");
+    ASSERT_FALSE(late.empty()) << r.probe;
+    const SITE_FIRE fire = ReadSiteFire(r.film, static_cast<int>(Value(late, "number")));
+    EXPECT_GT(fire.fireBegins, 0) << "fire records " << fire.fireRecords << "\n" << late;
+    ASSERT_FALSE(fire.directions.empty()) << "fire begins with its aim";
+    // The frame of the first shell: the site's aim then, and the plane seen from the site.
+    int first = 25;
+    while (first < kFrames && Value(ProbeLine(r.probe, first, "aaSite"), "shells") == 0.0) ++first;
+    ASSERT_LT(first, kFrames) << late;
+    const std::string site = ProbeLine(r.probe, first, "aaSite");
+    const double gunSine = std::sin(Value(site, "elevation") * 3.14159265358979 / 180.0);
+    const double filmSine = ElevationSine(fire.directions.front().first);
+    EXPECT_NEAR(filmSine, gunSine, 2.0 / 63.0) << site;
+    const POINT from = Position(site), to = HighestPlane(r.probe, first);
+    const double dx = to[0] - from[0], dy = to[1] - from[1], dz = to[2] - from[2];
+    const double planeSine = dz / std::sqrt(dx * dx + dy * dy + dz * dz);
+    EXPECT_GT(filmSine, 0.0) << "the gun looks up at the plane";
+    EXPECT_NEAR(filmSine, planeSine, 0.15) << "the aim is on the plane (led, with its error)\n" << site;
+}
+
 TEST(AaSiteProgram, WithoutAPlaneTheSiteIsSilent) {
     const SITE_RUN r = RunWith("");
     ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
@@ -94,6 +210,17 @@ TEST(AaSiteProgram, WithoutAPlaneTheSiteIsSilent) {
     ASSERT_FALSE(late.empty()) << r.probe;
     EXPECT_EQ(Value(late, "shells"), 0.0) << late;
     EXPECT_EQ(Value(late, "turn"), 0.0) << late;
+}
+
+// With the player's plane on the ground (no air target) the recorded film
+// holds no fire of the site.
+TEST(AaSiteProgram, WithoutAPlaneTheFilmHoldsNoSiteFire) {
+    const SITE_RUN r = RunWith("mission_plane \"Fighter_One ground player\"\r\n", true);
+    ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+    ASSERT_FALSE(r.film.empty()) << r.run.output;
+    const std::string late = ProbeLine(r.probe, kLast, "aaSite");
+    ASSERT_FALSE(late.empty()) << r.probe;
+    EXPECT_EQ(ReadSiteFire(r.film, static_cast<int>(Value(late, "number"))).fireRecords, 0);
 }
 
 }  // namespace

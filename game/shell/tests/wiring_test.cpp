@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/aa_site_gun_films.h"
 #include "ai/ai_console_command.h"
 #include "ai/pilot_triggers.h"
 #include "ai/unit_views.h"
@@ -263,6 +264,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_CHAT_NETWORK::kInterfaceName, MISSION_CHAT_NETWORK::kInterfaceVersion},
         {GROUND_REGISTRIES::kInterfaceName, GROUND_REGISTRIES::kInterfaceVersion},
         {SCENE_UNITS::kInterfaceName, SCENE_UNITS::kInterfaceVersion},
+        {AI::AA_SITE_GUN_FILMS::kInterfaceName, AI::AA_SITE_GUN_FILMS::kInterfaceVersion},
         {CRATER_FILM::kInterfaceName, CRATER_FILM::kInterfaceVersion},
         {AIRFIELD_MISSION::kInterfaceName, AIRFIELD_MISSION::kInterfaceVersion},
         {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},

@@ -1,6 +1,6 @@
-// The program's filings of planes for the computer units: ground targets
-// and obstacles reach the units' ground registries with the unit's side,
-// air targets stay with the registry, and unit events reach their receivers.
+// A plane's ground filing: as a ground target and an obstacle it reaches
+// the units' ground registries with its unit's side, moves when filed again
+// and leaves them when it goes; unit events reach their receivers.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,9 @@
 #include "ai/ground_registry.h"
 #include "ai/unit.h"
 #include "base/testing/scoped_interface.h"
-#include "planes/hosts/program_plane_units.h"
+#include "planes/core/plane_ground_filing.h"
 
 namespace {
-
-using KIND = PLANES::PLANE_REGISTRATION;
 
 struct SIDED_UNIT : AI::UNITI {
     const char* GetName() const override { return "unit"; }
@@ -27,48 +25,54 @@ struct EVENTS : GAME::RECEIVER<PLANES::PLANE_UNIT_EVENT> {
     void Receive(PLANES::PLANE_UNIT_EVENT& event) override { got.push_back(event); }
 };
 
-TEST(ProgramPlaneUnitsTest, GroundFilingsReachTheUnitsRegistriesAndLeaveWithTheRegistry) {
+TEST(PlaneGroundFilingTest, FilingsReachTheUnitsRegistriesAndLeaveWithTheFiling) {
     AI::GROUND_REGISTRY trees;
     GAME_TESTING::SCOPED_INTERFACE<GROUND_REGISTRIES> installed{trees};
     SIDED_UNIT unit;
     {
-        PLANES::PROGRAM_PLANE_UNIT_REGISTRY units;
-        units.Place(KIND::GROUND_TARGET, unit.Handle(), VECTOR3{100, 200, 5});
-        units.Place(KIND::OBSTACLE, unit.Handle(), VECTOR3{100, 200, 5});
-        units.Place(KIND::AIR_TARGET, unit.Handle(), VECTOR3{0, 0, 900});
+        PLANES::PLANE_GROUND_FILING filing{unit.Handle()};
+        filing.FileAsTarget(VECTOR3{100, 200, 5});
+        filing.FileAsObstacle(VECTOR3{100, 200, 5});
         EXPECT_EQ(trees.TargetCount(), 1);
         EXPECT_EQ(trees.ObstacleCount(), 1);
         EXPECT_EQ(trees.FindTargets(VECTOR3{100, 200, 0}, 10.0f, 1u << 2).size(), 1u) << "its side's bit";
         EXPECT_TRUE(trees.FindTargets(VECTOR3{100, 200, 0}, 10.0f, 1u << 1).empty());
         const auto at = trees.obstacles.FindAt(VECTOR3{103, 200, 0}, 0.0f);
         EXPECT_EQ(at.size(), 1u);
+        const VECTOR3 heading = filing.ObstacleDirection();
+        EXPECT_FLOAT_EQ(heading.x, 0.6f);
+        EXPECT_FLOAT_EQ(heading.y, 0.8f);
         // Filing again moves it.
-        units.Place(KIND::GROUND_TARGET, unit.Handle(), VECTOR3{5000, 200, 5});
+        filing.FileAsTarget(VECTOR3{5000, 200, 5});
         EXPECT_TRUE(trees.FindTargets(VECTOR3{100, 200, 0}, 10.0f, ~0u).empty());
         EXPECT_EQ(trees.TargetCount(), 1);
-        ASSERT_NE(units.FiledAt(KIND::AIR_TARGET, unit.Handle()), nullptr);
-        EXPECT_FLOAT_EQ(units.FiledAt(KIND::AIR_TARGET, unit.Handle())->z, 900.0f);
-        units.Remove(KIND::GROUND_TARGET, unit.Handle());
-        units.Remove(KIND::GROUND_TARGET, unit.Handle());  // nothing when not filed
+        filing.DropTarget();
+        filing.DropTarget();  // nothing when not filed
+        EXPECT_FALSE(filing.TargetFiled());
         EXPECT_EQ(trees.TargetCount(), 0);
         EXPECT_EQ(trees.ObstacleCount(), 1);
     }
-    EXPECT_EQ(trees.ObstacleCount(), 0) << "the registry takes its filings out when it goes";
+    EXPECT_EQ(trees.ObstacleCount(), 0) << "the filing takes itself out when it goes";
 }
 
-TEST(ProgramPlaneUnitsTest, AUnitEventCarriesItsNumberedTypeValueFourAndBothHandles) {
-    PLANES::PROGRAM_PLANE_UNIT_REGISTRY units;
+TEST(PlaneGroundFilingTest, WithoutRegistriesTheFilingIsOnlyNoted) {
+    PLANES::PLANE_GROUND_FILING filing{0};
+    filing.FileAsObstacle(VECTOR3{1, 2, 3});
+    EXPECT_TRUE(filing.ObstacleFiled());
+    EXPECT_FLOAT_EQ(filing.Position().y, 2.0f);
+    EXPECT_EQ(filing.SideBits(), 0u) << "no unit, no side";
+}
+
+TEST(PlaneGroundFilingTest, AUnitEventCarriesItsNumberedTypeValueFourAndBothHandles) {
     EVENTS events;
-    units.PostUnitEvent(7, 9);
-    units.PostUnitEvent(7, 7);
+    PLANES::PostPlaneUnitEvent(7, 9);
+    PLANES::PostPlaneUnitEvent(7, 7);
     ASSERT_EQ(events.got.size(), 2u);
     EXPECT_GE(events.got[0].event.type, 666);
     EXPECT_EQ(events.got[0].event.type, events.got[1].event.type) << "numbered once";
     EXPECT_EQ(reinterpret_cast<std::intptr_t>(events.got[0].event.data), 4);
     EXPECT_EQ(events.got[0].from, 7u);
     EXPECT_EQ(events.got[0].to, 9u);
-    EXPECT_EQ(units.EventsPosted(7), 2);
-    EXPECT_EQ(units.EventsPosted(9), 0);
 }
 
 }  // namespace
