@@ -7,6 +7,7 @@
 #include "sky/cloud_hash.h"
 #include "sky/sky_colours.h"
 #include "sky/weather.h"
+#include "world/terrain_world/trn_fog.h"
 
 namespace SKY {
 
@@ -82,6 +83,9 @@ void GAME_WORLD_CLOCK::SetSky(double latitude, double longitude, const WORLD_CLO
     view.hour = now.hour;
     sun_.Refresh(sky_->Sun(), view);
     moon_.Refresh(sky_->Moon(), view);
+    // The world clears its frame in the sky's colour and fogs toward the haze.
+    const SKY_LIGHT_STATE& light = SkyLight();
+    TERRAIN_WORLD::FogColours() = {0xFF000000u | light.PackedSkyColor, 0xFF000000u | light.PackedHazeColor};
     SkyShown() = true;
 }
 
