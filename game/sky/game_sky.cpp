@@ -119,8 +119,10 @@ void GAME_WORLD_SKY::WorldMade() {
     const GAME_DEF* definition = CurrentGameDef();
     CreateSkyColorVariables(definition != nullptr && definition->rain != 0 &&
                             definition->cloudsType == kLayeredClouds);
-    if (worlds_++ == 0)
+    if (worlds_++ == 0) {
         WorldWeather().Create(CurrentWeatherDefinition());
+        overlay_ = std::make_unique<SUN_BLEND_OVERLAY>();
+    }
 }
 
 void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
@@ -165,8 +167,15 @@ void GAME_WORLD_SKY::SceneGone(SCENE& scene) {
 
 void GAME_WORLD_SKY::WorldGone() {
     DestroySkyColorVariables();
-    if (worlds_ > 0 && --worlds_ == 0)
+    if (worlds_ > 0 && --worlds_ == 0) {
         WorldWeather().Destroy();
+        overlay_.reset();
+    }
+}
+
+void GAME_WORLD_SKY::DrawSunGlare(const MATRIX4& camera) {
+    if (overlay_)
+        overlay_->Draw(camera);
 }
 
 const WIND& GAME_WORLD_WEATHER::Current() {
