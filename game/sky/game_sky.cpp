@@ -131,6 +131,8 @@ void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
     weatherScene_ = &scene;
     stars_ = std::make_unique<STAR_SKY>(ProgramSky());
     scene.AddCamDependedPart(stars_.get());
+    haze_ = std::make_unique<HAZE_BAND>();
+    scene.AddCamDependedPart(haze_.get());
     const WORLD_WEATHER_STATE& weather = WorldWeather();
     if (weather.CloudsType() == kLayeredClouds) {
         layered_ = std::make_unique<VEX_LAYERED_CLOUDS_CONTROLLER>(weather.LowerHeight(),
@@ -160,6 +162,8 @@ void GAME_WORLD_SKY::SceneGone(SCENE& scene) {
         scene.RemoveCamDependedPart(particles_.get());
         particles_.reset();
     }
+    scene.RemoveCamDependedPart(haze_.get());
+    haze_.reset();
     scene.RemoveCamDependedPart(stars_.get());
     stars_.reset();
     weatherScene_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "core/text/strings.h"
 #include "mission/core/mission_world_time.h"
+#include "sky/haze_band.h"
 #include "sky/layered_clouds.h"
 #include "sky/proto_sky.h"
 #include "sky/sky_objects.h"
@@ -76,6 +77,7 @@ private:
     int worlds_ = 0;
     SCENE* weatherScene_ = nullptr;
     std::unique_ptr<STAR_SKY> stars_;
+    std::unique_ptr<HAZE_BAND> haze_;
     std::unique_ptr<VEX_LAYERED_CLOUDS_CONTROLLER> layered_;
     std::unique_ptr<VEX_WEATHER_CONTROLLER> particles_;
     std::unique_ptr<SUN_BLEND_OVERLAY> overlay_;

@@ -308,6 +308,13 @@ TEST_F(GoldenPictures, TheCumulusFieldIsTheSameOnEveryRun) {
     for (int y = 0; y < shot.height / 2; ++y)
         for (int x = shot.width / 2; x < shot.width; ++x) light += shot.At(x, y)[0] > 170 ? 1 : 0;
     EXPECT_GT(light, 500);
+    // The horizon haze: just above the horizon the sky turns toward the
+    // haze colour, far whiter than the open sky higher up.
+    const auto rows = [&shot](double from) { return static_cast<int>(from * shot.height); };
+    const std::array<double, 3> haze = MeanColour(shot, rows(0.48), rows(0.5));
+    const std::array<double, 3> sky = MeanColour(shot, rows(0.28), rows(0.3));
+    EXPECT_GT(haze[0], sky[0] + 40.0);
+    EXPECT_GT(sky[2], sky[0] + 60.0);  // the day's sky is blue
 }
 
 // The outside view (F7) with the on-screen instruments (Ctrl+1 twice: the

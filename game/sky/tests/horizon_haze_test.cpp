@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "sky/haze_band.h"
+
 namespace {
 
 using namespace SKY;
@@ -77,6 +79,25 @@ TEST(HorizonHaze, TheTurnCarriesTheBandsPeakOntoTheSun) {
     const MATRIX4 up = HazeSunRotation({0, 0, 1});
     EXPECT_NEAR(up.m[0][0], 0.0f, 1e-6f);
     EXPECT_NEAR(up.m[0][1], 1.0f, 1e-6f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HorizonHaze, TheBandIsTwoRingsOfFacesRoundTheCamera) {
+    const CORE::ARRAY<RENDER::VERTEX2D> band = SKY::HazeBandVertices();
+    ASSERT_EQ(band.Count(), 2 * SKY::kHazeSegments * 6);
+    for (const RENDER::VERTEX2D& v : band) {
+        EXPECT_NEAR(std::sqrt(v.x * v.x + v.y * v.y), 1000.0f, 0.01f);
+        EXPECT_TRUE(v.z == 500.0f || v.z == 0.0f || v.z == -200.0f) << v.z;
+        // The horizon ring is where the texture turns opaque.
+        if (v.z == 0.0f) {
+            EXPECT_EQ(v.v, 0.9f);
+        }
+        EXPECT_GE(v.u, 0.0f);
+        EXPECT_LE(v.u, 1.0f);
+    }
 }
 
 }  // namespace
