@@ -9,6 +9,7 @@
 #include "scene/view/camera.h"
 #include "sky/horizon_haze.h"
 #include "sky/sky_colours.h"
+#include "sky/weather.h"
 
 namespace SKY {
 
@@ -99,6 +100,7 @@ void HAZE_BAND::MakeTexture() {
 }
 
 void HAZE_BAND::OnCamera(SCENE& scene, const MATRIX4& camera) {
+    SkyFrameReport().hazeDrawn = 0;
     if (!shader_)
         MakeDrawing();
     CAM_PARAMS* parameters = scene.GetProjectionParameters();
@@ -128,6 +130,8 @@ void HAZE_BAND::OnCamera(SCENE& scene, const MATRIX4& camera) {
     RENDER::SetViewMatrix(view);
     RENDER::SetWorldMatrix(world);
     geometric_->Render(shader_.Get());
+    SkyFrameReport().hazeDrawn = 1;
+    SkyFrameReport().hazeTextures = texturesMade_;
     RENDER::EnableFog(fog);
     RENDER::SetWorldMatrix(MATRIX4::Identity);
 }

@@ -96,6 +96,7 @@ TEXTURE_ANIMATION* SUN_BLEND_OVERLAY::Vignette() {
 
 void SUN_BLEND_OVERLAY::Draw(const MATRIX4& camera) {
     const SUN_BLEND_QUADS quads = SunBlendQuads(Inputs(camera), settings_);
+    SkyFrameReport().glare = quads.glare;
     if (quads.wash)
         FullScreenQuad(nullptr, quads.washColour, 0.0f, 1.0f);
     if (quads.vignette) {
