@@ -7,6 +7,7 @@
 #include "sky/cloud_hash.h"
 #include "sky/sky_colours.h"
 #include "sky/weather.h"
+#include "world/terrain_world/trn_fog.h"
 
 namespace SKY {
 
@@ -82,6 +83,9 @@ void GAME_WORLD_CLOCK::SetSky(double latitude, double longitude, const WORLD_CLO
     view.hour = now.hour;
     sun_.Refresh(sky_->Sun(), view);
     moon_.Refresh(sky_->Moon(), view);
+    // The world clears its frame in the sky's colour and fogs toward the haze.
+    const SKY_LIGHT_STATE& light = SkyLight();
+    TERRAIN_WORLD::FogColours() = {0xFF000000u | light.PackedSkyColor, 0xFF000000u | light.PackedHazeColor};
     SkyShown() = true;
 }
 
@@ -115,8 +119,10 @@ void GAME_WORLD_SKY::WorldMade() {
     const GAME_DEF* definition = CurrentGameDef();
     CreateSkyColorVariables(definition != nullptr && definition->rain != 0 &&
                             definition->cloudsType == kLayeredClouds);
-    if (worlds_++ == 0)
+    if (worlds_++ == 0) {
         WorldWeather().Create(CurrentWeatherDefinition());
+        overlay_ = std::make_unique<SUN_BLEND_OVERLAY>();
+    }
 }
 
 void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
@@ -125,6 +131,8 @@ void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
     weatherScene_ = &scene;
     stars_ = std::make_unique<STAR_SKY>(ProgramSky());
     scene.AddCamDependedPart(stars_.get());
+    haze_ = std::make_unique<HAZE_BAND>();
+    scene.AddCamDependedPart(haze_.get());
     const WORLD_WEATHER_STATE& weather = WorldWeather();
     if (weather.CloudsType() == kLayeredClouds) {
         layered_ = std::make_unique<VEX_LAYERED_CLOUDS_CONTROLLER>(weather.LowerHeight(),
@@ -154,6 +162,8 @@ void GAME_WORLD_SKY::SceneGone(SCENE& scene) {
         scene.RemoveCamDependedPart(particles_.get());
         particles_.reset();
     }
+    scene.RemoveCamDependedPart(haze_.get());
+    haze_.reset();
     scene.RemoveCamDependedPart(stars_.get());
     stars_.reset();
     weatherScene_ = nullptr;
@@ -161,8 +171,15 @@ void GAME_WORLD_SKY::SceneGone(SCENE& scene) {
 
 void GAME_WORLD_SKY::WorldGone() {
     DestroySkyColorVariables();
-    if (worlds_ > 0 && --worlds_ == 0)
+    if (worlds_ > 0 && --worlds_ == 0) {
         WorldWeather().Destroy();
+        overlay_.reset();
+    }
+}
+
+void GAME_WORLD_SKY::DrawSunGlare(const MATRIX4& camera) {
+    if (overlay_)
+        overlay_->Draw(camera);
 }
 
 const WIND& GAME_WORLD_WEATHER::Current() {

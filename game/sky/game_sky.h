@@ -11,10 +11,12 @@
 
 #include "core/text/strings.h"
 #include "mission/core/mission_world_time.h"
+#include "sky/haze_band.h"
 #include "sky/layered_clouds.h"
 #include "sky/proto_sky.h"
 #include "sky/sky_objects.h"
 #include "sky/star_sky.h"
+#include "sky/sun_blend_overlay.h"
 #include "sky/weather_controller.h"
 #include "sky/wind.h"
 #include "sky/world_time.h"
@@ -60,7 +62,8 @@ public:
     bool Sun(SUN& sun) override;
     std::uint32_t CockpitAmbient(std::uint32_t ambient) override;
     void Tint(float rgba[4]) override;
-    void DrawSunGlare(const MATRIX4&) override {}
+    // The glare, the washes and the blackout over the world's picture.
+    void DrawSunGlare(const MATRIX4& camera) override;
     void DrawRain(const MATRIX4&) override {}
     // The first world made builds the weather of the current definition,
     // the last one gone takes it down.
@@ -74,8 +77,10 @@ private:
     int worlds_ = 0;
     SCENE* weatherScene_ = nullptr;
     std::unique_ptr<STAR_SKY> stars_;
+    std::unique_ptr<HAZE_BAND> haze_;
     std::unique_ptr<VEX_LAYERED_CLOUDS_CONTROLLER> layered_;
     std::unique_ptr<VEX_WEATHER_CONTROLLER> particles_;
+    std::unique_ptr<SUN_BLEND_OVERLAY> overlay_;
 };
 
 class GAME_WORLD_WEATHER : public WORLD_WEATHER {

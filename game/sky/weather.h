@@ -72,9 +72,12 @@ WORLD_WEATHER_STATE& WorldWeather();
 // What the sky's parts drew in the last frame (for the state probe).
 struct SKY_FRAME_REPORT {
     int starsDrawn = 0;
-    int layersShown = 0;  // bit per CLOUD_LAYER in the scene: 1 Up, 2 Down, 4 Side
-    int cloudsShown = 0;  // particle clouds in shown cells
-    int cloudsDrawn = 0;  // particle cloud layers drawn in the frame before
+    int layersShown = 0;   // bit per CLOUD_LAYER in the scene: 1 Up, 2 Down, 4 Side
+    int cloudsShown = 0;   // particle clouds in shown cells
+    int cloudsDrawn = 0;   // particle cloud layers drawn in the frame before
+    int hazeDrawn = 0;     // the horizon haze's band drawn (0 or 1)
+    int hazeTextures = 0;  // haze textures made so far (one a change of the sun)
+    float glare = 0.0f;    // the sun glare's strength over the picture
 };
 SKY_FRAME_REPORT& SkyFrameReport();
 

@@ -105,7 +105,8 @@ std::string ViewLine(int frame) {
 
 // The weather and the sky: the clouds' kind, the view factor, how deep the
 // camera is in a layered deck and which layers the scene shows, the sun's
-// direction and whether it is above the horizon, the stars drawn, and
+// direction and whether it is above the horizon, the stars and the horizon
+// haze drawn (with the haze textures made), the sun glare's strength, and
 // whether the player's plane is inside a cloud.
 std::string SkyLine(int frame) {
     const SKY::WORLD_WEATHER_STATE& weather = SKY::WorldWeather();
@@ -118,7 +119,10 @@ std::string SkyLine(int frame) {
         .Flag("aboveClouds", weather.Immersion().above != 0)
         .Whole("layers", report.layersShown)
         .Whole("cloudsShown", report.cloudsShown)
-        .Whole("cloudLayersDrawn", report.cloudsDrawn);
+        .Whole("cloudLayersDrawn", report.cloudsDrawn)
+        .Flag("hazeDrawn", report.hazeDrawn != 0)
+        .Whole("hazeTextures", report.hazeTextures)
+        .Number("glare", report.glare);
     AddVector(line, "sun", SKY::SkyLight().SunDirection);
     line.Flag("sunUp", SKY::SkyGlobals().sunAboveHorizon)
         .Whole("stars", report.starsDrawn)

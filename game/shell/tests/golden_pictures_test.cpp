@@ -281,8 +281,8 @@ TEST_F(GoldenPictures, TheDeckOverTheCockpitIsTheLowerCloudColour) {
 }
 
 // The night game (22:30, clear sky) at the same frame: stars shine above
-// the horizon where the day's sky under its deck is dark, and the lit
-// ground is clearly darker than by day.
+// the horizon in a sky far darker than the day's under its deck, and the
+// lit ground is clearly darker than by day.
 TEST_F(GoldenPictures, TheNightHasStarsOverADarkerGround) {
     const APP_TEST::RUN run = Run({"cockpit-night", kCockpitScript, "", {60}, false, {"/AI:Night"}});
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -298,7 +298,13 @@ TEST_F(GoldenPictures, TheNightHasStarsOverADarkerGround) {
         return static_cast<int>(from * p.height);
     };
     EXPECT_GE(BrightPixels(shot, rows(shot, 0.27), rows(shot, 0.5), 110), 3);
-    EXPECT_EQ(BrightPixels(day, rows(day, 0.27), rows(day, 0.5), 110), 0);
+    // The day's sky there is lit in the colour of the hour, the night's dark
+    // round its stars.
+    const auto skyLight = [&](const TESTBED_TESTING::PICTURE& p) {
+        const std::array<double, 3> c = MeanColour(p, rows(p, 0.27), rows(p, 0.5));
+        return c[0] + c[1] + c[2];
+    };
+    EXPECT_LT(skyLight(night), skyLight(day) * 0.6);
     const auto brightness = [&](const TESTBED_TESTING::PICTURE& p) {
         const std::array<double, 3> c = MeanColour(p, rows(p, 0.55), rows(p, 0.65));
         return c[0] + c[1] + c[2];
@@ -306,12 +312,30 @@ TEST_F(GoldenPictures, TheNightHasStarsOverADarkerGround) {
     EXPECT_LT(brightness(night), brightness(day) * 0.7);
 }
 
-// The cumulus game: two runs show the same sky (every computer derives the
-// same clouds from clock and place).
+// The cumulus game: the field's clouds stand over the fighter within its
+// first hundred frames, and a second run shows the same sky (every
+// computer derives the same clouds from clock and place).
 TEST_F(GoldenPictures, TheCumulusFieldIsTheSameOnEveryRun) {
     const SCENARIO cumulus{"cumulus", kCockpitScript, "", {100}, false, {"/AI:Cumulus"}};
     ExpectGoldens(cumulus);
     ExpectGoldens(cumulus);
+    TESTBED_TESTING::PICTURE shot;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
+    // Above the horizon, right of the information text, the day's open sky
+    // is blue (its red channel near 145): the clouds are the whiter pixels
+    // there. The fog fades toward the haze, so the far clouds stay light.
+    int light = 0;
+    for (int y = 0; y < shot.height / 2; ++y)
+        for (int x = shot.width / 2; x < shot.width; ++x) light += shot.At(x, y)[0] > 170 ? 1 : 0;
+    EXPECT_GT(light, 500);
+    // The horizon haze: just above the horizon the sky turns toward the
+    // haze colour, far whiter than the open sky higher up.
+    const auto rows = [&shot](double from) { return static_cast<int>(from * shot.height); };
+    const std::array<double, 3> haze = MeanColour(shot, rows(0.48), rows(0.5));
+    const std::array<double, 3> sky = MeanColour(shot, rows(0.28), rows(0.3));
+    EXPECT_GT(haze[0], sky[0] + 40.0);
+    EXPECT_GT(sky[2], sky[0] + 60.0);  // the day's sky is blue
 }
 
 // The outside view (F7) with the on-screen instruments (Ctrl+1 twice: the

@@ -330,6 +330,11 @@ TEST_F(TestbedProbe, TheSkyLineFollowsTheDefinitionsWeatherAndTheHour) {
         EXPECT_EQ(Field(line, "stars") > 0.0, c.stars) << c.game << " " << line;
         EXPECT_NE(line.find("\"playerInClouds\":false"), std::string::npos) << line;
         EXPECT_EQ(Field(line, "cloudsShown") > 0.0, c.clouds == 1) << c.game << " " << line;
+        // The horizon haze stands round the camera by day and night; the
+        // cockpit looks away from the sun, so nothing glares.
+        EXPECT_NE(line.find("\"hazeDrawn\":true"), std::string::npos) << c.game << " " << line;
+        EXPECT_GE(Field(line, "hazeTextures"), 1.0) << c.game << " " << line;
+        EXPECT_EQ(Field(line, "glare"), 0.0) << c.game << " " << line;
     }
 }
 

@@ -45,7 +45,8 @@ struct FOG_STATE {
 };
 FOG_STATE& FogState();
 
-// The sky's colours for the frame clear and the haze (none yet: black).
+// The sky's colours for the frame clear and the haze, set by each sky
+// record (black before the first).
 struct FOG_COLOURS {
     std::uint32_t sky = 0xFF000000u;
     std::uint32_t haze = 0xFF000000u;

@@ -1,0 +1,131 @@
+#include "sky/sun_glare.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "console/language/console_registry.h"
+#include "sky/sky_colours.h"
+#include "sky/sun_blend_overlay.h"
+
+namespace {
+
+using namespace SKY;
+
+SUN_BLEND_INPUTS LookingAt(const VECTOR3& sun) {
+    SUN_BLEND_INPUTS in;
+    in.sun = sun;
+    in.forward = sun;
+    return in;
+}
+
+VECTOR3 SunAt(float z) {
+    return {0.0f, std::sqrt(1.0f - z * z), z};
+}
+
+TEST(SunGlare, TheStrengthGrowsWithTheSunsHeight) {
+    SUN_BLEND_SETTINGS settings;
+    EXPECT_EQ(SunGlare(LookingAt(SunAt(0.05f)), settings), 0.0f);
+    EXPECT_NEAR(SunGlare(LookingAt(SunAt(0.125f)), settings), 0.333f, 1e-4f);
+    EXPECT_NEAR(SunGlare(LookingAt(SunAt(0.8f)), settings), 0.666f, 1e-5f);
+    // Below the clouds and in a total eclipse there is none.
+    SUN_BLEND_INPUTS below = LookingAt(SunAt(0.8f));
+    below.aboveClouds = false;
+    EXPECT_EQ(SunGlare(below, settings), 0.0f);
+    SUN_BLEND_INPUTS eclipse = LookingAt(SunAt(0.8f));
+    eclipse.eclipse = 1.0f;
+    EXPECT_EQ(SunBlendQuads(eclipse, settings).wash, false);
+}
+
+TEST(SunGlare, TheWashesMixTheirColoursAndCoverage) {
+    SUN_BLEND_SETTINGS settings;
+    const SUN_BLEND_QUADS white = SunBlendQuads(LookingAt(SunAt(0.8f)), settings);
+    EXPECT_TRUE(white.wash);
+    EXPECT_EQ(white.washColour, 0xAAFFFFFFu);  // alpha 170
+    SUN_BLEND_INPUTS red;
+    red.sun = SunAt(0.8f);
+    red.forward = {0, 0, -1};
+    red.red = 0.5f;
+    EXPECT_EQ(SunBlendQuads(red, settings).washColour, 0x80FF0000u);
+    // Glare 0.5 with the red wash 0.5: (1, 0.5, 0.5) at alpha 191.
+    SUN_BLEND_INPUTS both = LookingAt(SunAt(0.8f));
+    both.red = 0.5f;
+    settings.most = 0.5f;
+    EXPECT_EQ(SunBlendQuads(both, settings).washColour, 0xBFFF8080u);
+    // A switched-off effect draws nothing.
+    red.redOn = false;
+    EXPECT_FALSE(SunBlendQuads(red, settings).wash);
+}
+
+TEST(SunGlare, TheBlackoutClosesItsWindowToFullBlack) {
+    SUN_BLEND_SETTINGS settings;
+    SUN_BLEND_INPUTS in;
+    in.blackout = 0.94f;
+    const SUN_BLEND_QUADS closing = SunBlendQuads(in, settings);
+    EXPECT_TRUE(closing.vignette);
+    EXPECT_FALSE(closing.black);
+    EXPECT_NEAR(closing.window, 0.64f, 1e-6f);
+    in.blackout = 0.95f;
+    const SUN_BLEND_QUADS closed = SunBlendQuads(in, settings);
+    EXPECT_FALSE(closed.vignette);
+    EXPECT_TRUE(closed.black);
+    in.blackout = 0.05f;
+    EXPECT_FALSE(SunBlendQuads(in, settings).vignette);
+}
+
+TEST(SunGlare, ANegativeLimitIsResetOnlyWhereTheSunCanGlare) {
+    SUN_BLEND_SETTINGS settings;
+    settings.limit = -0.5f;
+    SUN_BLEND_INPUTS below = LookingAt(SunAt(0.8f));
+    below.aboveClouds = false;
+    SunGlare(below, settings);
+    EXPECT_EQ(settings.limit, -0.5f);
+    SunGlare(LookingAt(SunAt(0.04f)), settings);
+    EXPECT_EQ(settings.limit, -0.5f);
+    SunGlare(LookingAt(SunAt(0.8f)), settings);
+    EXPECT_EQ(settings.limit, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace SKY;
+
+class SunBlendOverlay : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SetSkyColoursLock(nullptr);
+        SkyLight() = SKY_LIGHT_STATE{};
+    }
+};
+
+TEST_F(SunBlendOverlay, ItsVariablesLiveWithItAndRefuseChangesWhileASessionSetsTheSky) {
+    {
+        SUN_BLEND_OVERLAY overlay;
+        CONSOLE::REGISTER_VARIABLE* limit = CONSOLE::FindVariable("vex_sunblendlimit");
+        ASSERT_NE(limit, nullptr);
+        for (const char* name : {"vex_maxsunblend", "vex_fullblendheight", "vex_noblendheight"})
+            EXPECT_NE(CONSOLE::FindVariable(name), nullptr) << name;
+        limit->Invoke("0.5");
+        EXPECT_EQ(overlay.Settings().limit, 0.5f);
+        SetSkyColoursLock([] { return true; });
+        limit->Invoke("0.25");
+        EXPECT_EQ(overlay.Settings().limit, 0.5f);
+    }
+    EXPECT_EQ(CONSOLE::FindVariable("vex_sunblendlimit"), nullptr);
+    EXPECT_EQ(CONSOLE::FindVariable("vex_noblendheight"), nullptr);
+}
+
+TEST_F(SunBlendOverlay, TheViewAxisIsTheCamerasThirdRow) {
+    SUN_BLEND_OVERLAY overlay;
+    SkyLight().SunDirection = {0.0f, 0.6f, 0.8f};
+    MATRIX4 camera = MATRIX4::Identity;
+    camera.m[2][0] = 0.0f, camera.m[2][1] = 0.6f, camera.m[2][2] = 0.8f;
+    const SUN_BLEND_INPUTS in = overlay.Inputs(camera);
+    EXPECT_NEAR(SunGlare(in, overlay.Settings()), 0.666f, 1e-5f);
+    camera.m[2][1] = -0.6f;
+    EXPECT_EQ(SunGlare(overlay.Inputs(camera), overlay.Settings()), 0.0f);
+}
+
+}  // namespace
