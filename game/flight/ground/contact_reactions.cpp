@@ -94,7 +94,7 @@ void PLN_MOUNTING::ComputeContactReactions(const VECTOR3& force) {
     s.dB = Clamp(groundBank, -0.17453292f, 0.17453292f);
     const VECTOR3 g = TurnOf(*this).ToGround(force);
     s.reaction = VECTOR3{-0.99f * g.x, -g.y, -0.99f * g.z};
-    s.belly = (m.groundFlags & 0x1) != 0;
+    s.belly = (m.groundFlags & GROUND_FLAG::kOnBelly) != 0;
     if (s.belly)
         s.reaction.z -= 0.25f * m.weight;
     s.reaction.y = FLIGHT::MaxOf(s.reaction.y, 0.0f);
@@ -228,7 +228,7 @@ void PLN_MOUNTING::ApplyContactFriction(const CONTACT_STEP& s) {
         f.x = Clamp(f.x, -lim, lim);
         f.z = Clamp(f.z, -lim, lim);
         if (sideLimited && (s.list[k] == 1 || s.list[k] == 3) && m.flightState == 0 && lim > 1100.0f)
-            m.groundFlags = static_cast<std::uint16_t>(m.groundFlags | 0x2);
+            m.groundFlags = static_cast<std::uint16_t>(m.groundFlags | GROUND_FLAG::kSkidding);
     }
 }
 
@@ -319,7 +319,8 @@ void PLN_MOUNTING::ThirdWheelForce(const CONTACT_STEP& s, int k, float thirdRoll
 // and against their difference in spin.
 void PLN_MOUNTING::MainWheelsTurnAway(float mainRoll) {
     PLN_ELEM_OWNER& m = *owner;
-    const float t = 0.8f * ContactTolerance() * ((m.groundFlags & 0x8) != 0 ? 1.0f : 0.6f);
+    const float t =
+        0.8f * ContactTolerance() * ((m.groundFlags & GROUND_FLAG::kOnPlatform) != 0 ? 1.0f : 0.6f);
     const float k =
         pointState[5] != 0
             ? 0.25f
