@@ -28,11 +28,11 @@ void RegisterStencilShadowsVariables() {
         CONSOLE::RegisterVariable(name, "", CONSOLE::INTEGRAL_NUMERIC_WRAPPER<int>(value), 1, 0);
     };
     real("stencil_shadows_ops", &v.ops);
-    real("stencil_shadows_visible_dist", &v.visibleDist);
-    real("stencil_shadows_max_height", &v.maxHeight);
-    flag("stencil_shadows_showvolume", &v.showVolume);
+    real(kStencilShadowsVisibleDistVariable, &v.visibleDist);
+    real(kStencilShadowsMaxHeightVariable, &v.maxHeight);
+    flag(kStencilShadowsShowVolumeVariable, &v.showVolume);
     real("stencil_shadows_dist_to_sun", &v.distToSun);
-    real("stencil_shadows_volume_len", &v.volumeLen);
+    real(kStencilShadowsVolumeLenVariable, &v.volumeLen);
     flag("stencil_shadows_enable", &v.enable);
     flag("stencil_shadows_enable_v", &v.enableVolumes);
     flag("stencil_shadows_enable_r", &v.enableRender);

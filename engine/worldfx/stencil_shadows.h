@@ -15,6 +15,12 @@
 #include "scene/view/world.h"
 #include "worldfx/shadow_volume.h"
 
+// The names under which the world's loader sets the shadows' reach for its terrain.
+inline constexpr const char* kStencilShadowsVisibleDistVariable = "stencil_shadows_visible_dist";
+inline constexpr const char* kStencilShadowsMaxHeightVariable = "stencil_shadows_max_height";
+inline constexpr const char* kStencilShadowsShowVolumeVariable = "stencil_shadows_showvolume";
+inline constexpr const char* kStencilShadowsVolumeLenVariable = "stencil_shadows_volume_len";
+
 struct STENCIL_SHADOWS_VARIABLES {
     float ops = 0.33f;           // stencil_shadows_ops: opacity of the darkening
     float visibleDist = 999.0f;  // stencil_shadows_visible_dist

@@ -10,6 +10,7 @@
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"
 #include "render/frontend/render_frontend_events.h"
+#include "render/frontend/render_variables.h"
 #include "render/textures/texture_animation.h"
 #include "screen2d/game_picture.h"
 #include "screen2d/managers/screen_manager.h"
@@ -23,7 +24,7 @@ MAP_WORLD& World() {
 }
 
 void SetNoVops(const char* value) {
-    if (CONSOLE::REGISTER_VARIABLE* variable = CONSOLE::FindVariable("novops_auto_enable"))
+    if (CONSOLE::REGISTER_VARIABLE* variable = CONSOLE::FindVariable(RENDER::kNovopsAutoEnableVariable))
         variable->Invoke(value);
 }
 

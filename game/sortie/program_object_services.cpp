@@ -12,6 +12,7 @@
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "net/network_client.h"
+#include "net/session/net_objects.h"
 #include "planes/core/player_plane.h"
 #include "world/terrain_world/world_tables.h"
 
@@ -28,7 +29,7 @@ bool PROGRAM_OBJECT_SERVICES::SendingSuspended() {
 void PROGRAM_OBJECT_SERVICES::SendObjectData(GAME_OBJECT& object, int kind,
                                              const std::vector<std::uint8_t>& data) {
     std::vector<std::uint8_t> message(data.size() + 4);
-    message[0] = 12;
+    message[0] = NET::SESSION_MESSAGE::kObjectState;
     message[1] = static_cast<std::uint8_t>(kind);
     message[2] = static_cast<std::uint8_t>(object.Number());
     message[3] = static_cast<std::uint8_t>(object.Number() >> 8);

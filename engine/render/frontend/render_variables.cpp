@@ -52,8 +52,8 @@ void RegisterRenderVariables() {
     Switch("particles", &v.particles);
     Switch("noclip", &v.noclip);
     Switch("novops", &v.novops);
-    Switch("novops_auto_enable", &v.novopsAutoEnable);
-    Float("novops_auto_distance", &v.novopsAutoDistance);
+    Switch(RENDER::kNovopsAutoEnableVariable, &v.novopsAutoEnable);
+    Float(RENDER::kNovopsAutoDistanceVariable, &v.novopsAutoDistance);
     Float("r_zclearvalue", &v.zClearValue, 1);
     Switch("r_norefl", &v.noRefl);
     Switch("r_nogloss", &v.noGloss);

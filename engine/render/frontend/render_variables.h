@@ -7,6 +7,11 @@
 
 namespace RENDER {
 
+// The names under which the world's loader switches the automatic detail
+// limit on and sets its distance.
+inline constexpr const char* kNovopsAutoEnableVariable = "novops_auto_enable";
+inline constexpr const char* kNovopsAutoDistanceVariable = "novops_auto_distance";
+
 struct RENDER_VARIABLES {
     int objects = 1;
     int terrain = 1;

@@ -46,7 +46,7 @@ void PLN_MOUNTING::ComputeAttitudeSprings(const VECTOR3& moment) {
     PLN_PHYS& m = static_cast<PLN_PHYS&>(*owner);
     const VECTOR3 f = m.force;
     const float sP = sinGroundPitch, cP = cosGroundPitch, sB = sinGroundBank, cB = cosGroundBank;
-    const bool belly = (m.groundFlags & 0x1) != 0;
+    const bool belly = (m.groundFlags & GROUND_FLAG::kOnBelly) != 0;
     SPRING_INPUT in{};
     in.n = sP * f.z + (cB * f.y - sB * f.x) * cP;
     in.absN = std::fabs(in.n);

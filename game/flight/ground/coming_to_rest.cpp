@@ -24,8 +24,9 @@ constexpr int kInertiaYaw = 512;
 constexpr int kInertiaRoll = 516;
 constexpr int kInertiaPitch = 520;
 
-constexpr std::uint16_t kBellyFlag = 0x1;
-constexpr std::uint16_t kShortSettleFlag = 0x8;
+// A plane on a moving deck settles in half the time.
+constexpr std::uint16_t kBellyFlag = GROUND_FLAG::kOnBelly;
+constexpr std::uint16_t kShortSettleFlag = GROUND_FLAG::kOnPlatform;
 constexpr float kFiveDegrees = 0.0872665f;
 constexpr float kThreeDegrees = 0.0523599f;
 constexpr float kTwoPi = 6.28318530717959f;

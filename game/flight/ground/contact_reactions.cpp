@@ -43,224 +43,305 @@ struct GROUND_TURN {
     }
 };
 
+GROUND_TURN TurnOf(const PLN_MOUNTING_STATE& m) {
+    return GROUND_TURN{m.sinGroundPitch, m.cosGroundPitch, m.sinGroundBank, m.cosGroundBank};
+}
+
 }  // namespace
+
+// What the phases of one contact step share: the inputs read at its start
+// and the intermediate values one phase hands the next.
+struct PLN_MOUNTING::CONTACT_STEP {
+    VECTOR3 previous[6];  // the points' forces of the last step
+    VECTOR3 previousMoment, previousForce;
+    bool three = false;  // a three-point mounting
+    bool belly = false;  // sliding on the belly
+    bool level = false;  // level on the ground and hardly turning
+    bool still = false;  // that, on the wheels and slow
+    int count = 0;       // the points in contact, at most 3
+    const std::uint8_t* list = nullptr;
+    int thirdPoint = 5;  // the point of the third strut
+    float share[3] = {0.0f, 0.0f, 0.0f};
+    float dP = 0.0f, dB = 0.0f;  // pitch and bank against the ground
+    float kFront = 0.0f;         // the load moved forward by a sinking speed
+    float pitchRate = 0.0f, yawRate = 0.0f, rollRate = 0.0f;
+    VECTOR3 reaction{0.0f, 0.0f, 0.0f};
+};
 
 void PLN_MOUNTING::ComputeContactReactions(const VECTOR3& force) {
     if (owner == nullptr || data == nullptr)
         return;
     PLN_ELEM_OWNER& m = *owner;
-    const bool three = ThreePoint();
-    VECTOR3 previous[6];
+    CONTACT_STEP s;
+    s.three = ThreePoint();
     for (int i = 0; i < 6; ++i) {
-        previous[i] = pointForce[i];
+        s.previous[i] = pointForce[i];
         pointForce[i] = VECTOR3{0.0f, 0.0f, 0.0f};
     }
-    const VECTOR3 previousMoment = contactMoment;
-    const VECTOR3 previousForce = contactForce;
+    s.previousMoment = contactMoment;
+    s.previousForce = contactForce;
     contactMoment = contactForce = VECTOR3{0.0f, 0.0f, 0.0f};
     if (contactCount == 0) {
         // Lifted off: the results fade rather than vanish.
-        contactForce = Scaled(previousForce, 0.5f);
-        contactMoment = Scaled(previousMoment, 0.3f);
+        contactForce = Scaled(s.previousForce, 0.5f);
+        contactMoment = Scaled(s.previousMoment, 0.3f);
         return;
     }
-    const float pitchRate = m.angularVelocity.x, yawRate = m.angularVelocity.y,
-                rollRate = m.angularVelocity.z;
-    float dP = Clamp(groundPitch - StandPitch(), -0.7853982f, 1.0471976f);
-    const float dB = Clamp(groundBank, -0.17453292f, 0.17453292f);
-    const GROUND_TURN turn{sinGroundPitch, cosGroundPitch, sinGroundBank, cosGroundBank};
-    const VECTOR3 g = turn.ToGround(force);
-    VECTOR3 reaction{-0.99f * g.x, -g.y, -0.99f * g.z};
-    const bool belly = (m.groundFlags & 0x1) != 0;
-    if (belly)
-        reaction.z -= 0.25f * m.weight;
-    reaction.y = FLIGHT::MaxOf(reaction.y, 0.0f);
-    const bool level = std::fabs(dP) + std::fabs(dB) < kThreeDegrees && m.rotationRate < 0.02f;
-    const bool still = !belly && m.surfaceSpeed < 4.0f && level;
-    const float kFront = Clamp(-0.333333f * m.surfaceRelVelocity.y, -0.5f, 0.5f);
-    const auto loadFactor = [&](int p, float multiplier) {
-        const float dx = point[p].x - groundOffset.x;
-        const float dz = point[p].z - groundOffset.z;
-        return Clamp(1.0f + kFront + multiplier * (dx * rollRate - dz * pitchRate), 0.01f, 1.5f);
-    };
-    const auto stateFactor = [&](int p, float base) {
-        return (static_cast<float>(pointState[p]) - base) * 0.08f + 1.0f;
-    };
+    s.pitchRate = m.angularVelocity.x;
+    s.yawRate = m.angularVelocity.y;
+    s.rollRate = m.angularVelocity.z;
+    s.dP = Clamp(groundPitch - StandPitch(), -0.7853982f, 1.0471976f);
+    s.dB = Clamp(groundBank, -0.17453292f, 0.17453292f);
+    const VECTOR3 g = TurnOf(*this).ToGround(force);
+    s.reaction = VECTOR3{-0.99f * g.x, -g.y, -0.99f * g.z};
+    s.belly = (m.groundFlags & GROUND_FLAG::kOnBelly) != 0;
+    if (s.belly)
+        s.reaction.z -= 0.25f * m.weight;
+    s.reaction.y = FLIGHT::MaxOf(s.reaction.y, 0.0f);
+    s.level = std::fabs(s.dP) + std::fabs(s.dB) < kThreeDegrees && m.rotationRate < 0.02f;
+    s.still = !s.belly && m.surfaceSpeed < 4.0f && s.level;
+    s.kFront = Clamp(-0.333333f * m.surfaceRelVelocity.y, -0.5f, 0.5f);
+    s.count = contactCount > 3 ? 3 : contactCount;
+    s.list = contactList;
+    s.thirdPoint = s.three ? 0 : 5;
 
-    // Shares of the reaction.
-    float share[3] = {0.0f, 0.0f, 0.0f};
-    const int count = contactCount > 3 ? 3 : contactCount;
-    const std::uint8_t* list = contactList;
-    if (count == 1) {
-        const int p = list[0];
-        float k;
-        if (!three)
-            k = p == 5 ? (dP > kThreeDegrees ? 0.9f : 0.6f) : 0.65f;
-        else
-            k = p == 5 ? 0.9f : (p == 0 ? (dP > 0.06981317f ? 0.9f : 0.6f) : 0.7f);
-        share[0] = loadFactor(p, three ? 1.0f : 0.95f) * k * stateFactor(p, 1.6f);
-    } else if (count == 2) {
-        const int a = list[0], b = list[1];
-        const VECTOR3 u{point[a].x - point[b].x, 0.0f, point[a].z - point[b].z};
-        const VECTOR3 w{groundOffset.x - point[b].x, 0.0f, groundOffset.z - point[b].z};
-        const float length = FLIGHT::VectorLengthFast(u);
-        const float wLength = FLIGHT::VectorLengthFast(w);
-        float e = 0.0f;
-        if (length > 0.0f && wLength > 0.0f) {
-            VECTOR3 un = u, wn = w;
-            FLIGHT::VectorNormalizeFast(un);
-            FLIGHT::VectorNormalizeFast(wn);
-            e = wLength * (un.x * wn.x + un.z * wn.z);
-        }
-        float sb;
-        if (length < 0.0001f)
-            sb = 0.5f;
-        else if (e < 0.0f)
-            sb = 0.001f;
-        else if (e >= length)
-            sb = 0.999f;
-        else
-            sb = Clamp((length - e) / length, 0.001f, 0.999f);
-        share[0] = (1.0f - sb) * loadFactor(a, 0.95f) * stateFactor(a, 1.5f);
-        share[1] = sb * loadFactor(b, 0.95f) * stateFactor(b, 1.5f);
-    } else if (count == 3) {
-        const VECTOR3 &pa = point[list[0]], &pb = point[list[1]], &pc = point[list[2]];
-        const float gA = FLIGHT::DistanceToLineXZ(pa, pb, pc);
-        const float gB = FLIGHT::DistanceToLineXZ(pb, pa, pc);
-        const float gC = FLIGHT::DistanceToLineXZ(pc, pa, pb);
-        const float hA = FLIGHT::DistanceToLineXZ(groundOffset, pb, pc);
-        const float hB = FLIGHT::DistanceToLineXZ(groundOffset, pa, pc);
-        const float hC = FLIGHT::DistanceToLineXZ(groundOffset, pa, pb);
-        share[0] = share[1] = share[2] = 0.33333334f;
-        if (hA + hB + hC > 0.001f) {
-            const float t = FLIGHT::TwiceAreaXZ(pa, pb, pc);
-            const float tA = FLIGHT::TwiceAreaXZ(groundOffset, pb, pc);
-            const float tB = FLIGHT::TwiceAreaXZ(groundOffset, pa, pc);
-            const auto ratio = [](float h, float gap) { return h / FLIGHT::MaxOf(gap, 0.001f); };
-            if (tA + tB < t) {
-                share[0] = ratio(hA, gA);
-                share[1] = ratio(hB, gB);
-                share[2] = ratio(hC, gC);
-            } else if (hA < hB && hA < hC) {
-                share[0] = 0.001f;
-                share[1] = FLIGHT::MinOf(ratio(hB, gB), 0.999f);
-                share[2] = FLIGHT::MaxOf(0.999f - share[1], 0.001f);
-            } else if (hB < hA && hB < hC) {
-                share[1] = 0.001f;
-                share[0] = FLIGHT::MinOf(ratio(hA, gA), 0.999f);
-                share[2] = FLIGHT::MaxOf(0.999f - share[0], 0.001f);
-            } else {
-                share[2] = 0.001f;
-                share[0] = FLIGHT::MinOf(ratio(hA, gA), 0.999f);
-                share[1] = FLIGHT::MaxOf(0.999f - share[0], 0.001f);
-            }
-        }
-        for (int k = 0; k < 3; ++k)
-            share[k] *= stateFactor(list[k], 1.5f) * loadFactor(list[k], three ? 1.1f : 1.0f);
-        const float t = (share[0] + share[1] + share[2] + 1.0f) * 0.5f;
-        if (!three ? still : level) {
-            for (float& s : share) s = three && t <= 0.001f ? 1.0f / 3.0f : s / t;
+    ReactionShares(s);
+    for (int k = 0; k < s.count; ++k) pointForce[s.list[k]] = Scaled(s.reaction, s.share[k]);
+    ApplyContactFriction(s);
+    WheelForces(s);
+    StrutsFollowLoad(s);
+    SumContactForces(s);
+    ContactMoments(s);
+}
+
+// A point's share grows with the sinking speed and the rates toward it.
+float PLN_MOUNTING::ContactLoadFactor(const CONTACT_STEP& s, int p, float multiplier) const {
+    const float dx = point[p].x - groundOffset.x;
+    const float dz = point[p].z - groundOffset.z;
+    return Clamp(1.0f + s.kFront + multiplier * (dx * s.rollRate - dz * s.pitchRate), 0.01f, 1.5f);
+}
+
+// A point's share by its state (unloading, loading, hard).
+float PLN_MOUNTING::ContactStateFactor(int p, float base) const {
+    return (static_cast<float>(pointState[p]) - base) * 0.08f + 1.0f;
+}
+
+// Shares of the reaction over the one, two or three points in contact.
+void PLN_MOUNTING::ReactionShares(CONTACT_STEP& s) const {
+    if (s.count == 1)
+        SingleContactShare(s);
+    else if (s.count == 2)
+        TwoContactShares(s);
+    else if (s.count == 3)
+        ThreeContactShares(s);
+}
+
+void PLN_MOUNTING::SingleContactShare(CONTACT_STEP& s) const {
+    const int p = s.list[0];
+    float k;
+    if (!s.three)
+        k = p == 5 ? (s.dP > kThreeDegrees ? 0.9f : 0.6f) : 0.65f;
+    else
+        k = p == 5 ? 0.9f : (p == 0 ? (s.dP > 0.06981317f ? 0.9f : 0.6f) : 0.7f);
+    s.share[0] = ContactLoadFactor(s, p, s.three ? 1.0f : 0.95f) * k * ContactStateFactor(p, 1.6f);
+}
+
+// Two points: split by where the centre lies along the line between them.
+void PLN_MOUNTING::TwoContactShares(CONTACT_STEP& s) const {
+    const int a = s.list[0], b = s.list[1];
+    const VECTOR3 u{point[a].x - point[b].x, 0.0f, point[a].z - point[b].z};
+    const VECTOR3 w{groundOffset.x - point[b].x, 0.0f, groundOffset.z - point[b].z};
+    const float length = FLIGHT::VectorLengthFast(u);
+    const float wLength = FLIGHT::VectorLengthFast(w);
+    float e = 0.0f;
+    if (length > 0.0f && wLength > 0.0f) {
+        VECTOR3 un = u, wn = w;
+        FLIGHT::VectorNormalizeFast(un);
+        FLIGHT::VectorNormalizeFast(wn);
+        e = wLength * (un.x * wn.x + un.z * wn.z);
+    }
+    float sb;
+    if (length < 0.0001f)
+        sb = 0.5f;
+    else if (e < 0.0f)
+        sb = 0.001f;
+    else if (e >= length)
+        sb = 0.999f;
+    else
+        sb = Clamp((length - e) / length, 0.001f, 0.999f);
+    s.share[0] = (1.0f - sb) * ContactLoadFactor(s, a, 0.95f) * ContactStateFactor(a, 1.5f);
+    s.share[1] = sb * ContactLoadFactor(s, b, 0.95f) * ContactStateFactor(b, 1.5f);
+}
+
+// Three points: by the centre's distances to the triangle's sides, one side
+// near nothing when the centre lies outside; normalised when standing still.
+void PLN_MOUNTING::ThreeContactShares(CONTACT_STEP& s) const {
+    float* share = s.share;
+    const std::uint8_t* list = s.list;
+    const VECTOR3 &pa = point[list[0]], &pb = point[list[1]], &pc = point[list[2]];
+    const float gA = FLIGHT::DistanceToLineXZ(pa, pb, pc);
+    const float gB = FLIGHT::DistanceToLineXZ(pb, pa, pc);
+    const float gC = FLIGHT::DistanceToLineXZ(pc, pa, pb);
+    const float hA = FLIGHT::DistanceToLineXZ(groundOffset, pb, pc);
+    const float hB = FLIGHT::DistanceToLineXZ(groundOffset, pa, pc);
+    const float hC = FLIGHT::DistanceToLineXZ(groundOffset, pa, pb);
+    share[0] = share[1] = share[2] = 0.33333334f;
+    if (hA + hB + hC > 0.001f) {
+        const float t = FLIGHT::TwiceAreaXZ(pa, pb, pc);
+        const float tA = FLIGHT::TwiceAreaXZ(groundOffset, pb, pc);
+        const float tB = FLIGHT::TwiceAreaXZ(groundOffset, pa, pc);
+        const auto ratio = [](float h, float gap) { return h / FLIGHT::MaxOf(gap, 0.001f); };
+        if (tA + tB < t) {
+            share[0] = ratio(hA, gA);
+            share[1] = ratio(hB, gB);
+            share[2] = ratio(hC, gC);
+        } else if (hA < hB && hA < hC) {
+            share[0] = 0.001f;
+            share[1] = FLIGHT::MinOf(ratio(hB, gB), 0.999f);
+            share[2] = FLIGHT::MaxOf(0.999f - share[1], 0.001f);
+        } else if (hB < hA && hB < hC) {
+            share[1] = 0.001f;
+            share[0] = FLIGHT::MinOf(ratio(hA, gA), 0.999f);
+            share[2] = FLIGHT::MaxOf(0.999f - share[0], 0.001f);
+        } else {
+            share[2] = 0.001f;
+            share[0] = FLIGHT::MinOf(ratio(hA, gA), 0.999f);
+            share[1] = FLIGHT::MaxOf(0.999f - share[0], 0.001f);
         }
     }
-    for (int k = 0; k < count; ++k) pointForce[list[k]] = Scaled(reaction, share[k]);
+    for (int k = 0; k < 3; ++k)
+        share[k] *= ContactStateFactor(list[k], 1.5f) * ContactLoadFactor(s, list[k], s.three ? 1.1f : 1.0f);
+    const float t = (share[0] + share[1] + share[2] + 1.0f) * 0.5f;
+    if (!s.three ? s.still : s.level) {
+        for (int k = 0; k < 3; ++k) share[k] = s.three && t <= 0.001f ? 1.0f / 3.0f : share[k] / t;
+    }
+}
 
-    // Friction.
-    for (int k = 0; k < count; ++k) {
-        VECTOR3& f = pointForce[list[k]];
-        const float lim = frictionLimit * share[k] * 1.1f;
+// Friction: each point's force within its limit; a main wheel held sideways
+// on the ground marks the side slip.
+void PLN_MOUNTING::ApplyContactFriction(const CONTACT_STEP& s) {
+    PLN_ELEM_OWNER& m = *owner;
+    for (int k = 0; k < s.count; ++k) {
+        VECTOR3& f = pointForce[s.list[k]];
+        const float lim = frictionLimit * s.share[k] * 1.1f;
         const bool sideLimited = std::fabs(f.x) > lim;
         f.x = Clamp(f.x, -lim, lim);
         f.z = Clamp(f.z, -lim, lim);
-        if (sideLimited && (list[k] == 1 || list[k] == 3) && m.flightState == 0 && lim > 1100.0f)
-            m.groundFlags = static_cast<std::uint16_t>(m.groundFlags | 0x2);
+        if (sideLimited && (s.list[k] == 1 || s.list[k] == 3) && m.flightState == 0 && lim > 1100.0f)
+            m.groundFlags = static_cast<std::uint16_t>(m.groundFlags | GROUND_FLAG::kSkidding);
     }
+}
 
-    // Wheels: rolling, brakes, side grip and steering.
-    const int thirdPoint = three ? 0 : 5;
+// Wheels: rolling, brakes, side grip and steering, while on the wheels.
+void PLN_MOUNTING::WheelForces(const CONTACT_STEP& s) {
+    PLN_ELEM_OWNER& m = *owner;
     const bool onWheels = m.flightState == 0 && NoseDownPitch() + 0.08726646f < groundPitch &&
                           groundPitch < StandPitch() + kThreeDegrees &&
                           std::fabs(groundBank) < rollLimit - kThreeDegrees;
     const float nearStand =
         std::fabs(groundPitch - StandPitch()) < kThreeDegrees ? groundPitch + 1.0f - StandPitch() : 1.0f;
     const float mainRoll = MainRolling() * data->Float(kStaticThrust) * 3.0f;
-    if (onWheels) {
-        const float thirdRoll = ThirdRolling() * data->Float(kStaticThrust) * 3.0f;
-        const float brake = m.groundForceScale * m.wheelBrake * (three ? 0.5f : 0.45f);
-        for (int k = 0; k < count; ++k) {
-            const int p = list[k];
-            if (pointState[p] == 0)
-                continue;
-            VECTOR3& f = pointForce[p];
-            const float lim = frictionLimit * share[k];
-            if (p == 1 || p == 3) {
-                float b =
-                    p == 1 ? (1.0f - m.yawInput) * brake + mainRoll : (1.0f + m.yawInput) * brake + mainRoll;
-                const float w = m.wheelSpin[p == 1 ? 0 : 1];
-                if (std::fabs(w) >= 0.04f) {
-                    f.z = w > 0.0f ? -FLIGHT::MinOf(b, lim) : FLIGHT::MinOf(b, lim);
-                } else {
-                    b = FLIGHT::MinOf(b, 1.1f * lim);
-                    if (std::fabs(f.z) <= b)
-                        f.z -= b * w * 3.0f;
-                    else
-                        f.z = std::copysign(b, f.z);
-                }
-                if (std::fabs(m.surfaceRelVelocity.x) > 0.002f)
-                    f.x = -lim * Clamp(2.0f * m.surfaceRelVelocity.x, -0.75f, 0.75f);
-                if (three)
-                    f.y *= nearStand;
-            } else if (p == thirdPoint) {
-                const float w = m.wheelSpin[2];
-                float lim3 = frictionLimit * share[k] * 0.5f;
-                if (std::fabs(w) <= 0.04f) {
-                    lim3 *= 1.2f;
-                    f.x -= thirdRoll * yawRate * 10.0f;
-                } else {
-                    const float d = -point[p].z;
-                    const float aw = std::fabs(w);
-                    const float h = aw < d ? aw / d : (aw <= 2.0f * d ? (2.0f * d - aw) / d : 0.0f);
-                    f.x -= FLIGHT::Sign(w) * thirdRoll * share[k] * (0.75f * h + 0.25f);
-                }
-                const bool steers =
-                    (m.stateFlags & (PLN_STATE::kGearLeg1Lost << 2)) == 0 && m.GetGearLegExtension(2) > 0.99f;
-                if (steers) {
-                    const float unloaded = m.weight > 0.0f ? 1.0f - m.lift / m.weight : 1.0f;
-                    const float pedal = m.yawInput - 0.1f * yawRate;
-                    const float speed = FLIGHT::MinOf(m.surfaceSpeed, 2.0f);
-                    if (!three)
-                        f.x -= speed * (0.1f * static_cast<float>(m.planeClass) + 0.1f) * pedal *
-                               FLIGHT::MaxOf(unloaded, 0.05f) * m.groundForceScale;
-                    else
-                        f.x += speed * pedal * FLIGHT::MaxOf(unloaded, 0.01f) * m.groundForceScale * 0.05f;
-                }
-                f.x = Clamp(f.x, -lim3, lim3);
-                if (!three)
-                    f.y *= nearStand;
-            }
-        }
-        if (!three && pointState[1] != 0 && pointState[3] != 0) {
-            const float t = 0.8f * ContactTolerance() * ((m.groundFlags & 0x8) != 0 ? 1.0f : 0.6f);
-            const float k =
-                pointState[5] != 0
-                    ? 0.25f
-                    : (clearance[5] < t
-                           ? 0.2f
-                           : (clearance[5] < (0.1f * static_cast<float>(m.planeClass) + 1.0f) * t ? 0.1f
-                                                                                                  : 0.05f));
-            if (m.surfaceSpeed < 0.5f && MainHalfTrack() != 0.0f) {
-                const float turnAway = m.moment.y / MainHalfTrack() * k;
-                pointForce[1].z -= turnAway;
-                pointForce[3].z += turnAway;
-            }
-            const float n = Clamp(m.wheelSpin[0] - m.wheelSpin[1], -2.0f, 2.0f) * mainRoll * k * 0.6f;
-            pointForce[1].z -= n;
-            pointForce[3].z += n;
-        }
+    if (!onWheels)
+        return;
+    const float thirdRoll = ThirdRolling() * data->Float(kStaticThrust) * 3.0f;
+    const float brake = m.groundForceScale * m.wheelBrake * (s.three ? 0.5f : 0.45f);
+    for (int k = 0; k < s.count; ++k) {
+        const int p = s.list[k];
+        if (pointState[p] == 0)
+            continue;
+        if (p == 1 || p == 3)
+            MainWheelForce(s, k, brake, mainRoll, nearStand);
+        else if (p == s.thirdPoint)
+            ThirdWheelForce(s, k, thirdRoll, nearStand);
     }
+    if (!s.three && pointState[1] != 0 && pointState[3] != 0)
+        MainWheelsTurnAway(mainRoll);
+}
 
-    // Into body axes; the struts follow the load.
-    for (int k = 0; k < count; ++k) {
-        const int p = list[k];
+// A main wheel's rolling and braking along, its grip across.
+void PLN_MOUNTING::MainWheelForce(const CONTACT_STEP& s, int k, float brake, float mainRoll,
+                                  float nearStand) {
+    PLN_ELEM_OWNER& m = *owner;
+    const int p = s.list[k];
+    VECTOR3& f = pointForce[p];
+    const float lim = frictionLimit * s.share[k];
+    float b = p == 1 ? (1.0f - m.yawInput) * brake + mainRoll : (1.0f + m.yawInput) * brake + mainRoll;
+    const float w = m.wheelSpin[p == 1 ? 0 : 1];
+    if (std::fabs(w) >= 0.04f) {
+        f.z = w > 0.0f ? -FLIGHT::MinOf(b, lim) : FLIGHT::MinOf(b, lim);
+    } else {
+        b = FLIGHT::MinOf(b, 1.1f * lim);
+        if (std::fabs(f.z) <= b)
+            f.z -= b * w * 3.0f;
+        else
+            f.z = std::copysign(b, f.z);
+    }
+    if (std::fabs(m.surfaceRelVelocity.x) > 0.002f)
+        f.x = -lim * Clamp(2.0f * m.surfaceRelVelocity.x, -0.75f, 0.75f);
+    if (s.three)
+        f.y *= nearStand;
+}
+
+// The third wheel's rolling and its steering by the pedals.
+void PLN_MOUNTING::ThirdWheelForce(const CONTACT_STEP& s, int k, float thirdRoll, float nearStand) {
+    PLN_ELEM_OWNER& m = *owner;
+    const int p = s.list[k];
+    VECTOR3& f = pointForce[p];
+    const float w = m.wheelSpin[2];
+    float lim3 = frictionLimit * s.share[k] * 0.5f;
+    if (std::fabs(w) <= 0.04f) {
+        lim3 *= 1.2f;
+        f.x -= thirdRoll * s.yawRate * 10.0f;
+    } else {
+        const float d = -point[p].z;
+        const float aw = std::fabs(w);
+        const float h = aw < d ? aw / d : (aw <= 2.0f * d ? (2.0f * d - aw) / d : 0.0f);
+        f.x -= FLIGHT::Sign(w) * thirdRoll * s.share[k] * (0.75f * h + 0.25f);
+    }
+    const bool steers =
+        (m.stateFlags & (PLN_STATE::kGearLeg1Lost << 2)) == 0 && m.GetGearLegExtension(2) > 0.99f;
+    if (steers) {
+        const float unloaded = m.weight > 0.0f ? 1.0f - m.lift / m.weight : 1.0f;
+        const float pedal = m.yawInput - 0.1f * s.yawRate;
+        const float speed = FLIGHT::MinOf(m.surfaceSpeed, 2.0f);
+        if (!s.three)
+            f.x -= speed * (0.1f * static_cast<float>(m.planeClass) + 0.1f) * pedal *
+                   FLIGHT::MaxOf(unloaded, 0.05f) * m.groundForceScale;
+        else
+            f.x += speed * pedal * FLIGHT::MaxOf(unloaded, 0.01f) * m.groundForceScale * 0.05f;
+    }
+    f.x = Clamp(f.x, -lim3, lim3);
+    if (!s.three)
+        f.y *= nearStand;
+}
+
+// A tail-wheel type's main wheels push against the yaw moment at a stand
+// and against their difference in spin.
+void PLN_MOUNTING::MainWheelsTurnAway(float mainRoll) {
+    PLN_ELEM_OWNER& m = *owner;
+    const float t =
+        0.8f * ContactTolerance() * ((m.groundFlags & GROUND_FLAG::kOnPlatform) != 0 ? 1.0f : 0.6f);
+    const float k =
+        pointState[5] != 0
+            ? 0.25f
+            : (clearance[5] < t
+                   ? 0.2f
+                   : (clearance[5] < (0.1f * static_cast<float>(m.planeClass) + 1.0f) * t ? 0.1f : 0.05f));
+    if (m.surfaceSpeed < 0.5f && MainHalfTrack() != 0.0f) {
+        const float turnAway = m.moment.y / MainHalfTrack() * k;
+        pointForce[1].z -= turnAway;
+        pointForce[3].z += turnAway;
+    }
+    const float n = Clamp(m.wheelSpin[0] - m.wheelSpin[1], -2.0f, 2.0f) * mainRoll * k * 0.6f;
+    pointForce[1].z -= n;
+    pointForce[3].z += n;
+}
+
+// Into body axes; the struts follow the load.
+void PLN_MOUNTING::StrutsFollowLoad(const CONTACT_STEP& s) {
+    const GROUND_TURN turn = TurnOf(*this);
+    for (int k = 0; k < s.count; ++k) {
+        const int p = s.list[k];
         VECTOR3& f = pointForce[p];
         f = turn.ToBody(f);
         if (f.y < 0.0f) {
@@ -270,22 +351,25 @@ void PLN_MOUNTING::ComputeContactReactions(const VECTOR3& force) {
         }
         if (pointState[p] == 0)
             continue;
-        const int strut = p == 1 ? 0 : (p == 3 ? 1 : (p == thirdPoint ? 2 : -1));
+        const int strut = p == 1 ? 0 : (p == 3 ? 1 : (p == s.thirdPoint ? 2 : -1));
         if (strut < 0)
             continue;
         const float compliance = strut < 2 ? mainCompliance : thirdCompliance;
-        const float n = Clamp(f.y * compliance, three ? 0.01f : 0.001f, 1.0f);
+        const float n = Clamp(f.y * compliance, s.three ? 0.01f : 0.001f, 1.0f);
         strutCompression[strut] = 0.95f * FLIGHT::MaxOf(strutCompression[strut], 0.0f) + 0.05f * n;
     }
+}
 
-    // Smoothing and the resultant.
+// Smoothing and the resultant.
+void PLN_MOUNTING::SumContactForces(const CONTACT_STEP& s) {
+    PLN_ELEM_OWNER& m = *owner;
     float side = 0.0f;
     for (int i = 0; i < 6; ++i) {
         const bool small = FLIGHT::VectorMaxAbsComponent(pointForce[i]) < 0.01f;
-        const bool smallBefore = FLIGHT::VectorMaxAbsComponent(previous[i]) < 0.01f;
-        pointForce[i] = Blend(pointForce[i], previous[i]);
+        const bool smallBefore = FLIGHT::VectorMaxAbsComponent(s.previous[i]) < 0.01f;
+        pointForce[i] = Blend(pointForce[i], s.previous[i]);
         if (small && !smallBefore)
-            pointForce[i] = Blend(pointForce[i], previous[i]);
+            pointForce[i] = Blend(pointForce[i], s.previous[i]);
         const VECTOR3& f = pointForce[i];
         contactForce = VECTOR3{contactForce.x + f.x, contactForce.y + f.y, contactForce.z + f.z};
         side += f.x;
@@ -295,35 +379,44 @@ void PLN_MOUNTING::ComputeContactReactions(const VECTOR3& force) {
                     contactMoment.z + arm.y * f.x - arm.x * f.y};
     }
     m.groundSideLoad = 0.85f * side + 0.15f * m.groundSideLoad;
+}
 
-    // Moments of a single contact, the static cancel and the damping.
+// The push of a single contact toward the ground's bank (a random side on level ground).
+float PLN_MOUNTING::BankPush(float size) const {
+    if (groundBank != 0.0f)
+        return size * FLIGHT::Sign(groundBank);
+    return (FLIGHT::Draw() & 1u) != 0 ? -0.1f : 0.1f;
+}
+
+// Moments of a single contact, the static cancel and the damping, smoothed.
+void PLN_MOUNTING::ContactMoments(const CONTACT_STEP& s) {
+    PLN_ELEM_OWNER& m = *owner;
+    const bool three = s.three;
+    const float pitchRate = s.pitchRate, yawRate = s.yawRate, rollRate = s.rollRate;
     const float deadBand = (0.5f * static_cast<float>(m.planeClass) + (three ? 3.0f : 2.0f)) * 0.017453292f;
+    float dP = s.dP;
+    const float dB = s.dB;
     if (std::fabs(dP) < deadBand)
         dP = 0.0f;
     const VECTOR3& acc = m.angularAcceleration;
-    const auto bankPush = [&](float size) {
-        if (groundBank != 0.0f)
-            return size * FLIGHT::Sign(groundBank);
-        return (FLIGHT::Draw() & 1u) != 0 ? -0.1f : 0.1f;
-    };
-    if (count == 1) {
-        const int p = list[0];
+    if (s.count == 1) {
+        const int p = s.list[0];
         if (!three && p == 5) {
             contactMoment.x -= (dP + pitchRate) * m.pitchInertia * 1.2f;
-            contactMoment.z += bankPush(0.2f) * m.rollInertia;
+            contactMoment.z += BankPush(0.2f) * m.rollInertia;
         } else if (three && p == 0) {
             contactMoment.x -= (2.0f * pitchRate + dP - 0.02f * acc.x) * m.pitchInertia;
-            contactMoment.z += bankPush(0.25f) * m.rollInertia * 0.25f;
+            contactMoment.z += BankPush(0.25f) * m.rollInertia * 0.25f;
         } else if (three && p == 5) {
             contactMoment.x -= (dP + pitchRate) * m.pitchInertia;
-            contactMoment.z += bankPush(0.25f) * m.rollInertia;
+            contactMoment.z += BankPush(0.25f) * m.rollInertia;
         }
-    } else if (three && count == 2 && still && contactMoment.x < -0.2f * m.pitchInertia) {
+    } else if (three && s.count == 2 && s.still && contactMoment.x < -0.2f * m.pitchInertia) {
         contactMoment.x *= 0.5f;
     }
-    if (belly) {
+    if (s.belly) {
         contactMoment.x -= 0.25f * m.pitchInertia;
-    } else if (still) {
+    } else if (s.still) {
         const float cancel = three ? 0.8f : 0.9f;
         contactMoment = VECTOR3{contactMoment.x - cancel * m.moment.x, contactMoment.y - cancel * m.moment.y,
                                 contactMoment.z - cancel * m.moment.z};
@@ -339,10 +432,10 @@ void PLN_MOUNTING::ComputeContactReactions(const VECTOR3& force) {
     }
     contactMoment.y -= (0.03f * acc.y + 2.0f * yawRate) * m.yawInertia;
     float c = 0.4f;
-    if (still)
-        c = count == 1 ? 0.15f : (count == 2 ? 0.25f : 0.35f);
-    else if (std::fabs(dP) > kThreeDegrees && count < 3)
+    if (s.still)
+        c = s.count == 1 ? 0.15f : (s.count == 2 ? 0.25f : 0.35f);
+    else if (std::fabs(dP) > kThreeDegrees && s.count < 3)
         c = 1.0f;
-    contactMoment = Blend(Scaled(contactMoment, c), previousMoment);
-    contactForce = Blend(contactForce, previousForce);
+    contactMoment = Blend(Scaled(contactMoment, c), s.previousMoment);
+    contactForce = Blend(contactForce, s.previousForce);
 }

@@ -22,15 +22,15 @@ float Clamp(float x, float lo, float hi) {
 }  // namespace
 
 bool PLN_PHYS::IsOnPlatform() const {
-    return (flightState == 0 || flightState == 3) && (groundFlags & 0x8) != 0;
+    return (flightState == 0 || flightState == 3) && (groundFlags & GROUND_FLAG::kOnPlatform) != 0;
 }
 
 bool PLN_PHYS::IsOnArrester() const {
-    return IsOnPlatform() && (groundFlags & 0x10) != 0;
+    return IsOnPlatform() && (groundFlags & GROUND_FLAG::kOnArrester) != 0;
 }
 
 bool PLN_PHYS::IsOnCatapult() const {
-    return IsOnPlatform() && (groundFlags & 0x20) != 0;
+    return IsOnPlatform() && (groundFlags & GROUND_FLAG::kOnCatapult) != 0;
 }
 
 void PLN_PHYS::ComputeGroundForces() {
@@ -110,13 +110,14 @@ void PLN_PHYS::ComputeGroundForces() {
         sz > 2.0f &&
         ((load > 0.001f && mw * speed > 0.85f * std::fabs(groundForceScale) * load * groundGrip) ||
          rimLeft * rimRight < -0.001f || mw > sz / (lever + 0.5f) || mw > 0.7f);
-    groundFlags = static_cast<std::uint16_t>(skids ? (groundFlags | 0x2) : (groundFlags & ~0x2));
+    groundFlags = static_cast<std::uint16_t>(skids ? (groundFlags | GROUND_FLAG::kSkidding)
+                                                   : (groundFlags & ~GROUND_FLAG::kSkidding));
 
     // Wheel drag and its limit.
     const float rr = TypeFloat(kRollingFactor) * groundForceScale *
-                     (onShipDeck != 0 && (groundFlags & 0x20) != 0 ? 2.0f : 3.0f);
+                     (onShipDeck != 0 && (groundFlags & GROUND_FLAG::kOnCatapult) != 0 ? 2.0f : 3.0f);
     float c;
-    if ((gearPosition == 0 && (dataFlags & 0x2) == 0) || (groundFlags & 0x1) != 0) {
+    if ((gearPosition == 0 && (dataFlags & 0x2) == 0) || (groundFlags & GROUND_FLAG::kOnBelly) != 0) {
         wheelDragLeft = wheelDragRight = 0.75f * groundForceScale + rr;
         wheelDragTotal = wheelDragLeft + wheelDragRight;
         c = wheelDragTotal;

@@ -102,8 +102,8 @@ void PLN_PHYS::IntegrateGroundPosition() {
     if (wind != 0)
         v = VECTOR3{v.x + windVelocity.x, v.y + windVelocity.y, v.z + windVelocity.z};
     VECTOR3 mean{};
-    const bool movingDeck =
-        onShipDeck != 0 && (flightState == 0 || flightState == 3) && (groundFlags & 0x8) != 0;
+    const bool movingDeck = onShipDeck != 0 && (flightState == 0 || flightState == 3) &&
+                            (groundFlags & GROUND_FLAG::kOnPlatform) != 0;
     if (!movingDeck) {
         for (auto [now, before, m] : {std::tuple{&v.x, old.x, &mean.x}, std::tuple{&v.z, old.z, &mean.z}}) {
             *m = (before + *now) * 0.5f;
@@ -121,7 +121,7 @@ void PLN_PHYS::IntegrateGroundPosition() {
                 float f = 0.1f * surfaceSpeed;
                 if (d > 0.005f)
                     f = (1.0f - f) * d * 40.0f + f;
-                if ((groundFlags & 0x20) != 0 && thrust > 0.4f * groundForceScale) {
+                if ((groundFlags & GROUND_FLAG::kOnCatapult) != 0 && thrust > 0.4f * groundForceScale) {
                     f += 0.5f * TypeFloat(kSpinThrustFactor) * thrust;
                     f = FLIGHT::MaxOf(0.5f, FLIGHT::MinOf(f, 1.0f));
                 }
@@ -156,7 +156,7 @@ void PLN_PHYS::IntegrateGroundPosition() {
     FLIGHT::UpdateAttitudeAngles(attitude);
     if (PLN_MOUNTING* mount = Mounting())
         mount->CheckGroundClearance();
-    if (groundVelocity.y < 0.0f && (groundFlags & 0x1) == 0)
+    if (groundVelocity.y < 0.0f && (groundFlags & GROUND_FLAG::kOnBelly) == 0)
         groundVelocity.y =
             FLIGHT::MinOf((static_cast<float>(worldPosition[1] - oldY) / stepLength + old.y) * 0.5f, 0.0f);
     groundVelocity.y = FLIGHT::MaxOf(-4.0f, FLIGHT::MinOf(groundVelocity.y, 4.0f));
@@ -171,7 +171,8 @@ void PLN_MOUNTING::CheckGroundClearance() {
     const float h = static_cast<float>(m.worldPosition[1]) - ground + restDepth;
     const float tol = ContactTolerance();
     const float t = 0.4f * tol;
-    m.groundFlags = static_cast<std::uint16_t>(m.groundFlags & ~0x4u);
+    m.groundFlags =
+        static_cast<std::uint16_t>(m.groundFlags & ~static_cast<unsigned>(GROUND_FLAG::kLiftOffSeen));
     if (h < -t) {
         if (joltFlag == 0) {
             m.worldPosition[1] -= static_cast<double>(h + t);
@@ -182,7 +183,7 @@ void PLN_MOUNTING::CheckGroundClearance() {
         const VECTOR3& n = groundNormal;
         const float along = n.x * m.groundVelocity.x + n.y * m.groundVelocity.y + n.z * m.groundVelocity.z;
         if (h > 2.0f * tol || (FLIGHT::MinOf(0.02f, t) < lowestClearance && along > 0.05f))
-            m.groundFlags = static_cast<std::uint16_t>(m.groundFlags | 0x4u);
+            m.groundFlags = static_cast<std::uint16_t>(m.groundFlags | GROUND_FLAG::kLiftOffSeen);
         joltFlag = joltTimer = 0;
     }
 }

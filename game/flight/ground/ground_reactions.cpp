@@ -48,18 +48,20 @@ void PLN_PHYS::ApplyGroundReactions() {
     float& r = angularVelocity.y;
     float& p = angularVelocity.z;
 
-    if (onShipDeck != 0 && (flightState == 0 || flightState == 3) && (groundFlags & 0x8) != 0) {
-        if ((groundFlags & 0x10) != 0) {
+    if (onShipDeck != 0 && (flightState == 0 || flightState == 3) &&
+        (groundFlags & GROUND_FLAG::kOnPlatform) != 0) {
+        if ((groundFlags & GROUND_FLAG::kOnArrester) != 0) {
             const float e = std::remainder(TypeFloat(kRestPitch) - attitude.pitchAngle, 6.2831855f);
             moment.x += (e - q) * (surfaceSpeed + 0.1f) * weight / cruiseSpeed;
-        } else if ((groundFlags & 0x20) != 0 && wheelBrake < 0.8f && surfaceSpeed > 0.5f) {
+        } else if ((groundFlags & GROUND_FLAG::kOnCatapult) != 0 && wheelBrake < 0.8f &&
+                   surfaceSpeed > 0.5f) {
             moment.x += (cruiseSpeed - surfaceSpeed) / cruiseSpeed * weight * 0.1f;
         }
     }
     g.ComputeAttitudeSprings(moment);
 
     // Yaw.
-    const bool belly = (groundFlags & 0x1) != 0;
+    const bool belly = (groundFlags & GROUND_FLAG::kOnBelly) != 0;
     float yaw = g.attitudeMoment.y + moment.y;
     const float absR = std::fabs(r), sr = r >= 0.0f ? 1.0f : -1.0f;
     const float liftF = FLIGHT::MaxOf(1.0f - lift / weight, 0.01f);
@@ -104,8 +106,9 @@ void PLN_PHYS::ApplyGroundReactions() {
         wR *= k;
         wL *= k;
     }
-    const float brake =
-        (groundFlags & 0x2) != 0 ? 0.4f * caster : (wR * wheelDragRight - wL * wheelDragLeft) * track;
+    const float brake = (groundFlags & GROUND_FLAG::kSkidding) != 0
+                            ? 0.4f * caster
+                            : (wR * wheelDragRight - wL * wheelDragLeft) * track;
     if (std::fabs(yaw + brake) < std::fabs(caster) &&
         (absR <= 0.0001f || (absR <= 0.01f && surfaceSpeed < 0.04f))) {
         caster = -(yaw + brake);

@@ -119,4 +119,21 @@ private:
     bool UndercarriageGone() const;
     bool Crashed(std::int32_t s, float v) const;
     void ApplyStateEffects(std::int32_t s);
+    // The contact step's phases (contact_reactions.cpp).
+    struct CONTACT_STEP;
+    float ContactLoadFactor(const CONTACT_STEP& s, int p, float multiplier) const;
+    float ContactStateFactor(int p, float base) const;
+    void ReactionShares(CONTACT_STEP& s) const;
+    void SingleContactShare(CONTACT_STEP& s) const;
+    void TwoContactShares(CONTACT_STEP& s) const;
+    void ThreeContactShares(CONTACT_STEP& s) const;
+    void ApplyContactFriction(const CONTACT_STEP& s);
+    void WheelForces(const CONTACT_STEP& s);
+    void MainWheelForce(const CONTACT_STEP& s, int k, float brake, float mainRoll, float nearStand);
+    void ThirdWheelForce(const CONTACT_STEP& s, int k, float thirdRoll, float nearStand);
+    void MainWheelsTurnAway(float mainRoll);
+    void StrutsFollowLoad(const CONTACT_STEP& s);
+    void SumContactForces(const CONTACT_STEP& s);
+    float BankPush(float size) const;
+    void ContactMoments(const CONTACT_STEP& s);
 };

@@ -23,9 +23,9 @@ constexpr float kSixDegrees = 0.10471976f;
 constexpr float kSevenDegrees = 0.12217305f;
 constexpr float kTenDegrees = 0.1745329f;
 constexpr float kFortyFiveDegrees = 0.7853982f;
-constexpr std::uint16_t kOnBelly = 0x1;
-constexpr std::uint16_t kLiftOffSeen = 0x4;
-constexpr std::uint16_t kPlacedOnDeck = 0x100;
+using GROUND_FLAG::kLiftOffSeen;
+using GROUND_FLAG::kOnBelly;
+using GROUND_FLAG::kPlacedOnDeck;
 
 bool OnTheGround(std::int32_t s) {
     return s == 0 || s == 3;

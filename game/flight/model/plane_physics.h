@@ -413,6 +413,38 @@ private:
     bool OneSurfaceForces(float a0);
     bool TwoWingForces(float a0, float uL, float uR);
     void FinForce();
+    // The tail-force step's phases (tail_forces.cpp).
+    struct TAIL_STEP;
+    void TailAirflow(TAIL_STEP& s) const;
+    void GentleTailAirflow(TAIL_STEP& s) const;
+    void TailPropwash(TAIL_STEP& s) const;
+    void TailAngleOfAttack(TAIL_STEP& s);
+    void TailGroundEffect(const TAIL_STEP& s);
+    void TailControlEffectiveness(TAIL_STEP& s);
+    float SmoothedElevator(const TAIL_STEP& s);
+    void TailSurfaceForces(TAIL_STEP& s, float de);
+    void RudderForces(const TAIL_STEP& s);
+    void ReversedTailFlow(const TAIL_STEP& s);
+    void LargeAngleForces();
+    void TailDamageForces(const TAIL_STEP& s);
+    void GentleTailHold(const TAIL_STEP& s);
+    // The moment step's phases (flight_moments.cpp).
+    struct MOMENT_STEP;
+    float PitchMoment(MOMENT_STEP& s);
+    float PitchDamping(const MOMENT_STEP& s) const;
+    float WingPitchMoment(const MOMENT_STEP& s) const;
+    float PayloadPitch(const MOMENT_STEP& s) const;
+    void LostStabiliserPitch(MOMENT_STEP& s, float& M) const;
+    float YawMoment(MOMENT_STEP& s);
+    void YawDampingGains(MOMENT_STEP& s) const;
+    float YawDamping(const MOMENT_STEP& s) const;
+    void AddThrustAsymmetry(const MOMENT_STEP& s, float& N);
+    void AddRudderPower(const MOMENT_STEP& s, float& N) const;
+    float AileronCommand(const MOMENT_STEP& s) const;
+    float RollMoment(const MOMENT_STEP& s);
+    void BrokenWingMoments(const MOMENT_STEP& s);
+    void LostTailMoments(const MOMENT_STEP& s);
+    void HoldTrimmedMoments(const MOMENT_STEP& s);
     bool CheckData(const PLN_PHYS_DATA& d);
     void SpreadGearTimes();
     void RegroupFourTanks();

@@ -68,29 +68,34 @@ void PLN_PHYS::ApplyOptions(const PLN_PHYS_OPTIONS& options, int flagA, int valu
 }
 
 std::uint16_t PLN_PHYS::SetGroundMode(int mode) {
-    groundFlags = static_cast<std::uint16_t>(groundFlags & ~0x300u);
+    groundFlags = static_cast<std::uint16_t>(groundFlags & ~static_cast<unsigned>(GROUND_FLAG::kGroundModes));
     const bool onGround = flightState == 0 || flightState == 3;
     if (onGround && mode == 2)
-        groundFlags |= 0x100;
+        groundFlags |= GROUND_FLAG::kPlacedOnDeck;
     else if (onGround && mode == 1)
-        groundFlags |= 0x200;
+        groundFlags |= GROUND_FLAG::kGroundModeOne;
     return groundFlags;
 }
 
 bool PLN_PHYS::SetPlatformMotion(const VECTOR3& velocity, const VECTOR3& axis, bool flagA, bool flagB) {
     platformVelocity = velocity;
     platformAxis = axis;
-    groundFlags = static_cast<std::uint16_t>((groundFlags & ~0x330u) | 0x8u | (flagA ? 0x20u : 0u) |
-                                             (flagB ? 0x10u : 0u));
+    constexpr unsigned kDeckBits =
+        GROUND_FLAG::kGroundModes | GROUND_FLAG::kOnArrester | GROUND_FLAG::kOnCatapult;
+    groundFlags = static_cast<std::uint16_t>((groundFlags & ~kDeckBits) | GROUND_FLAG::kOnPlatform |
+                                             (flagA ? GROUND_FLAG::kOnCatapult : 0u) |
+                                             (flagB ? GROUND_FLAG::kOnArrester : 0u));
     const bool onGround = flightState == 0 || flightState == 3;
     if (onGround)
-        groundFlags |= 0x100;
+        groundFlags |= GROUND_FLAG::kPlacedOnDeck;
     UpdateAirVelocity();
     return onGround;
 }
 
 void PLN_PHYS::ClearPlatformMotion() {
-    groundFlags = static_cast<std::uint16_t>(groundFlags & ~0x38u);
+    groundFlags = static_cast<std::uint16_t>(groundFlags & ~static_cast<unsigned>(GROUND_FLAG::kOnPlatform |
+                                                                                  GROUND_FLAG::kOnArrester |
+                                                                                  GROUND_FLAG::kOnCatapult));
     surfaceRelVelocityWorld = groundVelocity;
     surfaceRelVelocity = bodyVelocity;
     platformVelocity = VECTOR3{0.0f, 0.0f, 0.0f};

@@ -62,90 +62,144 @@ float WrapOnce(float a) {
 }
 }  // namespace
 
+// What the phases of one tail-force step share: the inputs read at its start
+// and the intermediate values one phase hands the next.
+struct PLN_PHYS::TAIL_STEP {
+    std::uint16_t damagedSections = 0;
+    bool realistic = false, arcade = false;
+    bool normal = false;    // flying, not stalled
+    bool inFlight = false;  // flying or stalled
+    float P = 0.0f;         // the pitch stick away from the trim's neutral
+    float Y = 0.0f;         // the pedals away from their neutral
+    float tailArm = 0.0f, rudderArm = 0.0f, torqueDirection = 0.0f;
+    float wx = 0.0f, wy = 0.0f, wz = 0.0f;  // the airflow at the tail
+    float qt = 0.0f;                        // the tail's dynamic pressure
+    float ee = 1.0f, er = 1.0f;             // elevator and rudder effectiveness
+    float x1 = 0.0f;                        // the tail's angle less the elevator
+    int tailKind = 0;
+
+    bool SectionDamaged(int i) const { return ((damagedSections >> i) & 1) != 0; }
+};
+
 void PLN_PHYS::ComputeTailForces() {
-    const std::uint16_t damagedSections = pendingSectionMask | brokenSectionMask;
-    const auto sectionDamaged = [damagedSections](int i) { return ((damagedSections >> i) & 1) != 0; };
-    if (airflowSpeed < 0.1f || sectionDamaged(7)) {
+    TAIL_STEP s;
+    s.damagedSections = pendingSectionMask | brokenSectionMask;
+    if (airflowSpeed < 0.1f || s.SectionDamaged(7)) {
         tailLift = tailDrag = rudderSideForce = 0.0f;
         return;
     }
-    const bool realistic = realisticModel != 0;
-    const bool arcade = !realistic && level == 0;
+    s.realistic = realisticModel != 0;
+    s.arcade = !s.realistic && level == 0;
+    s.P = std::fabs(s.realistic ? pitchInput : pitchInput - 0.5f * elevatorTrim);
+    s.Y = std::fabs(yawInput - yawNeutral);
+    s.normal = flightState == 1 && stalled == 0;
+    s.inFlight = flightState == 1 || flightState == 2;
+    s.tailArm = TypeFloat(AT::kTailArm);
+    s.rudderArm = TypeFloat(AT::kRudderArm);
+    s.torqueDirection = static_cast<float>(TypeInt(AT::kTorqueDirection));
+    s.tailKind = TypeByte(AT::kTailKind);
+
+    TailAirflow(s);
+    TailPropwash(s);
+    TailAngleOfAttack(s);
+    TailGroundEffect(s);
+    TailControlEffectiveness(s);
+    TailSurfaceForces(s, SmoothedElevator(s));
+    RudderForces(s);
+    ReversedTailFlow(s);
+    LargeAngleForces();
+    TailDamageForces(s);
+    GentleTailHold(s);
+}
+
+// The airflow at the tail, vertical wy and lateral wx.
+void PLN_PHYS::TailAirflow(TAIL_STEP& s) const {
     const float vx = airflow.x, vy = airflow.y, vz = airflow.z;
-    const float P = std::fabs(realistic ? pitchInput : pitchInput - 0.5f * elevatorTrim);
-    const float Y = std::fabs(yawInput - yawNeutral);
     const float p = angularVelocity.x, q = angularVelocity.y;
     const float ap = angularAcceleration.x, aq = angularAcceleration.y;
-    const bool normal = flightState == 1 && stalled == 0;
-    const bool inFlight = flightState == 1 || flightState == 2;
-    const float tailArm = TypeFloat(AT::kTailArm), rudderArm = TypeFloat(AT::kRudderArm);
-    const float absSinBank = std::fabs(attitude.sinBank);
-    const float torqueDirection = static_cast<float>(TypeInt(AT::kTorqueDirection));
-
-    // The airflow at the tail, vertical wy and lateral wx.
-    float wx = 0.0f, wy = 0.0f;
-    if (normal && vz > stallSpeed && realistic) {
-        wy = vy + 2.4f * tailArm * (p + 0.002f * ap);
-        wx = vx * MinOf(1.0f, MaxOf(2.0f * absSinBank, 5.0f * std::fabs(yawInput - rudderTrim)) + 0.25f) +
-             kPi * rudderArm * (q + 0.01f * aq);
-    } else if (normal && vz > stallSpeed) {
-        const float H = stallSpeed / std::fabs(vz);
-        const float U = p + 0.002f * ap;
-        const float aoaUnits = kFifteenDegreeUnits * std::fabs(angleOfAttack);
-        float E = 0.0f;
-        if (arcade) {
-            const float L = MinOf(4.0f * P + 0.001f, 1.1f);
-            const float W = MinOf(std::fabs(U), 0.9f);
-            E = MinOf(0.9f * P + 0.001f, 0.9f);
-            E = MaxOf(MaxOf(E, 0.5f * (L + 0.01f) * W), MaxOf(L * (aoaUnits + 0.2f * W), H - 0.75f));
-            E = MinOf(E, 1.0f);
-            if (vy > 0.0f && flapLift > 0.0f)
-                E *= 1.0f - 0.8f * flapFraction;
-            wy = U * tailArm *
-                     (2.5f - 0.8f * E + 0.2f * std::fabs(attitude.right.y) + 0.5f * attitude.forward.y) +
-                 E * vy;
-        } else {
-            const float S = MinOf(5.0f * P + 0.01f, 1.1f);
-            const float W = MinOf(std::fabs(U), 1.0f);
-            E = MaxOf(0.7f * W * (S + 0.02f), 0.005f);
-            E = MaxOf(MaxOf(E, S * (aoaUnits + 0.3f * W)), H - 0.75f);
-            E = MinOf(E, 1.0f);
-            if (vy > 0.0f && flapLift > 0.0f)
-                E *= 1.0f - 0.5f * flapFraction;
-            wy = U * tailArm *
-                     (2.8f - 0.7f * E + 0.1f * std::fabs(attitude.right.y) + 0.4f * attitude.forward.y) +
-                 E * vy;
-        }
-        const float F = MinOf(1.0f, MaxOf((arcade ? 3.5f : 3.0f) * Y, 0.25f * std::fabs(yawInput)));
-        float G = MaxOf(MaxOf(F, MaxOf(sideslip * sideslip, arcade ? 0.05f : 0.06f)),
-                        MaxOf(1.3f * absSinBank * (1.1f - F), H - 0.5f));
-        G = MinOf(G, 1.0f);
-        wx = kPi * rudderArm * (q + (arcade ? 0.005f : 0.006f) * aq) + G * vx;
-    } else if (normal && bodyVelocity.z > 1.2f) {
+    const float tailArm = s.tailArm, rudderArm = s.rudderArm;
+    if (s.normal && vz > stallSpeed && s.realistic) {
+        const float absSinBank = std::fabs(attitude.sinBank);
+        s.wy = vy + 2.4f * tailArm * (p + 0.002f * ap);
+        s.wx = vx * MinOf(1.0f, MaxOf(2.0f * absSinBank, 5.0f * std::fabs(yawInput - rudderTrim)) + 0.25f) +
+               kPi * rudderArm * (q + 0.01f * aq);
+    } else if (s.normal && vz > stallSpeed) {
+        GentleTailAirflow(s);
+    } else if (s.normal && bodyVelocity.z > 1.2f) {
         const float k = 0.5f * (1.0f + std::fabs(vz) * inverseStallSpeed);
-        wy = k * (vy + tailArm * p);
-        wx = k * (vx + rudderArm * q);
-    } else if (inFlight &&
+        s.wy = k * (vy + tailArm * p);
+        s.wx = k * (vx + rudderArm * q);
+    } else if (s.inFlight &&
                MaxOf(std::fabs(bodyVelocity.x) + std::fabs(bodyVelocity.y), 6.0f) > bodyVelocity.z) {
         const float k = 0.5f * (1.0f + std::fabs(vz) * inverseStallSpeed);
-        wy = vy + k * tailArm * p;
-        wx = vx + k * rudderArm * q;
+        s.wy = vy + k * tailArm * p;
+        s.wx = vx + k * rudderArm * q;
     } else {
-        wy = vy + 2.0f * tailArm * (p + 0.01f * ap);
-        wx = vx + 1.5f * rudderArm * (q + 0.01f * aq);
+        s.wy = vy + 2.0f * tailArm * (p + 0.01f * ap);
+        s.wx = vx + 1.5f * rudderArm * (q + 0.01f * aq);
     }
+}
 
-    // The propeller's wash over the tail.
-    float wz = vz;
+// The airflow at the tail of the arcade and intermediate levels in normal
+// flight above the stall: the flow follows the stick and the bank.
+void PLN_PHYS::GentleTailAirflow(TAIL_STEP& s) const {
+    const float vx = airflow.x, vy = airflow.y, vz = airflow.z;
+    const float p = angularVelocity.x, q = angularVelocity.y;
+    const float ap = angularAcceleration.x, aq = angularAcceleration.y;
+    const bool arcade = s.arcade;
+    const float P = s.P, Y = s.Y, tailArm = s.tailArm;
+    const float absSinBank = std::fabs(attitude.sinBank);
+    const float H = stallSpeed / std::fabs(vz);
+    const float U = p + 0.002f * ap;
+    const float aoaUnits = kFifteenDegreeUnits * std::fabs(angleOfAttack);
+    float E = 0.0f;
+    if (arcade) {
+        const float L = MinOf(4.0f * P + 0.001f, 1.1f);
+        const float W = MinOf(std::fabs(U), 0.9f);
+        E = MinOf(0.9f * P + 0.001f, 0.9f);
+        E = MaxOf(MaxOf(E, 0.5f * (L + 0.01f) * W), MaxOf(L * (aoaUnits + 0.2f * W), H - 0.75f));
+        E = MinOf(E, 1.0f);
+        if (vy > 0.0f && flapLift > 0.0f)
+            E *= 1.0f - 0.8f * flapFraction;
+        s.wy =
+            U * tailArm * (2.5f - 0.8f * E + 0.2f * std::fabs(attitude.right.y) + 0.5f * attitude.forward.y) +
+            E * vy;
+    } else {
+        const float S = MinOf(5.0f * P + 0.01f, 1.1f);
+        const float W = MinOf(std::fabs(U), 1.0f);
+        E = MaxOf(0.7f * W * (S + 0.02f), 0.005f);
+        E = MaxOf(MaxOf(E, S * (aoaUnits + 0.3f * W)), H - 0.75f);
+        E = MinOf(E, 1.0f);
+        if (vy > 0.0f && flapLift > 0.0f)
+            E *= 1.0f - 0.5f * flapFraction;
+        s.wy =
+            U * tailArm * (2.8f - 0.7f * E + 0.1f * std::fabs(attitude.right.y) + 0.4f * attitude.forward.y) +
+            E * vy;
+    }
+    const float F = MinOf(1.0f, MaxOf((arcade ? 3.5f : 3.0f) * Y, 0.25f * std::fabs(yawInput)));
+    float G = MaxOf(MaxOf(F, MaxOf(sideslip * sideslip, arcade ? 0.05f : 0.06f)),
+                    MaxOf(1.3f * absSinBank * (1.1f - F), H - 0.5f));
+    G = MinOf(G, 1.0f);
+    s.wx = kPi * s.rudderArm * (q + (arcade ? 0.005f : 0.006f) * aq) + G * vx;
+}
+
+// The propeller's wash over the tail.
+void PLN_PHYS::TailPropwash(TAIL_STEP& s) const {
+    const float vz = airflow.z;
+    s.wz = vz;
     if (engineKind != 2 && thrust > 0.0f) {
-        if (realistic && torque != 0)
-            wx -= torqueDirection * TypeFloat(AT::kPropwashSlip) * thrust;
-        wz = vz + 0.8f * TypeFloat(AT::kPropwashSpeed) * thrust;
+        if (s.realistic && torque != 0)
+            s.wx -= s.torqueDirection * TypeFloat(AT::kPropwashSlip) * thrust;
+        s.wz = vz + 0.8f * TypeFloat(AT::kPropwashSpeed) * thrust;
     }
+}
 
-    // The tail's angle of attack with the wing's downwash.
+// The tail's angle of attack with the wing's downwash, and the tail's
+// dynamic pressure.
+void PLN_PHYS::TailAngleOfAttack(TAIL_STEP& s) {
+    const float wx = s.wx, wy = s.wy, wz = s.wz;
     tailAngle = -Sign(wy) * std::fabs(FLIGHT::FastAtan2(wy, wz));
-    if (realistic) {
+    if (s.realistic) {
         tailAngle += TypeFloat(AT::kTailIncidence);
         const float c = stallAngles[0];
         const float absAoa = std::fabs(angleOfAttack);
@@ -156,19 +210,26 @@ void PLN_PHYS::ComputeTailForces() {
         else if (absAoa < 1.5f * c)
             tailAngle -= (0.3f - 0.2f * (absAoa - c) / c) * D;
     }
-    const float qt = 0.5f * airDensity * (wx * wx + wy * wy + wz * wz);
+    s.qt = 0.5f * airDensity * (wx * wx + wy * wy + wz * wz);
+}
 
-    // Ground effect.
+// Ground effect.
+void PLN_PHYS::TailGroundEffect(const TAIL_STEP& s) {
+    const float wz = s.wz;
     const float X = 2.0f * TypeFloat(AT::kGroundEffectHeight);
     if (onShipDeck == 0 && wz > 7.0f && attitude.up.y > 0.7f && heightAboveGround < X && X > 0.0f) {
         float n = (0.1f * attitude.pitchAngle + 0.0523599f) * (X - heightAboveGround) *
                   MinOf(wz - 7.0f, 10.0f) * 0.05f / X;
-        if (inFlight)
+        if (s.inFlight)
             n *= 0.25f;
         tailAngle -= n;
     }
+}
 
-    // Control effectiveness of the elevator (ee) and the rudder (er).
+// Control effectiveness of the elevator (ee) and the rudder (er).
+void PLN_PHYS::TailControlEffectiveness(TAIL_STEP& s) {
+    const float vz = airflow.z;
+    const float q = angularVelocity.y;
     float ee = 1.0f, er = 1.0f;
     const float spinFactor = TypeFloat(AT::kSpinFactor);
     if (flightState == 2) {
@@ -180,10 +241,10 @@ void PLN_PHYS::ComputeTailForces() {
         }
         if (sideslip * yawInput > 0.0f)
             er *= 2.0f - spinFactor;
-    } else if (!realistic) {
+    } else if (!s.realistic) {
         ee = 0.95f;
-        if (Y > 0.4f)
-            er = 1.0f + 0.1f * (Y - 0.4f);
+        if (s.Y > 0.4f)
+            er = 1.0f + 0.1f * (s.Y - 0.4f);
         const float absVz = std::fabs(vz);
         if (absVz < 1.2f * stallSpeed) {
             float J = MinOf(1.0f, 0.95f - std::fabs(tailAngle) * (1.2f * stallSpeed - absVz) *
@@ -199,32 +260,42 @@ void PLN_PHYS::ComputeTailForces() {
                        : 0.8f + 0.18f * (w - stallAngleNeg) / 0.0785398f;
     }
     tailAngle = WrapOnce(tailAngle);
+    s.ee = ee;
+    s.er = er;
+}
 
-    // Elevator.
+// The elevator: its stick less what damage took, the spin's pull, smoothed
+// into elevatorAngle; answers the smoothed deflection.
+float PLN_PHYS::SmoothedElevator(const TAIL_STEP& s) {
     float e = pitchInput;
     if ((stateFlags & kElevatorLost) != 0) {
         e = 0.0f;
     } else if ((stateFlags & kStabilizersLost) != 0) {
         const float k = TypeByte(AT::kFuselageCount) > 1 ? 0.2f : 0.4f;
         for (const int section : {2, 3})
-            if (sectionDamaged(section))
+            if (s.SectionDamaged(section))
                 e -= k * pitchInput;
     }
     if (flightState == 2) {
-        float s = rotationRate > 4.0f ? 0.42f : rotationRate < 1.0f ? 0.0f : 0.14f * (rotationRate - 1.0f);
+        const float spinFactor = TypeFloat(AT::kSpinFactor);
+        float sp = rotationRate > 4.0f ? 0.42f : rotationRate < 1.0f ? 0.0f : 0.14f * (rotationRate - 1.0f);
         if (e * static_cast<float>(spinDirection) < 0.0f)
-            s *= 1.0f - std::fabs(pitchInput);
-        e += static_cast<float>(spinDirection) * s * spinFactor;
+            sp *= 1.0f - std::fabs(pitchInput);
+        e += static_cast<float>(spinDirection) * sp * spinFactor;
         e = MinOf(MaxOf(e, -1.2f), 1.2f);
     }
-    const float d = pitchInput >= 0.0f ? e * ee * TypeFloat(AT::kElevatorAnglePos)
-                                       : e * ee * 1.05f * TypeFloat(AT::kElevatorAngleNeg);
+    const float d = pitchInput >= 0.0f ? e * s.ee * TypeFloat(AT::kElevatorAnglePos)
+                                       : e * s.ee * 1.05f * TypeFloat(AT::kElevatorAngleNeg);
     const float de = std::fabs(d) > std::fabs(elevatorAngle) || d * elevatorAngle < 0.0f
                          ? 0.75f * d + 0.25f * elevatorAngle
                          : 0.25f * d + 0.75f * elevatorAngle;
     elevatorAngle = std::fabs(de) < 1e-8f ? 0.0f : de;
+    return de;
+}
 
-    // Tail coefficients, turned into body axes by the wing's angle.
+// Tail coefficients, turned into body axes by the wing's angle, into the
+// tail's lift and drag.
+void PLN_PHYS::TailSurfaceForces(TAIL_STEP& s, float de) {
     const float t = tailAngle;
     float k = TypeFloat(AT::kTailLiftSlope);
     const float sa = FLIGHT::FastSin(angleOfAttack), ca = FLIGHT::FastCos(angleOfAttack);
@@ -250,8 +321,8 @@ void PLN_PHYS::ComputeTailForces() {
             cx = -cx;
     } else {
         x1 = WrapOnce(x1);
-        const float s = Sign(x1);
-        cn = s * k * kTwelveDegrees * (1.0f - 0.75f * s * FLIGHT::FastSin(de)) *
+        const float sx = Sign(x1);
+        cn = sx * k * kTwelveDegrees * (1.0f - 0.75f * sx * FLIGHT::FastSin(de)) *
              (1.0f - 0.6f * std::fabs(FLIGHT::FastSin(x1)));
         cx = (0.2f * std::fabs(de) + 0.25f * std::fabs(cn)) * std::fabs(sa * ca);
         const float absX1 = std::fabs(x1);
@@ -261,22 +332,27 @@ void PLN_PHYS::ComputeTailForces() {
             cx = -cx;
     }
     const float stabilizerArea = leftStabilizerArea + rightStabilizerArea;
-    tailLift = cn * stabilizerArea * qt;
-    tailDrag = cx * stabilizerArea * qt;
+    tailLift = cn * stabilizerArea * s.qt;
+    tailDrag = cx * stabilizerArea * s.qt;
+    s.x1 = x1;
+}
 
-    // Rudder.
+// Rudder: the fin's angle, the smoothed rudder, the side force and the drag
+// it adds; reversed flow at the fin flips the rudder's neutral.
+void PLN_PHYS::RudderForces(const TAIL_STEP& s) {
+    const float wx = s.wx, wz = s.wz, qt = s.qt;
     const float r = Sign(wx) * std::fabs(FLIGHT::FastAtan2(wx, wz));
     finAngle = r;
-    const int tailKind = TypeByte(AT::kTailKind);
+    const int tailKind = s.tailKind;
     float y = yawInput;
     if ((stateFlags & kRudderLost) != 0) {
         const float kf = tailKind > 2 ? 0.1f : tailKind == 2 ? 0.2f : 0.4f;
         for (const int section : {4, 5, 6})
-            if (sectionDamaged(section))
+            if (s.SectionDamaged(section))
                 y -= kf * yawInput;
     }
-    float erRudder = er;
-    if (realistic && flightState == 0 && engineCount > 1 && torqueDirection != 0.0f)
+    float erRudder = s.er;
+    if (s.realistic && flightState == 0 && engineCount > 1 && s.torqueDirection != 0.0f)
         erRudder += 0.03f * static_cast<float>(planeClass) + 0.02f;
     rudderAngle = 0.8f * rudderAngle + 0.2f * y * TypeFloat(AT::kRudderDeflection) * erRudder;
     const float x2 = r + rudderAngle;
@@ -298,12 +374,12 @@ void PLN_PHYS::ComputeTailForces() {
         if (absR > kHalfPi) {
             // Reversed flow at the fin: the rudder's neutral flips to one side.
             const float t2 = MinOf((absR - kHalfPi) * 1.5915494f, 1.0f);
-            float s = Sign(x2w);
-            if (s == 0.0f)
-                s = Sign(rudderAngle);
-            if (s == 0.0f)
-                s = (FLIGHT::Draw() & 1) != 0 ? 1.0f : -1.0f;
-            yawNeutral = -s * t2;
+            float sw = Sign(x2w);
+            if (sw == 0.0f)
+                sw = Sign(rudderAngle);
+            if (sw == 0.0f)
+                sw = (FLIGHT::Draw() & 1) != 0 ? 1.0f : -1.0f;
+            yawNeutral = -sw * t2;
             yawStickForce = (yawInput - yawNeutral) * TypeFloat(AT::kYawForceGradient) * dynamicPressure;
         }
     }
@@ -312,63 +388,74 @@ void PLN_PHYS::ComputeTailForces() {
     const float spread = std::fabs(r + 0.5f * rudderAngle) + 0.1f * std::fabs(rudderAngle);
     const float rudderDrag = std::fabs(kHalfPi - absR) * finArea * qt * spread * spread;
     tailDrag += absX2 > kHalfPi ? -rudderDrag : rudderDrag;
+}
 
-    // Reversed flow over the horizontal tail: the neutrals flip.
-    if (std::fabs(x1) > kHalfPi) {
-        if (pitchInput == 0.0f)
-            pitchInput = -1.0f;
-        pitchNeutral = Sign(pitchInput);
-        if (rollInput == 0.0f)
-            rollInput = torqueDirection != 0.0f ? torqueDirection : 1.0f;
-        rollNeutral = Sign(rollInput);
-        pitchStickForce = (pitchInput - pitchNeutral) * TypeFloat(AT::kPitchForceGradient) * dynamicPressure;
-        rollStickForce = (rollInput - rollNeutral) * TypeFloat(AT::kRollForceGradient) * dynamicPressure;
+// Reversed flow over the horizontal tail: the neutrals flip.
+void PLN_PHYS::ReversedTailFlow(const TAIL_STEP& s) {
+    if (!(std::fabs(s.x1) > kHalfPi))
+        return;
+    if (pitchInput == 0.0f)
+        pitchInput = -1.0f;
+    pitchNeutral = Sign(pitchInput);
+    if (rollInput == 0.0f)
+        rollInput = s.torqueDirection != 0.0f ? s.torqueDirection : 1.0f;
+    rollNeutral = Sign(rollInput);
+    pitchStickForce = (pitchInput - pitchNeutral) * TypeFloat(AT::kPitchForceGradient) * dynamicPressure;
+    rollStickForce = (rollInput - rollNeutral) * TypeFloat(AT::kRollForceGradient) * dynamicPressure;
+}
+
+// Large angles in normal flight: the wings' lift falls past the stall, the
+// tail and the fin take more of the turn.
+void PLN_PHYS::LargeAngleForces() {
+    if (flightState != 1 || !(bodyVelocity.z < 5.0f || 2.0f * std::fabs(bodyVelocity.x) > bodyVelocity.z))
+        return;
+    const float absAoa = std::fabs(angleOfAttack);
+    if (absAoa > stallAnglePos) {
+        const float kl = 1.0f - MinOf(absAoa - stallAnglePos, 0.85f);
+        lift *= kl;
+        leftWingLift *= kl;
+        rightWingLift *= kl;
+        if (attitude.up.y * tailLift > 0.0f)
+            tailLift *= 1.8f - kl;
     }
-
-    // Large angles in normal flight.
-    if (flightState == 1 && (bodyVelocity.z < 5.0f || 2.0f * std::fabs(bodyVelocity.x) > bodyVelocity.z)) {
-        const float absAoa = std::fabs(angleOfAttack);
-        if (absAoa > stallAnglePos) {
-            const float kl = 1.0f - MinOf(absAoa - stallAnglePos, 0.85f);
-            lift *= kl;
-            leftWingLift *= kl;
-            rightWingLift *= kl;
-            if (attitude.up.y * tailLift > 0.0f)
-                tailLift *= 1.8f - kl;
-        }
-        const float absSlip = std::fabs(sideslip);
-        if (absSlip > kFifteenDegrees) {
-            const float ks = 1.0f - MinOf(absSlip - kFifteenDegrees, 0.9f);
-            if (finSideForce * attitude.right.y > 0.0f)
-                finSideForce *= ks;
-            if (rudderSideForce * attitude.right.y > 0.0f)
-                rudderSideForce *= 4.0f - 2.0f * ks;
-        }
+    const float absSlip = std::fabs(sideslip);
+    if (absSlip > kFifteenDegrees) {
+        const float ks = 1.0f - MinOf(absSlip - kFifteenDegrees, 0.9f);
+        if (finSideForce * attitude.right.y > 0.0f)
+            finSideForce *= ks;
+        if (rudderSideForce * attitude.right.y > 0.0f)
+            rudderSideForce *= 4.0f - 2.0f * ks;
     }
+}
 
-    // Tail damage.
-    const int halvesLost = (sectionDamaged(2) ? 1 : 0) + (sectionDamaged(3) ? 1 : 0);
+// Tail damage: a lost stabiliser half halves the tail's lift, a lost fin
+// weakens the rudder.
+void PLN_PHYS::TailDamageForces(const TAIL_STEP& s) {
+    const int halvesLost = (s.SectionDamaged(2) ? 1 : 0) + (s.SectionDamaged(3) ? 1 : 0);
     if (halvesLost == 1)
         tailLift *= 0.5f;
     else if (halvesLost == 2)
         tailLift = 0.0f;
-    if (sectionDamaged(4) || sectionDamaged(5) || sectionDamaged(6))
-        rudderSideForce *= 1.0f - 0.3f * static_cast<float>(tailKind);
+    if (s.SectionDamaged(4) || s.SectionDamaged(5) || s.SectionDamaged(6))
+        rudderSideForce *= 1.0f - 0.3f * static_cast<float>(s.tailKind);
+}
 
-    // The gentler levels hold a small tail force near the trimmed stick at zero.
-    if (!realistic && indicatedAirspeed > 1.4f * stallSpeed && stalled == 0 && stallWarning == 0) {
-        float L = 5.0f * static_cast<float>(planeClass + 30);
-        if (autoTrim != 0) {
-            if (payloadWeight != 0)
-                L *= 0.7f;
-            if (payloadMoments != 0)
-                L *= 0.7f;
-        }
-        const float T = std::fabs(tailLift);
-        const bool withInput = pitchInput * tailLift > 0.0f;
-        if (2.0f * L > T && P < 0.01f && withInput)
-            tailLift *= MaxOf(0.0f, 2.4f * T / L - 0.2f);
-        else if (withInput && P < 0.04f)
-            tailLift *= 20.0f * P + 0.6f;
+// The gentler levels hold a small tail force near the trimmed stick at zero.
+void PLN_PHYS::GentleTailHold(const TAIL_STEP& s) {
+    if (s.realistic || !(indicatedAirspeed > 1.4f * stallSpeed) || stalled != 0 || stallWarning != 0)
+        return;
+    float L = 5.0f * static_cast<float>(planeClass + 30);
+    if (autoTrim != 0) {
+        if (payloadWeight != 0)
+            L *= 0.7f;
+        if (payloadMoments != 0)
+            L *= 0.7f;
     }
+    const float P = s.P;
+    const float T = std::fabs(tailLift);
+    const bool withInput = pitchInput * tailLift > 0.0f;
+    if (2.0f * L > T && P < 0.01f && withInput)
+        tailLift *= MaxOf(0.0f, 2.4f * T / L - 0.2f);
+    else if (withInput && P < 0.04f)
+        tailLift *= 20.0f * P + 0.6f;
 }

@@ -57,7 +57,7 @@ void OBJECT::SendObjectState(int kind, const std::uint8_t* data, int length) {
     if (session_ == nullptr || number_ < 0 || length < 0)
         return;
     std::vector<std::uint8_t> message(static_cast<std::size_t>(length) + 4);
-    message[0] = 12;
+    message[0] = SESSION_MESSAGE::kObjectState;
     message[1] = static_cast<std::uint8_t>(kind);
     message[2] = static_cast<std::uint8_t>(number_);
     message[3] = static_cast<std::uint8_t>(number_ >> 8);

@@ -14,6 +14,17 @@ namespace NET {
 class PROTO_SESSION;
 class CLIENT;
 
+// The session's object messages by their first byte.
+namespace SESSION_MESSAGE {
+constexpr std::uint8_t kCreate = 2;
+constexpr std::uint8_t kDelete = 3;  // [u16 object number]
+constexpr std::uint8_t kConfirm = 5;
+constexpr std::uint8_t kCoordinates = 7;
+// [u8 kind][u16 object number][the object's data]
+constexpr std::uint8_t kObjectState = 12;
+constexpr std::uint8_t kBundle = 13;
+}  // namespace SESSION_MESSAGE
+
 // The lengths of the states of each kind (a creation record's low 4 bits;
 // kind 0 is the client record): the full state of creations and
 // registrations, and the frame state of coordinate entries.

@@ -122,22 +122,22 @@ void PROTO_SESSION::DispatchAt(const std::uint8_t* message, int length, int dept
         case 1:
             OnFragment(message, length, depth);
             return;
-        case 2:
+        case SESSION_MESSAGE::kCreate:
             OnCreate(message, length);
             return;
-        case 3:
+        case SESSION_MESSAGE::kDelete:
             OnDelete(message, length);
             return;
-        case 5:
+        case SESSION_MESSAGE::kConfirm:
             OnConfirm(message, length);
             return;
-        case 7:
+        case SESSION_MESSAGE::kCoordinates:
             OnCoordinates(message, length);
             return;
-        case 12:
+        case SESSION_MESSAGE::kObjectState:
             OnObjectState(message, length);
             return;
-        case 13:
+        case SESSION_MESSAGE::kBundle:
             OnBundle(message, length, depth);
             return;
         default:
@@ -280,7 +280,7 @@ void PROTO_SESSION::OnConfirm(const std::uint8_t* message, int length) {
                                     [&](const PENDING& p) { return p.registration == registration; });
         if (pending == pending_.end()) {
             if (number >= 0) {
-                std::uint8_t drop[3] = {3};
+                std::uint8_t drop[3] = {SESSION_MESSAGE::kDelete};
                 PutU16(drop + 1, static_cast<std::uint16_t>(number));
                 Send(drop, 3);
             }
@@ -296,7 +296,7 @@ void PROTO_SESSION::OnConfirm(const std::uint8_t* message, int length) {
         }
         if (number >= kMaxObjects || Object(number) != nullptr) {
             // Outside the table or taken: the server is told to drop it.
-            std::uint8_t drop[3] = {3};
+            std::uint8_t drop[3] = {SESSION_MESSAGE::kDelete};
             PutU16(drop + 1, static_cast<std::uint16_t>(number));
             Send(drop, 3);
             object->session_ = nullptr;

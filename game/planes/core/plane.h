@@ -666,6 +666,17 @@ private:
         VECTOR3 receivedForward{0.0f, 0.0f, 1.0f};
     };
     NET_REPLICA net_;
+    // The phases of applying an owner's state record.
+    void TakeNetPose(const PLANE_STATE_RECORD& r);
+    void PlaceNetCopy(const PLANE_STATE_RECORD& r);
+    void FollowNetGearAndFlaps(const PLANE_STATE_RECORD& r);
+    void RejectBadNetPose(const PLANE_STATE_RECORD& r);
+    void TakeNetVelocities(const PLANE_STATE_RECORD& r);
+    void TakeNetControls(const PLANE_STATE_RECORD& r);
+    void TakeNetGunners(const PLANE_STATE_RECORD& r);
+    void TakeNetSwitches(const PLANE_STATE_RECORD& r, bool fresh);
+    void FollowNetFires(const PLANE_STATE_RECORD& r);
+    void SetNetDoors(const PLANE_STATE_RECORD& r);
 
     // ---- sounds (plane_sounds.cpp) ----
 public:

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kOpen = 0, kOpening = 2, kLost = 4, kUndecided = 5;  // door states (1 closed, 3 closing)
 constexpr std::uint32_t kAbandoned = 0x08;
-constexpr std::uint32_t kOnDeckContact = 0x08;
+constexpr std::uint32_t kOnDeckContact = GROUND_FLAG::kOnPlatform;
 constexpr float kDeckTearSpeed = 25.0f, kTearSpeed = 19.0f, kStandSpeed = 16.0f;
 constexpr float kDiveBrakeStep = 0.01f;
 constexpr int kDiveBrakesWorkFlaps = 21, kCanopyCanBeLost = 27;

@@ -44,7 +44,7 @@ constexpr std::uint32_t kGearBits = 0xFC000000u;
 constexpr std::uint32_t kWingBreakBit = 0x80;
 constexpr std::uint32_t kWingTorn = 0x80000;
 constexpr std::uint32_t kLeftWingTorn = 0x100000, kRightWingTorn = 0x200000;
-constexpr std::uint16_t kOnDeck = 0x08;
+constexpr std::uint16_t kOnDeck = GROUND_FLAG::kOnPlatform;
 constexpr int kAirfieldGround = 4;
 constexpr int kGearNotice = 225;
 constexpr int kFlapsNotice = 226;

@@ -255,7 +255,7 @@ void PLANE::FollowPilotTriggers() {
 // (state 3), one without any surface under it is a wreck (state 4).
 void PLANE::UpdateFlightStateAfterStep(bool& stepped) {
     if (flightState != 0) {
-        groundFlags &= static_cast<std::uint16_t>(~0x06);
+        groundFlags &= static_cast<std::uint16_t>(~(GROUND_FLAG::kSkidding | GROUND_FLAG::kLiftOffSeen));
         return;
     }
     const float clearance = typeInfo_->physData.Float(kGroundCgHeight);

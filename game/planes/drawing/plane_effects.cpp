@@ -65,7 +65,7 @@ constexpr float kWashSpread = 0.43633232f;
 constexpr float kGroundEffectHeight = 33.0f;
 constexpr int kDust = 3, kLightDust = 4, kSpray = 5;
 constexpr int kGroundFirst = PLANE_EFFECT_SLOTS::kTrails;
-constexpr std::uint16_t kOnDeckFlag = 0x08;
+constexpr std::uint16_t kOnDeckFlag = GROUND_FLAG::kOnPlatform;
 constexpr int kGroundSlots = PLANE_EFFECT_SLOTS::kCount - kGroundFirst;
 
 struct TRAIL {
@@ -171,7 +171,8 @@ void PLANE::UpdateGroundEffects() {
     const VECTOR3 forward = Row(*model, 1), side = Row(*model, 0);
     const VECTOR3 F = Horizontal(forward), S = Horizontal(side);
     const VECTOR3 B = GetPosition();
-    const bool hard = (flightState == 0 || flightState == 3) && (groundFlags & (0x100 | kOnDeckFlag)) != 0;
+    const bool hard = (flightState == 0 || flightState == 3) &&
+                      (groundFlags & (GROUND_FLAG::kPlacedOnDeck | kOnDeckFlag)) != 0;
     const bool water = IsWater(surfaceType_);
     const bool land = !water && surfaceType_ != 0;
     const PLN_MOUNTING* mounting = Mounting();

@@ -300,7 +300,7 @@ void PLANE_SOUNDS::UpdateGroundSounds(bool inWater) {
         // The lever's knock rolling fast: pushed through 0.97 or a bump.
         const float lever = plane_.Lever();
         if (Playing(kTouchdown) == nullptr && plane_.groundSpeed > 20.0f &&
-            ((lever > 0.97f && lever > lever_) || (plane_.groundFlags & 0x02u) != 0))
+            ((lever > 0.97f && lever > lever_) || (plane_.groundFlags & GROUND_FLAG::kSkidding) != 0))
             Start(kTouchdown, S::SOURCE_DYNAMIC_CAMERA);
         lever_ = lever;
     }

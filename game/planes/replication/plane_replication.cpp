@@ -123,7 +123,7 @@ void PLANE::SendNetState(bool urgent, int kind) {
             r.enginesRunning |= 1 << i;
     r.gear = GearBits(*this);
     r.flapStage = std::max<int>(GetFlapStage(), 0);
-    r.groundContact = groundFlags & 0x3FF;
+    r.groundContact = groundFlags & kNetGroundContactBits;
     r.serviceRequested = IsPlayerPlane(*this) && serviceRequested_;
     r.cargoDoor = cargoDoor_.state;
     r.roll = rollInput;
@@ -164,9 +164,9 @@ void PLANE::SendNetState(bool urgent, int kind) {
         if (racks[k] == nullptr)
             continue;
         if (racks[k]->IsBurning())
-            r.rackFires |= 1 << k;
+            r.rackFires |= NET_RACK::kBurning << k;
         if (racks[k]->IsLeaking())
-            r.rackFires |= 8 << k;
+            r.rackFires |= NET_RACK::kLeaking << k;
     }
     const bool gunner = NetObjectKind() == kGunnerPlaneObjectKind;
     std::uint8_t bytes[kGunnerPlaneStateRecordSize] = {};
@@ -180,6 +180,37 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
     if (!IsRemote() || !ReadPlaneState(record, length, NetObjectKind() == kGunnerPlaneObjectKind, r))
         return;
     const bool fresh = net_.fresh;
+    TakeNetPose(r);
+    if (fresh)
+        PlaceNetCopy(r);
+    else
+        FollowNetGearAndFlaps(r);
+    groundFlags = static_cast<std::uint16_t>(r.groundContact);
+    onShipDeck = (r.groundContact & kNetOnShipDeck) != 0 ? 1 : 0;
+    RejectBadNetPose(r);
+    TakeNetVelocities(r);
+    TakeNetControls(r);
+    TakeNetGunners(r);
+    TakeNetSwitches(r, fresh);
+    ApplyNetCuts(r, fresh);
+    FollowNetFires(r);
+    if (fresh)
+        SetNetDoors(r);
+    // The sections the owner cut come off the copy.
+    if (pendingSectionMask != 0)
+        CommitDamage(0.0f, 0);
+    if (r.serviceRequested)
+        net_.rearm = true;
+    // What the owner released since its last state leaves the racks here too.
+    ReplayRemoteReleases(r.payloadSummary, !fresh && !net_.rearm);
+    SetCargoAmount(r.cargoAmount);
+    net_.fresh = false;
+    if (InWorld())
+        UpdateModelMatrix();
+}
+
+// The last pose kept for the blend, the record's position and axes taken.
+void PLANE::TakeNetPose(const PLANE_STATE_RECORD& r) {
     std::copy(worldPosition, worldPosition + 3, net_.previous);
     net_.previousForward = attitude.forward;
     net_.previousSide = attitude.right;
@@ -193,53 +224,59 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
     attitude.right = Normalised(Cross(attitude.up, attitude.forward));
     net_.receivedForward = attitude.forward;
     flightState = r.phase & 7;
+}
 
-    const int lastStage = flapStageCount;
-    const int stage = std::min(r.flapStage, lastStage);
-    if (fresh) {
-        // Placed first: the placement sets its own gear and doors, which the
-        // record's then replace.
-        std::copy(worldPosition, worldPosition + 3, net_.previous);
-        if (!InWorld()) {
-            const VECTOR3 place{r.position[0], r.position[1], r.position[2]};
-            const VECTOR3 heading{r.forward[0], r.forward[2], r.forward[1]};
-            const double kept[3] = {worldPosition[0], worldPosition[1], worldPosition[2]};
-            const FLIGHT::ATTITUDE keptAttitude = attitude;
-            PlaceForStart(flightState == 0, &place, &heading);
-            std::copy(kept, kept + 3, worldPosition);
-            attitude.forward = keptAttitude.forward;
-            attitude.up = keptAttitude.up;
-            attitude.right = keptAttitude.right;
-            flightState = r.phase & 7;
-        }
-        if ((r.gear & (NET_GEAR::kDown | NET_GEAR::kLowering)) != 0)
-            SetGearDown();
-        else
-            SetGearUp();
-        if (stage != GetFlapStage())
-            SetFlapStage(stage);
-    } else {
-        const float gear = GetGearPosition();
-        if ((r.gear & NET_GEAR::kDown) != 0) {
-            if (gear <= 0.99999f && gearMotion < 1)
-                SetGearDown();
-        } else if ((r.gear & NET_GEAR::kLowering) != 0) {
-            if (gear != 1.0f && gearMotion < 1)
-                LowerGear();
-        } else if ((r.gear & NET_GEAR::kUp) != 0) {
-            if (gear >= 0.000001f && gearMotion >= 0)
-                SetGearUp();
-        } else if ((r.gear & NET_GEAR::kRaising) != 0) {
-            if (gear >= 0.000001f && gearMotion >= 0)
-                RaiseGear();
-        }
-        const int current = std::max<int>(GetFlapStage(), 0);
-        for (int i = current; i < stage; ++i) LowerFlapsOneStage();
-        for (int i = stage; i < current; ++i) RaiseFlapsOneStage();
+// A copy's first state: placed first (the placement sets its own gear and
+// doors, which the record's then replace), the gear and flaps set at once.
+void PLANE::PlaceNetCopy(const PLANE_STATE_RECORD& r) {
+    const int stage = std::min(r.flapStage, static_cast<int>(flapStageCount));
+    std::copy(worldPosition, worldPosition + 3, net_.previous);
+    if (!InWorld()) {
+        const VECTOR3 place{r.position[0], r.position[1], r.position[2]};
+        const VECTOR3 heading{r.forward[0], r.forward[2], r.forward[1]};
+        const double kept[3] = {worldPosition[0], worldPosition[1], worldPosition[2]};
+        const FLIGHT::ATTITUDE keptAttitude = attitude;
+        PlaceForStart(flightState == 0, &place, &heading);
+        std::copy(kept, kept + 3, worldPosition);
+        attitude.forward = keptAttitude.forward;
+        attitude.up = keptAttitude.up;
+        attitude.right = keptAttitude.right;
+        flightState = r.phase & 7;
     }
-    groundFlags = static_cast<std::uint16_t>(r.groundContact);
-    onShipDeck = (r.groundContact & 8) != 0 ? 1 : 0;
+    if ((r.gear & (NET_GEAR::kDown | NET_GEAR::kLowering)) != 0)
+        SetGearDown();
+    else
+        SetGearUp();
+    if (stage != GetFlapStage())
+        SetFlapStage(stage);
+}
 
+// A copy's later states: the gear moves as the owner's does, the flaps
+// stage by stage.
+void PLANE::FollowNetGearAndFlaps(const PLANE_STATE_RECORD& r) {
+    const float gear = GetGearPosition();
+    if ((r.gear & NET_GEAR::kDown) != 0) {
+        if (gear <= 0.99999f && gearMotion < 1)
+            SetGearDown();
+    } else if ((r.gear & NET_GEAR::kLowering) != 0) {
+        if (gear != 1.0f && gearMotion < 1)
+            LowerGear();
+    } else if ((r.gear & NET_GEAR::kUp) != 0) {
+        if (gear >= 0.000001f && gearMotion >= 0)
+            SetGearUp();
+    } else if ((r.gear & NET_GEAR::kRaising) != 0) {
+        if (gear >= 0.000001f && gearMotion >= 0)
+            RaiseGear();
+    }
+    const int stage = std::min(r.flapStage, static_cast<int>(flapStageCount));
+    const int current = std::max<int>(GetFlapStage(), 0);
+    for (int i = current; i < stage; ++i) LowerFlapsOneStage();
+    for (int i = stage; i < current; ++i) RaiseFlapsOneStage();
+}
+
+// Axes out of their range become the level default; a position below the
+// ground, above the ceiling or too far from the last one keeps the last.
+void PLANE::RejectBadNetPose(const PLANE_STATE_RECORD& r) {
     const float axes[6] = {r.forward[0], r.forward[1], r.forward[2], r.up[0], r.up[1], r.up[2]};
     if (std::any_of(axes, axes + 6, AxisComponentBad)) {
         attitude.forward = VECTOR3{0.0f, 0.0f, 1.0f};
@@ -255,7 +292,10 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
     if (worldPosition[1] < -5.0 || worldPosition[1] > 15000.0 ||
         (previousSet && dx * dx + dy * dy + dz * dz > 10000.0 * 10000.0))
         std::copy(before, before + 3, worldPosition);
+}
 
+// The ground velocity, the air and body velocities with the wind, the rates.
+void PLANE::TakeNetVelocities(const PLANE_STATE_RECORD& r) {
     groundVelocity = ToVector(r.velocity);
     airVelocity = groundVelocity;
     if (wind != 0) {
@@ -267,7 +307,10 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
     bodyVelocity = VECTOR3{Dot(airVelocity, attitude.right), Dot(airVelocity, attitude.up),
                            Dot(airVelocity, attitude.forward)};
     angularVelocity = ToVector(r.rates);
+}
 
+// The engines started and stopped, the stick, pedals, trims, throttles and lever.
+void PLANE::TakeNetControls(const PLANE_STATE_RECORD& r) {
     for (int i = 0; i < std::min<int>(engineCount, 4); ++i) {
         const bool on = ((r.enginesRunning >> i) & 1) != 0;
         if (IsEngineRunningAt(i) && !on)
@@ -295,7 +338,10 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
             SetEngineFullThrottleAt(i);
     }
     lever_ = r.lever;
+}
 
+// The worked gunner position, its aim and fire, and the triggers.
+void PLANE::TakeNetGunners(const PLANE_STATE_RECORD& r) {
     // A gunner index past the plane's gunner guns counts as none.
     const int gunners = guns_ != nullptr ? guns_->GunnerCount() : 0;
     const int viewed = r.viewedGunner <= gunners ? r.viewedGunner : 0;
@@ -323,6 +369,11 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
         }
         guns_->ApplyGunStateMask(r.gunStateMask);
     }
+}
+
+// Canopy and cargo door (after the first state), dive brakes, clouds, the
+// gun owner's mode, the state word, health and vitality.
+void PLANE::TakeNetSwitches(const PLANE_STATE_RECORD& r, bool fresh) {
     if (!fresh)
         canopy_.state = r.canopy;
     if (r.cargoDoor >= 0 && !fresh)
@@ -335,11 +386,13 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
     if (Owner() != nullptr)
         inCloudsCopy_ = r.inClouds;
     SetGunOwnerMode(r.gunOwnerMode ? 1 : 0);
-    stateFlags |= r.stateWord & 0xFFFF00FFu;
+    stateFlags |= r.stateWord & kNetStateWordTaken;
     pilotHealth = static_cast<float>(r.health);
     condition = static_cast<float>(std::max(r.vitality, 0));
-    ApplyNetCuts(r, fresh);
+}
 
+// The engines', tanks' and racks' fires and leaks follow the owner's.
+void PLANE::FollowNetFires(const PLANE_STATE_RECORD& r) {
     for (int i = 0; i < std::min<int>(engineCount, 4); ++i)
         if (engines[i] != nullptr)
             Follow(((r.burning >> i) & 1) != 0, engines[i]->IsBurning(), *engines[i], &PLN_ELEM::SetBurning);
@@ -347,30 +400,23 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
     for (int k = 0; k < 3; ++k) {
         if (racks[k] == nullptr)
             continue;
-        Follow(((r.rackFires >> k) & 1) != 0, racks[k]->IsBurning(), *racks[k], &PLN_ELEM::SetBurning);
-        Follow(((r.rackFires >> (k + 3)) & 1) != 0, racks[k]->IsLeaking(), *racks[k], &PLN_ELEM::SetLeaking);
+        Follow((r.rackFires & (NET_RACK::kBurning << k)) != 0, racks[k]->IsBurning(), *racks[k],
+               &PLN_ELEM::SetBurning);
+        Follow((r.rackFires & (NET_RACK::kLeaking << k)) != 0, racks[k]->IsLeaking(), *racks[k],
+               &PLN_ELEM::SetLeaking);
     }
-    if (fresh) {
-        if (r.canopy == 1)
-            CloseCanopy(1);
-        else if (r.canopy == 0)
-            OpenCanopy(1);
-        if (r.cargoDoor == 1)
-            CloseCargoDoor(1);
-        else if (r.cargoDoor == 0)
-            OpenCargoDoor(1);
-    }
-    // The sections the owner cut come off the copy.
-    if (pendingSectionMask != 0)
-        CommitDamage(0.0f, 0);
-    if (r.serviceRequested)
-        net_.rearm = true;
-    // What the owner released since its last state leaves the racks here too.
-    ReplayRemoteReleases(r.payloadSummary, !fresh && !net_.rearm);
-    SetCargoAmount(r.cargoAmount);
-    net_.fresh = false;
-    if (InWorld())
-        UpdateModelMatrix();
+}
+
+// A copy's first state opens or closes its canopy and cargo door at once.
+void PLANE::SetNetDoors(const PLANE_STATE_RECORD& r) {
+    if (r.canopy == 1)
+        CloseCanopy(1);
+    else if (r.canopy == 0)
+        OpenCanopy(1);
+    if (r.cargoDoor == 1)
+        CloseCargoDoor(1);
+    else if (r.cargoDoor == 0)
+        OpenCargoDoor(1);
 }
 
 void PLANE::SendSupplies() {

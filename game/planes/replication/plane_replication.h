@@ -46,6 +46,20 @@ constexpr int kLowering = 4;
 constexpr int kRaising = 8;
 }  // namespace NET_GEAR
 
+// The rack bits of a state record: rack k burning, rack k leaking.
+namespace NET_RACK {
+constexpr int kBurning = 1;
+constexpr int kLeaking = 8;
+}  // namespace NET_RACK
+
+// The ground-contact field of a state record (the model's ground flags) and
+// its carrier-deck bit.
+inline constexpr int kNetGroundContactBits = 0x3FF;
+inline constexpr int kNetOnShipDeck = 8;
+// The state word's bits a copy takes from its owner; the second byte stays
+// the copy's own.
+inline constexpr std::uint32_t kNetStateWordTaken = 0xFFFF00FFu;
+
 // The state record's values. Positions are in the scene's order (x, y
 // across, z up), vectors and rates in the flight model's (x, up, forward).
 struct PLANE_STATE_RECORD {
@@ -58,7 +72,7 @@ struct PLANE_STATE_RECORD {
     int enginesRunning = 0;  // bit i: engine i
     int gear = 0;            // NET_GEAR: 1 down, 2 up, 4 lowering, 8 raising
     int flapStage = 0;
-    int groundContact = 0;  // 10 bits; bit 3 on a carrier deck
+    int groundContact = 0;  // 10 bits; kNetOnShipDeck on a carrier deck
     bool serviceRequested = false;
     // 0 open .. 5 undecided; the receiver answers -1 for a value it keeps
     // its own door for (above 5).
@@ -80,7 +94,7 @@ struct PLANE_STATE_RECORD {
     int burning = 0;  // offset 66 bits 0-11: engines, tank kinds, leaking kinds
     int viewedGunner = 0;
     int cutMask = 0;    // 9 bits
-    int rackFires = 0;  // offset 68 bits 10-15
+    int rackFires = 0;  // offset 68 bits 10-15; NET_RACK bits
     std::uint16_t gunStateMask = 0;
     std::uint16_t cargoAmount = 0;
     std::uint8_t gunDirection[2] = {};

@@ -12,6 +12,7 @@
 #include "core/runtime/exception.h"
 #include "core/text/path.h"
 #include "files/read_file_system.h"
+#include "render/frontend/render_variables.h"
 #include "scene/objects/scene_object.h"
 #include "world/effect_makers.h"
 #include "world/object_models.h"
@@ -146,17 +147,17 @@ void MakeWorld(WORLD_TABLES& t) {
         CONSOLE::Execute(line, 1);
     }
     const WORLD_RULES& rules = WorldRules();
-    SetVariable("novops_auto_enable", "1");
-    SetVariable("novops_auto_distance",
+    SetVariable(RENDER::kNovopsAutoEnableVariable, "1");
+    SetVariable(RENDER::kNovopsAutoDistanceVariable,
                 NovopsAutoDistance(rules.terrainDetails, rules.terrainDetailsMaximum));
-    CONSOLE::Execute("stencil_shadows_volume_len 800", 1);
-    SetVariable("stencil_shadows_visible_dist", "999");
+    CONSOLE::Execute(CORE::STRING(kStencilShadowsVolumeLenVariable) + " 800", 1);
+    SetVariable(kStencilShadowsVisibleDistVariable, "999");
     const float maxHeight =
         rules.hasGameDefinition && rules.overcast ? 0.0f : t.description->baseHeight + 800.0f;
     char height[32];
     std::snprintf(height, sizeof(height), "%g", static_cast<double>(maxHeight));
-    SetVariable("stencil_shadows_max_height", height);
-    SetVariable("stencil_shadows_showvolume", "0");
+    SetVariable(kStencilShadowsMaxHeightVariable, height);
+    SetVariable(kStencilShadowsShowVolumeVariable, "0");
     RaiseProgressBarIdle(5);
     t.worldCreated = true;
 }
