@@ -9,13 +9,13 @@
 #include "scene/view/camera.h"
 #include "sky/horizon_haze.h"
 #include "sky/sky_colours.h"
+#include "sky/sky_drawing.h"
 #include "sky/weather.h"
 
 namespace SKY {
 
 namespace {
 
-constexpr int kHazeAlwaysPasses = 8;  // depth compare: always
 constexpr int kHazeBlendSourceAlpha = 5, kHazeBlendInverseSourceAlpha = 6;
 constexpr float kHazeRadius = 1000.0f;
 constexpr float kRingHeights[3] = {500.0f, 0.0f, -200.0f};
@@ -50,24 +50,10 @@ CORE::ARRAY<RENDER::VERTEX2D> HazeBandVertices() {
 HAZE_BAND::HAZE_BAND() : vertices_(HazeBandVertices()) {}
 
 void HAZE_BAND::MakeDrawing() {
-    RENDER::INTERFACE* renderer = RENDER::GetInterface();
-    if (renderer == nullptr)
+    RENDER::SHADER_UNIVERSAL* universal = MakeUnlitShader(shader_, SKY_DEPTH::Ignored);
+    if (universal == nullptr)
         return;
-    shader_ = renderer->CreateShader("UNIVERSAL", nullptr);
-    auto* universal = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(shader_.Get());
-    if (universal == nullptr) {
-        shader_ = nullptr;
-        return;
-    }
-    RENDER::SHADER_OPTIONS& o = universal->options;
-    o = RENDER::SHADER_OPTIONS();
-    o.cull = 0, o.lighting = 0, o.depthWrite = 0, o.depthCompare = kHazeAlwaysPasses;
-    universal->OnOptionsChanged(o, 0);
-    geometric_ = new RENDER::GEOMETRIC(nullptr, 1);
-    buffer_ = geometric_->CreateVertexBuffer(RENDER::PRIMITIVE_TRIANGLE_LIST, RENDER::MakeVertex2DFormat(),
-                                             vertices_.Count(), 1, 0);
-    if (buffer_)
-        buffer_->SetPrimitiveKind(RENDER::PRIMITIVE_TRIANGLE_LIST);
+    MakeTriangleList(geometric_, buffer_, vertices_.Count());
 }
 
 // The band's texture for the sun's height in the haze colour, on the

@@ -13,6 +13,7 @@
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
 #include "sky/sky_colours.h"
+#include "sky/sky_drawing.h"
 #include "sky/weather.h"
 
 namespace SKY {
@@ -151,19 +152,9 @@ int R_CLOUD_LAYER::BuildVertices(CLOUD_LAYER layer, std::uint32_t colour, RENDER
 }
 
 void R_CLOUD_LAYER::MakeDrawing() {
-    RENDER::INTERFACE* renderer = RENDER::GetInterface();
-    if (renderer == nullptr)
+    RENDER::SHADER_UNIVERSAL* universal = MakeUnlitShader(shader_, SKY_DEPTH::Kept);
+    if (universal == nullptr)
         return;
-    shader_ = renderer->CreateShader("UNIVERSAL", nullptr);
-    auto* universal = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(shader_.Get());
-    if (universal == nullptr) {
-        shader_ = nullptr;
-        return;
-    }
-    RENDER::SHADER_OPTIONS& o = universal->options;
-    o = RENDER::SHADER_OPTIONS();
-    o.cull = 0, o.lighting = 0;
-    universal->OnOptionsChanged(o, 0);
     // One opaque pass: the discs' texture times the cloud colour, the
     // band's vertex colour alone.
     GCPTR<RENDER::PASS> pass = new RENDER::PASS;
@@ -196,11 +187,7 @@ void R_CLOUD_LAYER::MakeDrawing() {
     universal->passes.Clear();
     universal->passes.Add(pass);
     universal->OnPassesChanged(universal->passes, 0);
-    geometric_ = new RENDER::GEOMETRIC(nullptr, 1);
-    buffer_ = geometric_->CreateVertexBuffer(RENDER::PRIMITIVE_TRIANGLE_LIST, RENDER::MakeVertex2DFormat(),
-                                             kVertices, 1, 0);
-    if (buffer_)
-        buffer_->SetPrimitiveKind(RENDER::PRIMITIVE_TRIANGLE_LIST);
+    MakeTriangleList(geometric_, buffer_, kVertices);
 }
 
 void R_CLOUD_LAYER::Render() {

@@ -7,13 +7,13 @@
 #include "render/textures/texture_animation.h"
 #include "scene/view/camera.h"
 #include "sky/sky_colours.h"
+#include "sky/sky_drawing.h"
 #include "sky/weather.h"
 
 namespace SKY {
 
 namespace {
 
-constexpr int kStarAlwaysPasses = 8;  // depth compare: always
 constexpr int kStarBlendSourceAlpha = 5, kStarBlendInverseSourceAlpha = 6;
 constexpr const char* kStarPicture = "OBJECTS\\Sky\\Star\\star_op.bmp";
 constexpr const char* kStarAlphaPicture = "OBJECTS\\Sky\\Star\\star_alpha.bmp";
@@ -57,19 +57,11 @@ int StarVertices(const RENDER::MESH_SOURCE& source, RENDER::VERTEX2D* out, int c
 }
 
 void STAR_SKY::MakeDrawing(int vertices) {
-    RENDER::INTERFACE* renderer = RENDER::GetInterface();
-    if (renderer == nullptr || vertices < 1)
+    if (vertices < 1)
         return;
-    shader_ = renderer->CreateShader("UNIVERSAL", nullptr);
-    auto* universal = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(shader_.Get());
-    if (universal == nullptr) {
-        shader_ = nullptr;
+    RENDER::SHADER_UNIVERSAL* universal = MakeUnlitShader(shader_, SKY_DEPTH::Ignored);
+    if (universal == nullptr)
         return;
-    }
-    RENDER::SHADER_OPTIONS& o = universal->options;
-    o = RENDER::SHADER_OPTIONS();
-    o.cull = 0, o.lighting = 0, o.depthWrite = 0, o.depthCompare = kStarAlwaysPasses;
-    universal->OnOptionsChanged(o, 0);
     // The star's picture with its alpha, blended by it.
     GCPTR<RENDER::PASS> pass = new RENDER::PASS;
     pass->stages.Resize(1);
@@ -91,11 +83,7 @@ void STAR_SKY::MakeDrawing(int vertices) {
     universal->passes.Clear();
     universal->passes.Add(pass);
     universal->OnPassesChanged(universal->passes, 0);
-    geometric_ = new RENDER::GEOMETRIC(nullptr, 1);
-    buffer_ = geometric_->CreateVertexBuffer(RENDER::PRIMITIVE_TRIANGLE_LIST, RENDER::MakeVertex2DFormat(),
-                                             vertices, 1, 0);
-    if (buffer_)
-        buffer_->SetPrimitiveKind(RENDER::PRIMITIVE_TRIANGLE_LIST);
+    MakeTriangleList(geometric_, buffer_, vertices);
     capacity_ = vertices;
 }
 
