@@ -36,7 +36,7 @@ void InstallTankGround(const TANK_GROUND* ground);
 int TankAIQSetting();
 void SetTankAIQSetting(int value);
 
-class TANK : public GUNOWNER, public GUNTARGET, public GRDTARGET {
+class TANK final : public GUNOWNER, public GUNTARGET, public GRDTARGET {
 public:
     static constexpr int kCountries = 5;  // United States, Great Britain, Soviet Union, Germany, Japan
 
