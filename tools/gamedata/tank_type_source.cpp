@@ -1,6 +1,8 @@
 #include "gamedata/tank_type_source.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -10,12 +12,22 @@ namespace {
 
 constexpr std::size_t kMostGuns = 16;
 
-// Reads exactly count numbers of T from the rest of the line.
+// Whether a number read fits the field's type (a field never wraps).
+template <class T>
+bool Fits(double value) {
+    if (!std::isfinite(value))
+        return false;
+    return value >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+           value <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
+// Reads exactly count numbers of T from the rest of the line, each within
+// what T holds.
 template <class T>
 bool Numbers(std::istringstream& in, T* out, int count) {
     for (int i = 0; i < count; ++i) {
         double value = 0;
-        if (!(in >> value))
+        if (!(in >> value) || !Fits<T>(value))
             return false;
         out[i] = static_cast<T>(value);
     }

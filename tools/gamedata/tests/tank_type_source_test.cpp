@@ -47,6 +47,9 @@ TEST(TankTypeSourceTest, BadSourcesAreRefusedWithTheirLine) {
         {"value 4 5\n", "line 1: bad value of \"value\""},
         {"[gun]\nhitPoints 3\n", "line 2: unknown key \"hitPoints\" in a gun"},
         {"[turret]\nfireRange x\n", "line 2: bad value of \"fireRange\""},
+        // Numbers beyond what the field holds never wrap into it.
+        {"hitPoints 2.9e12\n", "line 1: bad value of \"hitPoints\""},
+        {"forwardSpeed nan\n", "line 1: bad value of \"forwardSpeed\""},
     };
     for (const CASE& c : cases) {
         TANK_TYPE_FILE type;
