@@ -28,7 +28,6 @@
 #include "planes/hosts/program_plane_sounds.h"
 #include "planes/hosts/program_plane_types.h"
 #include "planes/hosts/program_start_airfields.h"
-#include "planes/hosts/program_unit_views.h"
 #include "planes/weapons/plane_gun_film.h"
 #include "planes/weapons/site_gun_film.h"
 #include "script/message_stream.h"
@@ -102,7 +101,6 @@ struct PARTS {
     FILM::FILM_PLAYBACK filmPlayer;
     SORTIE::PROGRAM_FILM_EFFECTS filmEffects;
     // The view keys and requests under the arena's rules, which the views call back.
-    PLANES::PROGRAM_UNIT_VIEWS unitViews;
     // The road map the units travel on, built on each loaded terrain.
     AI::ROAD_MAP_BUILDER roadMaps;
     // The tanks the console's "mission_unit" orders, stepped with the mission's ticks.
@@ -292,7 +290,7 @@ void InstallGameInterfaces() {
     GAME::Install<COCKPIT::VIEW_HOST>(parts.viewHost);
     GAME::Install<MISSION_LOOP::VIEW_COMMAND_HOST>(parts.viewCommandHost);
     // The tags list the computer units of the world through it.
-    GAME::Install<AI::UNIT_VIEWS>(parts.unitViews);
+    GAME::Install<AI::UNIT_VIEWS>(parts.missionUnits);
     GAME::Install<TERRAIN_NUMBERS>(parts.roadMaps);
     // The world's clocks answer from the film being played.
     SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });

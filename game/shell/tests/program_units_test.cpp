@@ -37,7 +37,7 @@ TEST(ProgramUnitsTest, OrderedTanksDriveAndReportTheirLines) {
                                                    {"-framelimit=60", "-exec=tanks.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("mission_unit: no tank type \"NoSuchTank\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("mission_unit: no unit type \"NoSuchTank\""), std::string::npos) << run.output;
     const std::size_t first = run.output.find("Unit: MediumTank at (");
     ASSERT_NE(first, std::string::npos) << run.output;
     EXPECT_NE(run.output.find(") driving hit points 300", first), std::string::npos) << run.output;

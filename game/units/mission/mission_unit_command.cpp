@@ -28,7 +28,7 @@ void AskForUnit(const CORE::STRING& text) {
 
 void RegisterMissionUnitCommand(MISSION_UNITS& units) {
     commandUnits = &units;
-    CONSOLE::RegisterVariable("mission_unit", "a computer tank: <type name> <x> <y> [count] [goto <x> <y>]",
+    CONSOLE::RegisterVariable("mission_unit", "a computer unit: <type name> <x> <y> [count] [goto <x> <y>]",
                               CONSOLE::CALL_WRAPPER1(&AskForUnit));
 }
 

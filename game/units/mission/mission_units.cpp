@@ -50,18 +50,27 @@ bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::s
     return true;
 }
 
+bool MISSION_UNITS::TakenByKind(const MISSION_UNIT_ORDER& order) {
+    for (MISSION_UNIT_KIND* kind : kinds_)
+        if (kind->Take(order))
+            return true;
+    return false;
+}
+
 void MISSION_UNITS::MakeOrdered() {
     if (types_ == nullptr) {
         ownTypes_.Load();
         types_ = &ownTypes_;
     }
     for (const MISSION_UNIT_ORDER& order : orders_) {
+        if (TakenByKind(order))
+            continue;
         for (int i = 0; i < order.count; ++i) {
             UNIT unit;
             const VECTOR3 at{order.x, order.y - kColumnSpacing * static_cast<float>(i), 0.0f};
             unit.tank = types_->Create(order.type, at, VECTOR3{0.0f, 1.0f, 0.0f});
             if (unit.tank == nullptr) {
-                DebugLogPrintf(GetDebugLog(), "mission_unit: no tank type \"%s\"\n", order.type.c_str());
+                DebugLogPrintf(GetDebugLog(), "mission_unit: no unit type \"%s\"\n", order.type.c_str());
                 break;
             }
             unit.goTo = order.goTo, unit.goalX = order.goalX, unit.goalY = order.goalY;
@@ -89,6 +98,7 @@ void MISSION_UNITS::StepTick() {
         }
         tank.Step();
     }
+    for (MISSION_UNIT_KIND* kind : kinds_) kind->StepTick();
 }
 
 std::string MISSION_UNITS::Line(const UNIT& unit) {
@@ -105,10 +115,15 @@ std::string MISSION_UNITS::Line(const UNIT& unit) {
     return line;
 }
 
+void MISSION_UNITS::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) {
+    for (MISSION_UNIT_KIND* kind : kinds_) kind->ActiveUnits(unitClass, out);
+}
+
 void MISSION_UNITS::EndMission() {
     for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
     units_.clear();
     orders_.clear();
+    for (MISSION_UNIT_KIND* kind : kinds_) kind->EndMission();
 }
 
 }  // namespace AI

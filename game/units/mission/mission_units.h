@@ -5,12 +5,15 @@
 // along -y, facing +y) made at the mission's first tick. Each tick they
 // step, those with a goal driving to it; at the mission's end each tank's
 // line (name, position, state, hit points) goes to the debug log and the
-// tanks go. The attack and player words are still refused.
+// tanks go. The attack and player words are still refused. Orders for other
+// kinds of unit (ships, soldiers, road cars, trains) go to the kind that
+// knows their type (MISSION_UNIT_KIND), offered before the tanks.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ai/unit_views.h"
 #include "mission/core/mission_frame.h"
 #include "units/tanks/tank_drive.h"
 #include "units/tanks/tank_types.h"
@@ -29,14 +32,33 @@ struct MISSION_UNIT_ORDER {
 // unknown or unfinished word.
 bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::string* error);
 
-class MISSION_UNITS : public MISSION_LOOP::TICK_OBJECTS {
+// A kind of unit other than the tanks that the mission's orders can make.
+class MISSION_UNIT_KIND {
+public:
+    virtual ~MISSION_UNIT_KIND() = default;
+    // Makes the ordered units when the order's type is of this kind; false
+    // (nothing made) when the type is not.
+    virtual bool Take(const MISSION_UNIT_ORDER& order) = 0;
+    virtual void StepTick() = 0;
+    // Each unit's line to the debug log, then the units go.
+    virtual void EndMission() = 0;
+    // The kind's active units of the class, for the flight displays.
+    virtual void ActiveUnits(UNIT_CLASS, std::vector<UNIT_VIEW>&) {}
+};
+
+// The mission's units are also the program's UNIT_VIEWS: each class is
+// answered by the kinds (the tanks have no world object yet to show).
+class MISSION_UNITS : public MISSION_LOOP::TICK_OBJECTS, public UNIT_VIEWS {
 public:
     // The types the tanks are made of; none given: the archives' at the first tick.
     explicit MISSION_UNITS(TANK_TYPES* types = nullptr) : types_(types) {}
 
     void Ask(const MISSION_UNIT_ORDER& order) { orders_.push_back(order); }
+    // Kinds are offered each order in the order added, before the tanks.
+    void AddKind(MISSION_UNIT_KIND* kind) { kinds_.push_back(kind); }
     void StepTick() override;
     void EndMission() override;
+    void ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) override;
 
     struct UNIT {
         std::unique_ptr<TANK> tank;
@@ -51,11 +73,13 @@ public:
 
 private:
     void MakeOrdered();
+    bool TakenByKind(const MISSION_UNIT_ORDER& order);
 
     TANK_TYPES* types_;
     TANK_TYPES ownTypes_;
     std::vector<MISSION_UNIT_ORDER> orders_;
     std::vector<UNIT> units_;
+    std::vector<MISSION_UNIT_KIND*> kinds_;
 };
 
 }  // namespace AI

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ai/alarm.h"
 #include "ai/gun_target.h"
@@ -70,6 +71,42 @@ TEST(MissionUnitsTest, OrderedTanksAppearAtTheFirstTickDriveToTheirGoalAndReport
     EXPECT_TRUE(units.Units().empty());
     ALARMSYSTEM::ClearAll();
     ClearTargetIndexes();
+}
+
+// A kind that takes the types named "Boat...": records what reaches it.
+class BOAT_KIND : public MISSION_UNIT_KIND {
+public:
+    bool Take(const MISSION_UNIT_ORDER& order) override {
+        if (order.type.rfind("Boat", 0) != 0)
+            return false;
+        taken.push_back(order.type);
+        return true;
+    }
+    void StepTick() override { ++ticks; }
+    void EndMission() override { ended = true; }
+    std::vector<std::string> taken;
+    int ticks = 0;
+    bool ended = false;
+};
+
+TEST(MissionUnitsTest, OtherKindsTakeTheirOrdersBeforeTheTanksAndStepAndEndWithThem) {
+    TANK_TYPES types;
+    MISSION_UNITS units(&types);
+    BOAT_KIND boats;
+    units.AddKind(&boats);
+    MISSION_UNIT_ORDER order;
+    std::string error;
+    ASSERT_TRUE(ParseMissionUnit("BoatOne 10 20 3", &order, &error));
+    units.Ask(order);
+    ASSERT_TRUE(ParseMissionUnit("NoSuchTank 0 0", &order, &error));
+    units.Ask(order);
+    units.StepTick();
+    units.StepTick();
+    EXPECT_EQ(boats.taken, std::vector<std::string>{"BoatOne"});
+    EXPECT_TRUE(units.Units().empty()) << "no tank of an unknown type";
+    EXPECT_EQ(boats.ticks, 2);
+    units.EndMission();
+    EXPECT_TRUE(boats.ended);
 }
 
 }  // namespace
