@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "film/film.h"
-#include "film/film_live_world.h"
-#include "film/film_plane_track.h"
-#include "film/record_stream.h"
+#include "film/reader/film.h"
+#include "film/replay/film_plane_track.h"
+#include "film/stream/record_stream.h"
+#include "film/writer/film_live_world.h"
 #include "fuzz_engine.h"
 
 namespace {

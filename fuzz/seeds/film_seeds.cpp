@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <string>
 
-#include "film/film_reader.h"
-#include "film/film_writer.h"
+#include "film/reader/film_reader.h"
 #include "film/testing/every_family_film.h"
+#include "film/writer/film_writer.h"
 #include "platform/storage/whole_files.h"
 #include "seeds.h"
 

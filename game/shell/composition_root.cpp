@@ -12,7 +12,7 @@
 #include "cockpit/film_or_live.h"
 #include "controls/key_layouts.h"
 #include "effects/particle_effects.h"
-#include "film/screenshots.h"
+#include "film/player/screenshots.h"
 #include "flight/data/realism_option_sets.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"

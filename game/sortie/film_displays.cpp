@@ -5,9 +5,9 @@
 
 #include "controls/key_help_pages.h"
 #include "core/base/debug_log.h"
-#include "film/film_commands.h"
-#include "film/film_key_table.h"
-#include "film/film_playback.h"
+#include "film/player/film_commands.h"
+#include "film/player/film_key_table.h"
+#include "film/player/film_playback.h"
 #include "hud/chat_line.h"
 #include "hud/chat_log.h"
 #include "hud/map_view.h"

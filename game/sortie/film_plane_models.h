@@ -13,7 +13,7 @@
 #include <memory>
 #include <span>
 
-#include "film/film_plane_track.h"
+#include "film/replay/film_plane_track.h"
 
 class INTERFACE_OBJECT;
 

@@ -5,8 +5,8 @@
 
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
-#include "film/film.h"
-#include "film/film_replay.h"
+#include "film/reader/film.h"
+#include "film/reader/film_replay.h"
 #include "sortie/film_displays.h"
 #include "sortie/film_parachuter_models.h"
 #include "sortie/film_plane_models.h"

@@ -7,7 +7,7 @@
 
 #include <ctime>
 
-#include "film/film_writer.h"
+#include "film/writer/film_writer.h"
 
 class GAME_DEF;
 

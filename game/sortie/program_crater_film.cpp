@@ -1,7 +1,7 @@
 #include "sortie/program_crater_film.h"
 
 #include "base/interfaces.h"
-#include "film/film_writer.h"
+#include "film/writer/film_writer.h"
 #include "mission/core/mission_runtime.h"
 
 namespace SORTIE {

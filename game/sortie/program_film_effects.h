@@ -4,7 +4,7 @@
 // player's plane, another plane the film holds or a ground object of the
 // loaded world is filmed by its film number.
 
-#include "film/film_effect_services.h"
+#include "film/writer/film_effect_services.h"
 
 namespace SORTIE {
 

@@ -9,7 +9,7 @@
 #include "defs/game_def.h"
 #include "defs/game_definitions.h"
 #include "defs/plane_types.h"
-#include "film/film_writer.h"
+#include "film/writer/film_writer.h"
 #include "mission/player/mission_flight.h"
 #include "mission/player/player_flight.h"
 #include "mission/records/pilot_file.h"

@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "film/film_live_world.h"
-#include "film/film_plane_sample.h"
+#include "film/samples/film_plane_sample.h"
+#include "film/writer/film_live_world.h"
 #include "mission/records/film_recorder.h"
 
 namespace FILM {

@@ -1,7 +1,7 @@
 #include "sortie/program_film_time.h"
 
 #include "cockpit/film_or_live.h"
-#include "film/film.h"
+#include "film/reader/film.h"
 
 namespace SORTIE {
 

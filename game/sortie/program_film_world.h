@@ -12,8 +12,8 @@
 #include <memory>
 #include <span>
 
-#include "film/film_plane_sample.h"
-#include "film/film_vessel_samples.h"
+#include "film/samples/film_plane_sample.h"
+#include "film/samples/film_vessel_samples.h"
 #include "sortie/program_film_recorder.h"
 
 namespace MISSION_LOOP {

@@ -1,6 +1,6 @@
 #include "sortie/program_ground_services.h"
 
-#include "film/film_writer.h"
+#include "film/writer/film_writer.h"
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
 

@@ -15,7 +15,7 @@
 #include "defs/camp_alliances.h"
 #include "defs/game_def.h"
 #include "files/game_texts.h"
-#include "film/film_writer.h"
+#include "film/writer/film_writer.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_frame.h"
 #include "mission/network/object_losses.h"

@@ -5,7 +5,7 @@
 #include "base/interfaces.h"
 #include "defs/camp_alliances.h"
 #include "files/game_texts.h"
-#include "film/film_writer.h"
+#include "film/writer/film_writer.h"
 #include "hud/map_coords.h"
 #include "mission/core/mission_runtime.h"
 #include "mission/player/mission_flight.h"

@@ -12,7 +12,7 @@
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "files/game_texts.h"
-#include "film/film_writer.h"
+#include "film/writer/film_writer.h"
 #include "mission/player/player_flight.h"
 #include "mission/player/screen_modes.h"
 #include "mission/records/game_log.h"

@@ -1,6 +1,6 @@
 #include "sortie/program_weapon_film.h"
 
-#include "film/film_writer.h"
+#include "film/writer/film_writer.h"
 
 namespace SORTIE {
 

@@ -40,11 +40,11 @@
 #include <utility>
 #include <vector>
 
-#include "film/film.h"
-#include "film/film_reader.h"
-#include "film/film_records.h"
-#include "film/film_writer.h"
+#include "film/reader/film.h"
+#include "film/reader/film_reader.h"
+#include "film/stream/film_records.h"
 #include "film/testing/every_family_film.h"
+#include "film/writer/film_writer.h"
 #include "platform/storage/whole_files.h"
 #include "testing/scratch_folder.h"
 

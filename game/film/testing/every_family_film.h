@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "film/film_writer.h"
+#include "film/writer/film_writer.h"
 
 namespace FILM_TESTING {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "film/film_commands.h"
+#include "film/player/film_commands.h"
 
 namespace FILM_TESTING {
 

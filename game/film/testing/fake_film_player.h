@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "film/film_player.h"
+#include "film/player/film_player.h"
 
 namespace GAME_TESTING {
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "film/film_host.h"
-#include "film/film_replay.h"
+#include "film/player/film_host.h"
+#include "film/reader/film_replay.h"
 
 namespace FILM_TESTING {
 

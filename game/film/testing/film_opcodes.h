@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "film/record_stream.h"
+#include "film/stream/record_stream.h"
 
 namespace FILM_TESTING {
 

@@ -1,13 +1,13 @@
-#include "film/film_camera.h"
+#include "film/player/film_camera.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "film/film_commands.h"
-#include "film/film_scene_records.h"
-#include "film/film_screen_messages.h"
+#include "film/player/film_commands.h"
+#include "film/player/film_screen_messages.h"
+#include "film/reader/film_scene_records.h"
 #include "film/testing/fake_film_control.h"
 #include "film/testing/fake_film_replay.h"
 

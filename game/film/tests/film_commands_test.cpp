@@ -1,4 +1,4 @@
-#include "film/film_commands.h"
+#include "film/player/film_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/small_utilities.h"
-#include "film/film_scene_records.h"
-#include "film/film_screen_messages.h"
+#include "film/player/film_screen_messages.h"
+#include "film/reader/film_scene_records.h"
 #include "film/testing/fake_film_control.h"
 #include "film/testing/fake_film_replay.h"
 

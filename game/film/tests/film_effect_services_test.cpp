@@ -1,12 +1,12 @@
-#include "film/film_effect_services.h"
+#include "film/writer/film_effect_services.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "film/film_writer.h"
 #include "film/testing/film_opcodes.h"
+#include "film/writer/film_writer.h"
 #include "testing/scratch_folder.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "film/film_reader.h"
-#include "film/film_records.h"
-#include "film/film_writer.h"
+#include "film/reader/film_reader.h"
+#include "film/stream/film_records.h"
 #include "film/tests/film_test_support.h"
+#include "film/writer/film_writer.h"
 #include "testing/scratch_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "film/film_gun.h"
+#include "film/replay/film_gun.h"
 
 #include <gtest/gtest.h>
 

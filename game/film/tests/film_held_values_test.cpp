@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "film/film_writer.h"
 #include "film/tests/film_test_support.h"
+#include "film/writer/film_writer.h"
 
 namespace {
 

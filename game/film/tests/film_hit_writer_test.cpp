@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "base/packed_positions.h"
-#include "film/film_records.h"
-#include "film/film_writer.h"
+#include "film/stream/film_records.h"
 #include "film/tests/film_test_support.h"
+#include "film/writer/film_writer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "film/film_key_table.h"
+#include "film/player/film_key_table.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // dies at once, and the stop kills everything still recorded; played back,
 // the film makes and removes the same objects.
 
-#include "film/film_live_world.h"
+#include "film/writer/film_live_world.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "base/packed_positions.h"
-#include "film/film.h"
-#include "film/film_writer.h"
+#include "film/reader/film.h"
 #include "film/testing/fake_film_replay.h"
 #include "film/tests/film_test_support.h"
+#include "film/writer/film_writer.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "film/film.h"
-#include "film/film_writer.h"
+#include "film/reader/film.h"
 #include "film/testing/fake_film_replay.h"
 #include "film/tests/film_test_support.h"
+#include "film/writer/film_writer.h"
 
 namespace {
 

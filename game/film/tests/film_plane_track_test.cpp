@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "base/packed_positions.h"
-#include "film/film_plane_track.h"
+#include "film/replay/film_plane_track.h"
 #include "film/tests/film_test_support.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "base/packed_positions.h"
-#include "film/film.h"
-#include "film/film_plane_values.h"
-#include "film/film_writer.h"
+#include "film/reader/film.h"
+#include "film/replay/film_plane_values.h"
 #include "film/testing/fake_film_replay.h"
 #include "film/tests/film_test_support.h"
+#include "film/writer/film_writer.h"
 
 namespace {
 

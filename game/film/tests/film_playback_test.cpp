@@ -1,4 +1,4 @@
-#include "film/film_playback.h"
+#include "film/player/film_playback.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "controls/flight_keys.h"
 #include "controls/key_tables.h"
 #include "controls/testing/fake_flight_commands.h"
-#include "film/film_key_table.h"
+#include "film/player/film_key_table.h"
 #include "film/testing/fake_film_replay.h"
 #include "film/tests/film_test_support.h"
 #include "hud/chat_log.h"

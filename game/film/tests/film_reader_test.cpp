@@ -1,4 +1,4 @@
-#include "film/film_reader.h"
+#include "film/reader/film_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "film/film_rounding.h"
+#include "film/stream/film_rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "film/film_scene_records.h"
+#include "film/reader/film_scene_records.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "base/packed_positions.h"
-#include "film/film.h"
-#include "film/film_gun.h"
-#include "film/film_writer.h"
+#include "film/reader/film.h"
+#include "film/replay/film_gun.h"
 #include "film/testing/fake_film_replay.h"
 #include "film/tests/film_test_support.h"
+#include "film/writer/film_writer.h"
 #include "testing/scratch_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "film/film_screen_messages.h"
+#include "film/player/film_screen_messages.h"
 
 #include <gtest/gtest.h>
 

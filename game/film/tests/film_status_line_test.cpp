@@ -1,4 +1,4 @@
-#include "film/film_status_line.h"
+#include "film/player/film_status_line.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "film/film_reader.h"
-#include "film/film_writer.h"
+#include "film/reader/film_reader.h"
+#include "film/writer/film_writer.h"
 #include "testing/scratch_folder.h"
 
 namespace FILM_TEST {

@@ -1,4 +1,4 @@
-#include "film/film_viewed_object.h"
+#include "film/replay/film_viewed_object.h"
 
 #include <gtest/gtest.h>
 

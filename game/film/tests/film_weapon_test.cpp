@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "film/film_weapon_records.h"
-#include "film/film_weapons.h"
-#include "film/film_writer.h"
+#include "film/replay/film_weapons.h"
+#include "film/samples/film_weapon_records.h"
 #include "film/testing/fake_film_replay.h"
 #include "film/tests/film_test_support.h"
+#include "film/writer/film_writer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "film/film_writer.h"
+#include "film/writer/film_writer.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "film/film_records.h"
+#include "film/stream/film_records.h"
 #include "film/tests/film_test_support.h"
 
 namespace {

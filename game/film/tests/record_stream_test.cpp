@@ -1,4 +1,4 @@
-#include "film/record_stream.h"
+#include "film/stream/record_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "film/film_records.h"
+#include "film/stream/film_records.h"
 #include "testing/scratch_folder.h"
 
 namespace {

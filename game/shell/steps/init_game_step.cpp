@@ -21,7 +21,7 @@
 #include "defs/plane_types.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
-#include "film/film_player.h"
+#include "film/player/film_player.h"
 #include "mission/core/mission_runtime.h"
 #include "mission/records/pilot_records.h"
 #include "net/network_client.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <utility>
 
-#include "film/record_stream.h"
+#include "film/stream/record_stream.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"

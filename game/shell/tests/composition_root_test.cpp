@@ -12,7 +12,7 @@
 #include "cockpit/hosts/program_victim_reports.h"
 #include "cockpit/score_queue.h"
 #include "controls/flight_commands.h"
-#include "film/film_effect_services.h"
+#include "film/writer/film_effect_services.h"
 #include "hud/chat_line.h"
 #include "hud/choice_menus.h"
 #include "mission/core/game_mission_runtime.h"

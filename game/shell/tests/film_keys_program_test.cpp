@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "film/film_records.h"
-#include "film/film_writer.h"
+#include "film/stream/film_records.h"
+#include "film/writer/film_writer.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
 #include "shell/tests/app_test_support.h"

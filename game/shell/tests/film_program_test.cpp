@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "base/packed_positions.h"
-#include "film/film_plane_track.h"
-#include "film/record_stream.h"
+#include "film/replay/film_plane_track.h"
+#include "film/stream/record_stream.h"
 #include "probe_lines.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/program_run.h"

@@ -1,4 +1,4 @@
-#include "film/film_save.h"
+#include "film/stream/film_save.h"
 #include "probe_lines.h"
 
 #include <gtest/gtest.h>

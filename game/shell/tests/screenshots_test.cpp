@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app_test_support.h"
-#include "film/screenshots.h"
+#include "film/player/screenshots.h"
 
 namespace {
 

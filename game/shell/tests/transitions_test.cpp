@@ -9,7 +9,7 @@
 #include "base/events/game_clock.h"
 #include "base/small_utilities.h"
 #include "files/game_texts.h"
-#include "film/film_records.h"
+#include "film/stream/film_records.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "screen2d/keys/keyboard.h"

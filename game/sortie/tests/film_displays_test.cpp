@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "film/film_commands.h"
+#include "film/player/film_commands.h"
 
 namespace {
 

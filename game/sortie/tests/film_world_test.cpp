@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "film/film_records.h"
-#include "film/film_writer.h"
-#include "film/record_stream.h"
+#include "film/stream/film_records.h"
+#include "film/stream/record_stream.h"
+#include "film/writer/film_writer.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/records/film_recording.h"
 #include "planes/crew/wreck_ring.h"

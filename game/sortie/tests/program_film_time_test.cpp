@@ -7,9 +7,9 @@
 #include <string>
 
 #include "cockpit/film_or_live.h"
-#include "film/film.h"
-#include "film/film_writer.h"
+#include "film/reader/film.h"
 #include "film/testing/fake_film_replay.h"
+#include "film/writer/film_writer.h"
 #include "sortie/program_film_time.h"
 #include "testing/scratch_folder.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "film/film_writer.h"
 #include "film/testing/film_opcodes.h"
+#include "film/writer/film_writer.h"
 #include "testing/scratch_folder.h"
 
 namespace {

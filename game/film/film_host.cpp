@@ -1,3 +1,0 @@
-#include "film/film_host.h"
-
-FILM_HOST::~FILM_HOST() = default;

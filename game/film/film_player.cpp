@@ -1,3 +1,0 @@
-#include "film/film_player.h"
-
-FILM_PLAYER::~FILM_PLAYER() = default;

@@ -1,3 +1,0 @@
-#include "film/film_replay.h"
-
-FILM_REPLAY::~FILM_REPLAY() = default;

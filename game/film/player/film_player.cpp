@@ -1,0 +1,3 @@
+#include "film/player/film_player.h"
+
+FILM_PLAYER::~FILM_PLAYER() = default;

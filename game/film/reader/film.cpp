@@ -1,0 +1,99 @@
+#include "film/reader/film.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/packed_positions.h"
+
+namespace FILM {
+
+int PlaneNumberOf(RECORD record) {
+    const std::uint8_t op = record[0];
+    if (op == 121 || op == 122)
+        return record[2];
+    const bool state = op == 13 || op == 14 || (op >= 95 && op <= 104) || (op >= 106 && op <= 119) ||
+                       op == 123 || op == 124 || op == 125 || (op >= 126 && op <= 155) || op == 192;
+    return state && op != 105 && op != 120 ? record[1] : -1;
+}
+
+FILM::FILM(FILM_REPLAY& replay, FILM_TEXTS* texts)
+    : replay_(replay),
+      scene_(replay, texts),
+      units_(replay),
+      ships_(replay),
+      parachuters_(replay),
+      trains_(replay),
+      weapons_(replay),
+      planeValues_(std::make_unique<PLANE_VALUES[]>(255)),
+      planeLimits_(std::make_unique<PLANE_LIMITS[]>(255)) {}
+
+FILM::~FILM() = default;
+
+void FILM::PlaneBirthOrDeath(RECORD record) {
+    // L is at least 42: the fixed fields and the name's zero.
+    if (record.size() < 43 || record[1] < 42)
+        return;
+    const int number = record[2];
+    if (number >= 255)
+        return;
+    const bool player = (record[3] & 0x80) != 0;
+    if (planes_.test(number)) {
+        planes_.reset(number);
+        if (scene_.WatchedPlane() == number)
+            scene_.SetWatchedPlane(-1);
+        replay_.DestroyPlane(number, player);
+        return;
+    }
+    FILM_REPLAY::PLANE_BIRTH birth;
+    birth.number = number;
+    birth.typeIndex = record[3] & 0x7F;
+    birth.player = player;
+    GAME::UnpackPositionFine(record.data() + 4, birth.position.data());
+    std::memcpy(birth.flightBlock.data(), record.data() + 13, 24);
+    birth.flightStep = GetU32(record.data() + 37);
+    const char* name = reinterpret_cast<const char*>(record.data() + 41);
+    // A name is at most 31 characters, whatever room a damaged record gives it.
+    birth.name.assign(name, strnlen(name, std::min<std::size_t>(record[1] - 41u, 31)));
+    planes_.set(number);
+    planeLimits_[number] = replay_.PlaneLimits(birth.typeIndex);
+    planeValues_[number] = StartPlaneValues(planeLimits_[number]);
+    if (player)
+        scene_.SetWatchedPlane(number);
+    replay_.CreatePlane(birth);
+}
+
+void FILM::DispatchRecord(RECORD record) {
+    if (record[0] == 12) {
+        PlaneBirthOrDeath(record);
+        return;
+    }
+    const int number = PlaneNumberOf(record);
+    if (number >= 0) {
+        if (!PlaneExists(number))
+            return;
+        const auto result =
+            ApplyPlaneValueRecord(planeValues_[number], record, Forward(), planeLimits_[number]);
+        if (result == PLANE_VALUE_RESULT::CLEAR_DAMAGE_EFFECTS)
+            replay_.ClearPlaneDamageEffects(number);
+        replay_.PlaneRecord(number, record, Forward());
+        return;
+    }
+    if (scene_.Handle(record, Forward(), FilmTime())) {
+        if (record[0] == 10 && Forward() && HasHeader())
+            replay_.LoadWorld(Header()[kHeaderTerrain]);
+        return;
+    }
+    if (record[0] >= 163 && record[0] <= 176) {
+        if (record.size() >= 3)
+            if (FILM_GUN* gun = replay_.Gun(record[0], GetU16(record.data() + 1)))
+                ApplyGunRecord(*gun, record, FilmTime(), Forward());
+        return;
+    }
+    if (units_.Handle(record, Forward(), FilmTime()) || ships_.Handle(record, Forward(), FilmTime()) ||
+        parachuters_.Handle(record, Forward()) || trains_.Handle(record, Forward(), FilmTime()) ||
+        weapons_.Handle(record, Forward()))
+        return;
+    replay_.Record(record, Forward());
+}
+
+}  // namespace FILM

@@ -1,0 +1,296 @@
+#pragma once
+
+// The record stream under a film: a 16-byte header ("BASE", version 3, record
+// count, 0) and records back to back, each beginning with its opcode. The
+// writer appends through a 16 KB buffer and touches the file only in whole
+// 16384-byte blocks until it closes, so a killed recording keeps every record
+// inside the blocks written. The reader takes the whole file into memory,
+// checks the framing of every record once and then walks forwards and
+// backwards in constant time per record.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "film/stream/film_file.h"
+#include "film/stream/film_records.h"
+
+namespace FILM {
+
+using RECORD = std::span<const std::uint8_t>;
+
+inline constexpr std::size_t kStreamHeaderSize = 16;
+inline constexpr std::size_t kStreamBlock = 16384;
+inline constexpr std::uint32_t kStreamVersion = 3;
+
+// The 16 header bytes {"BASE", version, count, 0}.
+void MakeStreamHeader(std::uint8_t out[kStreamHeaderSize], std::uint32_t version, std::uint32_t count);
+// True for exactly 16 bytes of "BASE" and version 3.
+bool IsStreamHeader(const std::uint8_t* bytes, std::size_t length);
+
+// Appends records to a file. The file is written aside in its folder and
+// renamed over its name only when it closes whole and synced, so a film of
+// the same name is never replaced by a broken one. After a failed write the
+// writer writes nothing more and Failed() says so.
+class STREAM_WRITER {
+public:
+    STREAM_WRITER() = default;
+    ~STREAM_WRITER();
+    STREAM_WRITER(const STREAM_WRITER&) = delete;
+    STREAM_WRITER& operator=(const STREAM_WRITER&) = delete;
+
+    bool Open(const std::string& path);
+    // Writes straight into a file made empty for it (a recording's own new
+    // file): a killed recording leaves every whole block written there.
+    bool OpenInPlace(const std::string& path);
+    bool IsOpen() const { return file_.IsOpen(); }
+    bool Failed() const { return failed_; }
+    // The file being written until Close puts it in place (in place: the file itself).
+    const std::string& AsidePath() const { return aside_; }
+
+    // One whole record (its length from the record table), counted. A
+    // fixed record that fits the buffer is copied in place; the rest
+    // (a variable record, a full buffer, a closed or failed stream) take
+    // the general way.
+    void WriteRecord(const std::uint8_t* record) {
+        const int length = RecordLength(record[0]);
+        if (length > 0 && static_cast<std::uint32_t>(length) < kStreamBlock - fill_ && file_.IsOpen() &&
+            !failed_) {
+            std::memcpy(buffer_ + fill_, record, static_cast<std::size_t>(length));
+            fill_ += static_cast<std::uint32_t>(length);
+            ++count_;
+            return;
+        }
+        WriteRecordAnyway(record);
+    }
+    // A variable record given as its first L bytes; the trailing L is added.
+    void WriteVariable(const std::uint8_t* record);
+    // Bytes without counting a record.
+    void Append(const std::uint8_t* bytes, std::size_t length);
+    // Puts the record over the first record (file offset 16); flushes first.
+    void RewriteFirstRecord(const std::uint8_t* record, std::size_t length);
+    // Flushes, writes the header with the final count, syncs and puts the
+    // file in place. False when anything failed (the file aside is removed).
+    bool Close();
+
+    std::uint32_t RecordCount() const { return count_; }
+
+private:
+    void WriteRecordAnyway(const std::uint8_t* record);
+    bool WriteFile(std::int64_t offset, const void* bytes, std::size_t length);
+    void Flush();
+    bool Begin(const std::string& path, bool inPlace);
+
+    FILM_FILE file_;
+    bool failed_ = false;
+    std::string path_;
+    std::string aside_;
+    bool inPlace_ = false;
+    std::int64_t fileEnd_ = 0;
+    std::uint32_t fill_ = 0;
+    std::uint32_t count_ = 0;
+    std::uint8_t buffer_[kStreamBlock] = {};
+};
+
+// The length of a whole record from its first bytes (available of them
+// readable): 0 when it is not a sound record (unknown opcode, a variable
+// record whose length bytes disagree or that runs past available).
+std::size_t RecordSize(const std::uint8_t* record, std::size_t available);
+
+// Reads a stream held whole in memory. Only the complete, well-framed
+// records from the start are kept: the stream ends before the first cut or
+// damaged record, whatever its header counts (a recording that was killed
+// counts 0 and is found by the same walk). Each record's framing is checked
+// once, when the walk forwards first reaches it (End and RecordCount walk
+// the rest at once), so a film is read in one pass.
+class STREAM_READER {
+public:
+    // False (and no records) for a block under 16 bytes, another magic or a
+    // version other than 3.
+    bool OpenBytes(std::string bytes);
+    bool OpenFile(const std::string& path);
+
+    RECORD Next() {
+        const std::uint8_t* at = bytes_.get() + cursor_;
+        std::size_t size = 0;
+        if (cursor_ < checked_) {
+            // Framed already (walked back over): the opcode history and the
+            // length table (or a variable record's length byte) give the size.
+            const int length = RecordLength(history_[historyCursor_]);
+            size = length > 0 ? static_cast<std::size_t>(length) : at[1] + 1u;
+        } else if (const int length = complete_ || cursor_ >= size_ ? 0 : RecordLength(at[0]);
+                   length > 0 && static_cast<std::size_t>(length) <= size_ - cursor_) {
+            // A fixed record met for the first time, whole: taken in as it is read.
+            size = static_cast<std::size_t>(length);
+            history_[historyCount_++] = at[0];
+            checked_ += size;
+        } else if ((size = CheckAhead()) == 0) {
+            return {};
+        }
+        cursor_ += size;
+        ++historyCursor_;
+        return RECORD(at, size);
+    }
+    RECORD Prev() {
+        if (cursor_ <= first_ || historyCursor_ == 0)
+            return {};
+        const std::uint8_t* data = bytes_.get();
+        const int length = RecordLength(history_[--historyCursor_]);
+        // A fixed record is found through the opcode history, a variable
+        // one through its trailing length byte.
+        const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : data[cursor_ - 1] + 1u;
+        cursor_ -= size;
+        return RECORD(data + cursor_, size);
+    }
+    // Walks forwards (backwards) record by record as Next (Prev) does, up to
+    // and over the first record of opcode stop, handing each other record to
+    // each: true when the stop was met, false when the records ran out. The
+    // walk keeps its place in locals and puts it in the cursor before every
+    // hand-over, so each may look at the stream but not move it.
+    // NO_HAND_OVER walks without handing anything over (the cursor is put
+    // once, at the end).
+    struct NO_HAND_OVER {
+        void operator()(RECORD) const {}
+    };
+    template <typename EACH>
+    bool NextUntil(std::uint8_t stop, EACH&& each);
+    template <typename EACH>
+    bool PrevUntil(std::uint8_t stop, EACH&& each);
+    // The cursor becomes the first position: nothing before it is read again.
+    void Rebase();
+    // Where the record before the cursor starts and the one at it ends (the
+    // cursor itself when there is none).
+    std::size_t PreviousStart() const;
+    std::size_t NextEnd() const;
+
+    bool AtEnd() const { return NextEnd() == cursor_; }
+    bool AtFirst() const { return cursor_ == first_; }
+    std::size_t Cursor() const { return cursor_; }
+    std::size_t First() const { return first_; }
+    // Where the sound records end.
+    std::size_t End() const;
+    // The records readable in the whole stream (from the header on).
+    std::uint32_t RecordCount() const;
+    std::string_view Bytes() const { return {reinterpret_cast<const char*>(bytes_.get()), size_}; }
+
+private:
+    // Checks the record after the checked part (all of them when whole) and
+    // takes it in: the bytes newly checked, 0 when the sound records end
+    // there.
+    std::size_t CheckAhead(bool whole = false) const;
+
+    // Taken over from the caller or the file: the whole stream, and room
+    // for the opcode of every record it can hold (one a byte), neither
+    // filled beforehand.
+    bool Take(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size);
+
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t size_ = 0;
+    // The opcode of every record checked, in order, and where the checked
+    // part ends; both grow as the walk first reaches a record.
+    std::unique_ptr<std::uint8_t[]> history_;
+    mutable std::size_t historyCount_ = 0;
+    mutable std::size_t checked_ = kStreamHeaderSize;
+    mutable bool complete_ = true;  // every record is checked
+    std::size_t historyCursor_ = 0;
+    std::size_t first_ = kStreamHeaderSize;
+    std::size_t cursor_ = kStreamHeaderSize;
+};
+
+template <typename EACH>
+bool STREAM_READER::NextUntil(std::uint8_t stop, EACH&& each) {
+    constexpr bool kWalkOnly = std::is_same_v<std::decay_t<EACH>, NO_HAND_OVER>;
+    // Locals throughout: the history's byte stores could otherwise alias
+    // every member the loop reads.
+    const std::uint8_t* const data = bytes_.get();
+    std::uint8_t* const history = history_.get();
+    const std::size_t size = size_;
+    std::size_t cursor = cursor_, historyCursor = historyCursor_;
+    std::size_t checked = checked_, count = historyCount_;
+    bool complete = complete_, met = false;
+    for (;;) {
+        const std::uint8_t* const at = data + cursor;
+        std::uint8_t opcode = 0;
+        std::size_t step = 0;
+        int length = 0;
+        if (cursor < checked) {
+            // Framed already: the length table (or a variable record's length byte).
+            opcode = at[0];
+            length = RecordLength(opcode);
+            step = length > 0 ? static_cast<std::size_t>(length) : at[1] + 1u;
+        } else if (!complete && cursor < size && (length = RecordLength(opcode = at[0])) > 0 &&
+                   static_cast<std::size_t>(length) <= size - cursor) {
+            // A fixed record met for the first time, whole: taken in as it is read.
+            step = static_cast<std::size_t>(length);
+            history[count++] = opcode;
+            checked += step;
+        } else {
+            cursor_ = cursor;
+            checked_ = checked;
+            historyCount_ = count;
+            step = CheckAhead();
+            checked = checked_;
+            count = historyCount_;
+            complete = complete_;
+            if (step == 0)
+                break;
+            opcode = at[0];
+        }
+        cursor += step;
+        ++historyCursor;
+        if (opcode == stop) {
+            met = true;
+            break;
+        }
+        if constexpr (!kWalkOnly) {
+            cursor_ = cursor;
+            historyCursor_ = historyCursor;
+            checked_ = checked;
+            historyCount_ = count;
+            each(RECORD(at, step));
+        }
+    }
+    cursor_ = cursor;
+    historyCursor_ = historyCursor;
+    checked_ = checked;
+    historyCount_ = count;
+    return met;
+}
+
+template <typename EACH>
+bool STREAM_READER::PrevUntil(std::uint8_t stop, EACH&& each) {
+    constexpr bool kWalkOnly = std::is_same_v<std::decay_t<EACH>, NO_HAND_OVER>;
+    const std::uint8_t* data = bytes_.get();
+    const std::uint8_t* history = history_.get();
+    const std::size_t first = first_;
+    std::size_t cursor = cursor_, historyCursor = historyCursor_;
+    while (cursor > first && historyCursor != 0) {
+        const std::uint8_t opcode = history[--historyCursor];
+        // A fixed record is found through the opcode history, a variable
+        // one through its trailing length byte.
+        const int length = RecordLength(opcode);
+        const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : data[cursor - 1] + 1u;
+        cursor -= size;
+        if (opcode == stop) {
+            cursor_ = cursor;
+            historyCursor_ = historyCursor;
+            return true;
+        }
+        if constexpr (!kWalkOnly) {
+            cursor_ = cursor;
+            historyCursor_ = historyCursor;
+            each(RECORD(data + cursor, size));
+        }
+    }
+    cursor_ = cursor;
+    historyCursor_ = historyCursor;
+    return false;
+}
+
+}  // namespace FILM
