@@ -9,7 +9,7 @@
 #include "fuzz_engine.h"
 #include "world/airfield/airfield_host.h"
 #include "world/airfield/airfield_player.h"
-#include "world/production.h"
+#include "world/arena/production.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "fuzz_engine.h"
-#include "world/collision_defs.h"
+#include "world/collision/collision_defs.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "fuzz_engine.h"
-#include "world/crater_registry.h"
+#include "world/craters/crater_registry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 1 << 16)

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "fuzz_engine.h"
-#include "world/production.h"
+#include "world/arena/production.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4 || size > 1 << 16)

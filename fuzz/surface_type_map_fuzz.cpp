@@ -3,7 +3,7 @@
 // and its edges (a read past the data or a hang is a finding).
 
 #include "fuzz_engine.h"
-#include "world/surface_type_map.h"
+#include "world/grids/surface_type_map.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SURFACE_TYPE_MAP map;

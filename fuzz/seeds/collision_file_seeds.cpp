@@ -2,7 +2,7 @@
 // all three groups with contact points, and a root alone.
 
 #include "seeds.h"
-#include "world/collision_file_writer.h"
+#include "world/collision/collision_file_writer.h"
 
 namespace SEEDS {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "seeds.h"
-#include "world/crater_registry.h"
+#include "world/craters/crater_registry.h"
 
 namespace SEEDS {
 

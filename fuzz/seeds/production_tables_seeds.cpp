@@ -4,7 +4,7 @@
 #include <string>
 
 #include "seeds.h"
-#include "world/production_tables_writer.h"
+#include "world/arena/production_tables_writer.h"
 
 namespace SEEDS {
 

@@ -2,7 +2,7 @@
 // blocks.
 
 #include "seeds.h"
-#include "world/surface_type_map_writer.h"
+#include "world/grids/surface_type_map_writer.h"
 
 namespace SEEDS {
 

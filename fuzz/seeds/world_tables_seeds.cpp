@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "seeds.h"
-#include "world/surface_type_map_writer.h"
+#include "world/grids/surface_type_map_writer.h"
 #include "world/terrain_world/world_file_writer.h"
 
 namespace SEEDS {

@@ -7,7 +7,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
-#include "world/scene_sirens.h"
+#include "world/ground_units/scene_sirens.h"
 #include "world/terrain_world/trn_scene.h"
 
 namespace AI {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "ai/unit.h"
-#include "world/scene_units.h"
+#include "world/ground_units/scene_units.h"
 
 namespace AI {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ai/spatial_index.h"
-#include "world/ground_registries.h"
+#include "world/ground_units/ground_registries.h"
 
 namespace AI {
 

@@ -9,7 +9,7 @@
 #include "cockpit/view_maths.h"
 #include "cockpit/view_state.h"
 #include "scene/objects/scene_object.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace COCKPIT {
 

@@ -7,7 +7,7 @@
 #include "cockpit/view_state.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
-#include "world/camera_controllers.h"
+#include "world/objects/camera_controllers.h"
 #include "world/terrain_world/trn_world.h"
 
 namespace COCKPIT {

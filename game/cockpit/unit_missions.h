@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ai/unit.h"
-#include "world/dynamic_missions.h"
+#include "world/arena/dynamic_missions.h"
 
 namespace COCKPIT {
 

@@ -6,7 +6,7 @@
 #include "effects/debris_system.h"
 #include "files/fatal_report.h"
 #include "scene/objects/scene_object.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 #include "world/world_queries.h"
 
 namespace EFFECTS {

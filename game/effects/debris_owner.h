@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "core/maths/matrix.h"
-#include "world/smoke_sources.h"
+#include "world/objects/smoke_sources.h"
 
 class OBJECT;
 

@@ -9,7 +9,7 @@
 #include "effects/particle_objects.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace EFFECTS {
 

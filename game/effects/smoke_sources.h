@@ -16,7 +16,7 @@
 
 #include "core/maths/matrix.h"
 #include "core/runtime/controller.h"
-#include "world/smoke_sources.h"
+#include "world/objects/smoke_sources.h"
 
 class OBJECT;
 

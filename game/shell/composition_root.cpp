@@ -40,10 +40,10 @@
 #include "units/mission/mission_units.h"
 #include "units/roads/road_map_builder.h"
 #include "units/tanks/world_tank_ground.h"
+#include "world/atmosphere/world_sky.h"
+#include "world/atmosphere/world_weather.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
-#include "world/world_sky.h"
-#include "world/world_weather.h"
 
 namespace SHELL {
 namespace {

@@ -141,9 +141,9 @@
 #include "sortie/program_view_host.h"
 #include "sortie/program_weapon_film.h"
 #include "ui/game_dialog_toolkit.h"
-#include "world/dynamic_missions.h"
-#include "world/game_object.h"
-#include "world/scene_sirens.h"
+#include "world/arena/dynamic_missions.h"
+#include "world/ground_units/scene_sirens.h"
+#include "world/objects/game_object.h"
 #include "world/world_queries.h"
 
 namespace SHELL {

@@ -11,8 +11,8 @@
 #include "controls/key_layouts.h"
 #include "mission/core/mission_conditions.h"
 #include "ui/game_screens.h"
-#include "world/scene_sirens.h"
-#include "world/world_sky.h"
+#include "world/atmosphere/world_sky.h"
+#include "world/ground_units/scene_sirens.h"
 
 namespace SHELL {
 

@@ -20,8 +20,8 @@
 #include "sky/weather_controller.h"
 #include "sky/wind.h"
 #include "sky/world_time.h"
-#include "world/world_sky.h"
-#include "world/world_weather.h"
+#include "world/atmosphere/world_sky.h"
+#include "world/atmosphere/world_weather.h"
 
 namespace SKY {
 

@@ -6,7 +6,7 @@
 #include "core/runtime/exception.h"
 #include "planes/hosts/program_parachute_models.h"
 #include "scene/objects/scene_object.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace SORTIE {
 

@@ -5,7 +5,7 @@
 #include "core/base/debug_log.h"
 #include "planes/core/plane_type_list.h"
 #include "scene/objects/scene_object.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace SORTIE {
 

@@ -67,13 +67,13 @@
 #include "sortie/program_view_host.h"
 #include "terrain/terrain.h"
 #include "world/airfield/airfield_messages.h"
-#include "world/game_object.h"
+#include "world/atmosphere/world_weather.h"
+#include "world/objects/game_object.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_tables.h"
 #include "world/world_queries.h"
-#include "world/world_weather.h"
 
 namespace SORTIE {
 

@@ -3,7 +3,7 @@
 // The craters' film in the program: the mission runtime's mission and the
 // film recorder's writer while a film is recorded.
 
-#include "world/crater_film.h"
+#include "world/craters/crater_film.h"
 
 namespace SORTIE {
 

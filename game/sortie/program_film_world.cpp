@@ -12,7 +12,7 @@
 #include "planes/crew/parachutist.h"
 #include "planes/crew/wreck_ring.h"
 #include "scene/objects/scene_object.h"
-#include "world/crater_registry.h"
+#include "world/craters/crater_registry.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"

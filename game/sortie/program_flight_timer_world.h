@@ -11,7 +11,7 @@
 #include "hud/hosts/program_map_centre.h"
 #include "mission/player/flight_timers.h"
 #include "net/network_client.h"
-#include "world/world_weather.h"
+#include "world/atmosphere/world_weather.h"
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/game_object.h"
+#include "world/objects/game_object.h"
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;

@@ -38,11 +38,11 @@
 #include "scene/objects/scene_object.h"
 #include "screen2d/keys/keyboard.h"
 #include "terrain/terrain.h"
-#include "world/interface_object.h"
-#include "world/object_models.h"
+#include "world/atmosphere/world_weather.h"
+#include "world/objects/interface_object.h"
+#include "world/objects/object_models.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/world_queries.h"
-#include "world/world_weather.h"
 
 namespace SORTIE {
 

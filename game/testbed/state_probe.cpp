@@ -22,7 +22,7 @@
 #include "sky/sky_objects.h"
 #include "sky/weather.h"
 #include "testbed/json_line.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 #include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/world_tables.h"
 

@@ -9,7 +9,7 @@
 #include "base/packed_positions.h"
 #include "scene/objects/scene_object.h"
 #include "world/effect_makers.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace {
 

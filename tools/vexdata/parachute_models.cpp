@@ -8,7 +8,7 @@
 #include "model_parts.h"
 #include "scene/objects/scene_object.h"
 #include "vfs/vfs.h"
-#include "world/collision_file_writer.h"
+#include "world/collision/collision_file_writer.h"
 
 namespace VEXDATA {
 

@@ -14,7 +14,7 @@
 #include "core/text/path.h"
 #include "scene/objects/scene_object.h"
 #include "vfs/vfs.h"
-#include "world/collision_file_writer.h"
+#include "world/collision/collision_file_writer.h"
 
 namespace VEXDATA {
 

@@ -20,9 +20,9 @@
 #include "terrain/terrain_file_writer.h"
 #include "terrain_one_picture.h"
 #include "vfs/vfs.h"
-#include "world/collision_file_writer.h"
-#include "world/production_tables_writer.h"
-#include "world/surface_type_map_writer.h"
+#include "world/arena/production_tables_writer.h"
+#include "world/collision/collision_file_writer.h"
+#include "world/grids/surface_type_map_writer.h"
 #include "world/terrain_world/world_file_writer.h"
 
 namespace VEXDATA {

@@ -14,8 +14,8 @@
 #include "prefs/game_config.h"
 #include "render/frontend/render_frontend.h"
 #include "scene/objects/scene_object.h"
-#include "world/interface_object.h"
-#include "world/object_models.h"
+#include "world/objects/interface_object.h"
+#include "world/objects/object_models.h"
 #include "world/terrain_world/trn_world.h"
 
 namespace COCKPIT {

@@ -14,7 +14,7 @@
 #include "planes/core/plane_type_list.h"
 #include "planes/core/player_plane.h"
 #include "planes/replication/plane_replication.h"
-#include "world/game_object.h"
+#include "world/objects/game_object.h"
 
 namespace COCKPIT {
 

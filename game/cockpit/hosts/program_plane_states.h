@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "planes/core/plane_state_host.h"
-#include "world/smoke_sources.h"
+#include "world/objects/smoke_sources.h"
 
 class OBJECT_TYPE_TABLE;
 class OBJECT_TYPE_REPORTS;

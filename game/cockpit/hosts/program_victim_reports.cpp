@@ -6,7 +6,7 @@
 #include "net/hooks/combat_messages.h"
 #include "planes/core/player_plane.h"
 #include "prefs/game_config.h"
-#include "world/game_object.h"
+#include "world/objects/game_object.h"
 
 namespace COCKPIT {
 

@@ -21,7 +21,7 @@
 #include "scene/objects/scene_object.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace {
 

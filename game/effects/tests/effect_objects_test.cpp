@@ -17,7 +17,7 @@
 #include "render/shaders/render_pass.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace {
 

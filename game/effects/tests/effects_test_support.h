@@ -19,7 +19,7 @@
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
 #include "scene/objects/scene_object.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace EFFECTS_TESTING {
 

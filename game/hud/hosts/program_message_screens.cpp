@@ -17,7 +17,7 @@
 #include "render/drawing/draw2d.h"
 #include "screen2d/managers/screen_manager.h"
 #include "screen2d/managers/vex_screen_manager.h"
-#include "world/arena_tables.h"
+#include "world/arena/arena_tables.h"
 
 namespace HUD {
 

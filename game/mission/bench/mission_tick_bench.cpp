@@ -24,8 +24,8 @@
 #include "mission/player/player_collisions.h"
 #include "mission/testing/fake_collision_subjects.h"
 #include "scene/objects/scene_object.h"
-#include "world/cell_table.h"
-#include "world/interface_object.h"
+#include "world/grids/cell_table.h"
+#include "world/objects/interface_object.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/cell_table.h"
+#include "world/grids/cell_table.h"
 
 // Class bits of the objects in the mission's cell tables.
 namespace AREA_CATEGORY {

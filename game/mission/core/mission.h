@@ -17,8 +17,8 @@
 #include "core/maths/vector.h"
 #include "mission/core/mission_registry.h"
 #include "mission/network/player_kills.h"
-#include "world/cell_table.h"
-#include "world/crater_reports.h"
+#include "world/craters/crater_reports.h"
+#include "world/grids/cell_table.h"
 
 // The flight's values of the game definition, the preferences and the
 // command line, as the mission reads them.

@@ -1,7 +1,7 @@
 #include "mission/core/mission_condition_table.h"
 
 #include "defs/named_values.h"
-#include "world/events_checker.h"
+#include "world/arena/events_checker.h"
 
 namespace {
 

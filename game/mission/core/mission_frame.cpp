@@ -8,7 +8,7 @@
 #include "mission/core/mission_timers.h"
 #include "mission/network/network_steps.h"
 #include "mission/player/mission_flight.h"
-#include "world/crater_registry.h"
+#include "world/craters/crater_registry.h"
 #include "world/terrain_world/ground_object.h"
 
 namespace MISSION_LOOP {

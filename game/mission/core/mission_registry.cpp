@@ -1,7 +1,7 @@
 #include "mission/core/mission_registry.h"
 
 #include "mission/core/area_query.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 MISSION_REGISTRY::MISSION_REGISTRY(REGISTRY_SERVICES& services, CELL_TABLE& planeCells,
                                    CELL_TABLE& objectCells)

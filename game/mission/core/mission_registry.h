@@ -11,7 +11,7 @@
 #include <list>
 #include <unordered_map>
 
-#include "world/cell_table.h"
+#include "world/grids/cell_table.h"
 
 class INTERFACE_OBJECT;
 

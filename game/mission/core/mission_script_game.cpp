@@ -6,7 +6,7 @@
 #include "mission/core/mission_conditions.h"
 #include "mission/records/game_log.h"
 #include "world/airfield/airfield_host.h"
-#include "world/production.h"
+#include "world/arena/production.h"
 
 namespace MISSION_LOOP {
 

@@ -1,7 +1,7 @@
 #include "mission/core/moving_object_bins.h"
 
 #include "mission/core/mission_registry.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace MISSION_LOOP {
 

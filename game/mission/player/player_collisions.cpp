@@ -7,7 +7,7 @@
 #include "mission/core/mission_registry.h"
 #include "mission/player/collision_subjects.h"
 #include "mission/player/flight_end_state.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace MISSION_LOOP {
 

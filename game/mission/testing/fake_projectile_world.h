@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "mission/weapons/projectile.h"
-#include "world/cell_table.h"
+#include "world/grids/cell_table.h"
 
 class FAKE_PROJECTILE_WORLD : public PROJECTILE_WORLD {
 public:

@@ -10,8 +10,8 @@
 #include "mission/core/area_query.h"
 #include "mission/weapons/mission_hits.h"
 #include "scene/objects/scene_object.h"
-#include "world/cell_table.h"
-#include "world/interface_object.h"
+#include "world/grids/cell_table.h"
+#include "world/objects/interface_object.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "mission/core/mission_registry.h"
 #include "scene/objects/scene_object.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace {
 

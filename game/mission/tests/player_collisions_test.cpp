@@ -9,7 +9,7 @@
 #include "mission/player/player_collisions.h"
 #include "mission/testing/fake_collision_subjects.h"
 #include "scene/objects/scene_object.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "mission/testing/fake_flight_end_messages.h"
 #include "mission/testing/fake_player_planes.h"
 #include "scene/objects/scene_object.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "mission/testing/fake_view_command_host.h"
 #include "scene/objects/scene_object.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "mission/weapons/projectile.h"
 #include "mission/weapons/world_projectile_world.h"
 #include "scene/objects/scene_object.h"
-#include "world/collision_file_writer.h"
+#include "world/collision/collision_file_writer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // crater of its size class, but none on a friendly airfield.
 
 #include "mission/weapons/cylinder_weapon.h"
-#include "world/game_object.h"
+#include "world/objects/game_object.h"
 
 class BOMB : public CYLINDER_WEAPON {
 public:

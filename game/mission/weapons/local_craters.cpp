@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "base/events/game_clock.h"
-#include "world/crater3d.h"
-#include "world/crater_registry.h"
+#include "world/craters/crater3d.h"
+#include "world/craters/crater_registry.h"
 #include "world/terrain_world/world_tables.h"
 #include "world/world_queries.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "world/crater_reports.h"
+#include "world/craters/crater_reports.h"
 
 class CRATER3D;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "mission/core/area_query.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "render/frontend/render_frontend.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/light.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 #include "world/world_queries.h"
 
 namespace {

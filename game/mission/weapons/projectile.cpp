@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "scene/objects/scene_object.h"
-#include "world/cell_table.h"
+#include "world/grids/cell_table.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "flight/bodies/simple_body.h"
 #include "mission/weapons/mission_hits.h"
 #include "mission/weapons/weapon_film.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 class CELL_TABLE;
 

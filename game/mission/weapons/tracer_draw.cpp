@@ -10,7 +10,7 @@
 #include "render/drawing/draw2d_counts.h"
 #include "render/frontend/render_frontend.h"
 #include "scene/meshes/mesh.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 
 namespace {
 

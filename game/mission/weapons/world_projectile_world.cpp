@@ -10,7 +10,7 @@
 #include "scene/objects/scene_object.h"
 #include "scene/view/world.h"
 #include "world/engine_effects.h"
-#include "world/game_object.h"
+#include "world/objects/game_object.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_world.h"

@@ -29,7 +29,7 @@
 #include "scene/objects/scene_object.h"
 #include "scene/testing/triangle_mesh_builder.h"
 #include "testing/engine_start.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 #include "worldfx/mesh_cut.h"
 #include "worldfx/stencil_shadow_object.h"
 

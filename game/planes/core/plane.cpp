@@ -20,7 +20,7 @@
 #include "scene/meshes/texture_frames.h"
 #include "scene/tracks/object_animation.h"
 #include "scene/view/lod.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 #include "worldfx/stencil_shadow_object.h"
 
 PLANE_SCENE::~PLANE_SCENE() = default;

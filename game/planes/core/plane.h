@@ -26,7 +26,7 @@
 #include "planes/core/plane_checks.h"
 #include "planes/damage/plane_hits.h"
 #include "planes/weapons/plane_payload.h"
-#include "world/game_object.h"
+#include "world/objects/game_object.h"
 
 class GAME_DEF;
 class OBJECT_ANIMATION;

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "base/events/receivers.h"
-#include "world/ground_registries.h"
+#include "world/ground_units/ground_registries.h"
 
 namespace PLANES {
 

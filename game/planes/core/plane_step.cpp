@@ -22,7 +22,7 @@
 #include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
 #include "world/engine_effects.h"
-#include "world/smoke_sources.h"
+#include "world/objects/smoke_sources.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 

@@ -7,7 +7,7 @@
 // find it; a shot's strike goes back to the parachutist
 // (PARACHUTER::OnProjectileHit). The parachutist owns its target.
 
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace PLANES {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/maths/vector.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace PLANES {
 

@@ -18,7 +18,7 @@
 #include "planes/damage/plane_hits.h"
 #include "planes/damage/plane_parts.h"
 #include "planes/weapons/plane_gunners.h"
-#include "world/game_object.h"
+#include "world/objects/game_object.h"
 
 namespace PLANES {
 

@@ -11,8 +11,8 @@
 #include "planes/damage/plane_parts.h"
 #include "scene/objects/scene_object.h"
 #include "world/engine_effects.h"
-#include "world/interface_object.h"
-#include "world/object_models.h"
+#include "world/objects/interface_object.h"
+#include "world/objects/object_models.h"
 
 namespace PLANES {
 

@@ -17,7 +17,7 @@
 #include "planes/core/plane_world.h"
 #include "planes/damage/plane_parts.h"
 #include "scene/objects/scene_object.h"
-#include "world/smoke_sources.h"
+#include "world/objects/smoke_sources.h"
 
 namespace PLANES {
 

@@ -10,7 +10,7 @@
 #include "planes/core/player_plane.h"
 #include "planes/hosts/program_plane_status.h"
 #include "world/airfield/airfield_host.h"
-#include "world/game_object.h"
+#include "world/objects/game_object.h"
 #include "world/terrain_world/airfield_world.h"
 #include "world/terrain_world/trn_scene.h"
 

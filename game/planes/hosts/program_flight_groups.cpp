@@ -6,8 +6,8 @@
 #include "files/game_texts.h"
 #include "files/text_buffer.h"
 #include "planes/core/plane.h"
-#include "world/interface_object.h"
-#include "world/object_models.h"
+#include "world/objects/interface_object.h"
+#include "world/objects/object_models.h"
 
 namespace PLANES {
 

@@ -8,8 +8,8 @@
 #include "planes/crew/parachutist.h"
 #include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
-#include "world/interface_object.h"
-#include "world/object_models.h"
+#include "world/objects/interface_object.h"
+#include "world/objects/object_models.h"
 #include "worldfx/stencil_shadow_object.h"
 
 namespace PLANES {

@@ -19,7 +19,7 @@
 #include "mission/weapons/plane_targets.h"
 #include "mission/weapons/projectile.h"
 #include "planes/damage/plane_hits.h"
-#include "world/game_object.h"
+#include "world/objects/game_object.h"
 
 namespace PLANES {
 class PARACHUTER;

@@ -11,7 +11,7 @@
 #include "files/read_file_system.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/core/plane_type_list.h"
-#include "world/collision_defs.h"
+#include "world/collision/collision_defs.h"
 
 namespace {
 

@@ -46,7 +46,7 @@
 #include "scene/view/lod.h"
 #include "scene/view/scene.h"
 #include "testing/scratch_folder.h"
-#include "world/collision_defs.h"
+#include "world/collision/collision_defs.h"
 #include "worldfx/mesh_cut.h"
 #include "worldfx/stencil_shadow_object.h"
 

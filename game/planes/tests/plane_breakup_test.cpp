@@ -35,7 +35,7 @@
 #include "scene/testing/track_builder.h"
 #include "scene/testing/triangle_mesh_builder.h"
 #include "scene/tracks/object_animation.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 #include "world/testing/recording_smoke_sources.h"
 #include "worldfx/stencil_shadow_object.h"
 

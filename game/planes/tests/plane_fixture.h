@@ -22,7 +22,7 @@
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
 #include "scene/objects/scene_object.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 
 namespace PLANES_TESTING {
 

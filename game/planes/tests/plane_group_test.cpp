@@ -17,7 +17,7 @@
 #include "planes/core/plane_type_list.h"
 #include "planes/testing/fake_group_tasks.h"
 #include "scene/objects/scene_object.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 
 namespace {
 

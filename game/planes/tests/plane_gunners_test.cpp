@@ -30,7 +30,7 @@
 #include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
 #include "world/engine_effects.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "world/game_object.h"
+#include "world/objects/game_object.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "planes/testing/recording_plane_network.h"
 #include "planes/weapons/gun_manager.h"
 #include "scene/objects/scene_object.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include "planes/testing/recording_plane_state_host.h"
 #include "planes/testing/recording_wreck_world.h"
 #include "scene/objects/scene_object.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/world_files.h"
 

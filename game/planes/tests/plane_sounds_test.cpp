@@ -25,7 +25,7 @@
 #include "planes/testing/recording_plane_state_host.h"
 #include "scene/objects/scene_object.h"
 #include "sound/sound_sources.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 #include "world/terrain_world/airfields.h"
 
 namespace {

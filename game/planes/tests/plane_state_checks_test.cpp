@@ -28,7 +28,7 @@
 #include "planes/crew/wreck_ring.h"
 #include "planes/testing/recording_plane_state_host.h"
 #include "scene/objects/scene_object.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 #include "world/terrain_world/airfields.h"
 #include "world/testing/recording_ground_registries.h"
 #include "world/testing/recording_smoke_sources.h"

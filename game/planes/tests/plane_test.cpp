@@ -24,7 +24,7 @@
 #include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/lod.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 
 namespace {
 

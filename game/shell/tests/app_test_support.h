@@ -56,7 +56,7 @@
 #include "shell/tests/fake_start_services.h"
 #include "testing/scratch_folder.h"
 #include "ui/testing/fake_game_screens.h"
-#include "world/camera_controllers.h"
+#include "world/objects/camera_controllers.h"
 #include "world/testing/fake_terrain_worlds.h"
 #include "world/testing/fake_world_queries.h"
 #include "world/world_queries.h"

@@ -29,7 +29,7 @@
 #include "script/testing/memory_sources.h"
 #include "sortie/program_script_game.h"
 #include "sortie/tests/script_game_swap.h"
-#include "world/dynamic_missions.h"
+#include "world/arena/dynamic_missions.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
 #include "shell/tests/app_test_support.h"
-#include "world/camera_controllers.h"
+#include "world/objects/camera_controllers.h"
 
 namespace {
 

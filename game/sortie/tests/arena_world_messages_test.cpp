@@ -10,7 +10,7 @@
 #include "planes/hosts/arena_airfield_messages.h"
 #include "sortie/arena_world_messages.h"
 #include "world/airfield/airfield_host.h"
-#include "world/crater_registry.h"
+#include "world/craters/crater_registry.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"

@@ -17,7 +17,7 @@
 #include "mission/records/film_recording.h"
 #include "planes/crew/wreck_ring.h"
 #include "testing/scratch_folder.h"
-#include "world/crater_registry.h"
+#include "world/craters/crater_registry.h"
 
 namespace {
 

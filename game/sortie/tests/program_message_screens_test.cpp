@@ -23,7 +23,7 @@
 #include "scene/objects/scene_object.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
-#include "world/game_object.h"
+#include "world/objects/game_object.h"
 #include "world/testing/fake_terrain_worlds.h"
 
 namespace {

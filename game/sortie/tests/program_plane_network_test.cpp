@@ -50,7 +50,7 @@
 #include "sortie/program_object_services.h"
 #include "sortie/program_parachutists.h"
 #include "testing/scratch_folder.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 #include "world/terrain_world/world_tables.h"
 #include "world/testing/recording_object_services.h"
 

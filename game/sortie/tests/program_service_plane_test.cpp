@@ -34,7 +34,7 @@
 #include "scene/objects/scene_object.h"
 #include "sortie/program_player_planes.h"
 #include "world/airfield/airfield_messages.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
 #include "sortie/flight_displays.h"
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace {
 

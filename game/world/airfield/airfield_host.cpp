@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/base/byte_order.h"
-#include "world/production.h"
+#include "world/arena/production.h"
 
 namespace AIRFIELD_SERVICES {
 

@@ -5,7 +5,7 @@
 
 #include "core/base/byte_order.h"
 #include "prefs/game_config.h"
-#include "world/production.h"
+#include "world/arena/production.h"
 
 namespace AIRFIELD_SERVICES {
 

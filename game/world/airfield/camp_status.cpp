@@ -1,8 +1,8 @@
 #include "world/airfield/camp_status.h"
 
 #include "core/base/byte_order.h"
-#include "world/arena_tables.h"
-#include "world/production.h"
+#include "world/arena/arena_tables.h"
+#include "world/arena/production.h"
 
 namespace AIRFIELD_SERVICES {
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "world/cell_table.h"
+#include "world/grids/cell_table.h"
 
 namespace {
 

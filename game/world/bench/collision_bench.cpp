@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "world/collision_defs.h"
-#include "world/collision_file_writer.h"
+#include "world/collision/collision_defs.h"
+#include "world/collision/collision_file_writer.h"
 
 namespace {
 

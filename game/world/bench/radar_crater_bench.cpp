@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "world/crater_registry.h"
-#include "world/radar_grid.h"
+#include "world/craters/crater_registry.h"
+#include "world/grids/radar_grid.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "world/surface_type_map.h"
-#include "world/surface_type_map_writer.h"
+#include "world/grids/surface_type_map.h"
+#include "world/grids/surface_type_map_writer.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "scene/testing/triangle_mesh_builder.h"
 #include "terrain/terrain.h"
 #include "testing/engine_start.h"
-#include "world/surface_type_map_writer.h"
+#include "world/grids/surface_type_map_writer.h"
 #include "world/terrain_world/world_file_writer.h"
 #include "world/terrain_world/world_loader.h"
 #include "world/terrain_world/world_tables.h"

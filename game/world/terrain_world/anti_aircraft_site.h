@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "world/anti_aircraft.h"
+#include "world/ground_units/anti_aircraft.h"
 #include "world/terrain_world/ground_object.h"
 
 namespace TERRAIN_WORLD {

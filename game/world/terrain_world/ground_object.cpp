@@ -9,15 +9,15 @@
 #include "files/fatal_report.h"
 #include "scene/meshes/texture_frames.h"
 #include "scene/objects/scene_object.h"
+#include "world/arena/production.h"
 #include "world/engine_effects.h"
-#include "world/production.h"
-#include "world/radar_grid.h"
+#include "world/grids/radar_grid.h"
+#include "world/objects/wind_sock.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/vector_ops.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
-#include "world/wind_sock.h"
 #include "world/world_queries.h"
 
 namespace TERRAIN_WORLD {

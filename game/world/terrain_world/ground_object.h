@@ -16,8 +16,8 @@
 #include <cstdint>
 
 #include "core/maths/vector.h"
-#include "world/ground_registries.h"
-#include "world/interface_object.h"
+#include "world/ground_units/ground_registries.h"
+#include "world/objects/interface_object.h"
 
 struct VEX_RADAR;
 class VEX_RADAR_GRID;

@@ -6,7 +6,7 @@
 #include "core/runtime/exception.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
-#include "world/object_models.h"
+#include "world/objects/object_models.h"
 #include "world/terrain_world/trn_world.h"
 
 namespace TERRAIN_WORLD {

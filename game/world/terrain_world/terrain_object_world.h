@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "world/interface_object.h"
+#include "world/objects/interface_object.h"
 
 namespace TERRAIN_WORLD {
 

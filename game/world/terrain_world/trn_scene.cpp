@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/interfaces.h"
-#include "world/production.h"
-#include "world/scene_sirens.h"
-#include "world/scene_units.h"
+#include "world/arena/production.h"
+#include "world/ground_units/scene_sirens.h"
+#include "world/ground_units/scene_units.h"
 
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/ground_object.h"

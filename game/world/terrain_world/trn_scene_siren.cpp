@@ -1,7 +1,7 @@
 // The air-raid siren of a terrain scene.
 
 #include "base/interfaces.h"
-#include "world/scene_sirens.h"
+#include "world/ground_units/scene_sirens.h"
 #include "world/terrain_world/trn_scene.h"
 
 namespace TERRAIN_WORLD {

@@ -9,11 +9,11 @@
 #include "scene/view/camera.h"
 #include "scene/view/scene.h"
 #include "vfs/vfs.h"
-#include "world/camera_controllers.h"
+#include "world/atmosphere/world_sky.h"
 #include "world/effect_makers.h"
+#include "world/objects/camera_controllers.h"
 #include "world/terrain_world/trn_fog.h"
 #include "world/terrain_world/world_rules.h"
-#include "world/world_sky.h"
 
 namespace TERRAIN_WORLD {
 

@@ -11,8 +11,8 @@
 #include "render/frontend/render_variables.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
+#include "world/atmosphere/world_sky.h"
 #include "world/terrain_world/trn_world.h"
-#include "world/world_sky.h"
 
 namespace TERRAIN_WORLD {
 

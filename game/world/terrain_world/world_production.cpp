@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "world/production.h"
+#include "world/arena/production.h"
 #include "world/terrain_world/airfield_world.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/maths/vector.h"
-#include "world/surface_type_map.h"
+#include "world/grids/surface_type_map.h"
 #include "world/terrain_world/world_files.h"
 
 namespace TERRAIN_WORLD {

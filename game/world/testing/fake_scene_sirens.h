@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "world/scene_sirens.h"
+#include "world/ground_units/scene_sirens.h"
 #include "world/terrain_world/trn_scene.h"
 
 namespace GAME_TESTING {

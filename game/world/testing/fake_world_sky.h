@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "world/world_sky.h"
+#include "world/atmosphere/world_sky.h"
 
 namespace GAME_TESTING {
 

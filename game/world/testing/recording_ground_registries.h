@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/interfaces.h"
-#include "world/ground_registries.h"
+#include "world/ground_units/ground_registries.h"
 
 class RECORDING_GROUND_REGISTRIES : public GROUND_REGISTRIES {
 public:

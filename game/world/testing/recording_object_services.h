@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/game_object.h"
+#include "world/objects/game_object.h"
 
 class RECORDING_OBJECT_SERVICES : public GAME_OBJECT_SERVICES {
 public:

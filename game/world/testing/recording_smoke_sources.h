@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "world/smoke_sources.h"
+#include "world/objects/smoke_sources.h"
 
 namespace GAME_TESTING {
 

@@ -2,7 +2,7 @@
 
 #include "core/base/byte_order.h"
 #include "world/airfield/airfield_host.h"
-#include "world/production.h"
+#include "world/arena/production.h"
 
 namespace {
 

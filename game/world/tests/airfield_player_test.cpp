@@ -5,7 +5,7 @@
 
 #include "core/base/byte_order.h"
 #include "world/airfield/airfield_player.h"
-#include "world/production.h"
+#include "world/arena/production.h"
 
 namespace {
 

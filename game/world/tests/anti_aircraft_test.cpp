@@ -1,4 +1,4 @@
-#include "world/anti_aircraft.h"
+#include "world/ground_units/anti_aircraft.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "world/arena_tables.h"
+#include "world/arena/arena_tables.h"
 
 namespace {
 

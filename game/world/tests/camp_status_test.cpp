@@ -2,8 +2,8 @@
 
 #include "core/base/byte_order.h"
 #include "world/airfield/camp_status.h"
-#include "world/arena_tables.h"
-#include "world/production.h"
+#include "world/arena/arena_tables.h"
+#include "world/arena/production.h"
 
 namespace {
 

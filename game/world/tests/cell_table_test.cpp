@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "world/cell_table.h"
-#include "world/crater_reports.h"
+#include "world/craters/crater_reports.h"
+#include "world/grids/cell_table.h"
 
 namespace {
 

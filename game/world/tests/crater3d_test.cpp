@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/interfaces.h"
-#include "world/crater3d.h"
-#include "world/crater_film.h"
-#include "world/crater_registry.h"
+#include "world/craters/crater3d.h"
+#include "world/craters/crater_film.h"
+#include "world/craters/crater_registry.h"
 #include "world/testing/fake_world_queries.h"
 #include "world_object_test_support.h"
 

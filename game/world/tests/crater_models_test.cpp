@@ -8,9 +8,9 @@
 #include "scene/view/camera.h"
 #include "scene/view/scene.h"
 #include "vfs/vfs.h"
-#include "world/crater_models.h"
-#include "world/crater_registry.h"
-#include "world/hole_finder.h"
+#include "world/atmosphere/hole_finder.h"
+#include "world/craters/crater_models.h"
+#include "world/craters/crater_registry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "world/crater_registry.h"
+#include "world/craters/crater_registry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "base/texture_reduction.h"
-#include "world/crater_reports.h"
+#include "world/craters/crater_reports.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "world/dynamic_missions.h"
+#include "world/arena/dynamic_missions.h"
 #include "world/testing/recording_object_services.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "scene/objects/scene_object.h"
 #include "world/effect_makers.h"
 #include "world/engine_effects.h"
-#include "world/game_object.h"
-#include "world/interface_object.h"
+#include "world/objects/game_object.h"
+#include "world/objects/interface_object.h"
 #include "world_object_test_support.h"
 
 namespace {

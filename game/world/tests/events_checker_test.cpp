@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "world/events_checker.h"
+#include "world/arena/events_checker.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "core/base/fatal_error.h"
 #include "files/fatal_report.h"
 #include "scene/objects/scene_object.h"
-#include "world/area_grid.h"
-#include "world/game_object.h"
+#include "world/grids/area_grid.h"
+#include "world/objects/game_object.h"
 #include "world_object_test_support.h"
 
 namespace {

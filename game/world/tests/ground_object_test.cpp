@@ -15,7 +15,8 @@
 #include "scene/meshes/mesh.h"
 #include "scene/objects/dummy_object.h"
 #include "scene/objects/scene_object.h"
-#include "world/collision_file_writer.h"
+#include "world/collision/collision_file_writer.h"
+#include "world/objects/wind_sock.h"
 #include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
@@ -24,7 +25,6 @@
 #include "world/terrain_world/world_tables.h"
 #include "world/testing/recording_ground_registries.h"
 #include "world/testing/recording_ground_services.h"
-#include "world/wind_sock.h"
 #include "world_object_test_support.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "base/fast_maths.h"
 #include "base/texture_reduction.h"
 #include "scene/objects/scene_object.h"
-#include "world/collision_file_writer.h"
-#include "world/interface_object.h"
+#include "world/collision/collision_file_writer.h"
+#include "world/objects/interface_object.h"
 #include "world_object_test_support.h"
 
 namespace {

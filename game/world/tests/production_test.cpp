@@ -5,8 +5,8 @@
 
 #include "base/events/time_events.h"
 #include "core/maths/fast_math.h"
-#include "world/production.h"
-#include "world/production_tables_writer.h"
+#include "world/arena/production.h"
+#include "world/arena/production_tables_writer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "world/radar_grid.h"
+#include "world/grids/radar_grid.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "world/surface_type_map.h"
-#include "world/surface_type_map_writer.h"
+#include "world/grids/surface_type_map.h"
+#include "world/grids/surface_type_map_writer.h"
 
 namespace {
 

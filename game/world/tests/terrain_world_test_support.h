@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "world/surface_type_map_writer.h"
+#include "world/grids/surface_type_map_writer.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/world_file_writer.h"
 #include "world/terrain_world/world_files.h"

@@ -6,7 +6,7 @@
 #include "base/events/game_clock.h"
 #include "scene/objects/dummy_object.h"
 #include "scene/objects/scene_object.h"
-#include "world/wind_sock.h"
+#include "world/objects/wind_sock.h"
 
 namespace {
 

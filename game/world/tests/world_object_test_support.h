@@ -9,8 +9,8 @@
 
 #include "base/texture_reduction.h"
 #include "scene/objects/scene_object.h"
-#include "world/game_object.h"
-#include "world/object_models.h"
+#include "world/objects/game_object.h"
+#include "world/objects/object_models.h"
 
 namespace WORLD_OBJECT_TEST {
 

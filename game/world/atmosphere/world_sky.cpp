@@ -1,0 +1,3 @@
+#include "world/atmosphere/world_sky.h"
+
+WORLD_SKY::~WORLD_SKY() = default;

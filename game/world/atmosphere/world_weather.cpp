@@ -1,0 +1,3 @@
+#include "world/atmosphere/world_weather.h"
+
+WORLD_WEATHER::~WORLD_WEATHER() = default;

@@ -1,0 +1,3 @@
+#include "world/ground_units/scene_sirens.h"
+
+SCENE_SIRENS::~SCENE_SIRENS() = default;

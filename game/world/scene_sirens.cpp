@@ -1,3 +1,0 @@
-#include "world/scene_sirens.h"
-
-SCENE_SIRENS::~SCENE_SIRENS() = default;

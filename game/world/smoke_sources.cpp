@@ -1,3 +1,0 @@
-#include "world/smoke_sources.h"
-
-SMOKE_SOURCES::~SMOKE_SOURCES() = default;

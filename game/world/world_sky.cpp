@@ -1,3 +1,0 @@
-#include "world/world_sky.h"
-
-WORLD_SKY::~WORLD_SKY() = default;

@@ -1,3 +1,0 @@
-#include "world/world_weather.h"
-
-WORLD_WEATHER::~WORLD_WEATHER() = default;
