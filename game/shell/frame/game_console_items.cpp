@@ -19,7 +19,7 @@
 #include "script/script_service.h"
 #include "shell/frame/mission_console_items.h"
 #include "shell/frame/timers_report.h"
-#include "sortie/flight_planes.h"
+#include "sortie/flight/flight_planes.h"
 #include "testbed/testbed_commands.h"
 #include "vfs/vfs.h"
 

@@ -24,7 +24,7 @@
 #include "planes/core/table_message.h"
 #include "screen2d/keys/keyboard.h"
 #include "shell/tests/app_test_support.h"
-#include "sortie/program_ground_services.h"
+#include "sortie/world/program_ground_services.h"
 #include "world/terrain_world/ground_object.h"
 
 namespace {

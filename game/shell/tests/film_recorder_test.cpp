@@ -2,7 +2,7 @@
 // player's plane written in place, read back whole after the stop, and
 // readable up to its last whole block while it is still being written.
 
-#include "sortie/program_film_recorder.h"
+#include "sortie/film/program_film_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 #include "mission/records/game_log.h"
 #include "shell/composition_root.h"
 #include "shell/tests/app_test_support.h"
-#include "sortie/program_film_effects.h"
+#include "sortie/film/program_film_effects.h"
 #include "testing/scratch_folder.h"
 #include "world/craters/crater3d.h"
 #include "world/craters/crater_registry.h"

@@ -27,8 +27,8 @@
 #include "script/script_service.h"
 #include "script/testing/fake_script_mission.h"
 #include "script/testing/memory_sources.h"
-#include "sortie/program_script_game.h"
 #include "sortie/tests/script_game_swap.h"
+#include "sortie/world/program_script_game.h"
 #include "world/arena/dynamic_missions.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "base/interfaces.h"
 #include "net/hooks/mission_exit.h"
 #include "planes/hosts/arena_airfield_messages.h"
-#include "sortie/arena_world_messages.h"
+#include "sortie/world/arena_world_messages.h"
 #include "world/airfield/airfield_host.h"
 #include "world/craters/crater_registry.h"
 #include "world/terrain_world/trn_scene.h"

@@ -1,7 +1,7 @@
 // What the film's frames show: the pointer of each film screen and the
 // caption by the film's time in either direction.
 
-#include "sortie/film_displays.h"
+#include "sortie/film/film_displays.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // plane and vehicle wrecks in their slots (a parachutist's body left out);
 // a recording started over them films them in its opening.
 
-#include "sortie/program_film_world.h"
+#include "sortie/film/program_film_world.h"
 
 #include <gtest/gtest.h>
 

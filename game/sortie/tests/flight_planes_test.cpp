@@ -9,7 +9,7 @@
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
 #include "planes/crew/wreck_ring.h"
-#include "sortie/flight_planes.h"
+#include "sortie/flight/flight_planes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "sortie/program_exit_plane.h"
+#include "sortie/player/program_exit_plane.h"
 
 namespace {
 

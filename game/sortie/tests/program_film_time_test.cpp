@@ -10,7 +10,7 @@
 #include "film/reader/film.h"
 #include "film/testing/fake_film_replay.h"
 #include "film/writer/film_writer.h"
-#include "sortie/program_film_time.h"
+#include "sortie/film/program_film_time.h"
 #include "testing/scratch_folder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The program's in-flight mouse: the input devices' motion of the frame
 // turns the view of the running flight.
 
-#include "sortie/program_in_flight_mouse.h"
+#include "sortie/flight/program_in_flight_mouse.h"
 
 #include <gtest/gtest.h>
 

@@ -21,8 +21,8 @@
 #include "planes/core/table_message.h"
 #include "planes/tests/player_plane_fixture.h"
 #include "prefs/game_config.h"
-#include "sortie/flight_planes.h"
-#include "sortie/program_parachutists.h"
+#include "sortie/flight/flight_planes.h"
+#include "sortie/world/program_parachutists.h"
 
 namespace {
 

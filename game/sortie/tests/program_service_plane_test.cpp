@@ -32,7 +32,7 @@
 #include "planes/testing/fake_plane_world.h"
 #include "planes/tests/player_plane_fixture.h"
 #include "scene/objects/scene_object.h"
-#include "sortie/program_player_planes.h"
+#include "sortie/player/program_player_planes.h"
 #include "world/airfield/airfield_messages.h"
 #include "world/objects/object_models.h"
 

@@ -23,7 +23,7 @@
 #include "scene/objects/scene_object.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
-#include "sortie/flight_displays.h"
+#include "sortie/flight/flight_displays.h"
 #include "world/objects/interface_object.h"
 
 namespace {

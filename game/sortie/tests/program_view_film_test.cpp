@@ -16,7 +16,7 @@
 #include "film/writer/film_writer.h"
 #include "mission/player/view_commands.h"
 #include "mission/testing/fake_view_command_host.h"
-#include "sortie/program_view_host.h"
+#include "sortie/player/program_view_host.h"
 #include "testing/scratch_folder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "defs/game_def.h"
-#include "sortie/program_view_host.h"
+#include "sortie/player/program_view_host.h"
 #include "terrain/terrain.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "mission/core/game_mission_runtime.h"
 #include "script/script_service.h"
 #include "script/testing/fake_script_mission.h"
-#include "sortie/program_script_game.h"
+#include "sortie/world/program_script_game.h"
 
 namespace SORTIE_TESTING {
 

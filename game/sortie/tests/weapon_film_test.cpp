@@ -2,7 +2,7 @@
 // reach the one film writer, and a weapon born in one recording is never
 // written into the next.
 
-#include "sortie/program_weapon_film.h"
+#include "sortie/film/program_weapon_film.h"
 
 #include <gtest/gtest.h>
 

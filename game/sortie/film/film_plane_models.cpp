@@ -1,0 +1,149 @@
+#include "sortie/film/film_plane_models.h"
+
+#include "cockpit/view_control.h"
+#include "cockpit/view_state.h"
+#include "core/base/debug_log.h"
+#include "planes/core/plane_type_list.h"
+#include "scene/objects/scene_object.h"
+#include "world/objects/interface_object.h"
+
+namespace SORTIE {
+
+namespace {
+
+// The model file of the type the film names by its network code; "" for a
+// type the game does not have. A film played outside a mission reads the
+// plane types first.
+const char* ModelNameOf(int typeCode) {
+    PLANES::PLANE_TYPE_TABLE* table = PLANES::PLANE_TYPE_TABLE::Current();
+    if (table == nullptr)
+        return "";
+    table->LoadPlanesList();
+    const PLANES::PLN_INFO* info = table->GetPlaneTypeInfo(table->GetPlaneTypeIdByCode(typeCode));
+    return info != nullptr && info->record.modelName != nullptr ? info->record.modelName : "";
+}
+
+VECTOR3 Vector(const std::array<float, 3>& v) {
+    return VECTOR3{v[0], v[1], v[2]};
+}
+
+}  // namespace
+
+// A film plane in the world: its type's model (none for a type the game
+// does not have) and its recorded track.
+struct FILM_PLANE_MODELS::PLANE : INTERFACE_OBJECT {
+    explicit PLANE(bool isPlayer) : INTERFACE_OBJECT(nullptr, "", nullptr, 0, false), player(isPlayer) {}
+    PLANE(const char* modelName, bool isPlayer)
+        : INTERFACE_OBJECT(modelName, nullptr, 0, nullptr), player(isPlayer) {}
+    void Place(std::int32_t filmTime) {
+        if (Model() == nullptr)
+            return;
+        const OBJECT_PLACEMENT placement{Vector(FILM::TrackPosition(track, filmTime)), Vector(track.forward),
+                                         Vector(track.up)};
+        Model()->SetLocalMatrix(PlacementMatrix(placement));
+    }
+    FILM::PLANE_TRACK track;
+    bool player = false;
+};
+
+FILM_PLANE_MODELS::FILM_PLANE_MODELS() = default;
+
+FILM_PLANE_MODELS::~FILM_PLANE_MODELS() {
+    Clear();
+}
+
+void FILM_PLANE_MODELS::Create(int number, int typeIndex, bool player, const std::array<float, 3>& position) {
+    Destroy(number);
+    const char* model = ModelNameOf(typeIndex);
+    auto plane = model[0] != '\0' ? std::make_unique<PLANE>(model, player) : std::make_unique<PLANE>(player);
+    plane->track.position = position;
+    plane->Place(0);
+    if (plane->Model() != nullptr)
+        plane->Show();
+    planes_[number] = std::move(plane);
+    if (player || viewed_ < 0) {
+        viewed_ = number;
+        ApplyView();
+    }
+}
+
+void FILM_PLANE_MODELS::Destroy(int number) {
+    const auto found = planes_.find(number);
+    if (found == planes_.end())
+        return;
+    COCKPIT::ForgetViewObject(found->second.get());
+    found->second->Hide(false);
+    planes_.erase(found);
+    if (viewed_ == number)
+        viewed_ = -1;
+}
+
+void FILM_PLANE_MODELS::Apply(int number, std::span<const std::uint8_t> record, bool forward,
+                              std::int32_t filmTime) {
+    const auto found = planes_.find(number);
+    if (found != planes_.end() &&
+        FILM::ApplyPlaneTrackRecord(found->second->track, record, forward, filmTime))
+        found->second->Place(filmTime);
+}
+
+void FILM_PLANE_MODELS::Update(std::int32_t filmTime) {
+    for (auto& [number, plane] : planes_) plane->Place(filmTime);
+}
+
+void FILM_PLANE_MODELS::SetViewMode(int mode) {
+    viewMode_ = mode;
+    ApplyView();
+}
+
+void FILM_PLANE_MODELS::Watch(int number) {
+    if (planes_.count(number) == 0)
+        return;
+    viewed_ = number;
+    ApplyView();
+}
+
+void FILM_PLANE_MODELS::ViewParachuter(INTERFACE_OBJECT* parachuter) {
+    parachuter_ = parachuter;
+    ApplyView();
+}
+
+void FILM_PLANE_MODELS::ApplyView() {
+    if (parachuter_ != nullptr) {
+        if (viewMode_ <= 0)
+            return;
+        // As in flight, the parachutist is seen from outside.
+        const int mode = viewMode_ == COCKPIT::VIEW_COCKPIT ? COCKPIT::VIEW_EXTERNAL_GROUND : viewMode_;
+        const int set = COCKPIT::SetViewMode(mode, parachuter_, true);
+        DebugLogPrintf(nullptr, "Film view mode %i on the player's film parachuter%s\n", mode,
+                       set != 0 ? "" : " refused");
+        return;
+    }
+    INTERFACE_OBJECT* viewed = Object(viewed_);
+    if (viewed == nullptr || viewMode_ <= 0)
+        return;
+    // The cockpit view is the player's own plane's only.
+    const auto& plane = planes_.at(viewed_);
+    const int mode =
+        viewMode_ == COCKPIT::VIEW_COCKPIT && !plane->player ? COCKPIT::VIEW_FULLSCREEN : viewMode_;
+    const int set = COCKPIT::SetViewMode(mode, viewed, true);
+    DebugLogPrintf(nullptr, "Film view mode %i on film plane %i%s\n", mode, viewed_,
+                   set != 0 ? "" : " refused");
+}
+
+void FILM_PLANE_MODELS::Clear() {
+    parachuter_ = nullptr;
+    while (!planes_.empty()) Destroy(planes_.begin()->first);
+    viewMode_ = 0;
+}
+
+const FILM::PLANE_TRACK* FILM_PLANE_MODELS::Track(int number) const {
+    const auto found = planes_.find(number);
+    return found != planes_.end() ? &found->second->track : nullptr;
+}
+
+INTERFACE_OBJECT* FILM_PLANE_MODELS::Object(int number) const {
+    const auto found = planes_.find(number);
+    return found != planes_.end() ? found->second.get() : nullptr;
+}
+
+}  // namespace SORTIE

@@ -1,0 +1,109 @@
+#include "sortie/flight/flying_frame.h"
+
+#include "base/interfaces.h"
+#include "cockpit/hosts/flight_tags.h"
+#include "cockpit/hosts/program_plane_states.h"
+#include "cockpit/hosts/program_result_view.h"
+#include "cockpit/hosts/program_start_view.h"
+#include "controls/hosts/mission_flight_keys.h"
+#include "controls/hosts/program_mission_exit.h"
+#include "core/base/debug_log.h"
+#include "files/game_texts.h"
+#include "hud/hosts/centred_lines.h"
+#include "hud/hosts/pause_text.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/core/mission_frame.h"
+#include "mission/hosts/program_flight_start.h"
+#include "mission/player/player_flight.h"
+#include "mission/records/game_log.h"
+#include "prefs/start_options.h"
+#include "screen2d/application_state.h"
+#include "screen2d/managers/screen_flush.h"
+#include "sortie/flight/flight_displays.h"
+#include "sortie/flight/program_in_flight_mouse.h"
+#include "sortie/player/program_view_host.h"
+
+namespace SORTIE {
+
+namespace {
+
+// The mission whose frame captures the keys.
+MISSION_LOOP::GAME_MISSION_RUNTIME* gCapturing = nullptr;
+
+// While the mission captures keys, the first key pressed is kept for its
+// steps and the presses stay away from the flight's commands (not while
+// paused); releases always pass, so no key stays held.
+int CaptureKeyFilter(int code, int down) {
+    MISSION_LOOP::MISSION_FRAME* frame = gCapturing != nullptr ? gCapturing->Frame() : nullptr;
+    if (frame == nullptr || down == 0)
+        return 0;
+    return frame->CaptureKey(code) ? 1 : 0;
+}
+
+}  // namespace
+
+void FLYING_FRAME::FrameWork() {
+    COCKPIT::CheckPlaneStates();
+    StepPlayerCockpit();
+    mouse_.Update();
+}
+
+void FLYING_FRAME::DrawFrame(int fpsTenths) {
+    DrawFlightDisplays(fpsTenths, chat_, &planes_);
+}
+
+void FLYING_FRAME::DispatchKeys() {
+    if (steps_.dispatchGameKeys != nullptr)
+        steps_.dispatchGameKeys();
+    mission_.ProcessPlayerControls();
+}
+
+void FLYING_FRAME::RequestMissionExit(const std::string& text) {
+    FLIGHT_KEYS::RequestMissionExit(mission_, text, 0, 0);
+}
+
+void FLYING_FRAME::SetResultView(int mode) {
+    if (MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame())
+        COCKPIT::ShowResultView(mode, frame->End());
+}
+
+void FLYING_FRAME::ShowTimedMessage(const std::string& text, int milliseconds) {
+    mission_.KeptTexts().ShowTimedMessage(text, milliseconds);
+}
+
+void FLYING_FRAME::CheckPlayerPlaneCollisions() {
+    mission_.CheckPlayerPlaneCollisions();
+}
+
+void FLYING_FRAME::CheckPlayerGroundCollisions() {
+    mission_.CheckPlayerGroundCollisions();
+}
+
+void FLYING_FRAME::CheckProjectileProximity() {
+    mission_.CheckProjectileProximity();
+}
+
+// The capture takes the keyboard's one filter and gives the previous one
+// back when it ends.
+void FLYING_FRAME::InstallKeyCapture() {
+    gCapturing = &mission_;
+    filterBeforeCapture_ = GAME::KEYBOARD::SetKeyFilter(&CaptureKeyFilter);
+}
+
+void FLYING_FRAME::RemoveKeyCapture() {
+    GAME::KEYBOARD::SetKeyFilter(filterBeforeCapture_);
+    filterBeforeCapture_ = nullptr;
+    gCapturing = nullptr;
+}
+
+void FLYING_FRAME::SelectScreenAfterMission() {
+    if (steps_.afterFlight != nullptr)
+        steps_.afterFlight();
+}
+
+void FLYING_FRAME::CloseForQuit() {
+    if (steps_.leaveMission != nullptr)
+        steps_.leaveMission();
+}
+
+}  // namespace SORTIE

@@ -1,0 +1,232 @@
+#include "sortie/player/player_flight_commands.h"
+
+#include "base/events/game_clock.h"
+#include "base/interfaces.h"
+#include "cockpit/bomb_sight.h"
+#include "cockpit/hosts/program_instruments.h"
+#include "cockpit/view_state.h"
+#include "controls/hosts/program_screen_modes.h"
+#include "defs/current_definitions.h"
+#include "defs/game_def.h"
+#include "hud/hosts/program_chat_network.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/core/mission_frame.h"
+#include "mission/network/chat_entry.h"
+#include "mission/player/player_control_input.h"
+#include "mission/player/screen_modes.h"
+#include "mission/player/view_commands.h"
+#include "mission/player/view_rules.h"
+#include "net/network_client.h"
+#include "planes/core/player_plane.h"
+#include "planes/hosts/arena_airfield_messages.h"
+#include "planes/hosts/program_start_airfields.h"
+#include "planes/weapons/gun_manager.h"
+#include "screen2d/keys/keyboard.h"
+#include "sortie/flight/flight_displays.h"
+#include "sortie/player/program_exit_plane.h"
+#include "sortie/player/program_plane_targets.h"
+
+namespace SORTIE {
+
+namespace {
+
+constexpr int kFilmKeyCommand = 475;
+constexpr int kPauseKeyCommand = 98;
+constexpr int kGunnerClutchKeyCommand = 178;
+constexpr int kCargoKeyCommand = 176;
+constexpr int kFirstSteeringCommand = 101;
+constexpr int kLastSteeringCommand = 106;
+constexpr int kThrottleUpCommand = 116;
+constexpr int kThrottleDownCommand = 117;
+constexpr int kFullThrottleCommand = 118;
+constexpr int kThrottleCutCommand = 119;
+constexpr int kKeyHeld = 1;
+constexpr int kFirstTriggerCommand = 170;
+constexpr int kSecondTriggerCommand = 171;
+constexpr int kKeyPressed = 2;
+constexpr int kKeyReleased = 4;
+constexpr int kSightBackKeyCommand = 488;
+constexpr int kSightForwardKeyCommand = 489;
+
+}  // namespace
+
+// The weapons rule over the player's plane and the running mission (the
+// tournament's start time is not known here: a tournament holds fire).
+bool PLAYER_FLIGHT_COMMANDS::PlayerMayFire(const PLANES::PLAYER_PLANE& plane) {
+    MISSION_LOOP::WEAPONS_STATE state;
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    state.ghost = frame != nullptr && frame->End().ghost != 0;
+    state.online = GAME::Use<NETWORK_CLIENT>().GameClientExists();
+    state.inPlane = true;
+    state.serviceRequestPending = plane.ServiceRequested();
+    state.flightState = plane.flightState;
+    state.flightStateFlags = plane.stateFlags;
+    if (const GAME_DEF* definition = CurrentGameDef()) {
+        state.tournamentActive = definition->tournamentActive != 0;
+        state.startDelayMinutes = definition->startDelay;
+        state.shootDelayMinutes = definition->shootDelay;
+    }
+    state.frameTime = GAME::GAME_TIME::GetFrameTime();
+    return MISSION_LOOP::CanUseWeapons(state) != 0;
+}
+
+// The fire keys of the two triggers: pressed while the player may fire,
+// released always.
+void PLAYER_FLIGHT_COMMANDS::RunFireKey(int trigger, int event) {
+    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr || !plane->InWorld())
+        return;
+    if (event == GAME::KEY_EVENT_PRESS && PlayerMayFire(*plane))
+        plane->Guns().PressTrigger(trigger);
+    else if (event == GAME::KEY_EVENT_RELEASE)
+        plane->Guns().ReleaseTrigger(trigger);
+}
+
+// The held steering keys add to the frame's key rates of the player's
+// controls: 0.001 per unit of the frame's tick budget (left/right aileron,
+// elevator up/down, rudder right/left).
+void PLAYER_FLIGHT_COMMANDS::RunSteeringKey(int command) {
+    MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = mission_.Controls();
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    if (controls == nullptr || frame == nullptr)
+        return;
+    static constexpr struct {
+        MISSION_LOOP::KEY_RATE rate;
+        float sign;
+    } kKeys[] = {{MISSION_LOOP::kAileronRate, -1.0f}, {MISSION_LOOP::kAileronRate, 1.0f},
+                 {MISSION_LOOP::kElevatorRate, 1.0f}, {MISSION_LOOP::kElevatorRate, -1.0f},
+                 {MISSION_LOOP::kRudderRate, 1.0f},   {MISSION_LOOP::kRudderRate, -1.0f}};
+    const auto& key = kKeys[command - kFirstSteeringCommand];
+    controls->AddKeyRate(key.rate, key.sign * 0.001f * static_cast<float>(frame->TickBudget()));
+}
+
+// The throttle keys: held, they add to the frame's throttle key rate
+// (0.001 per unit of the tick budget); pressed, full throttle or the cut in
+// one frame.
+void PLAYER_FLIGHT_COMMANDS::RunThrottleKey(int command, int event) {
+    MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = mission_.Controls();
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    if (controls == nullptr || frame == nullptr)
+        return;
+    float& rate = controls->State().keyRates[MISSION_LOOP::kThrottleRate];
+    if (command == kThrottleUpCommand || command == kThrottleDownCommand) {
+        if (event == kKeyHeld)
+            rate +=
+                (command == kThrottleUpCommand ? 0.001f : -0.001f) * static_cast<float>(frame->TickBudget());
+    } else if (event == kKeyPressed) {
+        rate = command == kFullThrottleCommand ? 100.0f : -100.0f;
+    }
+}
+
+void PLAYER_FLIGHT_COMMANDS::RunCommand(int command, int event) {
+    if (HUD::RunChatKey(chat_, command, event))
+        return;
+    if (command >= kFirstSteeringCommand && command <= kLastSteeringCommand) {
+        if (event == kKeyHeld)
+            RunSteeringKey(command);
+        return;
+    }
+    if (command >= kThrottleUpCommand && command <= kThrottleCutCommand) {
+        RunThrottleKey(command, event);
+        return;
+    }
+    if (command == kFirstTriggerCommand || command == kSecondTriggerCommand) {
+        RunFireKey(command == kFirstTriggerCommand ? 0 : 1, event);
+        return;
+    }
+    if (command == kSightBackKeyCommand || command == kSightForwardKeyCommand) {
+        COCKPIT::SweepBombSight(command == kSightForwardKeyCommand ? 1 : -1, event != kKeyReleased);
+        return;
+    }
+    if (event != kKeyPressed)
+        return;
+    if (COCKPIT::RunInstrumentSlotCommand(command) || RunDisplayModeKey(command) ||
+        PLANES::RunStartAirfieldKey(command, event) || viewCommands_.RunViewKey(command) ||
+        RunTargetKey(command))
+        return;
+    if (command == kFilmKeyCommand)
+        mission_.StartFilmRecording();
+    else if (command == kPauseKeyCommand)
+        mission_.TogglePause();
+    else if (command == kCargoKeyCommand)
+        PLANES::RunCargoCommand();
+    else if (command == kGunnerClutchKeyCommand)
+        viewCommands_.ToggleGunnerClutch();
+}
+
+bool PLAYER_FLIGHT_COMMANDS::EngineRunning(int engine) {
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    return plane != nullptr && plane->IsEngineRunningAt(engine);
+}
+
+void PLAYER_FLIGHT_COMMANDS::StartEngine(int engine) {
+    if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
+        plane->StartEngineAt(engine);
+}
+
+void PLAYER_FLIGHT_COMMANDS::StopEngine(int engine) {
+    if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
+        plane->StopEngineAt(engine);
+}
+
+bool PLAYER_FLIGHT_COMMANDS::ScreenModesAllowed() {
+    return mission_.Frame() != nullptr;
+}
+
+int PLAYER_FLIGHT_COMMANDS::ScreenMode() {
+    const int mode = FLIGHT_KEYS::ProgramScreenModes().Mode();
+    return mode == MISSION_LOOP::GAME_SCREEN_MODES::kFlightView ? 0 : mode;
+}
+
+bool PLAYER_FLIGHT_COMMANDS::ClearExitNotice() {
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    if (frame == nullptr || frame->End().exitMessageCountdown <= 0)
+        return false;
+    frame->End().exitMessageCountdown = 0;
+    return true;
+}
+
+GAME::EXIT_RULES PLAYER_FLIGHT_COMMANDS::ExitRules() {
+    GAME::EXIT_RULES rules;
+    const GAME_DEF* definition = CurrentGameDef();
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    if (definition == nullptr)
+        return rules;
+    rules.exitRule = definition->exitAsCrash != 0 && (frame == nullptr || frame->End().ghost == 0);
+    rules.airfieldRule = SideRelationOn();
+    rules.earlyExitRule = definition->tournamentActive != 0;
+    rules.startDelayMinutes = definition->startDelay;
+    rules.shootDelayMinutes = definition->shootDelay;
+    return rules;
+}
+
+// The leave countdown runs with the key capture on (a key calls it off);
+// nothing while the mission is paused.
+void PLAYER_FLIGHT_COMMANDS::StartExitCountdown(int milliseconds) {
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    if (frame == nullptr || mission_.Paused())
+        return;
+    frame->StartKeyCapture();
+    frame->End().leaveCountdown = milliseconds;
+}
+
+void PLAYER_FLIGHT_COMMANDS::StopExitCountdown() {
+    if (MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame())
+        frame->StopKeyCapture();
+}
+
+void PLAYER_FLIGHT_COMMANDS::SetExitNotice(int milliseconds) {
+    if (MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame())
+        frame->End().exitMessageCountdown = milliseconds;
+}
+
+void PLAYER_FLIGHT_COMMANDS::EndFlight(int code) {
+    if (MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame())
+        frame->End().code = code;
+}
+
+bool PLAYER_FLIGHT_COMMANDS::FlightPaused() {
+    return mission_.Paused();
+}
+
+}  // namespace SORTIE

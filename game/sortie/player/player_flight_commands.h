@@ -1,0 +1,115 @@
+#pragma once
+
+// The player's flight commands: the rest of the flight keys' commands over
+// the running mission. The chat keys go to the chat entry; the held steering
+// and throttle keys add to the player's controls' key rates; the two triggers
+// fire the player's guns while the weapons rule allows; the bomb sight's
+// sweep, the instrument slots, the display mode, the start airfield and the
+// view keys act on their parts; the film, pause, cargo and gunner clutch
+// keys on the mission. The engine keys work the player's plane's engines by
+// slot, the field-of-view keys the bomb sight's angle, the pages are the
+// mission's screen modes, and the exit request acts on the running
+// mission's end of flight under the game definition's exit rules.
+
+#include "base/interfaces.h"
+#include "cockpit/bomb_sight.h"
+#include "cockpit/view_control.h"
+#include "cockpit/view_state.h"
+#include "controls/flight_commands.h"
+#include "controls/hosts/program_screen_modes.h"
+#include "mission/player/player_flight.h"
+#include "mission/player/screen_modes.h"
+#include "planes/hosts/program_start_airfields.h"
+#include "sortie/player/program_exit_plane.h"
+
+namespace MISSION_LOOP {
+class CHAT_ENTRY;
+class GAME_MISSION_RUNTIME;
+class VIEW_COMMANDS;
+}  // namespace MISSION_LOOP
+namespace PLANES {
+class PLAYER_PLANE;
+}
+
+namespace SORTIE {
+
+class PLAYER_FLIGHT_COMMANDS : public FLIGHT_COMMANDS {
+public:
+    PLAYER_FLIGHT_COMMANDS(MISSION_LOOP::GAME_MISSION_RUNTIME& mission, MISSION_LOOP::CHAT_ENTRY& chat,
+                           MISSION_LOOP::VIEW_COMMANDS& viewCommands)
+        : mission_(mission), chat_(chat), viewCommands_(viewCommands) {}
+    // The film key starts or stops a film of the running mission.
+    void RunCommand(int command, int event) override;
+    // The map screen's airfield keys step the player's start airfield.
+    void RunModeCommand(int mode, int command, int event) override {
+        PLANES::RunStartAirfieldMapKey(mode, command, event);
+    }
+    GAME::FLIGHT_PLANE PlayerPlane() override { return PlayerExitPlane(); }
+    bool PlayerObjectExists() override {
+        return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
+               GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
+    }
+    // The engine command works the player's plane's engines by slot.
+    bool EngineRunning(int engine) override;
+    void StartEngine(int engine) override;
+    void StopEngine(int engine) override;
+    // The field-of-view keys change the bomb sight's angle.
+    float ViewAngle() override { return COCKPIT::View().bombSightAngle; }
+    void SetViewAngle(float angle) override { COCKPIT::SetBombSightAngle(angle); }
+    float MinimumViewAngle() override { return COCKPIT::kBombSightMinAngle; }
+    float MaximumViewAngle() override { return COCKPIT::kBombSightMaxAngle; }
+    float DefaultViewAngle() override { return COCKPIT::kBombSightDefaultAngle; }
+    void RecordViewAngle(float) override { COCKPIT::RecordViewToFilm(); }
+    // The pages over a running mission's flight; the flight keys count the
+    // flight view as 0.
+    bool ScreenModesAllowed() override;
+    int ScreenMode() override;
+    void SetScreenMode(int mode) override {
+        FLIGHT_KEYS::ProgramScreenModes().SetGameScreenMode(mode, false);
+    }
+    void LeaveScreenMode() override { FLIGHT_KEYS::ProgramScreenModes().LeaveGameScreenMode(); }
+    void ReleaseMouseButtons() override {}
+    bool SessionRuns() override { return false; }
+    bool HasOwner() override { return false; }
+    bool TakeMapRequest() override { return false; }
+    bool MarkPlayerOnMapRule() override { return false; }
+    void MarkPlayerOnMap() override {}
+    void UnloadRenderBacklog() override {}
+    // A running exit-message countdown is called off (true).
+    bool ClearExitNotice() override;
+    bool ClearSecondExitState() override { return false; }
+    bool ChoiceMenuOpen() override { return false; }
+    void CloseChoiceMenu() override {}
+    bool FlightPaused() override;
+    // The exit request acts on the running mission's end of flight: the
+    // game definition's exit rules, the leave countdown with the key
+    // capture, the exit-message countdown, the flight's end.
+    GAME::EXIT_RULES ExitRules() override;
+    void StartExitCountdown(int milliseconds) override;
+    void StopExitCountdown() override;
+    void SetExitNotice(int milliseconds) override;
+    void EndFlight(int code) override;
+    void DisplaySwitchChanged(int) override {}
+    int KeyPage() override { return 0; }
+    void SetKeyPage(int) override {}
+    bool KeyPageExists(int) override { return false; }
+    int ListStart() override { return 1; }
+    void SetListStart(int) override {}
+    int ListPosition() override { return 0; }
+    void SetListPosition(int) override {}
+    int ListPageSize() override { return 0; }
+    int ListCount() override { return 0; }
+
+private:
+    // The player's keys over the mission's controls and frame.
+    bool PlayerMayFire(const PLANES::PLAYER_PLANE& plane);
+    void RunFireKey(int trigger, int event);
+    void RunSteeringKey(int command);
+    void RunThrottleKey(int command, int event);
+
+    MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+    MISSION_LOOP::CHAT_ENTRY& chat_;
+    MISSION_LOOP::VIEW_COMMANDS& viewCommands_;
+};
+
+}  // namespace SORTIE

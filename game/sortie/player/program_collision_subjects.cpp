@@ -1,0 +1,155 @@
+#include "sortie/player/program_collision_subjects.h"
+
+#include "base/interfaces.h"
+#include "core/base/debug_log.h"
+#include "defs/game_def.h"
+#include "mission/core/game_mission_runtime.h"
+#include "net/client/game_client.h"
+#include "planes/core/plane.h"
+#include "planes/core/plane_world.h"
+#include "planes/core/player_plane.h"
+#include "planes/crew/parachute_target.h"
+#include "planes/crew/parachutist.h"
+#include "sortie/world/program_parachutists.h"
+#include "world/terrain_world/airfields.h"
+
+namespace SORTIE {
+
+namespace {
+// State flag 8: the plane is parked out of play.
+constexpr std::uint32_t kParkedFlag = 8;
+}  // namespace
+
+bool PROGRAM_COLLISION_SUBJECTS::PlayerIsParachutist() {
+    return PlayerParachutistLive();
+}
+
+bool PROGRAM_COLLISION_SUBJECTS::NetworkClient() {
+    return NET::VNET::Instance() != nullptr;
+}
+
+bool PROGRAM_COLLISION_SUBJECTS::RunwayCollisions() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition == nullptr || definition->runwayCollisions != 0;
+}
+
+bool PROGRAM_COLLISION_SUBJECTS::AreSidesHostile(int a, int b) {
+    return GAME::Use<PLANES::PLANE_WORLD>().AreSidesHostile(a, b);
+}
+
+MISSION_LOOP::COLLISION_PLANE PROGRAM_COLLISION_SUBJECTS::Plane(INTERFACE_OBJECT& object) {
+    MISSION_LOOP::COLLISION_PLANE facts;
+    auto* plane = dynamic_cast<PLANES::PLANE*>(&object);
+    if (plane == nullptr)
+        return facts;
+    // Every plane of the mission's lists takes part.
+    facts.active = true;
+    facts.inWorld = plane->InWorld();
+    facts.networkId = plane->Number();
+    facts.flightState = plane->flightState;
+    facts.parked = (plane->stateFlags & kParkedFlag) != 0;
+    facts.remote = plane->IsRemote();
+    facts.ownerIndex = plane->Client();
+    facts.airfield = plane->Airfield() != nullptr ? plane->Airfield()->id : -1;
+    facts.flightModelTicks = static_cast<int>(plane->stepCount);
+    facts.enginesStopped = plane->AreAllEnginesStopped();
+    facts.trueAirspeed = plane->trueAirspeed;
+    facts.horizontalSpeed = plane->groundSpeed;
+    facts.altitude = plane->heightAboveGround;
+    facts.side = plane->Side();
+    return facts;
+}
+
+bool PROGRAM_COLLISION_SUBJECTS::Collides(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other) {
+    return self.CollidesWith(other) != 0;
+}
+
+int PROGRAM_COLLISION_SUBJECTS::ContactKind(INTERFACE_OBJECT& self) {
+    return self.ContactKind();
+}
+
+void PROGRAM_COLLISION_SUBJECTS::SendCollision(int ownerIndex, int otherId, int playerId) {
+    DebugLogPrintf(nullptr, "Collision with %i of owner %i (player %i)\n", otherId, ownerIndex, playerId);
+}
+
+void PROGRAM_COLLISION_SUBJECTS::SendCrash() {
+    DebugLogPrintf(nullptr, "Crash into a ground object\n");
+}
+
+INTERFACE_OBJECT* PROGRAM_COLLISION_SUBJECTS::PlayerObject() {
+    return PLANES::PLAYER_PLANE::Current();
+}
+
+void PROGRAM_COLLISION_SUBJECTS::EndPlayerFlight(int code, INTERFACE_OBJECT* killer) {
+    DebugLogPrintf(nullptr, "Flight ended by a collision: %i\n", code);
+    if (MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight())
+        flight->EndPlayerFlight(code, killer);
+}
+
+void PROGRAM_COLLISION_SUBJECTS::CreatePlayerPlane(int landed, int destroyed, int onWater, int crashLanded) {
+    if (MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight())
+        flight->CreatePlayerPlane(landed, destroyed, onWater, crashLanded);
+}
+
+void PROGRAM_COLLISION_SUBJECTS::MoveToStartAirfield(int airfield) {
+    DebugLogPrintf(nullptr, "Restart asked at airfield %i\n", airfield);
+}
+
+void PROGRAM_COLLISION_SUBJECTS::ReportObjectDestroyed(INTERFACE_OBJECT& object, int code,
+                                                       INTERFACE_OBJECT*) {
+    if (auto* plane = dynamic_cast<PLANES::PLANE*>(&object))
+        GAME::Use<PLANES::PLANE_WORLD>().ReportDestroyed(*plane, code);
+}
+
+void PROGRAM_COLLISION_SUBJECTS::ExplodeAndDelete(INTERFACE_OBJECT& object) {
+    if (auto* plane = dynamic_cast<PLANES::PLANE*>(&object)) {
+        DebugLogPrintf(nullptr, "Plane rammed: %s\n", plane->GetName());
+        plane->Explode();
+        delete plane;
+    }
+}
+
+MISSION_LOOP::COLLISION_PARACHUTIST PROGRAM_COLLISION_SUBJECTS::Parachutist(INTERFACE_OBJECT& object) {
+    MISSION_LOOP::COLLISION_PARACHUTIST facts;
+    auto* target = dynamic_cast<PLANES::PARACHUTE_TARGET*>(&object);
+    if (target == nullptr)
+        return facts;
+    const PLANES::PARACHUTER& parachutist = target->Owner();
+    facts.leftPlane = parachutist.SourcePlane();
+    facts.state = parachutist.State();
+    facts.side = parachutist.Side();
+    facts.hasPilot = parachutist.IsPlayers() || parachutist.IsRemote();
+    facts.damage = 100.0f - parachutist.Health();
+    return facts;
+}
+
+void PROGRAM_COLLISION_SUBJECTS::Delete(INTERFACE_OBJECT& object) {
+    if (auto* target = dynamic_cast<PLANES::PARACHUTE_TARGET*>(&object)) {
+        PLANES::PARACHUTER& parachutist = target->Owner();
+        const INTERFACE_OBJECT* player = PlayerObject();
+        const auto* plane = dynamic_cast<const PLANES::PLANE*>(player);
+        const bool killed = parachutist.OnRammed(plane != nullptr ? plane->Side() : -1);
+        DebugLogPrintf(nullptr, "Parachutist rammed: %s%s\n", parachutist.Name().c_str(),
+                       killed ? ", killed" : "");
+        return;
+    }
+    DebugLogPrintf(nullptr, "Object of type %i gone in a collision\n", object.GetObjectType());
+}
+
+void PROGRAM_COLLISION_SUBJECTS::Bounce(INTERFACE_OBJECT& parachutist, INTERFACE_OBJECT& plane) {
+    auto* target = dynamic_cast<PLANES::PARACHUTE_TARGET*>(&parachutist);
+    const auto* other = dynamic_cast<const PLANES::PLANE*>(&plane);
+    if (target == nullptr || other == nullptr)
+        return;
+    PLANES::PARACHUTER& p = target->Owner();
+    p.BounceOff(other->GetPosition(), other->GetVelocity());
+    DebugLogPrintf(nullptr, "Parachutist bounced off a plane: %s off %s at %.0f\n", p.Name().c_str(),
+                   other->GetName(), static_cast<double>(p.Speed()));
+}
+
+void PROGRAM_COLLISION_SUBJECTS::DamageGround(INTERFACE_OBJECT& object, float damage) {
+    DebugLogPrintf(nullptr, "Ground object of type %i hit for %.0f\n", object.GetObjectType(),
+                   static_cast<double>(damage));
+}
+
+}  // namespace SORTIE

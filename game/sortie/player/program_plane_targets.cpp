@@ -1,0 +1,139 @@
+#include "sortie/player/program_plane_targets.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cockpit/view_camera.h"
+#include "cockpit/view_state.h"
+#include "defs/current_definitions.h"
+#include "defs/game_def.h"
+#include "mission/core/mission.h"
+#include "mission/player/target_selection.h"
+#include "planes/core/plane.h"
+#include "planes/core/player_plane.h"
+
+namespace SORTIE {
+
+namespace {
+
+MISSION_LOOP::POSITION Position(const VECTOR3& v) {
+    return {v.x, v.y, v.z};
+}
+
+MISSION_LOOP::TARGET_PLANE TargetPlaneOf(const PLANES::PLANE& plane, int id) {
+    MISSION_LOOP::TARGET_PLANE target;
+    target.id = id;
+    target.position = Position(plane.GetPosition());
+    target.side = plane.GetSide();
+    target.inCloud = plane.InClouds();
+    target.stateFlags = plane.stateFlags;
+    target.flightState = plane.flightState;
+    return target;
+}
+
+// The arena's rules, the player's place and the camera the last frame
+// looked through (its third row is the viewing axis).
+MISSION_LOOP::TARGET_VIEW TargetView(const PLANES::PLANE& player) {
+    MISSION_LOOP::TARGET_VIEW view;
+    if (const GAME_DEF* rules = CurrentGameDef()) {
+        view.cloudsType = rules->cloudsType;
+        view.cloudsMin = rules->cloudsMinHeight;
+        view.cloudsMax = rules->cloudsMaxHeight;
+        view.padlock = rules->rangePadlock;
+    } else {
+        view.definition = false;
+        view.padlock = GAME_DEF{}.rangePadlock;
+    }
+    view.player = Position(player.GetPosition());
+    view.playerInCloud = player.InClouds();
+    const MATRIX4& camera = COCKPIT::LastViewMatrix();
+    view.camera = {camera.m[3][0], camera.m[3][1], camera.m[3][2]};
+    view.axis = {camera.m[2][0], camera.m[2][1], camera.m[2][2]};
+    return view;
+}
+
+// The mission's planes of the kind's list, nearest to the player first,
+// with their target values.
+struct CANDIDATES {
+    std::vector<PLANES::PLANE*> planes;
+    std::vector<MISSION_LOOP::TARGET_PLANE> values;
+    MISSION_LOOP::TARGET_LIST list;
+};
+
+CANDIDATES Candidates(const PLANES::PLANE& player, int kind) {
+    CANDIDATES c;
+    MISSION* mission = MISSION::Current();
+    if (mission == nullptr || (kind != 1 && kind != 2))
+        return c;
+    const int playerMask = player.GetSideMask();
+    for (const REGISTRY_LIST* list :
+         {&mission->Registry().playerSidePlanes, &mission->Registry().otherSidePlanes})
+        for (INTERFACE_OBJECT* object : list->Objects())
+            if (auto* plane = dynamic_cast<PLANES::PLANE*>(object);
+                plane != nullptr && plane != &player &&
+                ((plane->GetSideMask() & playerMask) != 0) == (kind == 2))
+                c.planes.push_back(plane);
+    const MISSION_LOOP::POSITION at = Position(player.GetPosition());
+    const auto distance = [&at](const PLANES::PLANE* plane) {
+        const MISSION_LOOP::POSITION p = Position(plane->GetPosition());
+        return (p[0] - at[0]) * (p[0] - at[0]) + (p[1] - at[1]) * (p[1] - at[1]) +
+               (p[2] - at[2]) * (p[2] - at[2]);
+    };
+    std::stable_sort(c.planes.begin(), c.planes.end(), [&](const PLANES::PLANE* a, const PLANES::PLANE* b) {
+        return distance(a) < distance(b);
+    });
+    // The values first, whole, so the list's pointers into them stay put.
+    c.values.reserve(c.planes.size());
+    for (std::size_t i = 0; i < c.planes.size(); ++i)
+        c.values.push_back(TargetPlaneOf(*c.planes[i], static_cast<int>(i)));
+    for (const MISSION_LOOP::TARGET_PLANE& value : c.values) c.list.push_back(&value);
+    return c;
+}
+
+PLANES::PLANE* PlaneOf(const CANDIDATES& c, const MISSION_LOOP::TARGET_PLANE* found) {
+    return found != nullptr ? c.planes[static_cast<std::size_t>(found->id)] : nullptr;
+}
+
+}  // namespace
+
+PLANES::PLANE* PickPlaneTarget(const PLANES::PLANE& player, int kind) {
+    const CANDIDATES c = Candidates(player, kind);
+    const MISSION_LOOP::TARGET_VIEW view = TargetView(player);
+    return PlaneOf(c, kind == 1 ? MISSION_LOOP::PickHostilePlaneTarget(c.list, true, view)
+                                : MISSION_LOOP::PickFriendlyPlaneTarget(c.list, view));
+}
+
+PLANES::PLANE* StepPlaneTarget(const PLANES::PLANE& player, int kind, const PLANES::PLANE* current,
+                               bool forwards) {
+    const CANDIDATES c = Candidates(player, kind);
+    const MISSION_LOOP::TARGET_PLANE* from = nullptr;
+    for (std::size_t i = 0; i < c.planes.size(); ++i)
+        if (c.planes[i] == current)
+            from = &c.values[i];
+    // Both lists are stepped inside the view cone, as the padlock picks.
+    return PlaneOf(c, MISSION_LOOP::SelectNextTarget(c.list, from, true, TargetView(player), forwards));
+}
+
+bool RunTargetKey(int command) {
+    if (command < 461 || command > 465)
+        return false;
+    const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
+    if (player == nullptr)
+        return true;
+    COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    const int kind = command == 463 ? 2 : 1;
+    const bool forwards = command != 462 && command != 465;
+    auto* current = dynamic_cast<PLANES::PLANE*>(view.second);
+    PLANES::PLANE* next = StepPlaneTarget(*player, kind, current, forwards);
+    if (next == nullptr || view.mode == COCKPIT::VIEW_STATIONARY_PAN ||
+        view.mode == COCKPIT::VIEW_STATIONARY_TRACK)
+        return true;
+    view.second = next;
+    if (view.mode == COCKPIT::VIEW_COCKPIT) {
+        view.padlockPlane = true;
+        view.padlockTank = view.padlockBuilding = false;
+    }
+    return true;
+}
+
+}  // namespace SORTIE

@@ -1,0 +1,80 @@
+#include "sortie/world/program_object_services.h"
+
+#include <algorithm>
+
+#include "base/interfaces.h"
+#include "controls/hosts/program_mission_exit.h"
+#include "defs/game_def.h"
+#include "files/game_texts.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/core/mission_frame.h"
+#include "mission/records/game_log.h"
+#include "net/client/game_client.h"
+#include "net/client/gamer_client.h"
+#include "net/network_client.h"
+#include "net/session/net_objects.h"
+#include "planes/core/player_plane.h"
+#include "world/terrain_world/world_tables.h"
+
+namespace SORTIE {
+
+bool PROGRAM_OBJECT_SERVICES::SessionExists() {
+    return GAME::Use<NETWORK_CLIENT>().GameClientExists();
+}
+
+bool PROGRAM_OBJECT_SERVICES::SendingSuspended() {
+    return GAME::Use<NETWORK_CLIENT>().SendingSuspended();
+}
+
+void PROGRAM_OBJECT_SERVICES::SendObjectData(GAME_OBJECT& object, int kind,
+                                             const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> message(data.size() + 4);
+    message[0] = NET::SESSION_MESSAGE::kObjectState;
+    message[1] = static_cast<std::uint8_t>(kind);
+    message[2] = static_cast<std::uint8_t>(object.Number());
+    message[3] = static_cast<std::uint8_t>(object.Number() >> 8);
+    std::copy(data.begin(), data.end(), message.begin() + 4);
+    Send(message);
+}
+
+void PROGRAM_OBJECT_SERVICES::Send(const std::vector<std::uint8_t>& message) {
+    NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
+    if (!message.empty() && !network.SendingStopped())
+        network.Send(message.data(), static_cast<int>(message.size()));
+}
+
+GAME_OBJECT* PROGRAM_OBJECT_SERVICES::PlayerObject() {
+    return PLANES::PLAYER_PLANE::Current();
+}
+
+int PROGRAM_OBJECT_SERVICES::PlayerClient() {
+    const NET::VNET* client = NET::VNET::Instance();
+    const NET::GAMER_CLIENT* own = client != nullptr ? client->OwnGamerClient() : nullptr;
+    return own != nullptr ? static_cast<int>(own->clientId) : -1;
+}
+
+void PROGRAM_OBJECT_SERVICES::RequestMissionExit(int text, bool exitFlag) {
+    FLIGHT_KEYS::RequestMissionExit(mission_, GAME::GameText(text), exitFlag ? 1 : 0, 0);
+}
+
+// A refused start restores the player's plane only where the game lets a
+// player fly on as a ghost.
+bool PROGRAM_OBJECT_SERVICES::RestorePlayerPlane() {
+    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    const GAME_DEF* definition = CurrentGameDef();
+    if (plane == nullptr || definition == nullptr || definition->ghosting == 0)
+        return false;
+    plane->Restore();
+    return true;
+}
+
+void PROGRAM_OBJECT_SERVICES::EndFlight(int result) {
+    if (MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame())
+        frame->End().code = result;
+}
+
+bool PROGRAM_OBJECT_SERVICES::AreSidesHostile(int a, int b) {
+    return GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+}
+
+}  // namespace SORTIE
