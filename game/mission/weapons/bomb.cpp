@@ -183,3 +183,8 @@ std::uint32_t BOMB::Detonate() {
         world_.CreateCrater(position_w_, CraterClass(body_->SizeValue()), ownerReplica_);
     return 0;
 }
+
+void BOMB::TakeFilmValues(WEAPON_FILM_SAMPLE& sample) const {
+    sample.kind = IsDropTank() ? WEAPON_FILM_KIND::DROP_TANK : WEAPON_FILM_KIND::BOMB;
+    TakeCylinderFilmValues(sample);
+}

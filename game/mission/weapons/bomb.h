@@ -37,6 +37,7 @@ public:
 
     bool Parked() const override { return stuck_; }
     bool Finished() const override { return exploded_; }
+    void TakeFilmValues(WEAPON_FILM_SAMPLE& sample) const override;
     bool IsDropTank() const { return isDropTank_; }
     // Stuck with a pending fuse: no longer stepped, still alive.
     bool IsStuck() const { return stuck_; }

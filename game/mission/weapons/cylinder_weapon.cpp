@@ -58,3 +58,10 @@ void CYLINDER_WEAPON::RefreshGroundHeight() {
     if (groundHeight_ + kRefreshHeight > position_w_.z || body_->StepCount() % kRefreshSteps == 0)
         groundHeight_ = world_.GroundHeight(position_w_.x, position_w_.y);
 }
+
+void CYLINDER_WEAPON::TakeCylinderFilmValues(WEAPON_FILM_SAMPLE& sample) const {
+    sample.row = Row();
+    sample.column = Column();
+    sample.velocity = FilmAxes(Body().Velocity());
+    sample.bodyValue = Body().SizeValue();
+}

@@ -27,6 +27,8 @@ public:
     int SurfaceType() const { return surfaceType_; }
 
 protected:
+    // A bomb's or torpedo's table place, velocity and size value for the film.
+    void TakeCylinderFilmValues(WEAPON_FILM_SAMPLE& sample) const;
     // The releasing plane's last known ground height and surface type under it.
     CYLINDER_WEAPON(PROJECTILE_WORLD& world, const PHYS_CYLINDER_BODY& prepared, PROJTILE_OWNER* owner,
                     OBJECT* model, int shooterType, int row, int column, float groundHeight, int surfaceType);

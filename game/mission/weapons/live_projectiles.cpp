@@ -5,9 +5,9 @@
 #include "mission/core/mission_registry.h"
 #include "mission/weapons/bomb.h"
 #include "mission/weapons/cartridge.h"
+#include "mission/weapons/filmed_weapons.h"
 #include "mission/weapons/projectile.h"
 #include "mission/weapons/torpedo.h"
-#include "mission/weapons/weapon_film.h"
 
 namespace {
 constexpr int kBombKind = BOMB::kKind;

@@ -7,11 +7,6 @@
 
 namespace {
 
-float Distance(const VECTOR3& a, const VECTOR3& b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 // Visits every object of the grid within the radius whose class meets the mask.
 template <class VISIT>
 void Around(const CELL_TABLE& grid, std::uint32_t mask, const VECTOR3& at, float radius, VISIT visit) {
@@ -31,7 +26,7 @@ bool ProjectileAirBurst(const CELL_TABLE& planes, AREA_HIT_TARGETS& targets, BLA
     const VECTOR3 at = shell.BlastPosition();
     float sum = 0.0f;
     Around(planes, AREA_CATEGORY::kPlaneMask, at, kAirBurstRadius, [&](INTERFACE_OBJECT& plane) {
-        const float d = Distance(at, targets.PositionOf(plane));
+        const float d = PointDistance(at, targets.PositionOf(plane));
         if (d <= kAirBurstRadius)
             sum += targets.PlaneBlast(plane, shell, d, -1.0f);
     });
@@ -44,13 +39,13 @@ void ExplosionBlast(const CELL_TABLE& ground, const CELL_TABLE& planes, AREA_HIT
     Around(ground, AREA_CATEGORY::kBlastMask, at, kBlastRadius, [&](INTERFACE_OBJECT& object) {
         if (&object == directHit)
             return;
-        const float d = Distance(at, targets.PositionOf(object));
+        const float d = PointDistance(at, targets.PositionOf(object));
         if (d < kBlastRadius)
             targets.ObjectBlast(object, source, d, source.GetBlastDamage(d, false));
     });
     const double factor = directHit != nullptr ? kBesideDirectHit : 1.0;
     Around(planes, AREA_CATEGORY::kPlaneMask, at, kBlastRadius, [&](INTERFACE_OBJECT& plane) {
-        const float d = Distance(at, targets.PositionOf(plane));
+        const float d = PointDistance(at, targets.PositionOf(plane));
         if (d < kBlastRadius)
             targets.PlaneBlast(
                 plane, source, d,
@@ -72,13 +67,13 @@ void SceneObjectSecondaryExplosion(const CELL_TABLE& ground, const CELL_TABLE& p
         int side = -1;
         if (targets.GameObjectSide(other, side) && !targets.AreSidesHostile(side, destroyerSide))
             return;
-        const float d = Distance(at, targets.PositionOf(other));
+        const float d = PointDistance(at, targets.PositionOf(other));
         const float damage = SecondaryDamage(strength, d);
         if (d <= kBlastRadius && damage > 1.0f)
             targets.ObjectExplosion(other, damage, destroyerSide, at);
     });
     Around(planes, AREA_CATEGORY::kPlaneMask, at, kBlastRadius, [&](INTERFACE_OBJECT& plane) {
-        const float d = Distance(at, targets.PositionOf(plane));
+        const float d = PointDistance(at, targets.PositionOf(plane));
         const float damage = SecondaryDamage(strength, d);
         if (d <= kBlastRadius && damage > 1.0f)
             targets.PlaneExplosion(plane, damage, destroyerSide, at);

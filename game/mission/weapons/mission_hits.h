@@ -9,9 +9,16 @@
 // plane. Each object computes and applies its damage itself, through
 // AREA_HIT_TARGETS. Every query reaches the whole radius of its damage.
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/maths/vector.h"
+
+// The straight distance between two points.
+inline float PointDistance(const VECTOR3& a, const VECTOR3& b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
 
 class CELL_TABLE;
 class INTERFACE_OBJECT;

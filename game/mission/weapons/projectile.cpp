@@ -16,11 +16,6 @@ VECTOR3 Along(const VECTOR3& from, const VECTOR3& direction, float length) {
                    from.z + direction.z * length};
 }
 
-float Distance(const VECTOR3& a, const VECTOR3& b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 }  // namespace
 
 void PROJECTILE::ResetImpactCounters() {
@@ -117,7 +112,7 @@ bool PROJECTILE::Update() {
     }
     if (owner_ == nullptr || owner_->IsPlayer())
         return CheckHits();
-    if (owner_->IsReplica() && Distance(position_w_, world_.CameraPosition()) <= 300.0f)
+    if (owner_->IsReplica() && PointDistance(position_w_, world_.CameraPosition()) <= 300.0f)
         return CheckHits();
     if (position_w_.z < 0.0f) {
         owner_->OnProjectileSpent();
@@ -180,7 +175,7 @@ bool PROJECTILE::CheckHits() {
     if (end.z > ground)
         return true;
     if (cameraDistance_ < 0.0f)
-        cameraDistance_ = Distance(position_w_, world_.CameraPosition());
+        cameraDistance_ = PointDistance(position_w_, world_.CameraPosition());
     VECTOR3 point{end.x, end.y, ground};
     if (cameraDistance_ < 100.0f && !world_.IntersectTerrain(previous_w_, end, point))
         point = VECTOR3{end.x, end.y, ground};
@@ -211,7 +206,7 @@ void PROJECTILE::ShowImpact(bool water) {
 
 bool PROJTILE::TestHit(INTERFACE_OBJECT& object, PROJECTILE_HIT& hit) {
     const VECTOR3 middle = Along(position_w_, direction_w_, 0.5f * stepLength_);
-    if (Distance(middle, world_.ObjectPosition(object)) > object.Size() + 0.6f * stepLength_)
+    if (PointDistance(middle, world_.ObjectPosition(object)) > object.Size() + 0.6f * stepLength_)
         return false;
     return world_.TestSegment(object, position_w_, Along(position_w_, direction_w_, stepLength_), hit);
 }
@@ -224,4 +219,12 @@ bool PROJTILE::HitObject(INTERFACE_OBJECT& object) {
     if (owner_ != nullptr)
         owner_->OnTargetHit(object);
     return true;
+}
+
+void PROJECTILE::TakeFilmValues(WEAPON_FILM_SAMPLE& sample) const {
+    sample.kind = WEAPON_FILM_KIND::BULLET;
+    sample.tracerClass = TracerClass();
+    sample.straight = (KindFlags() & kShotAirBurst) != 0;
+    sample.size = Mass();
+    sample.velocity = FilmAxes(Velocity());
 }

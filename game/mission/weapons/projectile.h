@@ -11,6 +11,7 @@
 // PROJECTILE_WORLD and PROJTILE_OWNER, so it runs where the terrain and the
 // planes are stand-ins.
 
+#include <array>
 #include <cstdint>
 
 #include "core/maths/vector.h"
@@ -119,6 +120,9 @@ public:
     virtual bool Filmed() const { return true; }
     // A rocket's motor still burns (it is filmed as burnt out before its death).
     virtual bool MotorBurning() const { return false; }
+    // The kind's own film values (kind, table place, velocity, ...); where
+    // it is and which way it points are filled in before.
+    virtual void TakeFilmValues(WEAPON_FILM_SAMPLE& /*sample*/) const {}
     // Stuck with a pending fuse: out of the mission's lists, not stepped,
     // kept until it is finished.
     virtual bool Parked() const { return false; }
@@ -147,6 +151,8 @@ public:
     WEAPON_FILM_SLOT filmSlot;
 
 protected:
+    // Body axes (y up) to the film's world axes (z up).
+    static std::array<float, 3> FilmAxes(const VECTOR3& body) { return {body.x, body.z, body.y}; }
     // Surface types 1 and 6 are water.
     static bool IsWater(int surface) { return surface == 1 || surface == 6; }
     // Side and replica flag of the owner at the shot.
@@ -198,6 +204,7 @@ public:
     float TracerLength() const { return tracerLength_; }
     int TracerClass() const { return tracerClass_; }
     bool Filmed() const override { return tracerClass_ >= 0; }
+    void TakeFilmValues(WEAPON_FILM_SAMPLE& sample) const override;
     bool ClimbClear() const { return climbClear_; }
     const VECTOR3& ImpactPoint() const { return impact_; }
     // Distance from the camera as of the last tracer draw (-1: unknown);

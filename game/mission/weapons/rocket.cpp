@@ -93,3 +93,13 @@ void ROCKET::Impact(int surface) {
     if (Mass() > kCraterSize)
         world_.CreateCrater(position_w_, Mass() < kLargeCraterSize ? 1 : 2, ownerReplica_);
 }
+
+void ROCKET::TakeFilmValues(WEAPON_FILM_SAMPLE& sample) const {
+    sample.kind = WEAPON_FILM_KIND::ROCKET;
+    sample.row = Row();
+    sample.column = Column();
+    sample.motorBurning = MotorBurning();
+    sample.velocity = FilmAxes(Velocity());
+    sample.acceleration = FilmAxes(StepAccel());
+    sample.bodyValue = GetThrustValue();
+}

@@ -35,6 +35,7 @@ public:
     }
     float GetBlastDamage(float distance, bool flag) const override { return GetImpactDamage(distance, flag); }
     bool MotorBurning() const override { return StepCount() < BurnSteps(); }
+    void TakeFilmValues(WEAPON_FILM_SAMPLE& sample) const override;
     int Row() const { return row_; }
     int Column() const { return column_; }
 

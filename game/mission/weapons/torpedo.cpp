@@ -48,3 +48,9 @@ bool TORPEDO::Update() {
         world_.TorpedoRuns(*this);
     return true;
 }
+
+void TORPEDO::TakeFilmValues(WEAPON_FILM_SAMPLE& sample) const {
+    sample.kind = WEAPON_FILM_KIND::TORPEDO;
+    sample.running = Running();
+    TakeCylinderFilmValues(sample);
+}

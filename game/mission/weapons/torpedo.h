@@ -18,6 +18,7 @@ public:
 
     bool Update() override;
     int GetKind() const override { return kKind; }
+    void TakeFilmValues(WEAPON_FILM_SAMPLE& sample) const override;
     // The fall-off flag is always the square one.
     float GetBlastDamage(float distance, bool) const override {
         return body_->GetImpactDamage(distance, false);

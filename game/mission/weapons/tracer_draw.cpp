@@ -72,11 +72,6 @@ private:
     MATRIX4 projection_, view_, world_;
 };
 
-float Distance(const VECTOR3& a, const VECTOR3& b) {
-    const VECTOR3 d{a.x - b.x, a.y - b.y, a.z - b.z};
-    return std::sqrt(d.VectorLengthSquared());
-}
-
 // The traced bullet or shell among the live projectiles (null: none).
 PROJECTILE* TracedShot(PROJTILE& projectile) {
     if (projectile.GetKind() != PROJECTILE::kKind)
@@ -178,7 +173,7 @@ int DrawTracers(LIVE_PROJECTILES& live, const TRACER_MODEL& model, const TRACER_
         PROJECTILE* shot = TracedShot(*projectile);
         if (shot == nullptr || shot->LastDrawnFrame() == frame)
             continue;
-        const float distance = Distance(shot->WorldPosition(), camera.position);
+        const float distance = PointDistance(shot->WorldPosition(), camera.position);
         shot->SetCameraDistance(distance);
         if (mesh == nullptr || shot->TracerClass() <= 0 || distance >= TRACER_MODEL::kDrawDistance)
             continue;

@@ -9,8 +9,6 @@
 #include <array>
 #include <cstdint>
 
-class PROJTILE;
-
 enum class WEAPON_FILM_KIND : std::uint8_t { BULLET, ROCKET, BOMB, DROP_TANK, TORPEDO };
 
 // A weapon as the film records it, in world axes (z up).
@@ -54,13 +52,3 @@ struct WEAPON_FILM {
     virtual void RocketBurnedOut(const WEAPON_FILM_SLOT& slot) = 0;
     virtual void TorpedoRuns(const WEAPON_FILM_SLOT& slot, const WEAPON_FILM_SAMPLE& torpedo) = 0;
 };
-
-// The weapon's film values (bullets, rockets, bombs, drop tanks, torpedoes).
-WEAPON_FILM_SAMPLE WeaponFilmSample(const PROJTILE& weapon);
-// Through the installed WEAPON_FILM, each when there is one: the birth of a
-// filmed weapon, its death when its birth was filmed, and the rocket's and
-// torpedo's events.
-void FilmWeaponBirth(PROJTILE& weapon);
-void FilmWeaponDeath(PROJTILE& weapon);
-void FilmRocketBurnedOut(PROJTILE& rocket);
-void FilmTorpedoRuns(PROJTILE& torpedo);

@@ -6,6 +6,7 @@
 #include "mission/core/mission.h"
 #include "mission/records/game_log.h"
 #include "mission/weapons/bomb.h"
+#include "mission/weapons/filmed_weapons.h"
 #include "mission/weapons/plane_targets.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/world.h"

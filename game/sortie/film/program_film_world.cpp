@@ -5,6 +5,7 @@
 #include "core/base/debug_log.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission.h"
+#include "mission/weapons/filmed_weapons.h"
 #include "mission/weapons/live_projectiles.h"
 #include "mission/weapons/projectile.h"
 #include "mission/weapons/weapon_film.h"
