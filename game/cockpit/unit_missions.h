@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "ai/unit.h"
+#include "ai/framework/unit.h"
 #include "world/arena/dynamic_missions.h"
 
 namespace COCKPIT {

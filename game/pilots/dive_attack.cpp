@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/pilot_triggers.h"
-#include "ai/unit.h"
+#include "ai/framework/pilot_triggers.h"
+#include "ai/framework/unit.h"
 #include "pilots/flight_path.h"
 #include "pilots/pilot_numerics.h"
 #include "pilots/recover_level.h"

@@ -6,7 +6,7 @@
 // fire, firing, release, break off, pull out and climb away. "dive2" makes
 // whichever fits its parameters.
 
-#include "ai/gun_target.h"
+#include "ai/guns/gun_target.h"
 #include "base/events/receivers.h"
 #include "pilots/maneuver.h"
 

@@ -3,7 +3,7 @@
 // The triggers a computer plane's pilot holds, answered from the plane's
 // current manoeuvre (AI::PILOT_TRIGGERS, which the shell installs).
 
-#include "ai/pilot_triggers.h"
+#include "ai/framework/pilot_triggers.h"
 
 namespace PILOTS {
 

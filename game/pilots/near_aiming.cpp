@@ -6,9 +6,9 @@
 #include <array>
 #include <cmath>
 
-#include "ai/angle_differences.h"
-#include "ai/pilot_triggers.h"
-#include "ai/unit.h"
+#include "ai/framework/pilot_triggers.h"
+#include "ai/framework/unit.h"
+#include "ai/guns/angle_differences.h"
 #include "core/maths/fast_math.h"
 #include "pilots/flight_path.h"
 #include "pilots/pilot_numerics.h"

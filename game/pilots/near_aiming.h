@@ -6,7 +6,7 @@
 // its group's planes and hands over to "avoid ground" near the ground. It
 // does not fire itself; it holds both triggers while on target.
 
-#include "ai/gun_target.h"
+#include "ai/guns/gun_target.h"
 #include "base/events/receivers.h"
 #include "pilots/maneuver.h"
 

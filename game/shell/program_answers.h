@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "ai/scene_unit.h"
+#include "ai/ground/scene_unit.h"
 #include "base/command_table.h"
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"

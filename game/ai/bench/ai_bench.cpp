@@ -16,11 +16,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ai/alarm.h"
-#include "ai/gun_base.h"
-#include "ai/gunner.h"
-#include "ai/regulable.h"
-#include "ai/spatial_index.h"
+#include "ai/framework/alarm.h"
+#include "ai/framework/regulable.h"
+#include "ai/ground/spatial_index.h"
+#include "ai/guns/gun_base.h"
+#include "ai/guns/gunner.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "ai/gun_base.h"
-#include "ai/gun_target.h"
-#include "ai/hostility.h"
+#include "ai/framework/hostility.h"
+#include "ai/guns/gun_base.h"
+#include "ai/guns/gun_target.h"
 
 namespace AI_TESTING {
 

@@ -2,7 +2,7 @@
 
 // A pilot that holds the triggers a test sets, counting the questions.
 
-#include "ai/pilot_triggers.h"
+#include "ai/framework/pilot_triggers.h"
 
 namespace GAME_TESTING {
 

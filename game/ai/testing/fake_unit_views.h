@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "ai/unit_views.h"
+#include "ai/framework/unit_views.h"
 
 namespace AI_TESTING {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/alarm.h"
-#include "ai/framework_ticks.h"
-#include "ai/regulable.h"
+#include "ai/framework/alarm.h"
+#include "ai/framework/framework_ticks.h"
+#include "ai/framework/regulable.h"
 
 namespace {
 

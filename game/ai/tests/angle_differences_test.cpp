@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/angle_differences.h"
+#include "ai/guns/angle_differences.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "ai/ai_console_command.h"
-#include "ai/ascii_commands.h"
+#include "ai/framework/ai_console_command.h"
+#include "ai/framework/ascii_commands.h"
 #include "base/interfaces.h"
 #include "console/language/console_registry.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "ai/free_place.h"
-#include "ai/ground_geometry.h"
+#include "ai/ground/free_place.h"
+#include "ai/ground/ground_geometry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ai/ground_registry.h"
+#include "ai/ground/ground_registry.h"
 
 namespace {
 

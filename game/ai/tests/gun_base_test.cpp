@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "ai/aa_site_gunners.h"
-#include "ai/gun_base.h"
-#include "ai/gun_scatter.h"
+#include "ai/guns/aa_site_gunners.h"
+#include "ai/guns/gun_base.h"
+#include "ai/guns/gun_scatter.h"
 #include "ai/testing/fake_guns.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/gun_target.h"
-#include "ai/target_processor.h"
+#include "ai/ground/target_processor.h"
+#include "ai/guns/gun_target.h"
 #include "ai/testing/fake_guns.h"
 
 namespace {

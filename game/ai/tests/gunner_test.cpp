@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "ai/alarm.h"
-#include "ai/framework_ticks.h"
-#include "ai/gun_scatter.h"
-#include "ai/gunner.h"
+#include "ai/framework/alarm.h"
+#include "ai/framework/framework_ticks.h"
+#include "ai/guns/gun_scatter.h"
+#include "ai/guns/gunner.h"
 #include "ai/testing/fake_guns.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/regulable.h"
+#include "ai/framework/regulable.h"
 
 namespace {
 

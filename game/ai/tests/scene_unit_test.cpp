@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "ai/scene_unit.h"
-#include "ai/unit_tree.h"
+#include "ai/framework/unit_tree.h"
+#include "ai/ground/scene_unit.h"
 #include "base/interfaces.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ai/script_task_host.h"
-#include "ai/task.h"
-#include "ai/unit.h"
+#include "ai/framework/script_task_host.h"
+#include "ai/framework/task.h"
+#include "ai/framework/unit.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/spatial_index.h"
+#include "ai/ground/spatial_index.h"
 
 namespace {
 

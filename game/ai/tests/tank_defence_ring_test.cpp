@@ -1,4 +1,4 @@
-#include "ai/tank_defence_ring.h"
+#include "ai/ground/tank_defence_ring.h"
 
 #include <gtest/gtest.h>
 

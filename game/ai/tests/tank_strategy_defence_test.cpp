@@ -1,4 +1,4 @@
-#include "ai/tank_strategy_defence.h"
+#include "ai/ground/tank_strategy_defence.h"
 
 #include <gtest/gtest.h>
 

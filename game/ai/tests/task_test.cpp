@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ai/hostility.h"
-#include "ai/marker_units.h"
-#include "ai/task.h"
-#include "ai/unit.h"
+#include "ai/framework/hostility.h"
+#include "ai/framework/task.h"
+#include "ai/framework/unit.h"
+#include "ai/ground/marker_units.h"
 
 namespace {
 

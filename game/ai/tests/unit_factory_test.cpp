@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/unit.h"
-#include "ai/unit_factory.h"
+#include "ai/framework/unit.h"
+#include "ai/framework/unit_factory.h"
 
 namespace {
 

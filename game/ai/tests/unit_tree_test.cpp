@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "ai/unit.h"
-#include "ai/unit_tree.h"
+#include "ai/framework/unit.h"
+#include "ai/framework/unit_tree.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ai/unit_views.h"
+#include "ai/framework/unit_views.h"
 #include "base/interfaces.h"
 #include "cockpit/displays/object_tags.h"
 #include "cockpit/displays/padlock_brackets.h"

@@ -3,8 +3,8 @@
 // A unit for the pilot tests whose gun target is a settable fake (scene
 // frame: third component up).
 
+#include "ai/framework/unit.h"
 #include "ai/testing/fake_guns.h"
-#include "ai/unit.h"
 
 namespace PILOTS_TESTING {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/pilot_triggers.h"
+#include "ai/framework/pilot_triggers.h"
 #include "pilots/dive.h"
 #include "pilots/dive_attack.h"
 #include "pilots/maneuver.h"

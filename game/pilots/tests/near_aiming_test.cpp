@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/pilot_triggers.h"
+#include "ai/framework/pilot_triggers.h"
 #include "pilots/maneuver.h"
 #include "pilots/near_aiming.h"
 #include "pilots/pilot_numerics.h"

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/regulable.h"
-#include "ai/unit.h"
+#include "ai/framework/regulable.h"
+#include "ai/framework/unit.h"
 #include "core/runtime/controller.h"
 #include "flight/model/plane_physics.h"
 #include "planes/core/plane_checks.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ai/unit.h"
-#include "ai/unit_tree.h"
+#include "ai/framework/unit.h"
+#include "ai/framework/unit_tree.h"
 
 namespace PLANES {
 

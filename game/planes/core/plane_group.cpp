@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "ai/unit_factory.h"
+#include "ai/framework/unit_factory.h"
 #include "base/interfaces.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/regulable.h"
-#include "ai/unit.h"
+#include "ai/framework/regulable.h"
+#include "ai/framework/unit.h"
 #include "core/maths/vector.h"
 #include "mission/core/mission_groups.h"
 

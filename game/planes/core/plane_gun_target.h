@@ -3,7 +3,7 @@
 // A plane as the computer units' guns see it: a gun target in the air-target
 // index while it flies under control, filed by the plane itself.
 
-#include "ai/gun_target.h"
+#include "ai/guns/gun_target.h"
 
 namespace PLANES {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/pilot_triggers.h"
+#include "ai/framework/pilot_triggers.h"
 #include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "flight/ground/mounting_element.h"

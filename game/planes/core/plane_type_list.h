@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/unit_factory.h"
+#include "ai/framework/unit_factory.h"
 #include "base/events/receivers.h"
 #include "defs/plane_types.h"
 #include "flight/data/phys_data.h"

@@ -7,7 +7,7 @@
 // plane's pilot (Finish of the old, Start of the new) and puts the plane
 // back into the list of regulated objects.
 
-#include "ai/regulable.h"
+#include "ai/framework/regulable.h"
 
 namespace PLANES {
 

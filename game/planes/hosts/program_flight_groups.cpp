@@ -1,6 +1,6 @@
 #include "planes/hosts/program_flight_groups.h"
 
-#include "ai/unit_factory.h"
+#include "ai/framework/unit_factory.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "files/game_texts.h"

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "ai/ground_registry.h"
-#include "ai/unit.h"
+#include "ai/framework/unit.h"
+#include "ai/ground/ground_registry.h"
 #include "base/testing/scoped_interface.h"
 #include "planes/core/plane_ground_filing.h"
 

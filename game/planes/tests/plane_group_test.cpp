@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "ai/unit_factory.h"
+#include "ai/framework/unit_factory.h"
 #include "base/testing/scoped_interface.h"
 #include "defs/game_def.h"
 #include "files/read_file_system.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/unit_factory.h"
+#include "ai/framework/unit_factory.h"
 #include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
 #include "files/tests/fatal_catcher.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/unit_factory.h"
+#include "ai/framework/unit_factory.h"
 #include "base/testing/scoped_interface.h"
 #include "files/data_names.h"
 #include "files/tests/fatal_catcher.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "ai/gun_base.h"
+#include "ai/guns/gun_base.h"
 
 // The filmed part of a unit: its film number (negative: not filmed), its
 // film kind and the count of its guns (raised by each gun sound controller).

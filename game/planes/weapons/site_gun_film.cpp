@@ -1,6 +1,6 @@
 #include "planes/weapons/site_gun_film.h"
 
-#include "ai/aa_site_gunners.h"
+#include "ai/guns/aa_site_gunners.h"
 #include "planes/weapons/gun_sound_film.h"
 
 namespace PLANES {

@@ -6,7 +6,7 @@
 // owner the site under film kind 5 and its object number as the film number
 // the site records (163-176) carry.
 
-#include "ai/aa_site_gun_films.h"
+#include "ai/guns/aa_site_gun_films.h"
 
 namespace PLANES {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ai/ai_console_command.h"
+#include "ai/framework/ai_console_command.h"
 #include "base/interfaces.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"

@@ -9,7 +9,7 @@
 #include <new>
 #include <string>
 
-#include "ai/unit_factory.h"
+#include "ai/framework/unit_factory.h"
 #include "base/events/receivers.h"
 #include "base/interfaces.h"
 #include "base/small_utilities.h"

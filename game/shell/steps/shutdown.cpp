@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include "ai/unit_factory.h"
+#include "ai/framework/unit_factory.h"
 #include "base/interfaces.h"
 #include "controls/flight_setup.h"
 #include "defs/game_definitions.h"

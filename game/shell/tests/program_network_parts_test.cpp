@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/unit.h"
+#include "ai/framework/unit.h"
 #include "app_test_support.h"
 #include "base/command_table.h"
 #include "base/events/receivers.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ai/unit.h"
-#include "ai/unit_factory.h"
-#include "ai/unit_settings.h"
-#include "ai/unit_tree.h"
+#include "ai/framework/unit.h"
+#include "ai/framework/unit_factory.h"
+#include "ai/framework/unit_settings.h"
+#include "ai/framework/unit_tree.h"
 #include "app_test_support.h"
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "ai/aa_site_gun_films.h"
-#include "ai/ai_console_command.h"
-#include "ai/pilot_triggers.h"
-#include "ai/unit_views.h"
+#include "ai/framework/ai_console_command.h"
+#include "ai/framework/pilot_triggers.h"
+#include "ai/framework/unit_views.h"
+#include "ai/guns/aa_site_gun_films.h"
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
 #include "cockpit/score_queue.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/unit_views.h"
+#include "ai/framework/unit_views.h"
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "cockpit/displays/damage_report.h"

@@ -10,9 +10,9 @@
 
 #include <strings.h>
 
-#include "ai/framework_ticks.h"
-#include "ai/regulable.h"
-#include "ai/unit_factory.h"
+#include "ai/framework/framework_ticks.h"
+#include "ai/framework/regulable.h"
+#include "ai/framework/unit_factory.h"
 #include "base/interfaces.h"
 #include "cockpit/hosts/program_instruments.h"
 #include "cockpit/hosts/program_plane_network.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <memory>
 
-#include "ai/scene_unit.h"
-#include "ai/unit.h"
-#include "ai/unit_tree.h"
+#include "ai/framework/unit.h"
+#include "ai/framework/unit_tree.h"
+#include "ai/ground/scene_unit.h"
 #include "base/testing/scoped_interface.h"
 #include "hud/hosts/mission_screen_messages.h"
 #include "hud/screen_messages.h"

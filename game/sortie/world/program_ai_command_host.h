@@ -5,7 +5,7 @@
 // world, the AI host from the start options; the command is refused online
 // unless this program is the AI host.
 
-#include "ai/ai_console_command.h"
+#include "ai/framework/ai_console_command.h"
 #include "prefs/start_options.h"
 #include "sortie/flight/flight_planes.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ai/unit_tree.h"
+#include "ai/framework/unit_tree.h"
 #include "net/client/game_client.h"
 #include "planes/core/player_plane.h"
 #include "sortie/world/program_scene_capture.h"

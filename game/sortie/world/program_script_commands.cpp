@@ -1,6 +1,6 @@
 #include <string>
 
-#include "ai/unit_settings.h"
+#include "ai/framework/unit_settings.h"
 #include "files/game_texts.h"
 #include "hud/hosts/mission_screen_messages.h"
 #include "hud/screen_messages.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "ai/unit.h"
-#include "ai/unit_factory.h"
-#include "ai/unit_tree.h"
+#include "ai/framework/unit.h"
+#include "ai/framework/unit_factory.h"
+#include "ai/framework/unit_tree.h"
 
 #include "base/interfaces.h"
 #include "cockpit/unit_missions.h"

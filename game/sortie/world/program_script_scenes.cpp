@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "ai/scene_unit.h"
-#include "ai/unit_tree.h"
+#include "ai/framework/unit_tree.h"
+#include "ai/ground/scene_unit.h"
 #include "base/interfaces.h"
 #include "planes/core/plane_world.h"
 #include "planes/core/player_plane.h"

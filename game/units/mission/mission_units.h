@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/unit_views.h"
+#include "ai/framework/unit_views.h"
 #include "mission/core/mission_frame.h"
 #include "units/tanks/tank_drive.h"
 #include "units/tanks/tank_types.h"

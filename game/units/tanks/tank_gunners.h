@@ -6,7 +6,7 @@
 // (those only within 400 and reach); the anti-aircraft gunner looks only
 // up, within 800 and up to 600 above its gun. The tank owns its gunners.
 
-#include "ai/gunner.h"
+#include "ai/guns/gunner.h"
 
 namespace AI {
 

@@ -1,6 +1,6 @@
 #include "units/tanks/tank_guns.h"
 
-#include "ai/ascii_commands.h"
+#include "ai/framework/ascii_commands.h"
 
 namespace AI {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "ai/gun_base.h"
+#include "ai/guns/gun_base.h"
 #include "units/tanks/tank_type_record.h"
 
 namespace AI {

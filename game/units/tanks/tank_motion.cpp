@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/tank_defence_ring.h"
+#include "ai/ground/tank_defence_ring.h"
 
 namespace AI {
 

@@ -5,7 +5,7 @@
 // of the guns mounted on it, which turn with its yaw. Turret space is the
 // turret gun's space with the gun's current yaw applied in the ground plane.
 
-#include "ai/gun_base.h"
+#include "ai/guns/gun_base.h"
 #include "units/tanks/tank_guns.h"
 
 namespace AI {

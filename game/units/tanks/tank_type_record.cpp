@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ai/unit_factory.h"
+#include "ai/framework/unit_factory.h"
 #include "core/base/byte_order.h"
 
 namespace AI {

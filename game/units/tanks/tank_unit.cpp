@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ai/ascii_commands.h"
-#include "ai/hostility.h"
+#include "ai/framework/ascii_commands.h"
+#include "ai/framework/hostility.h"
 #include "units/tanks/tank_gunners.h"
 #include "units/tanks/tank_vectors.h"
 

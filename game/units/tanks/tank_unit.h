@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/gun_target.h"
-#include "ai/gunner.h"
+#include "ai/guns/gun_target.h"
+#include "ai/guns/gunner.h"
 #include "units/tanks/tank_motion.h"
 #include "units/tanks/tank_turret.h"
 

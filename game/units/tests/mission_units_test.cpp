@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/alarm.h"
-#include "ai/gun_target.h"
-#include "ai/hostility.h"
+#include "ai/framework/alarm.h"
+#include "ai/framework/hostility.h"
+#include "ai/guns/gun_target.h"
 #include "gamedata/unit_files.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "ai/alarm.h"
-#include "ai/ascii_commands.h"
-#include "ai/hostility.h"
+#include "ai/framework/alarm.h"
+#include "ai/framework/ascii_commands.h"
+#include "ai/framework/hostility.h"
 #include "ai/testing/fake_guns.h"
 #include "gamedata/unit_files.h"
 #include "units/tanks/tank_gunners.h"
