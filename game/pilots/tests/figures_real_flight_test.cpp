@@ -97,8 +97,9 @@ TEST_F(FiguresOnTheRealFlightModel, EachFigureEndsUprightAndHigh) {
         const std::string next = pilot.PilotName();
         EXPECT_TRUE(next == "dummy" || next == "recover level") << next;
         // The loop, the Immelmann and the roll pass through inverted flight.
-        if (figure != &PILOTS::BattleTurnFactory())
+        if (figure != &PILOTS::BattleTurnFactory()) {
             EXPECT_LT(lowestUp, -0.5f);
+        }
         // "recover level" brings it the rest of the way.
         for (int i = 0; i < 3000 && pilot.CurrentManeuver() != nullptr; ++i) ASSERT_TRUE(pilot.Frame());
         EXPECT_GT(plane.attitude.up.y, 0.5f);
