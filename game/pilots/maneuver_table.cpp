@@ -14,6 +14,7 @@
 #include "pilots/near_aiming.h"
 #include "pilots/recover_level.h"
 #include "pilots/rolls.h"
+#include "pilots/turn_to_point.h"
 #include "pilots/vertical_aerobatics.h"
 #include "pilots/working_maneuvers.h"
 
@@ -41,8 +42,6 @@ const MNVRFACTORY_STUB kStubs[] = {
     {"ctakeoff", " - take off from carrier"},
     {"cfly2", " - fly to carrier"},
     {"clanding", " - land to carrier"},
-    {"turn2org", " flyturn to org - target must be set"},
-    {"turn2", " - fly turn 2 - params [wep,target must be set]"},
     {"f2land", " - fly to land [right]"},
     {"land", " - landing [right]"},
     {"taxi2s", " - taxi 2 stop"},
@@ -63,11 +62,13 @@ const MNVRFACTORY_STUB kStubs[] = {
 
 constexpr std::size_t kStubCount = sizeof(kStubs) / sizeof(kStubs[0]);
 
-// The aerobatic figures, the rolls and the working manoeuvres.
+// The aerobatic figures, the rolls, the working manoeuvres and the turns
+// toward a point.
 const MNVRFACTORY& (*const kFigureFactories[])() = {
-    &LoopFactory,          &ImmelmanFactory, &TurnoverFactory, &ClimboverFactory,  &HalfCubanFactory,
-    &HalfCubanDownFactory, &FullRollFactory, &RollFactory,     &SnapRollFactory,   &DownRollFactory,
-    &SideslipFactory,      &ClimbFactory,    &GlideFactory,    &BattleTurnFactory,
+    &LoopFactory,      &ImmelmanFactory,      &TurnoverFactory,     &ClimboverFactory,
+    &HalfCubanFactory, &HalfCubanDownFactory, &FullRollFactory,     &RollFactory,
+    &SnapRollFactory,  &DownRollFactory,      &SideslipFactory,     &ClimbFactory,
+    &GlideFactory,     &BattleTurnFactory,    &FlyTurn2Org3Factory, &FlyTurn2Factory,
 };
 constexpr std::size_t kFigureCount = sizeof(kFigureFactories) / sizeof(kFigureFactories[0]);
 
