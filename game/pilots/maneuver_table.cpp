@@ -14,6 +14,7 @@
 #include "pilots/near_aiming.h"
 #include "pilots/recover_level.h"
 #include "pilots/rolls.h"
+#include "pilots/ship_attack.h"
 #include "pilots/turn_to_point.h"
 #include "pilots/vertical_aerobatics.h"
 #include "pilots/working_maneuvers.h"
@@ -37,8 +38,6 @@ private:
 namespace {
 // clang-format off
 const MNVRFACTORY_STUB kStubs[] = {
-    {"bship", " - bomb ship - target must be set"},
-    {"tship", " - torpedo ship - target must be set"},
     {"ctakeoff", " - take off from carrier"},
     {"cfly2", " - fly to carrier"},
     {"clanding", " - land to carrier"},
@@ -62,14 +61,30 @@ const MNVRFACTORY_STUB kStubs[] = {
 
 constexpr std::size_t kStubCount = sizeof(kStubs) / sizeof(kStubs[0]);
 
-// The aerobatic figures, the rolls, the working manoeuvres and the turns
-// toward a point.
+// The aerobatic figures, the rolls, the working manoeuvres, the turns
+// toward a point and the ship attacks.
+// clang-format off
 const MNVRFACTORY& (*const kFigureFactories[])() = {
-    &LoopFactory,      &ImmelmanFactory,      &TurnoverFactory,     &ClimboverFactory,
-    &HalfCubanFactory, &HalfCubanDownFactory, &FullRollFactory,     &RollFactory,
-    &SnapRollFactory,  &DownRollFactory,      &SideslipFactory,     &ClimbFactory,
-    &GlideFactory,     &BattleTurnFactory,    &FlyTurn2Org3Factory, &FlyTurn2Factory,
+    &LoopFactory,
+    &ImmelmanFactory,
+    &TurnoverFactory,
+    &ClimboverFactory,
+    &HalfCubanFactory,
+    &HalfCubanDownFactory,
+    &FullRollFactory,
+    &RollFactory,
+    &SnapRollFactory,
+    &DownRollFactory,
+    &SideslipFactory,
+    &ClimbFactory,
+    &GlideFactory,
+    &BattleTurnFactory,
+    &FlyTurn2Org3Factory,
+    &FlyTurn2Factory,
+    &BombShipFactory,
+    &TorpedoShipFactory,
 };
+// clang-format on
 constexpr std::size_t kFigureCount = sizeof(kFigureFactories) / sizeof(kFigureFactories[0]);
 
 std::array<const MNVRFACTORY*, kStubCount + 13 + kFigureCount> MakeTable() {
