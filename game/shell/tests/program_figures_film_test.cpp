@@ -154,4 +154,20 @@ TEST_F(ProgramFiguresFilm, LoopThenFullRoll) {
     EXPECT_GT(last.position[2], 1000.0f);
 }
 
+// A ship attack word takes the nearest hostile ship: with none in the world
+// the bombed-up fighter's run has no target (8); a fighter without bombs
+// is refused first (9).
+TEST_F(ProgramFiguresFilm, ShipAttackWordsWantAShipAndBombs) {
+    folder.Put("ships.cfg",
+               "mission_plane \"Fighter_One air bombs bship\"\r\n"
+               "mission_plane \"Fighter_One air bship\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-fixedframe=40", "-framelimit=30", "-exec=ships.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(" bship answer 8\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" bship answer 9\n"), std::string::npos) << run.output;
+}
+
 }  // namespace
