@@ -17,7 +17,9 @@
 #include "pilots/maneuver.h"
 #include "pilots/recover_level.h"
 #include "pilots/rolls.h"
+#include "pilots/ship_attack.h"
 #include "pilots/testing/flown_test_plane.h"
+#include "pilots/testing/target_unit.h"
 #include "pilots/vertical_aerobatics.h"
 #include "pilots/working_maneuvers.h"
 
@@ -36,7 +38,7 @@ protected:
         file_.Release();
         GAME::RFILE_SYSTEM::UnmountAll();
     }
-    void Place(FLIGHT_TESTING::TEST_PLANE& plane) {
+    void Place(FLIGHT_TESTING::TEST_PLANE& plane, double altitude = 1500.0) {
         PLN_PHYS_OPTIONS options;
         options.SetDefaults(1);
         // Full power through the loop's dive overspeeds the propeller, and
@@ -44,7 +46,7 @@ protected:
         options.engineOverrunDamage = 0;
         plane.ConfigureOptions(2, &options, 1, 1);
         ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
-        const double position[3] = {0.0, 1500.0, 0.0};
+        const double position[3] = {0.0, altitude, 0.0};
         ASSERT_EQ(plane.PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false), 1);
     }
     static bool Finite(const FLIGHT_TESTING::TEST_PLANE& p) {
@@ -106,6 +108,39 @@ TEST_F(FiguresOnTheRealFlightModel, EachFigureEndsUprightAndHigh) {
         EXPECT_GT(plane.worldPosition[1], 800.0);
         EXPECT_TRUE(Finite(plane));
     }
+}
+
+// A bombing run from 250 m on a ship 8 km ahead steaming west at 8 m/s over
+// open water: down to mast height for the final run and the release, never
+// into the sea, and away past the ship. The test plane's release drops
+// nothing, so the run goes round again.
+TEST_F(FiguresOnTheRealFlightModel, BombingRunGoesDownToMastHeightAndAway) {
+    FLIGHT_TESTING::TEST_PLANE plane;
+    Place(plane, 250.0);
+    plane.bombTotal = 2;
+    FLOWN_TEST_PLANE pilot(plane);
+    PILOTS_TESTING::TARGET_UNIT ship;
+    ship.target.position = VECTOR3{1500.0f, 8000.0f, 0.0f};
+    ship.target.velocity = VECTOR3{-8.0f, 0.0f, 0.0f};
+    PILOTS::MNVR_PARAMS params;
+    params.flags = PILOTS::MNVR_PARAMS::kTargetGun;
+    params.target = static_cast<AI::UNITI*>(&ship);
+    pilot.Fly();
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::BombShipFactory(), pilot, params), PILOTS::kMnvrStarted);
+    int highestPhase = 0;
+    double lowest = 1e9, lowestInRelease = 1e9;
+    for (int i = 0; i < 8000 && pilot.CurrentManeuver() != nullptr; ++i) {
+        ASSERT_TRUE(pilot.Frame()) << i;
+        ASSERT_TRUE(Finite(plane)) << i;
+        const int phase = pilot.CurrentManeuver() != nullptr ? pilot.CurrentManeuver()->phase : -1;
+        highestPhase = std::max(highestPhase, phase);
+        lowest = std::min(lowest, plane.worldPosition[1]);
+        if (phase == 4)
+            lowestInRelease = std::min(lowestInRelease, plane.worldPosition[1]);
+    }
+    EXPECT_GE(highestPhase, 5) << "never released and broke away";
+    EXPECT_LT(lowestInRelease, 40.0);
+    EXPECT_GT(lowest, 5.0);
 }
 
 }  // namespace
