@@ -129,4 +129,20 @@ TEST_F(ShipAttack, RemovedShipLeadsToTheClimbOut) {
     EXPECT_EQ(std::string(plane.PilotName()), "dummy");
 }
 
+// The torpedo leaves in the release phase once the height and the heading
+// are right; the break-away rolls toward the side of the egress point.
+TEST_F(ShipAttack, TorpedoLeavesAtItsHeightAndTheRunBreaksAway) {
+    plane.torpedoRecordSpeed = 4000;
+    plane.state.heightAboveGround = 26.0f;
+    PILOTS::SHIP_ATTACK* run = Run(PILOTS::TorpedoShipFactory());
+    run->phase = 4;
+    plane.Tick();
+    EXPECT_EQ(plane.Count("DropTorpedo"), 1);
+    EXPECT_FLOAT_EQ(plane.Last("AutoAltitude")->a, 25.0f);
+    EXPECT_EQ(run->phase, 5);
+    EXPECT_FLOAT_EQ(std::fabs(plane.state.rollInput), 0.7f);
+    plane.Tick();
+    EXPECT_GE(plane.Count("ClearTorpedoArmed"), 1);
+}
+
 }  // namespace
