@@ -2,7 +2,12 @@
 
 #include "pilots/flight_model_pilot.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "flight/data/phys_data.h"
 #include "flight/model/plane_physics.h"
+#include "flight/stores/store_tables.h"
 
 namespace PILOTS {
 
@@ -63,7 +68,7 @@ void FLIGHT_MODEL_PILOT::ReadState() {
     s.loadLimit = kLoadLimit;
     s.flapSpeedLimit = p.GetSpeedLimit();
     s.hasFlaps = p.flapStageCount > 0;
-    s.torqueDirection = 1;
+    s.torqueDirection = p.TypeData() != nullptr ? p.TypeData()->Int32(PHYS_FIELD::kTorqueDirection) : 1;
     s.stallWarning1 = p.stallWarning != 0;
     s.stallWarning2 = p.buffeting != 0;
     s.departure1 = p.stalled != 0;
@@ -81,6 +86,19 @@ void FLIGHT_MODEL_PILOT::ReadState() {
     s.stalled = p.stalled != 0;
     s.outOfControl = (p.stateFlags & PLN_STATE::kOutOfControl) != 0;
     s.nearStall = p.stallWarning != 0;
+    s.rollDamping = p.stalled != 0;
+    s.torqueOption = p.realisticModel != 0 && p.torque != 0;
+    s.controlSurfaceAirspeed = p.airflowSpeed;
+    s.rollAcceleration = p.angularAcceleration.z;
+    s.loadValue = p.loadFactor;
+    s.negativeLoadLimit = -0.5f * kLoadLimit;
+    s.drift = 0.0f;
+    const float vx = p.groundVelocity.x, vz = p.groundVelocity.z;
+    if (vx * vx + vz * vz > 1.0f)
+        s.drift = std::remainder(std::atan2(vx, vz) - p.attitude.heading, 6.2831855f);
+    s.hasUsableOrdnance = p.bombTotal + p.rocketTotal + p.torpedoTotal > 0;
+    s.torpedoes = p.torpedoTotal;
+    s.torpedoKind = p.torpedoTotal > 0 ? 1 : 0;
 }
 
 void FLIGHT_MODEL_PILOT::AutoRoll(float bank) {
@@ -201,6 +219,56 @@ void FLIGHT_MODEL_PILOT::ExtendDiveBrakes() {
 
 void FLIGHT_MODEL_PILOT::RetractDiveBrakes() {
     model_.RetractDiveBrakes();
+}
+
+}  // namespace PILOTS
+
+namespace PILOTS {
+
+void FLIGHT_MODEL_PILOT::PitchThroughVertical(float loopAngle, float rate) {
+    model_.HoldLoopPitch(loopAngle, rate);
+}
+
+void FLIGHT_MODEL_PILOT::RollToBankAtRate(float bank, float rate) {
+    model_.RollToBankAtRate(bank, rate);
+}
+
+void FLIGHT_MODEL_PILOT::PitchToAngleFine(float angle) {
+    model_.HoldClimbAngle(angle);
+}
+
+// The rotation dampers hold the pitch and yaw rates at 0 and lean the up
+// and side axes toward the vertical plane of the flight path.
+void FLIGHT_MODEL_PILOT::DampRotation() {
+    const PLN_PHYS& p = model_;
+    const float q = p.angularVelocity.x, r = p.angularVelocity.y;
+    model_.FilterPitchInput(std::clamp(-0.12f * q - 0.05f * p.attitude.up.y, -0.33f, 0.33f), 1);
+    model_.FilterYawInput(std::clamp(-0.12f * r + 0.05f * p.attitude.right.y, -0.33f, 0.33f), 1);
+}
+
+void FLIGHT_MODEL_PILOT::DampRotationSoft() {
+    const PLN_PHYS& p = model_;
+    const float q = p.angularVelocity.x, r = p.angularVelocity.y;
+    model_.FilterPitchInput(std::clamp(0.002f - 0.06f * q - 0.025f * p.attitude.up.y, -0.33f, 0.33f), 1);
+    model_.FilterYawInput(std::clamp(-0.06f * r + 0.025f * p.attitude.right.y, -0.33f, 0.33f), 1);
+}
+
+void FLIGHT_MODEL_PILOT::AutoTrimWhenSteady() {
+    model_.AutoTrimForAI();
+}
+
+void FLIGHT_MODEL_PILOT::SetBombRelease(int salvo, int spacing) {
+    model_.bombSalvo = static_cast<std::uint8_t>(salvo);
+    model_.bombInterval = static_cast<std::uint16_t>(spacing);
+}
+
+void FLIGHT_MODEL_PILOT::ClearTorpedoArmed() {
+    model_.torpedoArmed = 0;
+}
+
+int FLIGHT_MODEL_PILOT::TorpedoRecordSpeed() const {
+    const TORPEDO_TABLE_RECORD* record = FindTorpedoRecord(state_.torpedoKind, 0);
+    return record != nullptr ? static_cast<int>(record->runSpeed) : -1;
 }
 
 }  // namespace PILOTS

@@ -51,6 +51,16 @@ public:
     void ExtendDiveBrakes() override;
     void RetractDiveBrakes() override;
 
+    void PitchThroughVertical(float loopAngle, float rate) override;
+    void RollToBankAtRate(float bank, float rate) override;
+    void PitchToAngleFine(float angle) override;
+    void DampRotation() override;
+    void DampRotationSoft() override;
+    void AutoTrimWhenSteady() override;
+    void SetBombRelease(int salvo, int spacing) override;
+    void ClearTorpedoArmed() override;
+    int TorpedoRecordSpeed() const override;
+
 protected:
     // The state again from the flight model.
     void ReadState();

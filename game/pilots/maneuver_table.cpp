@@ -13,6 +13,11 @@
 #include "pilots/maneuver.h"
 #include "pilots/near_aiming.h"
 #include "pilots/recover_level.h"
+#include "pilots/rolls.h"
+#include "pilots/ship_attack.h"
+#include "pilots/turn_to_point.h"
+#include "pilots/vertical_aerobatics.h"
+#include "pilots/working_maneuvers.h"
 
 namespace PILOTS {
 
@@ -33,30 +38,12 @@ private:
 namespace {
 // clang-format off
 const MNVRFACTORY_STUB kStubs[] = {
-    {"bship", " - bomb ship - target must be set"},
-    {"tship", " - torpedo ship - target must be set"},
     {"ctakeoff", " - take off from carrier"},
     {"cfly2", " - fly to carrier"},
     {"clanding", " - land to carrier"},
-    {"turn2org", " flyturn to org - target must be set"},
-    {"turn2", " - fly turn 2 - params [wep,target must be set]"},
     {"f2land", " - fly to land [right]"},
     {"land", " - landing [right]"},
     {"taxi2s", " - taxi 2 stop"},
-    {"loop", " - loop [classic]"},
-    {"immelm", " - immelman [classic]"},
-    {"tover", " - turnover [classic]"},
-    {"cover", " - climbover [classic]"},
-    {"hcuban", " - halfcuban [classic]"},
-    {"hcubandn", " - halfcubandown [classic]"},
-    {"froll", " full roll - params[right,classic]"},
-    {"roll", " roll - params[right,classic,fixes,steps]"},
-    {"sroll", " snap roll - params[right]"},
-    {"droll", " down roll - params[classic,H(in abs)]"},
-    {"sslip", " - side slip - params [right,engidle]"},
-    {"climb", " - climb - params [H (in abs),eta]"},
-    {"glide", " - glide - params [H,dH,target]"},
-    {"bturn", " - battle turn - params [classic,right,eta]"},
     {"spin", " - stall spin - params [classic,revnum]"},
     {"uspiral", " - upward spiral - params [H(positive rel)]"},
     {"dspiral", " - downward spiral - params [H(positive rel)]"},
@@ -74,8 +61,34 @@ const MNVRFACTORY_STUB kStubs[] = {
 
 constexpr std::size_t kStubCount = sizeof(kStubs) / sizeof(kStubs[0]);
 
-std::array<const MNVRFACTORY*, kStubCount + 13> MakeTable() {
-    std::array<const MNVRFACTORY*, kStubCount + 13> table{};
+// The aerobatic figures, the rolls, the working manoeuvres, the turns
+// toward a point and the ship attacks.
+// clang-format off
+const MNVRFACTORY& (*const kFigureFactories[])() = {
+    &LoopFactory,
+    &ImmelmanFactory,
+    &TurnoverFactory,
+    &ClimboverFactory,
+    &HalfCubanFactory,
+    &HalfCubanDownFactory,
+    &FullRollFactory,
+    &RollFactory,
+    &SnapRollFactory,
+    &DownRollFactory,
+    &SideslipFactory,
+    &ClimbFactory,
+    &GlideFactory,
+    &BattleTurnFactory,
+    &FlyTurn2Org3Factory,
+    &FlyTurn2Factory,
+    &BombShipFactory,
+    &TorpedoShipFactory,
+};
+// clang-format on
+constexpr std::size_t kFigureCount = sizeof(kFigureFactories) / sizeof(kFigureFactories[0]);
+
+std::array<const MNVRFACTORY*, kStubCount + 13 + kFigureCount> MakeTable() {
+    std::array<const MNVRFACTORY*, kStubCount + 13 + kFigureCount> table{};
     std::size_t n = 0;
     table[n++] = &LevelFlightFactory();
     table[n++] = &RecoverLevelFactory();
@@ -90,6 +103,7 @@ std::array<const MNVRFACTORY*, kStubCount + 13> MakeTable() {
     table[n++] = &NearAimingFactory();
     table[n++] = &Dive2OrgFactory();
     table[n++] = &Dive2TgtFactory();
+    for (const auto factory : kFigureFactories) table[n++] = &factory();
     for (const MNVRFACTORY_STUB& stub : kStubs) table[n++] = &stub;
     return table;
 }

@@ -61,6 +61,18 @@ struct PILOT_PLANE_STATE {
     bool realistic = false;      // flies the realistic flight model
     bool outOfControl = false, stalled = false, nearStall = false;
     int bombs = 0, rockets = 0;  // still carried
+    // What the figures and the ship attacks read besides.
+    bool rollDamping = false;              // the roll controllers only damp the roll
+    bool torqueOption = false;             // the engine's torque is simulated
+    float controlSurfaceAirspeed = 60.0f;  // the airspeed over the control surfaces
+    float rollAcceleration = 0.0f;
+    float loadValue = 1.0f;  // the load of the airframe, in g
+    float negativeLoadLimit = -3.0f;
+    float drift = 0.0f;              // the heading offset of the flight path
+    bool hasUsableOrdnance = false;  // a rack still carries an intact load
+    int surfaceType = 1;             // of the world under the plane; 1 open water
+    int torpedoes = 0;               // still carried
+    int torpedoKind = 0;             // of the torpedo carried (1 or 2), 0 none
 };
 
 // Another plane of this plane's group as its pilot sees it (flight frame).
@@ -140,6 +152,24 @@ public:
     virtual void FireRockets() {}
     virtual void StopRockets() {}
     virtual void ClearWeaponRelease() {}
+
+    // The figures' further controllers: the loop's pitch through the
+    // vertical (loop angle and rate), a roll to a bank at a roll rate, the
+    // fine pitch hold on the flight path, the rotation dampers (firm and
+    // soft), the trim of all axes once the plane is steady.
+    virtual void PitchThroughVertical(float /*loopAngle*/, float /*rate*/) {}
+    virtual void RollToBankAtRate(float /*bank*/, float /*rate*/) {}
+    virtual void PitchToAngleFine(float /*angle*/) {}
+    virtual void DampRotation() {}
+    virtual void DampRotationSoft() {}
+    virtual void AutoTrimWhenSteady() {}
+    // The ship attacks' releases: the bomb salvo settings, a torpedo
+    // launched, the torpedo's arming cleared; the running speed of the
+    // carried torpedo's record in hundredths of m/s (-1 without a record).
+    virtual void SetBombRelease(int /*salvo*/, int /*spacing*/) {}
+    virtual void DropTorpedo() {}
+    virtual void ClearTorpedoArmed() {}
+    virtual int TorpedoRecordSpeed() const { return -1; }
 };
 
 }  // namespace PILOTS

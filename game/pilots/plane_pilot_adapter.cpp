@@ -3,6 +3,7 @@
 #include "pilots/plane_pilot_adapter.h"
 
 #include "base/interfaces.h"
+#include "flight/stores/store_tables.h"
 #include "pilots/maneuver.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_world.h"
@@ -11,7 +12,9 @@
 
 namespace PILOTS {
 
-PLANE_PILOT_ADAPTER::PLANE_PILOT_ADAPTER(PLANES::PLANE& plane) : FLIGHT_MODEL_PILOT(plane), plane_(plane) {}
+PLANE_PILOT_ADAPTER::PLANE_PILOT_ADAPTER(PLANES::PLANE& plane) : FLIGHT_MODEL_PILOT(plane), plane_(plane) {
+    state_.surfaceType = plane.SurfaceTypeUnder();
+}
 
 float PLANE_PILOT_ADAPTER::GroundHeightAt(double x, double z) const {
     const float h =
@@ -100,6 +103,15 @@ void PLANE_PILOT_ADAPTER::StopRockets() {
 void PLANE_PILOT_ADAPTER::ClearWeaponRelease() {
     plane_.StopBombs();
     plane_.StopRockets();
+}
+
+void PLANE_PILOT_ADAPTER::DropTorpedo() {
+    plane_.DropTorpedo();
+}
+
+int PLANE_PILOT_ADAPTER::TorpedoRecordSpeed() const {
+    const TORPEDO_TABLE_RECORD* record = FindTorpedoRecord(state_.torpedoKind, plane_.StoreCountry(3));
+    return record != nullptr ? static_cast<int>(record->runSpeed) : -1;
 }
 
 }  // namespace PILOTS

@@ -35,6 +35,8 @@ public:
     void FireRockets() override;
     void StopRockets() override;
     void ClearWeaponRelease() override;
+    void DropTorpedo() override;
+    int TorpedoRecordSpeed() const override;
 
 private:
     PLANES::PLANE& plane_;

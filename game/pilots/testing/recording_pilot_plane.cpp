@@ -103,4 +103,16 @@ std::size_t RECORDING_PILOT_PLANE::GroupMates(std::span<PILOTS::GROUP_MATE> out)
     return n;
 }
 
+void RECORDING_PILOT_PLANE::DropBombs() {
+    Log("DropBombs");
+    if (state.bombs > 0)
+        --state.bombs;
+}
+
+void RECORDING_PILOT_PLANE::DropTorpedo() {
+    Log("DropTorpedo");
+    if (state.torpedoes > 0)
+        --state.torpedoes;
+}
+
 }  // namespace PILOTS_TESTING

@@ -98,10 +98,27 @@ public:
     void RetractGear() override { Log("RetractGear"); }
     void ExtendDiveBrakes() override { Log("ExtendDiveBrakes"); }
     void RetractDiveBrakes() override { Log("RetractDiveBrakes"); }
-    void DropBombs() override { Log("DropBombs"); }
+    void DropBombs() override;
     void FireRockets() override { Log("FireRockets"); }
     void StopRockets() override { Log("StopRockets"); }
     void ClearWeaponRelease() override { Log("ClearWeaponRelease"); }
+    // The figures' controllers and the ship attacks' releases; the bombs
+    // and torpedoes count down as they go.
+    int torpedoRecordSpeed = -1;
+    void PitchThroughVertical(float loopAngle, float rate) override {
+        Log("PitchThroughVertical", loopAngle, rate);
+    }
+    void RollToBankAtRate(float bank, float rate) override { Log("RollToBankAtRate", bank, rate); }
+    void PitchToAngleFine(float angle) override { Log("PitchToAngleFine", angle); }
+    void DampRotation() override { Log("DampRotation"); }
+    void DampRotationSoft() override { Log("DampRotationSoft"); }
+    void AutoTrimWhenSteady() override { Log("AutoTrimWhenSteady"); }
+    void SetBombRelease(int salvo, int spacing) override {
+        Log("SetBombRelease", static_cast<float>(salvo), static_cast<float>(spacing));
+    }
+    void DropTorpedo() override;
+    void ClearTorpedoArmed() override { Log("ClearTorpedoArmed"); }
+    int TorpedoRecordSpeed() const override { return torpedoRecordSpeed; }
 
 private:
     void Log(const char* name, float a = 0.0f, float b = 0.0f, float c = 0.0f);

@@ -5,10 +5,14 @@
 #include <deque>
 #include <map>
 
+#include "ai/gun_target.h"
+#include "ai/unit.h"
+#include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "pilots/maneuver.h"
 #include "pilots/maneuver_registry.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_world.h"
 
 namespace SORTIE {
 
@@ -17,6 +21,52 @@ std::map<const PLANES::PLANE*, std::deque<std::string>>& Queues() {
     static std::map<const PLANES::PLANE*, std::deque<std::string>> queues;
     return queues;
 }
+// The nearest hostile unit of an index to the plane that the test accepts.
+template <class ACCEPT>
+AI::UNITI* NearestHostile(const PLANES::PLANE& plane, AI::TARGET_KIND kind, ACCEPT accept) {
+    const VECTOR3 at = plane.GetPosition();
+    const std::uint32_t enemies = plane.GetEnemyMask();
+    AI::UNITI* best = nullptr;
+    float bestDistance = 0.0f;
+    for (AI::TARGET_ENTRY* entry = AI::TARGET_ENTRY::FirstInList(kind); entry != nullptr;
+         entry = entry->NextInList()) {
+        AI::GUNTARGET& target = entry->GetGunTarget();
+        AI::UNITI* unit = target.AsUnit();
+        if (unit == nullptr || (target.GetSideMask() & enemies) == 0 || !accept(target))
+            continue;
+        const VECTOR3 p = target.GetPosition();
+        const float d =
+            (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y) + (p.z - at.z) * (p.z - at.z);
+        if (best == nullptr || d < bestDistance) {
+            best = unit;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// A word that needs a target takes the nearest hostile unit of its kind:
+// the ship attacks a unit on open water, the pursuit a plane, the dive
+// attack a unit on the ground.
+void TakeTarget(const PLANES::PLANE& plane, const std::string& name, PILOTS::MNVR_PARAMS& params) {
+    AI::UNITI* unit = nullptr;
+    if (name == "bship" || name == "tship") {
+        unit = NearestHostile(plane, AI::TARGET_KIND::kGround, [](AI::GUNTARGET& target) {
+            const VECTOR3 p = target.GetPosition();
+            const int surface = GAME::Use<PLANES::PLANE_WORLD>().SurfaceType(p.x, p.y);
+            return surface == 1 || surface == 6;
+        });
+    } else if (name == "aiming") {
+        unit = NearestHostile(plane, AI::TARGET_KIND::kAir, [](AI::GUNTARGET&) { return true; });
+    } else if (name == "dive2tgt") {
+        unit = NearestHostile(plane, AI::TARGET_KIND::kGround, [](AI::GUNTARGET&) { return true; });
+    }
+    if (unit == nullptr)
+        return;
+    params.flags |= PILOTS::MNVR_PARAMS::kTargetGun;
+    params.target = unit;
+}
+
 }  // namespace
 
 bool IsManeuverWord(const std::string& word) {
@@ -41,7 +91,9 @@ void StartQueuedManeuver(PLANES::PLANE& plane) {
     if (at->second.empty())
         Queues().erase(at);
     const PILOTS::MNVRFACTORY* factory = PILOTS::ManeuverRegistry().Find(name);
-    const int answer = PILOTS::StartManeuver(*factory, plane, PILOTS::MNVR_PARAMS{});
+    PILOTS::MNVR_PARAMS params;
+    TakeTarget(plane, name, params);
+    const int answer = PILOTS::StartManeuver(*factory, plane, params);
     DebugLogPrintf(nullptr, "Plane manoeuvre: %s %s answer %d\n", plane.GetName(), name.c_str(), answer);
 }
 

@@ -3,7 +3,9 @@
 // The manoeuvres the "mission_plane" command asks of a computer plane: each
 // word that is a manoeuvre's short name starts it through StartManeuver,
 // the first at the plane's first step, each further one when the pilot is
-// idle again; the answer codes go to the debug log.
+// idle again; the answer codes go to the debug log. A word that needs a
+// target takes the nearest hostile unit of its kind ("bship" and "tship" a
+// unit on open water, "aiming" a plane, "dive2tgt" a unit on the ground).
 
 #include <string>
 #include <vector>
