@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/gun_target.h"
-#include "ai/unit.h"
+#include "ai/framework/unit.h"
+#include "ai/guns/gun_target.h"
 #include "pilots/figure_controls.h"
 #include "pilots/flight_path.h"
 #include "pilots/pilot_numerics.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/unit.h"
+#include "ai/framework/unit.h"
 #include "pilots/figure_controls.h"
 #include "pilots/flight_path.h"
 #include "pilots/pilot_numerics.h"

@@ -8,7 +8,7 @@
 // weapons left the run starts again. A ship removed from the game turns the
 // run into the climb-out. State in the flight frame (second component up).
 
-#include "ai/gun_target.h"
+#include "ai/guns/gun_target.h"
 #include "base/events/receivers.h"
 #include "pilots/maneuver.h"
 

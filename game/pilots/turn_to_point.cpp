@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/angle_differences.h"
-#include "ai/gun_target.h"
-#include "ai/unit.h"
+#include "ai/framework/unit.h"
+#include "ai/guns/angle_differences.h"
+#include "ai/guns/gun_target.h"
 #include "core/maths/fast_math.h"
 #include "pilots/figure_controls.h"
 #include "pilots/pilot_numerics.h"

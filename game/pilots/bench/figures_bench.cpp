@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "ai/framework/unit.h"
 #include "ai/testing/fake_guns.h"
-#include "ai/unit.h"
 #include "files/read_file_system.h"
 #include "flight/data/phys_data.h"
 #include "flight/testing/test_plane.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "base/packed_positions.h"
-#include "film/film_plane_track.h"
-#include "film/record_stream.h"
+#include "film/replay/film_plane_track.h"
+#include "film/stream/record_stream.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/probe_lines.h"

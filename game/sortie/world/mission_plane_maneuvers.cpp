@@ -5,8 +5,8 @@
 #include <deque>
 #include <map>
 
-#include "ai/gun_target.h"
-#include "ai/unit.h"
+#include "ai/framework/unit.h"
+#include "ai/guns/gun_target.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "pilots/maneuver.h"
