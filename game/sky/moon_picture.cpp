@@ -68,8 +68,12 @@ CORE::STRING MoonPhasePicture(int index) {
 
 MOON_ECLIPSE MoonEclipse(VECTOR3 moon, VECTOR3 sun, double moonDiameter, double sunDiameter) {
     const VECTOR3 m = MoonUnitClamped(moon), s = MoonUnitClamped(sun);
+    return EclipseOfCosine(MoonDot(m, s), moonDiameter, sunDiameter);
+}
+
+MOON_ECLIPSE EclipseOfCosine(float cosine, double moonDiameter, double sunDiameter) {
     MOON_ECLIPSE out;
-    out.cosine = MoonDot(m, s);
+    out.cosine = cosine;
     // A rounding result just above 1 would have no arc cosine.
     const double angle = std::acos(std::clamp(static_cast<double>(out.cosine), -1.0, 1.0));
     const double separation = angle * kArcSecondsPerRadian * kEclipseWidening;

@@ -31,6 +31,8 @@ struct MOON_ECLIPSE {
     float amount = 0.0f;
 };
 MOON_ECLIPSE MoonEclipse(VECTOR3 moon, VECTOR3 sun, double moonDiameter, double sunDiameter);
+// The same for the cosine of the angle between the two.
+MOON_ECLIPSE EclipseOfCosine(float cosine, double moonDiameter, double sunDiameter);
 // The picture's roll about its z axis that turns its up side away from the
 // sun (identity while the two are aligned or opposite).
 MATRIX4 MoonRoll(const VECTOR3& moon, const VECTOR3& sun, const MATRIX4& pointing);
