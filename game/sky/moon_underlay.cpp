@@ -45,21 +45,7 @@ void VEX_MOON_PODL_CONTROLLER::Attach(OBJECT& model) {
     RMESH& mesh = *MeshOf(underlay);
     MakeSkyPictureMaterials(mesh, kUnderlayWhite, SKY_TINT::TintedColour);
     // The disc's own grey is its alpha, so that only the disc hides the stars.
-    RENDER::PASS* pass = FirstSkyPass(mesh);
-    if (pass != nullptr && pass->stages.Count() > 0) {
-        TEXTURE_ANIMATION_DESC desc;
-        desc.colorName = kMoonAlphaPicture;
-        desc.alphaName = kMoonAlphaPicture;
-        desc.alphaScaling = 1;
-        try {
-            TEXTURE_ANIMATION* disc = TEXTURE_ANIMATION::Create(desc);
-            delete pass->stages[0].texture;
-            pass->stages[0].texture = disc;
-            SkyPassesChanged(mesh);
-        } catch (const std::exception& error) {
-            DebugLogPrintf(nullptr, "Moon underlay %s: %s\n", desc.GetKey().c_str(), error.what());
-        }
-    }
+    SetSkyPicture(mesh, kMoonAlphaPicture, kMoonAlphaPicture);
     underlay->controllers.AddAttached(VEX_MOON_UNDERLAY_COLOR_CONTROLLER(), false, *underlay);
 }
 

@@ -8,6 +8,7 @@
 #include "render/device/render_interface.h"
 #include "render/shaders/render_pass.h"
 #include "render/shaders/standard_material.h"
+#include "render/textures/texture_animation.h"
 #include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/records/corpus_loader.h"
@@ -130,6 +131,24 @@ int MakeSkyPictureMaterials(RMESH& mesh, std::uint32_t factor, SKY_TINT tint) {
     }
     mesh.SetGroups(container.Get());
     return turned;
+}
+
+void SetSkyPicture(RMESH& mesh, const char* colour, const char* alpha) {
+    RENDER::PASS* pass = FirstSkyPass(mesh);
+    if (pass == nullptr || pass->stages.Count() == 0)
+        return;
+    TEXTURE_ANIMATION_DESC desc;
+    desc.colorName = colour;
+    desc.alphaName = alpha;
+    desc.alphaScaling = 1;
+    try {
+        TEXTURE_ANIMATION* picture = TEXTURE_ANIMATION::Create(desc);
+        delete pass->stages[0].texture;
+        pass->stages[0].texture = picture;
+        SkyPassesChanged(mesh);
+    } catch (const std::exception& error) {
+        DebugLogPrintf(nullptr, "Sky picture %s: %s\n", desc.GetKey().c_str(), error.what());
+    }
 }
 
 RENDER::PASS* FirstSkyPass(RMESH& mesh) {

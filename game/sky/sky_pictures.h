@@ -55,6 +55,9 @@ enum class SKY_TINT {
 // its inverse), no depth test or write, the pass factor given. Groups whose
 // shader is not a standard one keep it. Answers how many were turned.
 int MakeSkyPictureMaterials(RMESH& mesh, std::uint32_t factor, SKY_TINT tint);
+// The first group's picture becomes the colour picture with the alpha one
+// (a picture that does not load leaves the one there; logged).
+void SetSkyPicture(RMESH& mesh, const char* colour, const char* alpha);
 // The first pass of the mesh's first group when its shader is universal.
 RENDER::PASS* FirstSkyPass(RMESH& mesh);
 // Tells the first group's shader its passes changed.

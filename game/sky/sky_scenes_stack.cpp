@@ -92,7 +92,7 @@ void VEX_SKY_SCENES_STACK::SetBodyRefresh(std::function<bool()> reflectionsOn,
     refresh_ = std::move(refresh);
 }
 
-void VEX_SKY_SCENES_STACK::Build(const ASTROLOGY::PROTO_SKY& sky) {
+void VEX_SKY_SCENES_STACK::Build() {
     magnitudeLimit_ = StarMagnitudeLimit(RENDER::GetDeviceNameFlags());
     stars_ = std::make_unique<STAR_SKY>(sky_, magnitudeLimit_);
     starScene_ = std::make_unique<SCENE>();
@@ -106,17 +106,14 @@ void VEX_SKY_SCENES_STACK::Build(const ASTROLOGY::PROTO_SKY& sky) {
     sunScene_ = std::make_unique<SUN_SCENE>(sun_, files_.sun);
     layers_ = {holeFinder_.get(), starScene_.get(), underlay_.get(),
                hazeScene_.get(),  sunScene_.get(),  moonPicture_.get()};
-    (void)sky;
     built_ = true;
 }
 
 void VEX_SKY_SCENES_STACK::OnCamera(SCENE& scene, const MATRIX4& camera) {
-    if (!built_) {
-        const ASTROLOGY::PROTO_SKY* sky = *sky_;
-        if (sky == nullptr || !sky->Updated())
-            return;
-        Build(*sky);
-    }
+    // Built on the first frame, with a sky record or without (a film's
+    // world has none): the stars wait for one themselves.
+    if (!built_)
+        Build();
     if (enabled == 0)
         return;
     const float height = camera.m[3][2];
@@ -149,9 +146,13 @@ void VEX_SKY_SCENES_STACK::DrawLayers(const MATRIX4& camera) {
     SKY_FRAME_REPORT& report = SkyFrameReport();
     report.skyLayers = 0;
     report.underlayAfterSun = order_[kSun] == kUnderlay ? 1 : 0;
+    // The bodies' scenes wait for the first sky record: before it the sun
+    // and moon stand at their defaults, whose eclipse would darken the day.
+    const ASTROLOGY::PROTO_SKY* sky = *sky_;
+    const bool placed = sky != nullptr && sky->Updated();
     for (const LAYER layer : order_) {
         SCENE* scene = layers_[layer];
-        if (scene == nullptr)
+        if (scene == nullptr || (!placed && (layer == kUnderlay || layer == kSun || layer == kMoonPicture)))
             continue;
         scene->SetCamera(camera, parameters_.Get());
         scene->Render(0);

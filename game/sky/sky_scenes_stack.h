@@ -3,8 +3,8 @@
 // The world's sky: one camera-dependent part of the world's scene that,
 // before the world is drawn, draws six small scenes round the camera: the
 // hole finder, the stars, the moon's underlay, the horizon haze, the sun's
-// disc and the moon's picture. They are built on the first frame with a sky
-// (the stars the device can afford chosen then), drawn with near 100 and
+// disc and the moon's picture. They are built on the first frame (the
+// stars the device can afford chosen at the first sky record), drawn with near 100 and
 // far 1500, without fog or depth test, the underlay after the sun while sun
 // and moon are aligned and before it otherwise. The current camera, the
 // world camera's near and far and the fog and depth switches are as before
@@ -74,7 +74,7 @@ public:
     float LastCameraHeight() const { return lastHeight_; }
 
 private:
-    void Build(const ASTROLOGY::PROTO_SKY& sky);
+    void Build();
     void DrawLayers(const MATRIX4& camera);
     // The layer's model exists and was not hidden this frame.
     static bool ModelShown(const SKY_MODEL_SCENE* scene);

@@ -37,6 +37,7 @@ void VEX_SUNCONTROLLER::Attach(OBJECT& model) {
         return;
     }
     MakeSkyPictureMaterials(*MeshOf(picture), kSunWhite, SKY_TINT::TintedColour);
+    SetSkyPicture(*MeshOf(picture), kColourPicture, kAlphaPicture);
     picture->controllers.AddAttached(VEX_SUN_COLOR_CONTROLLER(), false, *picture);
 }
 

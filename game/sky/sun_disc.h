@@ -26,6 +26,9 @@ public:
     static constexpr const char kClassName[] = "VEX_SUNCONTROLLER";
     static constexpr const char kTypeName[] = "C_VEX_SUN";
     static constexpr const char kPictureName[] = "Sun_Picture";
+    // The disc's colour and its alpha, a soft round glow.
+    static constexpr const char kColourPicture[] = "OBJECTS\\Sky\\Sun\\Sun_Picture.bmp";
+    static constexpr const char kAlphaPicture[] = "OBJECTS\\Sky\\Sun\\Sun_Picture_a.bmp";
 
     VEX_SUNCONTROLLER(const SCENE* scene = nullptr, const VEX_SUN* sun = nullptr)
         : scene_(scene), sun_(sun) {}

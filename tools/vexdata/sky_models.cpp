@@ -30,7 +30,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr float kHalfWidth = 28.0f;
 constexpr int kPhases = 25;
 const char kSunModel[] = "OBJECTS/Sky/Sun/sun.O6";
-const char kSunPicture[] = "OBJECTS\\Sky\\Sun\\Sun_Picture.png";
+const char kSunPicture[] = "OBJECTS\\Sky\\Sun\\Sun_Picture.bmp";
+const char kSunAlpha[] = "OBJECTS\\Sky\\Sun\\Sun_Picture_a.bmp";
 const char kMoonModel[] = "OBJECTS/Sky/Moon/moon_picture.O6";
 const char kUnderlayModel[] = "OBJECTS/Sky/Moon/moon_underlay.o6";
 const char kUnderlayPicture[] = "OBJECTS\\Sky\\Moon\\moon_underlay.bmp";
@@ -160,10 +161,13 @@ std::vector<std::string> SkyModelFiles() {
 bool WriteSkyModels(const std::string& folder, std::string* message) {
     try {
         GCPTR<BITMAPO_BMP> bmp = new BITMAPO_BMP();
-        WritePicture(folder, kSunPicture, Png(Pixels([](double x, double y) {
-                         const double r = std::sqrt(x * x + y * y) / 0.8;
-                         return Argb(SoftDisc(r, 0.45, 0.12) + 0.45 * std::exp(-r * r * 5.0), 255, 250, 235);
-                     })));
+        std::vector<std::uint32_t> sun = Pixels([](double, double) { return Argb(1.0, 255, 250, 235); });
+        WritePicture(folder, kSunPicture, EncodePicture(*bmp, kSide, kSide, sun));
+        std::vector<std::uint32_t> glow = Pixels([](double x, double y) {
+            const double r = std::sqrt(x * x + y * y) / 0.8;
+            return GreyLevel(SoftDisc(r, 0.45, 0.12) + 0.45 * std::exp(-r * r * 5.0));
+        });
+        WritePicture(folder, kSunAlpha, EncodePicture(*bmp, kSide, kSide, glow));
         WriteModel(folder, kSunModel,
                    [](SCENE_WRITER::OBJECT_FILE& f) { return PictureNode(f, "Sun_Picture", kSunPicture); });
         for (int i = 0; i < kPhases; ++i) {

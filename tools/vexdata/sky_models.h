@@ -2,7 +2,8 @@
 
 // The sky's models and pictures drawn in code, files of the program's
 // folder: the sun's disc "OBJECTS\Sky\Sun\sun.O6" (its picture
-// "Sun_Picture", a soft round disc), the moon's picture
+// "Sun_Picture", a soft round disc: "Sun_Picture.bmp" with its alpha
+// "Sun_Picture_a.bmp"), the moon's picture
 // "OBJECTS\Sky\Moon\moon_picture.O6" ("Moon_Picture") with its phase
 // pictures "Mph00.bmp" to "Mph24.bmp" (the lit part for 0, 15, ... 360
 // degrees of phase angle, the lit limb at the picture's bottom) and the
