@@ -20,6 +20,7 @@
 
 #include "platform/d8/gl_device.h"
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/runway_take_off.h"
 #include "testbed/testing/golden_pictures.h"
@@ -113,6 +114,14 @@ protected:
                 films.push_back(entry.path().filename().string());
         EXPECT_EQ(films.size(), 1u) << recorded.output;
         return films.size() == 1 ? films[0] : std::string();
+    }
+
+    // The sky line the scenario's probe wrote ("" when there is not one).
+    std::string SkyProbeLine() const {
+        const std::vector<std::string> lines =
+            APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"sky\""});
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.empty() ? std::string() : lines[0];
     }
 
     TESTING::SCRATCH_FOLDER folder{"vexgame-golden"};
@@ -406,13 +415,23 @@ TEST_F(GoldenPictures, AFilmOfTheBailOut) {
     ExpectGoldens({"film-bail-out", "", "", {60}, false, {film}});
 }
 
+// The probe's sky line at the sky goldens' frame.
+constexpr const char* kSkyProbe = "testbed_at \"60 testbed_probe probe.jsonl\"\r\n";
+
 // The southern winter's noon: the low sun stands ahead in the north. Its
 // disc is bright in the sky's blue, and its glare washes the cockpit; the
 // band of haze along the horizon is lighter than the ground below it.
 TEST_F(GoldenPictures, TheLowSunAheadGlaresOverTheCockpit) {
-    const APP_TEST::RUN run = Run({"sky-sun", kCockpitScript, "", {60}, false, {"/AI:Southern"}});
+    const APP_TEST::RUN run = Run({"sky-sun", std::string(kCockpitScript) + kSkyProbe, "", {60}, false,
+                                   {"/AI:Southern"}});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "sky-sun-60", Shot(0))) << run.output;
+    // The stack drew its six scenes with the sun's disc; the glare is the
+    // strength the view's angle to the sun and its height give.
+    const std::string probe = SkyProbeLine();
+    EXPECT_EQ(APP_TEST::Field(probe, "skyLayers"), 6) << probe;
+    EXPECT_NE(probe.find("\"sunShown\":true"), std::string::npos) << probe;
+    EXPECT_GT(APP_TEST::Field(probe, "glare"), 0.3) << probe;
     TESTBED_TESTING::PICTURE shot, day;
     std::string why;
     ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
@@ -437,9 +456,17 @@ TEST_F(GoldenPictures, TheLowSunAheadGlaresOverTheCockpit) {
 // night's dark sky.
 TEST_F(GoldenPictures, TheMoonByNight) {
     const APP_TEST::RUN run =
-        Run({"sky-moon", kCockpitScript, "10 key 64\n11 keyup 64\n31 key 91\n", {60}, false, {"/AI:Night"}});
+        Run({"sky-moon", std::string(kCockpitScript) + kSkyProbe, "10 key 64\n11 keyup 64\n31 key 91\n", {60},
+             false, {"/AI:Night"}});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "sky-moon-60", Shot(0))) << run.output;
+    // The moon's picture shows its phase (nearly full, 165 to 180 degrees)
+    // with no eclipse; the sun's disc is hidden below the horizon.
+    const std::string probe = SkyProbeLine();
+    EXPECT_NE(probe.find("\"moonShown\":true"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("\"sunShown\":false"), std::string::npos) << probe;
+    EXPECT_EQ(APP_TEST::Field(probe, "moonPhase"), 11) << probe;
+    EXPECT_EQ(APP_TEST::Field(probe, "eclipse"), 0) << probe;
     TESTBED_TESTING::PICTURE shot;
     std::string why;
     ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
