@@ -422,8 +422,8 @@ constexpr const char* kSkyProbe = "testbed_at \"60 testbed_probe probe.jsonl\"\r
 // disc is bright in the sky's blue, and its glare washes the cockpit; the
 // band of haze along the horizon is lighter than the ground below it.
 TEST_F(GoldenPictures, TheLowSunAheadGlaresOverTheCockpit) {
-    const APP_TEST::RUN run = Run({"sky-sun", std::string(kCockpitScript) + kSkyProbe, "", {60}, false,
-                                   {"/AI:Southern"}});
+    const APP_TEST::RUN run =
+        Run({"sky-sun", std::string(kCockpitScript) + kSkyProbe, "", {60}, false, {"/AI:Southern"}});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "sky-sun-60", Shot(0))) << run.output;
     // The stack drew its six scenes with the sun's disc; the glare is the
@@ -455,9 +455,12 @@ TEST_F(GoldenPictures, TheLowSunAheadGlaresOverTheCockpit) {
 // fighter's tail: the moon, nearly full, shines over the horizon in the
 // night's dark sky.
 TEST_F(GoldenPictures, TheMoonByNight) {
-    const APP_TEST::RUN run =
-        Run({"sky-moon", std::string(kCockpitScript) + kSkyProbe, "10 key 64\n11 keyup 64\n31 key 91\n", {60},
-             false, {"/AI:Night"}});
+    const APP_TEST::RUN run = Run({"sky-moon",
+                                   std::string(kCockpitScript) + kSkyProbe,
+                                   "10 key 64\n11 keyup 64\n31 key 91\n",
+                                   {60},
+                                   false,
+                                   {"/AI:Night"}});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "sky-moon-60", Shot(0))) << run.output;
     // The moon's picture shows its phase (nearly full, 165 to 180 degrees)

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "console/language/console_registry.h"
 #include "core/text/path.h"
 #include "render/frontend/render_frontend.h"
 #include "render/shaders/render_pass.h"
@@ -23,12 +24,14 @@
 #include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
+#include "sky/game_sky.h"
 #include "sky/moon_picture.h"
 #include "sky/moon_underlay.h"
 #include "sky/sky_colours.h"
 #include "sky/sky_objects.h"
 #include "sky/star_sky.h"
 #include "sky/sun_disc.h"
+#include "sky/weather.h"
 #include "vfs/vfs.h"
 
 namespace {
@@ -323,6 +326,29 @@ TEST_F(SkyStack, AMissingModelLeavesItsSceneEmpty) {
     EXPECT_EQ(Model(VEX_SKY_SCENES_STACK::kMoonPicture), nullptr);
     Frame();
     EXPECT_TRUE(Stack().Built());
+}
+
+// A world made with its scene gets the stack, the glare overlay and the
+// colour variables once; its going takes them away.
+TEST_F(SkyStack, AWorldsSkyComesAndGoesWithIt) {
+    GAME_WORLD_CLOCK clock;
+    GAME_WORLD_SKY sky;
+    sky.WorldMade();
+    EXPECT_NE(CONSOLE::FindVariable("vex_sunblendlimit"), nullptr);
+    EXPECT_NE(CONSOLE::FindVariable("vex_SkyColorDay"), nullptr);
+    sky.SceneMade(world_);
+    SkyFrameReport().skyLayers = 0;
+    world_.Render(0);
+    // Before the first sky record: the hole finder, the stars and the haze.
+    EXPECT_EQ(SkyFrameReport().skyLayers, 3);
+    EXPECT_EQ(SkyFrameReport().hazeDrawn, 1);
+    sky.SceneGone(world_);
+    sky.WorldGone();
+    EXPECT_EQ(CONSOLE::FindVariable("vex_sunblendlimit"), nullptr);
+    EXPECT_EQ(CONSOLE::FindVariable("vex_SkyColorDay"), nullptr);
+    SkyFrameReport().skyLayers = 0;
+    world_.Render(0);
+    EXPECT_EQ(SkyFrameReport().skyLayers, 0);
 }
 
 }  // namespace
