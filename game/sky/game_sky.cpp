@@ -150,6 +150,8 @@ std::uint32_t GAME_WORLD_SKY::CockpitAmbient(std::uint32_t ambient) {
     return (ambient & 0xFF000000u) | DimColorBySunHeight(ambient & 0x00FFFFFFu);
 }
 
+// The red and black washes of the pilot's state are the glare overlay's
+// (DrawSunGlare), so the world's own tint stays clear: one wash, not two.
 void GAME_WORLD_SKY::Tint(float rgba[4]) {
     rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0.0f;
 }

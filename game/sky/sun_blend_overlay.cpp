@@ -80,10 +80,8 @@ SUN_BLEND_INPUTS SUN_BLEND_OVERLAY::Inputs(const MATRIX4& camera) const {
     // plane: the last values of a flight do not outlive a bail-out.
     const MISSION_LOOP::PILOT_EFFECTS* pilot = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPilotEffects();
     MISSION_LOOP::PLAYER_PLANES* planes = GAME::Installed<MISSION_LOOP::PLAYER_PLANES>();
-    if (pilot != nullptr && planes != nullptr && planes->PlayerIsPlane()) {
-        in.blackout = pilot->blackout;
-        in.red = pilot->redout;
-    }
+    if (pilot != nullptr)
+        AddPilotEffects(in, planes != nullptr && planes->PlayerIsPlane(), pilot->blackout, pilot->redout);
     return in;
 }
 
