@@ -4,6 +4,7 @@
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "net/network_client.h"
+#include "render/frontend/render_frontend.h"
 #include "sky/cloud_hash.h"
 #include "sky/sky_colours.h"
 #include "sky/weather.h"
@@ -28,6 +29,13 @@ const ASTROLOGY::PROTO_SKY*& CurrentSky() {
     return sky;
 }
 
+// The sun's and moon's reflections follow the camera's height on a
+// renderer with shaders.
+bool ShaderReflections() {
+    RENDER::INTERFACE* renderer = RENDER::GetInterface();
+    return renderer != nullptr && renderer->SupportsShaders();
+}
+
 bool& SkyShown() {
     static bool shown = false;
     return shown;
@@ -43,13 +51,32 @@ std::unique_ptr<WIND> DefinitionWind() {
 
 }  // namespace
 
+namespace {
+
+GAME_WORLD_CLOCK*& CurrentClock() {
+    static GAME_WORLD_CLOCK* clock = nullptr;
+    return clock;
+}
+
+}  // namespace
+
 const ASTROLOGY::PROTO_SKY* const* ProgramSky() {
     return &CurrentSky();
+}
+
+GAME_WORLD_CLOCK* ProgramClock() {
+    return CurrentClock();
+}
+
+GAME_WORLD_CLOCK::GAME_WORLD_CLOCK() {
+    CurrentClock() = this;
 }
 
 GAME_WORLD_CLOCK::~GAME_WORLD_CLOCK() {
     if (CurrentSky() == sky_.get())
         CurrentSky() = nullptr;
+    if (CurrentClock() == this)
+        CurrentClock() = nullptr;
 }
 
 void GAME_WORLD_CLOCK::Init(const WORLD_CLOCK_START& s) {
@@ -76,17 +103,29 @@ void GAME_WORLD_CLOCK::SetSky(double latitude, double longitude, const WORLD_CLO
     observer.timeZone = definition != nullptr ? definition->timeZone : 0;
     sky_->Update(observer);
     CurrentSky() = sky_.get();
+    hour_ = now.hour;
+    Refresh();
+    SkyShown() = true;
+}
+
+void GAME_WORLD_CLOCK::RefreshBodies(float cameraHeight) {
+    cameraHeight_ = cameraHeight;
+    if (sky_)
+        Refresh();
+}
+
+void GAME_WORLD_CLOCK::Refresh() {
     // The sun refreshes first: it sets the horizon the moon is seen against
     // and the light colours.
     SKY_VIEW view;
+    view.cameraHeight = cameraHeight_;
     view.cloudsType = WorldWeather().CloudsType();
-    view.hour = now.hour;
+    view.hour = hour_;
     sun_.Refresh(sky_->Sun(), view);
     moon_.Refresh(sky_->Moon(), view);
     // The world clears its frame in the sky's colour and fogs toward the haze.
     const SKY_LIGHT_STATE& light = SkyLight();
     TERRAIN_WORLD::FogColours() = {0xFF000000u | light.PackedSkyColor, 0xFF000000u | light.PackedHazeColor};
-    SkyShown() = true;
 }
 
 GAME_WORLD_SKY::GAME_WORLD_SKY() {
@@ -111,6 +150,8 @@ std::uint32_t GAME_WORLD_SKY::CockpitAmbient(std::uint32_t ambient) {
     return (ambient & 0xFF000000u) | DimColorBySunHeight(ambient & 0x00FFFFFFu);
 }
 
+// The red and black washes of the pilot's state are the glare overlay's
+// (DrawSunGlare), so the world's own tint stays clear: one wash, not two.
 void GAME_WORLD_SKY::Tint(float rgba[4]) {
     rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0.0f;
 }
@@ -129,10 +170,15 @@ void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
     if (weatherScene_ != nullptr || worlds_ != 1)
         return;
     weatherScene_ = &scene;
-    stars_ = std::make_unique<STAR_SKY>(ProgramSky());
-    scene.AddCamDependedPart(stars_.get());
-    haze_ = std::make_unique<HAZE_BAND>();
-    scene.AddCamDependedPart(haze_.get());
+    if (GAME_WORLD_CLOCK* clock = ProgramClock()) {
+        stack_ =
+            std::make_unique<VEX_SKY_SCENES_STACK>(ProgramSky(), clock->SunObject(), clock->MoonObject());
+        stack_->SetBodyRefresh(&ShaderReflections, [](float height) {
+            if (GAME_WORLD_CLOCK* c = ProgramClock())
+                c->RefreshBodies(height);
+        });
+        scene.AddCamDependedPart(stack_.get());
+    }
     const WORLD_WEATHER_STATE& weather = WorldWeather();
     if (weather.CloudsType() == kLayeredClouds) {
         layered_ = std::make_unique<VEX_LAYERED_CLOUDS_CONTROLLER>(weather.LowerHeight(),
@@ -162,10 +208,10 @@ void GAME_WORLD_SKY::SceneGone(SCENE& scene) {
         scene.RemoveCamDependedPart(particles_.get());
         particles_.reset();
     }
-    scene.RemoveCamDependedPart(haze_.get());
-    haze_.reset();
-    scene.RemoveCamDependedPart(stars_.get());
-    stars_.reset();
+    if (stack_) {
+        scene.RemoveCamDependedPart(stack_.get());
+        stack_.reset();
+    }
     weatherScene_ = nullptr;
 }
 

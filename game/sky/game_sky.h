@@ -11,11 +11,10 @@
 
 #include "core/text/strings.h"
 #include "mission/core/mission_world_time.h"
-#include "sky/haze_band.h"
 #include "sky/layered_clouds.h"
 #include "sky/proto_sky.h"
 #include "sky/sky_objects.h"
-#include "sky/star_sky.h"
+#include "sky/sky_scenes_stack.h"
 #include "sky/sun_blend_overlay.h"
 #include "sky/weather_controller.h"
 #include "sky/wind.h"
@@ -27,7 +26,8 @@ namespace SKY {
 
 class GAME_WORLD_CLOCK : public WORLD_CLOCK {
 public:
-    GAME_WORLD_CLOCK() = default;
+    // The newest clock is the program's (ProgramClock).
+    GAME_WORLD_CLOCK();
     ~GAME_WORLD_CLOCK() override;
     GAME_WORLD_CLOCK(const GAME_WORLD_CLOCK&) = delete;
     GAME_WORLD_CLOCK& operator=(const GAME_WORLD_CLOCK&) = delete;
@@ -43,9 +43,18 @@ public:
 
     const VEX_SUN& SunObject() const { return sun_; }
     const VEX_MOON& MoonObject() const { return moon_; }
+    VEX_SUN& SunObject() { return sun_; }
+    VEX_MOON& MoonObject() { return moon_; }
+    // The sun and then the moon refreshed for a camera at the height (the
+    // horizon they are seen against); later sky records keep the height.
+    void RefreshBodies(float cameraHeight);
 
 private:
+    void Refresh();
+
     WORLD_TIME time_;
+    int hour_ = 12;
+    float cameraHeight_ = 0.0f;
     std::unique_ptr<ASTROLOGY::PROTO_SKY> sky_;
     VEX_SUN sun_;
     VEX_MOON moon_;
@@ -53,6 +62,8 @@ private:
 
 // The sky the clock's last sky record computed (null before the first).
 const ASTROLOGY::PROTO_SKY* const* ProgramSky();
+// The program's world clock (null when none exists).
+GAME_WORLD_CLOCK* ProgramClock();
 
 class GAME_WORLD_SKY : public WORLD_SKY {
 public:
@@ -76,8 +87,7 @@ public:
 private:
     int worlds_ = 0;
     SCENE* weatherScene_ = nullptr;
-    std::unique_ptr<STAR_SKY> stars_;
-    std::unique_ptr<HAZE_BAND> haze_;
+    std::unique_ptr<VEX_SKY_SCENES_STACK> stack_;
     std::unique_ptr<VEX_LAYERED_CLOUDS_CONTROLLER> layered_;
     std::unique_ptr<VEX_WEATHER_CONTROLLER> particles_;
     std::unique_ptr<SUN_BLEND_OVERLAY> overlay_;

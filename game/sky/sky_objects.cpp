@@ -88,6 +88,7 @@ MATRIX4 OrientationTowards(const VECTOR3& d) {
 void VEX_SUN::Refresh(const ASTROLOGY::OBJECT& sun, SKY_VIEW& view) {
     direction = SkyDirection(sun.azimuth, sun.altitude);
     refreshed = 1;
+    diameter = sun.diameter;
     SKY_GLOBALS& g = SkyGlobals();
     const float h = view.cameraHeight, r = view.farDistance;
     g.horizonZ = -h / std::sqrt(r * r + h * h);
@@ -125,6 +126,8 @@ void VEX_SUN::Refresh(const ASTROLOGY::OBJECT& sun, SKY_VIEW& view) {
 void VEX_MOON::Refresh(const ASTROLOGY::OBJECT& moon, SKY_VIEW& view) {
     direction = SkyDirection(moon.azimuth, moon.altitude);
     refreshValue = 2;
+    diameter = moon.diameter;
+    phaseAngle = moon.phaseAngle;
     const SKY_GLOBALS& g = SkyGlobals();
     visible = VisibleAbove(direction.z) ? 1 : 0;
     if (!view.shaderReflections)

@@ -50,6 +50,7 @@ public:
     int refreshed = 1;
     MATRIX4 orientation = MATRIX4::Identity;
     MATRIX4 placement = MATRIX4::Identity;  // the disc's matrix relative to the camera
+    double diameter = 1919.26;              // apparent, arc seconds
 };
 
 class VEX_MOON {
@@ -59,6 +60,8 @@ public:
     VECTOR3 direction{0, 0, 1};
     int visible = 0;
     int refreshValue = 2;
+    double diameter = 1873.7;  // apparent, arc seconds
+    double phaseAngle = 0.0;   // degrees: 0 new, 180 full
 };
 
 // The rotation turning +z onto a unit direction.

@@ -94,7 +94,7 @@ void STAR_SKY::OnCamera(SCENE& scene, const MATRIX4& camera) {
     if (!modifier_) {
         const ASTROLOGY::SKY_TIME& t = sky->Time();
         modifier_ =
-            std::make_unique<STAR_MODIFIER>(ChooseStars(*sky, t.longitude, t.latitude, kStarMagnitudeLimit));
+            std::make_unique<STAR_MODIFIER>(ChooseStars(*sky, t.longitude, t.latitude, magnitudeLimit_));
     }
     const SKY_LIGHT_STATE& light = SkyLight();
     if (modifier_->Process(light.SunDirection, sky->StarRotation(), light.EclipseAmount, source_)) {

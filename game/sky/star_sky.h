@@ -34,7 +34,8 @@ int StarVertices(const RENDER::MESH_SOURCE& source, RENDER::VERTEX2D* out, int c
 class STAR_SKY : public SCENE::CAMDEPENDED {
 public:
     // Over the program's sky (null until the first sky record).
-    explicit STAR_SKY(const ASTROLOGY::PROTO_SKY* const* sky) : sky_(sky) {}
+    explicit STAR_SKY(const ASTROLOGY::PROTO_SKY* const* sky, double magnitudeLimit = kStarMagnitudeLimit)
+        : sky_(sky), magnitudeLimit_(magnitudeLimit) {}
     void OnCamera(SCENE& scene, const MATRIX4& camera) override;
     int DrawnVertices() const { return vertices_.Count(); }
 
@@ -43,6 +44,7 @@ private:
     void Draw(SCENE& scene, const MATRIX4& camera);
 
     const ASTROLOGY::PROTO_SKY* const* sky_;
+    double magnitudeLimit_;
     std::unique_ptr<STAR_MODIFIER> modifier_;
     RENDER::MESH_SOURCE source_;
     CORE::ARRAY<RENDER::VERTEX2D> vertices_;

@@ -2,10 +2,13 @@
 
 #include <exception>
 
+#include "base/interfaces.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
 #include "console/output/console_output.h"
 #include "core/base/debug_log.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/player/player_flight.h"
 #include "render/drawing/draw2d.h"
 #include "render/textures/texture_animation.h"
 #include "sky/sky_colours.h"
@@ -73,8 +76,12 @@ SUN_BLEND_INPUTS SUN_BLEND_OVERLAY::Inputs(const MATRIX4& camera) const {
     const CLOUD_IMMERSION& immersion = WorldWeather().Immersion();
     in.aboveClouds = immersion.above != 0;
     in.aboveFactor = immersion.aboveFactor;
-    // The pilot's blackout and redout join once their values end with the
-    // pilot's flight (today they outlive a bail-out).
+    // The pilot's blackout and redout, only while the player sits in his
+    // plane: the last values of a flight do not outlive a bail-out.
+    const MISSION_LOOP::PILOT_EFFECTS* pilot = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPilotEffects();
+    MISSION_LOOP::PLAYER_PLANES* planes = GAME::Installed<MISSION_LOOP::PLAYER_PLANES>();
+    if (pilot != nullptr)
+        AddPilotEffects(in, planes != nullptr && planes->PlayerIsPlane(), pilot->blackout, pilot->redout);
     return in;
 }
 

@@ -27,6 +27,11 @@ void Mix(float colour[3], float& weight, const float with[3], float w) {
 
 }  // namespace
 
+void AddPilotEffects(SUN_BLEND_INPUTS& in, bool playerInPlane, float blackout, float redout) {
+    in.blackout = playerInPlane ? blackout : 0.0f;
+    in.red = playerInPlane ? redout : 0.0f;
+}
+
 float SunGlare(const SUN_BLEND_INPUTS& in, SUN_BLEND_SETTINGS& settings) {
     if (!in.aboveClouds)
         return 0.0f;

@@ -38,6 +38,11 @@ struct SUN_BLEND_QUADS {
     float glare = 0.0f;
 };
 
+// The pilot's blackout and redout join the frame's inputs only while the
+// player sits in his plane: the last values of a flight do not outlive a
+// bail-out.
+void AddPilotEffects(SUN_BLEND_INPUTS& in, bool playerInPlane, float blackout, float redout);
+
 // The sun's glare strength for the frame; a limit at or below 0 is set to 0
 // (on the frames where the sun can glare at all).
 float SunGlare(const SUN_BLEND_INPUTS& in, SUN_BLEND_SETTINGS& settings);

@@ -72,12 +72,17 @@ WORLD_WEATHER_STATE& WorldWeather();
 // What the sky's parts drew in the last frame (for the state probe).
 struct SKY_FRAME_REPORT {
     int starsDrawn = 0;
-    int layersShown = 0;   // bit per CLOUD_LAYER in the scene: 1 Up, 2 Down, 4 Side
-    int cloudsShown = 0;   // particle clouds in shown cells
-    int cloudsDrawn = 0;   // particle cloud layers drawn in the frame before
-    int hazeDrawn = 0;     // the horizon haze's band drawn (0 or 1)
-    int hazeTextures = 0;  // haze textures made so far (one a change of the sun)
-    float glare = 0.0f;    // the sun glare's strength over the picture
+    int layersShown = 0;       // bit per CLOUD_LAYER in the scene: 1 Up, 2 Down, 4 Side
+    int cloudsShown = 0;       // particle clouds in shown cells
+    int cloudsDrawn = 0;       // particle cloud layers drawn in the frame before
+    int hazeDrawn = 0;         // the horizon haze's band drawn (0 or 1)
+    int hazeTextures = 0;      // haze textures made so far (one a change of the sun)
+    float glare = 0.0f;        // the sun glare's strength over the picture
+    int skyLayers = 0;         // the sky stack's scenes drawn (0..6)
+    int sunShown = 0;          // the sun's disc drawn (0 or 1)
+    int moonShown = 0;         // the moon's picture drawn (0 or 1)
+    int moonPhase = -1;        // the moon picture's phase index (-1: none yet)
+    int underlayAfterSun = 0;  // sun and moon aligned: the underlay came after the sun
 };
 SKY_FRAME_REPORT& SkyFrameReport();
 

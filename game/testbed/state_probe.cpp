@@ -18,6 +18,7 @@
 #include "planes/core/player_plane.h"
 #include "scene/objects/scene_object.h"
 #include "script/script_game.h"
+#include "sky/game_sky.h"
 #include "sky/sky_colours.h"
 #include "sky/sky_objects.h"
 #include "sky/weather.h"
@@ -124,7 +125,17 @@ std::string SkyLine(int frame) {
         .Whole("hazeTextures", report.hazeTextures)
         .Number("glare", report.glare);
     AddVector(line, "sun", SKY::SkyLight().SunDirection);
-    line.Flag("sunUp", SKY::SkyGlobals().sunAboveHorizon)
+    line.Flag("sunUp", SKY::SkyGlobals().sunAboveHorizon);
+    if (const SKY::GAME_WORLD_CLOCK* clock = SKY::ProgramClock()) {
+        AddVector(line, "moon", clock->MoonObject().direction);
+        line.Flag("moonUp", clock->MoonObject().visible != 0);
+    }
+    line.Whole("skyLayers", report.skyLayers)
+        .Flag("sunShown", report.sunShown != 0)
+        .Flag("moonShown", report.moonShown != 0)
+        .Whole("moonPhase", report.moonPhase)
+        .Number("eclipse", SKY::SkyLight().EclipseAmount)
+        .Flag("underlayAfterSun", report.underlayAfterSun != 0)
         .Whole("stars", report.starsDrawn)
         .Flag("playerInClouds", player != nullptr && player->InClouds());
     return line.Done();

@@ -2,6 +2,7 @@
 
 #include "core/base/fatal_error.h"
 #include "core/runtime/events.h"
+#include "render/frontend/device_caps.h"
 #include "render/frontend/render_frontend_state.h"
 
 namespace RENDER {
@@ -109,6 +110,7 @@ void Setup(const CORE::STRING& name, int modeIndex, void* window, const SETTINGS
     chosen->Open(state.modeIndex, window, &stored);
 
     StoreDeviceFormats(*chosen);
+    ParseDeviceCaps(chosen->name.c_str());
     ResetState();
     if (stored.lockableBackBuffer)
         AnnounceFrameBufferFormat();

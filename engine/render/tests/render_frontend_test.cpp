@@ -12,6 +12,7 @@
 #include "console/output/render_reports.h"
 #include "core/base/fatal_error.h"
 #include "core/runtime/exception.h"
+#include "render/frontend/device_caps.h"
 #include "render/frontend/render_variables.h"
 #include "render/testing/fake_renderer.h"
 #include "render_test_support.h"
@@ -55,6 +56,29 @@ TEST_F(RenderTest, AnUnknownNameTakesTheFirstRendererInWindowMode) {
     EXPECT_EQ(RENDER::GetModeIndex(), -1);
     EXPECT_TRUE(RENDER::IsWindowMode());
     EXPECT_TRUE(Log().Contains("Open(-1, null, 2048)"));
+}
+
+// The chosen device's name sets the three flags by substring.
+TEST_F(RenderTest, TheChosenDevicesNameGivesItsFlags) {
+    struct CASE {
+        const char* name;
+        bool openGL, gpu, pure;
+    };
+    const CASE cases[] = {{"OpenGL 3.3 (HAL) PURE GPU", true, true, true},
+                          {"Adapter PURE", false, false, true},
+                          {"Adapter GPU", false, true, false},
+                          {"opengl gpu", false, false, false}};
+    for (const CASE& c : cases) {
+        Offer({Named(c.name)});
+        RENDER::Setup(c.name, -1, nullptr, RENDER::SETTINGS());
+        const RENDER::DEVICE_NAME_FLAGS& flags = RENDER::GetDeviceNameFlags();
+        EXPECT_EQ(flags.openGL, c.openGL) << c.name;
+        EXPECT_EQ(flags.gpu, c.gpu) << c.name;
+        EXPECT_EQ(flags.pure, c.pure) << c.name;
+        RENDER::Shutdown();
+    }
+    RENDER::ParseDeviceCaps(nullptr);
+    EXPECT_FALSE(RENDER::GetDeviceNameFlags().gpu);
 }
 
 TEST(RenderSetupDeathTest, AnEmptyInterfaceListIsFatal) {

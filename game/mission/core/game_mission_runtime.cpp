@@ -188,6 +188,11 @@ MISSION_CONDITION_TABLE* GAME_MISSION_RUNTIME::RunningConditions() {
     return Running() != nullptr ? Running()->conditions_.get() : nullptr;
 }
 
+const PILOT_EFFECTS* GAME_MISSION_RUNTIME::RunningPilotEffects() {
+    return Running() != nullptr && Running()->controls_ != nullptr ? &Running()->controls_->Effects()
+                                                                   : nullptr;
+}
+
 bool GAME_MISSION_RUNTIME::RunningGhost() {
     return Running() != nullptr && Running()->frame_ != nullptr && Running()->frame_->End().ghost != 0;
 }

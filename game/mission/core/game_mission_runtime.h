@@ -165,6 +165,9 @@ public:
     static FLIGHT_END_STATE* RunningFlightEnd();
     // The running mission's condition table (null: none).
     static MISSION_CONDITION_TABLE* RunningConditions();
+    // The pilot's blackout and redout of the running mission's last
+    // controls frame (null: no mission or no controls).
+    static const PILOT_EFFECTS* RunningPilotEffects();
 
 private:
     static void RunStep();

@@ -20,6 +20,7 @@
 
 #include "platform/d8/gl_device.h"
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/runway_take_off.h"
 #include "testbed/testing/golden_pictures.h"
@@ -113,6 +114,14 @@ protected:
                 films.push_back(entry.path().filename().string());
         EXPECT_EQ(films.size(), 1u) << recorded.output;
         return films.size() == 1 ? films[0] : std::string();
+    }
+
+    // The sky line the scenario's probe wrote ("" when there is not one).
+    std::string SkyProbeLine() const {
+        const std::vector<std::string> lines =
+            APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"sky\""});
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.empty() ? std::string() : lines[0];
     }
 
     TESTING::SCRATCH_FOLDER folder{"vexgame-golden"};
@@ -404,6 +413,73 @@ TEST_F(GoldenPictures, AFilmOfTheBailOut) {
     const std::string film = RecordFilm("mission_plane \"Fighter_One air player crippled\"\r\n", "");
     ASSERT_FALSE(film.empty());
     ExpectGoldens({"film-bail-out", "", "", {60}, false, {film}});
+}
+
+// The probe's sky line at the sky goldens' frame.
+constexpr const char* kSkyProbe = "testbed_at \"60 testbed_probe probe.jsonl\"\r\n";
+
+// The southern winter's noon: the low sun stands ahead in the north. Its
+// disc is bright in the sky's blue, and its glare washes the cockpit; the
+// band of haze along the horizon is lighter than the ground below it.
+TEST_F(GoldenPictures, TheLowSunAheadGlaresOverTheCockpit) {
+    const APP_TEST::RUN run =
+        Run({"sky-sun", std::string(kCockpitScript) + kSkyProbe, "", {60}, false, {"/AI:Southern"}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "sky-sun-60", Shot(0))) << run.output;
+    // The stack drew its six scenes with the sun's disc; the glare is the
+    // strength the view's angle to the sun and its height give.
+    const std::string probe = SkyProbeLine();
+    EXPECT_EQ(APP_TEST::Field(probe, "skyLayers"), 6) << probe;
+    EXPECT_NE(probe.find("\"sunShown\":true"), std::string::npos) << probe;
+    EXPECT_GT(APP_TEST::Field(probe, "glare"), 0.3) << probe;
+    TESTBED_TESTING::PICTURE shot, day;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(OXLIN_GOLDEN_FOLDER "/cockpit-60.png", day, &why)) << why;
+    const int w = shot.width, h = shot.height;
+    const std::uint8_t* sun = shot.At(w * 430 / 800, h * 160 / 600);
+    EXPECT_GT(sun[0] + sun[1] + sun[2], 3 * 235);
+    const std::uint8_t* sky = shot.At(w * 700 / 800, h * 100 / 600);
+    EXPECT_GT(sky[2], sky[0] + 20) << "the sky's blue at noon";
+    const std::array<double, 3> haze = MeanColour(shot, h * 318 / 600, h * 324 / 600);
+    const std::array<double, 3> ground = MeanColour(shot, h * 360 / 600, h * 380 / 600);
+    EXPECT_GT(haze[0] + haze[1] + haze[2], ground[0] + ground[1] + ground[2]);
+    // The glare greys the cockpit's dark panel against the same frame of
+    // the team combat's day under its deck.
+    const std::array<double, 3> panel = MeanColour(shot, h * 560 / 600, h);
+    const std::array<double, 3> darkPanel = MeanColour(day, day.height * 560 / 600, day.height);
+    EXPECT_GT(panel[0], darkPanel[0] + 40.0);
+}
+
+// The night game from outside, the camera turned back and right over the
+// fighter's tail: the moon, nearly full, shines over the horizon in the
+// night's dark sky.
+TEST_F(GoldenPictures, TheMoonByNight) {
+    const APP_TEST::RUN run = Run({"sky-moon",
+                                   std::string(kCockpitScript) + kSkyProbe,
+                                   "10 key 64\n11 keyup 64\n31 key 91\n",
+                                   {60},
+                                   false,
+                                   {"/AI:Night"}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "sky-moon-60", Shot(0))) << run.output;
+    // The moon's picture shows its phase (nearly full, 165 to 180 degrees)
+    // with no eclipse; the sun's disc is hidden below the horizon.
+    const std::string probe = SkyProbeLine();
+    EXPECT_NE(probe.find("\"moonShown\":true"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("\"sunShown\":false"), std::string::npos) << probe;
+    EXPECT_EQ(APP_TEST::Field(probe, "moonPhase"), 11) << probe;
+    EXPECT_EQ(APP_TEST::Field(probe, "eclipse"), 0) << probe;
+    TESTBED_TESTING::PICTURE shot;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
+    const int w = shot.width, h = shot.height;
+    const std::uint8_t* moon = shot.At(w * 497 / 800, h * 208 / 600);
+    const std::uint8_t* beside = shot.At(w * 460 / 800, h * 208 / 600);
+    EXPECT_GT(moon[0] + moon[1] + moon[2], 3 * 180);
+    EXPECT_LT(beside[0] + beside[1] + beside[2], 3 * 110);
+    const std::array<double, 3> sky = MeanColour(shot, 0, h / 3);
+    EXPECT_LT(sky[0] + sky[1] + sky[2], 3 * 110.0);
 }
 
 }  // namespace

@@ -1,20 +1,30 @@
-// The particle clouds' costs: the controller's step round a camera flying
+// The sky's costs. The particle clouds: the controller's step round a camera flying
 // on at a view distance of 30000 (a grid of 18 x 18 cells, 256 of them in
 // use), and the billboards of 1,000 clouds; each against a plain
 // std::vector loop doing the same work (the same field, moves and ageing;
-// the same particles and quads).
+// the same particles and quads). The horizon haze's pixels made again for a
+// moved sun against a plain fill of the same 256 x 64 words, and a world's
+// frame with the sky stack against the same frame without it.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "base/small_utilities.h"
+#include "render/frontend/render_frontend.h"
+#include "render/testing/fake_renderer.h"
+#include "scene/view/camera.h"
 #include "sky/cloud_hash.h"
+#include "sky/horizon_haze.h"
 #include "sky/particle_cloud_drawing.h"
 #include "sky/particle_clouds.h"
+#include "sky/sky_objects.h"
+#include "sky/sky_scenes_stack.h"
+#include "sky/star_catalogue.h"
 #include "sky/weather_controller.h"
 #include "testing/engine_start.h"
 
@@ -180,5 +190,105 @@ void BM_StdCloudBillboards(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_StdCloudBillboards)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The horizon haze's pixels made again for a sun that moved (its height
+// changes the fade each time).
+void BM_HazeRegeneration(benchmark::State& state) {
+    std::vector<std::uint32_t> pixels;
+    float z = 0.0f;
+    for (auto _ : state) {
+        z = z > 0.3f ? 0.0f : z + 0.001f;
+        SKY::MakeHazePixels(SKY::HazeIntensity(z), 0x9090A0u, pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetItemsProcessed(state.iterations() * SKY::kHazeWidth * SKY::kHazeHeight);
+}
+BENCHMARK(BM_HazeRegeneration)->Unit(benchmark::kMicrosecond);
+
+// The same 256 x 64 words filled by a plain std::vector.
+void BM_StdHazeRegeneration(benchmark::State& state) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(SKY::kHazeWidth) * SKY::kHazeHeight);
+    std::uint32_t word = 0x009090A0u;
+    for (auto _ : state) {
+        word ^= 0x01000000u;
+        std::fill(pixels.begin(), pixels.end(), word);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetItemsProcessed(state.iterations() * SKY::kHazeWidth * SKY::kHazeHeight);
+}
+BENCHMARK(BM_StdHazeRegeneration)->Unit(benchmark::kMicrosecond);
+
+// A world's frame with the sky stack and the drawn models (the recording
+// renderer: the cost of the scenes, controllers and draws the stack makes),
+// against the same frame without the sky.
+class SKY_FRAME {
+public:
+    explicit SKY_FRAME(bool withSky) {
+        TESTING::StartEngineOnce();
+        folder_ = std::filesystem::current_path();
+        std::filesystem::current_path(OXLIN_RUN_FOLDER);
+        RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+        config.name = "Sky bench renderer";
+        factory_ = std::make_unique<RENDER_TESTING::FAKE_RENDERER_FACTORY>(
+            std::vector<RENDER_TESTING::FAKE_RENDERER_CONFIG>{config});
+        RENDER::EnumerateInterfaces();
+        RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+        ASTROLOGY::OBSERVER observer;
+        observer.latitude = 45.0, observer.hour = 22;
+        sky_ = std::make_unique<ASTROLOGY::PROTO_SKY>(CORE::STRING(ASTROLOGY::kStarCatalogueName));
+        sky_->Update(observer);
+        pointer_ = sky_.get();
+        SKY::SKY_VIEW view;
+        sun_.Refresh(sky_->Sun(), view);
+        moon_.Refresh(sky_->Moon(), view);
+        moon_.visible = sun_.visible = 1;
+        parameters_ = new CAM_PARAMS_PROJECTED;
+        parameters_->ownSettings = 1;
+        world_.SetCamera(MATRIX4::Identity, parameters_.Get());
+        if (withSky) {
+            stack_ = std::make_unique<SKY::VEX_SKY_SCENES_STACK>(&pointer_, sun_, moon_);
+            world_.AddCamDependedPart(stack_.get());
+        }
+    }
+    ~SKY_FRAME() {
+        if (stack_)
+            world_.RemoveCamDependedPart(stack_.get());
+        stack_.reset();
+        RENDER::Shutdown();
+        factory_.reset();
+        std::filesystem::current_path(folder_);
+    }
+    void Frame() {
+        RENDER_TESTING::CallLog().Clear();
+        world_.Render(0);
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<RENDER_TESTING::FAKE_RENDERER_FACTORY> factory_;
+    std::unique_ptr<ASTROLOGY::PROTO_SKY> sky_;
+    const ASTROLOGY::PROTO_SKY* pointer_ = nullptr;
+    SKY::VEX_SUN sun_;
+    SKY::VEX_MOON moon_;
+    GCPTR<CAM_PARAMS_PROJECTED> parameters_;
+    SCENE world_;
+    std::unique_ptr<SKY::VEX_SKY_SCENES_STACK> stack_;
+};
+
+void BM_SkyStackFrame(benchmark::State& state) {
+    SKY_FRAME frame(true);
+    for (auto _ : state) frame.Frame();
+}
+BENCHMARK(BM_SkyStackFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StdSkyStackFrame(benchmark::State& state) {
+    SKY_FRAME frame(false);
+    for (auto _ : state) frame.Frame();
+}
+BENCHMARK(BM_StdSkyStackFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

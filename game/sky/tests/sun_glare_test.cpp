@@ -73,6 +73,21 @@ TEST(SunGlare, TheBlackoutClosesItsWindowToFullBlack) {
     EXPECT_FALSE(SunBlendQuads(in, settings).vignette);
 }
 
+// The pilot's redout washes the screen while he flies; hanging under his
+// canopy after a bail-out the last flight's values are gone.
+TEST(SunGlare, ThePilotsRedoutDoesNotOutliveABailOut) {
+    SUN_BLEND_SETTINGS settings;
+    SUN_BLEND_INPUTS in;
+    AddPilotEffects(in, true, 0.5f, 0.5f);
+    const SUN_BLEND_QUADS flying = SunBlendQuads(in, settings);
+    EXPECT_TRUE(flying.wash);
+    EXPECT_TRUE(flying.vignette);
+    AddPilotEffects(in, false, 0.5f, 0.5f);
+    const SUN_BLEND_QUADS hanging = SunBlendQuads(in, settings);
+    EXPECT_FALSE(hanging.wash);
+    EXPECT_FALSE(hanging.vignette);
+}
+
 TEST(SunGlare, ANegativeLimitIsResetOnlyWhereTheSunCanGlare) {
     SUN_BLEND_SETTINGS settings;
     settings.limit = -0.5f;

@@ -7,6 +7,7 @@
 #include "cockpit/hosts/program_start_view.h"
 #include "controls/hosts/mission_flight_keys.h"
 #include "controls/hosts/program_mission_exit.h"
+#include "controls/view_keys.h"
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
 #include "hud/hosts/centred_lines.h"
@@ -55,6 +56,8 @@ void FLYING_FRAME::DrawFrame(int fpsTenths) {
 void FLYING_FRAME::DispatchKeys() {
     if (steps_.dispatchGameKeys != nullptr)
         steps_.dispatchGameKeys();
+    // The held view-direction keys turn the pilot's head.
+    GAME::ResolveViewDirectionKeys();
     mission_.ProcessPlayerControls();
 }
 

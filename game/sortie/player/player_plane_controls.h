@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/interfaces.h"
+#include "defs/game_def.h"
 #include "input/peripherals.h"
 #include "mission/player/mission_flight.h"
 #include "mission/player/player_control_input.h"
@@ -44,7 +45,15 @@ public:
         state.mayChangeEngines = !GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().Online();
         return state;
     }
-    MISSION_LOOP::CONTROL_OPTIONS Options() override { return {}; }
+    // The arena's rules say whether the pilot blacks out and reds out.
+    MISSION_LOOP::CONTROL_OPTIONS Options() override {
+        MISSION_LOOP::CONTROL_OPTIONS options;
+        if (const GAME_DEF* definition = CurrentGameDef()) {
+            options.blackout = definition->blackout != 0;
+            options.redout = definition->redout != 0;
+        }
+        return options;
+    }
     MISSION_LOOP::CONTROL_DEVICES Devices() override {
         MISSION_LOOP::CONTROL_DEVICES devices;
         devices.joystick = PERIPHERALS::IsJoystickConnected() != 0;
