@@ -13,7 +13,7 @@
 #include "sky/star_sky.h"
 #include "sky/sun_disc.h"
 #include "sky/weather.h"
-#include "world/hole_finder.h"
+#include "world/atmosphere/hole_finder.h"
 
 namespace SKY {
 
