@@ -2,6 +2,9 @@
 
 #include "pilots/flight_model_pilot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "flight/model/plane_physics.h"
 
 namespace PILOTS {
@@ -81,6 +84,33 @@ void FLIGHT_MODEL_PILOT::ReadState() {
     s.stalled = p.stalled != 0;
     s.outOfControl = (p.stateFlags & PLN_STATE::kOutOfControl) != 0;
     s.nearStall = p.stallWarning != 0;
+    ReadLandingState();
+}
+
+void FLIGHT_MODEL_PILOT::ReadLandingState() {
+    const PLN_PHYS& p = model_;
+    PILOT_PLANE_STATE& s = state_;
+    s.groundSpeed = std::sqrt(p.groundVelocity.x * p.groundVelocity.x + p.groundVelocity.z * p.groundVelocity.z);
+    s.deckContact = (p.groundFlags & GROUND_FLAG::kOnPlatform) != 0;
+    s.deckStop = (p.groundFlags & (GROUND_FLAG::kOnArrester | GROUND_FLAG::kPlacedOnDeck)) != 0;
+    s.engineCount = p.engineCount;
+    s.statusFlags = p.stateFlags;
+    s.cruiseSpeed = p.cruiseSpeed;
+    s.inverseStallSpeed = p.inverseStallSpeed;
+    // The flight model keeps no approach speed or take-off pitch of its own:
+    // the usual margins over the stall and a ten-degree attitude stand in.
+    s.approachSpeed = 1.3f * p.stallSpeed;
+    s.takeoffPitchLimit = 0.17453292f;
+    s.gearSpeedLimit = 0.8f * p.GetSpeedLimit();
+    s.flapStageCount = p.flapStageCount;
+    for (int i = 0; i < 4; ++i) s.flapStageLimits[i] = 0.45f * p.GetSpeedLimit();
+    s.flapSpeedLimit = 0.45f * p.GetSpeedLimit();
+    s.flapFraction = p.flapFraction;
+    s.wind = p.windVelocity;
+    s.enginePower = p.GetEnginePower(0);
+    const float speed = std::max(p.trueAirspeed, 1.0f);
+    s.climbAngle = std::asin(std::clamp(p.groundVelocity.y / speed, -1.0f, 1.0f));
+    s.bodySpeed = p.bodyVelocity.z;
 }
 
 void FLIGHT_MODEL_PILOT::AutoRoll(float bank) {
@@ -201,6 +231,39 @@ void FLIGHT_MODEL_PILOT::ExtendDiveBrakes() {
 
 void FLIGHT_MODEL_PILOT::RetractDiveBrakes() {
     model_.RetractDiveBrakes();
+}
+
+}  // namespace PILOTS
+
+namespace PILOTS {
+
+void FLIGHT_MODEL_PILOT::LowerGear() {
+    model_.LowerGear();
+}
+
+void FLIGHT_MODEL_PILOT::SetLeverPosition(float value) {
+    model_.SetWheelBrake(value);
+}
+
+void FLIGHT_MODEL_PILOT::SetEngineThrottleAt(float value, int index) {
+    model_.SetEngineThrottleAt(value, index);
+}
+
+bool FLIGHT_MODEL_PILOT::IsEngineStopped() const {
+    return model_.IsEngineStopped(0);
+}
+
+// Trims the three axes at once while the wings are near level and the
+// plane turns slowly.
+void FLIGHT_MODEL_PILOT::AutoTrimWhenSteady() {
+    if (std::fabs(model_.attitude.up.y) >= 0.6f && model_.rotationRate <= 0.5f)
+        model_.AutoTrimForAI();
+}
+
+void FLIGHT_MODEL_PILOT::ClampPitchInput(float lo, float hi) {
+    const float input = model_.pitchInput;
+    if (input < lo || input > hi)
+        model_.FilterPitchInput(std::clamp(input, lo, hi), 1);
 }
 
 }  // namespace PILOTS

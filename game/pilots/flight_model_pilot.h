@@ -50,10 +50,17 @@ public:
     void RaiseGear() override;
     void ExtendDiveBrakes() override;
     void RetractDiveBrakes() override;
+    void LowerGear() override;
+    void SetLeverPosition(float value) override;
+    void SetEngineThrottleAt(float value, int index) override;
+    bool IsEngineStopped() const override;
+    void AutoTrimWhenSteady() override;
+    void ClampPitchInput(float lo, float hi) override;
 
 protected:
     // The state again from the flight model.
     void ReadState();
+    void ReadLandingState();
     PILOT_PLANE_STATE state_;
 
 private:

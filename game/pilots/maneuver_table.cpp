@@ -5,10 +5,16 @@
 
 #include <array>
 
+#include "pilots/carrier/carrier_landing.h"
+#include "pilots/carrier/carrier_takeoff.h"
+#include "pilots/carrier/fly_to_carrier.h"
 #include "pilots/dive.h"
 #include "pilots/dive_attack.h"
 #include "pilots/fly_turn.h"
 #include "pilots/hard_turn.h"
+#include "pilots/landing/fly_to_landing.h"
+#include "pilots/landing/landing.h"
+#include "pilots/landing/taxi_to_stop.h"
 #include "pilots/level_flight.h"
 #include "pilots/maneuver.h"
 #include "pilots/near_aiming.h"
@@ -35,14 +41,8 @@ namespace {
 const MNVRFACTORY_STUB kStubs[] = {
     {"bship", " - bomb ship - target must be set"},
     {"tship", " - torpedo ship - target must be set"},
-    {"ctakeoff", " - take off from carrier"},
-    {"cfly2", " - fly to carrier"},
-    {"clanding", " - land to carrier"},
     {"turn2org", " flyturn to org - target must be set"},
     {"turn2", " - fly turn 2 - params [wep,target must be set]"},
-    {"f2land", " - fly to land [right]"},
-    {"land", " - landing [right]"},
-    {"taxi2s", " - taxi 2 stop"},
     {"loop", " - loop [classic]"},
     {"immelm", " - immelman [classic]"},
     {"tover", " - turnover [classic]"},
@@ -74,8 +74,8 @@ const MNVRFACTORY_STUB kStubs[] = {
 
 constexpr std::size_t kStubCount = sizeof(kStubs) / sizeof(kStubs[0]);
 
-std::array<const MNVRFACTORY*, kStubCount + 13> MakeTable() {
-    std::array<const MNVRFACTORY*, kStubCount + 13> table{};
+std::array<const MNVRFACTORY*, kStubCount + 19> MakeTable() {
+    std::array<const MNVRFACTORY*, kStubCount + 19> table{};
     std::size_t n = 0;
     table[n++] = &LevelFlightFactory();
     table[n++] = &RecoverLevelFactory();
@@ -90,6 +90,13 @@ std::array<const MNVRFACTORY*, kStubCount + 13> MakeTable() {
     table[n++] = &NearAimingFactory();
     table[n++] = &Dive2OrgFactory();
     table[n++] = &Dive2TgtFactory();
+    // The landing pattern, landing, taxiing and the carrier's take-off, pattern and landing.
+    table[n++] = &Fly2LandingFactory();
+    table[n++] = &LandingFactory();
+    table[n++] = &Taxi2StopFactory();
+    table[n++] = &CarrierTakeoffFactory();
+    table[n++] = &CarrierFly2Factory();
+    table[n++] = &CarrierLandingFactory();
     for (const MNVRFACTORY_STUB& stub : kStubs) table[n++] = &stub;
     return table;
 }

@@ -36,6 +36,11 @@ public:
     void StopRockets() override;
     void ClearWeaponRelease() override;
 
+    TERRAIN_WORLD::AIRFIELD* Airfield() const override;
+    void StopEngines() override;
+    void DropTorpedo() override;
+    PLNMNVR* NextMemberManeuver() const override;
+
 private:
     PLANES::PLANE& plane_;
 };
