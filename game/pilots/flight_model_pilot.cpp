@@ -90,7 +90,8 @@ void FLIGHT_MODEL_PILOT::ReadState() {
 void FLIGHT_MODEL_PILOT::ReadLandingState() {
     const PLN_PHYS& p = model_;
     PILOT_PLANE_STATE& s = state_;
-    s.groundSpeed = std::sqrt(p.groundVelocity.x * p.groundVelocity.x + p.groundVelocity.z * p.groundVelocity.z);
+    s.groundSpeed =
+        std::sqrt(p.groundVelocity.x * p.groundVelocity.x + p.groundVelocity.z * p.groundVelocity.z);
     s.deckContact = (p.groundFlags & GROUND_FLAG::kOnPlatform) != 0;
     s.deckStop = (p.groundFlags & (GROUND_FLAG::kOnArrester | GROUND_FLAG::kPlacedOnDeck)) != 0;
     s.engineCount = p.engineCount;

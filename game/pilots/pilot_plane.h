@@ -78,15 +78,15 @@ struct PILOT_PLANE_STATE {
     int flapStageCount = 2;
     float flapStageLimits[4] = {70.0f, 60.0f, 55.0f, 50.0f};  // by the present stage
     float flapFraction = 0.0f;                                // 0 .. 1 of full flaps
-    VECTOR3 wind{0.0f, 0.0f, 0.0f};                          // at the plane
+    VECTOR3 wind{0.0f, 0.0f, 0.0f};                           // at the plane
     int torqueFactor = 0;
     bool torqueOption = false;  // the realistic options' "Torque"
     float enginePower = 1.0f;   // engine 0's power fraction
     float bodySpeed = 10.0f;    // the flight model's body-axis speed value
     float climbAngle = 0.0f;
-    int groupSize = 1, groupPlace = 0;  // planes in the group; members ahead of this one
-    int parkingSpot = -1;               // negative without a spot
-    int terrainClass = -1;              // under the plane; 4 a hard runway
+    int groupSize = 1, groupPlace = 0;            // planes in the group; members ahead of this one
+    int parkingSpot = -1;                         // negative without a spot
+    int terrainClass = -1;                        // under the plane; 4 a hard runway
     float groundSpeedLimits[2] = {12.0f, 18.0f};  // ordinary ground, hard runway
     float figureA = 1.0f, figureB = 0.0f;         // the taxi's end test: A < 0.2 B
 };

@@ -18,7 +18,9 @@ class CARRIER_LANDING_FACTORY final : public MNVRFACTORY {
 public:
     const char* GetShortName() const override { return "clanding"; }
     const char* HelpText() const override { return " - land to carrier"; }
-    std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override { return CheckCarrier(plane); }
+    std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override {
+        return CheckCarrier(plane);
+    }
     PLNMNVR* Create(const MNVR_PARAMS& p) const override {
         return new PM_CARRIER_LANDING(p.Has(MNVR_PARAMS::kRight));
     }
@@ -48,15 +50,18 @@ bool PM_CARRIER_LANDING::Build(PILOT_PLANE& plane) {
     deckDir = VECTOR3{airfield->axis.x, 0.0f, airfield->axis.y};
     touchPt = Plus(Swapped(airfield->origin), Times(dir, 4.0f));
     touchPt.y += 1.1f * s.gearHeight;
-    touchPt = Minus(touchPt, Times(VECTOR3{deckDir.z, 0.0f, -deckDir.x}, 3.0f + 0.25f * static_cast<float>(s.pilotState)));
+    touchPt = Minus(touchPt, Times(VECTOR3{deckDir.z, 0.0f, -deckDir.x},
+                                   3.0f + 0.25f * static_cast<float>(s.pilotState)));
     carrierVel = Swapped(airfield->GetVelocity());
     if (phase < 6)
-        touchPt = Plus(touchPt, Times(carrierVel, Length3(FromPlane(plane, touchPt)) / std::max(s.trueAirspeed, 1.0f) * 0.6f));
+        touchPt = Plus(touchPt, Times(carrierVel, Length3(FromPlane(plane, touchPt)) /
+                                                      std::max(s.trueAirspeed, 1.0f) * 0.6f));
     const float along = Dot3(deckDir, s.velocity);
     const bool noFlaps = s.flapStageCount == 0;
     nearPt = Minus(touchPt, Times(deckDir, 150.0f + (noFlaps ? 25.0f : 0.0f) + 5.0f * along));
     nearPt.y = touchPt.y + 6.0f;
-    farPt = Minus(touchPt, Times(deckDir, 550.0f + (noFlaps || s.engineCount >= 2 ? 50.0f : 0.0f) + 8.0f * along));
+    farPt = Minus(touchPt,
+                  Times(deckDir, 550.0f + (noFlaps || s.engineCount >= 2 ? 50.0f : 0.0f) + 8.0f * along));
     farPt.y = touchPt.y + (s.engineCount <= 1 ? 50.0f : 45.0f);
     if (phase == sideShiftPhase) {
         touchPt = Plus(touchPt, sideShift);
@@ -71,7 +76,8 @@ bool PM_CARRIER_LANDING::Build(PILOT_PLANE& plane) {
 void PM_CARRIER_LANDING::Begin(PILOT_PLANE& plane) {
     const PILOT_PLANE_STATE& s = plane.State();
     const TERRAIN_WORLD::AIRFIELD* airfield = plane.Airfield();
-    if ((s.flightState != 0 && s.flightState != 1) || s.outOfAction || s.pilotState > 3 || airfield == nullptr) {
+    if ((s.flightState != 0 && s.flightState != 1) || s.outOfAction || s.pilotState > 3 ||
+        airfield == nullptr) {
         plane.ResetManeuver();
         return;
     }
@@ -114,7 +120,8 @@ void PM_CARRIER_LANDING::Tick(PILOT_PLANE& plane) {
         plane.ResetManeuver();
         return;
     }
-    const VECTOR3& target = (phase == 0 || phase == 1) ? farPt : (phase == 2 || phase == 3 ? nearPt : touchPt);
+    const VECTOR3& target =
+        (phase == 0 || phase == 1) ? farPt : (phase == 2 || phase == 3 ? nearPt : touchPt);
     rel = FromPlane(plane, target);
     const float d = Length3(rel);
     float elev = 0.0f, hdg = 0.0f, elevT = 0.0f, hT = 0.0f;
@@ -129,11 +136,13 @@ void PM_CARRIER_LANDING::Tick(PILOT_PLANE& plane) {
     const float side = rel.z * deckDir.x - rel.x * deckDir.z;
     if (phase >= 0 && phase <= 3 && s.flapFraction != 1.0f) {
         const int stage = plane.FlapStage();
-        if (stage >= 0 && stage < s.flapStageCount && s.indicatedAirspeed < s.flapStageLimits[std::min(stage, 3)])
+        if (stage >= 0 && stage < s.flapStageCount &&
+            s.indicatedAirspeed < s.flapStageLimits[std::min(stage, 3)])
             plane.ExtendFlaps();
     }
-    float tb = (s.flapStageCount > 0 && (s.statusFlags & 0x10000u) == 0) ? (s.engineCount <= 1 ? 0.08f : 0.04f)
-                                                                           : -0.06f;
+    float tb = (s.flapStageCount > 0 && (s.statusFlags & 0x10000u) == 0)
+                   ? (s.engineCount <= 1 ? 0.08f : 0.04f)
+                   : -0.06f;
     if (phase >= 3 && phase <= 5 && !s.deckContact)
         tb += 0.4f;
     else if (phase == 6 && !s.deckContact)
@@ -163,17 +172,18 @@ void PM_CARRIER_LANDING::Approach(PILOT_PLANE& plane, float d, float elev, float
     const float along = Dot3(rel, deckDir);
     switch (phase) {
         case 0: {
-            plane.SetThrottle(Clamp((elev - glide) * 6.0f +
-                                        (std::max(1.25f * vApp, 1.35f * vStall) - VA) * iVs * 2.5f + tb,
-                                    0.1f, 0.9f));
+            plane.SetThrottle(
+                Clamp((elev - glide) * 6.0f + (std::max(1.25f * vApp, 1.35f * vStall) - VA) * iVs * 2.5f + tb,
+                      0.1f, 0.9f));
             const float lim = U < 3 ? 0.38397244f : 0.27925268f;
             plane.AutoRoll(Clamp(-0.02f * (0.11f * side + lat), -lim, lim));
             const float h = InTwoPi(hdg);
             const float st = WrapAngle(h - s.heading) - 0.005f * (0.05f * side + lat);
             plane.AutoSteer(h + st, 0.05f * st);
             const float k = Clamp((U < 2 ? 5.1f : 4.8f) - (elevT + 0.1f) * 20.0f, 1.0f, 6.5f);
-            plane.AutoPitchAngle(Clamp(5.0f * elev + lvl - 4.0f * glide - 2.0f * q - 0.5f * qa - 0.004f * (k + vs),
-                                       -0.2617994f, 0.17453292f));
+            plane.AutoPitchAngle(
+                Clamp(5.0f * elev + lvl - 4.0f * glide - 2.0f * q - 0.5f * qa - 0.004f * (k + vs),
+                      -0.2617994f, 0.17453292f));
             if (d < 500.0f)
                 phase = 1;
             return;
@@ -205,11 +215,12 @@ void PM_CARRIER_LANDING::Approach(PILOT_PLANE& plane, float d, float elev, float
             plane.SetThrottle(Clamp(2.0f * (elev - glide) + spd + tb - 0.01f * (vs + 3.5f), 0.1f, 0.85f));
             const float lim = std::min(0.01f * (alt - touchPt.y), 0.27925268f);
             plane.AutoRoll(Clamp(-0.06f * (0.11f * side + lat), -std::fabs(lim), std::fabs(lim)));
-            plane.AutoSteer(deckHeading + 0.75f * (WrapAngle(deckHeading - s.heading) - 0.003f * (0.15f * side + lat)),
-                            0.0f);
+            plane.AutoSteer(
+                deckHeading + 0.75f * (WrapAngle(deckHeading - s.heading) - 0.003f * (0.15f * side + lat)),
+                0.0f);
             const float k = Clamp((U < 2 ? 3.8f : 3.5f) - (elevT + 0.1f) * 20.0f, 0.2f, 4.8f);
-            float w = std::max(3.0f * elev - 2.0f * glide, 1.4f * glide) + lvl - 0.05f * (k + vs) - 0.02f * spd -
-                      2.0f * q - 0.5f * qa - 0.04f * n;
+            float w = std::max(3.0f * elev - 2.0f * glide, 1.4f * glide) + lvl - 0.05f * (k + vs) -
+                      0.02f * spd - 2.0f * q - 0.5f * qa - 0.04f * n;
             plane.AutoPitchAngle(Clamp(std::max(w, glide), -0.2617994f, 0.43633232f));
             if (alt >= nearPt.y + 1.0f) {
                 if (!(d >= 25.0f && along >= 0.4f))
@@ -227,7 +238,8 @@ void PM_CARRIER_LANDING::Approach(PILOT_PLANE& plane, float d, float elev, float
             else
                 plane.SetFullThrottle();
             const float b = (s.noseGear ? pLim + 0.034906585f : 0.7f * pLim) - (0.01f * dh + 0.5f * qa + q);
-            float w = std::min(b - 0.5f * s.pitch, (b + elev - 0.5f * glide) * 0.75f - (vs + 0.5f) * 0.08f - 0.01f * spd) -
+            float w = std::min(b - 0.5f * s.pitch,
+                               (b + elev - 0.5f * glide) * 0.75f - (vs + 0.5f) * 0.08f - 0.01f * spd) -
                       2.0f * q;
             if (dh < 0.0f)
                 w += 0.05235988f;
@@ -238,8 +250,9 @@ void PM_CARRIER_LANDING::Approach(PILOT_PLANE& plane, float d, float elev, float
             plane.AutoPitchAngle(Clamp(w, -0.17453292f, 0.5235988f));
             const float lim = std::min(0.012f * std::fabs(dt), 0.20943952f);
             plane.AutoRoll(Clamp(-0.04f * (0.2f * side + lat), -lim, lim));
-            plane.AutoSteer(deckHeading + 0.5f * (WrapAngle(deckHeading - s.heading) - 0.003f * (0.25f * side + lat)),
-                            0.0f);
+            plane.AutoSteer(
+                deckHeading + 0.5f * (WrapAngle(deckHeading - s.heading) - 0.003f * (0.25f * side + lat)),
+                0.0f);
             if (along >= 0.2f && dt >= 0.5f) {
                 if (d < 10.0f)
                     phase = 5;
@@ -267,8 +280,9 @@ void PM_CARRIER_LANDING::Approach(PILOT_PLANE& plane, float d, float elev, float
             plane.SetThrottle(g >= 0.2f ? 0.1f : (0.1f - g) * 5.0f + Clamp(spd + tb, 0.1f, 0.5f));
             const float lim = std::min(0.03f * height, 0.2617994f);
             plane.AutoRoll(Clamp(-0.1f * (0.2f * side + lat), -lim, lim));
-            plane.AutoSteer(
-                deckHeading + 0.5f * (0.5f * WrapAngle(deckHeading - s.heading) - 0.004f * (0.25f * side + lat)), 0.0f);
+            plane.AutoSteer(deckHeading + 0.5f * (0.5f * WrapAngle(deckHeading - s.heading) -
+                                                  0.004f * (0.25f * side + lat)),
+                            0.0f);
             float w = (g - 0.025f) * 40.0f - 2.0f * std::fabs(s.bank);
             if (g < 0.03f)
                 w -= 1.0f;
@@ -366,8 +380,8 @@ void PM_CARRIER_LANDING::Deck(PILOT_PLANE& plane, float d, float side, float lat
             } else {
                 const float e = 2.0f * (1.1f * vApp - VA) / vApp;
                 plane.SetThrottle(Clamp(e + 0.05f - vs, 0.1f, 0.6f));
-                pitch = (s.noseGear ? pLim + 0.034906585f : 0.5f * pLim) - ((1.5f - (4.0f - dt) * 0.2f) + vs) * 0.12f -
-                        0.02f * e - 2.0f * q - qa;
+                pitch = (s.noseGear ? pLim + 0.034906585f : 0.5f * pLim) -
+                        ((1.5f - (4.0f - dt) * 0.2f) + vs) * 0.12f - 0.02f * e - 2.0f * q - qa;
                 yaw *= 2.0f;
             }
             plane.FilterYawInput(yaw);
@@ -383,7 +397,8 @@ void PM_CARRIER_LANDING::Deck(PILOT_PLANE& plane, float d, float side, float lat
         case 8:
             plane.SetLeverPosition(1.0f);
             plane.FilterYawInput(
-                Clamp(plane.ComputeManeuverFactor() * (off - 0.02f * (0.25f * side + lat) - s.yawRate), -0.5f, 0.5f));
+                Clamp(plane.ComputeManeuverFactor() * (off - 0.02f * (0.25f * side + lat) - s.yawRate), -0.5f,
+                      0.5f));
             plane.AutoRoll(0.0f);
             plane.AutoPitchAngle(((vApp - Vg) / vApp + 0.6f) * tpl);
             if (Vg < 0.2f * vStall) {

@@ -34,7 +34,8 @@ public:
 
 private:
     bool Build(PILOT_PLANE& plane);
-    void Approach(PILOT_PLANE& plane, float d, float elev, float hdg, float elevT, float side, float lat, float tb);
+    void Approach(PILOT_PLANE& plane, float d, float elev, float hdg, float elevT, float side, float lat,
+                  float tb);
     void Deck(PILOT_PLANE& plane, float d, float side, float lat, float tb);
     void WaveOff(PILOT_PLANE& plane);
 };

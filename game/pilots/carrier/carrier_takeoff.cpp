@@ -152,15 +152,16 @@ void PM_CARRIER_TAKEOFF::Tick(PILOT_PLANE& plane) {
     const float VA = s.indicatedAirspeed, Vs = s.stallSpeed;
     const float y = static_cast<float>(s.altitude);
     const auto yawToDeck = [&](float latGain) {
-        plane.FilterYawInput((WrapAngle(deckHeading - s.heading) - latGain * lat - 2.0f * s.yawRate -
-                              s.yawAcceleration) *
-                                 0.25f +
-                             s.yawInput);
+        plane.FilterYawInput(
+            (WrapAngle(deckHeading - s.heading) - latGain * lat - 2.0f * s.yawRate - s.yawAcceleration) *
+                0.25f +
+            s.yawInput);
     };
     switch (phase) {
         case 2:
             plane.FilterYawInput((sideErr - s.yawRate) * 4.0f);
-            plane.AutoPitchAngle(s.noseGear ? maxPitch : std::min(0.17453292f - pOfs, maxPitch - 0.034906585f));
+            plane.AutoPitchAngle(s.noseGear ? maxPitch
+                                            : std::min(0.17453292f - pOfs, maxPitch - 0.034906585f));
             plane.ClampPitchInput(-0.5f, 0.5f);
             if (VA > 0.8f * Vs) {
                 phase = 3;
@@ -170,10 +171,10 @@ void PM_CARRIER_TAKEOFF::Tick(PILOT_PLANE& plane) {
         case 3:
             plane.FilterYawInput((sideErr - s.yawRate) * 1.5f + s.yawInput);
             plane.AutoRoll(0.0f);
-            plane.AutoPitchAngle(s.noseGear ? std::min(maxPitch + 0.034906585f, 0.13962634f)
-                                            : std::min(std::max(maxPitch - 0.034906585f, 0.05235988f),
-                                                       0.19198622f - pOfs) -
-                                                  q);
+            plane.AutoPitchAngle(
+                s.noseGear
+                    ? std::min(maxPitch + 0.034906585f, 0.13962634f)
+                    : std::min(std::max(maxPitch - 0.034906585f, 0.05235988f), 0.19198622f - pOfs) - q);
             plane.ClampPitchInput(-0.5f, 0.5f);
             if (VA >= Vs || s.flightState != 0) {
                 phase = 4;
@@ -211,8 +212,9 @@ void PM_CARRIER_TAKEOFF::Tick(PILOT_PLANE& plane) {
             }
             yawToDeck(0.01f);
             plane.AutoRoll(-0.02f * lat);
-            float w = s.noseGear ? std::min(maxPitch + 0.08726646f, 0.13962634f)
-                                 : std::min(std::max(maxPitch - 0.008726646f, 0.08726646f), 0.21816616f - pOfs) - q;
+            float w = s.noseGear
+                          ? std::min(maxPitch + 0.08726646f, 0.13962634f)
+                          : std::min(std::max(maxPitch - 0.008726646f, 0.08726646f), 0.21816616f - pOfs) - q;
             if (q < 0.0f)
                 w -= q;
             if (s.verticalSpeed < 1.0f)

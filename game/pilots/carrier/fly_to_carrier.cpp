@@ -19,8 +19,12 @@ class CARRIER_FLY2_FACTORY final : public MNVRFACTORY {
 public:
     const char* GetShortName() const override { return "cfly2"; }
     const char* HelpText() const override { return " - fly to carrier"; }
-    std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override { return CheckCarrier(plane); }
-    PLNMNVR* Create(const MNVR_PARAMS& p) const override { return new PM_FLY2CARRIER(p.Has(MNVR_PARAMS::kRight)); }
+    std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override {
+        return CheckCarrier(plane);
+    }
+    PLNMNVR* Create(const MNVR_PARAMS& p) const override {
+        return new PM_FLY2CARRIER(p.Has(MNVR_PARAMS::kRight));
+    }
 };
 
 float FlapLimit(const PILOT_PLANE_STATE& s, int stage) {
@@ -103,7 +107,8 @@ void PM_FLY2CARRIER::Begin(PILOT_PLANE& plane) {
     if (!IsDeck(*airfield)) {
         MNVR_PARAMS params;
         params.flags = right ? MNVR_PARAMS::kRight : 0u;
-        if (StartManeuver(Fly2LandingFactory(), plane, params) != kMnvrStarted && plane.CurrentManeuver() == this)
+        if (StartManeuver(Fly2LandingFactory(), plane, params) != kMnvrStarted &&
+            plane.CurrentManeuver() == this)
             plane.ResetManeuver();
         return;
     }
@@ -136,21 +141,23 @@ void PM_FLY2CARRIER::Restart(PILOT_PLANE& plane) {
     farPt = Plus(Plus(entryPt, Times(deckDir, 3000.0f)), farShift);
 }
 
-void PM_FLY2CARRIER::HoldHeight(PILOT_PLANE& plane, float climb, float climbMin, float descent, float descentMin,
-                                float lo, float hi, float bankGain, float qaGain, float vsGain) {
+void PM_FLY2CARRIER::HoldHeight(PILOT_PLANE& plane, float climb, float climbMin, float descent,
+                                float descentMin, float lo, float hi, float bankGain, float qaGain,
+                                float vsGain) {
     const PILOT_PLANE_STATE& s = plane.State();
     const float gap = cruiseY - static_cast<float>(s.altitude);
     if (std::fabs(gap) <= 30.0f) {
         plane.AutoAltitude(cruiseY);
         return;
     }
-    float p = gap > 0.0f ? std::max(climb - s.pitchOffset, climbMin) : std::max(-descent - s.pitchOffset, -descentMin);
+    float p = gap > 0.0f ? std::max(climb - s.pitchOffset, climbMin)
+                         : std::max(-descent - s.pitchOffset, -descentMin);
     p += plane.GetLevelFlightPitch() * (std::fabs(gap) >= 60.0f ? 0.25f : 0.5f);
     if (s.departure2)
         p *= 0.5f;
     p = Clamp(p, lo, hi);
-    plane.AutoPitchAngle(bankGain * std::fabs(s.bank) + p - 0.5f * s.pitchRate - qaGain * s.pitchAcceleration -
-                         vsGain * s.verticalSpeed);
+    plane.AutoPitchAngle(bankGain * std::fabs(s.bank) + p - 0.5f * s.pitchRate -
+                         qaGain * s.pitchAcceleration - vsGain * s.verticalSpeed);
 }
 
 void PM_FLY2CARRIER::Tick(PILOT_PLANE& plane) {
@@ -229,7 +236,8 @@ void PM_FLY2CARRIER::Tick(PILOT_PLANE& plane) {
                 cruiseY = std::max(cruiseY, static_cast<float>(s.altitude) + 20.0f);
             plane.AutoRoll(Clamp(bc, -0.5f * maxBank, 0.5f * maxBank));
             steer();
-            HoldHeight(plane, 0.12217305f, 0.06981317f, 0.06981317f, 0.13962634f, -10.0f, 10.0f, 0.1f, 0.05f, 0.0f);
+            HoldHeight(plane, 0.12217305f, 0.06981317f, 0.06981317f, 0.13962634f, -10.0f, 10.0f, 0.1f, 0.05f,
+                       0.0f);
             if (VA < 1.4f * Vs)
                 plane.SetFullThrottle();
             else if (VA < 1.7f * Vs)
@@ -249,8 +257,8 @@ void PM_FLY2CARRIER::Tick(PILOT_PLANE& plane) {
             const float k = std::min(0.002f * d, 1.2f);
             plane.AutoRoll(Clamp(bc, -0.5f * maxBank * k, 0.5f * maxBank * k) - 0.1f * s.rollRate);
             steer();
-            HoldHeight(plane, 0.2268928f, 0.17453292f, 0.2268928f, 0.2617994f, -0.34906584f, 0.2617994f, 0.15f,
-                       0.03f, 0.001f);
+            HoldHeight(plane, 0.2268928f, 0.17453292f, 0.2268928f, 0.2617994f, -0.34906584f, 0.2617994f,
+                       0.15f, 0.03f, 0.001f);
             elev *= k;
             throttle(cruiseBase(0.65f) + 0.75f * elev);
             return;
@@ -292,7 +300,8 @@ void PM_FLY2CARRIER::Tick(PILOT_PLANE& plane) {
             const float k = std::min(0.002f * d, 1.2f);
             plane.AutoRoll(Clamp(bc, -0.5f * maxBank * k, 0.5f * maxBank * k) - 0.1f * s.rollRate);
             plane.AutoRudder();
-            plane.AutoPitchAngle(0.1f * std::fabs(s.bank) + elev - 0.15f * s.pitchRate - 0.002f * s.verticalSpeed);
+            plane.AutoPitchAngle(0.1f * std::fabs(s.bank) + elev - 0.15f * s.pitchRate -
+                                 0.002f * s.verticalSpeed);
             if (d > 1.5f * downwindDist + 1100.0f &&
                 (Dot3(u, s.nose) < -0.6f || d > 2.5f * downwindDist + 2100.0f))
                 Restart(plane);
@@ -353,7 +362,8 @@ void PM_FLY2CARRIER::Tick(PILOT_PLANE& plane) {
             throttle(base + 0.5f * elev * std::min(0.002f * d, 1.2f));
             plane.AutoBank(Clamp(bc, -maxBank, maxBank) - 0.01f * s.rollRate);
             plane.AutoRudder();
-            plane.AutoPitchAngle(0.1f * std::fabs(s.bank) + elev - 0.1f * s.pitchRate - 0.005f * s.verticalSpeed);
+            plane.AutoPitchAngle(0.1f * std::fabs(s.bank) + elev - 0.1f * s.pitchRate -
+                                 0.005f * s.verticalSpeed);
             if (std::fabs(herr) < 0.34906584f) {
                 phase = 6;
                 plane.AutoTrimWhenSteady();

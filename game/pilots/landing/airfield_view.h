@@ -20,7 +20,7 @@ class PILOT_PLANE;
 struct AIRFIELD_VIEW {
     VECTOR3 runwayPoint{}, runwayEnd{}, parking{};
     VECTOR3 dir{0.0f, 0.0f, 1.0f};  // the whole direction (flight frame)
-    float dx = 0.0f, dy = 1.0f;      // its two horizontal components
+    float dx = 0.0f, dy = 1.0f;     // its two horizontal components
     float width = 0.0f;
     bool deck = false;  // a floating airfield, a carrier's
     VECTOR3 velocity{};
@@ -54,7 +54,6 @@ bool IsDeck(const TERRAIN_WORLD::AIRFIELD& airfield);
 // Whether a flight-frame point lies on the runway rectangle.
 bool OverRunway(const TERRAIN_WORLD::AIRFIELD& airfield, const double position[3]);
 // A parking spot's position and facing, flight frame.
-void SpotInFlightFrame(const TERRAIN_WORLD::AIRFIELD& airfield, int spot, VECTOR3& position,
-                       VECTOR3& facing);
+void SpotInFlightFrame(const TERRAIN_WORLD::AIRFIELD& airfield, int spot, VECTOR3& position, VECTOR3& facing);
 
 }  // namespace PILOTS

@@ -194,7 +194,8 @@ void PM_FLY2LANDING::Tick(PILOT_PLANE& plane) {
         plane.ResetManeuver();
         return;
     }
-    const VECTOR3& target = phase <= 1 ? downwindPoint : (phase <= 3 ? basePoint : (phase <= 6 ? finalPoint : runwayPoint));
+    const VECTOR3& target =
+        phase <= 1 ? downwindPoint : (phase <= 3 ? basePoint : (phase <= 6 ? finalPoint : runwayPoint));
     toTarget = FromPlane(plane, target);
     const float dist = Length3(toTarget);
     const double tt[3] = {toTarget.x, toTarget.y, toTarget.z};
@@ -349,8 +350,8 @@ void PM_FLY2LANDING::Tick(PILOT_PLANE& plane) {
                 return;
             }
             const float c = Dot3(u, runwayDir);
-            if (c > -(0.0003f * h - 0.03f * static_cast<float>(groupPlace)) && s.bombs <= 0 && torpedoes <= 0 &&
-                (cleared || c > 0.2f)) {
+            if (c > -(0.0003f * h - 0.03f * static_cast<float>(groupPlace)) && s.bombs <= 0 &&
+                torpedoes <= 0 && (cleared || c > 0.2f)) {
                 phase = 5;
                 cleared = true;
             }

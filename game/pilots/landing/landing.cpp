@@ -20,7 +20,9 @@ public:
     std::int32_t Check(const PILOT_PLANE& plane, const MNVR_PARAMS&) const override {
         return CheckLandAirfield(plane);
     }
-    PLNMNVR* Create(const MNVR_PARAMS& p) const override { return new PM_LANDING(p.Has(MNVR_PARAMS::kRight)); }
+    PLNMNVR* Create(const MNVR_PARAMS& p) const override {
+        return new PM_LANDING(p.Has(MNVR_PARAMS::kRight));
+    }
 };
 
 // The bank law's rows by phase: gains, limits (degrees, pilot states up to
@@ -31,9 +33,12 @@ struct BANK_ROW {
     bool bank;
 };
 constexpr BANK_ROW kBankRows[6] = {
-    {0.02f, 0.12f, 22.0f, 16.0f, 0.0f, 1.25f, 0.0f, true},   {0.1f, 0.08f, 20.0f, 14.0f, 0.0f, 1.2f, 0.05f, false},
-    {0.07f, 0.1f, 18.0f, 12.0f, 0.01f, 1.1f, 0.5f, false},   {0.07f, 0.12f, 12.0f, 9.0f, 0.012f, 1.1f, 0.5f, false},
-    {0.08f, 0.16f, 15.0f, 8.0f, 0.03f, 1.1f, 0.5f, true},    {0.09f, 0.2f, 12.0f, 6.0f, 0.012f, 0.0f, 0.0f, true},
+    {0.02f, 0.12f, 22.0f, 16.0f, 0.0f, 1.25f, 0.0f, true},
+    {0.1f, 0.08f, 20.0f, 14.0f, 0.0f, 1.2f, 0.05f, false},
+    {0.07f, 0.1f, 18.0f, 12.0f, 0.01f, 1.1f, 0.5f, false},
+    {0.07f, 0.12f, 12.0f, 9.0f, 0.012f, 1.1f, 0.5f, false},
+    {0.08f, 0.16f, 15.0f, 8.0f, 0.03f, 1.1f, 0.5f, true},
+    {0.09f, 0.2f, 12.0f, 6.0f, 0.012f, 0.0f, 0.0f, true},
 };
 
 bool NoFlaps(const PILOT_PLANE_STATE& s) {
@@ -217,16 +222,16 @@ void PM_LANDING::Tick(PILOT_PLANE& plane) {
 
     switch (phase) {
         case 0: {
-            plane.SetThrottle(Clamp(6.0f * (f.e - glide) +
-                                        2.5f * (std::max(1.25f * Vl, 1.35f * Vs) - ias) * invStall + f.b,
-                                    0.1f, 0.9f));
+            plane.SetThrottle(
+                Clamp(6.0f * (f.e - glide) + 2.5f * (std::max(1.25f * Vl, 1.35f * Vs) - ias) * invStall + f.b,
+                      0.1f, 0.9f));
             BankLaw(plane, f);
             float g = 0.0f;
             HeadingLaw(plane, f, &g);
             const float k0 = ps <= 1 ? 2.5f : (ps == 2 ? 2.3f : 1.1f);
-            plane.AutoPitchAngle(Clamp(5.0f * f.e + f.lvl - 4.0f * glide - 2.0f * q - 0.02f * qa -
-                                           (vs + k0) * 0.004f,
-                                       -20.0f * kDegree, 20.0f * kDegree));
+            plane.AutoPitchAngle(
+                Clamp(5.0f * f.e + f.lvl - 4.0f * glide - 2.0f * q - 0.02f * qa - (vs + k0) * 0.004f,
+                      -20.0f * kDegree, 20.0f * kDegree));
             if (f.dist < 500.0f) {
                 phase = 1;
             } else if (f.dist > 2200.0f || std::fabs(g) > 90.0f * kDegree) {
@@ -294,7 +299,8 @@ void PM_LANDING::Tick(PILOT_PLANE& plane) {
             else if (tpl < 3.0f * kDegree)
                 a += 2.0f * kDegree;
             const float c = a - (0.01f * f.hA + 0.02f * qa + q);
-            float P = std::min(c - 0.5f * s.pitch, (c + f.e - 0.5f * glide) * 0.75f - (vs + 0.5f) * 0.08f - 0.01f * sp) -
+            float P = std::min(c - 0.5f * s.pitch,
+                               (c + f.e - 0.5f * glide) * 0.75f - (vs + 0.5f) * 0.08f - 0.01f * sp) -
                       2.0f * q;
             if (f.hA < 0.0f)
                 P += 3.0f * kDegree;

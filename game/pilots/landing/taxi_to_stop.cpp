@@ -132,7 +132,8 @@ void PM_TAXI2STOP::Tick(PILOT_PLANE& plane) {
         plane.SetThrottle(s.stalled ? 0.35f : 0.1f);
         return;
     }
-    const VECTOR3& target = (phase == 0 || phase == 3) ? runwayEnd : (phase >= 4 && phase <= 6 ? entryPoint : stopPoint);
+    const VECTOR3& target =
+        (phase == 0 || phase == 3) ? runwayEnd : (phase >= 4 && phase <= 6 ? entryPoint : stopPoint);
     VECTOR3 t = FromPlane(plane, target);
     t.y = 0.0f;
     const float dist = std::sqrt(t.x * t.x + t.z * t.z);
