@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flight/data/phys_data.h"
 #include "flight/model/plane_physics.h"
 
 namespace PILOTS {
@@ -13,6 +14,8 @@ namespace {
 // A load the airframe of every type carries; the types' own limits are not
 // read by the flight model's public face.
 constexpr float kLoadLimit = 6.0f;
+// The type data's gear speed limit, followed by the flap stages' limits.
+constexpr int kGearSpeedLimitField = 760;
 }  // namespace
 
 bool OutOfAction(const PLN_PHYS& plane) {
@@ -102,10 +105,13 @@ void FLIGHT_MODEL_PILOT::ReadLandingState() {
     // the usual margins over the stall and a ten-degree attitude stand in.
     s.approachSpeed = 1.3f * p.stallSpeed;
     s.takeoffPitchLimit = 0.17453292f;
-    s.gearSpeedLimit = 0.8f * p.GetSpeedLimit();
     s.flapStageCount = p.flapStageCount;
-    for (int i = 0; i < 4; ++i) s.flapStageLimits[i] = 0.45f * p.GetSpeedLimit();
-    s.flapSpeedLimit = 0.45f * p.GetSpeedLimit();
+    // The type's gear limit and, after it, the limit of each flap stage.
+    if (const PLN_PHYS_DATA* data = p.TypeData()) {
+        s.gearSpeedLimit = data->Float(kGearSpeedLimitField);
+        for (int i = 0; i < 4; ++i) s.flapStageLimits[i] = data->Float(kGearSpeedLimitField + 4 * (i + 1));
+        s.flapSpeedLimit = s.flapStageLimits[0];
+    }
     s.flapFraction = p.flapFraction;
     s.wind = p.windVelocity;
     s.enginePower = p.GetEnginePower(0);
