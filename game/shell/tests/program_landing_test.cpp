@@ -136,4 +136,14 @@ TEST_F(ProgramLanding, DISABLED_TouchdownRollOutAndTaxiEndStoppedWithTheEnginesO
     EXPECT_LT(Flat(track.back(), track.front()), 2000.0f);
 }
 
+// Terrain 1 has no carrier until a ship brings its deck: the deck start
+// makes no plane and says why.
+TEST_F(ProgramLanding, TheDeckStartWantsACarrier) {
+    FlyAndFilm("mission_plane \"Fighter_One deck ctakeoff\"\r\n", 30);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Plane of unit type Fighter_One not made: no carrier's deck in the world"),
+              std::string::npos)
+        << run.output;
+}
+
 }  // namespace
