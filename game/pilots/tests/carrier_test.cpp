@@ -188,6 +188,40 @@ TEST_F(CarrierPattern, ThePatternFollowsTheMovingDeckEveryFrame) {
     }
 }
 
+// The far point's move on the way out and the touchdown point's move aside
+// outlast the rebuilds that follow the deck, until the phase changes.
+TEST_F(CarrierPattern, ShiftsOutlastTheRebuildsUntilThePhaseChanges) {
+    deck.velocity = {};
+    PlaceOverDeck(plane, {0.0f, 1000.0f, -8000.0f});
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::CarrierFly2Factory(), plane, MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
+    auto* pattern = OnCarrierPlane<PILOTS::PM_FLY2CARRIER>(plane);
+    const VECTOR3 far0 = pattern->farPt;
+    PlaceOverDeck(plane, {far0.x, far0.y, far0.z - 3000.0f});
+    plane.state.stepCount = 1;
+    plane.Tick();
+    ASSERT_EQ(pattern->phase, 1);
+    plane.state.stepCount = 2;
+    plane.Tick();
+    EXPECT_NEAR(pattern->farPt.y - far0.y, 50.0f, 0.01f);
+
+    plane.ResetManeuver();
+    plane.state.statusFlags = 0x20000000u;
+    PlaceOverDeck(plane, {0.0f, 300.0f, -3000.0f});
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::CarrierLandingFactory(), plane, MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
+    auto* landing = OnCarrierPlane<PILOTS::PM_CARRIER_LANDING>(plane);
+    landing->phase = 1;
+    const VECTOR3 touch0 = landing->touchPt;
+    PlaceOverDeck(plane, {landing->farPt.x, landing->farPt.y + 5.0f, landing->farPt.z - 40.0f});
+    plane.state.stepCount = 3;
+    plane.Tick();
+    ASSERT_EQ(landing->phase, 2);
+    plane.state.stepCount = 4;
+    plane.Tick();
+    EXPECT_NEAR(landing->touchPt.x - touch0.x, 40.0f, 0.5f);
+}
+
 TEST_F(CarrierPattern, WeaponsAboardAreDroppedOnTheDownwindLeg) {
     PlaceOverDeck(plane, {0.0f, 1000.0f, -8000.0f});
     ASSERT_EQ(PILOTS::StartManeuver(PILOTS::CarrierFly2Factory(), plane, MNVR_PARAMS{}),

@@ -32,10 +32,11 @@ protected:
     PLN_PHYS_DATA_FILE file_;
 };
 
-// Known fault: with its first flap stage out on the base turn FIGHTER1
-// balloons (pitching up against a full nose-down input) to 600 m and
-// stalls; the pattern restarts for ever and "land" never takes over near
-// enough to touch down.
+// Known fault: FIGHTER1 on the flight model balloons to 600 m when its
+// first flap stage comes out on the base turn, then rolls past 90 degrees
+// of bank in the turns onto final; the pattern restarts again and again,
+// and "land", taking over too far out and too high, goes round or flies
+// into the ground short of the runway.
 TEST_F(RealLanding, DISABLED_PatternLandingAndTaxiEndStoppedAtTheSpot) {
     FLIGHT_TESTING::TEST_PLANE plane;
     PLN_PHYS_OPTIONS options;

@@ -118,10 +118,10 @@ TEST_F(ProgramLanding, ThePatternsLegsRoundTerrainOnesRunway) {
     EXPECT_TRUE(backLow);
 }
 
-// Known fault: on the approach FIGHTER1 sinks below the far point with gear
-// and flaps out and flies into the ground before the runway (the flight
-// model's balloon and sink with flaps, as in the pilots' real-model test):
-// it never touches down on the runway, rolls out or taxis to a spot.
+// Known fault: on the approach FIGHTER1 flies into the ground short of the
+// runway with gear and flaps out (the flight model's balloon with flaps and
+// the over-banked turns of the pilots' real-model test): it never touches
+// down on the runway, rolls out or taxis to a spot.
 TEST_F(ProgramLanding, DISABLED_TouchdownRollOutAndTaxiEndStoppedWithTheEnginesOff) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(kLandingScript, 12000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
