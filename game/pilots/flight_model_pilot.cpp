@@ -15,6 +15,8 @@ namespace {
 // A load the airframe of every type carries; the types' own limits are not
 // read by the flight model's public face.
 constexpr float kLoadLimit = 6.0f;
+// The type data's gear speed limit, followed by the flap stages' limits.
+constexpr int kGearSpeedLimitField = 760;
 }  // namespace
 
 bool OutOfAction(const PLN_PHYS& plane) {
@@ -99,6 +101,38 @@ void FLIGHT_MODEL_PILOT::ReadState() {
     s.hasUsableOrdnance = p.bombTotal + p.rocketTotal + p.torpedoTotal > 0;
     s.torpedoes = p.torpedoTotal;
     s.torpedoKind = p.torpedoTotal > 0 ? 1 : 0;
+
+    ReadLandingState();
+}
+
+void FLIGHT_MODEL_PILOT::ReadLandingState() {
+    const PLN_PHYS& p = model_;
+    PILOT_PLANE_STATE& s = state_;
+    s.groundSpeed =
+        std::sqrt(p.groundVelocity.x * p.groundVelocity.x + p.groundVelocity.z * p.groundVelocity.z);
+    s.deckContact = (p.groundFlags & GROUND_FLAG::kOnPlatform) != 0;
+    s.deckStop = (p.groundFlags & (GROUND_FLAG::kOnArrester | GROUND_FLAG::kPlacedOnDeck)) != 0;
+    s.engineCount = p.engineCount;
+    s.statusFlags = p.stateFlags;
+    s.cruiseSpeed = p.cruiseSpeed;
+    s.inverseStallSpeed = p.inverseStallSpeed;
+    // The flight model keeps no approach speed or take-off pitch of its own:
+    // the usual margins over the stall and a ten-degree attitude stand in.
+    s.approachSpeed = 1.3f * p.stallSpeed;
+    s.takeoffPitchLimit = 0.17453292f;
+    s.flapStageCount = p.flapStageCount;
+    // The type's gear limit and, after it, the limit of each flap stage.
+    if (const PLN_PHYS_DATA* data = p.TypeData()) {
+        s.gearSpeedLimit = data->Float(kGearSpeedLimitField);
+        for (int i = 0; i < 4; ++i) s.flapStageLimits[i] = data->Float(kGearSpeedLimitField + 4 * (i + 1));
+        s.flapSpeedLimit = s.flapStageLimits[0];
+    }
+    s.flapFraction = p.flapFraction;
+    s.wind = p.windVelocity;
+    s.enginePower = p.GetEnginePower(0);
+    const float speed = std::max(p.trueAirspeed, 1.0f);
+    s.climbAngle = std::asin(std::clamp(p.groundVelocity.y / speed, -1.0f, 1.0f));
+    s.bodySpeed = p.bodyVelocity.z;
 }
 
 void FLIGHT_MODEL_PILOT::AutoRoll(float bank) {
@@ -221,10 +255,6 @@ void FLIGHT_MODEL_PILOT::RetractDiveBrakes() {
     model_.RetractDiveBrakes();
 }
 
-}  // namespace PILOTS
-
-namespace PILOTS {
-
 void FLIGHT_MODEL_PILOT::PitchThroughVertical(float loopAngle, float rate) {
     model_.HoldLoopPitch(loopAngle, rate);
 }
@@ -253,10 +283,6 @@ void FLIGHT_MODEL_PILOT::DampRotationSoft() {
     model_.FilterYawInput(std::clamp(-0.06f * r + 0.025f * p.attitude.right.y, -0.33f, 0.33f), 1);
 }
 
-void FLIGHT_MODEL_PILOT::AutoTrimWhenSteady() {
-    model_.AutoTrimForAI();
-}
-
 void FLIGHT_MODEL_PILOT::SetBombRelease(int salvo, int spacing) {
     model_.bombSalvo = static_cast<std::uint8_t>(salvo);
     model_.bombInterval = static_cast<std::uint16_t>(spacing);
@@ -269,6 +295,35 @@ void FLIGHT_MODEL_PILOT::ClearTorpedoArmed() {
 int FLIGHT_MODEL_PILOT::TorpedoRecordSpeed() const {
     const TORPEDO_TABLE_RECORD* record = FindTorpedoRecord(state_.torpedoKind, 0);
     return record != nullptr ? static_cast<int>(record->runSpeed) : -1;
+}
+
+void FLIGHT_MODEL_PILOT::LowerGear() {
+    model_.LowerGear();
+}
+
+void FLIGHT_MODEL_PILOT::SetLeverPosition(float value) {
+    model_.SetWheelBrake(value);
+}
+
+void FLIGHT_MODEL_PILOT::SetEngineThrottleAt(float value, int index) {
+    model_.SetEngineThrottleAt(value, index);
+}
+
+bool FLIGHT_MODEL_PILOT::IsEngineStopped() const {
+    return model_.IsEngineStopped(0);
+}
+
+// Trims the three axes at once while the wings are near level and the
+// plane turns slowly.
+void FLIGHT_MODEL_PILOT::AutoTrimWhenSteady() {
+    if (std::fabs(model_.attitude.up.y) >= 0.6f && model_.rotationRate <= 0.5f)
+        model_.AutoTrimForAI();
+}
+
+void FLIGHT_MODEL_PILOT::ClampPitchInput(float lo, float hi) {
+    const float input = model_.pitchInput;
+    if (input < lo || input > hi)
+        model_.FilterPitchInput(std::clamp(input, lo, hi), 1);
 }
 
 }  // namespace PILOTS

@@ -50,6 +50,11 @@ public:
     void RaiseGear() override;
     void ExtendDiveBrakes() override;
     void RetractDiveBrakes() override;
+    void LowerGear() override;
+    void SetLeverPosition(float value) override;
+    void SetEngineThrottleAt(float value, int index) override;
+    bool IsEngineStopped() const override;
+    void ClampPitchInput(float lo, float hi) override;
 
     void PitchThroughVertical(float loopAngle, float rate) override;
     void RollToBankAtRate(float bank, float rate) override;
@@ -64,6 +69,7 @@ public:
 protected:
     // The state again from the flight model.
     void ReadState();
+    void ReadLandingState();
     PILOT_PLANE_STATE state_;
 
 private:

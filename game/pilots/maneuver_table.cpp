@@ -5,10 +5,16 @@
 
 #include <array>
 
+#include "pilots/carrier/carrier_landing.h"
+#include "pilots/carrier/carrier_takeoff.h"
+#include "pilots/carrier/fly_to_carrier.h"
 #include "pilots/dive.h"
 #include "pilots/dive_attack.h"
 #include "pilots/fly_turn.h"
 #include "pilots/hard_turn.h"
+#include "pilots/landing/fly_to_landing.h"
+#include "pilots/landing/landing.h"
+#include "pilots/landing/taxi_to_stop.h"
 #include "pilots/level_flight.h"
 #include "pilots/maneuver.h"
 #include "pilots/near_aiming.h"
@@ -38,12 +44,6 @@ private:
 namespace {
 // clang-format off
 const MNVRFACTORY_STUB kStubs[] = {
-    {"ctakeoff", " - take off from carrier"},
-    {"cfly2", " - fly to carrier"},
-    {"clanding", " - land to carrier"},
-    {"f2land", " - fly to land [right]"},
-    {"land", " - landing [right]"},
-    {"taxi2s", " - taxi 2 stop"},
     {"spin", " - stall spin - params [classic,revnum]"},
     {"uspiral", " - upward spiral - params [H(positive rel)]"},
     {"dspiral", " - downward spiral - params [H(positive rel)]"},
@@ -87,8 +87,8 @@ const MNVRFACTORY& (*const kFigureFactories[])() = {
 // clang-format on
 constexpr std::size_t kFigureCount = sizeof(kFigureFactories) / sizeof(kFigureFactories[0]);
 
-std::array<const MNVRFACTORY*, kStubCount + 13 + kFigureCount> MakeTable() {
-    std::array<const MNVRFACTORY*, kStubCount + 13 + kFigureCount> table{};
+std::array<const MNVRFACTORY*, kStubCount + 19 + kFigureCount> MakeTable() {
+    std::array<const MNVRFACTORY*, kStubCount + 19 + kFigureCount> table{};
     std::size_t n = 0;
     table[n++] = &LevelFlightFactory();
     table[n++] = &RecoverLevelFactory();
@@ -104,6 +104,13 @@ std::array<const MNVRFACTORY*, kStubCount + 13 + kFigureCount> MakeTable() {
     table[n++] = &Dive2OrgFactory();
     table[n++] = &Dive2TgtFactory();
     for (const auto factory : kFigureFactories) table[n++] = &factory();
+    // The landing pattern, landing, taxiing and the carrier's take-off, pattern and landing.
+    table[n++] = &Fly2LandingFactory();
+    table[n++] = &LandingFactory();
+    table[n++] = &Taxi2StopFactory();
+    table[n++] = &CarrierTakeoffFactory();
+    table[n++] = &CarrierFly2Factory();
+    table[n++] = &CarrierLandingFactory();
     for (const MNVRFACTORY_STUB& stub : kStubs) table[n++] = &stub;
     return table;
 }

@@ -15,6 +15,9 @@
 namespace PLANES {
 struct PLAYER_CONTROL_VALUES;
 }
+namespace TERRAIN_WORLD {
+class AIRFIELD;
+}
 
 namespace PILOTS {
 
@@ -73,6 +76,30 @@ struct PILOT_PLANE_STATE {
     int surfaceType = 1;             // of the world under the plane; 1 open water
     int torpedoes = 0;               // still carried
     int torpedoKind = 0;             // of the torpedo carried (1 or 2), 0 none
+
+    // Landing, taxiing and the deck.
+    float groundSpeed = 0.0f;  // horizontal speed over the ground or the deck
+    bool deckContact = false;  // rolling or standing on a moving deck
+    bool deckStop = false;     // held on the deck (arrested)
+    bool departure3 = false;   // the landing tables' full-throttle entries
+    int engineCount = 1;
+    std::uint32_t statusFlags = 0;  // the plane's status word
+    float cruiseSpeed = 110.0f, approachSpeed = 45.0f, inverseStallSpeed = 0.025f;
+    float gearHeight = 1.5f, takeoffPitchLimit = 0.2f, gearSpeedLimit = 80.0f;
+    bool noseGear = false, carrierCapable = true;
+    int flapStageCount = 2;
+    float flapStageLimits[4] = {70.0f, 60.0f, 55.0f, 50.0f};  // by the present stage
+    float flapFraction = 0.0f;                                // 0 .. 1 of full flaps
+    VECTOR3 wind{0.0f, 0.0f, 0.0f};                           // at the plane
+    int torqueFactor = 0;
+    float enginePower = 1.0f;  // engine 0's power fraction
+    float bodySpeed = 10.0f;   // the flight model's body-axis speed value
+    float climbAngle = 0.0f;
+    int groupSize = 1, groupPlace = 0;            // planes in the group; members ahead of this one
+    int parkingSpot = -1;                         // negative without a spot
+    int terrainClass = -1;                        // under the plane; 4 a hard runway
+    float groundSpeedLimits[2] = {12.0f, 18.0f};  // ordinary ground, hard runway
+    float figureA = 1.0f, figureB = 0.0f;         // the taxi's end test: A < 0.2 B
 };
 
 // Another plane of this plane's group as its pilot sees it (flight frame).
@@ -170,6 +197,24 @@ public:
     virtual void DropTorpedo() {}
     virtual void ClearTorpedoArmed() {}
     virtual int TorpedoRecordSpeed() const { return -1; }
+
+    // Airfields, landing and taxiing.
+    virtual TERRAIN_WORLD::AIRFIELD* Airfield() const { return nullptr; }
+    virtual TERRAIN_WORLD::AIRFIELD* SecondAirfield() const { return nullptr; }
+    virtual void LowerGear() {}
+    virtual void SetLeverPosition(float /*value*/) {}  // the wheel brake, 0 .. 1
+    // The throttle of the engine at an index, without boost.
+    virtual void SetEngineThrottleAt(float /*value*/, int /*index*/) {}
+    virtual bool IsEngineStopped() const { return AreAllEnginesStopped(); }  // engine 0
+    virtual void StopEngines() {}
+    // The engine-run part animations running, or back at rest with the weapon bay.
+    virtual void StartEngineRunParts() {}
+    virtual void RestEngineRunParts() {}
+    // The pitch input cut into lo .. hi.
+    virtual void ClampPitchInput(float /*lo*/, float /*hi*/) {}
+    virtual float ComputeManeuverFactor() const { return 1.0f; }
+    // The manoeuvre of the next member of the plane's group, or null.
+    virtual PLNMNVR* NextMemberManeuver() const { return nullptr; }
 };
 
 }  // namespace PILOTS

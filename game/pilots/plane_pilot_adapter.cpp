@@ -14,6 +14,18 @@ namespace PILOTS {
 
 PLANE_PILOT_ADAPTER::PLANE_PILOT_ADAPTER(PLANES::PLANE& plane) : FLIGHT_MODEL_PILOT(plane), plane_(plane) {
     state_.surfaceType = plane.SurfaceTypeUnder();
+    state_.parkingSpot = plane.Spot();
+    const AI::UNITI* group = plane.GetGroup();
+    if (group == nullptr)
+        return;
+    int members = 0, ahead = -1;
+    for (const AI::UNITI* m = group->GetFirstMember(); m != nullptr; m = m->GetNextMember()) {
+        if (m == &plane)
+            ahead = members;
+        ++members;
+    }
+    state_.groupSize = members;
+    state_.groupPlace = ahead < 0 ? 0 : ahead;
 }
 
 float PLANE_PILOT_ADAPTER::GroundHeightAt(double x, double z) const {
@@ -112,6 +124,24 @@ void PLANE_PILOT_ADAPTER::DropTorpedo() {
 int PLANE_PILOT_ADAPTER::TorpedoRecordSpeed() const {
     const TORPEDO_TABLE_RECORD* record = FindTorpedoRecord(state_.torpedoKind, plane_.StoreCountry(3));
     return record != nullptr ? static_cast<int>(record->runSpeed) : -1;
+}
+
+}  // namespace PILOTS
+
+namespace PILOTS {
+
+TERRAIN_WORLD::AIRFIELD* PLANE_PILOT_ADAPTER::Airfield() const {
+    return plane_.Airfield();
+}
+
+void PLANE_PILOT_ADAPTER::StopEngines() {
+    plane_.StopEngines();
+}
+
+PLNMNVR* PLANE_PILOT_ADAPTER::NextMemberManeuver() const {
+    AI::UNITI* next = plane_.GetNextMember();
+    const PLANES::PLANE* mate = next != nullptr ? PLANES::AsPlane(next) : nullptr;
+    return mate != nullptr ? dynamic_cast<PLNMNVR*>(&mate->Pilot()) : nullptr;
 }
 
 }  // namespace PILOTS

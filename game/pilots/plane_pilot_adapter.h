@@ -38,6 +38,10 @@ public:
     void DropTorpedo() override;
     int TorpedoRecordSpeed() const override;
 
+    TERRAIN_WORLD::AIRFIELD* Airfield() const override;
+    void StopEngines() override;
+    PLNMNVR* NextMemberManeuver() const override;
+
 private:
     PLANES::PLANE& plane_;
 };

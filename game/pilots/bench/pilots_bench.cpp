@@ -1,6 +1,7 @@
 // The pilots' Tick time per frame for 200 computer fighters (FIGHTER1 on the
-// real flight model) in a mix of level flight, hard turns, full circles and
-// recoveries, against the flight model's step of the same planes (the peer).
+// real flight model) in a mix of level flight, hard turns, full circles,
+// recoveries, the landing pattern, the landing and the carrier's pattern,
+// against the flight model's step of the same planes (the peer).
 
 #include <benchmark/benchmark.h>
 
@@ -11,11 +12,15 @@
 #include "files/read_file_system.h"
 #include "flight/data/phys_data.h"
 #include "flight/testing/test_plane.h"
+#include "pilots/carrier/fly_to_carrier.h"
 #include "pilots/fly_turn.h"
 #include "pilots/hard_turn.h"
+#include "pilots/landing/fly_to_landing.h"
+#include "pilots/landing/landing.h"
 #include "pilots/level_flight.h"
 #include "pilots/pilot_numerics.h"
 #include "pilots/recover_level.h"
+#include "pilots/testing/fake_airfields.h"
 #include "pilots/testing/flown_test_plane.h"
 #include "testing/engine_start.h"
 
@@ -27,15 +32,21 @@ struct FLEET {
 };
 
 const PILOTS::MNVRFACTORY& FactoryFor(int i) {
-    switch (i % 4) {
+    switch (i % 7) {
         case 0:
             return PILOTS::LevelFlightFactory();
         case 1:
             return PILOTS::HardTurn180Factory();
         case 2:
             return PILOTS::FlyTurnFullFactory();
-        default:
+        case 3:
             return PILOTS::RecoverLevelFactory();
+        case 4:
+            return PILOTS::Fly2LandingFactory();
+        case 5:
+            return PILOTS::LandingFactory();
+        default:
+            return PILOTS::CarrierFly2Factory();
     }
 }
 
@@ -59,6 +70,9 @@ void BM_PilotsTick(benchmark::State& state) {
     PLN_PHYS_DATA_FILE file;
     file.Load("FIGHTER1");
     FLEET fleet;
+    // The runway and the moving deck the landing planes fly to.
+    PILOTS_TESTING::FAKE_AIRFIELD runway({0.0f, 0.0f, 0.0f}, 0.0f, 1.0f, 60.0f, 1500.0f);
+    PILOTS_TESTING::FAKE_DECK deck(15000.0f, 15000.0f, 0.0f, 1.0f, {0.0f, 10.0f, 0.0f});
     for (int i = 0; i < count; ++i) {
         auto plane = std::make_unique<FLIGHT_TESTING::TEST_PLANE>();
         PLN_PHYS_OPTIONS options;
@@ -68,6 +82,7 @@ void BM_PilotsTick(benchmark::State& state) {
         const double position[3] = {100.0 * i, 1500.0 + 10.0 * (i % 7), 0.0};
         plane->PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false);
         fleet.pilots.push_back(std::make_unique<PILOTS_TESTING::FLOWN_TEST_PLANE>(*plane));
+        fleet.pilots.back()->airfield = i % 7 == 6 ? static_cast<TERRAIN_WORLD::AIRFIELD*>(&deck) : &runway;
         fleet.planes.push_back(std::move(plane));
     }
     double pilotSeconds = 0.0, stepSeconds = 0.0;

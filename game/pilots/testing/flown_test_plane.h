@@ -42,6 +42,10 @@ public:
     void ExtendFlaps() override { plane_.LowerFlapsOneStage(); }
     void RetractFlaps() override { plane_.RaiseFlapsOneStage(); }
     void RetractGear() override { plane_.RaiseGear(); }
+    // The airfield the landing manoeuvres fly to (none unless a test gives one).
+    TERRAIN_WORLD::AIRFIELD* Airfield() const override { return airfield; }
+    void StopEngines() override { plane_.StopEngine(0); }
+    TERRAIN_WORLD::AIRFIELD* airfield = nullptr;
 
     // The pilot on the fresh state.
     void Fly() {

@@ -92,6 +92,23 @@ void RECORDING_PILOT_PLANE::StartEngines() {
     enginesStopped = false;
 }
 
+void RECORDING_PILOT_PLANE::StopEngines() {
+    Log("StopEngines");
+    enginesStopped = true;
+    engine0Stopped = true;
+}
+
+void RECORDING_PILOT_PLANE::SetLeverPosition(float value) {
+    Log("SetLeverPosition", value);
+    lever = std::clamp(value, 0.0f, 1.0f);
+}
+
+void RECORDING_PILOT_PLANE::SetEngineThrottleAt(float value, int index) {
+    Log("SetEngineThrottleAt", value, static_cast<float>(index));
+    if (index >= 0 && index < 4)
+        engineThrottles[index] = value;
+}
+
 void RECORDING_PILOT_PLANE::SetFlapStage(int stage) {
     Log("SetFlapStage", static_cast<float>(stage));
     flapStage = stage;

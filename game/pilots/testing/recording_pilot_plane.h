@@ -39,6 +39,13 @@ public:
     float levelFlightPitch = 0.05f;
     std::vector<PILOTS::GROUP_MATE> mates;  // the plane's group, itself left out
     std::function<float(float)> bankForRadius = [](float) { return 0.5f; };
+    // Airfields, the engine state and the next group member's manoeuvre.
+    TERRAIN_WORLD::AIRFIELD* airfield = nullptr;
+    TERRAIN_WORLD::AIRFIELD* secondAirfield = nullptr;
+    bool engine0Stopped = false;
+    PILOTS::PLNMNVR* nextMemberManeuver = nullptr;
+    float lever = 0.0f;
+    float engineThrottles[4] = {};
 
     ~RECORDING_PILOT_PLANE() override;
 
@@ -119,6 +126,18 @@ public:
     void DropTorpedo() override;
     void ClearTorpedoArmed() override { Log("ClearTorpedoArmed"); }
     int TorpedoRecordSpeed() const override { return torpedoRecordSpeed; }
+
+    TERRAIN_WORLD::AIRFIELD* Airfield() const override { return airfield; }
+    TERRAIN_WORLD::AIRFIELD* SecondAirfield() const override { return secondAirfield; }
+    void LowerGear() override { Log("LowerGear"); }
+    void SetLeverPosition(float value) override;
+    void SetEngineThrottleAt(float value, int index) override;
+    bool IsEngineStopped() const override { return engine0Stopped; }
+    void StopEngines() override;
+    void StartEngineRunParts() override { Log("StartEngineRunParts"); }
+    void RestEngineRunParts() override { Log("RestEngineRunParts"); }
+    void ClampPitchInput(float lo, float hi) override { Log("ClampPitchInput", lo, hi); }
+    PILOTS::PLNMNVR* NextMemberManeuver() const override { return nextMemberManeuver; }
 
 private:
     void Log(const char* name, float a = 0.0f, float b = 0.0f, float c = 0.0f);

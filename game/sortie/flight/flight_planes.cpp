@@ -162,6 +162,8 @@ struct PLANE_REQUEST {
     // site and 150 m up, flying over it northwards ("aarun"): in its
     // gunner's reach from about 9 to 15 s on.
     bool antiAircraftRun = false;
+    // On the deck of the carrier nearest to its airfield ("deck" in place of air or ground).
+    bool deck = false;
     // The manoeuvres it flies in turn, by short name.
     std::vector<std::string> maneuvers;
 };
@@ -376,6 +378,18 @@ void PlaceHeadOn(PLANES::PLANE& plane) {
     PlaceBeforePlayer(plane, 200.0f, true);
 }
 
+// The plane given the floating airfield nearest to its own airfield (or to
+// the world's origin) and placed on that deck; false when there is none.
+bool PlaceOnNearestDeck(PLANES::PLANE& plane) {
+    const VECTOR3 from = plane.Airfield() != nullptr ? plane.Airfield()->origin : VECTOR3{0.0f, 0.0f, 0.0f};
+    const TERRAIN_WORLD::AIRFIELD* deck = TERRAIN_WORLD::FindNearestAirfield(from, 4, -1);
+    if (deck == nullptr || (deck->kind & 4) == 0)
+        return false;
+    plane.SelectAirfield(deck->id, -1, 4);
+    plane.PlaceForStart(true, nullptr, nullptr);
+    return true;
+}
+
 // A computer plane of the type at its camp's airfield: on its spot, or in
 // the air over the runway's start (the air start climbs within the game
 // definition's oxygen level) heading along the runway.
@@ -409,7 +423,13 @@ void StartPlane(const PLANE_REQUEST& request) {
     if (request.loadout != 0 && !plane->ArmForTask(request.loadout, false, false, false))
         DebugLogPrintf(nullptr, "Plane %s carries no loadout of kind %d\n", plane->GetName(),
                        request.loadout);
-    if (request.ram) {
+    if (request.deck) {
+        if (!PlaceOnNearestDeck(*plane)) {
+            TellNotMade(request.type, "no carrier's deck in the world");
+            delete plane;
+            return;
+        }
+    } else if (request.ram) {
         PlaceHeadOn(*plane);
     } else if (request.ahead && PLANES::PLAYER_PLANE::Current() != nullptr) {
         // In the player's line of fire.
@@ -553,13 +573,14 @@ void AskForPlane(const CORE::STRING& text) {
         return;
     }
     words >> where;
-    if (!where.empty() && where != "air" && where != "ground") {
+    if (!where.empty() && where != "air" && where != "ground" && where != "deck") {
         CONSOLE::Printf("mission_plane: \"%s\" is neither air nor ground; no plane asked for", where.c_str());
         return;
     }
     PLANE_REQUEST request;
     request.type = type;
     request.air = where == "air";
+    request.deck = where == "deck";
     for (std::string word; words >> word;) {
         if (!TakeRequestWord(request, word)) {
             CONSOLE::Printf("mission_plane: unknown word \"%s\"; no plane asked for", word.c_str());

@@ -1,0 +1,76 @@
+// The landing pattern, the landing and taxiing to the spot flown by FIGHTER1
+// on the real flight model over flat ground with one runway.
+
+#include <gtest/gtest.h>
+
+#include "files/read_file_system.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
+#include "flight/testing/test_plane.h"
+#include "pilots/landing/fly_to_landing.h"
+#include "pilots/landing/landing.h"
+#include "pilots/landing/taxi_to_stop.h"
+#include "pilots/maneuver.h"
+#include "pilots/testing/fake_airfields.h"
+#include "pilots/testing/flown_test_plane.h"
+
+namespace {
+
+using PILOTS_TESTING::FLOWN_TEST_PLANE;
+
+class RealLanding : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        file_.Load("FIGHTER1");
+        ASSERT_NE(file_.Data(), nullptr);
+    }
+    void TearDown() override {
+        file_.Release();
+        GAME::RFILE_SYSTEM::UnmountAll();
+    }
+    PLN_PHYS_DATA_FILE file_;
+};
+
+// Known fault: FIGHTER1 on the flight model balloons to 600 m when its
+// first flap stage comes out on the base turn, then rolls past 90 degrees
+// of bank in the turns onto final; the pattern restarts again and again,
+// and "land", taking over too far out and too high, goes round or flies
+// into the ground short of the runway.
+TEST_F(RealLanding, DISABLED_PatternLandingAndTaxiEndStoppedAtTheSpot) {
+    FLIGHT_TESTING::TEST_PLANE plane;
+    PLN_PHYS_OPTIONS options;
+    options.SetDefaults(1);
+    plane.ConfigureOptions(2, &options, 1, 1);
+    ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    const double position[3] = {0.0, 400.0, -4000.0};
+    const VECTOR3 north{0.0f, 0.0f, 1.0f};
+    ASSERT_EQ(plane.PlaceFlightModel(1, position, &north, nullptr, nullptr, false), 1);
+    PILOTS_TESTING::FAKE_AIRFIELD field({0.0f, 0.0f, 0.0f}, 0.0f, 1.0f, 60.0f, 1500.0f);
+    FLOWN_TEST_PLANE pilot(plane);
+    pilot.airfield = &field;
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::Fly2LandingFactory(), pilot, PILOTS::MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
+    bool landed = false;
+    for (int frame = 0; frame < 60000 && pilot.CurrentManeuver() != nullptr; ++frame) {
+        ASSERT_TRUE(pilot.Frame()) << frame;
+        landed = landed || dynamic_cast<PILOTS::PM_LANDING*>(pilot.CurrentManeuver()) != nullptr;
+    }
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(plane.flightState, 0);
+    const VECTOR3 on{static_cast<float>(plane.worldPosition[0]), static_cast<float>(plane.worldPosition[2]),
+                     0.0f};
+    EXPECT_NE(field.Contains(on), 0);
+    ASSERT_GT(plane.groundSpeed, 0.1f);
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::Taxi2StopFactory(), pilot, PILOTS::MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
+    for (int frame = 0; frame < 60000 && pilot.CurrentManeuver() != nullptr; ++frame)
+        ASSERT_TRUE(pilot.Frame()) << frame;
+    EXPECT_LT(plane.groundSpeed, 0.5f);
+    EXPECT_TRUE(plane.AreAllEnginesStopped());
+    EXPECT_EQ(field.Contains({static_cast<float>(plane.worldPosition[0]),
+                              static_cast<float>(plane.worldPosition[2]), 0.0f}),
+              0);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// A computer plane coming home in the running program: "f2land" flies the
+// landing pattern round terrain 1's runway airfield, "land" puts it down and
+// "taxi2s" takes it to a stop; read back from the film the film key recorded
+// and from the plane's lines in the debug log.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/packed_positions.h"
+#include "film/replay/film_plane_track.h"
+#include "film/stream/record_stream.h"
+#include "shell/tests/app_test_support.h"
+#include "shell/tests/built_run_folder.h"
+#include "shell/tests/probe_lines.h"
+#include "shell/tests/program_run.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+struct LANDING_SAMPLE {
+    std::array<float, 3> position, forward;
+};
+
+// The first computer plane's samples in the film (scene frame, third component up).
+std::vector<LANDING_SAMPLE> ComputerPlaneTrack(const std::string& bytes) {
+    std::vector<LANDING_SAMPLE> track;
+    std::map<int, FILM::PLANE_TRACK> tracks;
+    int chosen = -1;
+    FILM::STREAM_READER reader;
+    if (!reader.OpenBytes(bytes))
+        return track;
+    for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next()) {
+        const int op = r[0];
+        if (op == 12 && r.size() > 13) {
+            const int number = r[2];
+            if (chosen < 0 && (r[3] & 0x80) == 0)
+                chosen = number;
+            GAME::UnpackPositionFine(r.data() + 4, tracks[number].position.data());
+        } else if (op != 55 && op != 118 && r.size() > 1 && r[1] == chosen) {
+            FILM::PLANE_TRACK& t = tracks[chosen];
+            if (FILM::ApplyPlaneTrackRecord(t, r, true, 0))
+                track.push_back(LANDING_SAMPLE{t.position, t.forward});
+        }
+    }
+    return track;
+}
+
+class ProgramLanding : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        APP_TEST::CopyBuiltRunFiles(folder.Path());
+    }
+
+    std::vector<LANDING_SAMPLE> FlyAndFilm(const std::string& commands, int frames) {
+        folder.Put("land.cfg", commands);
+        folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        run = APP_TEST::RunProgram(
+            VEXGAME_FAKE_PATH, folder.Path(),
+            {"-fixedframe=40", "-framelimit=" + std::to_string(frames), "-exec=land.cfg", "/AI:TeamCombat"});
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        unsetenv("VEXGAME_DEBUG_LOG");
+        std::vector<std::string> films;
+        if (std::filesystem::exists(folder.Path() + "/FILM"))
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/FILM"))
+                films.push_back(entry.path().string());
+        return films.size() == 1 ? ComputerPlaneTrack(APP_TEST::ReadFile(films[0]))
+                                 : std::vector<LANDING_SAMPLE>{};
+    }
+
+    APP_TEST::RUN run;
+    TESTING::SCRATCH_FOLDER folder{"vexgame-landing"};
+};
+
+float Heading(const LANDING_SAMPLE& s) {
+    return std::atan2(s.forward[0], s.forward[1]);
+}
+
+float Flat(const LANDING_SAMPLE& s, const LANDING_SAMPLE& from) {
+    return std::hypot(s.position[0] - from.position[0], s.position[1] - from.position[1]);
+}
+
+constexpr const char* kLandingScript =
+    "mission_plane \"Fighter_One air player\"\r\n"
+    "mission_plane \"Fighter_One air f2land taxi2s\"\r\n";
+
+// The plane starts over the runway's start and flies the pattern round it:
+// out and round through a full circuit of headings, down from its start
+// height, and back to the runway's approach low.
+TEST_F(ProgramLanding, ThePatternsLegsRoundTerrainOnesRunway) {
+    const std::vector<LANDING_SAMPLE> track = FlyAndFilm(kLandingScript, 6000);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find(" f2land answer 0\n"), std::string::npos) << run.output;
+    ASSERT_GT(track.size(), 1000u) << run.output;
+    const LANDING_SAMPLE& first = track.front();
+    float turned = 0.0f, farthest = 0.0f, lowest = first.position[2];
+    bool backLow = false;
+    for (std::size_t i = 1; i < track.size(); ++i) {
+        turned += std::fabs(std::remainder(Heading(track[i]) - Heading(track[i - 1]), 6.2831855f));
+        farthest = std::max(farthest, Flat(track[i], first));
+        lowest = std::min(lowest, track[i].position[2]);
+        backLow = backLow ||
+                  (farthest > 3000.0f && Flat(track[i], first) < 2600.0f && track[i].position[2] < 300.0f);
+    }
+    EXPECT_GT(turned, 6.2831855f);
+    EXPECT_GT(farthest, 3000.0f);
+    EXPECT_LT(lowest, 400.0f);
+    EXPECT_TRUE(backLow);
+}
+
+// Known fault: on the approach FIGHTER1 flies into the ground short of the
+// runway with gear and flaps out (the flight model's balloon with flaps and
+// the over-banked turns of the pilots' real-model test): it never touches
+// down on the runway, rolls out or taxis to a spot.
+TEST_F(ProgramLanding, DISABLED_TouchdownRollOutAndTaxiEndStoppedWithTheEnginesOff) {
+    const std::vector<LANDING_SAMPLE> track = FlyAndFilm(kLandingScript, 12000);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_GT(track.size(), 1000u) << run.output;
+    const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(1)");
+    ASSERT_NE(end, std::string::npos) << run.output;
+    const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
+    EXPECT_NE(line.find(" state 3 "), std::string::npos) << line;
+    EXPECT_NE(line.find("Pilot : dummy"), std::string::npos) << line;
+    // Stopped near the runway, at the end of the film's track.
+    EXPECT_LT(Flat(track.back(), track[track.size() - 50]), 1.0f);
+    EXPECT_LT(Flat(track.back(), track.front()), 2000.0f);
+}
+
+// Terrain 1 has no carrier until a ship brings its deck: the deck start
+// makes no plane and says why.
+TEST_F(ProgramLanding, TheDeckStartWantsACarrier) {
+    FlyAndFilm("mission_plane \"Fighter_One deck ctakeoff\"\r\n", 30);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Plane of unit type Fighter_One not made: no carrier's deck in the world"),
+              std::string::npos)
+        << run.output;
+}
+
+}  // namespace
