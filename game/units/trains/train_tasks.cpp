@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ai/alarm.h"
+#include "core/base/debug_log.h"
 
 namespace AI {
 
@@ -125,6 +126,8 @@ void TRAINTASKGOTO::RepairRound(TRAIN& train) {
     if (Now() - tick < static_cast<std::uint32_t>(wait))
         return;
     if (train.deadMask == 0) {
+        DebugLogPrintf(GetDebugLog(), "Train leaves the station of point %d: cargo (%d:%d:%d)\n", targetPoint,
+                       train.cargo[0], train.cargo[1], train.cargo[2]);
         state = kChoosing;
         return;
     }
@@ -169,6 +172,8 @@ void TRAINTASKGOTO::Update(TRAIN* train) {
             tick = Now();
             supply[0] = supply[1] = supply[2] = 0;
             station->Exchange(train->cargo, train->capacity, supply);
+            DebugLogPrintf(GetDebugLog(), "Train stops at the station of point %d: supply (%d:%d:%d)\n",
+                           targetPoint, supply[0], supply[1], supply[2]);
             state = kServicing;
             break;
         case kServicing:
