@@ -161,7 +161,7 @@ float TRAIN::MaxSpeed() const {
 
 void TRAIN::StartSignal() {
     distance = 0.0f;
-    if (!signalSounding_ && trainWorld != nullptr)
+    if (active_ && !signalSounding_ && trainWorld != nullptr)
         signalSounding_ = trainWorld->StartSound(*this, TRAIN_WORLD::kSignalSound);
 }
 
@@ -293,7 +293,7 @@ void TRAIN::MovingUpdate() {
         distance += kStandingSignalDistance;
     Move(kStep);
     Refresh();
-    if (mode_ != 0 && !engineSounding_ && trainWorld != nullptr)
+    if (active_ && mode_ != 0 && !engineSounding_ && trainWorld != nullptr)
         engineSounding_ = trainWorld->StartSound(*this, TRAIN_WORLD::kEngineSound);
     if (distance > kSignalDistance)
         StartSignal();

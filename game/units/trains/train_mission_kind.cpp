@@ -18,6 +18,8 @@ bool TRAIN_KIND::Take(const MISSION_UNIT_ORDER& order) {
     const VAN_TYPE* type = types_->Find(order.type);
     if (type == nullptr)
         return false;
+    if (CurrentTrainWorld() == nullptr)
+        InstallTrainWorld(&world_);
     std::unique_ptr<TRAIN> train = types_->CreateTrain(*type, order.x, order.y, false, order.count);
     if (train == nullptr) {
         DebugLogPrintf(GetDebugLog(), "mission_unit: no railway for \"%s\"\n", order.type.c_str());
@@ -95,6 +97,8 @@ void TRAIN_KIND::EndMission() {
         for (const auto& car : train->Cars()) DebugLogPrintf(GetDebugLog(), "%s\n", CarLine(*car).c_str());
     }
     trains_.clear();
+    if (CurrentTrainWorld() == &world_)
+        InstallTrainWorld(nullptr);
 }
 
 }  // namespace AI

@@ -7,7 +7,8 @@
 // y" to the railway point nearest there. Each tick every train's task acts
 // and the train steps; trains that removed themselves go. At the mission's
 // end each train's line and its cars' lines go to the debug log. The newest
-// train's first car is the one "damage" acts on.
+// train's first car is the one "damage" acts on. While it has trains the
+// kind installs the program's world of the trains (their sounds and effects).
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "units/mission/mission_units.h"
 #include "units/trains/van_types.h"
+#include "units/trains/world_train_world.h"
 
 namespace AI {
 
@@ -38,6 +40,7 @@ public:
 private:
     VAN_TYPES* types_;
     VAN_TYPES ownTypes_;
+    WORLD_TRAIN_WORLD world_;
     std::vector<std::unique_ptr<TRAIN>> trains_;
 };
 
