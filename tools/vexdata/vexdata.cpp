@@ -47,6 +47,7 @@
 #include "star_catalogue.h"
 #include "terrain_one.h"
 #include "terrain_one_picture.h"
+#include "train_models.h"
 #include "type_shapes.h"
 #include "weapon_models.h"
 #include "windows_font_data.h"
@@ -225,7 +226,8 @@ int WriteModels(const std::string& folder) {
     if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message) &&
         VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message) &&
         VEXDATA::WriteParachuteModels(folder, &message) && VEXDATA::WriteWeaponModels(folder, &message) &&
-        VEXDATA::WriteTerrainOneModels(folder, &message) && WriteTypeModels(folder, &message))
+        VEXDATA::WriteTerrainOneModels(folder, &message) && VEXDATA::WriteTrainModels(folder, &message) &&
+        WriteTypeModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;

@@ -3,8 +3,8 @@
 // north along the railway, brakes to a stop at the airbase's station,
 // stands through its service round and runs on; its lines at the mission's
 // end show the cars spaced along the line and the cargo the stations changed.
-// 4200 frames of 20 ms: about 5 s at the depot, 55 s on the way, 5 s at the
-// airbase.
+// The cars show the drawn models of the run folder. 4200 frames of 20 ms: about 5 s at the depot, 55 s on the
+// way, 5 s at the airbase.
 
 #include <gtest/gtest.h>
 
@@ -15,30 +15,24 @@
 #include <string>
 #include <vector>
 
-#include "shell/tests/app_test_support.h"
+#include "shell/tests/built_run_folder.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
-std::string TrainRunFolderBytes(const std::string& name) {
-    std::ifstream in(std::string(OXLIN_RUN_FOLDER) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(ProgramTrainsTest, ATrainRunsFromTheDepotToTheAirbaseStationAndIsServicedThere) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     TESTING::SCRATCH_FOLDER folder{"vexgame-trains"};
-    const std::string startupData = TrainRunFolderBytes("Data.o6");
-    ASSERT_FALSE(startupData.empty()) << "the build makes Data.o6 in " << OXLIN_RUN_FOLDER;
-    folder.Put("Data.o6", startupData);
-    folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
     folder.Put("train.cfg", "mission_unit \"loc-us -2900 -700 4 goto\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
                                                    {"-framelimit=4200", "-exec=train.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find(": no model"), std::string::npos)
+        << "every car shows its model: " << run.output;
     // The depot (point 28 of the railway) loads the train's free capacity,
     // the airbase (point 35) takes half of it.
     const std::size_t depot = run.output.find("Train stops at the station of point 28: supply (80:0:0)");

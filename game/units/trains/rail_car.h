@@ -20,6 +20,8 @@
 #include "units/tanks/tank_guns.h"
 #include "units/trains/van_type_record.h"
 
+class INTERFACE_OBJECT;
+
 namespace AI {
 
 class TRAIN;
@@ -72,8 +74,8 @@ public:
     int side = -1;
     // The car's rows: right, forward, up, position.
     VECTOR3 right{1, 0, 0}, forward{0, 1, 0}, up{0, 0, 1}, at{0, 0, 0};
-    // What the world keeps of the car (its model), null when none.
-    void* worldObject = nullptr;
+    // The world's object of the car (its model), null when none.
+    INTERFACE_OBJECT* worldObject = nullptr;
 
     bool IsActive() const { return active_; }
     bool IsAlive() const { return hitPoints > 0; }

@@ -7,6 +7,7 @@
 #include "ai/unit_factory.h"
 #include "core/base/debug_log.h"
 #include "units/trains/train_tasks.h"
+#include "world/interface_object.h"
 
 namespace AI {
 
@@ -82,6 +83,7 @@ void TRAIN_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) 
             if (!car->IsActive())
                 continue;
             UNIT_VIEW view;
+            view.object = car->worldObject;
             view.side = car->side;
             view.objectType = RAILCAR::kObjectType;
             view.name = car->Name();

@@ -1,8 +1,12 @@
 #include "units/trains/world_train_world.h"
 
+#include "core/base/debug_log.h"
+#include "files/game_texts.h"
+#include "scene/objects/scene_object.h"
 #include "sound/sound_sources.h"
 #include "units/trains/train.h"
 #include "world/engine_effects.h"
+#include "world/interface_object.h"
 
 namespace AI {
 
@@ -27,6 +31,12 @@ public:
 
 private:
     TRAIN& train_;
+};
+
+class WORLD_TRAIN_WORLD::CAR_MODEL final : public INTERFACE_OBJECT {
+public:
+    explicit CAR_MODEL(const char* modelName) : INTERFACE_OBJECT(modelName, nullptr, 0, nullptr) {}
+    int GetObjectType() const override { return RAILCAR::kObjectType; }
 };
 
 WORLD_TRAIN_WORLD::WORLD_TRAIN_WORLD() = default;
@@ -60,6 +70,55 @@ void WORLD_TRAIN_WORLD::StartPlume(RAILCAR& car) {
 
 void WORLD_TRAIN_WORLD::StartWreck(RAILCAR& car, int effect, int /*size*/, int /*smoke*/) {
     OXLIN_INTERFACE::StartEffect(effect, car.at, kNoSound);
+}
+
+void WORLD_TRAIN_WORLD::CarShown(RAILCAR& car) {
+    const char* name = GAME::GameText(car.Record().ModelText());
+    if (name == nullptr || name[0] == '\0')
+        return;
+    auto model = std::make_unique<CAR_MODEL>(name);
+    if (model->Model() == nullptr) {
+        DebugLogPrintf(GetDebugLog(), "Rail car %s: no model \"%s\"\n", car.Name(), name);
+        return;
+    }
+    car.worldObject = model.get();
+    models_[&car] = std::move(model);
+    CarPlaced(car);
+    models_[&car]->Show();
+}
+
+void WORLD_TRAIN_WORLD::CarPlaced(RAILCAR& car) {
+    const auto it = models_.find(&car);
+    if (it == models_.end() || it->second->Model() == nullptr)
+        return;
+    const OBJECT_PLACEMENT placement{car.at, car.forward, car.up};
+    const MATRIX4 matrix = INTERFACE_OBJECT::PlacementMatrix(placement);
+    it->second->Model()->SetLocalMatrix(matrix);
+    if (OBJECT* wreck = it->second->AttachedModel(); wreck != nullptr)
+        wreck->SetLocalMatrix(matrix);
+}
+
+void WORLD_TRAIN_WORLD::CarWrecked(RAILCAR& car, bool wreck) {
+    const auto it = models_.find(&car);
+    if (it == models_.end())
+        return;
+    if (wreck && it->second->AttachedModel() == nullptr) {
+        const char* name = GAME::GameText(car.Record().WreckModelText());
+        if (name == nullptr || name[0] == '\0' || it->second->LoadAttachedModel(name, nullptr) == nullptr)
+            return;
+        CarPlaced(car);
+    }
+    if (it->second->AttachedModel() != nullptr)
+        it->second->SwitchToAttachedModel(wreck);
+}
+
+void WORLD_TRAIN_WORLD::CarHidden(RAILCAR& car) {
+    const auto it = models_.find(&car);
+    if (it == models_.end())
+        return;
+    it->second->Hide(false);
+    car.worldObject = nullptr;
+    models_.erase(it);
 }
 
 void WORLD_TRAIN_WORLD::TrainGone(TRAIN& train) {
