@@ -79,6 +79,11 @@ TEST_F(TrainNetworkTest, CreationRecordsAreCheckedBeforeAnyCarIsMade) {
     }
     EXPECT_FALSE(ReadTrainCreation(bad.data(), bad.size(), &read, &error)) << "33 cars";
     bad = record;
+    const float far = 1.0e30f;
+    std::memcpy(&bad[6], &far, 4);
+    ASSERT_TRUE(ReadTrainCreation(bad.data(), bad.size(), &read, &error));
+    EXPECT_EQ(rail.types.CreateNetworkTrain(read, 1), nullptr) << "an offset beyond the line";
+    bad = record;
     bad[1] = 200;
     ASSERT_TRUE(ReadTrainCreation(bad.data(), bad.size(), &read, &error));
     EXPECT_EQ(rail.types.CreateNetworkTrain(read, 1), nullptr) << "a first car of no van type";

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <cmath>
+
 #include "core/base/debug_log.h"
 #include "files/read_file_system.h"
 #include "units/trains/train_records.h"
@@ -96,7 +98,8 @@ std::unique_ptr<TRAIN> VAN_TYPES::CreateNetworkTrain(const TRAIN_CREATION& recor
     const ROADMAP* map = CurrentRoadMap();
     if (firstType == nullptr || map == nullptr || record.position.line < 0 ||
         record.position.line >= static_cast<int>(map->Lines().size()) || record.position.point < 0 ||
-        record.position.point >= map->Lines()[record.position.line].pointCount) {
+        record.position.point >= map->Lines()[record.position.line].pointCount ||
+        !(std::fabs(record.position.offset) <= map->Lines()[record.position.line].totalLength)) {
         DebugLogPrintf(GetDebugLog(), "Train record refused: first car of object %d, line %d point %d\n",
                        record.firstObject, record.position.line, record.position.point);
         return nullptr;
