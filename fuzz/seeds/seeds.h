@@ -44,6 +44,7 @@ void WriteCollisionFileSeeds();      // collision_file
 void WriteWorldTableSeeds();         // world_tables
 void WriteMapCoordSeeds();           // map_coords
 void WriteUnitFileSeeds();           // road_file, tank_type
+void WriteTrainSeeds();              // van_type, van_type_source, train_records
 void WriteWorldfxKeywordSeeds();     // worldfx_keywords
 void WriteWindowsFontSeeds();        // windows_font
 void WriteScriptSeeds();             // script

@@ -11,6 +11,7 @@
 #include "gamedata/plane_type_writer.h"
 #include "gamedata/store_table_writer.h"
 #include "gamedata/tank_type_source.h"
+#include "gamedata/train_files.h"
 
 namespace GAMEDATA {
 
@@ -180,6 +181,13 @@ bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::s
             return false;
         *storedName = name.substr(0, name.size() - 4);
         *stored = WriteTankType(type);
+    } else if (EndsWith(name, ".vni.txt")) {
+        // A van type: "<type>.vni.txt" becomes "<type>.vni", stored plain.
+        VAN_TYPE_FILE type;
+        if (!ReadVanTypeSource(bytes, &type, error))
+            return false;
+        *storedName = name.substr(0, name.size() - 4);
+        *stored = WriteVanType(type);
     } else if (EndsWith(name, ".pli.txt")) {
         // A plane type's record: "<type>.pli.txt" becomes "<type>.pli".
         std::string plain;

@@ -248,6 +248,17 @@ static std::string AirbaseTownRoad() {
     return GAMEDATA::WriteRoadFile(road);
 }
 
+// The railway west of the airbase, south to north along x = -2900, a point
+// every 100 m: its stations are the airbase and, 700 m south of the
+// airbase's point, the depot (both of camp 0).
+static std::string AirbaseRailway() {
+    GAMEDATA::ROAD_FILE rail;
+    rail.kind = 0;
+    for (float y = -3500; y <= 2500; y += 100)
+        rail.points.push_back(GAMEDATA::RoadPointAt(-2900, y, 0, 1, 1.5f, 0));
+    return GAMEDATA::WriteRoadFile(rail);
+}
+
 std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     TERRAIN_DESCRIPTION d;
     Name(d.name, "Channel coast");
@@ -312,6 +323,17 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     gun.strength = 50;
     gun.antiAircraft = 1;
 
+    SCENE_TYPE depotType;
+    Name(depotType.name, "Depot");
+    depotType.radius = 300;
+    depotType.kind = 2;
+    depotType.airfieldType = -1;
+    SCENE_INSTANCE depot;
+    depot.type = 2;
+    depot.campCode = 0;
+    depot.centre = {-3200, -700, 0};
+    depot.producerRadius = 300;
+
     SCENE_INSTANCE base, village;
     base.type = 0;
     base.campCode = 0;
@@ -331,11 +353,11 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     const std::string folder = "Trn01\\";
     return {
         {folder + "TrnDescr.dat", EncodeDescription(d)},
-        {folder + "table.gst", EncodeTable<SCENE_TYPE>({airbase, town}, EncodeSceneType)},
+        {folder + "table.gst", EncodeTable<SCENE_TYPE>({airbase, town, depotType}, EncodeSceneType)},
         {folder + "table.gat", EncodeTable<AIRFIELD_TYPE>({field}, EncodeAirfieldType)},
         {folder + "table.got",
          EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house, sock, workshop, gun}, EncodeObjectType)},
-        {folder + "table.gsi", EncodeTable<SCENE_INSTANCE>({base, village}, EncodeSceneInstance)},
+        {folder + "table.gsi", EncodeTable<SCENE_INSTANCE>({base, village, depot}, EncodeSceneInstance)},
         {folder + "table.goi",
          EncodeTable<TRN_OBJECT_RECORD>(
              {Placed(0, 0, {-2000, 0, 0}), Placed(1, 0, {-1850, 300, 0}), Placed(2, 1, {1950, 1450, 0}),
@@ -348,6 +370,7 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
         {folder + "Table.pup", PRODUCTION::WriteUnitKinds(units)},
         {folder + "Trn.o6", TerrainWorldFolderFile()},
         {folder + "ROADS\\AirbaseTown.rdd", AirbaseTownRoad()},
+        {folder + "ROADS\\AirbaseRailway.rdd", AirbaseRailway()},
         // The ground objects' collision files, named after their models.
         {"Hangar.fab", StandingBox(20, 15, 12)},
         {"HangarRuin.fab", StandingBox(20, 15, 3)},

@@ -48,6 +48,7 @@
 #include "star_catalogue.h"
 #include "terrain_one.h"
 #include "terrain_one_picture.h"
+#include "train_models.h"
 #include "type_shapes.h"
 #include "weapon_models.h"
 #include "windows_font_data.h"
@@ -227,7 +228,7 @@ int WriteModels(const std::string& folder) {
         VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message) &&
         VEXDATA::WriteParachuteModels(folder, &message) && VEXDATA::WriteWeaponModels(folder, &message) &&
         VEXDATA::WriteTerrainOneModels(folder, &message) && WriteTypeModels(folder, &message) &&
-        VEXDATA::WriteSkyModels(folder, &message))
+        VEXDATA::WriteSkyModels(folder, &message) && VEXDATA::WriteTrainModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;

@@ -261,7 +261,7 @@ TEST_F(ProgramTest, OfflineAiHostLoadsDrawsAndUnloadsItsTerrain) {
     unsetenv("VEXGAME_CALL_LOG");
     unsetenv("VEXGAME_DEBUG_LOG");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const std::size_t loaded = run.output.find("Terrain 1 loaded: 2 scenes, 1 airfields, 6 ground objects");
+    const std::size_t loaded = run.output.find("Terrain 1 loaded: 3 scenes, 1 airfields, 6 ground objects");
     const std::size_t unloaded = run.output.find("Terrain 1 unloaded");
     ASSERT_NE(loaded, std::string::npos) << run.output;
     ASSERT_NE(unloaded, std::string::npos) << run.output;

@@ -398,7 +398,7 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
                                          {"-framelimit=" + std::to_string(kFrames), "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const std::size_t loaded = run.output.find("Terrain 1 loaded: 2 scenes, 1 airfields");
+    const std::size_t loaded = run.output.find("Terrain 1 loaded: 3 scenes, 1 airfields");
     ASSERT_NE(loaded, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Terrain 1 unloaded", loaded), std::string::npos) << run.output;
     // Its ground objects are made with their collision definitions at the

@@ -29,6 +29,10 @@ bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::s
     std::string word;
     while (in >> word) {
         if (word == "goto") {
+            if ((in >> std::ws).eof()) {
+                o.goTo = o.goToStations = true;
+                break;
+            }
             if (!ReadFloat(in, &o.goalX) || !ReadFloat(in, &o.goalY)) {
                 *error = "goto needs a position";
                 return false;
@@ -73,7 +77,7 @@ void MISSION_UNITS::MakeOrdered() {
                 DebugLogPrintf(GetDebugLog(), "mission_unit: no unit type \"%s\"\n", order.type.c_str());
                 break;
             }
-            unit.goTo = order.goTo, unit.goalX = order.goalX, unit.goalY = order.goalY;
+            unit.goTo = order.goTo && !order.goToStations, unit.goalX = order.goalX, unit.goalY = order.goalY;
             unit.tank->RegisterTarget();
             units_.push_back(std::move(unit));
         }

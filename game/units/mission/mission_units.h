@@ -25,6 +25,7 @@ struct MISSION_UNIT_ORDER {
     float x = 0, y = 0;
     int count = 1;  // held to a group's 15
     bool goTo = false;
+    bool goToStations = false;  // "goto" without a position: from station to station
     float goalX = 0, goalY = 0;
 };
 

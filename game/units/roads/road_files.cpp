@@ -1,5 +1,6 @@
 #include "units/roads/road_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -30,6 +31,14 @@ public:
         radius = scene_.Radius();
     }
     int GetCamp() const override { return scene_.camp; }
+    // An airbase (scene kind 0) takes half of each cargo a train brings;
+    // other scenes fill the free capacity.
+    void Exchange(const std::int32_t cargo[3], const std::int32_t capacity[3],
+                  std::int32_t supply[3]) override {
+        for (int kind = 0; kind < 3; ++kind)
+            supply[kind] =
+                scene_.Kind() == 0 ? -(cargo[kind] / 2) : std::max(0, capacity[kind] - cargo[kind]);
+    }
 
 private:
     const TERRAIN_WORLD::TRN_SCENE& scene_;

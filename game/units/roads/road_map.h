@@ -84,6 +84,12 @@ public:
         virtual ~STATION() = default;
         virtual void GetPlace(float& x, float& y, float& radius) const = 0;
         virtual int GetCamp() const = 0;
+        // A train's (or ship's) cargo and capacity per kind in, what the
+        // station hands over per kind out (negative: it takes). None by default.
+        virtual void Exchange(const std::int32_t /*cargo*/[3], const std::int32_t /*capacity*/[3],
+                              std::int32_t supply[3]) {
+            supply[0] = supply[1] = supply[2] = 0;
+        }
     };
 
     // The source a map is built from.

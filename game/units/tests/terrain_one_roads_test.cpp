@@ -16,9 +16,10 @@ TEST(TerrainOneRoadsTest, TheAirbaseRoadCrossesTheLakeOnABridge) {
     builder.TerrainNumber(1);
     const AI::ROADMAP* map = AI::CurrentRoadMap();
     ASSERT_NE(map, nullptr);
-    ASSERT_EQ(map->Lines().size(), 1u);
-    EXPECT_NE(map->Lines()[0].kind, 0) << "a road";
-    EXPECT_GT(map->Lines()[0].pointCount, 10);
+    ASSERT_EQ(map->Lines().size(), 2u) << "the road and the railway";
+    const int road = map->Lines()[0].kind != 0 ? 0 : 1;
+    EXPECT_NE(map->Lines()[road].kind, 0) << "a road";
+    EXPECT_GT(map->Lines()[road].pointCount, 10);
     ASSERT_EQ(map->Bridges().size(), 1u);
     AI::BRIDGE_CURSOR cursor;
     float deck = -1;

@@ -390,7 +390,7 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     LoadWorld(1, 1);
     std::filesystem::current_path(previous);
     VFS::FlushFolderCaches();
-    ASSERT_EQ(WorldTables().scenes.size(), 2u);
+    ASSERT_EQ(WorldTables().scenes.size(), 3u) << "the airbase, the town and the railway's depot";
     EXPECT_NE(WorldTables().scenes[0]->camp, WorldTables().scenes[1]->camp);
     ASSERT_EQ(Airfields().size(), 1u);
     EXPECT_EQ(Airfields()[0]->spotCount, 16);

@@ -1,0 +1,47 @@
+#pragma once
+
+// The trains a mission's console orders make: "<van type> <x> <y> [count]
+// [goto [<x> <y>]]" makes a train of count cars of the type at the railway
+// point nearest (x, y), of the side the name's country ending gives (else
+// its locomotive's). "goto" alone runs it from station to station, "goto x
+// y" to the railway point nearest there. Each tick every train's task acts
+// and the train steps; trains that removed themselves go. At the mission's
+// end each train's line and its cars' lines go to the debug log. The newest
+// train's first car is the one "damage" acts on. While it has trains the
+// kind installs the program's world of the trains (their sounds and effects).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "units/mission/mission_units.h"
+#include "units/trains/van_types.h"
+#include "units/trains/world_train_world.h"
+
+namespace AI {
+
+class TRAIN_KIND final : public MISSION_UNIT_KIND {
+public:
+    // The types trains are made of; none given: the archives' at the first order.
+    explicit TRAIN_KIND(VAN_TYPES* types = nullptr) : types_(types) {}
+
+    bool Take(const MISSION_UNIT_ORDER& order) override;
+    void StepTick() override;
+    void EndMission() override;
+    void ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) override;
+
+    const std::vector<std::unique_ptr<TRAIN>>& Trains() const { return trains_; }
+    // "Train: <first car> side <s> at (x, y, z) mode <m> speed <v> cars <n>
+    // cargo (a:b:c) capacity (a:b:c)".
+    static std::string Line(const TRAIN& train);
+    // "Rail car: <type> place <i> at (x, y, z) hit points <n> cargo <c>".
+    static std::string CarLine(const RAILCAR& car);
+
+private:
+    VAN_TYPES* types_;
+    VAN_TYPES ownTypes_;
+    WORLD_TRAIN_WORLD world_;
+    std::vector<std::unique_ptr<TRAIN>> trains_;
+};
+
+}  // namespace AI
