@@ -81,6 +81,12 @@ void FLIGHT_MODEL_PILOT::ReadState() {
     s.stalled = p.stalled != 0;
     s.outOfControl = (p.stateFlags & PLN_STATE::kOutOfControl) != 0;
     s.nearStall = p.stallWarning != 0;
+    s.planeClass = p.planeClass;
+    s.engineKind = p.engineKind;
+    s.spinning = p.spinDirection != 0;
+    s.usableOrdnance = p.bombTotal + p.rocketTotal + p.torpedoTotal > 0;
+    s.fuelMassFraction = p.mass > 0.0f ? p.fuelInTanks / p.mass : 0.0f;
+    s.enginePower = p.GetEnginePower(0);
 }
 
 void FLIGHT_MODEL_PILOT::AutoRoll(float bank) {
@@ -157,6 +163,14 @@ float FLIGHT_MODEL_PILOT::FilterPitchInput(float value) {
 
 float FLIGHT_MODEL_PILOT::FilterYawInput(float value) {
     return model_.FilterYawInput(value, 1);
+}
+
+void FLIGHT_MODEL_PILOT::SteerPitch(float angle) {
+    model_.HoldClimbAngle(angle);
+}
+
+bool FLIGHT_MODEL_PILOT::AutoTrim() {
+    return model_.AutoTrimForAI();
 }
 
 void FLIGHT_MODEL_PILOT::ResetUnheldInputs() {

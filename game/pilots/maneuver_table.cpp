@@ -11,6 +11,7 @@
 #include "pilots/hard_turn.h"
 #include "pilots/level_flight.h"
 #include "pilots/maneuver.h"
+#include "pilots/maneuver_family.h"
 #include "pilots/near_aiming.h"
 #include "pilots/recover_level.h"
 
@@ -57,25 +58,15 @@ const MNVRFACTORY_STUB kStubs[] = {
     {"climb", " - climb - params [H (in abs),eta]"},
     {"glide", " - glide - params [H,dH,target]"},
     {"bturn", " - battle turn - params [classic,right,eta]"},
-    {"spin", " - stall spin - params [classic,revnum]"},
-    {"uspiral", " - upward spiral - params [H(positive rel)]"},
-    {"dspiral", " - downward spiral - params [H(positive rel)]"},
-    {"taxi2r", " - taxito runway - params [stop]"},
-    {"takeoff", " - takeoff"},
-    {"boot", " - boot - params [classic]"},
-    {"bootl", " - boot left - params [classic]"},
-    {"bootr", " - boot right - params [classic]"},
-    {"hammer", " - hammerhead - params [classic]"},
-    {"hammerf", " - hammerhead forward - params [classic]"},
-    {"hammerl", " - hammerhead left - params [classic]"},
-    {"hammerr", " - hammerhead right - params [classic]"},
 };
 // clang-format on
 
 constexpr std::size_t kStubCount = sizeof(kStubs) / sizeof(kStubs[0]);
+// The spins, spirals, ground runs and aerobatic figures.
+constexpr std::size_t kFamilyCount = 12;
 
-std::array<const MNVRFACTORY*, kStubCount + 13> MakeTable() {
-    std::array<const MNVRFACTORY*, kStubCount + 13> table{};
+std::array<const MNVRFACTORY*, kStubCount + kFamilyCount + 13> MakeTable() {
+    std::array<const MNVRFACTORY*, kStubCount + kFamilyCount + 13> table{};
     std::size_t n = 0;
     table[n++] = &LevelFlightFactory();
     table[n++] = &RecoverLevelFactory();
@@ -90,6 +81,7 @@ std::array<const MNVRFACTORY*, kStubCount + 13> MakeTable() {
     table[n++] = &NearAimingFactory();
     table[n++] = &Dive2OrgFactory();
     table[n++] = &Dive2TgtFactory();
+    for (const MNVRFACTORY* family : ManeuverFamilyFactories()) table[n++] = family;
     for (const MNVRFACTORY_STUB& stub : kStubs) table[n++] = &stub;
     return table;
 }

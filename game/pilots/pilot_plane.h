@@ -61,6 +61,16 @@ struct PILOT_PLANE_STATE {
     bool realistic = false;      // flies the realistic flight model
     bool outOfControl = false, stalled = false, nearStall = false;
     int bombs = 0, rockets = 0;  // still carried
+    // What the plane tasks and their manoeuvres read besides.
+    int planeClass = 0;             // the type's class: 0 and 1 fighters
+    int engineKind = 0;             // the type's engine kind (2: boost levels)
+    bool spinning = false;          // the spin has taken hold
+    bool usableOrdnance = false;    // a rack still carries an intact load
+    float fuelMassFraction = 0.0f;  // the tanks' fuel over the total mass
+    int groupSize = 0;              // the members of its group (0: none)
+    // Its airfield: one assigned with a parking spot, and whether it floats.
+    bool airfieldSpot = false, floatingAirfield = false;
+    float enginePower = 0.0f;  // the engines' average power fraction
 };
 
 // Another plane of this plane's group as its pilot sees it (flight frame).
@@ -117,6 +127,10 @@ public:
     virtual float FilterPitchInput(float value) = 0;
     virtual float FilterYawInput(float value) = 0;
     virtual void ResetUnheldInputs() = 0;
+    // Toward a flight-path angle; the trims of all three axes for the
+    // present flight (false when not set).
+    virtual void SteerPitch(float /*angle*/) {}
+    virtual bool AutoTrim() { return false; }
 
     // Engines, throttle and the secondary controls.
     virtual void SetThrottle(float value) = 0;

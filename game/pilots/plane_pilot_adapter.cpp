@@ -8,10 +8,18 @@
 #include "planes/core/plane_world.h"
 #include "planes/core/player_plane.h"
 #include "planes/crew/plane_pilot.h"
+#include "world/terrain_world/airfields.h"
 
 namespace PILOTS {
 
-PLANE_PILOT_ADAPTER::PLANE_PILOT_ADAPTER(PLANES::PLANE& plane) : FLIGHT_MODEL_PILOT(plane), plane_(plane) {}
+PLANE_PILOT_ADAPTER::PLANE_PILOT_ADAPTER(PLANES::PLANE& plane) : FLIGHT_MODEL_PILOT(plane), plane_(plane) {
+    if (const AI::UNITI* group = plane_.GetGroup())
+        state_.groupSize = group->GetUnitCount();
+    if (const TERRAIN_WORLD::AIRFIELD* field = plane_.Airfield()) {
+        state_.airfieldSpot = plane_.Spot() >= 0;
+        state_.floatingAirfield = (field->kind & 4) != 0;
+    }
+}
 
 float PLANE_PILOT_ADAPTER::GroundHeightAt(double x, double z) const {
     const float h =

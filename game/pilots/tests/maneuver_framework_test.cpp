@@ -157,9 +157,9 @@ TEST(ManeuverRegistry, ASecondFactoryUnderOneNameIsRefused) {
 
 TEST(ManeuverRegistry, StandInsRefuseEveryPlane) {
     RECORDING_PILOT_PLANE plane;
-    const PILOTS::MNVRFACTORY* spin = PILOTS::ManeuverRegistry().Find("spin");
-    ASSERT_NE(spin, nullptr);
-    EXPECT_EQ(PILOTS::StartManeuver(*spin, plane, MNVR_PARAMS{}), PILOTS::kMnvrUnqualified);
+    const PILOTS::MNVRFACTORY* standIn = PILOTS::ManeuverRegistry().Find("tship");
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(PILOTS::StartManeuver(*standIn, plane, MNVR_PARAMS{}), PILOTS::kMnvrUnqualified);
     EXPECT_EQ(plane.CurrentManeuver(), nullptr);
 }
 

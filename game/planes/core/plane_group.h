@@ -93,6 +93,15 @@ public:
     void Activate() override;
     void Deactivate() override;
 
+    // The computer units' view of the members; a push on an active group
+    // puts it back among the regulated objects.
+    AI::UNITI* GetFirstMember() const override;
+    AI::UNITI* GetLastMember() const override;
+    int GetUnitCount() const override { return MemberCount(); }
+    void OnTaskStackChanged() override;
+    // An active group's first member's; an inactive or empty group's yes.
+    bool CanInterruptTask() const override;
+
     void AddMember(PLANE& plane);
     void RemoveMember(PLANE& plane);
     int MemberCount() const { return static_cast<int>(members_.size()); }

@@ -1,0 +1,71 @@
+// The follow order's stand-in.
+
+#include "pilots/tasks/follow_stand_in.h"
+
+#include <cmath>
+
+#include "pilots/pilot_numerics.h"
+
+namespace PILOTS {
+
+namespace {
+
+// The followed plane: the leader, or for a pair wingman the member before.
+AI::UNITI* Followed(AI::UNITI& unit, bool pair, int& index) {
+    TASK_GROUP_REF group(unit.GetGroup());
+    if (group.get() == nullptr)
+        return nullptr;
+    index = 0;
+    while (group.get()->Member(index) != nullptr && group.get()->Member(index) != &unit) ++index;
+    if (index == 0 || group.get()->Member(index) == nullptr)
+        return nullptr;
+    return group.get()->Member(pair ? index - 1 : 0);
+}
+
+}  // namespace
+
+int FOLLOW_STAND_IN_FACTORY::Refuse(AI::UNITI* unit, void*) {
+    if (!IsPlaneUnit(unit))
+        return 2;
+    int index = 0;
+    return Followed(*unit, pair_, index) != nullptr ? 0 : 1;
+}
+
+void FOLLOW_STAND_IN_TASK::Update(TASK_PLANE* plane) {
+    int index = 0;
+    AI::UNITI* followed = Followed(plane->Unit(), pair_, index);
+    TASK_PLANE_REF lead(followed);
+    if (lead.get() == nullptr) {
+        plane->Unit().PopTask();
+        return;
+    }
+    const PILOT_PLANE_STATE& ls = lead.get()->Pilot().State();
+    const VECTOR3 forward = SwapUpNorth(ls.nose);
+    const float flat = std::hypot(forward.x, forward.y);
+    const VECTOR3 ahead = flat > 0.0f ? VECTOR3{forward.x / flat, forward.y / flat, 0.0f} : VECTOR3{0, 1, 0};
+    const float rank = static_cast<float>(pair_ ? 1 : (index + 1) / 2);
+    const float side = (pair_ || index % 2 == 1 ? 1.0f : -1.0f) * 40.0f * rank;
+    const float back = 60.0f * rank;
+    const VECTOR3 at{static_cast<float>(ls.position[0]) - back * ahead.x + side * ahead.y,
+                     static_cast<float>(ls.position[2]) - back * ahead.y - side * ahead.x,
+                     static_cast<float>(ls.position[1])};
+    PILOT_PLANE& pilot = plane->Pilot();
+    const PILOT_PLANE_STATE& s = pilot.State();
+    const float dx = at.x - static_cast<float>(s.position[0]), dy = at.y - static_cast<float>(s.position[2]);
+    const float distance = std::hypot(dx, dy);
+    if (distance > 250.0f || pilot.CurrentManeuver() != nullptr) {
+        FlyTowards(*plane, at, 50.0f, 0.25f);
+        return;
+    }
+    // In its place: the leader's heading and height, its throttle with a
+    // correction for the distance along the way.
+    const float along = dx * ahead.x + dy * ahead.y;
+    const float error = WrapAngle(ls.heading - s.heading + 0.002f * (dx * ahead.y - dy * ahead.x));
+    pilot.AutoRoll(Clamp(2.0f * error, -0.6f, 0.6f) - 0.25f * s.rollRate);
+    pilot.AutoSteer(s.heading + error, 0.0f);
+    pilot.SteerPitch(Clamp(0.01f * (at.z - static_cast<float>(s.position[1])), -0.15f, 0.15f));
+    pilot.SetThrottle(Clamp(lead.get()->Pilot().Throttle() + 0.004f * along, 0.3f, 1.0f));
+    state = kChoose;
+}
+
+}  // namespace PILOTS
