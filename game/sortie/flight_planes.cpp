@@ -12,6 +12,7 @@
 #include <strings.h>
 
 #include "ai/framework_ticks.h"
+#include "ai/hostility.h"
 #include "ai/regulable.h"
 #include "ai/unit_factory.h"
 #include "base/interfaces.h"
@@ -383,7 +384,18 @@ void PlaceHeadOn(PLANES::PLANE& plane) {
     PlaceBeforePlayer(plane, 200.0f, true);
 }
 
-// The request's orders by kind, told in the debug log with their results.
+// The computer units' side hostility from the mission's side relations,
+// before the planes asked for take their orders.
+void FillUnitHostility() {
+    AI::InitHostility(AI::kHostilityRows, [](int a, int b) {
+        GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
+        return services != nullptr ? services->AreSidesHostile(a, b) : a != b;
+    });
+}
+
+// The request's orders by kind, told in the debug log with their results;
+// the route's points are reached within 300 m.
+constexpr float kWaypointRadius = 300.0f;
 void GiveOrders(AI::UNITI& unit, const PLANE_REQUEST& request) {
     if (!request.route.empty()) {
         std::vector<VECTOR3> points;
@@ -391,7 +403,7 @@ void GiveOrders(AI::UNITI& unit, const PLANE_REQUEST& request) {
         for (std::size_t i = 0; i + 1 < request.route.size(); i += 2)
             points.push_back(VECTOR3{request.route[i], request.route[i + 1], height});
         DebugLogPrintf(nullptr, "Order goto of %zu points: %d\n", points.size(),
-                       PILOTS::OrderRoute(unit, points));
+                       PILOTS::OrderRoute(unit, points, kWaypointRadius));
     }
     if (request.attack)
         DebugLogPrintf(nullptr, "Order attack: %d\n", PILOTS::OrderAttackNearest(unit));
@@ -853,6 +865,8 @@ void FLIGHT_TICKS::StepTick() {
     EnsureViewCameras();
     std::vector<PLANE_REQUEST> requests;
     requests.swap(Requests());
+    if (!requests.empty())
+        FillUnitHostility();
     for (const PLANE_REQUEST& request : requests) StartPlane(request);
     ServicePlayersPlane();
     RunScheduledWingBreaks();

@@ -192,8 +192,12 @@ bool PLNTASKFLYTO::FlyTowards(TASK_PLANE& plane, const VECTOR3& D, float tol, fl
         case kFinal:
             return Final(pilot, D, h, v, ah, av, c, cosA, L, O, facts.planeClass);
         case kTurn:
-            RequestManeuver(pilot, "turn2org", PointParams(D));
-            state = kChoose;
+            if (RequestManeuver(pilot, "turn2org", PointParams(D)) == kMnvrStarted || ah <= 0.5235988f) {
+                state = kChoose;
+                return false;
+            }
+            // Without the turn toward a point the task banks round itself.
+            Cruise(pilot, h, 0.0f, facts.planeClass);
             return false;
         case kDescend: {
             MNVR_PARAMS p = PointParams(D);

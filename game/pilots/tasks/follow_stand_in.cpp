@@ -50,21 +50,26 @@ void FOLLOW_STAND_IN_TASK::Update(TASK_PLANE* plane) {
                      static_cast<float>(ls.position[2]) - back * ahead.y - side * ahead.x,
                      static_cast<float>(ls.position[1])};
     PILOT_PLANE& pilot = plane->Pilot();
-    const PILOT_PLANE_STATE& s = pilot.State();
-    const float dx = at.x - static_cast<float>(s.position[0]), dy = at.y - static_cast<float>(s.position[2]);
-    const float distance = std::hypot(dx, dy);
-    if (distance > 250.0f || pilot.CurrentManeuver() != nullptr) {
-        FlyTowards(*plane, at, 50.0f, 0.25f);
+    if (pilot.CurrentManeuver() != nullptr)
         return;
-    }
-    // In its place: the leader's heading and height, its throttle with a
-    // correction for the distance along the way.
-    const float along = dx * ahead.x + dy * ahead.y;
-    const float error = WrapAngle(ls.heading - s.heading + 0.002f * (dx * ahead.y - dy * ahead.x));
-    pilot.AutoRoll(Clamp(2.0f * error, -0.6f, 0.6f) - 0.25f * s.rollRate);
+    const PILOT_PLANE_STATE& s = pilot.State();
+    // Toward a point 3 s ahead of the place, faster while behind it; from
+    // far off straight at the followed plane, cutting its turns.
+    const VECTOR3 leadVelocity = SwapUpNorth(ls.velocity);
+    const float px = static_cast<float>(s.position[0]), py = static_cast<float>(s.position[2]);
+    const bool far = std::hypot(at.x - px, at.y - py) > 600.0f;
+    const float dx = far ? static_cast<float>(ls.position[0]) - px : at.x + 3.0f * leadVelocity.x - px;
+    const float dy = far ? static_cast<float>(ls.position[2]) - py : at.y + 3.0f * leadVelocity.y - py;
+    const float along = (at.x - px) * ahead.x + (at.y - py) * ahead.y;
+    const float error = WrapAngle(std::atan2(dx, dy) - s.heading);
+    const float maxBank = far ? 1.0f : 0.7f;
+    pilot.AutoRoll(Clamp(1.5f * error, -maxBank, maxBank) - 0.25f * s.rollRate);
     pilot.AutoSteer(s.heading + error, 0.0f);
-    pilot.SteerPitch(Clamp(0.01f * (at.z - static_cast<float>(s.position[1])), -0.15f, 0.15f));
-    pilot.SetThrottle(Clamp(lead.get()->Pilot().Throttle() + 0.004f * along, 0.3f, 1.0f));
+    // Level flight's pitch law toward the leader's height.
+    const float climb = Clamp(0.005f * (at.z - static_cast<float>(s.position[1])), -0.05f, 0.05f);
+    pilot.AutoPitchAngle(Clamp(
+        pilot.GetLevelFlightPitch() + climb - 0.01f * s.verticalSpeed - 2.0f * s.pitchRate, -0.3f, 0.5f));
+    pilot.SetThrottle(Clamp(lead.get()->Pilot().Throttle() + 0.004f * along, 0.3f, 0.92f));
     state = kChoose;
 }
 

@@ -3,8 +3,8 @@
 // The wingman's place in the meantime: until the wingman tasks are flown,
 // a member given a follow order flies to a place beside and behind the
 // plane it follows (the group's leader, or the member before it for a pair
-// wingman) by the fly-to steering, and matches its heading and throttle
-// there. Ends when the followed plane is gone.
+// wingman), at its height, faster while behind it, straight at the plane
+// from far off. Ends when the followed plane is gone.
 
 #include "pilots/tasks/fly_to.h"
 

@@ -9,17 +9,19 @@
 
 namespace PILOTS {
 
-int OrderRoute(AI::UNITI& unit, std::span<const VECTOR3> points) {
+int OrderRoute(AI::UNITI& unit, std::span<const VECTOR3> points, float radius) {
     if (points.empty())
         return 1;
     AI::DUMMYUNIT first;
     first.position = points[0];
+    first.radius = radius;
     const int result = unit.PushTaskOfKind(AI::kTaskKindGoto, &first);
     if (result != 0 || !IsGroupUnit(&unit))
         return result;
     for (std::size_t i = 1; i < points.size(); ++i) {
         AI::DUMMYUNIT marker;
         marker.position = points[i];
+        marker.radius = radius;
         marker.PushTaskOfKind(AI::kTaskKindGoto, &unit);
     }
     return result;

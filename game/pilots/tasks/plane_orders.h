@@ -16,7 +16,8 @@ class UNITI;
 
 namespace PILOTS {
 
-int OrderRoute(AI::UNITI& unit, std::span<const VECTOR3> points);
+// Each point is reached within the radius.
+int OrderRoute(AI::UNITI& unit, std::span<const VECTOR3> points, float radius);
 int OrderAttackNearest(AI::UNITI& unit);
 
 }  // namespace PILOTS

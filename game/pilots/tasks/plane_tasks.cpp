@@ -62,12 +62,13 @@ std::string GroupTaskLine(PLANES::PLNGROUP& group) {
 }
 
 void PLANE_TASKS::NoteNames(PLANES::PLNGROUP& group) {
-    const std::string line = GroupTaskLine(group);
-    std::string& last = noted_[group.Number()];
-    if (line == last)
+    const PLANES::PLANE* leader = group.Leader();
+    const NOTED now{group.TopTask(), leader != nullptr ? leader->AI::UNITI::TopTask() : nullptr};
+    NOTED& last = noted_[group.Number()];
+    if (now.strategy == last.strategy && now.leaderTask == last.leaderTask)
         return;
-    last = line;
-    DebugLogPrintf(nullptr, "Flight group %d: %s\n", group.Number(), line.c_str());
+    last = now;
+    DebugLogPrintf(nullptr, "Flight group %d: %s\n", group.Number(), GroupTaskLine(group).c_str());
 }
 
 }  // namespace PILOTS

@@ -26,8 +26,13 @@ public:
     PLANES::GROUP_ACTING_TASK ActingTask(const AI::UNITI& unit) override;
 
 private:
+    // Noted again when the group's strategy or its leader's task changes.
     void NoteNames(PLANES::PLNGROUP& group);
-    std::unordered_map<int, std::string> noted_;
+    struct NOTED {
+        const AI::TASKI* strategy = nullptr;
+        const AI::TASKI* leaderTask = nullptr;
+    };
+    std::unordered_map<int, NOTED> noted_;
 };
 
 // The group's strategy and its leader's task as the debug log notes them.

@@ -15,9 +15,6 @@ namespace PILOTS {
 
 namespace {
 
-constexpr std::uint32_t kOutBits = 0x1f00u | 0x35u | 0x34a0000u;
-constexpr std::uint32_t kOutFlyingBits = 0x800080u;
-
 std::unordered_map<std::uint32_t, int>& HeldByTasks() {
     static std::unordered_map<std::uint32_t, int> held;
     return held;
@@ -49,9 +46,8 @@ TASK_PLANE_FACTS PROGRAM_TASK_PLANE::Facts() const {
     f.fuel = p.fuel;
     f.fullFuel = p.fuelLoad > 0.0f ? p.fuelLoad : p.totalFuel;
     f.flightSeconds = static_cast<float>(p.stepCount) * p.stepLength;
-    const bool flying = p.flightState == 1 || p.flightState == 2;
-    f.outOfFight =
-        (p.stateFlags & kOutBits) != 0 || (flying && (p.stateFlags & kOutFlyingBits) != 0) || OutOfAction(p);
+    // The flight model's own out-of-action test reads its state bits.
+    f.outOfFight = OutOfAction(p);
     f.bombs = p.bombTotal;
     f.rockets = p.rocketTotal;
     f.torpedoes = p.torpedoTotal;

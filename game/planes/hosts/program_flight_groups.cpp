@@ -74,9 +74,12 @@ PLANES::PLNGROUP* StartFlightGroup(const char* type, int count, bool air) {
     for (int i = 0; air && i < group->MemberCount(); ++i) {
         PLANE& plane = *group->Members()[static_cast<std::size_t>(i)];
         if (const TERRAIN_WORLD::AIRFIELD* field = plane.Airfield()) {
+            // Groups side by side, 300 apart across the runway.
             const float back = 60.0f * static_cast<float>(i);
-            plane.SetPosition(VECTOR3{field->start.x - back * field->axis.x,
-                                      field->start.y - back * field->axis.y, field->start.z + 2600.0f});
+            const float across = 300.0f * static_cast<float>(group->Number() + 1);
+            plane.SetPosition(VECTOR3{field->start.x - back * field->axis.x + across * field->axis.y,
+                                      field->start.y - back * field->axis.y - across * field->axis.x,
+                                      field->start.z + 2600.0f});
         }
     }
     group->Activate();

@@ -21,7 +21,8 @@ public:
 
 // A computer flight group of count planes of the type, activated (in the
 // air: each member 600 up over its airfield's start, 60 behind the one
-// before); noted in the debug log. Null when the type makes no group.
+// before, each group 300 further right); noted in the debug log. Null when
+// the type makes no group.
 PLANES::PLNGROUP* StartFlightGroup(const char* type, int count, bool air = false);
 // Every active group's map record into the debug log.
 void LogFlightGroups();
