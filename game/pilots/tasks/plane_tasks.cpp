@@ -20,8 +20,11 @@ void PLANE_TASKS::Stop() {
 }
 
 void PLANE_TASKS::PostTaskMessage(AI::UNITI& unit, int value, PLANES::PLNGROUP& sender) {
-    DebugLogPrintf(nullptr, "Flight group %d: %s %s\n", sender.Number(), unit.GetName(),
-                   value == kCodeJoinedGroup ? "joined" : "left");
+    if (value == kCodeJoinedGroup || value == kCodeLeftGroup)
+        DebugLogPrintf(nullptr, "Flight group %d: %s %s\n", sender.Number(), unit.GetName(),
+                       value == kCodeJoinedGroup ? "joined" : "left");
+    else
+        DebugLogPrintf(nullptr, "Flight group %d: %s told %d\n", sender.Number(), unit.GetName(), value);
     int code = value;
     sender.TopTask()->OnMessage(AI::TaskCodeMessage(), &code, &unit, &sender);
 }

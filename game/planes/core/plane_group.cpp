@@ -158,6 +158,10 @@ void PLNGROUP::AddMember(PLANE& plane) {
         plane.Activate();
 }
 
+void PLNGROUP::ReportOutOfAction(PLANE& plane) {
+    Tasks().PostTaskMessage(plane, 4, *this);
+}
+
 void PLNGROUP::RemoveMember(PLANE& plane) {
     const int index = IndexOf(plane);
     if (index >= MemberCount())
