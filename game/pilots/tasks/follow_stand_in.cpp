@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "pilots/pilot_numerics.h"
+#include "pilots/pilot_plane.h"
 
 namespace PILOTS {
 
