@@ -141,6 +141,8 @@ TEST_F(FlyToTest, TheLeaderArrivesAtItsWaypoint) {
     to.radius = 200.0f;
     a_.Place(VECTOR3{0.0f, 0.0f, 1000.0f}, VECTOR3{0.0f, 100.0f, 0.0f});
     ASSERT_EQ(group_.PushTaskOfKind(AI::kTaskKindGoto, &to), 0);
+    // At the cruise altitude the leader's start chose for the point.
+    a_.Place(VECTOR3{0.0f, 0.0f, Route()->waypoints[0].z}, VECTOR3{0.0f, 100.0f, 0.0f});
     StepTopTask(a_);
     EXPECT_FALSE(Route()->arrived);
     StepTopTask(a_);
