@@ -133,6 +133,11 @@ void FLIGHT_MODEL_PILOT::ReadLandingState() {
     const float speed = std::max(p.trueAirspeed, 1.0f);
     s.climbAngle = std::asin(std::clamp(p.groundVelocity.y / speed, -1.0f, 1.0f));
     s.bodySpeed = p.bodyVelocity.z;
+
+    s.planeClass = p.planeClass;
+    s.engineKind = p.engineKind;
+    s.spinning = p.spinDirection != 0;
+    s.fuelMassFraction = p.mass > 0.0f ? p.fuelInTanks / p.mass : 0.0f;
 }
 
 void FLIGHT_MODEL_PILOT::AutoRoll(float bank) {
@@ -209,6 +214,14 @@ float FLIGHT_MODEL_PILOT::FilterPitchInput(float value) {
 
 float FLIGHT_MODEL_PILOT::FilterYawInput(float value) {
     return model_.FilterYawInput(value, 1);
+}
+
+void FLIGHT_MODEL_PILOT::SteerPitch(float angle) {
+    model_.HoldClimbAngle(angle);
+}
+
+bool FLIGHT_MODEL_PILOT::AutoTrim() {
+    return model_.AutoTrimForAI();
 }
 
 void FLIGHT_MODEL_PILOT::ResetUnheldInputs() {

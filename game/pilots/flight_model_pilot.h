@@ -39,6 +39,8 @@ public:
     float FilterPitchInput(float value) override;
     float FilterYawInput(float value) override;
     void ResetUnheldInputs() override;
+    void SteerPitch(float angle) override;
+    bool AutoTrim() override;
 
     void SetThrottle(float value) override;
     void SetFullThrottle() override;

@@ -1,5 +1,5 @@
-// The table of the forty-nine manoeuvre factories. Those still to be flown
-// are stand-ins that refuse every plane, so hand-overs to them fail cleanly.
+// The table of the forty-nine manoeuvre factories, in the order the
+// registry lists them.
 
 #include "pilots/maneuver_table.h"
 
@@ -17,6 +17,7 @@
 #include "pilots/landing/taxi_to_stop.h"
 #include "pilots/level_flight.h"
 #include "pilots/maneuver.h"
+#include "pilots/maneuver_family.h"
 #include "pilots/near_aiming.h"
 #include "pilots/recover_level.h"
 #include "pilots/rolls.h"
@@ -27,40 +28,7 @@
 
 namespace PILOTS {
 
-class MNVRFACTORY_STUB final : public MNVRFACTORY {
-public:
-    constexpr MNVRFACTORY_STUB(const char* shortName, const char* help)
-        : shortName_(shortName), help_(help) {}
-    const char* GetShortName() const override { return shortName_; }
-    const char* HelpText() const override { return help_; }
-    std::int32_t Check(const PILOT_PLANE&, const MNVR_PARAMS&) const override { return kMnvrUnqualified; }
-    PLNMNVR* Create(const MNVR_PARAMS&) const override { return nullptr; }
-
-private:
-    const char* shortName_;
-    const char* help_;
-};
-
 namespace {
-// clang-format off
-const MNVRFACTORY_STUB kStubs[] = {
-    {"spin", " - stall spin - params [classic,revnum]"},
-    {"uspiral", " - upward spiral - params [H(positive rel)]"},
-    {"dspiral", " - downward spiral - params [H(positive rel)]"},
-    {"taxi2r", " - taxito runway - params [stop]"},
-    {"takeoff", " - takeoff"},
-    {"boot", " - boot - params [classic]"},
-    {"bootl", " - boot left - params [classic]"},
-    {"bootr", " - boot right - params [classic]"},
-    {"hammer", " - hammerhead - params [classic]"},
-    {"hammerf", " - hammerhead forward - params [classic]"},
-    {"hammerl", " - hammerhead left - params [classic]"},
-    {"hammerr", " - hammerhead right - params [classic]"},
-};
-// clang-format on
-
-constexpr std::size_t kStubCount = sizeof(kStubs) / sizeof(kStubs[0]);
-
 // The aerobatic figures, the rolls, the working manoeuvres, the turns
 // toward a point and the ship attacks.
 // clang-format off
@@ -86,9 +54,11 @@ const MNVRFACTORY& (*const kFigureFactories[])() = {
 };
 // clang-format on
 constexpr std::size_t kFigureCount = sizeof(kFigureFactories) / sizeof(kFigureFactories[0]);
+// The spins, spirals, ground runs and aerobatic figures of the family.
+constexpr std::size_t kFamilyCount = 12;
 
-std::array<const MNVRFACTORY*, kStubCount + 19 + kFigureCount> MakeTable() {
-    std::array<const MNVRFACTORY*, kStubCount + 19 + kFigureCount> table{};
+std::array<const MNVRFACTORY*, 19 + kFigureCount + kFamilyCount> MakeTable() {
+    std::array<const MNVRFACTORY*, 19 + kFigureCount + kFamilyCount> table{};
     std::size_t n = 0;
     table[n++] = &LevelFlightFactory();
     table[n++] = &RecoverLevelFactory();
@@ -111,7 +81,7 @@ std::array<const MNVRFACTORY*, kStubCount + 19 + kFigureCount> MakeTable() {
     table[n++] = &CarrierTakeoffFactory();
     table[n++] = &CarrierFly2Factory();
     table[n++] = &CarrierLandingFactory();
-    for (const MNVRFACTORY_STUB& stub : kStubs) table[n++] = &stub;
+    for (const MNVRFACTORY* family : ManeuverFamilyFactories()) table[n++] = family;
     return table;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "pilots/maneuver_triggers.h"
 
 #include "pilots/maneuver.h"
+#include "pilots/tasks/program_task_units.h"
 #include "planes/core/plane.h"
 
 namespace PILOTS {
@@ -12,7 +13,9 @@ int MANEUVER_TRIGGERS::HeldTriggers(const AI::UNITI& unit) {
     if (plane == nullptr)
         return kNone;
     const auto* maneuver = dynamic_cast<const PLNMNVR*>(&plane->Pilot());
-    return maneuver != nullptr ? maneuver->HeldTriggers() : kNone;
+    const int held = maneuver != nullptr ? maneuver->HeldTriggers() : kNone;
+    // Else those its task holds (the air-combat task's guns on target).
+    return held != kNone ? held : TaskHeldTriggers(unit);
 }
 
 }  // namespace PILOTS

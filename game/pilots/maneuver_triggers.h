@@ -1,7 +1,7 @@
 #pragma once
 
 // The triggers a computer plane's pilot holds, answered from the plane's
-// current manoeuvre (AI::PILOT_TRIGGERS, which the shell installs).
+// current manoeuvre, else from its task (AI::PILOT_TRIGGERS, which the shell installs).
 
 #include "ai/framework/pilot_triggers.h"
 

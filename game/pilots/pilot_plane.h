@@ -100,6 +100,14 @@ struct PILOT_PLANE_STATE {
     int terrainClass = -1;                        // under the plane; 4 a hard runway
     float groundSpeedLimits[2] = {12.0f, 18.0f};  // ordinary ground, hard runway
     float figureA = 1.0f, figureB = 0.0f;         // the taxi's end test: A < 0.2 B
+
+    // What the plane tasks and their manoeuvres read besides.
+    int planeClass = 0;             // the type's class: 0 and 1 fighters
+    int engineKind = 0;             // the type's engine kind (2: boost levels)
+    bool spinning = false;          // the spin has taken hold
+    float fuelMassFraction = 0.0f;  // the tanks' fuel over the total mass
+    // Its airfield: one assigned with a parking spot, and whether it floats.
+    bool airfieldSpot = false, floatingAirfield = false;
 };
 
 // Another plane of this plane's group as its pilot sees it (flight frame).
@@ -156,6 +164,10 @@ public:
     virtual float FilterPitchInput(float value) = 0;
     virtual float FilterYawInput(float value) = 0;
     virtual void ResetUnheldInputs() = 0;
+    // Toward a flight-path angle; the trims of all three axes for the
+    // present flight (false when not set).
+    virtual void SteerPitch(float /*angle*/) {}
+    virtual bool AutoTrim() { return false; }
 
     // Engines, throttle and the secondary controls.
     virtual void SetThrottle(float value) = 0;

@@ -9,12 +9,17 @@
 #include "planes/core/plane_world.h"
 #include "planes/core/player_plane.h"
 #include "planes/crew/plane_pilot.h"
+#include "world/terrain_world/airfields.h"
 
 namespace PILOTS {
 
 PLANE_PILOT_ADAPTER::PLANE_PILOT_ADAPTER(PLANES::PLANE& plane) : FLIGHT_MODEL_PILOT(plane), plane_(plane) {
     state_.surfaceType = plane.SurfaceTypeUnder();
     state_.parkingSpot = plane.Spot();
+    if (const TERRAIN_WORLD::AIRFIELD* field = plane_.Airfield()) {
+        state_.airfieldSpot = plane_.Spot() >= 0;
+        state_.floatingAirfield = (field->kind & 4) != 0;
+    }
     const AI::UNITI* group = plane.GetGroup();
     if (group == nullptr)
         return;

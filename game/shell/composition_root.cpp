@@ -22,6 +22,7 @@
 #include "net/hooks/combat_messages.h"
 #include "net/hooks/world_messages.h"
 #include "pilots/maneuver_triggers.h"
+#include "pilots/tasks/plane_tasks.h"
 #include "planes/core/plane_scene.h"
 #include "planes/hosts/program_condition_world.h"
 #include "planes/hosts/program_flight_groups.h"
@@ -153,7 +154,8 @@ struct PARTS {
     EFFECTS::PARTICLE_EFFECTS effects{smokeSources};
     SORTIE::PROGRAM_PARACHUTIST_HOST parachutists{&planeHits};
     PLANES::PROGRAM_WRECK_WORLD wreckWorld;
-    PLANES::PROGRAM_GROUP_TASKS groupTasks;
+    // The flight groups' tasks and strategies.
+    PILOTS::PLANE_TASKS groupTasks;
     // The planes' replication; also the maker of the objects of creation records.
     COCKPIT::PROGRAM_PLANE_NETWORK planeNetwork;
     PLANES::PROGRAM_PLANE_HITS planeHits{mission, &forceFeedback};
@@ -244,6 +246,7 @@ void InstallGameInterfaces() {
     // The wrecks' models, craters and effects; the flight groups' tasks.
     GAME::Install<PLANES::WRECK_WORLD>(parts.wreckWorld);
     GAME::Install<PLANES::PLANE_GROUP_TASKS>(parts.groupTasks);
+    parts.groupTasks.Start();
     GAME::Install<PLANES::PLANE_NETWORK>(parts.planeNetwork);
     // The mission's shots and blasts reach the planes' hits.
     GAME::Install<PLANES::PLANE_HIT_SERVICES>(parts.planeHits);
@@ -373,6 +376,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANES::PLANE_HIT_SERVICES>();
     GAME::Remove<PLANES::PLANE_NETWORK>();
     GAME::Remove<PLANES::PLANE_GROUP_TASKS>();
+    Parts().groupTasks.Stop();
     GAME::Remove<PLANES::WRECK_WORLD>();
     GAME::Remove<PLANES::PARACHUTIST_HOST>();
     GAME::Remove<SMOKE_SOURCES>();

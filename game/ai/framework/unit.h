@@ -73,7 +73,7 @@ public:
 
     TASKI* TopTask() const { return top_; }
     const char* GetTaskName() const;
-    bool CanInterruptTask() const;
+    virtual bool CanInterruptTask() const;
     // 0 pushed, 1 refused or failed, 2 no factory of the kind took it.
     // Kind 0 empties the stack.
     int PushTaskOfKind(int kind, void* param);

@@ -2,6 +2,9 @@
 // real flight model) in a mix of level flight, hard turns, full circles,
 // recoveries, the landing pattern, the landing and the carrier's pattern,
 // against the flight model's step of the same planes (the peer).
+// And one AI step of 256 such planes in 26 groups, half of them on routes
+// and half attacking them, with their manoeuvres and steps, against the same
+// planes under the idle pilot (the ratio is the task layer's share).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +12,9 @@
 #include <memory>
 #include <vector>
 
+#include "ai/framework/hostility.h"
+#include "ai/framework/task.h"
+#include "ai/ground/marker_units.h"
 #include "files/read_file_system.h"
 #include "flight/data/phys_data.h"
 #include "flight/testing/test_plane.h"
@@ -21,6 +27,10 @@
 #include "pilots/pilot_numerics.h"
 #include "pilots/recover_level.h"
 #include "pilots/testing/fake_airfields.h"
+
+#include "pilots/tasks/plane_orders.h"
+#include "pilots/tasks/task_bases.h"
+#include "pilots/tasks/task_registry.h"
 #include "pilots/testing/flown_test_plane.h"
 #include "testing/engine_start.h"
 
@@ -109,5 +119,157 @@ void BM_PilotsTick(benchmark::State& state) {
     state.counters["ratio"] = peerNs > 0.0 ? pilotNs / peerNs : 0.0;
 }
 BENCHMARK(BM_PilotsTick)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+// ---- the task layer ----
+
+class BENCH_GROUP;
+
+class BENCH_PLANE final : public AI::UNITI, public PILOTS::TASK_PLANE {
+public:
+    BENCH_PLANE(PILOTS_TESTING::FLOWN_TEST_PLANE& pilot, int side) : pilot_(pilot), side_(side) {
+        facts_.guns = 2;
+        facts_.rockets = 4;
+    }
+    ~BENCH_PLANE() override { PushTaskOfKind(AI::kTaskKindNone, nullptr); }
+    const char* GetName() const override { return "bench plane"; }
+    const char* GetClassName() const override { return "PLANE"; }
+    int GetSide() const override { return side_; }
+    VECTOR3 GetPosition() const override {
+        const double* p = pilot_.State().position;
+        return VECTOR3{static_cast<float>(p[0]), static_cast<float>(p[2]), static_cast<float>(p[1])};
+    }
+    AI::UNITI* GetGroup() const override;
+    AI::UNITI& Unit() override { return *this; }
+    PILOTS::PILOT_PLANE& Pilot() override { return pilot_; }
+    PILOTS::TASK_PLANE_FACTS Facts() const override { return facts_; }
+    void FireRockets() override {}
+    void StopRockets() override {}
+    void PressTriggers() override {}
+    void ReleaseTriggers() override {}
+    void FireGunsAt(AI::UNITI&) override {}
+    void HoldFire() override {}
+    bool TakeNearestShipAirfield(float) override { return false; }
+    BENCH_GROUP* group = nullptr;
+
+private:
+    PILOTS_TESTING::FLOWN_TEST_PLANE& pilot_;
+    int side_;
+    PILOTS::TASK_PLANE_FACTS facts_;
+};
+
+class BENCH_GROUP final : public AI::UNITI, public PILOTS::TASK_GROUP {
+public:
+    ~BENCH_GROUP() override { PushTaskOfKind(AI::kTaskKindNone, nullptr); }
+    std::vector<BENCH_PLANE*> members;
+    const char* GetName() const override { return "PlnGroup"; }
+    const char* GetClassName() const override { return "PLNGROUP"; }
+    int GetSide() const override { return members.front()->GetSide(); }
+    VECTOR3 GetPosition() const override { return members.front()->GetPosition(); }
+    AI::UNITI* GetFirstMember() const override { return members.front(); }
+    AI::UNITI& Unit() override { return *this; }
+    int MemberCount() const override { return static_cast<int>(members.size()); }
+    AI::UNITI* Member(int i) const override {
+        return i >= 0 && i < MemberCount() ? members[static_cast<std::size_t>(i)] : nullptr;
+    }
+    bool IsOnGround() const override { return false; }
+    void RemovePlane(AI::UNITI&) override {}
+    void PutOutOfAction(AI::UNITI&) override {}
+};
+
+AI::UNITI* BENCH_PLANE::GetGroup() const {
+    return group;
+}
+
+bool DifferentSides(int a, int b) {
+    return a != b;
+}
+
+void StepTask(AI::UNITI& unit) {
+    AI::TASKI* top = unit.TopTask();
+    if (top != &AI::IdleTask())
+        top->Factory().UpdateTask(top, &unit);
+}
+
+void BM_PlaneTasksStep(benchmark::State& state) {
+    constexpr int kPlanes = 256, kGroups = 26;
+    TESTING::StartEngineOnce();
+    if (GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20) != 1) {
+        state.SkipWithError("no game data in the run folder");
+        return;
+    }
+    AI::InitHostility(4, &DifferentSides);
+    PILOTS::StartPlaneTasks();
+    PLN_PHYS_DATA_FILE file;
+    file.Load("FIGHTER1");
+    // Twice the fleet: one with its orders, one idle.
+    FLEET fleets[2];
+    std::vector<std::unique_ptr<BENCH_PLANE>> planes;
+    std::vector<std::unique_ptr<BENCH_GROUP>> groups;
+    for (FLEET& fleet : fleets)
+        for (int i = 0; i < kPlanes; ++i) {
+            auto plane = std::make_unique<FLIGHT_TESTING::TEST_PLANE>();
+            PLN_PHYS_OPTIONS options;
+            options.SetDefaults(1);
+            plane->ConfigureOptions(2, &options, 1, 1);
+            plane->Setup(file.Data());
+            const int g = i % kGroups;
+            const double position[3] = {600.0 * g + 40.0 * (i / kGroups), 2000.0, 80.0 * (i / kGroups)};
+            plane->PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false);
+            fleet.pilots.push_back(std::make_unique<PILOTS_TESTING::FLOWN_TEST_PLANE>(*plane));
+            fleet.planes.push_back(std::move(plane));
+        }
+    for (int g = 0; g < kGroups; ++g) groups.push_back(std::make_unique<BENCH_GROUP>());
+    for (int i = 0; i < kPlanes; ++i) {
+        const int g = i % kGroups;
+        auto plane =
+            std::make_unique<BENCH_PLANE>(*fleets[0].pilots[static_cast<std::size_t>(i)], g < 13 ? 0 : 1);
+        plane->group = groups[static_cast<std::size_t>(g)].get();
+        groups[static_cast<std::size_t>(g)]->members.push_back(plane.get());
+        planes.push_back(std::move(plane));
+    }
+    for (int g = 0; g < kGroups; ++g) {
+        BENCH_GROUP& group = *groups[static_cast<std::size_t>(g)];
+        if (g < 13) {
+            const VECTOR3 route[] = {VECTOR3{600.0f * g, 20000.0f, 2000.0f},
+                                     VECTOR3{600.0f * g + 8000.0f, 0.0f, 2000.0f}};
+            PILOTS::OrderRoute(group, route, 300.0f);
+        } else {
+            group.PushTaskOfKind(AI::kTaskKindAttack, groups[static_cast<std::size_t>(g - 13)].get());
+        }
+    }
+    double taskSeconds = 0.0, idleSeconds = 0.0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (auto& group : groups) StepTask(*group);
+        for (std::size_t i = 0; i < planes.size(); ++i) {
+            fleets[0].pilots[i]->Fly();
+            StepTask(*planes[i]);
+            fleets[0].pilots[i]->Step();
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        for (auto& pilot : fleets[1].pilots) pilot->Frame();
+        const auto t2 = std::chrono::steady_clock::now();
+        taskSeconds += std::chrono::duration<double>(t1 - t0).count();
+        idleSeconds += std::chrono::duration<double>(t2 - t1).count();
+        ++frames;
+    }
+    groups.clear();
+    planes.clear();
+    for (FLEET& fleet : fleets) {
+        fleet.pilots.clear();
+        fleet.planes.clear();
+    }
+    PILOTS::StopPlaneTasks();
+    AI::InitHostility(0, nullptr);
+    file.Release();
+    GAME::RFILE_SYSTEM::UnmountAll();
+    const double taskNs = frames > 0 ? taskSeconds * 1e9 / static_cast<double>(frames) : 0.0;
+    const double idleNs = frames > 0 ? idleSeconds * 1e9 / static_cast<double>(frames) : 0.0;
+    state.counters["tasks_ns"] = taskNs;
+    state.counters["peer_ns"] = idleNs;
+    state.counters["ratio"] = idleNs > 0.0 ? taskNs / idleNs : 0.0;
+}
+BENCHMARK(BM_PlaneTasksStep)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace

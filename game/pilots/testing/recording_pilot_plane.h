@@ -90,6 +90,11 @@ public:
     float FilterPitchInput(float value) override;
     float FilterYawInput(float value) override;
     void ResetUnheldInputs() override { Log("ResetUnheldInputs"); }
+    void SteerPitch(float angle) override { Log("SteerPitch", angle); }
+    bool AutoTrim() override {
+        Log("AutoTrim");
+        return true;
+    }
 
     void SetThrottle(float value) override;
     void SetFullThrottle() override;

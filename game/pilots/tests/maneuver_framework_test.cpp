@@ -155,11 +155,11 @@ TEST(ManeuverRegistry, ASecondFactoryUnderOneNameIsRefused) {
     EXPECT_THROW(PILOTS::MNVR_REGISTRY{twice}, std::logic_error);
 }
 
-TEST(ManeuverRegistry, StandInsRefuseEveryPlane) {
-    RECORDING_PILOT_PLANE plane;
-    const PILOTS::MNVRFACTORY* spin = PILOTS::ManeuverRegistry().Find("spin");
-    ASSERT_NE(spin, nullptr);
-    EXPECT_EQ(PILOTS::StartManeuver(*spin, plane, MNVR_PARAMS{}), PILOTS::kMnvrUnqualified);
+TEST(ManeuverRegistry, ARefusedManeuverLeavesThePlaneWithoutOne) {
+    RECORDING_PILOT_PLANE plane;  // no torpedo, no target
+    const PILOTS::MNVRFACTORY* torpedoRun = PILOTS::ManeuverRegistry().Find("tship");
+    ASSERT_NE(torpedoRun, nullptr);
+    EXPECT_NE(PILOTS::StartManeuver(*torpedoRun, plane, MNVR_PARAMS{}), PILOTS::kMnvrStarted);
     EXPECT_EQ(plane.CurrentManeuver(), nullptr);
 }
 

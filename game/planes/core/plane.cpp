@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ai/framework/task.h"
 #include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "files/fatal_report.h"
@@ -142,6 +143,8 @@ PLANE::~PLANE() {
     gunTarget_.reset();  // its watchers told while the plane is whole
     if (PLNGROUP* group = PLNGROUP::GroupOf(*this))
         group->RemoveMember(*this);
+    // Its computer units' tasks end with it.
+    AI::UNITI::PushTaskOfKind(AI::kTaskKindNone, nullptr);
     LeaveWorld();
     Parachutists().ForgetPlane(*this);
     shadow_ = nullptr;

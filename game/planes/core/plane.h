@@ -383,7 +383,14 @@ public:
     int TopTaskKind() const;
     const char* TopTaskName() const;
     void OnTasksChanged() { Rejoin(); }
-    bool CanInterruptTask() const;
+    // The top task's, then the pilot's.
+    bool CanInterruptTask() const override;
+    // The computer units' task stack: a push puts the plane back among
+    // the regulated objects; the plane's group and its place in it.
+    void OnTaskStackChanged() override { Rejoin(); }
+    AI::UNITI* GetGroup() const override;
+    AI::UNITI* GetNextMember() const override;
+    AI::UNITI* GetPrevMember() const override;
     void AttachRegulator(AI::REGULATOR<PLANE>& regulator) { Attach(regulator); }
 
     // ---- faces ----

@@ -49,6 +49,8 @@ struct DEBRIS_OWNER {
 struct PLANE_CHECKS {
     std::uint32_t previousFlags = 0;
     bool lossReported = false;
+    // The plane's group was told it is out of action (task message 4).
+    bool groupTold = false;
     bool diedOfHypoxia = false;
     float shadowDarkness = 0.0f;
     // The oxygen rule: the mask worn, the game time hypoxia began (0 none),
@@ -70,6 +72,7 @@ struct PLANE_CHECKS {
     void ResetSortie() {
         previousFlags = 0;
         lossReported = false;
+        groupTold = false;
         diedOfHypoxia = false;
         hypoxiaStart = 0;
         oxygenWarnings = 0;

@@ -103,6 +103,25 @@ VECTOR3 PLNGROUP::GetPosition() const {
     return members_.empty() ? VECTOR3{0.0f, 0.0f, 0.0f} : Leader()->GetPosition();
 }
 
+AI::UNITI* PLNGROUP::GetFirstMember() const {
+    return members_.empty() ? nullptr : members_.front();
+}
+
+AI::UNITI* PLNGROUP::GetLastMember() const {
+    return members_.empty() ? nullptr : members_.back();
+}
+
+void PLNGROUP::OnTaskStackChanged() {
+    if (Active() && !InRegulationList())
+        JoinList();
+}
+
+bool PLNGROUP::CanInterruptTask() const {
+    if (!Active() || members_.empty())
+        return true;
+    return Leader()->CanInterruptTask();
+}
+
 bool PLNGROUP::Active() const {
     const auto& active = ActiveGroups();
     return std::find(active.begin(), active.end(), this) != active.end();
@@ -137,6 +156,10 @@ void PLNGROUP::AddMember(PLANE& plane) {
     MoveToListTail();
     if (!plane.InWorld())
         plane.Activate();
+}
+
+void PLNGROUP::ReportOutOfAction(PLANE& plane) {
+    Tasks().PostTaskMessage(plane, 4, *this);
 }
 
 void PLNGROUP::RemoveMember(PLANE& plane) {

@@ -43,7 +43,8 @@ struct PLANE_GROUP_TASKS {
     static constexpr const char* kInterfaceName = "PLANE_GROUP_TASKS";
     static constexpr int kInterfaceVersion = 2;
     virtual ~PLANE_GROUP_TASKS();
-    // Task message 1: the plane left the group; 2: it joined.
+    // Task message 1: the plane left the group; 2: it joined; 4: it is out
+    // of action.
     virtual void PostTaskMessage(AI::UNITI& unit, int value, PLNGROUP& sender) = 0;
     // The unit's task stack returns to its idle task (kind 0).
     virtual void PushIdleTask(AI::UNITI& unit) = 0;
@@ -93,7 +94,18 @@ public:
     void Activate() override;
     void Deactivate() override;
 
+    // The computer units' view of the members; a push on an active group
+    // puts it back among the regulated objects.
+    AI::UNITI* GetFirstMember() const override;
+    AI::UNITI* GetLastMember() const override;
+    int GetUnitCount() const override { return MemberCount(); }
+    void OnTaskStackChanged() override;
+    // An active group's first member's; an inactive or empty group's yes.
+    bool CanInterruptTask() const override;
+
     void AddMember(PLANE& plane);
+    // Task message 4 about the member: it is out of action.
+    void ReportOutOfAction(PLANE& plane);
     void RemoveMember(PLANE& plane);
     int MemberCount() const { return static_cast<int>(members_.size()); }
     PLANE* Leader() const { return members_.empty() ? nullptr : members_.front(); }

@@ -250,6 +250,13 @@ void PLANE::CheckDamageState() {
     }
     if (IsFree() != 0 && crewAlive > 0 && flightState < 4 && (stateFlags & kCrewGone) == 0 && Crippled())
         BailOut();
+    // Its group hears once that the plane is out of action: pilot killed,
+    // crew gone or wrecked.
+    if (!checks_.groupTold && ((stateFlags & (kPilotKilled | kCrewGone)) != 0 || flightState >= 4)) {
+        checks_.groupTold = true;
+        if (PLNGROUP* group = PLNGROUP::GroupOf(*this))
+            group->ReportOutOfAction(*this);
+    }
     if ((stateFlags & kFlapsLost) != 0 && (IsFree() != 0 || (player && host.PlayerTaskSwitch())))
         flapStageCount = 0;
     checks_.previousFlags = stateFlags;

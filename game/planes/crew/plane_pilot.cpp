@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "ai/framework/task.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_group.h"
 #include "planes/core/plane_task.h"
 
 namespace PLANES {
@@ -99,6 +101,11 @@ bool PLANE::UpdatePilot() {
         // Destroyed by its own task: nothing of it may be touched.
         if (AI::REGULABLE_BASE::Current() != this)
             return false;
+    } else if (AI::TASKI* top = AI::UNITI::TopTask(); top != &AI::IdleTask()) {
+        // The computer units' task on top of the unit's stack.
+        top->Factory().UpdateTask(top, this);
+        if (AI::REGULABLE_BASE::Current() != this)
+            return false;
     }
     pilot_->Update(*this);
     if (AI::REGULABLE_BASE::Current() != this)
@@ -145,17 +152,45 @@ void PLANE::PopAllTasks() {
 }
 
 int PLANE::TopTaskKind() const {
-    return TopTask() != nullptr ? TopTask()->Kind() : 0;
+    return TopTask() != nullptr ? TopTask()->Kind() : AI::UNITI::TopTask()->Kind();
 }
 
 const char* PLANE::TopTaskName() const {
-    return TopTask() != nullptr ? TopTask()->Name() : "None";
+    return TopTask() != nullptr ? TopTask()->Name() : AI::UNITI::TopTask()->GetName();
 }
 
 bool PLANE::CanInterruptTask() const {
     if (TopTask() != nullptr && !TopTask()->IsInterruptible())
         return false;
+    if (!AI::UNITI::TopTask()->IsInterruptible())
+        return false;
     return pilot_->IsInterruptible();
+}
+
+AI::UNITI* PLANE::GetGroup() const {
+    return PLNGROUP::GroupOf(*this);
+}
+
+AI::UNITI* PLANE::GetNextMember() const {
+    const PLNGROUP* group = PLNGROUP::GroupOf(*this);
+    if (group == nullptr)
+        return nullptr;
+    const auto& members = group->Members();
+    for (std::size_t i = 0; i + 1 < members.size(); ++i)
+        if (members[i] == this)
+            return members[i + 1];
+    return nullptr;
+}
+
+AI::UNITI* PLANE::GetPrevMember() const {
+    const PLNGROUP* group = PLNGROUP::GroupOf(*this);
+    if (group == nullptr)
+        return nullptr;
+    const auto& members = group->Members();
+    for (std::size_t i = 1; i < members.size(); ++i)
+        if (members[i] == this)
+            return members[i - 1];
+    return nullptr;
 }
 
 }  // namespace PLANES

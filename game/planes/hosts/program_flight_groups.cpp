@@ -31,11 +31,6 @@ OBJECT* LoadModel(const char* name) {
 
 }  // namespace
 
-void PROGRAM_GROUP_TASKS::PostTaskMessage(AI::UNITI& unit, int value, PLANES::PLNGROUP& sender) {
-    DebugLogPrintf(nullptr, "Flight group %d: %s %s\n", sender.Number(), unit.GetName(),
-                   value == 2 ? "joined" : "left");
-}
-
 OBJECT* PROGRAM_WRECK_WORLD::LoadListedModel(int list, int entry) {
     if (list != kCraterModels || entry < 1 || entry > 4)
         return nullptr;
@@ -61,23 +56,36 @@ void PROGRAM_WRECK_WORLD::HitEffect(int kind, const VECTOR3& at) {
     DebugLogPrintf(nullptr, "Wreck hit mark %d at (%.0f, %.0f)\n", kind, D(at.x), D(at.y));
 }
 
-void StartFlightGroup(const char* type, int count) {
+PLANES::PLNGROUP* StartFlightGroup(const char* type, int count, bool air) {
     AI::UNITI* unit = nullptr;
     try {
         unit = AI::CreateUnitByTypeName(type, nullptr, count);
     } catch (const CORE::Exception& error) {
         DebugLogPrintf(nullptr, "Flight group of %s not made: %s\n", type, error.what());
-        return;
+        return nullptr;
     }
     PLANES::PLNGROUP* group = PLANES::AsPlnGroup(unit);
     if (group == nullptr) {
         DebugLogPrintf(nullptr, "Flight group of %s not made\n", type);
         delete unit;
-        return;
+        return nullptr;
+    }
+    // A plane placed more than 800 over the ground starts in the air, 2000 lower.
+    for (int i = 0; air && i < group->MemberCount(); ++i) {
+        PLANE& plane = *group->Members()[static_cast<std::size_t>(i)];
+        if (const TERRAIN_WORLD::AIRFIELD* field = plane.Airfield()) {
+            // Groups side by side, 300 apart across the runway.
+            const float back = 60.0f * static_cast<float>(i);
+            const float across = 300.0f * static_cast<float>(group->Number() + 1);
+            plane.SetPosition(VECTOR3{field->start.x - back * field->axis.x + across * field->axis.y,
+                                      field->start.y - back * field->axis.y - across * field->axis.x,
+                                      field->start.z + 2600.0f});
+        }
     }
     group->Activate();
     DebugLogPrintf(nullptr, "Flight group made: number %d of %d %s\n", group->Number(), group->MemberCount(),
                    type);
+    return group;
 }
 
 void LogFlightGroups() {

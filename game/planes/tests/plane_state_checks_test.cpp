@@ -24,8 +24,10 @@
 #include "plane_fixture.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_ground_filing.h"
+#include "planes/core/plane_group.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/crew/wreck_ring.h"
+#include "planes/testing/fake_group_tasks.h"
 #include "planes/testing/recording_plane_state_host.h"
 #include "scene/objects/scene_object.h"
 #include "world/objects/object_models.h"
@@ -221,6 +223,23 @@ TEST_F(PlaneStateChecksTest, AFlyingPlaneLowOverTheGroundRaisesDustThatHidesWhen
     other->CheckState();
     ASSERT_EQ(smoke_.made.size(), 2u);
     EXPECT_EQ(smoke_.made[1]->kind, 5);
+}
+
+// A grouped plane whose pilot is killed tells its group once (task message 4).
+TEST_F(PlaneStateChecksTest, AGroupHearsOnceThatItsPlaneIsOutOfAction) {
+    GAME_TESTING::FAKE_GROUP_TASKS tasks;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_GROUP_TASKS> installed{tasks};
+    std::unique_ptr<PLANE> plane = Place(false, 2000.0f);
+    PLANES::PLNGROUP group(0, VECTOR3{0.0f, 0.0f, 0.0f}, nullptr, "");
+    group.AddMember(*plane);
+    plane->CheckState();
+    plane->stateFlags |= 0x4;
+    plane->CheckState();
+    plane->CheckState();
+    int told = 0;
+    for (const auto& [unit, value] : tasks.calls) told += unit == plane.get() && value == 4;
+    EXPECT_EQ(told, 1);
+    group.RemoveMember(*plane);
 }
 
 TEST_F(PlaneStateChecksTest, ThePlayersLossWithoutAShooterIsReportedOnceWithKindThree) {

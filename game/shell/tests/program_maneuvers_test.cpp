@@ -47,8 +47,8 @@ protected:
     TESTING::SCRATCH_FOLDER folder{"vexgame-maneuvers"};
 };
 
-// A stand-in manoeuvre refuses the plane (2) and the next word starts on the
-// next step: level flight flies it (0) to the end of the run; a hard turn
+// The spin, whose checks pass but which is not flown yet, makes nothing (8)
+// and the next word starts on the next step: level flight flies it (0) to the end of the run; a hard turn
 // starts on another plane.
 TEST_F(ProgramManeuversTest, ManeuverWordsStartInTurn) {
     const APP_TEST::RUN run =
@@ -57,7 +57,7 @@ TEST_F(ProgramManeuversTest, ManeuverWordsStartInTurn) {
             "mission_plane \"Fighter_One air hturn180\"\r\n",
             40);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const std::size_t spin = run.output.find(" spin answer 2\n");
+    const std::size_t spin = run.output.find(" spin answer 8\n");
     ASSERT_NE(spin, std::string::npos) << run.output;
     const std::size_t level = run.output.find(" levelf answer 0\n", spin);
     EXPECT_NE(level, std::string::npos) << run.output;

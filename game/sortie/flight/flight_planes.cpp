@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include <strings.h>
 
 #include "ai/framework/framework_ticks.h"
+#include "ai/framework/hostility.h"
 #include "ai/framework/regulable.h"
 #include "ai/framework/unit_factory.h"
 #include "base/interfaces.h"
@@ -42,6 +44,7 @@
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
 #include "net/hooks/airfield_messages.h"
+#include "pilots/tasks/plane_orders.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_group.h"
 #include "planes/core/plane_state_host.h"
@@ -166,6 +169,11 @@ struct PLANE_REQUEST {
     bool deck = false;
     // The manoeuvres it flies in turn, by short name.
     std::vector<std::string> maneuvers;
+    // Orders by kind: 'Goto' along the route of x, y pairs ("goto x y ..."),
+    // 'Attack' on the nearest hostile plane ("attack").
+    std::vector<float> route;
+    bool routeOpen = false;
+    bool attack = false;
 };
 
 // The first anti-aircraft site of the terrain, or null.
@@ -390,6 +398,31 @@ bool PlaceOnNearestDeck(PLANES::PLANE& plane) {
     return true;
 }
 
+// The computer units' side hostility from the mission's side relations,
+// before the planes asked for take their orders.
+void FillUnitHostility() {
+    AI::InitHostility(AI::kHostilityRows, [](int a, int b) {
+        GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
+        return services != nullptr ? services->AreSidesHostile(a, b) : a != b;
+    });
+}
+
+// The request's orders by kind, told in the debug log with their results;
+// the route's points are reached within 300 m.
+constexpr float kWaypointRadius = 300.0f;
+void GiveOrders(AI::UNITI& unit, const PLANE_REQUEST& request) {
+    if (!request.route.empty()) {
+        std::vector<VECTOR3> points;
+        const float height = unit.GetPosition().z;
+        for (std::size_t i = 0; i + 1 < request.route.size(); i += 2)
+            points.push_back(VECTOR3{request.route[i], request.route[i + 1], height});
+        DebugLogPrintf(nullptr, "Order goto of %zu points: %d\n", points.size(),
+                       PILOTS::OrderRoute(unit, points, kWaypointRadius));
+    }
+    if (request.attack)
+        DebugLogPrintf(nullptr, "Order attack: %d\n", PILOTS::OrderAttackNearest(unit));
+}
+
 // A computer plane of the type at its camp's airfield: on its spot, or in
 // the air over the runway's start (the air start climbs within the game
 // definition's oxygen level) heading along the runway.
@@ -399,7 +432,9 @@ void StartPlane(const PLANE_REQUEST& request) {
         return;
     }
     if (request.groupCount > 0) {
-        PLANES::StartFlightGroup(request.type.c_str(), request.groupCount);
+        if (PLANES::PLNGROUP* group =
+                PLANES::StartFlightGroup(request.type.c_str(), request.groupCount, request.air))
+            GiveOrders(*group, request);
         return;
     }
     AI::UNITI* unit = nullptr;
@@ -466,6 +501,7 @@ void StartPlane(const PLANE_REQUEST& request) {
     if (request.gunners)
         HandGunsToGunners(*plane);
     QueueManeuvers(*plane, request.maneuvers);
+    GiveOrders(*plane, request);
     if (request.releasing)
         ReleasingPlanes().push_back(plane);
     // A fuel leak in the fuselage from the start: the state checks give it its trail.
@@ -521,6 +557,26 @@ int LoadoutKind(const char* word) {
 
 // Takes one word of a plane request; false for a word it does not know.
 bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
+    if (request.routeOpen) {
+        char* end = nullptr;
+        const float value = std::strtof(word.c_str(), &end);
+        if (end != word.c_str() && *end == '\0' && std::isfinite(value)) {
+            request.route.push_back(value);
+            return true;
+        }
+        request.routeOpen = false;
+        // An odd count leaves a point without its second coordinate.
+        if (request.route.size() % 2 != 0)
+            return false;
+    }
+    if (word == "goto") {
+        request.routeOpen = true;
+        return true;
+    }
+    if (word == "attack") {
+        request.attack = true;
+        return true;
+    }
     if (IsManeuverWord(word)) {
         request.maneuvers.push_back(word);
         return true;
@@ -586,6 +642,10 @@ void AskForPlane(const CORE::STRING& text) {
             CONSOLE::Printf("mission_plane: unknown word \"%s\"; no plane asked for", word.c_str());
             return;
         }
+    }
+    if (request.route.size() % 2 != 0) {
+        CONSOLE::Printf("mission_plane: a route point lacks its second coordinate; no plane asked for");
+        return;
     }
     Requests().push_back(request);
     CONSOLE::Printf("mission_plane: %s asked for %s", type.c_str(),
@@ -826,6 +886,8 @@ void FLIGHT_TICKS::StepTick() {
     EnsureViewCameras();
     std::vector<PLANE_REQUEST> requests;
     requests.swap(Requests());
+    if (!requests.empty())
+        FillUnitHostility();
     for (const PLANE_REQUEST& request : requests) StartPlane(request);
     ServicePlayersPlane();
     RunScheduledWingBreaks();

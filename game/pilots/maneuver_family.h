@@ -1,0 +1,19 @@
+#pragma once
+
+// The family of spins, spirals, ground runs and aerobatic figures: twelve
+// factories with their checks (the flight mode, 3; in play, 7; then each
+// one's own tests) and help texts. The spirals fly; the spin, the ground
+// runs and the boot and hammerhead figures make nothing yet (8).
+
+#include <span>
+
+namespace PILOTS {
+
+class MNVRFACTORY;
+struct MNVR_PARAMS;
+
+std::span<const MNVRFACTORY* const> ManeuverFamilyFactories();
+// The spin's revolutions: the record's third count, 0 taken as 1, above 5 as 5.
+int SpinRevolutions(const MNVR_PARAMS& params);
+
+}  // namespace PILOTS

@@ -1,0 +1,44 @@
+// The group strategies' shared behaviour.
+
+#include "pilots/tasks/group_strategy.h"
+
+#include "pilots/tasks/task_bases.h"
+#include "pilots/tasks/task_registry.h"
+
+namespace PILOTS {
+
+void ClearMemberTasks(TASK_GROUP& group) {
+    for (int i = 0; AI::UNITI* member = group.Member(i); ++i)
+        member->PushTaskOfKind(AI::kTaskKindNone, nullptr);
+}
+
+void FinishGroupStrategy(TASK_GROUP& group) {
+    ClearMemberTasks(group);
+    AI::UNITI& unit = group.Unit();
+    if (!IsIdleTask(unit.TopTask()))
+        return;
+    if (AI::TASKFACTORYI* home = TaskFactoryRoles().ret2Base)
+        home->PushTask(&unit, nullptr);
+}
+
+bool MayGoOn(const AI::TASKI& self, AI::UNITI* sender) {
+    int code = kCodeMayGoOn;
+    self.Next()->OnMessage(AI::TaskCodeMessage(), &code, sender, nullptr);
+    return code == kCodeMayGoOn;
+}
+
+void TakeOutOfAction(TASK_GROUP& group, AI::UNITI& plane) {
+    const bool led = group.Member(0) == &plane;
+    group.RemovePlane(plane);
+    group.PutOutOfAction(plane);
+    if (!led)
+        return;
+    if (AI::UNITI* next = group.Member(0))
+        next->PopTask();
+}
+
+bool IsIdle(const AI::UNITI& unit) {
+    return IsIdleTask(unit.TopTask());
+}
+
+}  // namespace PILOTS

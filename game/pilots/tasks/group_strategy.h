@@ -1,0 +1,29 @@
+#pragma once
+
+// What every group strategy shares: its suspension clears the members'
+// stacks; its end does so too and sends the group home (the return-to-base
+// strategy) when nothing lies below; a strategy asks the order below it
+// with code 5 whether it may go on; a plane reporting itself out of action
+// (code 4) leaves the group for the list of planes out of action, and when
+// it led, the next member's top task ends so the strategy takes it as the
+// new idle leader.
+
+namespace AI {
+class TASKI;
+class UNITI;
+}  // namespace AI
+
+namespace PILOTS {
+
+class TASK_GROUP;
+
+void ClearMemberTasks(TASK_GROUP& group);
+void FinishGroupStrategy(TASK_GROUP& group);
+// Sends code 5 to the task below `self` on the group's stack: true while
+// the answer stays 5.
+bool MayGoOn(const AI::TASKI& self, AI::UNITI* sender);
+void TakeOutOfAction(TASK_GROUP& group, AI::UNITI& plane);
+// True when the member's top task is the idle task.
+bool IsIdle(const AI::UNITI& unit);
+
+}  // namespace PILOTS

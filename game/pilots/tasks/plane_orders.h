@@ -1,0 +1,23 @@
+#pragma once
+
+// Orders a mission gives a plane or a group by kind: 'Goto' along a route
+// (kind 2 through a marker for its first point, markers given the order
+// with the group appending the rest) and 'Attack' on the nearest hostile
+// plane (kind 3). The results are PushTaskOfKind's (0 given, 1 refused,
+// 2 no factory took it).
+
+#include <span>
+
+#include "core/maths/vector.h"
+
+namespace AI {
+class UNITI;
+}
+
+namespace PILOTS {
+
+// Each point is reached within the radius.
+int OrderRoute(AI::UNITI& unit, std::span<const VECTOR3> points, float radius);
+int OrderAttackNearest(AI::UNITI& unit);
+
+}  // namespace PILOTS

@@ -1,0 +1,143 @@
+// The registration of the plane and group task factories.
+
+#include "pilots/tasks/task_registry.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "ai/framework/unit.h"
+#include "pilots/tasks/air_combat.h"
+#include "pilots/tasks/fly_to.h"
+#include "pilots/tasks/fly_to_strategy.h"
+#include "pilots/tasks/follow_stand_in.h"
+#include "pilots/tasks/stand_in_factories.h"
+
+namespace PILOTS {
+
+namespace {
+
+using MAKER = std::unique_ptr<AI::TASKFACTORYI> (*)();
+
+struct ROW {
+    const char* name;
+    MAKER make;
+};
+
+template <class T>
+std::unique_ptr<AI::TASKFACTORYI> Make() {
+    return std::make_unique<T>();
+}
+
+template <int kKind>
+std::unique_ptr<AI::TASKFACTORYI> Pass() {
+    return std::make_unique<PASS_FACTORY>(kKind);
+}
+
+template <int kKind>
+std::unique_ptr<AI::TASKFACTORYI> Refusing() {
+    return std::make_unique<REFUSING_FACTORY>(kKind);
+}
+
+template <bool kPair>
+std::unique_ptr<AI::TASKFACTORYI> Follow() {
+    return std::make_unique<FOLLOW_STAND_IN_FACTORY>(kPair);
+}
+
+// Each kind list in its search order (the first row is asked first).
+const ROW kGotoList[] = {
+    {"PLNGROUPFLYTOFACTORY", &Make<PLNGROUPFLYTOFACTORY>},
+    {"PLNFLYTOFACTORY", &Make<PLNFLYTOFACTORY>},
+};
+const ROW kAttackList[] = {
+    {"PLN_TORP_SHIP_FACTORY", &Pass<AI::kTaskKindAttack>},
+    {"PLN_SKIPBOMB_SHIP_FACTORY", &Pass<AI::kTaskKindAttack>},
+    {"PLNKILLGOFACTORY", &Make<KILLGO_STAND_IN>},
+    {"ATTACKPLANEBYGROUPFACTORY", &Make<ATTACKPLANEBYGROUPFACTORY>},
+    {"PLN_DIVEBOMB_SHIP_FACTORY", &Pass<AI::kTaskKindAttack>},
+    {"PLNATTACKFACTORY", &Pass<AI::kTaskKindAttack>},
+};
+const ROW kDefenceList[] = {
+    {"ESCORTFACTORY", &Pass<AI::kTaskKindDefence>},
+    {"PATROLFACTORY", &Pass<AI::kTaskKindDefence>},
+};
+// Reached by name only.
+const ROW kDirectList[] = {
+    {"ATTACKPLANEBYFIGHTERTASKFACTORY", &Make<ATTACKPLANEBYFIGHTERTASKFACTORY>},
+    {"PLNTASKTAKEOFFFACTORY", &Refusing<AI::kTaskKindGoto>},
+    {"PT_FLY2WINGMANFACTORY", &Follow<false>},
+    {"PT_PAIRWINGMANFACTORY", &Follow<true>},
+    {"PLNGROUPRET2BASEFACTORY", &Refusing<AI::kTaskKindGoto>},
+};
+
+struct REGISTERED {
+    const char* name;
+    std::unique_ptr<AI::TASKFACTORYI> factory;
+};
+
+std::vector<REGISTERED>& Registered() {
+    static std::vector<REGISTERED> registered;
+    return registered;
+}
+
+template <std::size_t N>
+void RegisterList(const ROW (&rows)[N]) {
+    // Each list is newest first: its last row goes in first.
+    for (std::size_t i = N; i-- > 0;) Registered().push_back({rows[i].name, rows[i].make()});
+}
+
+}  // namespace
+
+TASK_FACTORY_ROLES& TaskFactoryRoles() {
+    static TASK_FACTORY_ROLES roles;
+    return roles;
+}
+
+int KILLGO_STAND_IN::Refuse(AI::UNITI* unit, void* param) {
+    if (!IsPlaneUnit(unit))
+        return 2;
+    auto* target = static_cast<AI::UNITI*>(param);
+    const bool ground = target != nullptr && target->GetAIKind() == AI::kAiKindGround;
+    return ground && (target->GetSide() == -1 || unit->IsEnemyOf(*target)) ? 0 : 1;
+}
+
+void StartPlaneTasks() {
+    if (PlaneTasksStarted())
+        return;
+    RegisterList(kGotoList);
+    RegisterList(kAttackList);
+    RegisterList(kDefenceList);
+    RegisterList(kDirectList);
+    TASK_FACTORY_ROLES& roles = TaskFactoryRoles();
+    roles.fighterAttack = FindPlaneTaskFactory("ATTACKPLANEBYFIGHTERTASKFACTORY");
+    roles.takeOff = FindPlaneTaskFactory("PLNTASKTAKEOFFFACTORY");
+    roles.fly2Wingman = FindPlaneTaskFactory("PT_FLY2WINGMANFACTORY");
+    roles.pairWingman = FindPlaneTaskFactory("PT_PAIRWINGMANFACTORY");
+    roles.ret2Base = FindPlaneTaskFactory("PLNGROUPRET2BASEFACTORY");
+}
+
+void StopPlaneTasks() {
+    TaskFactoryRoles() = TASK_FACTORY_ROLES{};
+    auto& registered = Registered();
+    while (!registered.empty()) registered.pop_back();
+}
+
+bool PlaneTasksStarted() {
+    return !Registered().empty();
+}
+
+const char* PlaneTaskFactoryName(const AI::TASKFACTORYI* factory) {
+    for (const REGISTERED& r : Registered())
+        if (r.factory.get() == factory)
+            return r.name;
+    return nullptr;
+}
+
+AI::TASKFACTORYI* FindPlaneTaskFactory(const char* name) {
+    for (const REGISTERED& r : Registered())
+        if (std::strcmp(r.name, name) == 0)
+            return r.factory.get();
+    return nullptr;
+}
+
+}  // namespace PILOTS
