@@ -38,6 +38,7 @@
 #include "ui/game_screens.h"
 #include "units/mission/mission_unit_command.h"
 #include "units/mission/mission_units.h"
+#include "units/roadcars/road_car_kind.h"
 #include "units/roads/road_map_builder.h"
 #include "units/tanks/world_tank_ground.h"
 #include "world/terrain_world/terrain_world_services.h"
@@ -106,6 +107,7 @@ struct PARTS {
     // The tanks the console's "mission_unit" orders, stepped with the mission's ticks.
     AI::MISSION_UNITS missionUnits;
     AI::WORLD_TANK_GROUND tankGround;
+    AI::ROADCAR_KIND roadCars;
     SORTIE::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
     SORTIE::PROGRAM_IN_FLIGHT_MOUSE inFlightMouse{viewCommands};
@@ -252,6 +254,7 @@ void InstallGameInterfaces() {
     parts.mission.SetTickObjects({&parts.flightTicks, &parts.missionUnits});
     AI::InstallTankGround(&parts.tankGround);
     AI::RegisterMissionUnitCommand(parts.missionUnits);
+    parts.missionUnits.AddKind(&parts.roadCars);
     SORTIE::BrokenPartSteps() = {&SHELL::ScheduleWingBreak,      &SHELL::ForgetWingBreak,
                                  &SHELL::RunScheduledWingBreaks, &SHELL::StepBrokenOffParts,
                                  &SHELL::LogBrokenSections,      &SHELL::EndBrokenOffParts};

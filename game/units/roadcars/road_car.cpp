@@ -6,7 +6,6 @@
 
 #include "ai/hostility.h"
 #include "ai/tank_defence_ring.h"
-#include "base/interfaces.h"
 #include "base/packed_positions.h"
 #include "base/text_format.h"
 #include "files/game_texts.h"
@@ -48,9 +47,10 @@ VECTOR3 CarCross2(const VECTOR3& a, const VECTOR3& b) {
 }
 
 SMOKE_INTERFACE* MakeCarSmoke(const VECTOR3& point) {
-    if (!GAME::IsInstalled<SMOKE_SOURCES>())
+    SMOKE_SOURCES* smokes = RoadCarServices().smokes;
+    if (smokes == nullptr)
         return nullptr;
-    SMOKE_INTERFACE* smoke = GAME::Use<SMOKE_SOURCES>().AddSmoke(nullptr, kSmokeKind, point);
+    SMOKE_INTERFACE* smoke = smokes->AddSmoke(nullptr, kSmokeKind, point);
     if (smoke != nullptr)
         smoke->AddToScene();
     return smoke;

@@ -24,6 +24,7 @@
 #include "units/roadcars/road_car_motion.h"
 
 class SMOKE_INTERFACE;
+struct SMOKE_SOURCES;
 
 namespace AI {
 
@@ -69,6 +70,7 @@ struct ROADCAR_SERVICES {
     const CAR_GROUND* ground = nullptr;
     ROADCAR_SESSION* session = nullptr;
     ROADCAR_EVENT_LOG* eventLog = nullptr;
+    SMOKE_SOURCES* smokes = nullptr;
 };
 ROADCAR_SERVICES& RoadCarServices();
 

@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "ai/marker_units.h"
+#include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "units/roadcars/car_types.h"
 #include "units/roadcars/car_uzer.h"
 #include "units/roadcars/convoy.h"
 #include "units/roadcars/road_car.h"
+#include "world/smoke_sources.h"
 
 namespace AI {
 
@@ -42,6 +44,7 @@ bool ROADCAR_KIND::Take(const MISSION_UNIT_ORDER& order) {
     if (type == nullptr || !type->Record().HasEngine())
         return false;
     RoadCarServices().ground = ground_;
+    RoadCarServices().smokes = &GAME::Use<SMOKE_SOURCES>();
     DUMMYUNIT marker;
     marker.position = VECTOR3{order.x, order.y, 0.0f};
     const int param = order.askedCount > 1 ? order.askedCount : 0;

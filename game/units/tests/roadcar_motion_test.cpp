@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-#include "base/interfaces.h"
-#include "units/testing/roadcar_fixtures.h"
+#include "units/tests/roadcar_fixtures.h"
 #include "world/testing/recording_smoke_sources.h"
 
 namespace {
@@ -99,7 +98,7 @@ TEST_F(RoadCarMotion, ACarTurningRightSwingsItsTrailerAfterItAndSitsOnTheBridgeD
 
 TEST_F(RoadCarMotion, TheExhaustStartsAbove5KmhStopsBelow4AndNeverShowsReversing) {
     GAME_TESTING::RECORDING_SMOKE_SOURCES smokes;
-    GAME::Install<SMOKE_SOURCES>(smokes);
+    RoadCarServices().smokes = &smokes;
     ROADCAR* car = MakeCar(truck);
     car->Activate();
     car->throttle() = 0.15f;  // 1.5 m/s = 5.4 km/h
@@ -117,7 +116,6 @@ TEST_F(RoadCarMotion, TheExhaustStartsAbove5KmhStopsBelow4AndNeverShowsReversing
     EXPECT_FALSE(car->HasExhaust());
     EXPECT_EQ(smokes.made.size(), 1u);
     TakeBackCars();
-    GAME::Remove<SMOKE_SOURCES>();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "units/testing/roadcar_fixtures.h"
+#include "units/tests/roadcar_fixtures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "units/roadcars/car_uzer.h"
-#include "units/testing/roadcar_fixtures.h"
+#include "units/tests/roadcar_fixtures.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "units/testing/roadcar_fixtures.h"
+#include "units/tests/roadcar_fixtures.h"
 
 namespace {
 
