@@ -20,4 +20,8 @@ struct KEY666PLFT {
     float amount = 0.0f;
 };
 
+// Raises one driving key's event to its receivers: 0 forward, 1 backward,
+// 2 brakes, 3 right, 4 left (the step is the amount; none for the brakes).
+void RaiseDriveKey(int key, float step);
+
 }  // namespace AI

@@ -73,12 +73,18 @@ std::string ROADCAR_KIND::Line(const ROADCAR& car) {
     const CAR_POSE& pose = car.Pose();
     const double heading = std::atan2(pose.forward.x, pose.forward.y) * 180.0 / 3.14159265358979;
     const bool player = car.TopTask() != nullptr && car.TopTask()->Kind() == kTaskKindUzer;
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "Road car: %s side %d at (%.1f, %.1f, %.1f) heading %.1f speed %.2f hit points %d%s",
-                  car.GetName(), car.GetSide(), static_cast<double>(pose.position.x),
-                  static_cast<double>(pose.position.y), static_cast<double>(pose.position.z), heading,
-                  static_cast<double>(car.Speed()), car.hitPoints, player ? " player" : "");
+    // What the ground (or a deck) holds there, asked afresh.
+    CAR_POSE ground;
+    BRIDGE_CURSOR cursor;
+    PlaceOnGround(ground, pose.position, pose.forward, RoadCarServices().ground, cursor);
+    char line[320];
+    std::snprintf(
+        line, sizeof line,
+        "Road car: %s side %d at (%.2f, %.2f, %.2f) heading %.1f speed %.2f hit points %d ground %.2f%s",
+        car.GetName(), car.GetSide(), static_cast<double>(pose.position.x),
+        static_cast<double>(pose.position.y), static_cast<double>(pose.position.z), heading,
+        static_cast<double>(car.Speed()), car.hitPoints, static_cast<double>(ground.position.z),
+        player ? " player" : "");
     return line;
 }
 

@@ -31,7 +31,8 @@ public:
     void EndMission() override;
     void ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) override;
 
-    // "Road car: <name> side <s> at (x, y, z) heading <deg> speed <m/s> hit points <n>[ player]".
+    // "Road car: <name> side <s> at (x, y, z) heading <deg> speed <m/s> hit
+    // points <n> ground <height there>[ player]".
     static std::string Line(const ROADCAR& car);
     // "Convoy: <name> of <n> at (x, y, z) spread <m>".
     static std::string Line(const CONVOY& convoy);
