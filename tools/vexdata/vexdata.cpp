@@ -6,7 +6,7 @@
 // (fighter_model.h, cockpit_model.h) and the other types' from their shapes
 // (plane_shape.h, type_shapes.h), the on-screen instruments' gauges
 // (instrument_models.h), the take-off arrow (arrow_model.h) and the
-// weapons' muzzle flames and cartridge cases (weapon_models.h).
+// weapons' muzzle flames and cartridge cases (weapon_models.h) and the road vehicles (roadcar_models.h).
 //
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
 //   vexdata pictures <program folder>
@@ -44,6 +44,7 @@
 #include "help_pages.h"
 #include "instrument_models.h"
 #include "parachute_models.h"
+#include "roadcar_models.h"
 #include "star_catalogue.h"
 #include "terrain_one.h"
 #include "terrain_one_picture.h"
@@ -225,7 +226,8 @@ int WriteModels(const std::string& folder) {
     if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message) &&
         VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message) &&
         VEXDATA::WriteParachuteModels(folder, &message) && VEXDATA::WriteWeaponModels(folder, &message) &&
-        VEXDATA::WriteTerrainOneModels(folder, &message) && WriteTypeModels(folder, &message))
+        VEXDATA::WriteRoadCarModels(folder, &message) && VEXDATA::WriteTerrainOneModels(folder, &message) &&
+        WriteTypeModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;

@@ -6,6 +6,7 @@
 
 #include "ai/hostility.h"
 #include "ai/tank_defence_ring.h"
+#include "ai/task.h"
 #include "base/packed_positions.h"
 #include "base/text_format.h"
 #include "files/game_texts.h"

@@ -67,6 +67,7 @@ void ROADCAR_KIND::StepTick() {
     const std::vector<ROADCAR*> cars = ActiveRoadCars();
     for (ROADCAR* car : cars) StepRoadCar(*car);
     RefreshConvoys();
+    models_.Update();
 }
 
 std::string ROADCAR_KIND::Line(const ROADCAR& car) {
@@ -101,6 +102,7 @@ std::string ROADCAR_KIND::Line(const CONVOY& convoy) {
 void ROADCAR_KIND::EndMission() {
     for (const CONVOY* convoy : ActiveConvoys()) DebugLogPrintf(GetDebugLog(), "%s\n", Line(*convoy).c_str());
     for (const ROADCAR* car : ActiveRoadCars()) DebugLogPrintf(GetDebugLog(), "%s\n", Line(*car).c_str());
+    models_.Clear();
     EndConvoysAndCars();
 }
 
@@ -109,6 +111,7 @@ void ROADCAR_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out
         return;
     for (ROADCAR* car : ActiveRoadCars()) {
         UNIT_VIEW view;
+        view.object = models_.Object(*car);
         view.side = car->GetSide();
         view.objectType = 4;
         view.name = car->GetName();

@@ -5,7 +5,8 @@
 // active at once, on the ground along -y from the ordered point; "player"
 // gives its first car the player's driving task. Each tick every active car
 // is regulated (its task writes its controls), takes its moving step, its
-// vehicles' exhausts follow, and the convoys are refreshed. At the mission's
+// vehicles' exhausts follow, their models are placed in the world, and the
+// convoys are refreshed. At the mission's
 // end each car's and convoy's line goes to the debug log and every convoy
 // and car goes.
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "units/mission/mission_units.h"
+#include "units/roadcars/car_models.h"
 #include "units/roadcars/road_car_motion.h"
 
 namespace AI {
@@ -40,6 +42,7 @@ public:
 private:
     WORLD_CAR_GROUND worldGround_;
     const CAR_GROUND* ground_;
+    CAR_MODELS models_;
 };
 
 }  // namespace AI
