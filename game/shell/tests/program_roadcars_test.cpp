@@ -4,7 +4,8 @@
 // held for 100 frames drives the first truck; a film the film key records
 // shows it moving along its heading while the other two stand where they
 // were made; the mission's end notes every car on the ground's or the
-// deck's height and the convoy's centre moved with the first car.
+// deck's height and the convoy's centre moved with the first car; the
+// driven car's exhaust smokes.
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,8 @@ TEST(ProgramRoadCarsTest, TheDrivenCarMovesAlongItsHeadingAndTheOthersStand) {
     }
     for (const CAR_LINE& car : cars) EXPECT_NEAR(car.z, car.ground, 0.05f) << car.name << run.output;
     EXPECT_NEAR(cars[3].z, 2.0f, 0.05f) << "on the bridge's deck";
+    EXPECT_NE(run.output.find("Smoke source: kind 2 at (1285.0, "), std::string::npos)
+        << "the driven car's exhaust";
 
     std::smatch convoy;
     ASSERT_TRUE(std::regex_search(

@@ -229,13 +229,14 @@ bool TRAILER::ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* att
                                             : GAME::FillText(GAME::GameText(text), {side, vehicle});
             log->LogEvent(AreHostile(side_, attacker->side) ? 10 : 4, text, line.c_str());
         }
-        ROADCAR_SESSION* session = RoadCarServices().session;
-        if (IsRemote() && session != nullptr && session->Online()) {
-            if (attacker->isPlayer && attacker->playerNumber >= 0)
-                session->ReportDamage(leader_->DamageTarget(*this), attacker->playerNumber,
-                                      static_cast<int>(d));
-            return true;
-        }
+    }
+    // A replica's damage is the owner's to take: a local player's hit goes
+    // to the server, which reports it back through the kill report.
+    ROADCAR_SESSION* session = RoadCarServices().session;
+    if (IsRemote() && session != nullptr && session->Online()) {
+        if (attacker != nullptr && attacker->isPlayer && attacker->playerNumber >= 0)
+            session->ReportDamage(leader_->DamageTarget(*this), attacker->playerNumber, static_cast<int>(d));
+        return true;
     }
     TakeDamage(d, false);
     return true;
