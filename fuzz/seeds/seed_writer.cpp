@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteMapCoordSeeds();
         SEEDS::WriteUnitFileSeeds();
         SEEDS::WriteTrainSeeds();
+        SEEDS::WriteRoadCarSeeds();
         SEEDS::WriteWorldfxKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();

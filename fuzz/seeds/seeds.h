@@ -45,6 +45,7 @@ void WriteWorldTableSeeds();         // world_tables
 void WriteMapCoordSeeds();           // map_coords
 void WriteUnitFileSeeds();           // road_file, tank_type
 void WriteTrainSeeds();              // van_type, van_type_source, train_records
+void WriteRoadCarSeeds();            // car_type, car_type_source, roadcar_records
 void WriteWorldfxKeywordSeeds();     // worldfx_keywords
 void WriteWindowsFontSeeds();        // windows_font
 void WriteScriptSeeds();             // script

@@ -39,6 +39,7 @@
 #include "ui/game_screens.h"
 #include "units/mission/mission_unit_command.h"
 #include "units/mission/mission_units.h"
+#include "units/roadcars/road_car_kind.h"
 #include "units/roads/road_map_builder.h"
 #include "units/tanks/world_tank_ground.h"
 #include "units/trains/train_mission_kind.h"
@@ -109,6 +110,7 @@ struct PARTS {
     AI::MISSION_UNITS missionUnits;
     AI::TRAIN_KIND trains;
     AI::WORLD_TANK_GROUND tankGround;
+    AI::ROADCAR_KIND roadCars;
     SORTIE::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
     SORTIE::PROGRAM_IN_FLIGHT_MOUSE inFlightMouse{viewCommands};
@@ -258,6 +260,7 @@ void InstallGameInterfaces() {
     AI::InstallTankGround(&parts.tankGround);
     AI::RegisterMissionUnitCommand(parts.missionUnits);
     parts.missionUnits.AddKind(&parts.trains);
+    parts.missionUnits.AddKind(&parts.roadCars);
     SORTIE::BrokenPartSteps() = {&SHELL::ScheduleWingBreak,      &SHELL::ForgetWingBreak,
                                  &SHELL::RunScheduledWingBreaks, &SHELL::StepBrokenOffParts,
                                  &SHELL::LogBrokenSections,      &SHELL::EndBrokenOffParts};

@@ -9,6 +9,7 @@
 #include "gamedata/gun_table_writer.h"
 #include "gamedata/phys_data_writer.h"
 #include "gamedata/plane_type_writer.h"
+#include "gamedata/roadcar_files.h"
 #include "gamedata/store_table_writer.h"
 #include "gamedata/tank_type_source.h"
 #include "gamedata/train_files.h"
@@ -188,6 +189,13 @@ bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::s
             return false;
         *storedName = name.substr(0, name.size() - 4);
         *stored = WriteVanType(type);
+    } else if (EndsWith(name, ".cri.txt")) {
+        // A car type: "<type>.cri.txt" becomes "<type>.cri", stored plain.
+        CAR_TYPE_FILE type;
+        if (!ReadCarTypeSource(bytes, &type, error))
+            return false;
+        *storedName = name.substr(0, name.size() - 4);
+        *stored = WriteCarType(type);
     } else if (EndsWith(name, ".pli.txt")) {
         // A plane type's record: "<type>.pli.txt" becomes "<type>.pli".
         std::string plain;

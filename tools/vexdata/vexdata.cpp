@@ -6,7 +6,7 @@
 // (fighter_model.h, cockpit_model.h) and the other types' from their shapes
 // (plane_shape.h, type_shapes.h), the on-screen instruments' gauges
 // (instrument_models.h), the take-off arrow (arrow_model.h) and the
-// weapons' muzzle flames and cartridge cases (weapon_models.h).
+// weapons' muzzle flames and cartridge cases (weapon_models.h) and the road vehicles (roadcar_models.h).
 //
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
 //   vexdata pictures <program folder>
@@ -45,6 +45,8 @@
 #include "instrument_models.h"
 #include "parachute_models.h"
 #include "sky_models.h"
+
+#include "roadcar_models.h"
 #include "star_catalogue.h"
 #include "terrain_one.h"
 #include "terrain_one_picture.h"
@@ -228,7 +230,8 @@ int WriteModels(const std::string& folder) {
         VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message) &&
         VEXDATA::WriteParachuteModels(folder, &message) && VEXDATA::WriteWeaponModels(folder, &message) &&
         VEXDATA::WriteTerrainOneModels(folder, &message) && WriteTypeModels(folder, &message) &&
-        VEXDATA::WriteSkyModels(folder, &message) && VEXDATA::WriteTrainModels(folder, &message))
+        VEXDATA::WriteSkyModels(folder, &message) && VEXDATA::WriteTrainModels(folder, &message) &&
+        VEXDATA::WriteRoadCarModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;

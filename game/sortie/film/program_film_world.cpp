@@ -13,6 +13,7 @@
 #include "planes/crew/parachutist.h"
 #include "planes/crew/wreck_ring.h"
 #include "scene/objects/scene_object.h"
+#include "units/roadcars/road_car.h"
 #include "world/craters/crater_registry.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
@@ -39,6 +40,22 @@ void GatherParachuters(std::vector<FILM::LIVE_ENTRY<FILM::PARACHUTER_SAMPLE>>& p
     const PLANES::PARACHUTISTS& list = PLANES::Parachutists();
     for (int i = 0; i < list.Count(); ++i)
         parachuters.push_back({list.At(i), FilmParachuterSample(*list.At(i))});
+}
+
+// The active road cars (their trailers are not filmed).
+void GatherRoadCars(std::vector<FILM::LIVE_UNIT>& units) {
+    for (const AI::ROADCAR* car : AI::ActiveRoadCars()) {
+        FILM::LIVE_UNIT unit;
+        unit.key = car;
+        unit.kind = FILM::UNIT_KIND::ROAD_CAR;
+        const AI::CAR_POSE& pose = car->Pose();
+        unit.sample.typeId = car->Record().ObjectNumber() & 0xFF;
+        unit.sample.camp = car->GetSide() & 15;
+        unit.sample.speed = car->Speed() * AI::kCarStep;
+        unit.sample.position = {pose.position.x, pose.position.y, pose.position.z};
+        unit.sample.forward = {pose.forward.x, pose.forward.y, pose.forward.z};
+        units.push_back(unit);
+    }
 }
 
 void GatherScenes(std::vector<FILM::LIVE_SCENE>& scenes) {
@@ -182,6 +199,7 @@ PROGRAM_FILM_WORLD::~PROGRAM_FILM_WORLD() {
 
 void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {
     GatherParachuters(world.parachuters);
+    GatherRoadCars(world.units);
     if (MISSION* mission = MISSION::Current()) {
         GatherPlanes(mission->Registry().playerSidePlanes, world.planes);
         GatherPlanes(mission->Registry().otherSidePlanes, world.planes);

@@ -3,8 +3,8 @@
 // The running program's world as a film records it: the loaded world's
 // scenes (side changes and guns firing), its ground objects' damage, the
 // craters and the recent wrecks, the running mission's planes other than the player's (computer
-// planes and remote ones), the parachutists (the player's too) and its weapons in flight. The planes entering
-// and leaving the mission while a film records are born and die in it
+// planes and remote ones), the parachutists (the player's too), the active road cars and its weapons in
+// flight. The planes entering and leaving the mission while a film records are born and die in it
 // (FilmPlaneBorn, FilmPlaneGone, called by the planes' registration), and
 // so are the parachutists made and ended.
 

@@ -25,6 +25,7 @@
 #include "sortie/flight/flight_displays.h"
 #include "sortie/player/program_exit_plane.h"
 #include "sortie/player/program_plane_targets.h"
+#include "units/roadcars/drive_keys.h"
 
 namespace SORTIE {
 
@@ -41,6 +42,9 @@ constexpr int kThrottleDownCommand = 117;
 constexpr int kFullThrottleCommand = 118;
 constexpr int kThrottleCutCommand = 119;
 constexpr int kKeyHeld = 1;
+// The driving keys of a player-driven unit: forward, backward, brakes, right, left.
+constexpr int kFirstUnitDriveCommand = 136;
+constexpr int kLastUnitDriveCommand = 140;
 constexpr int kFirstTriggerCommand = 170;
 constexpr int kSecondTriggerCommand = 171;
 constexpr int kKeyPressed = 2;
@@ -132,6 +136,14 @@ void PLAYER_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     }
     if (command == kFirstTriggerCommand || command == kSecondTriggerCommand) {
         RunFireKey(command == kFirstTriggerCommand ? 0 : 1, event);
+        return;
+    }
+    if (command >= kFirstUnitDriveCommand && command <= kLastUnitDriveCommand) {
+        // Held, each frame adds its share of the tick budget (0.001 a unit).
+        const MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+        const float step = 0.001f * static_cast<float>(frame != nullptr ? frame->TickBudget() : 20);
+        if (event == kKeyHeld || (event == kKeyPressed && command == kFirstUnitDriveCommand + 2))
+            AI::RaiseDriveKey(command - kFirstUnitDriveCommand, step);
         return;
     }
     if (command == kSightBackKeyCommand || command == kSightForwardKeyCommand) {

@@ -38,6 +38,8 @@ bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::s
                 return false;
             }
             o.goTo = true;
+        } else if (word == "player") {
+            o.player = true;
         } else if (word.find_first_not_of("0123456789") == std::string::npos) {
             const long count = std::strtol(word.c_str(), nullptr, 10);
             if (count < 1 || word.size() > 4) {
@@ -45,6 +47,7 @@ bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::s
                 return false;
             }
             o.count = ClampGroupCount(static_cast<int>(count));
+            o.askedCount = static_cast<int>(count);
         } else {
             *error = "unknown word \"" + word + "\"";
             return false;

@@ -5,7 +5,8 @@
 // along -y, facing +y) made at the mission's first tick. Each tick they
 // step, those with a goal driving to it; at the mission's end each tank's
 // line (name, position, state, hit points) goes to the debug log and the
-// tanks go. The attack and player words are still refused. Orders for other
+// tanks go. The attack word is still refused; "player" gives the first unit
+// the player's task where its kind has one. Orders for other
 // kinds of unit (ships, soldiers, road cars, trains) go to the kind that
 // knows their type (MISSION_UNIT_KIND), offered before the tanks.
 
@@ -23,7 +24,9 @@ namespace AI {
 struct MISSION_UNIT_ORDER {
     std::string type;
     float x = 0, y = 0;
-    int count = 1;  // held to a group's 15
+    int count = 1;       // held to a group's 15
+    int askedCount = 1;  // as ordered (kinds with larger groups hold it themselves)
+    bool player = false;
     bool goTo = false;
     bool goToStations = false;  // "goto" without a position: from station to station
     float goalX = 0, goalY = 0;

@@ -1,0 +1,149 @@
+// The vehicles' trailers, damage, kill reports and network records.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "units/tests/roadcar_fixtures.h"
+
+namespace {
+
+using namespace AI;
+using ROADCAR_TESTING::RECORDING_EVENT_LOG;
+using ROADCAR_TESTING::RECORDING_SESSION;
+using ROADCAR_TESTING::ROADCAR_TEST;
+
+using RoadCarVehicle = ROADCAR_TEST;
+
+TEST_F(RoadCarVehicle, AFourthTrailerIsRefusedAndDetachingTheMiddleMovesTheThirdUp) {
+    ROADCAR* car = MakeCar(truck);
+    trailer->CreateUnit(car, 3, "cartrailer");
+    ASSERT_EQ(car->TrailerCount(), 3);
+    TRAILER extra(*trailer, nullptr);
+    EXPECT_FALSE(car->AttachTrailer(extra));
+    EXPECT_FALSE(car->AttachTrailer(*car));
+    EXPECT_EQ(extra.Leader(), nullptr);
+    TRAILER* middle = car->TrailerAt(1);
+    TRAILER* third = car->TrailerAt(2);
+    car->DetachTrailer(*middle);
+    EXPECT_EQ(car->TrailerCount(), 2);
+    EXPECT_EQ(car->TrailerAt(1), third);
+    EXPECT_EQ(third->ChainPlace(), 1);
+    EXPECT_EQ(middle->Leader(), nullptr);
+    delete middle;
+}
+
+TEST_F(RoadCarVehicle, DamageBelowArmourPlusOneDoesNothing) {
+    ROADCAR* car = MakeCar(truck);  // armour 9.5
+    car->Activate();
+    EXPECT_FALSE(car->ApplyDamage(10.0f, 1, nullptr));
+    EXPECT_EQ(car->hitPoints, 60);
+    EXPECT_TRUE(car->ApplyDamage(20.5f, 1, nullptr));
+    EXPECT_EQ(car->hitPoints, 49);
+    EXPECT_TRUE(car->ApplyDamage(100.0f, 1, nullptr));
+    EXPECT_LE(car->hitPoints, 0);
+    EXPECT_FALSE(car->MovingUpdate()) << "dead";
+    EXPECT_FALSE(car->Target().IsRegistered()) << "a wreck is no target";
+}
+
+TEST_F(RoadCarVehicle, KillLinesNameTheWeaponOnlyFromIndexOneAndAContactUsesItsOwnText) {
+    RECORDING_EVENT_LOG log;
+    RoadCarServices().eventLog = &log;
+    ROADCAR* car = MakeCar(truck);
+    car->Activate();
+    const CAR_ATTACKER player{1, 3, true};
+    car->ApplyDamage(20.0f, 1, &player);
+    car->ApplyDamage(20.0f, 0, &player);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0].kind, 10) << "sides 0 and 1 are hostile";
+    EXPECT_EQ(log.lines[0].text, 151) << "weapon 1 is the table's first entry";
+    EXPECT_EQ(log.lines[1].text, 150) << "a contact has no weapon entry";
+    EXPECT_EQ(car->LastAttacker().weaponIndex, 0);
+    EXPECT_EQ(car->LastAttacker().playerNumber, 3);
+}
+
+TEST_F(RoadCarVehicle, AReplicaReportsItsTrailersDamageWithTheLeadersNumberAndPlace) {
+    RECORDING_SESSION session;
+    RoadCarServices().session = &session;
+    ROADCAR* car = MakeCar(truck);
+    trailer->CreateUnit(car, 2, "cartrailer");
+    car->SetRemote(true);
+    car->SetNetworkNumber(77);
+    const CAR_ATTACKER player{1, 4, true};
+    EXPECT_TRUE(car->TrailerAt(1)->ApplyDamage(21.0f, 2, &player));
+    EXPECT_TRUE(car->ApplyDamage(30.5f, 2, &player));
+    ASSERT_EQ(session.reports.size(), 2u);
+    EXPECT_EQ(session.reports[0].target, 77u | (2u << 10));
+    EXPECT_EQ(session.reports[0].attacker, 4);
+    EXPECT_EQ(session.reports[0].damage, 20);
+    EXPECT_EQ(session.reports[1].target, 77u);
+    EXPECT_EQ(car->TrailerAt(1)->hitPoints, 40) << "a replica takes no damage of its own";
+    const CAR_ATTACKER server{1, -1, false};
+    car->OnKillReport(50.0f, &server, 5);
+    EXPECT_EQ(car->hitPoints, 60) << "a place beyond the two trailers";
+    EXPECT_EQ(car->TrailerAt(1)->hitPoints, 40);
+    car->OnKillReport(15.0f, &server, 2);
+    EXPECT_EQ(car->TrailerAt(1)->hitPoints, 25);
+}
+
+TEST_F(RoadCarVehicle, AnAnnouncedCarIsRebuiltOnAnotherMachineAndPlacedByItsState) {
+    RECORDING_SESSION session;
+    RoadCarServices().session = &session;
+    ROADCAR* car = MakeCar(truck, VECTOR3{300, -40, 0}, "truck-gb");
+    car->Activate();
+    ASSERT_EQ(session.registered.size(), 1u);
+    const std::vector<std::uint8_t>& record = session.registered[0].record;
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record[0], 5 | (1 << 4));
+    EXPECT_EQ(record[1], 40);
+    car->throttle() = 0.15f;  // 1.5 m/s, within the state's 2 m/s of speed
+    car->steering() = 0.25f;
+    for (int i = 0; i < 10; ++i) car->MovingUpdate();
+    car->SendState();
+    ASSERT_EQ(session.states.size(), 1u);
+
+    std::unique_ptr<ROADCAR> replica(CreateNetworkCar(record.data(), record.size()));
+    ASSERT_NE(replica, nullptr);
+    EXPECT_EQ(&replica->Type(), truck);
+    EXPECT_EQ(replica->GetSide(), 1);
+    EXPECT_TRUE(replica->Remote());
+    EXPECT_FALSE(replica->IsActive());
+    ASSERT_TRUE(replica->ReceiveState(session.states[0].data(), session.states[0].size()));
+    EXPECT_TRUE(replica->IsActive());
+    EXPECT_NEAR(replica->Pose().position.x, car->Pose().position.x, 0.05f);
+    EXPECT_NEAR(replica->Pose().position.y, car->Pose().position.y, 0.05f);
+    EXPECT_NEAR(replica->Speed(), car->Speed(), 0.01f);
+    EXPECT_NEAR(replica->Drive().steering, 0.25f, 0.001f);
+    EXPECT_NEAR(replica->Pose().forward.x, car->Pose().forward.x, 0.01f);
+    EXPECT_FALSE(replica->ReceiveState(session.states[0].data(), 21)) << "a short record";
+    car->throttle() = 1.0f;
+    for (int i = 0; i < 10; ++i) car->MovingUpdate();
+    const auto fast = car->PackState();
+    ASSERT_TRUE(replica->ReceiveState(fast.data(), fast.size()));
+    EXPECT_NEAR(replica->Speed(), 2.0f, 0.001f) << "held at the field's end, never wrapped";
+
+    const std::uint8_t sideFive[2] = {5 | (5 << 4), 40};
+    const std::uint8_t unknown[2] = {5, 99};
+    const std::uint8_t otherKind[2] = {3, 40};
+    EXPECT_EQ(CreateNetworkCar(sideFive, 2), nullptr);
+    EXPECT_EQ(CreateNetworkCar(unknown, 2), nullptr);
+    EXPECT_EQ(CreateNetworkCar(otherKind, 2), nullptr);
+    EXPECT_EQ(CreateNetworkCar(record.data(), 1), nullptr);
+    replica.reset();
+}
+
+TEST_F(RoadCarVehicle, TheAntiAircraftCarsGunFiresFromItsBarrelsInTurn) {
+    ROADCAR* car = MakeCar(aaCar);
+    ASSERT_EQ(car->Guns().size(), 1u);
+    CARGUN& gun = *car->Guns()[0];
+    EXPECT_EQ(gun.Owner(), static_cast<GUNOWNER*>(car));
+    gun.CreateRound(VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 0}, 1.0f);
+    const VECTOR3 first = gun.LastStart();
+    gun.CreateRound(VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 0}, 1.0f);
+    const VECTOR3 second = gun.LastStart();
+    EXPECT_NEAR(std::fabs(first.x - second.x), 0.3f, 1e-4f) << "the two barrels 0.3 apart";
+    EXPECT_EQ(gun.RoundsMade(), 2);
+}
+
+}  // namespace
