@@ -39,6 +39,8 @@
 #include "units/mission/mission_unit_command.h"
 #include "units/mission/mission_units.h"
 #include "units/roads/road_map_builder.h"
+#include "units/soldiers/soldier_mission_kind.h"
+#include "units/soldiers/world_soldier_body.h"
 #include "units/tanks/world_tank_ground.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
@@ -106,6 +108,7 @@ struct PARTS {
     // The tanks the console's "mission_unit" orders, stepped with the mission's ticks.
     AI::MISSION_UNITS missionUnits;
     AI::WORLD_TANK_GROUND tankGround;
+    AI::SOLDIER_MISSION_KIND soldiers{nullptr, &AI::MakeWorldSoldierBody};
     SORTIE::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
     SORTIE::PROGRAM_IN_FLIGHT_MOUSE inFlightMouse{viewCommands};
@@ -252,6 +255,7 @@ void InstallGameInterfaces() {
     parts.mission.SetTickObjects({&parts.flightTicks, &parts.missionUnits});
     AI::InstallTankGround(&parts.tankGround);
     AI::RegisterMissionUnitCommand(parts.missionUnits);
+    parts.missionUnits.AddKind(&parts.soldiers);
     SORTIE::BrokenPartSteps() = {&SHELL::ScheduleWingBreak,      &SHELL::ForgetWingBreak,
                                  &SHELL::RunScheduledWingBreaks, &SHELL::StepBrokenOffParts,
                                  &SHELL::LogBrokenSections,      &SHELL::EndBrokenOffParts};
@@ -291,6 +295,7 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_LOOP::VIEW_COMMAND_HOST>(parts.viewCommandHost);
     // The tags list the computer units of the world through it.
     GAME::Install<AI::UNIT_VIEWS>(parts.missionUnits);
+    GAME::Install<PLANES::PARATROOPER_LANDING>(parts.soldiers);
     GAME::Install<TERRAIN_NUMBERS>(parts.roadMaps);
     // The world's clocks answer from the film being played.
     SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
@@ -333,6 +338,7 @@ void RemoveGameInterfaces() {
     Parts().roadMaps.TerrainNumber(-1);
     GAME::Remove<TERRAIN_NUMBERS>();
     GAME::Remove<AI::UNIT_VIEWS>();
+    GAME::Remove<PLANES::PARATROOPER_LANDING>();
     SORTIE::InstallFilmTimeSource(nullptr);
     PLANES::PlaneFilmNumbers() = nullptr;
     COCKPIT::InstallStartView(nullptr, nullptr);

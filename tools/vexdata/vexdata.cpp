@@ -44,6 +44,7 @@
 #include "help_pages.h"
 #include "instrument_models.h"
 #include "parachute_models.h"
+#include "soldier_models.h"
 #include "star_catalogue.h"
 #include "terrain_one.h"
 #include "terrain_one_picture.h"
@@ -225,7 +226,8 @@ int WriteModels(const std::string& folder) {
     if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message) &&
         VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message) &&
         VEXDATA::WriteParachuteModels(folder, &message) && VEXDATA::WriteWeaponModels(folder, &message) &&
-        VEXDATA::WriteTerrainOneModels(folder, &message) && WriteTypeModels(folder, &message))
+        VEXDATA::WriteTerrainOneModels(folder, &message) && WriteTypeModels(folder, &message) &&
+        VEXDATA::WriteSoldierModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;
