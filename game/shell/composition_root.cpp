@@ -295,8 +295,9 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_LOOP::VIEW_COMMAND_HOST>(parts.viewCommandHost);
     // The tags list the computer units of the world through it.
     GAME::Install<AI::UNIT_VIEWS>(parts.missionUnits);
-    GAME::Install<PLANES::PARATROOPER_LANDING>(parts.soldiers);
     GAME::Install<TERRAIN_NUMBERS>(parts.roadMaps);
+    // Landed paratroopers join the legions of their side.
+    GAME::Install<PLANES::PARATROOPER_LANDING>(parts.soldiers);
     // The world's clocks answer from the film being played.
     SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
     // The planes' gunner guns name their planes by the recording's numbers.
@@ -336,9 +337,9 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
     // The map goes with its receiver: it names the world's scenes.
     Parts().roadMaps.TerrainNumber(-1);
+    GAME::Remove<PLANES::PARATROOPER_LANDING>();
     GAME::Remove<TERRAIN_NUMBERS>();
     GAME::Remove<AI::UNIT_VIEWS>();
-    GAME::Remove<PLANES::PARATROOPER_LANDING>();
     SORTIE::InstallFilmTimeSource(nullptr);
     PLANES::PlaneFilmNumbers() = nullptr;
     COCKPIT::InstallStartView(nullptr, nullptr);

@@ -34,6 +34,7 @@ void SOLDIER_ANIMATION::Attach(SOLDIER_ANIMATION_TRACKS* tracks) {
 }
 
 void SOLDIER_ANIMATION::Cycle(double time, double rate) {
+    ++cycles_;
     tracks_->SetTime(time);
     tracks_->SetRate(rate);
 }

@@ -36,12 +36,15 @@ public:
     // One frame at the soldier's speed v (m/s).
     void Step(float v);
     int State() const { return state_; }
+    // Walk cycles begun, forward or backward.
+    int Cycles() const { return cycles_; }
     SOLDIER_ANIMATION_TRACKS* Tracks() const { return tracks_; }
 
 private:
     void Cycle(double time, double rate);
     SOLDIER_ANIMATION_TRACKS* tracks_ = nullptr;
     int state_ = kStanding;
+    int cycles_ = 0;
 };
 
 }  // namespace AI

@@ -10,6 +10,13 @@
 
 namespace AI {
 
+namespace {
+
+// Members stop short of places nearer than a step at the least speed that moves.
+constexpr float kShortfall = 1.5f;
+
+}  // namespace
+
 SOLDIER_MISSION_KIND::SOLDIER_MISSION_KIND(SOLDIER_TYPES* types, SOLDIER_BODY_MAKER bodies)
     : types_(types != nullptr ? types : &SoldierTypes()), bodies_(bodies) {}
 
@@ -31,8 +38,24 @@ bool SOLDIER_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
     }
     legion->Activate();
     if (order.goTo) {
+        // The leader makes for the point that puts the formation's centre
+        // on the goal: ahead of it by the centre's distance behind him, and
+        // by what the members fall short of their places when they stop.
+        float dx = order.goalX - order.x, dy = order.goalY - order.y;
+        const float length = std::hypot(dx, dy);
+        if (length > 0.0f)
+            dx /= length, dy /= length;
+        else
+            dx = 0, dy = 1;
+        const int n = legion->GetUnitCount();
+        VECTOR3 behind{0, 0, 0};
+        for (int i = 0; i < n; ++i) {
+            const VECTOR3 place = FormationPlace(i, n, VECTOR3{0, 0, 0}, VECTOR3{dx, dy, 0});
+            behind.x += place.x / static_cast<float>(n), behind.y += place.y / static_cast<float>(n);
+        }
         DUMMYUNIT goal;
-        goal.position = VECTOR3{order.goalX, order.goalY, 0.0f};
+        goal.position =
+            VECTOR3{order.goalX - behind.x + kShortfall * dx, order.goalY - behind.y + kShortfall * dy, 0.0f};
         goal.radius = kGoalRadius;
         legion->PushTaskOfKind(kTaskKindGoto, &goal);
     }
@@ -59,16 +82,17 @@ std::string SOLDIER_MISSION_KIND::Line(const SOLDIER& s) {
     VECTOR3 normal;
     const float ground = SoldierGround().HeightAt(p.x, p.y, normal);
     const LEGION* legion = s.Legion();
-    SOLDIER_ANIMATION& walk = const_cast<SOLDIER&>(s).Animation();
+    const SOLDIER_ANIMATION& walk = s.Animation();
     const double time = walk.Tracks() != nullptr ? walk.Tracks()->Time() : 0.0;
     char line[320];
     std::snprintf(
         line, sizeof line,
-        "Soldier: %s %d of legion %d at (%.1f, %.1f, %.2f) ground %.2f %s hit points %d walk %d time %.3f",
+        "Soldier: %s %d of legion %d at (%.1f, %.1f, %.2f) ground %.2f %s hit points %d walk %d time %.3f "
+        "cycles %d",
         s.Type().GetName(), s.indexInLegion, legion != nullptr ? legion->Number() : -1,
         static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z),
         static_cast<double>(ground), s.Motion().speed * s.Motion().speed >= 0.01f ? "walking" : "standing",
-        s.HitPoints(), walk.State(), time);
+        s.HitPoints(), walk.State(), time, walk.Cycles());
     return line;
 }
 

@@ -2,8 +2,8 @@
 
 // The soldiers of a mission's orders: an order whose type is a soldier
 // type ("soldier-ge 100 200 5 goto 400 200") raises a legion of the count
-// at the place (its side from the name's ending), marching to the goal when
-// one is given. Each tick the legion processor, every active soldier's
+// at the place (its side from the name's ending), marching until its
+// centre stands at the goal when one is given. Each tick the legion processor, every active soldier's
 // tasks and walk, and its 20 ms step; a soldier dead or at the end of its
 // life goes (a dead one leaving a body). At the mission's end each
 // soldier's line goes to the debug log and every legion and soldier goes.
@@ -21,7 +21,8 @@ namespace AI {
 // It is also where landed paratroopers go: to the legions of their side.
 class SOLDIER_MISSION_KIND final : public MISSION_UNIT_KIND, public PLANES::PARATROOPER_LANDING {
 public:
-    static constexpr float kGoalRadius = 10.0f;
+    // How near the legion's centre the leader brings it to its goal.
+    static constexpr float kGoalRadius = 2.0f;
 
     // types: the program's when none given (loaded at the first order);
     // bodies: what new soldiers show (null: none).
@@ -34,7 +35,7 @@ public:
     void ParatrooperLanded(int side, const VECTOR3& position) override;
 
     // "Soldier: <type> <i> of legion <n> at (x, y, z) ground <h> <walking|standing> hit points <n>
-    // walk <state> time <t>".
+    // walk <state> time <t> cycles <n>".
     static std::string Line(const SOLDIER& soldier);
 
 private:

@@ -89,6 +89,7 @@ public:
     SOLDIER_MOTION& MotionState() { return motion_; }
     SOLDIER_GUN& Gun() { return gun_; }
     SOLDIER_ANIMATION& Animation() { return animation_; }
+    const SOLDIER_ANIMATION& Animation() const { return animation_; }
     SOLDIER_BODY* Body() const { return body_.get(); }
     LEGION* Legion() const { return legion_; }
     bool IsRemote() const { return remote_; }

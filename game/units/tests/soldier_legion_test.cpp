@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "ai/ascii_commands.h"
-#include "units/testing/soldier_fixture.h"
+#include "units/tests/soldier_fixture.h"
 
 namespace {
 

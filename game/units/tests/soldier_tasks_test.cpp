@@ -11,7 +11,7 @@
 
 #include "units/soldiers/soldier_mission_kind.h"
 #include "units/soldiers/soldier_player.h"
-#include "units/testing/soldier_fixture.h"
+#include "units/tests/soldier_fixture.h"
 
 namespace {
 
@@ -179,6 +179,37 @@ TEST_F(SoldierTasks, ADrivenLegionsMembersKeepTheirPlacesBehindTheLeader) {
     legion.PushTaskOfKind(kTaskKindNone, nullptr);
     EXPECT_EQ(TheLegionUzer().Driven(), nullptr);
     EXPECT_EQ(TheSoldierUzer().Driven(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace AI;
+
+class SoldierMissionKind : public SOLDIER_TESTING::SOLDIER_WORLD {};
+
+TEST_F(SoldierMissionKind, AnOrderedLegionEndsWithItsCentreOnTheGoal) {
+    SOLDIER_MISSION_KIND kind;
+    MISSION_UNIT_ORDER order;
+    std::string error;
+    ASSERT_TRUE(ParseMissionUnit("soldier-ge -300 -50 5 goto 0 -50", &order, &error)) << error;
+    ASSERT_TRUE(kind.Take(order));
+    MISSION_UNIT_ORDER tank;
+    ASSERT_TRUE(ParseMissionUnit("MediumTank 0 0", &tank, &error));
+    EXPECT_FALSE(kind.Take(tank)) << "not a soldier type";
+    ASSERT_EQ(ActiveLegions().size(), 1u);
+    const LEGION& legion = *ActiveLegions().front();
+    EXPECT_EQ(legion.GetSide(), 3);
+    for (int tick = 0; tick < 50 * 420; ++tick) kind.StepTick();
+    EXPECT_LT(std::hypot(legion.Centre().x, legion.Centre().y + 50.0f), legion.Radius()) << legion.Centre().x;
+    std::vector<UNIT_VIEW> views;
+    kind.ActiveUnits(UNIT_CLASS::SOLDIER, views);
+    EXPECT_EQ(views.size(), 5u);
+    kind.ActiveUnits(UNIT_CLASS::TANK, views);
+    EXPECT_EQ(views.size(), 5u);
+    const std::string line = SOLDIER_MISSION_KIND::Line(*legion.Leader());
+    EXPECT_EQ(line.find("Soldier: soldier 0 of legion "), 0u) << line;
 }
 
 }  // namespace

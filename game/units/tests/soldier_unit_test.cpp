@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "units/testing/soldier_fixture.h"
+#include "units/tests/soldier_fixture.h"
 
 namespace {
 
