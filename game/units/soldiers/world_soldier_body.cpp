@@ -25,8 +25,11 @@ public:
         OBJECT::CONTROLLERS found;
         model.CollectControllers("C_PRS*", found);
         for (OBJECT_CONTROLLER* controller : found)
-            if (auto* animation = dynamic_cast<OBJECT_ANIMATION*>(controller))
+            if (auto* animation = dynamic_cast<OBJECT_ANIMATION*>(controller)) {
+                // Kept when it reaches an end: the walk runs it again.
+                animation->SetKeepAlive(1);
                 animations_.push_back(animation);
+            }
     }
     bool Empty() const { return animations_.empty(); }
     double Time() const override { return animations_.empty() ? 0.0 : animations_.front()->GetTime(); }
@@ -51,8 +54,8 @@ public:
             model_ = std::make_unique<MODEL>();
         }
         if (model_->Model() != nullptr) {
-            tracks_.Collect(*model_->Model());
             model_->Show();
+            tracks_.Collect(*model_->Model());
         }
     }
     ~WORLD_SOLDIER_BODY() override {
