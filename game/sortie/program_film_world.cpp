@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ai/unit_views.h"
+#include "base/events/game_clock.h"
+#include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission.h"
@@ -38,6 +41,27 @@ void GatherParachuters(std::vector<FILM::LIVE_ENTRY<FILM::PARACHUTER_SAMPLE>>& p
     const PLANES::PARACHUTISTS& list = PLANES::Parachutists();
     for (int i = 0; i < list.Count(); ++i)
         parachuters.push_back({list.At(i), FilmParachuterSample(*list.At(i))});
+}
+
+// The computer soldiers of the world, as their units' views show them.
+void GatherSoldiers(std::vector<FILM::LIVE_UNIT>& units) {
+    AI::UNIT_VIEWS* views = GAME::Installed<AI::UNIT_VIEWS>();
+    if (views == nullptr)
+        return;
+    std::vector<AI::UNIT_VIEW> soldiers;
+    views->ActiveUnits(AI::UNIT_CLASS::SOLDIER, soldiers);
+    for (const AI::UNIT_VIEW& view : soldiers) {
+        if (view.object == nullptr)
+            continue;
+        FILM::UNIT_SAMPLE sample;
+        sample.typeId = view.typeNumber & 255;
+        sample.camp = view.side & 15;
+        sample.speed = view.speed * 0.02f;
+        sample.position = Array(view.object->ModelPosition());
+        sample.forward = Array(view.forward);
+        sample.frameTime = static_cast<std::int32_t>(GAME::GAME_TIME::GetFrameTime());
+        units.push_back({view.object, FILM::UNIT_KIND::SOLDIER, sample});
+    }
 }
 
 void GatherScenes(std::vector<FILM::LIVE_SCENE>& scenes) {
@@ -181,6 +205,7 @@ PROGRAM_FILM_WORLD::~PROGRAM_FILM_WORLD() {
 
 void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {
     GatherParachuters(world.parachuters);
+    GatherSoldiers(world.units);
     if (MISSION* mission = MISSION::Current()) {
         GatherPlanes(mission->Registry().playerSidePlanes, world.planes);
         GatherPlanes(mission->Registry().otherSidePlanes, world.planes);

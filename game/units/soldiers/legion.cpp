@@ -6,15 +6,39 @@
 
 #include "ai/gun_scatter.h"
 #include "ai/marker_units.h"
+#include "ai/scene_unit.h"
 #include "ai/task.h"
+#include "ai/unit_tree.h"
 #include "units/soldiers/soldier_types.h"
 #include "units/soldiers/soldier_unit.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace AI {
 
 namespace {
 
-SOLDIER_SCENES* installedScenes = nullptr;
+// The loaded world's scenes, through their units.
+class WORLD_SCENES final : public SOLDIER_SCENES {
+public:
+    UNITI* NearestScene(const VECTOR3& p) override {
+        UNITI* best = nullptr;
+        float bestSquared = 0;
+        for (const auto& scene : TERRAIN_WORLD::WorldTables().scenes) {
+            UNITI* unit = scene != nullptr ? UNIT_TREE::Find(scene->unitHandle) : nullptr;
+            if (unit == nullptr)
+                continue;
+            const VECTOR3 c = unit->GetPosition();
+            const float squared = (c.x - p.x) * (c.x - p.x) + (c.y - p.y) * (c.y - p.y);
+            if (best == nullptr || squared < bestSquared)
+                best = unit, bestSquared = squared;
+        }
+        return best;
+    }
+};
+
+WORLD_SCENES worldScenes;
+SOLDIER_SCENES* installedScenes = &worldScenes;
 int legionNumbers = 0;
 
 constexpr const char* kSideTypes[SOLDIER_TYPE_RECORD::kSides] = {"soldier-us", "soldier-gb", "soldier-su",
@@ -72,7 +96,7 @@ std::vector<LEGION*>& DeadLegions() {
 }
 
 void SetSoldierScenes(SOLDIER_SCENES* scenes) {
-    installedScenes = scenes;
+    installedScenes = scenes != nullptr ? scenes : &worldScenes;
 }
 
 LEGION::LEGION(int count, const VECTOR3& position, SOLDIER_TYPE& type, const char* name)

@@ -117,7 +117,7 @@ void ProcessLegions();
 void EndSoldierMission();
 
 // The nearest scene of any side to a point, for raised legions to attack
-// (none installed: no scene, and raised legions go).
+// (by default the loaded world's, through their units; none: raised legions go).
 class SOLDIER_SCENES {
 public:
     virtual UNITI* NearestScene(const VECTOR3& p) = 0;
@@ -125,6 +125,7 @@ public:
 protected:
     ~SOLDIER_SCENES() = default;
 };
+// Null: the world's again.
 void SetSoldierScenes(SOLDIER_SCENES* scenes);
 
 // "newsold side count x y": count (1..25) random points 5 to 355 m about

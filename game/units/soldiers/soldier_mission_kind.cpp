@@ -118,6 +118,9 @@ void SOLDIER_MISSION_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VI
         view.objectType = SOLDIER::kGameObjectType;
         view.name = s->Type().GetName();
         view.healthPercent = 100 - s->DamagePercent();
+        view.typeNumber = s->Type().Record().TypeNumber();
+        view.forward = s->GetDirection();
+        view.speed = s->Motion().speed;
         out.push_back(view);
     }
 }

@@ -7,6 +7,7 @@
 #include "ai/ascii_commands.h"
 #include "ai/gun_scatter.h"
 #include "ai/marker_units.h"
+#include "ai/scene_unit.h"
 #include "units/soldiers/soldier_player.h"
 #include "units/soldiers/soldier_unit.h"
 
@@ -133,7 +134,7 @@ public:
     LEGIONATTACKFACTORY() : OWNING_FACTORY(kTaskKindAttack) {}
     int Refuse(UNITI* unit, void* param) override {
         auto* scene = static_cast<UNITI*>(param);
-        return AsLegion(unit) != nullptr && scene != nullptr && scene->GetAIKind() == kAiKindGround ? 0 : 2;
+        return AsLegion(unit) != nullptr && AsTrnScene(scene) != nullptr ? 0 : 2;
     }
     TASKI* CreateTask(UNITI*, void* param) override {
         return new LEGIONATTACKAREA(*this, *static_cast<UNITI*>(param));
