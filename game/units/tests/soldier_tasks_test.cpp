@@ -112,6 +112,31 @@ TEST_F(SoldierTasks, TheAreaAttackUsesAPostPerFourMembersAndOneEach) {
     EXPECT_NE(SearchPost(0, 10, c, 100, 0).x, SearchPost(4, 10, c, 100, 0).x);
 }
 
+TEST_F(SoldierTasks, AnAttackerFacesAndFiresAndBacksOffAfterNineHitsByOthers) {
+    SOLDIER& rifleman = Make(0, 0);
+    SOLDIER& target = *Type().CreateSoldier(VECTOR3{0, 40, 0}, "soldier-ge");
+    target.Activate();
+    SOLDIER& sniper = *Type().CreateSoldier(VECTOR3{40, 0, 0}, "soldier-ge");
+    sniper.Activate();
+    ASSERT_EQ(SoldierAttackFactory().PushTask(&rifleman, &target), 0);
+    EXPECT_EQ(SoldierAttackFactory().PushTask(&rifleman, &rifleman), 1) << "not an enemy";
+    ASSERT_EQ(rifleman.PushTaskOfKind(kTaskKindAttack, &target), 0);
+    auto& attack = static_cast<SOLDIERATTACK&>(*rifleman.TopTask());
+    attack.Update(&rifleman);
+    EXPECT_EQ(attack.State(), 2) << "within 60 m of its edge: face it";
+    attack.Update(&rifleman);
+    EXPECT_EQ(attack.State(), 3) << "facing it: fire";
+    EXPECT_EQ(attack.HitCounter(), 8);
+    rifleman.Gun().ReportHit(&target);
+    EXPECT_EQ(attack.HitCounter(), 8) << "the target's own hits do not count";
+    for (int i = 0; i < 9; ++i) rifleman.Gun().ReportHit(&sniper);
+    attack.Update(&rifleman);
+    EXPECT_EQ(attack.State(), 1) << "backing off";
+    target.Destroy();
+    attack.Update(&rifleman);
+    EXPECT_EQ(rifleman.TopTask(), &IdleTask()) << "the target gone, the task ends";
+}
+
 TEST_F(SoldierTasks, DrivingAnotherSoldierEndsTheControlOfTheFirst) {
     SOLDIER& a = Make(0, 0);
     SOLDIER& b = Make(50, 0);
