@@ -43,7 +43,7 @@ void WriteSurfaceTypeMapSeeds();     // surface_type_map
 void WriteCollisionFileSeeds();      // collision_file
 void WriteWorldTableSeeds();         // world_tables
 void WriteMapCoordSeeds();           // map_coords
-void WriteUnitFileSeeds();           // road_file, tank_type
+void WriteUnitFileSeeds();           // road_file, tank_type, soldier_type, soldier_records
 void WriteTrainSeeds();              // van_type, van_type_source, train_records
 void WriteRoadCarSeeds();            // car_type, car_type_source, roadcar_records
 void WriteWorldfxKeywordSeeds();     // worldfx_keywords

@@ -2,6 +2,8 @@
 // closed, with bridges, the two tank types, and the cut and lying forms the
 // readers refuse.
 
+#include "base/packed_positions.h"
+#include "gamedata/soldier_files.h"
 #include "gamedata/unit_files.h"
 #include "seeds.h"
 
@@ -37,6 +39,35 @@ void WriteUnitFileSeeds() {
          "name 1800\narmour 20 45 40 40 40 20 15\nforwardSpeed 0.24  # 12 m/s\n[turret]\nsound 510\n"
          "position 0 0 1.8\n[gun]\nmount 1\ngunNumber 1\n");
     Save("tank_type_source", "bad_key.tki.txt", "[gun]\nhitPoints 3\n");
+
+    GAMEDATA::SOLDIER_TYPE_FILE rifleman;
+    rifleman.side = 3;
+    const std::string soldier = GAMEDATA::WriteSoldierType(rifleman);
+    Save("soldier_type", "rifleman.sdi", soldier);
+    Save("soldier_type", "cut.sdi", soldier.substr(0, soldier.size() - 1));
+    rifleman.side = 9;
+    Save("soldier_type", "side.sdi", GAMEDATA::WriteSoldierType(rifleman));
+    Save("soldier_type_source", "rifleman.sdi.txt",
+         "name 1840\nside 3\nforwardSpeed 0.95  # m/s\nrange 5 400\ngunPosition 0.25 0.35 0.45\n");
+    Save("soldier_type_source", "too_fast.sdi.txt", "forwardSpeed 2\n");
+
+    // A soldier's state, creation record and the server's reinforcement of two points.
+    std::string state(24, '\0');
+    const float at[3] = {1200.0f, -300.0f, 12.0f}, facing[3] = {0.0f, 1.0f, 0.0f};
+    GAME::PackPositionCoarse(reinterpret_cast<std::uint8_t*>(state.data()), at);
+    GAME::PackDirection(reinterpret_cast<std::uint8_t*>(state.data()) + 7, facing);
+    state[12] = state[13] = static_cast<char>(127);
+    state[14] = 20;
+    Save("soldier_records", "state.bin", state);
+    Save("soldier_records", "creation.bin", std::string("\x37\x1e\xff\xff", 4));
+    std::string reinforcement("\x03\x01\x05\x00", 4);
+    for (int i = 0; i < 2; ++i) {
+        std::uint8_t point[7];
+        GAME::PackPositionCoarse(point, at);
+        reinforcement.append(reinterpret_cast<const char*>(point), 7);
+    }
+    Save("soldier_records", "reinforcement.bin", reinforcement);
+    Save("soldier_records", "cut_reinforcement.bin", reinforcement.substr(0, reinforcement.size() - 2));
 }
 
 }  // namespace SEEDS

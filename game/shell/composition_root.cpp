@@ -41,6 +41,8 @@
 #include "units/mission/mission_units.h"
 #include "units/roadcars/road_car_kind.h"
 #include "units/roads/road_map_builder.h"
+#include "units/soldiers/soldier_mission_kind.h"
+#include "units/soldiers/world_soldier_body.h"
 #include "units/tanks/world_tank_ground.h"
 #include "units/trains/train_mission_kind.h"
 #include "world/atmosphere/world_sky.h"
@@ -111,6 +113,7 @@ struct PARTS {
     AI::TRAIN_KIND trains;
     AI::WORLD_TANK_GROUND tankGround;
     AI::ROADCAR_KIND roadCars;
+    AI::SOLDIER_MISSION_KIND soldiers{nullptr, &AI::MakeWorldSoldierBody};
     SORTIE::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
     SORTIE::PROGRAM_IN_FLIGHT_MOUSE inFlightMouse{viewCommands};
@@ -261,6 +264,7 @@ void InstallGameInterfaces() {
     AI::RegisterMissionUnitCommand(parts.missionUnits);
     parts.missionUnits.AddKind(&parts.trains);
     parts.missionUnits.AddKind(&parts.roadCars);
+    parts.missionUnits.AddKind(&parts.soldiers);
     SORTIE::BrokenPartSteps() = {&SHELL::ScheduleWingBreak,      &SHELL::ForgetWingBreak,
                                  &SHELL::RunScheduledWingBreaks, &SHELL::StepBrokenOffParts,
                                  &SHELL::LogBrokenSections,      &SHELL::EndBrokenOffParts};
@@ -301,6 +305,8 @@ void InstallGameInterfaces() {
     // The tags list the computer units of the world through it.
     GAME::Install<AI::UNIT_VIEWS>(parts.missionUnits);
     GAME::Install<TERRAIN_NUMBERS>(parts.roadMaps);
+    // Landed paratroopers join the legions of their side.
+    GAME::Install<PLANES::PARATROOPER_LANDING>(parts.soldiers);
     // The world's clocks answer from the film being played.
     SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
     // The planes' gunner guns name their planes by the recording's numbers.
@@ -340,6 +346,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
     // The map goes with its receiver: it names the world's scenes.
     Parts().roadMaps.TerrainNumber(-1);
+    GAME::Remove<PLANES::PARATROOPER_LANDING>();
     GAME::Remove<TERRAIN_NUMBERS>();
     GAME::Remove<AI::UNIT_VIEWS>();
     SORTIE::InstallFilmTimeSource(nullptr);

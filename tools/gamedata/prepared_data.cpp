@@ -10,6 +10,7 @@
 #include "gamedata/phys_data_writer.h"
 #include "gamedata/plane_type_writer.h"
 #include "gamedata/roadcar_files.h"
+#include "gamedata/soldier_files.h"
 #include "gamedata/store_table_writer.h"
 #include "gamedata/tank_type_source.h"
 #include "gamedata/train_files.h"
@@ -196,6 +197,13 @@ bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::s
             return false;
         *storedName = name.substr(0, name.size() - 4);
         *stored = WriteCarType(type);
+    } else if (EndsWith(name, ".sdi.txt")) {
+        // A soldier type: "<type>.sdi.txt" becomes "<type>.sdi", stored plain.
+        SOLDIER_TYPE_FILE type;
+        if (!ReadSoldierTypeSource(bytes, &type, error))
+            return false;
+        *storedName = name.substr(0, name.size() - 4);
+        *stored = WriteSoldierType(type);
     } else if (EndsWith(name, ".pli.txt")) {
         // A plane type's record: "<type>.pli.txt" becomes "<type>.pli".
         std::string plain;

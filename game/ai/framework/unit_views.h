@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/maths/vector.h"
+
 class INTERFACE_OBJECT;
 
 namespace AI {
@@ -24,6 +26,10 @@ struct UNIT_VIEW {
     int labelWord = 0;
     // A tank: the id of its group, or its own without one (-1: none).
     int missionId = -1;
+    // Its type's number, its facing and its speed along it (m/s), for films.
+    int typeNumber = 0;
+    VECTOR3 forward{0, 1, 0};
+    float speed = 0;
 };
 
 class UNIT_VIEWS {

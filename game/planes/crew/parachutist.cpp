@@ -13,6 +13,7 @@
 #include "planes/core/player_plane.h"
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist_host.h"
+#include "planes/crew/paratrooper_landing.h"
 #include "planes/crew/wreck_ring.h"
 #include "planes/damage/plane_hits.h"
 #include "scene/objects/scene_object.h"
@@ -563,8 +564,11 @@ void PARACHUTER::Deliver() {
         host->CargoDelivered(position_, static_cast<int>(std::lround((total_ - second_ - third_) * share)),
                              static_cast<int>(std::lround(third_ * share)),
                              static_cast<int>(std::lround(second_ * share)));
-    else if (kind_ == kParatrooper)
+    else if (kind_ == kParatrooper) {
+        if (PARATROOPER_LANDING* landing = GAME::Installed<PARATROOPER_LANDING>())
+            landing->ParatrooperLanded(side_, position_);
         host->ParatrooperLanded(*this);
+    }
 }
 
 PARACHUTER::CREATION_RECORD PARACHUTER::CreationRecord() const {

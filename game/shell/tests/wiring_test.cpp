@@ -78,6 +78,7 @@
 #include "planes/core/plane_state_host.h"
 #include "planes/core/plane_world.h"
 #include "planes/crew/parachutist_host.h"
+#include "planes/crew/paratrooper_landing.h"
 #include "planes/crew/wreck_world.h"
 #include "planes/damage/plane_cockpit_cuts.h"
 #include "planes/damage/plane_hits.h"
@@ -275,6 +276,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_LOOP::VIEW_COMMAND_HOST::kInterfaceName, MISSION_LOOP::VIEW_COMMAND_HOST::kInterfaceVersion},
         {AI::UNIT_VIEWS::kInterfaceName, AI::UNIT_VIEWS::kInterfaceVersion},
         {TERRAIN_NUMBERS::kInterfaceName, TERRAIN_NUMBERS::kInterfaceVersion},
+        {PLANES::PARATROOPER_LANDING::kInterfaceName, PLANES::PARATROOPER_LANDING::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});

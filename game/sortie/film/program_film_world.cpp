@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ai/framework/unit_views.h"
+#include "base/events/game_clock.h"
+#include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission.h"
@@ -55,6 +58,27 @@ void GatherRoadCars(std::vector<FILM::LIVE_UNIT>& units) {
         unit.sample.position = {pose.position.x, pose.position.y, pose.position.z};
         unit.sample.forward = {pose.forward.x, pose.forward.y, pose.forward.z};
         units.push_back(unit);
+    }
+}
+
+// The computer soldiers of the world, as their units' views show them.
+void GatherSoldiers(std::vector<FILM::LIVE_UNIT>& units) {
+    AI::UNIT_VIEWS* views = GAME::Installed<AI::UNIT_VIEWS>();
+    if (views == nullptr)
+        return;
+    std::vector<AI::UNIT_VIEW> soldiers;
+    views->ActiveUnits(AI::UNIT_CLASS::SOLDIER, soldiers);
+    for (const AI::UNIT_VIEW& view : soldiers) {
+        if (view.object == nullptr)
+            continue;
+        FILM::UNIT_SAMPLE sample;
+        sample.typeId = view.typeNumber & 255;
+        sample.camp = view.side & 15;
+        sample.speed = view.speed * 0.02f;
+        sample.position = Array(view.object->ModelPosition());
+        sample.forward = Array(view.forward);
+        sample.frameTime = static_cast<std::int32_t>(GAME::GAME_TIME::GetFrameTime());
+        units.push_back({view.object, FILM::UNIT_KIND::SOLDIER, sample});
     }
 }
 
@@ -200,6 +224,7 @@ PROGRAM_FILM_WORLD::~PROGRAM_FILM_WORLD() {
 void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {
     GatherParachuters(world.parachuters);
     GatherRoadCars(world.units);
+    GatherSoldiers(world.units);
     if (MISSION* mission = MISSION::Current()) {
         GatherPlanes(mission->Registry().playerSidePlanes, world.planes);
         GatherPlanes(mission->Registry().otherSidePlanes, world.planes);

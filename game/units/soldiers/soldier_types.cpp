@@ -1,0 +1,162 @@
+#include "units/soldiers/soldier_types.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+#include "ai/framework/unit_settings.h"
+#include "core/base/debug_log.h"
+#include "files/read_file_system.h"
+#include "planes/crew/wreck_ring.h"
+#include "units/soldiers/legion.h"
+#include "units/soldiers/soldier_unit.h"
+#include "units/tanks/tank_type_record.h"
+
+namespace AI {
+
+namespace {
+
+constexpr int kMostLimit = 500;
+constexpr int kObjectClass = 8;
+constexpr const char* kSideNames[SOLDIER_TYPE_RECORD::kSides] = {"US", "GB", "SU", "GE", "JP"};
+
+// "AIUNITS\soldier.sdi" -> "soldier".
+std::string StemOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = stem.rfind('.');
+    if (dot != std::string::npos)
+        stem.resize(dot);
+    return stem;
+}
+
+}  // namespace
+
+int SoldierLimit() {
+    return std::clamp(UnitSettings().soldierLimit, 0, kMostLimit);
+}
+
+SOLDIER* SOLDIER_TYPE::CreateSoldier(const VECTOR3& at, const char* name) {
+    if (live_ >= SoldierLimit())
+        return nullptr;
+    ++live_;
+    auto* soldier = new SOLDIER(*this, at);
+    if (name != nullptr)
+        soldier->SetSide(TankCountry(name, soldier->GetSide()));
+    soldier->Place(at, VECTOR3{0, 1, 0});
+    return soldier;
+}
+
+LEGION* SOLDIER_TYPE::CreateLegion(const VECTOR3& at, int count, const char* name) {
+    const int limit = SoldierLimit();
+    if (count + live_ > limit)
+        count = limit - live_;
+    if (count < 1)
+        return nullptr;
+    count = std::min(count, kMaxLegionSoldiers);
+    auto* legion = new LEGION(count, at, *this, name);
+    if (legion->GetUnitCount() == 0) {
+        delete legion;
+        return nullptr;
+    }
+    return legion;
+}
+
+UNITI* SOLDIER_TYPE::CreateUnit(UNITI* owner, int count, const char* name) {
+    if (count < 0)
+        return nullptr;
+    const VECTOR3 at = owner != nullptr ? owner->GetPosition() : VECTOR3{0, 0, 0};
+    if (count == 0)
+        return CreateSoldier(at, name);
+    return CreateLegion(at, count, name);
+}
+
+void SOLDIER_TYPE::DestroyUnit(UNITI* unit) {
+    if (SOLDIER* soldier = AsSoldier(unit)) {
+        if (!soldier->IsRemote()) {
+            if (soldier->HitPoints() <= 0)
+                PLANES::CreateSoldierBody(record_.TypeNumber(), soldier->GetPosition());
+            live_ = std::max(0, live_ - 1);
+        }
+        delete soldier;
+        return;
+    }
+    delete unit;
+}
+
+int SOLDIER_TYPES::Load(const char* folder) {
+    types_.clear();
+    GAME::RFILE_FIND find;
+    for (const GAME::RFILE_SYSTEM::FILE_ENTRY* file = find.Begin(folder, "*.sdi"); file != nullptr;
+         file = find.Next()) {
+        const auto size = file->size < 0 ? std::size_t{0} : static_cast<std::size_t>(file->size);
+        Add(StemOf(file->path.c_str()), file->data, size);
+    }
+    return Count();
+}
+
+bool SOLDIER_TYPES::Add(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    SOLDIER_TYPE_RECORD record;
+    std::string error;
+    if (!record.Read(data, size, &error)) {
+        DebugLogPrintf(GetDebugLog(), "Soldier type \"%s\" refused: %s\n", name.c_str(), error.c_str());
+        return false;
+    }
+    types_.push_back(std::make_unique<SOLDIER_TYPE>(name, record));
+    return true;
+}
+
+SOLDIER_TYPE* SOLDIER_TYPES::Find(const std::string& name) const {
+    for (const auto& type : types_) {
+        const char* own = type->GetName();
+        if (strncasecmp(own, name.c_str(), std::char_traits<char>::length(own)) == 0)
+            return type.get();
+    }
+    return nullptr;
+}
+
+SOLDIER_TYPE* SOLDIER_TYPES::FindByNumber(int typeNumber) const {
+    for (const auto& type : types_)
+        if (type->Record().TypeNumber() == typeNumber)
+            return type.get();
+    return nullptr;
+}
+
+SOLDIER* SOLDIER_TYPES::CreateRemoteSoldier(const std::uint8_t* bytes, std::size_t size) const {
+    SOLDIER_CREATION creation;
+    if (!UnpackSoldierCreation(bytes, size, &creation))
+        return nullptr;
+    SOLDIER_TYPE* type = FindByNumber(creation.typeNumber);
+    if (type == nullptr)
+        return nullptr;
+    auto* soldier = new SOLDIER(*type, VECTOR3{0, 0, 0}, true);
+    soldier->remoteGroup = creation.group;
+    soldier->SetSide(creation.side);
+    return soldier;
+}
+
+std::string SOLDIER_TYPES::ObjectRows() const {
+    std::string rows;
+    for (const auto& type : types_)
+        if (type->Record().DefaultSide() >= 0)
+            rows += ObjectFileRow(type->Record().TypeNumber(), type->GetName());
+    return rows;
+}
+
+std::string SOLDIER_TYPES::CostRows() const {
+    std::string rows;
+    for (const auto& type : types_) {
+        const int side = type->Record().DefaultSide();
+        if (side >= 0)
+            rows += CostTableRow(type->Record().TypeNumber(), kObjectClass, type->Record().Value(), 16,
+                                 type->GetName(), kSideNames[side]);
+    }
+    return rows;
+}
+
+SOLDIER_TYPES& SoldierTypes() {
+    static SOLDIER_TYPES types;
+    return types;
+}
+
+}  // namespace AI

@@ -1,0 +1,381 @@
+#include "units/soldiers/soldier_unit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "ai/framework/hostility.h"
+#include "ai/guns/gun_scatter.h"
+#include "units/soldiers/legion.h"
+#include "units/soldiers/soldier_tasks.h"
+#include "units/soldiers/soldier_types.h"
+#include "units/tanks/world_tank_ground.h"
+
+namespace AI {
+
+namespace {
+
+const TANK_GROUND* installedGround = nullptr;
+SOLDIER_BODY_MAKER bodyMaker = nullptr;
+
+VECTOR3 Cross(const VECTOR3& a, const VECTOR3& b) {
+    return VECTOR3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+VECTOR3 Normalised(const VECTOR3& v) {
+    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return length > 0.0f ? VECTOR3{v.x / length, v.y / length, v.z / length} : VECTOR3{0, 1, 0};
+}
+
+float Dot(const VECTOR3& a, const VECTOR3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+}  // namespace
+
+void SetSoldierGround(const TANK_GROUND* ground) {
+    installedGround = ground;
+}
+
+const TANK_GROUND& SoldierGround() {
+    static const WORLD_TANK_GROUND world;
+    return installedGround != nullptr ? *installedGround : world;
+}
+
+void SetSoldierBodyMaker(SOLDIER_BODY_MAKER maker) {
+    bodyMaker = maker;
+}
+
+void SOLDIER_GUN::CreateRound(const VECTOR3&, const VECTOR3&, const VECTOR3&, float) {
+    ++roundsMade_;
+}
+
+GUNTARGET* SOLDIERGUNNER::FindTarget(GUNBASE& gun) {
+    if (GUNTARGET* ground = gun.FindGroundTarget(VECTOR3{0.0f, 50.0f, 0.0f}, 850.0f, self_))
+        return ground;
+    return gun.FindAirTarget(VECTOR3{0.0f, 100.0f, 0.0f}, 400.0f, -1.0f, 400.0f, self_);
+}
+
+namespace {
+
+GUN_MOUNT MountOf(const SOLDIER_TYPE& type) {
+    GUN_MOUNT mount;
+    mount.position = type.Record().GunPosition();
+    mount.params = &type.Record().GunParams();
+    return mount;
+}
+
+}  // namespace
+
+SOLDIER::SOLDIER(SOLDIER_TYPE& type, const VECTOR3& position, bool remote)
+    : type_(type), gun_(MountOf(type)), target_(*this), remote_(remote) {
+    const int side = type.Record().DefaultSide();
+    side_ = side >= 0 && side < SOLDIER_TYPE_RECORD::kSides ? side : 0;
+    hitPoints_ = type.Record().HitPoints();
+    lifetime_ = kLifetimeTicks + static_cast<std::int32_t>((GUN_SCATTER::Next() >> 8) & 0x7F);
+    gun_.AttachToOwner(*this);
+    if (bodyMaker != nullptr)
+        body_ = bodyMaker(type);
+    Place(position, VECTOR3{0, 1, 0});
+    animation_.Attach(body_ != nullptr ? body_->Tracks() : nullptr);
+    if (remote_)
+        netGunner_ = std::make_unique<NETGUNNER>(gun_);
+}
+
+SOLDIER::~SOLDIER() {
+    Deactivate();
+    if (legion_ != nullptr)
+        legion_->RemoveSoldier(this);
+    // The gunners go before the guns hear the owner is gone (a network
+    // gunner would delete itself at that event).
+    gunner_.reset();
+    netGunner_.reset();
+    SendEvent0();
+}
+
+void SOLDIER::SetSide(int side) {
+    if (side >= 0 && side < SOLDIER_TYPE_RECORD::kSides)
+        side_ = side;
+}
+
+int SOLDIER::DamagePercent() const {
+    const int most = type_.Record().HitPoints();
+    return most > 0 ? (most - hitPoints_) * 100 / most : 0;
+}
+
+const char* SOLDIER::GetName() const {
+    return legion_ != nullptr ? legion_->GetName() : type_.GetName();
+}
+
+std::uint32_t SOLDIER::GetEnemyMask() const {
+    return HostilityRow(side_);
+}
+
+UNITFACTORYI* SOLDIER::GetInfo() const {
+    return &type_;
+}
+
+UNITI* SOLDIER::GetGroup() const {
+    return legion_;
+}
+
+UNITI* SOLDIER::GetNextMember() const {
+    return legion_ != nullptr ? legion_->NextOf(this) : nullptr;
+}
+
+UNITI* SOLDIER::GetPrevMember() const {
+    return legion_ != nullptr ? legion_->PrevOf(this) : nullptr;
+}
+
+void SOLDIER::Activate() {
+    if (active_)
+        return;
+    active_ = true;
+    ActiveSoldiers().push_back(this);
+    Place(motion_.position, motion_.forward);
+    if (!target_.IsRegistered())
+        target_.Register(motion_.position);
+    SendEvent2();
+    motion_.speed = motion_.turnRate = motion_.speedStep = motion_.turnStep = 0;
+    motion_.velocity = VECTOR3{0, 0, 0};
+    motion_.throttle = motion_.steering = 0;
+    hitPoints_ = type_.Record().HitPoints();
+    indexInLegion = -1;
+    if (!remote_ && gunner_ == nullptr)
+        gunner_ = std::make_unique<SOLDIERGUNNER>(gun_, &target_);
+}
+
+void SOLDIER::Deactivate() {
+    if (!active_)
+        return;
+    PushTaskOfKind(0, nullptr);
+    if (target_.IsRegistered())
+        target_.Unregister();
+    if (legion_ != nullptr && legion_->IsActive())
+        legion_->RemoveSoldier(this);
+    std::vector<SOLDIER*>& list = ActiveSoldiers();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    SendEvent1();
+    active_ = false;
+    indexInLegion = -1;
+}
+
+VECTOR3 SOLDIER::DirToWorld(const VECTOR3& d) const {
+    const VECTOR3 right = Cross(motion_.forward, motion_.up);
+    return VECTOR3{right.x * d.x + motion_.forward.x * d.y + motion_.up.x * d.z,
+                   right.y * d.x + motion_.forward.y * d.y + motion_.up.y * d.z,
+                   right.z * d.x + motion_.forward.z * d.y + motion_.up.z * d.z};
+}
+
+VECTOR3 SOLDIER::DirFromWorld(const VECTOR3& d) const {
+    const VECTOR3 right = Cross(motion_.forward, motion_.up);
+    return VECTOR3{Dot(d, right), Dot(d, motion_.forward), Dot(d, motion_.up)};
+}
+
+VECTOR3 SOLDIER::PointToWorld(const VECTOR3& p) const {
+    const VECTOR3 d = DirToWorld(p);
+    return VECTOR3{d.x + motion_.position.x, d.y + motion_.position.y, d.z + motion_.position.z};
+}
+
+VECTOR3 SOLDIER::PointFromWorld(const VECTOR3& p) const {
+    return DirFromWorld(
+        VECTOR3{p.x - motion_.position.x, p.y - motion_.position.y, p.z - motion_.position.z});
+}
+
+void SOLDIER::Place(const VECTOR3& position, const VECTOR3& facing) {
+    VECTOR3 normal{0, 0, 1};
+    VECTOR3 at = position;
+    at.z = SoldierGround().HeightAt(position.x, position.y, normal);
+    if (const ROADMAP* roads = CurrentRoadMap()) {
+        float deck = at.z;
+        if (roads->TestBridge(bridge_, at.x, at.y, deck))
+            at.z = deck;
+    }
+    motion_.position = at;
+    // Upright, facing along the ground: the facing's heading laid in the
+    // ground's plane, so that it points up a slope it climbs.
+    motion_.up = VECTOR3{0, 0, 1};
+    const VECTOR3 level = Normalised(VECTOR3{facing.x, facing.y, 0.0f});
+    const float climb = normal.z > 0.1f ? -(level.x * normal.x + level.y * normal.y) / normal.z : 0.0f;
+    motion_.forward = Normalised(VECTOR3{level.x, level.y, climb});
+    if (body_ != nullptr)
+        body_->Place(motion_.position, motion_.forward, motion_.up);
+}
+
+void SOLDIER::Move(float dt) {
+    StepSoldierMotion(motion_, type_.Record().ForwardSpeed(), type_.Record().TurnRate(), dt);
+}
+
+void SOLDIER::FollowGround() {
+    Place(motion_.position, motion_.forward);
+    if (target_.IsRegistered())
+        target_.Move(motion_.position);
+}
+
+bool SOLDIER::Tick() {
+    if (!remote_ && --lifetime_ <= 0)
+        return false;
+    Move(kStep);
+    FollowGround();
+    return hitPoints_ > 0;
+}
+
+void SOLDIER::Regulate() {
+    if (TASKI* top = TopTask(); top != nullptr && top != &IdleTask())
+        top->Factory().UpdateTask(top, this);
+    animation_.Step(motion_.speed);
+}
+
+float SOLDIER::SetThrottle(float throttle) {
+    motion_.throttle = AcceptedCommand(motion_.throttle, throttle);
+    return motion_.throttle;
+}
+
+float SOLDIER::SetSteering(float steering) {
+    motion_.steering = AcceptedCommand(motion_.steering, steering);
+    return motion_.steering;
+}
+
+bool SOLDIER::SteerTo(float x, float y, float arriveRadius, float arriveSpeed, float maxThrottle) {
+    float fx = motion_.forward.x, fy = motion_.forward.y;
+    const float f2 = fx * fx + fy * fy;
+    if (f2 > 0.00001f) {
+        const float fl = std::sqrt(f2);
+        fx /= fl, fy /= fl;
+    }
+    float ux = x - motion_.position.x, uy = y - motion_.position.y;
+    const float d2 = ux * ux + uy * uy;
+    const float distance = std::sqrt(d2);
+    if (d2 > 0.00001f)
+        ux /= distance, uy /= distance;
+    if (distance < arriveRadius) {
+        SetThrottle(0.0f);
+        SetSteering(0.0f);
+        return true;
+    }
+    const float gain = distance < 5.0f ? 0.04f * d2 : distance < 10.0f ? 0.2f * distance : 2.0f;
+    const float cosine = fx * ux + fy * uy;
+    const float sine = fy * ux - fx * uy;
+    float turn;
+    if (cosine < 0.707f) {
+        const float k = 0.707f - cosine;
+        turn = sine >= 0 ? 2.0f + k * k : -2.0f - k * k;
+    } else {
+        turn = sine * (0.9902f + 0.2361f * sine * sine) * 2.546479f;
+    }
+    const float steering = turn * gain;
+    float throttle = cosine * gain + 0.001f - std::fabs((1.0f - sine * sine) * steering * 0.5f);
+    if (distance < 5.0f)
+        throttle += (1.0f - 0.04f * d2) * (arriveSpeed - motion_.speed) * ArrivalSpeedGain();
+    throttle = std::min(throttle, maxThrottle);
+    SetThrottle(throttle);
+    SetSteering(steering);
+    return false;
+}
+
+bool SOLDIER::ApplyDamage(float energy, UNITI* attacker) {
+    const float damage = energy - static_cast<float>(type_.Record().Armour());
+    if (!(damage >= 1.0f))
+        return false;
+    if (attacker == nullptr)
+        return true;
+    if (attacker->GetSide() >= 0 && AreHostile(attacker->GetSide(), side_))
+        lastAttacker_ = attacker;
+    if (remote_)
+        return true;  // the owner applies it and sends the hit points back
+    hitPoints_ -= static_cast<std::int32_t>(damage);
+    gun_.ReportHit(attacker);
+    return true;
+}
+
+SOLDIER_STATE SOLDIER::State() const {
+    SOLDIER_STATE s;
+    s.position = motion_.position;
+    s.forward = motion_.forward;
+    s.leader = leader;
+    s.gunBit0 = (gun_.flags & 1) != 0;
+    s.firing = (gun_.flags & GUNBASE::kTriggerHeld) != 0;
+    s.throttle = motion_.throttle;
+    s.steering = motion_.steering;
+    s.hitPoints = hitPoints_;
+    s.speed = motion_.speed;
+    s.turnRate = motion_.turnRate;
+    s.gunDirection = gun_.LocalDirToWorld(gun_.Barrel());
+    return s;
+}
+
+void SOLDIER::ReceiveState(const SOLDIER_STATE& s) {
+    // Activated first: the activation's reset would undo the first state's values.
+    if (!active_)
+        Activate();
+    motion_.throttle = s.throttle;
+    motion_.steering = s.steering;
+    hitPoints_ = s.hitPoints;
+    motion_.speed = s.speed;
+    motion_.turnRate = s.turnRate;
+    Place(s.position, s.forward);
+    const VECTOR3 d = gun_.WorldDirToLocal(s.gunDirection);
+    gun_.SetAimDirection(d.x, d.y, d.z);
+    if (s.firing)
+        gun_.Fire(gun_.Params().maxRange, 20, true);
+    leader = s.leader;
+}
+
+SOLDIER_CREATION SOLDIER::Creation() const {
+    SOLDIER_CREATION c;
+    c.side = side_;
+    c.typeNumber = type_.Record().TypeNumber();
+    c.group = legion_ != nullptr ? legion_->Number() : -1;
+    return c;
+}
+
+std::string SOLDIER::StatusText() const {
+    char text[320];
+    const int task = TopTask() != nullptr ? TopTask()->Kind() : 0;
+    const int throttle = static_cast<int>(motion_.throttle * 100.0f);
+    const int steering = static_cast<int>(motion_.steering * 100.0f);
+    const double kmh = static_cast<double>(motion_.speed) * 3.6;
+    const double omega = static_cast<double>(motion_.turnRate) * 0.017453292519943295;
+    if (legion_ != nullptr) {
+        const int groupTask = legion_->TopTask() != nullptr ? legion_->TopTask()->Kind() : 0;
+        const VECTOR3 c = legion_->Centre();
+        std::snprintf(text, sizeof text,
+                      "   \"%s\" C=%1i EP=%03i CTRL=%03i DMG=%03i VEL=%03.1f OMG=%03.1f TSK=%1d(%1d) "
+                      "(%5.1f,%5.1f):(%5.1f)",
+                      GetName(), side_, throttle, steering, DamagePercent(), kmh, omega, task, groupTask,
+                      static_cast<double>(motion_.position.x - c.x),
+                      static_cast<double>(motion_.position.y - c.y), static_cast<double>(legion_->Radius()));
+    } else {
+        std::snprintf(text, sizeof text,
+                      "   \"%s\" C=%1i EP=%03i CTRL=%03i DMG=%03i VEL=%03.1f OMG=%03.1f TSK=%1d", GetName(),
+                      side_, throttle, steering, DamagePercent(), kmh, omega, task);
+    }
+    return text;
+}
+
+float SOLDIER::TARGET::GetArmour() const {
+    return static_cast<float>(soldier.type_.Record().Armour());
+}
+
+VECTOR3 SOLDIER::TARGET::GetPosition() const {
+    const SOLDIER_MOTION& m = soldier.motion_;
+    return VECTOR3{m.position.x + m.up.x * soldier.halfHeight_, m.position.y + m.up.y * soldier.halfHeight_,
+                   m.position.z + m.up.z * soldier.halfHeight_};
+}
+
+std::uint32_t SOLDIER::TARGET::GetSideMask() const {
+    return 1u << static_cast<std::uint32_t>(soldier.side_);
+}
+
+int SOLDIER::TARGET::GetValue() const {
+    return soldier.type_.Record().Value();
+}
+
+SOLDIER* AsSoldier(UNITI* unit) {
+    if (unit == nullptr || std::string_view(unit->GetClassName()) != "SOLDIER")
+        return nullptr;
+    return static_cast<SOLDIER*>(unit);
+}
+
+}  // namespace AI

@@ -1,0 +1,204 @@
+#pragma once
+
+// One soldier: a computer unit (its task stack and legion), the owner of its
+// one gun (the soldier's weapon, with its gunner), a ground target of its
+// side, hit points after armour, a lifetime of 45000 + r ticks, the motion
+// law under its throttle and steering, standing on the ground or a
+// bridge's deck, the walk animation of its model and its network records.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ai/framework/unit.h"
+#include "ai/guns/gun_base.h"
+#include "ai/guns/gun_target.h"
+#include "ai/guns/gunner.h"
+#include "units/roads/road_map.h"
+#include "units/soldiers/soldier_animation.h"
+#include "units/soldiers/soldier_motion.h"
+#include "units/soldiers/soldier_records.h"
+#include "units/tanks/tank_unit.h"
+
+class INTERFACE_OBJECT;
+
+namespace AI {
+
+class LEGION;
+class SOLDIER;
+class SOLDIER_TYPE;
+
+// The ground soldiers stand on (the loaded world's by default); null: the
+// world's again.
+void SetSoldierGround(const TANK_GROUND* ground);
+const TANK_GROUND& SoldierGround();
+
+// What a soldier shows of itself in the world: its model placed each step,
+// and the key tracks its walk drives (null: none). The program's body is
+// its type's model in the world's scene.
+class SOLDIER_BODY {
+public:
+    virtual ~SOLDIER_BODY() = default;
+    virtual void Place(const VECTOR3& position, const VECTOR3& forward, const VECTOR3& up) = 0;
+    virtual SOLDIER_ANIMATION_TRACKS* Tracks() = 0;
+    virtual INTERFACE_OBJECT* Object() = 0;
+};
+// Makes the body of a new soldier of the type; none installed: no body.
+using SOLDIER_BODY_MAKER = std::unique_ptr<SOLDIER_BODY> (*)(const SOLDIER_TYPE& type);
+void SetSoldierBodyMaker(SOLDIER_BODY_MAKER maker);
+
+// The soldier's gun: rounds go to the installed maker (none: only counted).
+class SOLDIER_GUN final : public GUNBASE {
+public:
+    explicit SOLDIER_GUN(const GUN_MOUNT& mount) : GUNBASE(mount) {}
+    void CreateRound(const VECTOR3& start, const VECTOR3& direction, const VECTOR3& ownerVelocity,
+                     float flightTime) override;
+    int RoundsMade() const { return roundsMade_; }
+
+private:
+    int roundsMade_ = 0;
+};
+
+// A local soldier's gunner: a ground target within 850 of a point 50 ahead,
+// else an aircraft within 400 of a point 100 ahead.
+class SOLDIERGUNNER final : public GUNNER {
+public:
+    SOLDIERGUNNER(GUNBASE& gun, const GUNTARGET* self) : GUNNER(gun), self_(self) {}
+    GUNTARGET* FindTarget(GUNBASE& gun) override;
+
+protected:
+    void Dispose() override {}
+
+private:
+    const GUNTARGET* self_;
+};
+
+class SOLDIER final : public UNITI, public GUNOWNER {
+public:
+    static constexpr int kGameObjectType = 17;
+    static constexpr int kLifetimeTicks = 45000;
+    static constexpr float kStep = 0.02f;
+
+    // A soldier of the type at the position facing +y (not yet active);
+    // remote: a copy of a soldier simulated elsewhere.
+    SOLDIER(SOLDIER_TYPE& type, const VECTOR3& position, bool remote = false);
+    ~SOLDIER() override;
+
+    SOLDIER_TYPE& Type() const { return type_; }
+    const SOLDIER_MOTION& Motion() const { return motion_; }
+    SOLDIER_MOTION& MotionState() { return motion_; }
+    SOLDIER_GUN& Gun() { return gun_; }
+    SOLDIER_ANIMATION& Animation() { return animation_; }
+    const SOLDIER_ANIMATION& Animation() const { return animation_; }
+    SOLDIER_BODY* Body() const { return body_.get(); }
+    LEGION* Legion() const { return legion_; }
+    bool IsRemote() const { return remote_; }
+    bool IsActive() const { return active_; }
+    std::int32_t HitPoints() const { return hitPoints_; }
+    void SetHitPoints(std::int32_t hitPoints) { hitPoints_ = hitPoints; }
+    std::int32_t Lifetime() const { return lifetime_; }
+    void SetSide(int side);
+    int DamagePercent() const;
+
+    // ---- the unit ----
+    const char* GetName() const override;
+    const char* GetClassName() const override { return "SOLDIER"; }
+    int GetSide() const override { return side_; }
+    VECTOR3 GetPosition() const override { return motion_.position; }
+    VECTOR3 GetDirection() const override { return motion_.forward; }
+    void Activate() override;
+    void Deactivate() override;
+    std::uint32_t GetEnemyMask() const override;
+    float GetRadius() const override { return radius_; }
+    UNITFACTORYI* GetInfo() const override;
+    UNITI* GetGroup() const override;
+    UNITI* GetNextMember() const override;
+    UNITI* GetPrevMember() const override;
+    bool IsAlive() const override { return !remote_; }
+    GUNTARGET* GetGunTarget() override { return &target_; }
+
+    // ---- the gun's owner ----
+    VECTOR3 GetVelocity() const override { return motion_.velocity; }
+    VECTOR3 PointToWorld(const VECTOR3& p) const override;
+    VECTOR3 PointFromWorld(const VECTOR3& p) const override;
+    VECTOR3 DirToWorld(const VECTOR3& d) const override;
+    VECTOR3 DirFromWorld(const VECTOR3& d) const override;
+    int GetAIQuality() const override { return 6; }
+
+    // Puts the soldier at (x, y) on the ground (or a bridge's deck) facing f.
+    void Place(const VECTOR3& position, const VECTOR3& facing);
+    void Move(float dt);
+    // Placed again at its own (x, y) and facing; its ground-target entry follows.
+    void FollowGround();
+    // One 20 ms tick: a local soldier uses a tick of its life; the motion
+    // step and the ground. False once it is dead or its life ran out.
+    bool Tick();
+    // The top task's update, then the walk animation (once a frame).
+    void Regulate();
+
+    // The commands as accepted (AcceptedCommand); the accepted value.
+    float SetThrottle(float throttle);
+    float SetSteering(float steering);
+    // Steers towards (x, y); true (commands 0) inside the arrival radius.
+    bool SteerTo(float x, float y, float arriveRadius, float arriveSpeed, float maxThrottle);
+
+    // energy less armour takes hit points (below 1: nothing, false); a copy
+    // of a soldier simulated elsewhere takes none here.
+    bool ApplyDamage(float energy, UNITI* attacker);
+    UNITI* LastAttacker() const { return lastAttacker_; }
+
+    // ---- network ----
+    SOLDIER_STATE State() const;
+    // A received state: placed, commands and values taken, gun turned and
+    // fired; activated on the first.
+    void ReceiveState(const SOLDIER_STATE& state);
+    SOLDIER_CREATION Creation() const;
+    int remoteGroup = -1;
+    int dispatchKey[2] = {-1, -1};
+
+    // ---- in its legion ----
+    int indexInLegion = -1;
+    bool leader = false;
+    std::string StatusText() const;
+
+private:
+    friend class LEGION;
+    struct TARGET final : GUNTARGET, GRDTARGET {
+        explicit TARGET(SOLDIER& s) : soldier(s) {}
+        float GetRadius() const override { return soldier.radius_; }
+        float GetArmour() const override;
+        float GetHeight() const override { return soldier.motion_.position.z; }
+        VECTOR3 GetPosition() const override;
+        VECTOR3 GetDirection() const override { return soldier.motion_.forward; }
+        VECTOR3 GetVelocity() const override { return soldier.motion_.velocity; }
+        std::uint32_t GetSideMask() const override;
+        int GetValue() const override;
+        UNITI* AsUnit() const override { return &soldier; }
+        GUNTARGET& GetGunTarget() override { return *this; }
+        SOLDIER& soldier;
+    };
+
+    SOLDIER_TYPE& type_;
+    SOLDIER_MOTION motion_;
+    SOLDIER_GUN gun_;
+    TARGET target_;
+    std::unique_ptr<SOLDIERGUNNER> gunner_;
+    std::unique_ptr<NETGUNNER> netGunner_;
+    std::unique_ptr<SOLDIER_BODY> body_;
+    SOLDIER_ANIMATION animation_;
+    BRIDGE_CURSOR bridge_;
+    LEGION* legion_ = nullptr;
+    UNITI* lastAttacker_ = nullptr;
+    int side_ = 0;
+    bool remote_;
+    bool active_ = false;
+    std::int32_t hitPoints_ = 0;
+    std::int32_t lifetime_ = 0;
+    float radius_ = 0.6f;
+    float halfHeight_ = 0.9f;
+};
+
+// The soldier a unit is, by its class name; null for any other unit.
+SOLDIER* AsSoldier(UNITI* unit);
+
+}  // namespace AI

@@ -1,0 +1,181 @@
+// Soldier types and legions: the per-type limit, the legion's size and
+// formation, its centre and radius far from the origin, the reinforcements
+// and the command "newsold", the lead passed on, and the records refused.
+
+#include "units/soldiers/legion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ai/framework/ascii_commands.h"
+#include "units/tests/soldier_fixture.h"
+
+namespace {
+
+using namespace AI;
+
+class SoldierLegion : public SOLDIER_TESTING::SOLDIER_WORLD {};
+
+TEST_F(SoldierLegion, TheLimitOfLiveSoldiersCutsALegionAndTwentyFiveIsTheMost) {
+    Type().SetLive(48);
+    LEGION* two = Legion(0, 0, 10);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->GetUnitCount(), 2);
+    EXPECT_EQ(Type().Live(), 50);
+    EXPECT_EQ(Legion(0, 0, 10), nullptr) << "none at the limit";
+    EXPECT_EQ(Type().CreateSoldier(VECTOR3{0, 0, 0}, "soldier"), nullptr);
+
+    Type().SetLive(0);
+    LEGION* most = Legion(0, 0, 40);
+    ASSERT_NE(most, nullptr);
+    EXPECT_EQ(most->GetUnitCount(), 25);
+    EXPECT_EQ(Type().CreateUnit(nullptr, -1, "soldier"), nullptr);
+
+    UnitSettings().soldierLimit = 100000;
+    EXPECT_EQ(SoldierLimit(), 500) << "the scripts' value is held to 0..500";
+    UnitSettings().soldierLimit = -3;
+    EXPECT_EQ(SoldierLimit(), 0);
+}
+
+TEST_F(SoldierLegion, NamesChooseTheirSideAndTypesWithoutASideWriteNoServerRows) {
+    GAMEDATA::SOLDIER_TYPE_FILE militia = SOLDIER_TESTING::Rifleman();
+    militia.side = -1;
+    militia.typeNumber = 31;
+    AddType("militia", militia);
+    EXPECT_EQ(Legion(0, 0, 1, "soldier-us")->GetSide(), 0);
+    EXPECT_EQ(Legion(0, 0, 1, "soldier-su")->GetSide(), 2);
+    EXPECT_EQ(SoldierTypes().Find("SOLDIER-GE"), &Type());
+    EXPECT_EQ(SoldierTypes().ObjectRows(), " 30:soldier\n");
+    const std::string costs = SoldierTypes().CostRows();
+    EXPECT_NE(costs.find("soldier"), std::string::npos);
+    EXPECT_EQ(costs.find("militia"), std::string::npos);
+}
+
+TEST_F(SoldierLegion, FiveStandInTwoColumnsBehindTheirLeader) {
+    LEGION& legion = *Legion(100, 200, 5);
+    ASSERT_EQ(legion.GetUnitCount(), 5);
+    const struct {
+        float x, y;
+    } places[] = {{100, 200}, {98.4f, 196.5f}, {101.6f, 196.5f}, {98.4f, 193}, {101.6f, 193}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(legion.Members()[i]->GetPosition().x, places[i].x, 1e-4) << i;
+        EXPECT_NEAR(legion.Members()[i]->GetPosition().y, places[i].y, 1e-4) << i;
+    }
+    EXPECT_TRUE(legion.Members()[0]->leader);
+    EXPECT_EQ(legion.GetLeader(), legion.Members()[0]);
+}
+
+TEST_F(SoldierLegion, TheRadiusFarFromTheOriginIsTheRadiusAtIt) {
+    LEGION& near = *Legion(0, 0, 25);
+    LEGION& far = *Legion(30000, 30000, 25);
+    ProcessLegions();
+    EXPECT_GT(near.Radius(), 5.0f);
+    EXPECT_NEAR(far.Radius(), near.Radius(), 0.1f);
+    EXPECT_FALSE(std::isnan(far.Radius()));
+    EXPECT_NEAR(far.Centre().x - 30000.0f, near.Centre().x, 0.01f);
+
+    const VECTOR3 same[3] = {{30000.5f, 30000.5f, 0}, {30000.5f, 30000.5f, 0}, {30000.5f, 30000.5f, 0}};
+    const LEGION_SPREAD still = SpreadOf(same, 3);
+    EXPECT_EQ(still.radius, 0.0f) << "never the root of a negative";
+}
+
+TEST_F(SoldierLegion, LeadersPassTheLeadAndAnEmptiedLegionGoesAtTheNextFrame) {
+    LEGION* legion = Legion(0, 0, 3);
+    SOLDIER* first = legion->Members()[0];
+    SOLDIER* second = legion->Members()[1];
+    first->Destroy();
+    EXPECT_EQ(legion->Leader(), second);
+    EXPECT_TRUE(second->leader);
+    legion->Members()[1]->Destroy();
+    second->Destroy();
+    EXPECT_TRUE(legion->IsDead());
+    EXPECT_EQ(DeadLegions().size(), 1u);
+    ProcessLegions();
+    EXPECT_TRUE(DeadLegions().empty());
+    EXPECT_TRUE(ActiveLegions().empty());
+}
+
+TEST_F(SoldierLegion, PointsNearALegionOfTheSideReinforceIt) {
+    LEGION& legion = *Legion(1000, 1000, 3);
+    std::vector<VECTOR3> points;
+    for (int i = 0; i < 10; ++i) points.push_back(VECTOR3{1000.0f + 60.0f * static_cast<float>(i), 1200, 0});
+    LEGION::SendToPoints(0, 4, 77, points);
+    EXPECT_EQ(legion.GetUnitCount(), 13);
+    EXPECT_EQ(ActiveLegions().size(), 1u) << "no new legion";
+    EXPECT_EQ(legion.Members().back()->dispatchKey[0], 4);
+    EXPECT_EQ(legion.Members().back()->dispatchKey[1], 77);
+
+    // Far from any legion and without a scene to attack: nothing stays.
+    LEGION::SendToPoints(0, -1, -1, {VECTOR3{9000, 9000, 0}});
+    ProcessLegions();
+    EXPECT_EQ(ActiveLegions().size(), 1u);
+}
+
+TEST_F(SoldierLegion, AReinforcementOfASideBeyondTheFiveChangesNothing) {
+    LEGION& legion = *Legion(0, 0, 2);
+    SOLDIER_REINFORCEMENT sent;
+    sent.side = 7;
+    sent.points = {VECTOR3{10, 10, 0}, VECTOR3{20, 10, 0}};
+    const std::vector<std::uint8_t> bytes = WriteSoldierReinforcement(sent);
+    SOLDIER_REINFORCEMENT got;
+    ASSERT_TRUE(ReadSoldierReinforcement(bytes.data(), bytes.size(), &got));
+    EXPECT_EQ(got.points.size(), 2u);
+    LEGION::SendToPoints(got.side, got.value1, got.value2, got.points);
+    EXPECT_EQ(legion.GetUnitCount(), 2);
+    EXPECT_FALSE(ReadSoldierReinforcement(bytes.data(), bytes.size() - 1, &got)) << "a point cut short";
+}
+
+TEST_F(SoldierLegion, NewsoldHoldsItsSideAndCountAndScattersItsPoints) {
+    int side = -1;
+    const VECTOR3 view{500, 600, 0};
+    const std::vector<VECTOR3> points = NewSoldierPoints("7 40", &side, &view);
+    EXPECT_EQ(side, 4);
+    ASSERT_EQ(points.size(), 25u);
+    for (const VECTOR3& p : points) {
+        const float d = std::hypot(p.x - 500.0f, p.y - 600.0f);
+        EXPECT_GE(d, 4.99f);
+        EXPECT_LE(d, 355.0f);
+    }
+    EXPECT_TRUE(NewSoldierPoints("1 5", &side, nullptr).empty()) << "no place without a view";
+    EXPECT_EQ(NewSoldierPoints("-2 0 10 10", &side, nullptr).size(), 1u);
+    EXPECT_EQ(side, 0);
+    ASSERT_TRUE(RunAsciiCommand("newsold 3 2"));
+    EXPECT_NE(std::string(ReplyText()).find("needed"), std::string::npos);
+}
+
+TEST_F(SoldierLegion, ShortTypeFilesAndCreationRecordsOfAStraySideAreRefused) {
+    const std::string bytes = GAMEDATA::WriteSoldierType(SOLDIER_TESTING::Rifleman());
+    SOLDIER_TYPE_RECORD record;
+    std::string error;
+    EXPECT_FALSE(record.Read(reinterpret_cast<const std::uint8_t*>(bytes.data()), 151, &error));
+    EXPECT_NE(error.find("151"), std::string::npos) << error;
+    ASSERT_TRUE(record.Read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &error));
+    EXPECT_EQ(record.GunParams().minFuseRange, 0.0f);
+    EXPECT_FLOAT_EQ(record.GunParams().maxRange, 400.0f);
+    EXPECT_EQ(record.GunParams().fireInterval, 1500);
+
+    std::uint8_t creation[4] = {(5 << 4) | 7, 30, 0xFF, 0xFF};
+    EXPECT_EQ(SoldierTypes().CreateRemoteSoldier(creation, 4), nullptr);
+    creation[0] = (4 << 4) | 7;
+    creation[1] = 99;
+    EXPECT_EQ(SoldierTypes().CreateRemoteSoldier(creation, 4), nullptr) << "no type of the number";
+}
+
+TEST_F(SoldierLegion, StateFieldsAreClampedNotWrapped) {
+    SOLDIER_STATE fast;
+    fast.speed = 1.5f;
+    fast.turnRate = -20.0f;
+    fast.hitPoints = 40000;
+    fast.throttle = 3.0f;
+    const auto bytes = PackSoldierState(fast);
+    SOLDIER_STATE got;
+    ASSERT_TRUE(UnpackSoldierState(bytes.data(), bytes.size(), &got));
+    EXPECT_NEAR(got.speed, 1.0f, 0.001f);
+    EXPECT_NEAR(got.turnRate, -10.0f, 0.01f);
+    EXPECT_EQ(got.hitPoints, 32767);
+    EXPECT_EQ(got.throttle, 1.0f);
+    EXPECT_FALSE(UnpackSoldierState(bytes.data(), 23, &got));
+}
+
+}  // namespace
