@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteEffectDescriptionSeeds();
         SEEDS::WriteMapCoordSeeds();
         SEEDS::WriteUnitFileSeeds();
+        SEEDS::WriteShipFileSeeds();
         SEEDS::WriteWorldfxKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();

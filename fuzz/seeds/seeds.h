@@ -44,6 +44,7 @@ void WriteCollisionFileSeeds();      // collision_file
 void WriteWorldTableSeeds();         // world_tables
 void WriteMapCoordSeeds();           // map_coords
 void WriteUnitFileSeeds();           // road_file, tank_type
+void WriteShipFileSeeds();           // ship_files, ship_messages, ship_source
 void WriteWorldfxKeywordSeeds();     // worldfx_keywords
 void WriteWindowsFontSeeds();        // windows_font
 void WriteScriptSeeds();             // script

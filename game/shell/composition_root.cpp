@@ -39,6 +39,7 @@
 #include "units/mission/mission_unit_command.h"
 #include "units/mission/mission_units.h"
 #include "units/roads/road_map_builder.h"
+#include "units/ships/ship_mission_kind.h"
 #include "units/tanks/world_tank_ground.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
@@ -105,6 +106,7 @@ struct PARTS {
     AI::ROAD_MAP_BUILDER roadMaps;
     // The tanks the console's "mission_unit" orders, stepped with the mission's ticks.
     AI::MISSION_UNITS missionUnits;
+    AI::SHIP_MISSION_KIND missionShips;
     AI::WORLD_TANK_GROUND tankGround;
     SORTIE::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
@@ -252,6 +254,7 @@ void InstallGameInterfaces() {
     parts.mission.SetTickObjects({&parts.flightTicks, &parts.missionUnits});
     AI::InstallTankGround(&parts.tankGround);
     AI::RegisterMissionUnitCommand(parts.missionUnits);
+    parts.missionUnits.AddKind(&parts.missionShips);
     SORTIE::BrokenPartSteps() = {&SHELL::ScheduleWingBreak,      &SHELL::ForgetWingBreak,
                                  &SHELL::RunScheduledWingBreaks, &SHELL::StepBrokenOffParts,
                                  &SHELL::LogBrokenSections,      &SHELL::EndBrokenOffParts};
