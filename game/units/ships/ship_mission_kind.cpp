@@ -4,8 +4,11 @@
 #include <cstdio>
 
 #include "ai/ascii_commands.h"
+#include "ai/hostility.h"
 #include "core/base/debug_log.h"
+#include "mission/records/game_log.h"
 #include "units/ships/ship_steering.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace AI {
 
@@ -14,6 +17,19 @@ namespace SHIP_MISSION_KIND_LOCAL {
 constexpr float kDegrees = 0.017453292519943295f;
 SHIP* viewedShip = nullptr;
 STATICASCII_FCASCII shipDirectionCommand("shdir", &ShipDirectionCommand);
+
+bool WorldSidesHostile(int a, int b) {
+    return a != b && GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+}
+
+// The gunners look their enemies up in the side hostility table; when the
+// program has left it empty the world's side relation fills it.
+void FillHostility() {
+    for (int side = 0; side < SHIP::kCountries; ++side)
+        if (HostilityRow(side) != 0)
+            return;
+    InitHostility(SHIP::kCountries, &WorldSidesHostile);
+}
 
 }  // namespace SHIP_MISSION_KIND_LOCAL
 
@@ -32,6 +48,8 @@ SHIP* SHIP_MISSION_KIND::Viewed() {
 
 SHIP_MISSION_KIND::~SHIP_MISSION_KIND() {
     viewedShip = nullptr;
+    units_.clear();
+    InstallShipRoundMaker(nullptr);
 }
 
 SHIP_TYPES* SHIP_MISSION_KIND::Types() {
@@ -49,6 +67,10 @@ bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
         return false;
     auto ships = types->Create(order.type, VECTOR3{order.x, order.y, 0.0f}, VECTOR3{0.0f, 1.0f, 0.0f},
                                order.count > 1 ? order.count : 0, nullptr);
+    if (!ships.empty()) {
+        InstallShipRoundMaker(&rounds_);
+        FillHostility();
+    }
     for (auto& ship : ships) {
         UNIT unit;
         unit.goTo = order.goTo, unit.goalX = order.goalX, unit.goalY = order.goalY;
@@ -96,8 +118,12 @@ std::string SHIP_MISSION_KIND::Line(const UNIT& unit) {
 
 void SHIP_MISSION_KIND::EndMission() {
     for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
+    if (!units_.empty()) {
+        DebugLogPrintf(GetDebugLog(), "Ship rounds fired into the mission: %i\n", rounds_.Made());
+    }
     viewedShip = nullptr;
     units_.clear();
+    InstallShipRoundMaker(nullptr);
 }
 
 void SHIP_MISSION_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) {

@@ -4,14 +4,16 @@
 // a ship type (with or without a country ending) makes that many ships at
 // the point, sailing in column along +y, or toward their goal. Each tick
 // every ship steps (damage model, then motion); at the mission's end each
-// ship's line goes to the debug log and the ships go. The flight displays
-// list them as the ship class.
+// ship's line goes to the debug log and the ships go. While it has ships
+// their guns' rounds go into the running mission. The flight displays list
+// them as the ship class.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "units/mission/mission_units.h"
+#include "units/ships/mission_ship_rounds.h"
 #include "units/ships/ship_types.h"
 
 namespace AI {
@@ -46,6 +48,7 @@ private:
 
     SHIP_TYPES* types_;
     std::unique_ptr<SHIP_TYPES> ownTypes_;
+    MISSION_SHIP_ROUNDS rounds_;  // installed while the kind has ships
     std::vector<UNIT> units_;
 };
 

@@ -22,8 +22,11 @@ const char* GameTextLookup(int id) {
     return GAME::GameText(id);
 }
 
+// The archives name their files with backslashes.
 const std::uint8_t* ArchiveLookup(const char* path, std::size_t* size) {
-    const GAME::RFILE_SYSTEM::FILE_ENTRY* file = GAME::RFILE_SYSTEM::FindFile(path);
+    std::string name(path);
+    std::replace(name.begin(), name.end(), '/', '\\');
+    const GAME::RFILE_SYSTEM::FILE_ENTRY* file = GAME::RFILE_SYSTEM::FindFile(name.c_str());
     if (file == nullptr || file->data == nullptr || file->size < 0)
         return nullptr;
     *size = static_cast<std::size_t>(file->size);
