@@ -41,8 +41,6 @@ MISSION_SHIP_ROUNDS::~MISSION_SHIP_ROUNDS() = default;
 
 void MISSION_SHIP_ROUNDS::MakeRound(const SHIP_ROUND& round, const VECTOR3& muzzle, const VECTOR3& velocity,
                                     const VECTOR3& target, int side) {
-    if (!GAME::IsInstalled<MISSION_RUNTIME>())
-        return;
     auto* runtime = dynamic_cast<MISSION_LOOP::GAME_MISSION_RUNTIME*>(&GAME::Use<MISSION_RUNTIME>());
     if (runtime == nullptr || !(round.muzzleSpeed > 1.0f) || !std::isfinite(round.muzzleSpeed))
         return;

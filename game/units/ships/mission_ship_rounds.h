@@ -3,8 +3,8 @@
 // The ship guns' rounds in the running mission: each round becomes a ground
 // gun's shell of the mission (its record's charge, muzzle speed and sizes;
 // a time-fused round lives as long as its fuse distance takes to fly), owned
-// by the side's ship gunners, whose hits go to the debug log. No mission
-// running: the round is dropped.
+// by the side's ship gunners, whose hits go to the debug log. It is
+// installed only while a mission's ships sail, so the mission runtime is there.
 
 #include <memory>
 
