@@ -10,7 +10,6 @@ namespace AI {
 
 namespace SHIP_DAMAGE_LOCAL {
 
-constexpr float kWeightPerVolume = 10025.820428848267f;  // 9.81 x 1022
 constexpr float kOpeningArea = 2.0f;
 constexpr float kCapsizeOpeningArea = 0.5f;
 const char kTickToken = 0;

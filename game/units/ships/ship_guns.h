@@ -68,6 +68,7 @@ private:
 class SHIPGUN final : public SHIP_GUN_COMMON {
 public:
     SHIPGUN(GUNOWNER& ship, const SHIP_GUN_GROUP& group, const SHIP_MOUNT& mount);
+    using SHIP_GUN_COMMON::Fire;
     void Fire(const VECTOR3& muzzle, const VECTOR3& velocity, const VECTOR3& target, float distance) override;
     std::int32_t tracerCounter = 0;
 };
@@ -75,6 +76,7 @@ public:
 class SHIPCANNON final : public SHIP_GUN_COMMON {
 public:
     SHIPCANNON(GUNOWNER& ship, const SHIP_GUN_GROUP& group, const SHIP_MOUNT& mount);
+    using SHIP_GUN_COMMON::Fire;
     void Fire(const VECTOR3& muzzle, const VECTOR3& velocity, const VECTOR3& target, float distance) override;
 };
 
