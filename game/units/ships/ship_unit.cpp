@@ -189,6 +189,13 @@ bool SHIP::Hit(const VECTOR3& localPoint, float power, int kind, bool projectile
     return true;
 }
 
+void SHIP::ApplyNetHit(int kind, float power, const VECTOR3& localPoint) {
+    if (damage_ == nullptr || !(power > kMinProjectileDamage))
+        return;
+    float area = 0.0f;
+    damage_->Hit(localPoint, power, kind == 1 ? 1 : 0, &area, ShipNow());
+}
+
 void SHIP::SetSmoke(int entry, int effect, const VECTOR3& localPoint) {
     DropSmoke(entry);
     smokeEffect[entry] = effect;

@@ -86,6 +86,9 @@ public:
     // a projectile (only above 100 it reaches the damage model) or not
     // (kind 1 penetrates); false when nothing is left after the armour.
     bool Hit(const VECTOR3& localPoint, float power, int kind, bool projectile);
+    // One hit of the network's ship-hit message: only above 100 it reaches
+    // the damage model (a copy has none).
+    void ApplyNetHit(int kind, float power, const VECTOR3& localPoint);
     // The damage model's box state changes and its end.
     void OnBoxState(int state, int box, int start, const VECTOR3& localPoint);
     void StartSinking();

@@ -116,6 +116,17 @@ TEST_F(ShipHitsTest, ACopyStartsSinkingOnceOnFlagFour) {
     EXPECT_TRUE(copy.dead);
 }
 
+TEST_F(ShipHitsTest, AMessageCutInsideAHitDamagesByTheWholeHitsOnly) {
+    std::vector<AI::SHIP_NET_HIT> hits(3);
+    for (AI::SHIP_NET_HIT& h : hits) h.power = 350, h.point = VECTOR3{-2, 10, 1};
+    hits[0].power = 90;  // at most 100: no damage
+    const std::string message = AI::WriteShipHitBlock(1, 2, hits);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(message.data());
+    for (const AI::SHIP_NET_HIT& h : AI::ReadShipHitMessage(data, message.size() - 1))
+        ship->ApplyNetHit(h.kind, static_cast<float>(h.power), h.point);
+    EXPECT_EQ(ship->Damage()->Box(0).total, 300) << "the second hit alone: 350 - 50";
+}
+
 TEST(ShipNetTest, TheCreationRecordRefusesASideAbove4) {
     std::uint8_t bytes[AI::SHIP_CREATION::kBytes];
     AI::WriteShipCreation(AI::SHIP_CREATION{3, 41, 2, -1}, bytes);
