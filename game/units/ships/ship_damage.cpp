@@ -165,8 +165,9 @@ void SHIP_DAMAGE::FullStep(std::uint32_t now) {
         0.00003f);
     const float v =
         std::max((std::fabs(rollRate) + std::fabs(verticalSpeed)) * 0.5f + std::fabs(pitchRate), 0.0003f);
-    nextFullStep_ = now + static_cast<std::uint32_t>(
-                              std::min(static_cast<int>(0.29999998f / a), static_cast<int>(3.0000002f / v)));
+    // A rate that is not finite takes the next full step at once.
+    const float wait = std::min(0.29999998f / a, 3.0000002f / v);
+    nextFullStep_ = now + (std::isfinite(wait) ? static_cast<std::uint32_t>(std::min(wait, 1e6f)) : 0u);
     firstStep_ = false;
 }
 
@@ -265,8 +266,10 @@ void SHIP_DAMAGE_RODO::BoxHit(const VECTOR3& point, float power) {
         return;
     if (static_cast<std::int32_t>(GAME::TABLE_RANDOM::Next() % 100u) < params_.ScaleChance()) {
         const float r = static_cast<float>(GAME::TABLE_RANDOM::Next() & 0x7FFFFFFFu) / 2147483648.0f;
-        p = static_cast<std::int64_t>((params_.ScaleLow() + (params_.ScaleHigh() - params_.ScaleLow()) * r) *
-                                      static_cast<float>(p));
+        const float scaled =
+            (params_.ScaleLow() + (params_.ScaleHigh() - params_.ScaleLow()) * r) * static_cast<float>(p);
+        if (std::isfinite(scaled))
+            p = static_cast<std::int64_t>(std::clamp(scaled, -2e9f, 2e9f));
     }
     const std::int64_t strength = params_.Strength();
     const std::int64_t total = std::min<std::int64_t>(box.total + p, strength * 100);

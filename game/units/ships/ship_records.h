@@ -157,9 +157,9 @@ public:
     static constexpr std::size_t kBytes = 76;
     static constexpr int kMaxSlices = 64;
     static constexpr int kMaxLayers = 16;
-    // Refused when cut short, for S outside 1..64, L outside 2..16, or a
-    // length, height, mass or hole divisor not above 0 or a height not above
-    // the draught (each divides).
+    // Refused when cut short, for S outside 1..64, L outside 2..16, a
+    // length, height, mass or hole divisor not above 0, a height not above
+    // the draught (each divides) or any number not finite.
     bool Read(const std::uint8_t* data, std::size_t size, std::string* error);
 
     std::int32_t Slices() const { return Int(0); }
