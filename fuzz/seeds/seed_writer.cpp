@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteUnitFileSeeds();
         SEEDS::WriteTrainSeeds();
         SEEDS::WriteRoadCarSeeds();
+        SEEDS::WriteShipFileSeeds();
         SEEDS::WriteWorldfxKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();

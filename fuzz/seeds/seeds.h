@@ -46,6 +46,7 @@ void WriteMapCoordSeeds();           // map_coords
 void WriteUnitFileSeeds();           // road_file, tank_type, soldier_type, soldier_records
 void WriteTrainSeeds();              // van_type, van_type_source, train_records
 void WriteRoadCarSeeds();            // car_type, car_type_source, roadcar_records
+void WriteShipFileSeeds();           // ship_files, ship_messages, ship_source
 void WriteWorldfxKeywordSeeds();     // worldfx_keywords
 void WriteWindowsFontSeeds();        // windows_font
 void WriteScriptSeeds();             // script

@@ -41,6 +41,7 @@
 #include "units/mission/mission_units.h"
 #include "units/roadcars/road_car_kind.h"
 #include "units/roads/road_map_builder.h"
+#include "units/ships/ship_mission_kind.h"
 #include "units/soldiers/soldier_mission_kind.h"
 #include "units/soldiers/world_soldier_body.h"
 #include "units/tanks/world_tank_ground.h"
@@ -111,6 +112,7 @@ struct PARTS {
     // The tanks the console's "mission_unit" orders, stepped with the mission's ticks.
     AI::MISSION_UNITS missionUnits;
     AI::TRAIN_KIND trains;
+    AI::SHIP_MISSION_KIND missionShips;
     AI::WORLD_TANK_GROUND tankGround;
     AI::ROADCAR_KIND roadCars;
     AI::SOLDIER_MISSION_KIND soldiers{nullptr, &AI::MakeWorldSoldierBody};
@@ -265,6 +267,7 @@ void InstallGameInterfaces() {
     parts.missionUnits.AddKind(&parts.trains);
     parts.missionUnits.AddKind(&parts.roadCars);
     parts.missionUnits.AddKind(&parts.soldiers);
+    parts.missionUnits.AddKind(&parts.missionShips);
     SORTIE::BrokenPartSteps() = {&SHELL::ScheduleWingBreak,      &SHELL::ForgetWingBreak,
                                  &SHELL::RunScheduledWingBreaks, &SHELL::StepBrokenOffParts,
                                  &SHELL::LogBrokenSections,      &SHELL::EndBrokenOffParts};

@@ -10,6 +10,7 @@
 #include "gamedata/phys_data_writer.h"
 #include "gamedata/plane_type_writer.h"
 #include "gamedata/roadcar_files.h"
+#include "gamedata/ship_files.h"
 #include "gamedata/soldier_files.h"
 #include "gamedata/store_table_writer.h"
 #include "gamedata/tank_type_source.h"
@@ -204,6 +205,10 @@ bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::s
             return false;
         *storedName = name.substr(0, name.size() - 4);
         *stored = WriteSoldierType(type);
+    } else if (IsShipSource(name)) {
+        // A ship type's files: "<file>.txt" becomes "<file>", stored plain.
+        if (!PrepareShipSource(name, bytes, storedName, stored, error))
+            return false;
     } else if (EndsWith(name, ".pli.txt")) {
         // A plane type's record: "<type>.pli.txt" becomes "<type>.pli".
         std::string plain;

@@ -40,6 +40,7 @@ public:
     bool TurnTowards(const VECTOR3& d, std::uint32_t ms) override;
     // Nothing while the site's gun is off or paused (its clip, its change of side).
     bool Fire(float range, std::uint32_t ms, bool force) override;
+    using GUNBASE::Fire;
     void CreateRound(const VECTOR3& start, const VECTOR3& direction, const VECTOR3& ownerVelocity,
                      float fuseTime) override;
 

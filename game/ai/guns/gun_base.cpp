@@ -117,6 +117,23 @@ GUNBASE::GUNBASE(const GUN_MOUNT& at) : REGULABLE<GUNBASE>(*this) {
     charge = params_->fireInterval;
 }
 
+GUNBASE::GUNBASE(const GUN_MOUNT& at, float scale, float limitA, float limitB) : GUNBASE(at) {
+    limited_ = *params_;
+    const float low = std::min(limitA, limitB), high = std::max(limitA, limitB);
+    limited_.pitchLimitA[0] = GAME::TableSin(high), limited_.pitchLimitA[1] = GAME::TableCos(high);
+    limited_.pitchLimitB[0] = GAME::TableSin(low), limited_.pitchLimitB[1] = GAME::TableCos(low);
+    params_ = &limited_;
+    SetMountPosition(at.position.x * scale, at.position.y * scale, at.position.z * scale);
+    charge = params_->fireInterval;
+}
+
+void GUNBASE::Fire(const VECTOR3& muzzle, const VECTOR3& velocity, const VECTOR3& target, float distance) {
+    const VECTOR3 d = Sub(target, muzzle);
+    const float length = Length(d);
+    const VECTOR3 direction = length > 0.00001f ? Scaled(d, 1.0f / length) : LocalDirToWorld(Barrel());
+    CreateRound(muzzle, direction, velocity, distance * params_->inverseMuzzleSpeed);
+}
+
 GUNBASE::~GUNBASE() {
     StopAll();
     LeaveList();

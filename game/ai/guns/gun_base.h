@@ -132,6 +132,9 @@ public:
     static constexpr std::int32_t kSuppress8000 = 0x8000;
 
     explicit GUNBASE(const GUN_MOUNT& at = GUN_MOUNT{});
+    // A gun whose mount position is scaled by scale and whose pitch stays
+    // between the mount's two limits (radians; given in either order).
+    GUNBASE(const GUN_MOUNT& at, float scale, float limitA, float limitB);
     GUNBASE(const GUNBASE&) = delete;
     GUNBASE& operator=(const GUNBASE&) = delete;
     // Every regulator stops and is detached; out of the regulation list and
@@ -185,6 +188,10 @@ public:
     // One projectile; the unit kinds' guns make their own.
     virtual void CreateRound(const VECTOR3& start, const VECTOR3& direction, const VECTOR3& ownerVelocity,
                              float flightTime) = 0;
+    // The rounds of one shot from the world point muzzle toward target,
+    // distance away (a time fuse goes no farther); velocity goes unchanged
+    // to the rounds. By default one round through CreateRound.
+    virtual void Fire(const VECTOR3& muzzle, const VECTOR3& velocity, const VECTOR3& target, float distance);
     virtual void Disable();
     virtual void StopAndDisable();
     virtual void Enable();
@@ -226,6 +233,7 @@ private:
 
     GUNOWNER* owner_ = nullptr;
     const GUN_PARAMS* params_ = nullptr;
+    GUN_PARAMS limited_;  // the parameters of a gun made with its mount's limits
 };
 
 // Whether leading is switched off program-wide (a mission's setting).

@@ -1,0 +1,56 @@
+// A ship type's definition files read as each of its four records: the
+// type record, the hull with its groups, mounts and airfield block, the
+// damage-box parameters and the sections description; every group, mount
+// and field the ships read must lie inside the bytes, and a description the
+// reader accepts builds its sections and takes a hit without dividing by 0.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "fuzz_engine.h"
+#include "units/ships/ship_damage.h"
+#include "units/ships/ship_records.h"
+
+namespace {
+
+struct QUIET_DAMAGE final : AI::SHIP_DAMAGE_RODO {
+    using SHIP_DAMAGE_RODO::SHIP_DAMAGE_RODO;
+    void OnBoxState(int, int, int, const VECTOR3&) override {}
+    void OnSunk() override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 1 << 20)
+        return 0;
+    std::string error;
+    volatile float sink = 0;
+    AI::SHIP_TYPE_RECORD type;
+    if (type.Read(data, size, &error))
+        sink = sink + type.Armour() + static_cast<float>(type.Capacity(2));
+    AI::SHIP_HULL_RECORD hull;
+    if (hull.Read(data, size, &error)) {
+        for (const auto* groups : {&hull.GunGroups(), &hull.CannonGroups()})
+            for (const AI::SHIP_GUN_GROUP& g : *groups) {
+                if (static_cast<std::size_t>(g.SHIP_BYTES::Bytes() - data) + g.Bytes() > size)
+                    __builtin_trap();
+                sink = sink + g.Range() + static_cast<float>(g.TracerInterval()) + g.TwinSpacing();
+                for (int b = 0; b < g.Barrels(); ++b) sink = sink + g.BarrelOffset(b);
+                for (int m = 0; m < g.MountCount(); ++m) sink = sink + g.Mount(m).LimitB();
+            }
+        if (hull.AirfieldBlock() != nullptr && hull.AirfieldBlock() + hull.AirfieldBytes() != data + size)
+            __builtin_trap();
+    }
+    AI::SHIP_BOX_PARAMS boxes;
+    AI::SHIP_SECTIONS_DESC sections;
+    if (boxes.Read(data, size, &error) && sections.Read(data, size, &error)) {
+        QUIET_DAMAGE damage(boxes, sections, 0);
+        float area = 0;
+        damage.Hit(VECTOR3{1.0f, -2.0f, 0.5f}, 500.0f, 1, &area, 10);
+        damage.FullStep(1000);
+        damage.CheapStep(1100);
+    }
+    return 0;
+}

@@ -1,0 +1,58 @@
+// "mission_unit" ordering a ship in the running program: the destroyer of
+// the game data's types is made on terrain 1's west-coast sea, floats level
+// at its draught through a fixed-frame run, its anti-aircraft guns fire
+// their rounds into the mission at the hostile fighter passing within their
+// reach, and its line at the mission's end tells where it lies.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "shell/tests/built_run_folder.h"
+#include "shell/tests/program_run.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+constexpr int kFrameMs = 40;
+constexpr int kFrames = 600;  // 24 s of the fixed clock
+
+APP_TEST::RUN RunShips(const std::string& scenario) {
+    const TESTING::SCRATCH_FOLDER folder("vexgame-ships");
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    folder.Put("ship.cfg", scenario);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                             {"-fixedframe=" + std::to_string(kFrameMs),
+                              "-framelimit=" + std::to_string(kFrames), "-exec=ship.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    return run;
+}
+
+// The number after the text in the output (NaN when the text is missing).
+double After(const std::string& output, const std::string& text, std::size_t from = 0) {
+    const std::size_t at = output.find(text, from);
+    return at == std::string::npos ? std::nan("") : std::strtod(output.c_str() + at + text.size(), nullptr);
+}
+
+TEST(ProgramShipsTest, TheOrderedDestroyerFloatsAtSeaAndFiresAtTheHostileFighter) {
+    const APP_TEST::RUN run = RunShips(
+        "mission_unit \"Destroyer -3400 0\"\r\n"
+        "mission_unit \"cargo1 -3600 -2000\"\r\n"
+        "mission_plane \"Fighter_One air target\"\r\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t line = run.output.find("Ship: Destroyer at (-3400.0, ");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    const std::size_t z = run.output.find(", ", line + 29);
+    EXPECT_NEAR(After(run.output, ", ", z), 0.0, 0.05) << "at its draught: the origin on the waterline";
+    EXPECT_NEAR(After(run.output, "pitch ", line), 0.0, 0.1);
+    EXPECT_NEAR(After(run.output, "roll ", line), 0.0, 0.1);
+    EXPECT_NE(run.output.find(" afloat\n", line), std::string::npos) << run.output.substr(line, 120);
+    EXPECT_NE(run.output.find("Ship: cargo1 at (-3600.0, -2000.0, "), std::string::npos) << run.output;
+    EXPECT_GT(After(run.output, "Ship rounds fired into the mission: "), 0.0) << run.output;
+}
+
+}  // namespace

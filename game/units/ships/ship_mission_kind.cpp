@@ -1,0 +1,148 @@
+#include "units/ships/ship_mission_kind.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ai/framework/ascii_commands.h"
+#include "ai/framework/hostility.h"
+#include "core/base/debug_log.h"
+#include "mission/records/game_log.h"
+#include "units/ships/ship_steering.h"
+#include "world/terrain_world/world_tables.h"
+
+namespace AI {
+
+namespace SHIP_MISSION_KIND_LOCAL {
+
+constexpr float kDegrees = 0.017453292519943295f;
+SHIP* viewedShip = nullptr;
+STATICASCII_FCASCII shipDirectionCommand("shdir", &ShipDirectionCommand);
+
+bool WorldSidesHostile(int a, int b) {
+    return a != b && GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+}
+
+// The gunners look their enemies up in the side hostility table; when the
+// program has left it empty the world's side relation fills it.
+void FillHostility() {
+    for (int side = 0; side < SHIP::kCountries; ++side)
+        if (HostilityRow(side) != 0)
+            return;
+    InitHostility(SHIP::kCountries, &WorldSidesHostile);
+}
+
+}  // namespace SHIP_MISSION_KIND_LOCAL
+
+using namespace SHIP_MISSION_KIND_LOCAL;
+
+void ShipDirectionCommand(const char* text) {
+    float a = 0, b = 0, c = 0;
+    if (viewedShip == nullptr || text == nullptr || std::sscanf(text, "%f %f %f", &a, &b, &c) != 3)
+        return;
+    viewedShip->RotateBy(a * kDegrees, c * kDegrees, b * kDegrees);
+}
+
+SHIP* SHIP_MISSION_KIND::Viewed() {
+    return viewedShip;
+}
+
+SHIP_MISSION_KIND::~SHIP_MISSION_KIND() {
+    viewedShip = nullptr;
+    units_.clear();
+    InstallShipRoundMaker(nullptr);
+}
+
+SHIP_TYPES* SHIP_MISSION_KIND::Types() {
+    if (types_ == nullptr) {
+        ownTypes_ = std::make_unique<SHIP_TYPES>();
+        ownTypes_->Load();
+        types_ = ownTypes_.get();
+    }
+    return types_;
+}
+
+bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
+    SHIP_TYPES* types = Types();
+    if (types->FindRequested(order.type) == nullptr)
+        return false;
+    auto ships = types->Create(order.type, VECTOR3{order.x, order.y, 0.0f}, VECTOR3{0.0f, 1.0f, 0.0f},
+                               order.count > 1 ? order.count : 0, nullptr);
+    if (!ships.empty()) {
+        InstallShipRoundMaker(&rounds_);
+        FillHostility();
+    }
+    for (auto& ship : ships) {
+        UNIT unit;
+        unit.goTo = order.goTo, unit.goalX = order.goalX, unit.goalY = order.goalY;
+        ship->RegisterTarget();
+        viewedShip = ship.get();
+        unit.ship = std::move(ship);
+        units_.push_back(std::move(unit));
+    }
+    return true;
+}
+
+void SHIP_MISSION_KIND::StepTick() {
+    for (UNIT& unit : units_) {
+        if (unit.gone)
+            continue;
+        SHIP& ship = *unit.ship;
+        if (unit.goTo && !unit.arrived)
+            unit.arrived = SteerShipTo(ship, unit.goalX, unit.goalY);
+        if (unit.arrived && !ship.dead)
+            ship.SetEngine(0.0f), ship.SetRudder(0.0f);
+        if (!ship.Update(kTickSeconds)) {
+            unit.gone = true;
+            ship.UnregisterTarget();
+        }
+    }
+}
+
+std::string SHIP_MISSION_KIND::Line(const UNIT& unit) {
+    const SHIP& ship = *unit.ship;
+    const SHIP_MOTION& m = ship.Motion();
+    const MY_SHIP_DAMAGE* damage = ship.Damage();
+    const bool sunk = unit.gone || ship.sinking || (damage != nullptr && damage->sunk);
+    const char* state = sunk                                   ? "sunk"
+                        : damage != nullptr && damage->burning ? "burning"
+                        : unit.arrived                         ? "arrived"
+                        : unit.goTo                            ? "sailing"
+                                                               : "afloat";
+    char line[256];
+    std::snprintf(line, sizeof line, "Ship: %s at (%.1f, %.1f, %.1f) pitch %.1f roll %.1f %s",
+                  ship.name.c_str(), static_cast<double>(m.position.x), static_cast<double>(m.position.y),
+                  static_cast<double>(m.position.z), static_cast<double>(m.pitch / kDegrees),
+                  static_cast<double>(m.roll / kDegrees), state);
+    return line;
+}
+
+void SHIP_MISSION_KIND::EndMission() {
+    for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
+    if (!units_.empty()) {
+        DebugLogPrintf(GetDebugLog(), "Ship rounds fired into the mission: %i\n", rounds_.Made());
+    }
+    viewedShip = nullptr;
+    units_.clear();
+    InstallShipRoundMaker(nullptr);
+}
+
+void SHIP_MISSION_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) {
+    if (unitClass != UNIT_CLASS::SHIP)
+        return;
+    for (const UNIT& unit : units_) {
+        if (unit.gone)
+            continue;
+        const SHIP& ship = *unit.ship;
+        UNIT_VIEW view;
+        view.side = ship.side;
+        view.objectType = 15;
+        view.name = ship.name;
+        int worst = 0;
+        if (const MY_SHIP_DAMAGE* damage = ship.Damage())
+            for (int b = 0; b < 4; ++b) worst = std::max(worst, damage->Box(b).percent);
+        view.healthPercent = std::max(0, 100 - worst);
+        out.push_back(view);
+    }
+}
+
+}  // namespace AI

@@ -1,0 +1,58 @@
+#pragma once
+
+// The ships a mission's "mission_unit" orders make: an order whose type is
+// a ship type (with or without a country ending) makes that many ships at
+// the point, sailing in column along +y, or toward their goal. Each tick
+// every ship steps (damage model, then motion); at the mission's end each
+// ship's line goes to the debug log and the ships go. While it has ships
+// their guns' rounds go into the running mission. The flight displays list
+// them as the ship class.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "units/mission/mission_units.h"
+#include "units/ships/mission_ship_rounds.h"
+#include "units/ships/ship_types.h"
+
+namespace AI {
+
+class SHIP_MISSION_KIND final : public MISSION_UNIT_KIND {
+public:
+    static constexpr float kTickSeconds = 0.02f;
+
+    // The types the ships are made of; none given: the archives' at the first order.
+    explicit SHIP_MISSION_KIND(SHIP_TYPES* types = nullptr) : types_(types) {}
+    ~SHIP_MISSION_KIND() override;
+
+    bool Take(const MISSION_UNIT_ORDER& order) override;
+    void StepTick() override;
+    void EndMission() override;
+    void ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) override;
+
+    struct UNIT {
+        std::unique_ptr<SHIP> ship;
+        bool goTo = false, arrived = false;
+        float goalX = 0, goalY = 0;
+        bool gone = false;  // sunk deeper than its radius
+    };
+    const std::vector<UNIT>& Units() const { return units_; }
+    // "Ship: <name> at (x, y, z) pitch p roll r <afloat|sailing|arrived|burning|sunk>".
+    static std::string Line(const UNIT& unit);
+    // The ship the console's "shdir" turns (the last one made; null: none).
+    static SHIP* Viewed();
+
+private:
+    SHIP_TYPES* Types();
+
+    SHIP_TYPES* types_;
+    std::unique_ptr<SHIP_TYPES> ownTypes_;
+    MISSION_SHIP_ROUNDS rounds_;  // installed while the kind has ships
+    std::vector<UNIT> units_;
+};
+
+// "shdir a b c": the viewed ship turns by pitch a, heading c and roll b (degrees).
+void ShipDirectionCommand(const char* text);
+
+}  // namespace AI

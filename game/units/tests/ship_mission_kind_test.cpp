@@ -1,0 +1,98 @@
+// The mission's ordered ships: an order of a ship type makes its ships,
+// they sail to their goal and are listed for the flight displays; a ship
+// whose boxes are shot through floods, heels and settles, and once its
+// sinking has run it goes under and its line says it is sunk.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/events/time_events.h"
+#include "base/small_utilities.h"
+#include "units/ships/ship_mission_kind.h"
+#include "units/tests/ship_fixture.h"
+
+namespace {
+
+using SHIP_TEST::FIXTURE;
+
+std::uint32_t testNow = 0;
+std::uint32_t TestClock() {
+    return testNow;
+}
+
+class ShipMissionKindTest : public ::testing::Test {
+protected:
+    ShipMissionKindTest() {
+        GAME::TIME_EVENTS::Reset();
+        GAME::TABLE_RANDOM::Seed(5);
+        testNow = 0;
+        AI::SetShipClock(&TestClock);
+        EXPECT_TRUE(fixture.Add("cargo1", FIXTURE::Plain(), 100));
+    }
+    ~ShipMissionKindTest() override {
+        AI::SetShipClock(nullptr);
+        GAME::TIME_EVENTS::Reset();
+    }
+    // n ticks of 20 ms of the kind and the game clock.
+    void Run(AI::SHIP_MISSION_KIND& kind, int n) {
+        for (int i = 0; i < n; ++i) {
+            testNow += 20;
+            GAME::TIME_EVENTS::Dispatch(testNow);
+            kind.StepTick();
+        }
+    }
+    FIXTURE fixture;
+};
+
+TEST_F(ShipMissionKindTest, OrderedShipsSailToTheirGoalAndAreListed) {
+    AI::SHIP_MISSION_KIND kind(&fixture.types);
+    AI::MISSION_UNIT_ORDER order;
+    order.type = "cargo1", order.x = 10, order.y = 20, order.count = 2;
+    order.goTo = true, order.goalX = 10, order.goalY = 2000;
+    ASSERT_TRUE(kind.Take(order));
+    order.type = "Tank";
+    EXPECT_FALSE(kind.Take(order)) << "not a ship type";
+    ASSERT_EQ(kind.Units().size(), 2u);
+    Run(kind, 3000);
+    const AI::SHIP& first = *kind.Units()[0].ship;
+    EXPECT_GT(first.Motion().position.y, 300.0f);
+    EXPECT_NEAR(first.Motion().position.x, 10.0f, 5.0f);
+    EXPECT_NEAR(first.Motion().position.z, 0.0f, 0.05f) << "a sound hull floats at its draught";
+    EXPECT_NE(AI::SHIP_MISSION_KIND::Line(kind.Units()[0]).find(" sailing"), std::string::npos);
+    std::vector<AI::UNIT_VIEW> views;
+    kind.ActiveUnits(AI::UNIT_CLASS::SHIP, views);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[0].name, "cargo1");
+    EXPECT_EQ(views[0].healthPercent, 100);
+    views.clear();
+    kind.ActiveUnits(AI::UNIT_CLASS::TANK, views);
+    EXPECT_TRUE(views.empty());
+}
+
+TEST_F(ShipMissionKindTest, AShipShotThroughFloodsHeelsAndSinks) {
+    AI::SHIP_MISSION_KIND kind(&fixture.types);
+    AI::MISSION_UNIT_ORDER order;
+    order.type = "cargo1";
+    ASSERT_TRUE(kind.Take(order));
+    AI::SHIP& ship = *kind.Units()[0].ship;
+    Run(kind, 50);
+    for (int i = 0; i < 5; ++i)
+        ship.Hit(VECTOR3{2.0f, 30.0f, -1.0f}, 400.0f, 1, true);  // the front right box
+    ASSERT_TRUE(ship.Damage()->sunk);
+    EXPECT_TRUE(ship.dead);
+    EXPECT_FALSE(ship.IsRegistered()) << "a dead ship is no target";
+    Run(kind, 1500);  // 30 s: the open quadrant floods
+    EXPECT_LT(ship.Motion().position.z, -0.2f) << "it settles";
+    EXPECT_GT(std::fabs(ship.Motion().roll) + std::fabs(ship.Motion().pitch), 0.01f) << "and heels";
+    EXPECT_FALSE(ship.sinking);
+    Run(kind, 4000);  // past the 90 s of the sinking event
+    EXPECT_TRUE(ship.sinking);
+    Run(kind, 20000);
+    EXPECT_TRUE(kind.Units()[0].gone) << "under by more than its radius + 10";
+    EXPECT_NE(AI::SHIP_MISSION_KIND::Line(kind.Units()[0]).find(" sunk"), std::string::npos);
+}
+
+}  // namespace
