@@ -21,7 +21,8 @@ BAD_VERSION_DIALOG::BAD_VERSION_DIALOG(int product, int protocol, int build, con
         show(GAME::FillGameText(1574, {protocol}),
              GAME::FillGameText(1575, {server.lowestProtocol, server.highestProtocol}));
     else if (build < server.lowestBuild || build > server.highestBuild)
-        show(GAME::FillGameText(1576, {build}), GAME::FillGameText(1577, {server.lowestBuild, server.highestBuild}));
+        show(GAME::FillGameText(1576, {build}),
+             GAME::FillGameText(1577, {server.lowestBuild, server.highestBuild}));
 }
 
 }  // namespace UI

@@ -28,8 +28,7 @@ int SIMPLE_CANCEL_DIALOG::OnEscape() {
     return 1;
 }
 
-SECOND_CANCEL_DIALOG::SECOND_CANCEL_DIALOG(const char* first, const char* second, int timeoutMs,
-                                           int line)
+SECOND_CANCEL_DIALOG::SECOND_CANCEL_DIALOG(const char* first, const char* second, int timeoutMs, int line)
     : SIMPLE_CANCEL_DIALOG(timeoutMs),
       startSeconds(Host().Milliseconds() / 1000u),
       counterLine(line == 2 ? 2 : 1),

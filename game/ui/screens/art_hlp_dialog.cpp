@@ -96,9 +96,9 @@ int ART_HLP_DIALOG::ART_HELP_BUTTON::OnClick() {
         }
         SCREEN_CONTROLLER::CloseScreenWindow();
         SetScreenWindowMode(1);
-        SCREEN_CONTROLLER::AttachScreenWindow(HTML_HELPER::ShowHelp(
-            Host().JapaneseLanguage() ? "vexj.chm" : "vex.chm", owner_.helpHtmlFileName.c_str(),
-            {10, 10, 410, 310}));
+        SCREEN_CONTROLLER::AttachScreenWindow(
+            HTML_HELPER::ShowHelp(Host().JapaneseLanguage() ? "vexj.chm" : "vex.chm",
+                                  owner_.helpHtmlFileName.c_str(), {10, 10, 410, 310}));
         return 1;
     }
     if (owner_.helpTextFileName.IsEmpty())
@@ -119,8 +119,7 @@ int ART_BTN_DIALOG::ART_CLOSE_BUTTON::OnClick() {
 }
 
 int ART_BTN_DIALOG::ART_MINIMIZE_BUTTON::OnClick() {
-    if (GAME::IsInstalled<APPLICATION_STATE>())
-        GAME::Use<APPLICATION_STATE>().Minimise();
+    GAME::Use<APPLICATION_STATE>().Minimise();
     return 1;
 }
 

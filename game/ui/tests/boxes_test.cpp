@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogs/dialog_stack.h"
+#include "dialogs/message_dialog.h"
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"

@@ -22,7 +22,7 @@ TEST(DialogDescriptionData, DialogFoldersHoldLineFiles) {
         bool lineFile;
     } cases[] = {{"Dlgs\\Notice_dlg.txt", true}, {"DlgsJ\\Notice_dlg.txt", true},
                  {"Dlgs/A_dlg.txt", true},       {"Other\\Notice_dlg.txt", false},
-                 {"Dlgs\\Bad_Vers.txt", true},     {"Notice_dlg.txt", false}};
+                 {"Dlgs\\Bad_Vers.txt", true},   {"Notice_dlg.txt", false}};
     for (const CASE& c : cases) {
         std::string storedName, stored, error;
         ASSERT_TRUE(
