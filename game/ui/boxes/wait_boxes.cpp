@@ -10,7 +10,7 @@ namespace UI {
 
 int SIMPLE_CANCEL_DIALOG::CANCEL_BUTTON::OnClick() {
     ScreenSession().waitCancelRequested = 1;
-    Host().Trace("wait cancelled");
+    Host().Trace("cancel pressed");
     return 0;
 }
 
