@@ -10,11 +10,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "net/session/session.h"
 #include "platform/d8/gl_device.h"
 #include "qlnknet/testing/session_server.h"
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
@@ -37,7 +39,9 @@ TEST_F(ConnectingBoxProgram, ShowsTheCountingBoxAndEscapeEndsTheAttempt) {
     QLNK_TESTING::SESSION_SERVER server;  // never answers the version message
     const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
-    folder.Put("scenario.cfg", "screenshot_ext png\r\ntestbed_at \"100 screenshot 1\"\r\n");
+    folder.Put("scenario.cfg",
+               "screenshot_ext png\r\ntestbed_at \"100 screenshot 1\"\r\n"
+               "testbed_at \"100 testbed_probe probe.jsonl\"\r\n");
     folder.Put("input.txt", "# frame event\n1 move 1 1\n140 key 41\n141 keyup 41\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run = APP_TEST::RunProgram(
@@ -50,6 +54,13 @@ TEST_F(ConnectingBoxProgram, ShowsTheCountingBoxAndEscapeEndsTheAttempt) {
         << run.output;
     // Cancelled: no notice of a failure and no game entered.
     EXPECT_EQ(run.output.find("Notice: "), std::string::npos) << run.output;
+
+    // The probe at the picture's frame: the wait box alone, nothing focused.
+    const std::vector<std::string> screens =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 1u) << run.output;
+    EXPECT_NE(screens[0].find("\"stack\":\"SIMPLE_CANCEL_DIALOG\",\"focused\":\"\""), std::string::npos)
+        << screens[0];
 
     TESTBED_TESTING::GOLDEN_CHECK check;
     check.goldenFolder = OXLIN_GOLDEN_FOLDER;
