@@ -14,4 +14,6 @@ struct APPLICATION_STATE {
     virtual bool IsPaused() { return false; }
     // The window the game draws into (null: none, as in the headless mode).
     virtual void* RenderWindow() = 0;
+    // Ends an open frame scene, then minimises the main window.
+    virtual void Minimise() {}
 };

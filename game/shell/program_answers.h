@@ -109,6 +109,7 @@
 #include "screen2d/keys/keyboard.h"
 #include "script/script_game.h"
 #include "shell/application/chopper_application.h"
+#include "shell/frame/frame_hooks.h"
 #include "shell/plane_breakup_script.h"
 #include "shell/start_services.h"
 #include "shell/steps/game_steps.h"
@@ -155,6 +156,11 @@ public:
     // A minimised application holds its frames.
     bool IsPaused() override { return AppState().minimised != 0; }
     void* RenderWindow() override { return GetRenderWindow(); }
+    // The frame's scene ends; the platform window has no minimise of its own yet.
+    void Minimise() override {
+        if (SCENE_FRAME::IsOpen() != 0)
+            SCENE_FRAME::End(nullptr);
+    }
 };
 
 // The game client's options, read when it starts (after the command line).

@@ -23,6 +23,7 @@
 #include "sky/sky_objects.h"
 #include "sky/weather.h"
 #include "testbed/json_line.h"
+#include "testbed/screen_probe.h"
 #include "world/objects/interface_object.h"
 #include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/world_tables.h"
@@ -300,6 +301,8 @@ std::vector<std::string> ProbeLines(int frame) {
     if (SKY::WorldWeather().Built())
         lines.push_back(SkyLine(frame));
     lines.push_back(MissionLine(frame));
+    if (std::string screen = ScreenLine(frame); !screen.empty())
+        lines.push_back(screen);
     return lines;
 }
 

@@ -25,7 +25,9 @@
 //             the exit and leave countdowns, the crash reason, the ghost),
 //             and what its conditions read: planes, tanks and buildings
 //             destroyed, carrier hits, and the player's plane as the
-//             conditions see it.
+//             conditions see it;
+//   "screen"  while a dialog is open: the dialog stack by name, top first,
+//             and the top dialog's focused control.
 // Lines for what is missing (no mission, no cockpit model) are left out.
 
 #include <string>

@@ -8,7 +8,8 @@
 #include "dialogs/text/multibyte_text.h"
 #include "dialogs/toolkit_host.h"
 #include "files/game_texts.h"
-#include "ui/lobby_boxes.h"
+#include "ui/boxes/wait_boxes.h"
+#include "ui/screen_session.h"
 
 namespace UI {
 
@@ -37,7 +38,7 @@ void GAME_DIALOG_TOOLKIT::OpenConnectServerDialog(const char* text, int timeoutM
 }
 
 bool GAME_DIALOG_TOOLKIT::CancelPressed() {
-    return CancelButtonPressed();
+    return ScreenSession().waitCancelRequested != 0;
 }
 
 void GAME_DIALOG_TOOLKIT::OpenLowMemoryNotice() {

@@ -279,7 +279,8 @@ bool IsLineFileSource(const std::string& name) {
     // The plane types' descriptions.
     if (EndsWith(name, ".doc"))
         return folder == "DESCR" || folder == "DESCRJ";
-    if (!EndsWith(name, "_dlg.txt"))
+    // Every text of the dialog folders: descriptions and the boxes' own files.
+    if (!EndsWith(name, ".txt"))
         return false;
     return folder == "Dlgs" || folder == "DlgsJ";
 }

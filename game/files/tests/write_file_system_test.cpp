@@ -346,3 +346,36 @@ TEST_F(WriteFileSystem, AnEntryWithABrokenChainIsKeptUntilWrittenAnew) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file grown within its one block keeps its new length through a close and
+// a reopening of the container; a handle Open could not open writes nothing
+// and takes no block.
+TEST_F(WriteFileSystem, GrowthWithinTheBlockSurvivesAndAFailedOpenWritesNothing) {
+    {
+        WFILE file;
+        file.Create("grown");
+        file.Write("abc", 3);
+    }
+    {
+        WFILE file;
+        file.Open("grown");
+        ASSERT_EQ(file.IsOpen(), 1);
+        file.Seek(file.GetSize());
+        file.Write("defgh", 5);
+    }
+    Reopen();
+    EXPECT_EQ(ReadAll("grown"), "abcdefgh");
+
+    const int blocks = WFILE_SYSTEM::BlockCount();
+    WFILE missing;
+    missing.Open("absent");
+    EXPECT_EQ(missing.IsOpen(), 0);
+    EXPECT_EQ(missing.Write("x", 1), 0);
+    missing.Close();
+    EXPECT_EQ(WFILE_SYSTEM::BlockCount(), blocks);
+    EXPECT_EQ(ReadAll("absent"), "<missing>");
+}
+
+}  // namespace

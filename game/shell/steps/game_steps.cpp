@@ -23,7 +23,6 @@
 
 GAME_STEP currentStep = nullptr;
 GAME_STEP resumeStep = nullptr;
-std::int32_t screenExitCode = 0;
 
 namespace {
 

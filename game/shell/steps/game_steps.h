@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "base/events/loading_progress.h"
+#include "ui/screen_session.h"
 
 #include <memory>
 #include <string>
@@ -20,8 +21,9 @@ using GAME_STEP = void (*)();
 extern GAME_STEP currentStep;
 extern GAME_STEP resumeStep;
 // How the lobby and arena screens closed: 0 go on, 1 quit, 2 back, 3 film or
-// cancelled, 4 video or sound changed, 1211 arena shut down.
-extern std::int32_t screenExitCode;
+// cancelled, 4 video or sound changed, 1211 arena shut down (the screens'
+// session holds it).
+inline std::int32_t& screenExitCode = UI::ScreenSession().screenExitCode;
 
 // The frame object's step: the current step, then the network delivery.
 void RunCurrentStep();

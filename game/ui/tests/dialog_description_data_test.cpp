@@ -10,7 +10,7 @@
 #include "files/read_file_system.h"
 #include "gamedata/prepared_data.h"
 #include "gamedata/tests/archive_fixture.h"
-#include "ui/lobby_boxes.h"
+#include "ui/boxes/wait_boxes.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(DialogDescriptionData, DialogFoldersHoldLineFiles) {
         bool lineFile;
     } cases[] = {{"Dlgs\\Notice_dlg.txt", true}, {"DlgsJ\\Notice_dlg.txt", true},
                  {"Dlgs/A_dlg.txt", true},       {"Other\\Notice_dlg.txt", false},
-                 {"Dlgs\\notes.txt", false},     {"Notice_dlg.txt", false}};
+                 {"Dlgs\\Bad_Vers.txt", true},   {"Notice_dlg.txt", false}};
     for (const CASE& c : cases) {
         std::string storedName, stored, error;
         ASSERT_TRUE(
@@ -112,10 +112,10 @@ TEST_F(DialogArchive, TheBuiltNoticeBoxesLoad) {
     RECORDING_HOST host;
     auto* cancel = new UI::SIMPLE_CANCEL_DIALOG(0);
     EXPECT_GT(cancel->right, cancel->left);
-    EXPECT_STREQ(cancel->FindControl("Cancel")->name.c_str(), "Cancel");
+    EXPECT_STREQ(cancel->FindControl("CANCEL_BUTTON")->name.c_str(), "CANCEL_BUTTON");
     auto* wait = new UI::CONNECT_SERVER_DIALOG("Connecting", 30000);
-    EXPECT_GT(wait->line.right, wait->line.left);
-    EXPECT_STREQ(wait->line.text.c_str(), "Connecting");
+    EXPECT_GT(wait->line2.right, wait->line2.left);
+    EXPECT_STREQ(wait->line2.text.c_str(), "Connecting");
     UI::CloseAllDialogs();
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+// The values several screen modules share: why the open screens were closed
+// (read by the start-up steps once no dialog is open), whether the player
+// cancelled a wait box and whether an arena list asked of the server is still
+// to come. One record, reset by tests.
+
+#include <cstdint>
+
+namespace UI {
+
+struct SCREEN_SESSION {
+    // 0 none, 1 quit the game, 2 back one stage, 3 play a film or wait,
+    // 4 rebuild the screens, 10 password accepted, 1211 mission shut down.
+    std::int32_t screenExitCode = 0;
+    std::int32_t waitCancelRequested = 0;
+    std::int32_t arenaListRequestPending = 0;
+};
+
+SCREEN_SESSION& ScreenSession();
+void ResetScreenSession();
+
+}  // namespace UI
