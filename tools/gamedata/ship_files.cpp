@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "gamedata/record_fields.h"
+
 namespace GAMEDATA {
 
 namespace SHIP_FILES_LOCAL {
@@ -100,27 +102,21 @@ SHIP_FIELD ShipU(const char* key, std::uint32_t* v) {
     return SHIP_FIELD{key, nullptr, nullptr, v, 1};
 }
 
-template <class T>
-bool ShipFits(double v) {
-    return std::isfinite(v) && v >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
-           v <= static_cast<double>(std::numeric_limits<T>::max());
-}
-
 bool ReadShipField(const SHIP_FIELD& field, std::istringstream& in) {
     for (int k = 0; k < field.count; ++k) {
         double v = 0;
         if (!(in >> v))
             return false;
         if (field.f != nullptr) {
-            if (!ShipFits<float>(v))
+            if (!FitsIn<float>(v))
                 return false;
             field.f[k] = static_cast<float>(v);
         } else if (field.i != nullptr) {
-            if (!ShipFits<std::int32_t>(v) || v != std::floor(v))
+            if (!FitsIn<std::int32_t>(v) || v != std::floor(v))
                 return false;
             field.i[k] = static_cast<std::int32_t>(v);
         } else {
-            if (!ShipFits<std::uint32_t>(v) || v != std::floor(v))
+            if (!FitsIn<std::uint32_t>(v) || v != std::floor(v))
                 return false;
             field.u[k] = static_cast<std::uint32_t>(v);
         }
@@ -202,8 +198,8 @@ bool ReadShipKeyed(const std::string& text, std::vector<SHIP_FIELD> head, SHIP_H
             double v[8];
             std::string rest;
             bool ok = true;
-            for (double& x : v) ok = ok && static_cast<bool>(in >> x) && ShipFits<float>(x);
-            if (!ok || (in >> rest) || v[7] != std::floor(v[7]) || !ShipFits<std::int32_t>(v[7]))
+            for (double& x : v) ok = ok && static_cast<bool>(in >> x) && FitsIn<float>(x);
+            if (!ok || (in >> rest) || v[7] != std::floor(v[7]) || !FitsIn<std::int32_t>(v[7]))
                 return ShipSourceFail(error, number, "a mount needs x y z yaw pitch limitA limitB number");
             for (int k = 0; k < 3; ++k) m.position[k] = static_cast<float>(v[k]);
             m.yaw = static_cast<float>(v[3]), m.pitch = static_cast<float>(v[4]);

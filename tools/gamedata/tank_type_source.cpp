@@ -6,71 +6,50 @@
 #include <sstream>
 #include <vector>
 
+#include "gamedata/record_fields.h"
+
 namespace GAMEDATA {
 
 namespace {
 
 constexpr std::size_t kMostGuns = 16;
 
-// Whether a number read fits the field's type (a field never wraps).
-template <class T>
-bool Fits(double value) {
-    if (!std::isfinite(value))
-        return false;
-    return value >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
-           value <= static_cast<double>(std::numeric_limits<T>::max());
-}
-
-// Reads exactly count numbers of T from the rest of the line, each within
-// what T holds.
-template <class T>
-bool Numbers(std::istringstream& in, T* out, int count) {
-    for (int i = 0; i < count; ++i) {
-        double value = 0;
-        if (!(in >> value) || !Fits<T>(value))
-            return false;
-        out[i] = static_cast<T>(value);
-    }
-    std::string rest;
-    return !(in >> rest);
-}
-
 bool HeadKey(const std::string& key, std::istringstream& in, TANK_TYPE_FILE& t, bool& known) {
     known = true;
     if (key == "name")
-        return Numbers(in, &t.nameText, 1);
+        return ReadLineNumbers(in, &t.nameText, 1);
     if (key == "model")
-        return Numbers(in, &t.modelText, 1);
+        return ReadLineNumbers(in, &t.modelText, 1);
     if (key == "object")
-        return Numbers(in, &t.modelObjectText, 1);
+        return ReadLineNumbers(in, &t.modelObjectText, 1);
     if (key == "wreck")
-        return Numbers(in, &t.wreckModelText, 1);
+        return ReadLineNumbers(in, &t.wreckModelText, 1);
     if (key == "type")
-        return Numbers(in, &t.typeNumber, 1);
+        return ReadLineNumbers(in, &t.typeNumber, 1);
     if (key == "armour")
-        return Numbers(in, t.armour, 7);
+        return ReadLineNumbers(in, t.armour, 7);
     if (key == "zoneScale") {
         float scale[2];
-        const bool ok = Numbers(in, scale, 2);
+        const bool ok = ReadLineNumbers(in, scale, 2);
         t.zoneScaleX = scale[0], t.zoneScaleZ = scale[1];
         return ok;
     }
     if (key == "resources")
-        return Numbers(in, t.resources, 2);
+        return ReadLineNumbers(in, t.resources, 2);
     if (key == "value")
-        return Numbers(in, &t.value, 1);
+        return ReadLineNumbers(in, &t.value, 1);
     if (key == "hitPoints")
-        return Numbers(in, &t.hitPoints, 1);
+        return ReadLineNumbers(in, &t.hitPoints, 1);
     if (key == "country")
-        return Numbers(in, &t.country, 1);
+        return ReadLineNumbers(in, &t.country, 1);
     if (key == "reverseSpeed")
-        return Numbers(in, &t.reverseSpeed, 1);
+        return ReadLineNumbers(in, &t.reverseSpeed, 1);
     if (key == "forwardSpeed")
-        return Numbers(in, &t.forwardSpeed, 1);
+        return ReadLineNumbers(in, &t.forwardSpeed, 1);
     if (key == "turnStep")
-        return Numbers(in, &t.turnStep, 1);
+        return ReadLineNumbers(in, &t.turnStep, 1);
     if (key == "speedStep")
-        return Numbers(in, &t.speedStep, 1);
+        return ReadLineNumbers(in, &t.speedStep, 1);
     known = false;
     return false;
 }
@@ -78,33 +57,33 @@ bool HeadKey(const std::string& key, std::istringstream& in, TANK_TYPE_FILE& t, 
 bool GunKey(const std::string& key, std::istringstream& in, TANK_GUN_FILE& g, bool& known) {
     known = true;
     if (key == "elevationRate")
-        return Numbers(in, &g.elevationRate, 1);
+        return ReadLineNumbers(in, &g.elevationRate, 1);
     if (key == "traverseRate")
-        return Numbers(in, &g.traverseRate, 1);
+        return ReadLineNumbers(in, &g.traverseRate, 1);
     if (key == "fireRange")
-        return Numbers(in, &g.fireRange, 1);
+        return ReadLineNumbers(in, &g.fireRange, 1);
     if (key == "targetClassMask")
-        return Numbers(in, &g.targetClassMask, 1);
+        return ReadLineNumbers(in, &g.targetClassMask, 1);
     if (key == "sound")
-        return Numbers(in, &g.soundNumber, 1);
+        return ReadLineNumbers(in, &g.soundNumber, 1);
     if (key == "mount")
-        return Numbers(in, &g.mountWord, 1);
+        return ReadLineNumbers(in, &g.mountWord, 1);
     if (key == "position")
-        return Numbers(in, g.position, 3);
+        return ReadLineNumbers(in, g.position, 3);
     if (key == "restYaw")
-        return Numbers(in, &g.restYaw, 1);
+        return ReadLineNumbers(in, &g.restYaw, 1);
     if (key == "restPitch")
-        return Numbers(in, &g.restPitch, 1);
+        return ReadLineNumbers(in, &g.restPitch, 1);
     if (key == "muzzleFireModel")
-        return Numbers(in, &g.muzzleFireModel, 1);
+        return ReadLineNumbers(in, &g.muzzleFireModel, 1);
     if (key == "muzzleFireNodes")
-        return Numbers(in, &g.muzzleFireNodes, 1);
+        return ReadLineNumbers(in, &g.muzzleFireNodes, 1);
     if (key == "elevationNodes")
-        return Numbers(in, &g.elevationNodes, 1);
+        return ReadLineNumbers(in, &g.elevationNodes, 1);
     if (key == "traverseNodes")
-        return Numbers(in, &g.traverseNodes, 1);
+        return ReadLineNumbers(in, &g.traverseNodes, 1);
     if (key == "gunNumber")
-        return Numbers(in, &g.gunNumber, 1);
+        return ReadLineNumbers(in, &g.gunNumber, 1);
     known = false;
     return false;
 }

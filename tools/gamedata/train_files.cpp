@@ -5,41 +5,13 @@
 #include <limits>
 #include <sstream>
 
+#include "gamedata/record_fields.h"
+
 namespace GAMEDATA {
 
 namespace {
 
 constexpr std::size_t kMostVanGuns = 8;
-
-void PutVanLE32(std::string& out, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
-}
-void PutVanInt(std::string& out, std::size_t at, std::int32_t value) {
-    PutVanLE32(out, at, static_cast<std::uint32_t>(value));
-}
-void PutVanFloat(std::string& out, std::size_t at, float value) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    PutVanLE32(out, at, bits);
-}
-
-template <class T>
-bool VanFits(double value) {
-    return std::isfinite(value) && value >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
-           value <= static_cast<double>(std::numeric_limits<T>::max());
-}
-
-template <class T>
-bool VanNumbers(std::istringstream& in, T* out, int count) {
-    for (int i = 0; i < count; ++i) {
-        double value = 0;
-        if (!(in >> value) || !VanFits<T>(value))
-            return false;
-        out[i] = static_cast<T>(value);
-    }
-    std::string rest;
-    return !(in >> rest);
-}
 
 bool VanHeadKey(const std::string& key, std::istringstream& in, VAN_TYPE_FILE& t, bool& known) {
     known = true;
@@ -53,7 +25,7 @@ bool VanHeadKey(const std::string& key, std::istringstream& in, VAN_TYPE_FILE& t
                              INT_KEY{"capacity", &t.capacity}, INT_KEY{"cost", &t.cost},
                              INT_KEY{"hitPoints", &t.hitPoints}, INT_KEY{"side", &t.side}})
         if (key == k.name)
-            return VanNumbers(in, k.field, 1);
+            return ReadLineNumbers(in, k.field, 1);
     struct FLOAT_KEY {
         const char* name;
         float* field;
@@ -63,7 +35,7 @@ bool VanHeadKey(const std::string& key, std::istringstream& in, VAN_TYPE_FILE& t
           FLOAT_KEY{"frontLength", &t.frontLength}, FLOAT_KEY{"rearLength", &t.rearLength},
           FLOAT_KEY{"maxSpeed", &t.maxSpeed}, FLOAT_KEY{"acceleration", &t.acceleration}})
         if (key == k.name)
-            return VanNumbers(in, k.field, 1);
+            return ReadLineNumbers(in, k.field, 1);
     known = false;
     return false;
 }
@@ -71,17 +43,17 @@ bool VanHeadKey(const std::string& key, std::istringstream& in, VAN_TYPE_FILE& t
 bool VanGunKey(const std::string& key, std::istringstream& in, VAN_GUN_FILE& g, bool& known) {
     known = true;
     if (key == "elevationRate")
-        return VanNumbers(in, &g.elevationRate, 1);
+        return ReadLineNumbers(in, &g.elevationRate, 1);
     if (key == "traverseRate")
-        return VanNumbers(in, &g.traverseRate, 1);
+        return ReadLineNumbers(in, &g.traverseRate, 1);
     if (key == "fireRange")
-        return VanNumbers(in, &g.fireRange, 1);
+        return ReadLineNumbers(in, &g.fireRange, 1);
     if (key == "mount")
-        return VanNumbers(in, g.mount, 3);
+        return ReadLineNumbers(in, g.mount, 3);
     if (key == "startYaw")
-        return VanNumbers(in, &g.startYaw, 1);
+        return ReadLineNumbers(in, &g.startYaw, 1);
     if (key == "startPitch")
-        return VanNumbers(in, &g.startPitch, 1);
+        return ReadLineNumbers(in, &g.startPitch, 1);
     known = false;
     return false;
 }
@@ -90,33 +62,33 @@ bool VanGunKey(const std::string& key, std::istringstream& in, VAN_GUN_FILE& g, 
 
 std::string WriteVanType(const VAN_TYPE_FILE& type) {
     std::string out(kVanTypeHeadBytes + kVanGunRecordBytes * type.guns.size(), '\0');
-    PutVanInt(out, 0, type.nameText);
-    PutVanInt(out, 4, type.modelText);
-    PutVanInt(out, 8, type.collisionText);
-    PutVanInt(out, 12, type.wreckText);
-    PutVanInt(out, 16, type.cargoKind);
-    PutVanInt(out, 20, type.objectNumber);
-    PutVanFloat(out, 24, type.armour);
-    PutVanInt(out, 36, type.capacity);
-    PutVanInt(out, 40, type.cost);
-    PutVanInt(out, 44, type.hitPoints);
-    PutVanInt(out, 52, type.side);
-    PutVanFloat(out, 56, type.aimHeight);
-    PutVanFloat(out, 60, type.frontLength);
-    PutVanFloat(out, 64, type.rearLength);
-    PutVanFloat(out, 68, type.maxSpeed);
-    PutVanFloat(out, 72, type.acceleration);
-    PutVanFloat(out, 76, type.acceleration > 0 ? 1.0f / type.acceleration : 0.0f);
-    PutVanInt(out, 80, static_cast<std::int32_t>(type.guns.size()));
+    PutInt32At(out, 0, type.nameText);
+    PutInt32At(out, 4, type.modelText);
+    PutInt32At(out, 8, type.collisionText);
+    PutInt32At(out, 12, type.wreckText);
+    PutInt32At(out, 16, type.cargoKind);
+    PutInt32At(out, 20, type.objectNumber);
+    PutFloat32At(out, 24, type.armour);
+    PutInt32At(out, 36, type.capacity);
+    PutInt32At(out, 40, type.cost);
+    PutInt32At(out, 44, type.hitPoints);
+    PutInt32At(out, 52, type.side);
+    PutFloat32At(out, 56, type.aimHeight);
+    PutFloat32At(out, 60, type.frontLength);
+    PutFloat32At(out, 64, type.rearLength);
+    PutFloat32At(out, 68, type.maxSpeed);
+    PutFloat32At(out, 72, type.acceleration);
+    PutFloat32At(out, 76, type.acceleration > 0 ? 1.0f / type.acceleration : 0.0f);
+    PutInt32At(out, 80, static_cast<std::int32_t>(type.guns.size()));
     for (std::size_t i = 0; i < type.guns.size(); ++i) {
         const VAN_GUN_FILE& gun = type.guns[i];
         const std::size_t at = kVanTypeHeadBytes + kVanGunRecordBytes * i;
-        PutVanFloat(out, at + 4, gun.elevationRate);
-        PutVanFloat(out, at + 8, gun.traverseRate);
-        PutVanFloat(out, at + 48, gun.fireRange);
-        for (int k = 0; k < 3; ++k) PutVanFloat(out, at + 84 + 4 * k, gun.mount[k]);
-        PutVanFloat(out, at + 96, gun.startYaw);
-        PutVanFloat(out, at + 100, gun.startPitch);
+        PutFloat32At(out, at + 4, gun.elevationRate);
+        PutFloat32At(out, at + 8, gun.traverseRate);
+        PutFloat32At(out, at + 48, gun.fireRange);
+        for (int k = 0; k < 3; ++k) PutFloat32At(out, at + 84 + 4 * k, gun.mount[k]);
+        PutFloat32At(out, at + 96, gun.startYaw);
+        PutFloat32At(out, at + 100, gun.startPitch);
         std::memcpy(&out[at + 104], gun.ammunition, sizeof gun.ammunition);
     }
     return out;

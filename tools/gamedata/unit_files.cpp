@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "gamedata/record_fields.h"
+
 namespace GAMEDATA {
 
 namespace {
@@ -17,59 +19,47 @@ void AppendUnitFloat(std::string& out, float value) {
     AppendUnitLE32(out, bits);
 }
 
-void PutUnitLE32(std::string& out, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
-}
-void PutUnitInt(std::string& out, std::size_t at, std::int32_t value) {
-    PutUnitLE32(out, at, static_cast<std::uint32_t>(value));
-}
-void PutUnitFloat(std::string& out, std::size_t at, float value) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    PutUnitLE32(out, at, bits);
-}
-
 void PutUnitGun(std::string& out, std::size_t at, const TANK_GUN_FILE& gun) {
-    PutUnitFloat(out, at + 4, gun.elevationRate);
-    PutUnitFloat(out, at + 8, gun.traverseRate);
-    PutUnitFloat(out, at + 48, gun.fireRange);
-    PutUnitInt(out, at + 52, gun.targetClassMask);
-    PutUnitInt(out, at + 76, gun.soundNumber);
-    PutUnitInt(out, at + 80, gun.mountWord);
-    for (int i = 0; i < 3; ++i) PutUnitFloat(out, at + 84 + 4 * i, gun.position[i]);
-    PutUnitFloat(out, at + 96, gun.restYaw);
-    PutUnitFloat(out, at + 100, gun.restPitch);
+    PutFloat32At(out, at + 4, gun.elevationRate);
+    PutFloat32At(out, at + 8, gun.traverseRate);
+    PutFloat32At(out, at + 48, gun.fireRange);
+    PutInt32At(out, at + 52, gun.targetClassMask);
+    PutInt32At(out, at + 76, gun.soundNumber);
+    PutInt32At(out, at + 80, gun.mountWord);
+    for (int i = 0; i < 3; ++i) PutFloat32At(out, at + 84 + 4 * i, gun.position[i]);
+    PutFloat32At(out, at + 96, gun.restYaw);
+    PutFloat32At(out, at + 100, gun.restPitch);
     std::memcpy(&out[at + 104], gun.ammunition, sizeof gun.ammunition);
-    PutUnitInt(out, at + 132, gun.muzzleFireModel);
-    PutUnitInt(out, at + 136, gun.muzzleFireNodes);
-    PutUnitInt(out, at + 140, gun.elevationNodes);
-    PutUnitInt(out, at + 144, gun.traverseNodes);
-    PutUnitInt(out, at + 148, gun.gunNumber);
+    PutInt32At(out, at + 132, gun.muzzleFireModel);
+    PutInt32At(out, at + 136, gun.muzzleFireNodes);
+    PutInt32At(out, at + 140, gun.elevationNodes);
+    PutInt32At(out, at + 144, gun.traverseNodes);
+    PutInt32At(out, at + 148, gun.gunNumber);
 }
 
 }  // namespace
 
 std::string WriteTankType(const TANK_TYPE_FILE& type) {
     std::string out(kTankTypeHeadBytes + kTankGunRecordBytes * type.guns.size(), '\0');
-    PutUnitInt(out, 0, type.nameText);
-    PutUnitInt(out, 4, type.modelText);
-    PutUnitInt(out, 8, type.modelObjectText);
-    PutUnitInt(out, 12, type.wreckModelText);
-    PutUnitInt(out, 16, type.typeNumber);
-    for (int i = 0; i < 7; ++i) PutUnitInt(out, 20 + 4 * i, type.armour[i]);
-    PutUnitFloat(out, 72, type.zoneScaleX);
-    PutUnitFloat(out, 76, type.zoneScaleZ);
-    PutUnitInt(out, 88, type.resources[0]);
-    PutUnitInt(out, 92, type.resources[1]);
-    PutUnitInt(out, 96, type.value);
-    PutUnitInt(out, 100, type.hitPoints);
-    PutUnitInt(out, 104, type.country);
-    PutUnitFloat(out, 108, type.reverseSpeed);
-    PutUnitFloat(out, 112, type.forwardSpeed);
-    PutUnitFloat(out, 120, type.turnStep);
-    PutUnitFloat(out, 124, type.speedStep);
+    PutInt32At(out, 0, type.nameText);
+    PutInt32At(out, 4, type.modelText);
+    PutInt32At(out, 8, type.modelObjectText);
+    PutInt32At(out, 12, type.wreckModelText);
+    PutInt32At(out, 16, type.typeNumber);
+    for (int i = 0; i < 7; ++i) PutInt32At(out, 20 + 4 * i, type.armour[i]);
+    PutFloat32At(out, 72, type.zoneScaleX);
+    PutFloat32At(out, 76, type.zoneScaleZ);
+    PutInt32At(out, 88, type.resources[0]);
+    PutInt32At(out, 92, type.resources[1]);
+    PutInt32At(out, 96, type.value);
+    PutInt32At(out, 100, type.hitPoints);
+    PutInt32At(out, 104, type.country);
+    PutFloat32At(out, 108, type.reverseSpeed);
+    PutFloat32At(out, 112, type.forwardSpeed);
+    PutFloat32At(out, 120, type.turnStep);
+    PutFloat32At(out, 124, type.speedStep);
     PutUnitGun(out, 128, type.turret);
-    PutUnitInt(out, 280, static_cast<std::int32_t>(type.guns.size()));
+    PutInt32At(out, 280, static_cast<std::int32_t>(type.guns.size()));
     for (std::size_t i = 0; i < type.guns.size(); ++i)
         PutUnitGun(out, kTankTypeHeadBytes + kTankGunRecordBytes * i, type.guns[i]);
     return out;
