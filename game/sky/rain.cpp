@@ -14,6 +14,7 @@ constexpr float kDropSpeed = 10.0f;
 constexpr std::int32_t kWindSampleMs = 1000;  // sampled again after more than this
 constexpr float kStepPerMs = 0.0005f;
 constexpr float kTwoToThe31 = 2147483648.0f;
+constexpr int kSpawnTries = 64;  // a seeded table lands inside about half the time
 
 float Length(const VECTOR3& v) {
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
@@ -93,11 +94,19 @@ void NEW_RAIN::Respawn() {
             break;
         if (!d.dead)
             continue;
+        int tries = 0;
         do {
             d.x = (Unit() * 2.0f - 1.0f) * kRainBox;
             d.y = (Unit() * 2.0f - 1.0f) * kRainBox;
             d.z = (Unit() * 2.0f - 1.0f) * kRainBox;
-        } while (d.x * d.x + d.y * d.y + d.z * d.z >= kRainRadiusSquared);
+        } while (d.x * d.x + d.y * d.y + d.z * d.z >= kRainRadiusSquared && ++tries < kSpawnTries);
+        if (tries == kSpawnTries) {
+            // A generator stuck outside the sphere (an unseeded table):
+            // the drop goes inside along its direction.
+            const float r = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+            const float k = r > 0.0f ? 0.99f * kRainBox / r : 0.0f;
+            d.x *= k, d.y *= k, d.z *= k;
+        }
         d.speed = 0.5f + Unit() * 0.5f;
         d.dead = false;
         --dead_;

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "base/small_utilities.h"
+#include "render/frontend/render_frontend.h"
+#include "render/testing/fake_renderer.h"
+#include "sky/rain_drawing.h"
 
 namespace {
 
@@ -134,6 +138,35 @@ TEST(Rain, DropsLeavingTheBoxAreRebornInsideTheSphere) {
         EXPECT_GE(d.speed, 0.5f);
         EXPECT_LT(d.speed, 1.0f);
     }
+}
+
+// The drawing on the recording renderer: the streaks are drawn below the
+// deck's upper height and not at or above it.
+TEST(RainDrawing, TheRainIsDrawnOnlyBelowTheDecksUpperHeight) {
+    RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+    config.name = "Rain renderer";
+    auto factory = std::make_unique<RENDER_TESTING::FAKE_RENDERER_FACTORY>(
+        std::vector<RENDER_TESTING::FAKE_RENDERER_CONFIG>{config});
+    RENDER::EnumerateInterfaces();
+    RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+    {
+        FAKE_RAIN_INPUTS inputs;
+        RAIN_DRAWING rain(inputs);
+        MATRIX4 camera = MATRIX4::Identity;
+        camera.m[3][2] = 1999.0f;
+        rain.Draw(camera, 1000, 2000.0f);
+        EXPECT_EQ(rain.StreaksDrawn(), kRainDrops);
+        EXPECT_TRUE(rain.State().Visible());
+        camera.m[3][2] = 2000.0f;
+        rain.Draw(camera, 1040, 2000.0f);
+        EXPECT_EQ(rain.StreaksDrawn(), 0);
+        // A viewer falling with the rain sees none below the deck either.
+        inputs.velocity = VECTOR3{0, 0, -10};
+        camera.m[3][2] = 500.0f;
+        rain.Draw(camera, 1080, 2000.0f);
+        EXPECT_EQ(rain.StreaksDrawn(), 0);
+    }
+    RENDER::Shutdown();
 }
 
 }  // namespace
