@@ -10,6 +10,7 @@
 #include "core/base/debug_log.h"
 #include "effects/effect_table.h"
 #include "effects/particle_objects.h"
+#include "effects/point_lights.h"
 #include "scene/view/world.h"
 #include "screen2d/application_state.h"
 #include "world/engine_effects.h"
@@ -100,6 +101,16 @@ void PARTICLE_EFFECTS::PutHitEffect(OBJECT& model, int kind) {
     SpawnParticleEffect(kind, &model, VECTOR3{0, 0, 0}, 0);
 }
 
+// The flash's light: range 100, class 3, seen within 1000, fading over a
+// second from white.
+void PARTICLE_EFFECTS::AddPointLight(OBJECT& effect) {
+    OBJECT* light = CreateLightObject(100.0f, 3, 1000.0f, 1000, FRGB{1.0f, 1.0f, 1.0f});
+    if (light == nullptr)
+        return;
+    effect.AddChild(*light);
+    DeleteSceneObject(light);
+}
+
 void PARTICLE_EFFECTS::WorldLoaded() {
     LoadParticleEffects();
 }
@@ -113,6 +124,7 @@ void PARTICLE_EFFECTS::WorldUnloading() {
 }
 
 void PARTICLE_EFFECTS::SceneChangesApplied() {
+    VEX_LIGHT::ResetLightOrigins();  // the frame's lamps register afresh
     smoke_.DeleteReleasedSmokeObjects();
     if (!Pending().empty() && CanStart()) {
         const std::vector<REQUEST> requests = std::move(Pending());

@@ -24,6 +24,8 @@ public:
     OBJECT* MakeParticleSystem(int type, int parameter) override;
     // A one-shot effect of the kind at the model's origin.
     void PutHitEffect(OBJECT& model, int kind) override;
+    // A timed white flash light as the effect's child.
+    void AddPointLight(OBJECT& effect) override;
     void WorldLoaded() override;
     void WorldUnloading() override;
     void SceneChangesApplied() override;

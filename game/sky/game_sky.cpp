@@ -6,6 +6,7 @@
 #include "net/network_client.h"
 #include "render/frontend/render_frontend.h"
 #include "sky/cloud_hash.h"
+#include "sky/program_rain.h"
 #include "sky/sky_colours.h"
 #include "sky/weather.h"
 #include "world/terrain_world/trn_fog.h"
@@ -220,12 +221,17 @@ void GAME_WORLD_SKY::WorldGone() {
     if (worlds_ > 0 && --worlds_ == 0) {
         WorldWeather().Destroy();
         overlay_.reset();
+        ProgramRainGone();
     }
 }
 
 void GAME_WORLD_SKY::DrawSunGlare(const MATRIX4& camera) {
     if (overlay_)
         overlay_->Draw(camera);
+}
+
+void GAME_WORLD_SKY::DrawRain(const MATRIX4& camera) {
+    DrawProgramRain(camera);
 }
 
 const WIND& GAME_WORLD_WEATHER::Current() {

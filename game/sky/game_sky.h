@@ -75,7 +75,7 @@ public:
     void Tint(float rgba[4]) override;
     // The glare, the washes and the blackout over the world's picture.
     void DrawSunGlare(const MATRIX4& camera) override;
-    void DrawRain(const MATRIX4&) override {}
+    void DrawRain(const MATRIX4& camera) override;
     // The first world made builds the weather of the current definition,
     // the last one gone takes it down.
     void WorldMade() override;

@@ -19,6 +19,8 @@
 #include "scene/objects/scene_object.h"
 #include "script/script_game.h"
 #include "sky/game_sky.h"
+#include "sky/program_rain.h"
+#include "sky/rain_drawing.h"
 #include "sky/sky_colours.h"
 #include "sky/sky_objects.h"
 #include "sky/weather.h"
@@ -138,7 +140,8 @@ std::string SkyLine(int frame) {
         .Number("eclipse", SKY::SkyLight().EclipseAmount)
         .Flag("underlayAfterSun", report.underlayAfterSun != 0)
         .Whole("stars", report.starsDrawn)
-        .Flag("playerInClouds", player != nullptr && player->InClouds());
+        .Flag("playerInClouds", player != nullptr && player->InClouds())
+        .Whole("rainStreaks", SKY::ProgramRain() != nullptr ? SKY::ProgramRain()->StreaksDrawn() : 0);
     return line.Done();
 }
 

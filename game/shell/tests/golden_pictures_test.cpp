@@ -482,4 +482,18 @@ TEST_F(GoldenPictures, TheMoonByNight) {
     EXPECT_LT(sky[0] + sky[1] + sky[2], 3 * 110.0);
 }
 
+// The overcast game's rain below its deck: the streaks fall round the
+// camera in every frame (the probe counts the drops drawn), where team
+// combat's dry deck draws none.
+TEST_F(GoldenPictures, RainFallsBelowTheOvercast) {
+    ExpectGoldens({"rain", std::string(kCockpitScript) + kSkyProbe, "", {40, 60}, false, {"/AI:Overcast"}});
+    const std::string rain = SkyProbeLine();
+    EXPECT_NE(rain.find("\"aboveClouds\":false"), std::string::npos) << rain;
+    EXPECT_EQ(APP_TEST::Field(rain, "rainStreaks"), 300) << rain;
+    std::filesystem::remove(folder.Path() + "/probe.jsonl");
+    const APP_TEST::RUN dry = Run({"dry", std::string(kCockpitScript) + kSkyProbe, "", {60}, true, {}});
+    ASSERT_EQ(dry.exitCode, 0) << dry.output;
+    EXPECT_EQ(APP_TEST::Field(SkyProbeLine(), "rainStreaks"), 0);
+}
+
 }  // namespace
