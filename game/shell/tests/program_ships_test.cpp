@@ -2,7 +2,8 @@
 // the game data's types is made on terrain 1's west-coast sea, floats level
 // at its draught through a fixed-frame run, its anti-aircraft guns fire
 // their rounds into the mission at the hostile fighter passing within their
-// reach, and its line at the mission's end tells where it lies.
+// reach, and its line at the mission's end tells where it lies. Both ships'
+// hull models are loaded into the world.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,11 @@ TEST(ProgramShipsTest, TheOrderedDestroyerFloatsAtSeaAndFiresAtTheHostileFighter
     EXPECT_NE(run.output.find(" afloat\n", line), std::string::npos) << run.output.substr(line, 120);
     EXPECT_NE(run.output.find("Ship: cargo1 at (-3600.0, -2000.0, "), std::string::npos) << run.output;
     EXPECT_GT(After(run.output, "Ship rounds fired into the mission: "), 0.0) << run.output;
+    EXPECT_NE(run.output.find("Ship model: Destroyer shows AIUNITS/DESTROYER.O6\n"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Ship model: cargo1 shows AIUNITS/CARGO1.O6\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Ship model AIUNITS"), std::string::npos) << "none refused or failed to load";
 }
 
 }  // namespace

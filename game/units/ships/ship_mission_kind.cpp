@@ -94,7 +94,10 @@ void SHIP_MISSION_KIND::StepTick() {
         if (!ship.Update(kTickSeconds)) {
             unit.gone = true;
             ship.UnregisterTarget();
+            models_.Remove(ship);
+            continue;
         }
+        models_.Place(ship);
     }
 }
 
@@ -122,6 +125,7 @@ void SHIP_MISSION_KIND::EndMission() {
         DebugLogPrintf(GetDebugLog(), "Ship rounds fired into the mission: %i\n", rounds_.Made());
     }
     viewedShip = nullptr;
+    models_.Clear();
     units_.clear();
     InstallShipRoundMaker(nullptr);
 }
@@ -137,6 +141,7 @@ void SHIP_MISSION_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>
         view.side = ship.side;
         view.objectType = 15;
         view.name = ship.name;
+        view.object = models_.Object(ship);
         int worst = 0;
         if (const MY_SHIP_DAMAGE* damage = ship.Damage())
             for (int b = 0; b < 4; ++b) worst = std::max(worst, damage->Box(b).percent);

@@ -3,10 +3,11 @@
 // The ships a mission's "mission_unit" orders make: an order whose type is
 // a ship type (with or without a country ending) makes that many ships at
 // the point, sailing in column along +y, or toward their goal. Each tick
-// every ship steps (damage model, then motion); at the mission's end each
-// ship's line goes to the debug log and the ships go. While it has ships
+// every ship steps (damage model, then motion) and its model is placed at
+// its pose in the world; a ship gone under leaves the picture. At the
+// mission's end each ship's line goes to the debug log and the ships go. While it has ships
 // their guns' rounds go into the running mission. The flight displays list
-// them as the ship class.
+// them as the ship class, each with its model's object.
 
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "units/mission/mission_units.h"
 #include "units/ships/mission_ship_rounds.h"
+#include "units/ships/ship_models.h"
 #include "units/ships/ship_types.h"
 
 namespace AI {
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<SHIP_TYPES> ownTypes_;
     MISSION_SHIP_ROUNDS rounds_;  // installed while the kind has ships
     std::vector<UNIT> units_;
+    SHIP_MODELS models_;
 };
 
 // "shdir a b c": the viewed ship turns by pitch a, heading c and roll b (degrees).

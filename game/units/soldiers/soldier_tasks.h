@@ -8,6 +8,7 @@
 
 #include "ai/framework/task.h"
 #include "ai/framework/unit.h"
+#include "ai/guns/gun_base.h"
 #include "ai/guns/gun_target.h"
 #include "units/soldiers/legion.h"
 
