@@ -50,6 +50,7 @@
 #include "ship_models.h"
 #include "soldier_models.h"
 #include "star_catalogue.h"
+#include "tank_models.h"
 #include "terrain_one.h"
 #include "terrain_one_picture.h"
 #include "train_models.h"
@@ -234,7 +235,7 @@ int WriteModels(const std::string& folder) {
         VEXDATA::WriteTerrainOneModels(folder, &message) && WriteTypeModels(folder, &message) &&
         VEXDATA::WriteSkyModels(folder, &message) && VEXDATA::WriteTrainModels(folder, &message) &&
         VEXDATA::WriteShipModels(folder, &message) && VEXDATA::WriteRoadCarModels(folder, &message) &&
-        VEXDATA::WriteSoldierModels(folder, &message))
+        VEXDATA::WriteSoldierModels(folder, &message) && VEXDATA::WriteTankModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;

@@ -104,6 +104,7 @@ void MISSION_UNITS::StepTick() {
             tank.steering = unit.drive.steering;
         }
         tank.Step();
+        models_.Place(tank);
     }
     for (MISSION_UNIT_KIND* kind : kinds_) kind->StepTick();
 }
@@ -123,11 +124,14 @@ std::string MISSION_UNITS::Line(const UNIT& unit) {
 }
 
 void MISSION_UNITS::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) {
+    if (unitClass == UNIT_CLASS::TANK)
+        for (const UNIT& unit : units_) out.push_back(models_.View(*unit.tank));
     for (MISSION_UNIT_KIND* kind : kinds_) kind->ActiveUnits(unitClass, out);
 }
 
 void MISSION_UNITS::EndMission() {
     for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
+    models_.Clear();
     units_.clear();
     orders_.clear();
     for (MISSION_UNIT_KIND* kind : kinds_) kind->EndMission();

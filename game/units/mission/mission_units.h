@@ -17,6 +17,7 @@
 #include "ai/framework/unit_views.h"
 #include "mission/core/mission_frame.h"
 #include "units/tanks/tank_drive.h"
+#include "units/tanks/tank_models.h"
 #include "units/tanks/tank_types.h"
 
 namespace AI {
@@ -51,7 +52,7 @@ public:
 };
 
 // The mission's units are also the program's UNIT_VIEWS: each class is
-// answered by the kinds (the tanks have no world object yet to show).
+// answered by the kinds, the tanks with their models (TANK_MODELS).
 class MISSION_UNITS : public MISSION_LOOP::TICK_OBJECTS, public UNIT_VIEWS {
 public:
     // The types the tanks are made of; none given: the archives' at the first tick.
@@ -84,6 +85,7 @@ private:
     std::vector<MISSION_UNIT_ORDER> orders_;
     std::vector<UNIT> units_;
     std::vector<MISSION_UNIT_KIND*> kinds_;
+    TANK_MODELS models_;
 };
 
 }  // namespace AI

@@ -50,6 +50,7 @@ public:
 
     const TANK_TYPE_RECORD& Type() const { return type_; }
     TANKTURRET& Turret() { return turret_; }
+    const TANKTURRET& Turret() const { return turret_; }
     const std::vector<std::unique_ptr<TANKGUN>>& Guns() const { return guns_; }
     const std::vector<std::unique_ptr<GUNNER>>& Gunners() const { return gunners_; }
     const TANK_MOTION& Motion() const { return motion_; }

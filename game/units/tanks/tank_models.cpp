@@ -1,0 +1,122 @@
+#include "units/tanks/tank_models.h"
+
+#include <string>
+
+#include "core/base/debug_log.h"
+#include "core/runtime/exception.h"
+#include "files/game_texts.h"
+#include "scene/objects/scene_object.h"
+#include "units/tanks/tank_unit.h"
+#include "world/objects/interface_object.h"
+
+namespace AI {
+
+struct TANK_MODELS::MODEL : INTERFACE_OBJECT {
+    explicit MODEL(const char* modelName) : INTERFACE_OBJECT(modelName, nullptr, 0, nullptr) {
+        OBJECT::OBJECTS found;
+        if (Model() != nullptr)
+            Model()->CollectRenderObjects("Turret", found);
+        turret = found.IsEmpty() ? nullptr : found[0];
+        if (turret != nullptr)
+            turretRest = turret->localMatrix;
+    }
+    MODEL() : INTERFACE_OBJECT(nullptr, "", nullptr, 0, false) {}
+    int GetObjectType() const override { return kObjectType; }
+
+    // The turret node turned by the yaw about its own place.
+    void TurnTurret(float sinYaw, float cosYaw) {
+        if (turret == nullptr)
+            return;
+        MATRIX4 local = turretRest;
+        // Rows are the turret's axes in the hull: its forward is (sin, cos).
+        local.m[0][0] = cosYaw, local.m[0][1] = -sinYaw, local.m[0][2] = 0.0f;
+        local.m[1][0] = sinYaw, local.m[1][1] = cosYaw, local.m[1][2] = 0.0f;
+        local.m[2][0] = 0.0f, local.m[2][1] = 0.0f, local.m[2][2] = 1.0f;
+        turret->SetLocalMatrix(local);
+    }
+
+    OBJECT* turret = nullptr;
+    MATRIX4 turretRest = MATRIX4::Identity;
+    bool wrecked = false;
+};
+
+namespace {
+
+std::string TankText(std::int32_t number) {
+    const char* text = number > 0 ? GAME::GameText(number) : "";
+    return text != nullptr ? text : "";
+}
+
+std::unique_ptr<TANK_MODELS::MODEL> Made(const TANK& tank) {
+    const std::string model = TankText(tank.Type().ModelText());
+    std::unique_ptr<TANK_MODELS::MODEL> made;
+    if (!model.empty()) {
+        try {
+            made = std::make_unique<TANK_MODELS::MODEL>(model.c_str());
+        } catch (const CORE::Exception& failure) {
+            DebugLogPrintf(GetDebugLog(), "Tank model %s not loaded: %s\n", model.c_str(), failure.what());
+        }
+    }
+    if (made == nullptr)
+        return std::make_unique<TANK_MODELS::MODEL>();
+    if (made->Model() != nullptr) {
+        made->Show();
+        DebugLogPrintf(GetDebugLog(), "Tank model %s loaded%s\n", model.c_str(),
+                       made->turret != nullptr ? " with its turret" : "");
+    }
+    return made;
+}
+
+}  // namespace
+
+TANK_MODELS::TANK_MODELS() = default;
+
+TANK_MODELS::~TANK_MODELS() {
+    Clear();
+}
+
+void TANK_MODELS::Place(const TANK& tank) {
+    auto found = models_.find(&tank);
+    if (found == models_.end())
+        found = models_.emplace(&tank, Made(tank)).first;
+    MODEL& model = *found->second;
+    if (model.Model() == nullptr)
+        return;
+    if (!tank.IsAlive() && !model.wrecked) {
+        model.wrecked = true;
+        const std::string wreck = TankText(tank.Type().WreckModelText());
+        if (!wreck.empty() && model.LoadAttachedModel(wreck.c_str(), "") != nullptr)
+            model.SwitchToAttachedModel(true);
+    }
+    const TANK_MOTION& m = tank.Motion();
+    const MATRIX4 matrix = INTERFACE_OBJECT::PlacementMatrix(OBJECT_PLACEMENT{m.position, m.forward, m.up});
+    model.Model()->SetLocalMatrix(matrix);
+    if (model.AttachedModel() != nullptr)
+        model.AttachedModel()->SetLocalMatrix(matrix);
+    model.TurnTurret(tank.Turret().sinYaw, tank.Turret().cosYaw);
+}
+
+void TANK_MODELS::Clear() {
+    for (auto& entry : models_) entry.second->Hide(false);
+    models_.clear();
+}
+
+INTERFACE_OBJECT* TANK_MODELS::Object(const TANK& tank) const {
+    const auto found = models_.find(&tank);
+    return found != models_.end() && found->second->Model() != nullptr ? found->second.get() : nullptr;
+}
+
+UNIT_VIEW TANK_MODELS::View(const TANK& tank) const {
+    UNIT_VIEW view;
+    view.object = Object(tank);
+    view.side = tank.GetSide();
+    view.objectType = kObjectType;
+    view.name = tank.name;
+    view.healthPercent = 100 - tank.DamagePercent();
+    view.typeNumber = tank.Type().TypeNumber();
+    view.forward = tank.Motion().forward;
+    view.speed = tank.Motion().speed / kTankStepSeconds;
+    return view;
+}
+
+}  // namespace AI

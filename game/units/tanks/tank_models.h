@@ -1,0 +1,44 @@
+#pragma once
+
+// The tanks drawn in the world: each tank placed gets its type's model (the
+// model text's object file), shown in the world's scene and set to the
+// tank's matrix every step, its node "Turret" turned about z by the
+// turret's yaw; a dead tank shows its type's wreck instead. A type without
+// a model text, or whose file does not load, goes undrawn.
+
+#include <map>
+#include <memory>
+
+#include "ai/framework/unit_views.h"
+
+class INTERFACE_OBJECT;
+
+namespace AI {
+
+class TANK;
+
+class TANK_MODELS {
+public:
+    static constexpr int kObjectType = 4;
+
+    TANK_MODELS();
+    ~TANK_MODELS();
+    TANK_MODELS(const TANK_MODELS&) = delete;
+    TANK_MODELS& operator=(const TANK_MODELS&) = delete;
+
+    // Shows the tank's model (made at its first call) where the tank is.
+    void Place(const TANK& tank);
+    // Every model leaves the world.
+    void Clear();
+    // The tank's model in the world; null when it has none.
+    INTERFACE_OBJECT* Object(const TANK& tank) const;
+    // The tank as the flight displays see it, with its model.
+    UNIT_VIEW View(const TANK& tank) const;
+
+    struct MODEL;  // one tank's world object
+
+private:
+    std::map<const TANK*, std::unique_ptr<MODEL>> models_;
+};
+
+}  // namespace AI
