@@ -112,8 +112,10 @@ TEST(WorkingManeuvers, GlideOntoAPointJustBelowFlaresAtOnce) {
     auto* glide = StartWork<PILOTS::PM_GLIDE>(plane, PILOTS::GlideFactory(), p);
     EXPECT_FLOAT_EQ(glide->floorAltitude, 999.5f);
     EXPECT_NEAR(glide->glideAngle, std::atan2(-0.5f, 2000.0f), 1e-6f);
+    // The first frame flares (the level nose of phase 3), and the steady
+    // recording plane ends the glide there: the manoeuvre is gone.
     plane.Tick();
-    EXPECT_EQ(glide->phase, 3);
+    EXPECT_EQ(plane.CurrentManeuver(), nullptr);
 }
 
 TEST(WorkingManeuvers, BattleTurnOntoANearHeadingBanksLess) {

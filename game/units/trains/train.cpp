@@ -53,6 +53,8 @@ TRAIN::TRAIN(std::unique_ptr<RAILCAR> first) {
 }
 
 TRAIN::~TRAIN() {
+    // Its tasks end with it (a train that removed itself still holds them).
+    while (TopTask()->Kind() != kTaskKindNone) PopTask();
     Deactivate();
     while (!cars_.empty()) RemoveCar(*cars_.front());
 }
