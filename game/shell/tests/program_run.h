@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -77,6 +78,12 @@ inline pid_t StartProgram(const std::string& path, const std::string& argument0,
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
     std::vector<std::string> environment{"VEXGAME_HEADLESS=1"};
+    // Under the address sanitizer the leak check's own tracer sometimes
+    // crashes while it stops the program's GL driver threads at exit, which
+    // fails a run that did nothing wrong: the program's runs go without the
+    // leak check (the in-process tests keep it), unless the caller asks.
+    if (std::getenv("ASAN_OPTIONS") == nullptr)
+        environment.push_back("ASAN_OPTIONS=detect_leaks=0");
     for (char** entry = environ; *entry != nullptr; ++entry)
         if (std::string(*entry).rfind("VEXGAME_HEADLESS=", 0) != 0)
             environment.push_back(*entry);
