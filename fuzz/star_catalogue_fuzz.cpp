@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "fuzz_engine.h"
-#include "sky/star_catalogue.h"
+#include "sky/stars/star_catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const CORE::ARRAY<ASTROLOGY::STAR_DEF> stars = ASTROLOGY::DecodeStarCatalogue(data, size);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "seeds.h"
-#include "sky/star_catalogue.h"
+#include "sky/stars/star_catalogue.h"
 
 namespace SEEDS {
 

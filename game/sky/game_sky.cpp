@@ -5,10 +5,10 @@
 #include "defs/game_def.h"
 #include "net/network_client.h"
 #include "render/frontend/render_frontend.h"
-#include "sky/cloud_hash.h"
-#include "sky/program_rain.h"
+#include "sky/clouds/cloud_hash.h"
+#include "sky/clouds/weather.h"
+#include "sky/rain/program_rain.h"
 #include "sky/sky_colours.h"
-#include "sky/weather.h"
 #include "world/terrain_world/trn_fog.h"
 
 namespace SKY {

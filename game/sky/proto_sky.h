@@ -9,7 +9,7 @@
 #include "core/maths/matrix.h"
 #include "core/text/strings.h"
 #include "sky/astrology.h"
-#include "sky/star_catalogue.h"
+#include "sky/stars/star_catalogue.h"
 
 namespace ASTROLOGY {
 

@@ -8,7 +8,7 @@
 #include "files/read_file_system.h"
 #include "sky/astrology.h"
 #include "sky/proto_sky.h"
-#include "sky/star_catalogue.h"
+#include "sky/stars/star_catalogue.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The cloud field every client derives alike: the keyed hash's golden
 // values, the birth test by density, and where and how a cloud is born.
 
-#include "sky/cloud_field.h"
+#include "sky/clouds/cloud_field.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "sky/cloud_hash.h"
+#include "sky/clouds/cloud_hash.h"
 
 namespace {
 

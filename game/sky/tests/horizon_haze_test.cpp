@@ -1,4 +1,4 @@
-#include "sky/horizon_haze.h"
+#include "sky/haze/horizon_haze.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sky/haze_band.h"
+#include "sky/haze/haze_band.h"
 
 namespace {
 

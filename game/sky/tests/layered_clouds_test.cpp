@@ -3,15 +3,15 @@
 // climbs through the deck, the session lock of their variables; and the
 // stars chosen and drawn of the star field.
 
-#include "sky/layered_clouds.h"
+#include "sky/clouds/layered_clouds.h"
 
 #include <gtest/gtest.h>
 
 #include "console/language/console_registry.h"
 #include "scene/view/scene.h"
+#include "sky/clouds/weather.h"
 #include "sky/sky_colours.h"
-#include "sky/star_sky.h"
-#include "sky/weather.h"
+#include "sky/stars/star_sky.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sky/rain.h"
+#include "sky/rain/rain.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "base/small_utilities.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
-#include "sky/rain_drawing.h"
+#include "sky/rain/rain_drawing.h"
 
 namespace {
 

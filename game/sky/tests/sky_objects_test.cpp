@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "sky/sky_colours.h"
-#include "sky/star_field.h"
+#include "sky/stars/star_field.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sky/sun_glare.h"
+#include "sky/sun_moon/sun_glare.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "console/language/console_registry.h"
 #include "sky/sky_colours.h"
-#include "sky/sun_blend_overlay.h"
+#include "sky/sun_moon/sun_blend_overlay.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // in it, the "vex_clouds" switch, a rewind along the recorded winds and a
 // jump past them, and the inside question.
 
-#include "sky/weather_controller.h"
+#include "sky/clouds/weather_controller.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "sky/cloud_hash.h"
+#include "sky/clouds/cloud_hash.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST_F(WeatherController, APointInsideACloudInTheMiddleOfItsLifeIsInCloud) {
 
 }  // namespace
 
-#include "sky/particle_cloud_drawing.h"
+#include "sky/clouds/particle_cloud_drawing.h"
 
 namespace {
 

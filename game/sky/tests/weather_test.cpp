@@ -3,7 +3,7 @@
 // immersion in a layered deck, and particle clouds' shape, alpha and
 // inside test.
 
-#include "sky/weather.h"
+#include "sky/clouds/weather.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "core/base/fatal_error.h"
 #include "files/fatal_report.h"
-#include "sky/particle_clouds.h"
+#include "sky/clouds/particle_clouds.h"
 
 namespace {
 
