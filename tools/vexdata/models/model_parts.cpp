@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "bitmaps/bmp_codec.h"
-#include "picture_bytes.h"
 #include "render/device/vertex_format.h"
 #include "render/shaders/shader_records.h"
+#include "vexdata/pictures/picture_bytes.h"
 
 namespace VEXDATA {
 

@@ -5,9 +5,9 @@
 
 #include "bitmaps/bmp_codec.h"
 #include "bitmaps/jpeg_codec.h"
-#include "engine_session.h"
 #include "map_icons.h"
 #include "picture_bytes.h"
+#include "vexdata/engine_session.h"
 
 namespace VEXDATA {
 namespace {

@@ -14,8 +14,8 @@
 #include "core/text/path.h"
 #include "gamedata/archive_writer.h"
 #include "model_parts.h"
-#include "picture_bytes.h"
 #include "scene/objects/scene_object.h"
+#include "vexdata/pictures/picture_bytes.h"
 #include "vfs/vfs.h"
 
 namespace VEXDATA {

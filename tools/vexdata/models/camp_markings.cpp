@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "bitmaps/jpeg_codec.h"
-#include "picture_bytes.h"
+#include "vexdata/pictures/picture_bytes.h"
 
 namespace VEXDATA {
 

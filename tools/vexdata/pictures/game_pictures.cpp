@@ -6,9 +6,9 @@
 #include "arrow_pictures.h"
 #include "cloud_pictures.h"
 #include "cursor_pictures.h"
-#include "effect_data.h"
 #include "gamedata/archive_writer.h"
 #include "loading_pictures.h"
+#include "vexdata/effect_data.h"
 
 namespace VEXDATA {
 
