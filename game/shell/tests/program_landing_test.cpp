@@ -11,48 +11,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "base/packed_positions.h"
-#include "film/replay/film_plane_track.h"
-#include "film/stream/record_stream.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
-struct LANDING_SAMPLE {
-    std::array<float, 3> position, forward;
-};
-
-// The first computer plane's samples in the film (scene frame, third component up).
-std::vector<LANDING_SAMPLE> ComputerPlaneTrack(const std::string& bytes) {
-    std::vector<LANDING_SAMPLE> track;
-    std::map<int, FILM::PLANE_TRACK> tracks;
-    int chosen = -1;
-    FILM::STREAM_READER reader;
-    if (!reader.OpenBytes(bytes))
-        return track;
-    for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next()) {
-        const int op = r[0];
-        if (op == 12 && r.size() > 13) {
-            const int number = r[2];
-            if (chosen < 0 && (r[3] & 0x80) == 0)
-                chosen = number;
-            GAME::UnpackPositionFine(r.data() + 4, tracks[number].position.data());
-        } else if (op != 55 && op != 118 && r.size() > 1 && r[1] == chosen) {
-            FILM::PLANE_TRACK& t = tracks[chosen];
-            if (FILM::ApplyPlaneTrackRecord(t, r, true, 0))
-                track.push_back(LANDING_SAMPLE{t.position, t.forward});
-        }
-    }
-    return track;
-}
+using APP_TEST::Heading;
+using LANDING_SAMPLE = APP_TEST::FILM_SAMPLE;
 
 class ProgramLanding : public ::testing::Test {
 protected:
@@ -61,31 +33,17 @@ protected:
         APP_TEST::CopyBuiltRunFiles(folder.Path());
     }
 
+    // The first computer plane's track in the film.
     std::vector<LANDING_SAMPLE> FlyAndFilm(const std::string& commands, int frames) {
-        folder.Put("land.cfg", commands);
-        folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
-        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-        setenv("VEXGAME_DEBUG_LOG", "1", 1);
-        run = APP_TEST::RunProgram(
-            VEXGAME_FAKE_PATH, folder.Path(),
-            {"-fixedframe=40", "-framelimit=" + std::to_string(frames), "-exec=land.cfg", "/AI:TeamCombat"});
-        unsetenv("VEXGAME_INPUT_SCRIPT");
-        unsetenv("VEXGAME_DEBUG_LOG");
-        std::vector<std::string> films;
-        if (std::filesystem::exists(folder.Path() + "/FILM"))
-            for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/FILM"))
-                films.push_back(entry.path().string());
-        return films.size() == 1 ? ComputerPlaneTrack(APP_TEST::ReadFile(films[0]))
-                                 : std::vector<LANDING_SAMPLE>{};
+        run = APP_TEST::RunWithFilmKey(folder.Path(), "land.cfg", commands, frames);
+        const std::vector<APP_TEST::FILM_PLANE> planes =
+            APP_TEST::ComputerPlanesInFilm(APP_TEST::OnlyFilmIn(folder.Path()));
+        return planes.empty() ? std::vector<LANDING_SAMPLE>{} : planes.front().track;
     }
 
     APP_TEST::RUN run;
     TESTING::SCRATCH_FOLDER folder{"vexgame-landing"};
 };
-
-float Heading(const LANDING_SAMPLE& s) {
-    return std::atan2(s.forward[0], s.forward[1]);
-}
 
 float Flat(const LANDING_SAMPLE& s, const LANDING_SAMPLE& from) {
     return std::hypot(s.position[0] - from.position[0], s.position[1] - from.position[1]);

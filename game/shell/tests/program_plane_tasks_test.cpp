@@ -13,11 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "base/packed_positions.h"
-#include "film/replay/film_plane_track.h"
-#include "film/stream/record_stream.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
@@ -36,26 +34,12 @@ double Flat(const POINT& a, double x, double y) {
     return std::hypot(a.x - x, a.y - y);
 }
 
-// The computer planes' tracks in a film (scene frame, third component up),
-// by the film's plane number.
+// The computer planes' tracks in a film, by the film's plane number.
 std::map<int, std::vector<POINT>> FilmTracks(const std::string& bytes) {
     std::map<int, std::vector<POINT>> planes;
-    std::map<int, FILM::PLANE_TRACK> tracks;
-    std::map<int, bool> player;
-    FILM::STREAM_READER reader;
-    if (!reader.OpenBytes(bytes))
-        return planes;
-    for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next()) {
-        const int op = r[0];
-        if (op == 12 && r.size() > 13) {
-            player[r[2]] = (r[3] & 0x80) != 0;
-            GAME::UnpackPositionFine(r.data() + 4, tracks[r[2]].position.data());
-        } else if (op != 55 && op != 118 && r.size() > 1 && player.count(r[1]) != 0 && !player[r[1]]) {
-            FILM::PLANE_TRACK& track = tracks[r[1]];
-            if (FILM::ApplyPlaneTrackRecord(track, r, true, 0))
-                planes[r[1]].push_back(POINT{track.position[0], track.position[1], track.position[2]});
-        }
-    }
+    for (const APP_TEST::FILM_PLANE& plane : APP_TEST::ComputerPlanesInFilm(bytes))
+        for (const APP_TEST::FILM_SAMPLE& s : plane.track)
+            planes[plane.number].push_back(POINT{s.position[0], s.position[1], s.position[2]});
     return planes;
 }
 
@@ -90,19 +74,8 @@ protected:
             "mission_plane \"Fighter_One air group2 attack\"\r\n";
         for (int frame = 50; frame <= frames; frame += 50)
             script += "testbed_at \"" + std::to_string(frame) + " testbed_probe probe.jsonl\"\r\n";
-        folder.Put("tasks.cfg", script);
-        // The film key (Shift+R) at frame 20.
-        folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
-        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-        setenv("VEXGAME_DEBUG_LOG", "1", 1);
-        run = APP_TEST::RunProgram(
-            VEXGAME_FAKE_PATH, folder.Path(),
-            {"-fixedframe=40", "-framelimit=" + std::to_string(frames), "-exec=tasks.cfg", "/AI:TeamCombat"});
-        unsetenv("VEXGAME_INPUT_SCRIPT");
-        unsetenv("VEXGAME_DEBUG_LOG");
-        if (std::filesystem::exists(folder.Path() + "/FILM"))
-            for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/FILM"))
-                film = FilmTracks(APP_TEST::ReadFile(entry.path().string()));
+        run = APP_TEST::RunWithFilmKey(folder.Path(), "tasks.cfg", script, frames);
+        film = FilmTracks(APP_TEST::OnlyFilmIn(folder.Path()));
         std::map<std::string, std::vector<POINT>> tracks;
         const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
         for (const std::string& line : APP_TEST::LinesWith(probe, {"\"kind\":\"plane\""})) {
