@@ -5,9 +5,9 @@
 #include "ai/ground/marker_units.h"
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
-#include "files/read_file_system.h"
 #include "units/roadcars/convoy.h"
 #include "units/roadcars/road_car.h"
+#include "units/unit_type_files.h"
 
 namespace AI {
 
@@ -18,16 +18,6 @@ constexpr int kMaxSide = 4;
 std::vector<CARINFO*>& CarTypes() {
     static std::vector<CARINFO*> list;
     return list;
-}
-
-// "AIUNITS\Truck.cri" -> "Truck".
-std::string CarFileStem(const std::string& path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = stem.rfind('.');
-    if (dot != std::string::npos)
-        stem.resize(dot);
-    return stem;
 }
 
 }  // namespace
@@ -96,13 +86,12 @@ CARINFO* AddCarType(const std::string& name, const std::uint8_t* data, std::size
 
 int LoadCarTypes(const char* folder) {
     int made = 0;
-    GAME::RFILE_FIND find;
-    for (const GAME::RFILE_SYSTEM::FILE_ENTRY* file = find.Begin(folder, "*.cri"); file != nullptr;
-         file = find.Next()) {
-        const auto size = file->size < 0 ? std::size_t{0} : static_cast<std::size_t>(file->size);
-        if (AddCarType(CarFileStem(file->path.c_str()), file->data, size) != nullptr)
-            ++made;
-    }
+    ForEachUnitTypeFile(
+        folder, "*.cri",
+        [&made](const std::string& stem, const std::uint8_t* data, std::size_t size, const char*) {
+            if (AddCarType(stem, data, size) != nullptr)
+                ++made;
+        });
     return made;
 }
 

@@ -13,6 +13,7 @@
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "units/tanks/tank_type_record.h"
+#include "units/unit_type_files.h"
 
 namespace AI {
 
@@ -66,12 +67,9 @@ SHIP_TYPES::SHIP_TYPES(SHIP_TEXT_LOOKUP texts, SHIP_FILE_LOOKUP files)
 
 int SHIP_TYPES::Load(const char* folder) {
     types_.clear();
-    GAME::RFILE_FIND find;
-    for (const GAME::RFILE_SYSTEM::FILE_ENTRY* file = find.Begin(folder, "*.spd"); file != nullptr;
-         file = find.Next()) {
-        const auto size = file->size < 0 ? std::size_t{0} : static_cast<std::size_t>(file->size);
-        Add(file->data, size, file->path.c_str());
-    }
+    ForEachUnitTypeFile(folder, "*.spd",
+                        [this](const std::string&, const std::uint8_t* data, std::size_t size,
+                               const char* path) { Add(data, size, path); });
     return Count();
 }
 

@@ -6,11 +6,11 @@
 
 #include "ai/framework/unit_settings.h"
 #include "core/base/debug_log.h"
-#include "files/read_file_system.h"
 #include "planes/crew/wreck_ring.h"
 #include "units/soldiers/legion.h"
 #include "units/soldiers/soldier_unit.h"
 #include "units/tanks/tank_type_record.h"
+#include "units/unit_type_files.h"
 
 namespace AI {
 
@@ -19,16 +19,6 @@ namespace {
 constexpr int kMostLimit = 500;
 constexpr int kObjectClass = 8;
 constexpr const char* kSideNames[SOLDIER_TYPE_RECORD::kSides] = {"US", "GB", "SU", "GE", "JP"};
-
-// "AIUNITS\soldier.sdi" -> "soldier".
-std::string StemOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = stem.rfind('.');
-    if (dot != std::string::npos)
-        stem.resize(dot);
-    return stem;
-}
 
 }  // namespace
 
@@ -86,12 +76,9 @@ void SOLDIER_TYPE::DestroyUnit(UNITI* unit) {
 
 int SOLDIER_TYPES::Load(const char* folder) {
     types_.clear();
-    GAME::RFILE_FIND find;
-    for (const GAME::RFILE_SYSTEM::FILE_ENTRY* file = find.Begin(folder, "*.sdi"); file != nullptr;
-         file = find.Next()) {
-        const auto size = file->size < 0 ? std::size_t{0} : static_cast<std::size_t>(file->size);
-        Add(StemOf(file->path.c_str()), file->data, size);
-    }
+    ForEachUnitTypeFile(folder, "*.sdi",
+                        [this](const std::string& stem, const std::uint8_t* data, std::size_t size,
+                               const char*) { Add(stem, data, size); });
     return Count();
 }
 

@@ -5,22 +5,12 @@
 #include <cmath>
 
 #include "core/base/debug_log.h"
-#include "files/read_file_system.h"
 #include "units/trains/train_records.h"
+#include "units/unit_type_files.h"
 
 namespace AI {
 
 namespace {
-
-// "AIUNITS\loc.vni" -> "loc".
-std::string StemOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = stem.rfind('.');
-    if (dot != std::string::npos)
-        stem.resize(dot);
-    return stem;
-}
 
 constexpr float kBeforeStation = -500.0f;
 
@@ -28,12 +18,9 @@ constexpr float kBeforeStation = -500.0f;
 
 int VAN_TYPES::Load(const char* folder) {
     types_.clear();
-    GAME::RFILE_FIND find;
-    for (const GAME::RFILE_SYSTEM::FILE_ENTRY* file = find.Begin(folder, "*.vni"); file != nullptr;
-         file = find.Next()) {
-        const auto size = file->size < 0 ? std::size_t{0} : static_cast<std::size_t>(file->size);
-        Add(StemOf(file->path.c_str()), file->data, size);
-    }
+    ForEachUnitTypeFile(folder, "*.vni",
+                        [this](const std::string& stem, const std::uint8_t* data, std::size_t size,
+                               const char*) { Add(stem, data, size); });
     return Count();
 }
 
