@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 #include "bitmaps/bmp_codec.h"
+#include "core/text/path.h"
 #include "render/device/vertex_format.h"
 #include "render/shaders/shader_records.h"
+#include "scene/objects/scene_object.h"
 #include "vexdata/pictures/picture_bytes.h"
 
 namespace VEXDATA {
@@ -481,6 +484,17 @@ CORPUS_NODE WriteMovingPart(OBJECT_FILE& file, const PART& part, const VECTOR3& 
 // at its origin relative to the parent's.
 CORPUS_NODE WritePart(OBJECT_FILE& file, const PART& part, const VECTOR3& parentOrigin) {
     return WriteNode(file, part, parentOrigin, nullptr, nullptr);
+}
+
+void WriteModel(const std::string& folder, const std::string& name, const PART& part) {
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+    std::filesystem::create_directories(path.parent_path());
+    OBJECT_FILE file(VFS::FromWin32Path(path.string().c_str()).c_str());
+    std::vector<CORPUS_NODE> parts{WritePart(file, part, {0, 0, 0})};
+    file.Dummy("Scene Root")
+        .Corpus(10, SCENE_WRITER::Node("Scene Root", std::move(parts)), OBJECT::RootName().c_str());
 }
 
 }  // namespace VEXDATA

@@ -142,6 +142,9 @@ SCENE_WRITER::MESH_RECORD Mesh(std::vector<SCENE_WRITER::MESH_GROUP> groups);
 // the node placed at its origin relative to the parent's.
 SCENE_WRITER::CORPUS_NODE WritePart(SCENE_WRITER::OBJECT_FILE& file, const PART& part,
                                     const VECTOR3& parentOrigin);
+// Writes the part as a whole model, the folder `name` under `folder` (a
+// folder an earlier run left is removed first), its root "Scene Root".
+void WriteModel(const std::string& folder, const std::string& name, const PART& part);
 
 // A key of a part's keyed motion: its time (seconds), its offset from the
 // part's rest place, its turn (a quaternion x, y, z, w) and its scale.

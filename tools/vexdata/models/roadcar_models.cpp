@@ -20,18 +20,6 @@ constexpr COLOR kTyre{30, 30, 30};
 constexpr COLOR kSteel{70, 72, 74};
 constexpr COLOR kBurnt{40, 34, 30};
 
-void WriteModel(const std::string& folder, const std::string& name, const PART& part) {
-    const std::filesystem::path path = std::filesystem::path(folder) / name;
-    // A model is a folder of entries: what an earlier run left goes first.
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-    std::filesystem::create_directories(path.parent_path());
-    SCENE_WRITER::OBJECT_FILE file(VFS::FromWin32Path(path.string().c_str()).c_str());
-    std::vector<SCENE_WRITER::CORPUS_NODE> parts{WritePart(file, part, {0, 0, 0})};
-    file.Dummy("Scene Root")
-        .Corpus(10, SCENE_WRITER::Node("Scene Root", std::move(parts)), OBJECT::RootName().c_str());
-}
-
 // A pair of wheels across the vehicle at y, radius r, track half-width w.
 std::vector<SHAPE> Axle(float y, float r, float w) {
     return {Box({-w - 0.25f, y - r, 0.0f}, {-w, y + r, 2.0f * r}),

@@ -24,18 +24,6 @@ constexpr COLOR kDeck{130, 112, 84};
 constexpr COLOR kWhite{210, 210, 204};
 constexpr COLOR kSteel{60, 62, 66};
 
-void WriteModel(const std::string& folder, const std::string& name, const PART& part) {
-    const std::filesystem::path path = std::filesystem::path(folder) / name;
-    // A model is a folder of entries: what an earlier run left goes first.
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-    std::filesystem::create_directories(path.parent_path());
-    SCENE_WRITER::OBJECT_FILE file(VFS::FromWin32Path(path.string().c_str()).c_str());
-    std::vector<SCENE_WRITER::CORPUS_NODE> parts{WritePart(file, part, {0, 0, 0})};
-    file.Dummy("Scene Root")
-        .Corpus(10, SCENE_WRITER::Node("Scene Root", std::move(parts)), OBJECT::RootName().c_str());
-}
-
 // A length of hull from y0 to y1 between the heights z0 and z1, its half
 // widths at the back and the front end, each at the bottom and the top.
 SHAPE HullBlock(float y0, float y1, float z0, float z1, float backLow, float backHigh, float frontLow,

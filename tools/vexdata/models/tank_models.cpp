@@ -23,18 +23,6 @@ constexpr COLOR kBurnt{42, 36, 32};
 // The turret's node: the turret guns' position in the type files.
 constexpr VECTOR3 kTurretAt{0.0f, 0.0f, 1.8f};
 
-void WriteModel(const std::string& folder, const std::string& name, const PART& part) {
-    const std::filesystem::path path = std::filesystem::path(folder) / name;
-    // A model is a folder of entries: what an earlier run left goes first.
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-    std::filesystem::create_directories(path.parent_path());
-    SCENE_WRITER::OBJECT_FILE file(VFS::FromWin32Path(path.string().c_str()).c_str());
-    std::vector<SCENE_WRITER::CORPUS_NODE> parts{WritePart(file, part, {0, 0, 0})};
-    file.Dummy("Scene Root")
-        .Corpus(10, SCENE_WRITER::Node("Scene Root", std::move(parts)), OBJECT::RootName().c_str());
-}
-
 // The hull of half-width w from rear to front: the tracks either side, the
 // body between them and the sloped glacis.
 std::vector<PART> Hull(float w, float rear, float front, const COLOR& color) {

@@ -17,18 +17,6 @@ namespace {
 constexpr COLOR kFlame{255, 200, 60};
 constexpr COLOR kBrass{200, 160, 60};
 
-void WriteModel(const std::string& folder, const std::string& name, const PART& part) {
-    const std::filesystem::path path = std::filesystem::path(folder) / name;
-    // A model is a folder of entries: what an earlier run left goes first.
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-    std::filesystem::create_directories(path.parent_path());
-    SCENE_WRITER::OBJECT_FILE file(VFS::FromWin32Path(path.string().c_str()).c_str());
-    std::vector<SCENE_WRITER::CORPUS_NODE> parts{WritePart(file, part, {0, 0, 0})};
-    file.Dummy("Scene Root")
-        .Corpus(10, SCENE_WRITER::Node("Scene Root", std::move(parts)), OBJECT::RootName().c_str());
-}
-
 // A flame narrowing forwards from the muzzle.
 PART Flame(int index) {
     const float size = 0.1f * static_cast<float>(index + 1);
