@@ -15,6 +15,7 @@
 #include "sky/clouds/weather.h"
 #include "sky/sky_colours.h"
 #include "sky/sky_drawing.h"
+#include "sky/sky_locked_variable.h"
 
 namespace SKY {
 
@@ -31,24 +32,6 @@ constexpr int kCloudLayerShaderOne = 2, kCloudLayerShaderZero = 1;
 
 const char* const kMagicNames[6] = {"vex_cloudmagic1", "vex_cloudmagic2", "vex_cloudmagic3",
                                     "vex_cloudmagic4", "vex_cloudmagic5", "vex_cloudmagic6"};
-
-// A float variable that refuses changes while a session sets the sky.
-class CLOUD_MAGIC_WRAPPER : public CONSOLE::CLONEABLE<CLOUD_MAGIC_WRAPPER, CONSOLE::VARIABLE_WRAPPER> {
-public:
-    CLOUD_MAGIC_WRAPPER(float* target, const char* name) : inner_(target), name_(name) {}
-    void Invoke(const CORE::STRING& text) override {
-        if (SkySettingsLocked()) {
-            CONSOLE::Printf("%s: the clouds are set by the session\n", name_);
-            return;
-        }
-        inner_.Invoke(text);
-    }
-    void GetValue(CORE::STRING& out) const override { inner_.GetValue(out); }
-
-private:
-    CONSOLE::FP_NUMERIC_WRAPPER<float> inner_;
-    const char* name_;
-};
 
 // The layer's height in its own space, so that its vertical scale puts it
 // at the deck's height: the Down disc at the lower, the Up one at the upper.
@@ -222,8 +205,9 @@ const RENDER::PASS* R_CLOUD_LAYER::Pass() const {
 VEX_LAYERED_CLOUDS_CONTROLLER::VEX_LAYERED_CLOUDS_CONTROLLER(float lower, float upper, const WIND& wind)
     : lower_(lower), upper_(upper), wind_(wind.Clone()) {
     for (int i = 0; i < 6; ++i)
-        CONSOLE::RegisterVariable(kMagicNames[i], "",
-                                  CLOUD_MAGIC_WRAPPER(&CloudMagic().values[i], kMagicNames[i]), 1);
+        CONSOLE::RegisterVariable(
+            kMagicNames[i], "",
+            SKY_LOCKED_FLOAT(&CloudMagic().values[i], kMagicNames[i], kCloudsSetBySession), 1);
 }
 
 VEX_LAYERED_CLOUDS_CONTROLLER::~VEX_LAYERED_CLOUDS_CONTROLLER() {

@@ -13,6 +13,7 @@
 #include "sky/clouds/particle_clouds.h"
 #include "sky/clouds/weather.h"
 #include "sky/sky_colours.h"
+#include "sky/sky_locked_variable.h"
 
 namespace SKY {
 
@@ -23,24 +24,6 @@ constexpr std::int32_t kGeneratedSlots = 30;
 constexpr std::int32_t kCloudLife = 300;
 constexpr float kLeastViewDistance = 4000.0f;
 
-// A switch that refuses changes while a session sets the sky.
-class CLOUD_SWITCH_WRAPPER : public CONSOLE::CLONEABLE<CLOUD_SWITCH_WRAPPER, CONSOLE::VARIABLE_WRAPPER> {
-public:
-    CLOUD_SWITCH_WRAPPER(int* target, const char* name) : inner_(target), name_(name) {}
-    void Invoke(const CORE::STRING& text) override {
-        if (SkySettingsLocked()) {
-            CONSOLE::Printf("%s: the clouds are set by the session\n", name_);
-            return;
-        }
-        inner_.Invoke(text);
-    }
-    void GetValue(CORE::STRING& out) const override { inner_.GetValue(out); }
-
-private:
-    CONSOLE::BOOL_WRAPPER inner_;
-    const char* name_;
-};
-
 std::int32_t FloorSlot(std::int32_t t) {
     return t >= 0 ? t - t % kSlot : t - ((t % kSlot) + kSlot) % kSlot;
 }
@@ -50,9 +33,11 @@ std::int32_t FloorSlot(std::int32_t t) {
 VEX_WEATHER_CONTROLLER::VEX_WEATHER_CONTROLLER(const CLOUD_PARAMETERS& parameters, float lower, float upper,
                                                const WIND& wind)
     : generator_(parameters, lower, upper), wind_(wind.Clone()) {
-    CONSOLE::RegisterVariable("vex_clouds", "", CLOUD_SWITCH_WRAPPER(&cloudsOn_, "vex_clouds"), 1);
-    CONSOLE::RegisterVariable("vex_clouds_hide_invis", "",
-                              CLOUD_SWITCH_WRAPPER(&hideInvisible_, "vex_clouds_hide_invis"), 1);
+    CONSOLE::RegisterVariable("vex_clouds", "",
+                              SKY_LOCKED_SWITCH(&cloudsOn_, "vex_clouds", kCloudsSetBySession), 1);
+    CONSOLE::RegisterVariable(
+        "vex_clouds_hide_invis", "",
+        SKY_LOCKED_SWITCH(&hideInvisible_, "vex_clouds_hide_invis", kCloudsSetBySession), 1);
 }
 
 VEX_WEATHER_CONTROLLER::~VEX_WEATHER_CONTROLLER() {

@@ -13,6 +13,7 @@
 #include "render/textures/texture_animation.h"
 #include "sky/clouds/weather.h"
 #include "sky/sky_colours.h"
+#include "sky/sky_locked_variable.h"
 
 namespace SKY {
 
@@ -22,24 +23,6 @@ const char* const kBlackoutAlphaPicture = "OBJECTS\\effects\\blackout\\blackout_
 namespace {
 
 constexpr int kBlendSourceAlpha = 5, kBlendInverseSourceAlpha = 6;
-
-// A float variable that refuses changes while a session sets the sky.
-class LOCKED_FLOAT_WRAPPER : public CONSOLE::CLONEABLE<LOCKED_FLOAT_WRAPPER, CONSOLE::VARIABLE_WRAPPER> {
-public:
-    LOCKED_FLOAT_WRAPPER(float* target, const char* name) : inner_(target), name_(name) {}
-    void Invoke(const CORE::STRING& text) override {
-        if (SkySettingsLocked()) {
-            CONSOLE::Printf("%s: the sky is set by the session\n", name_);
-            return;
-        }
-        inner_.Invoke(text);
-    }
-    void GetValue(CORE::STRING& out) const override { inner_.GetValue(out); }
-
-private:
-    CONSOLE::FP_NUMERIC_WRAPPER<float> inner_;
-    const char* name_;
-};
 
 struct VARIABLE {
     const char* name;
@@ -60,7 +43,8 @@ void FullScreenQuad(TEXTURE_ANIMATION* texture, std::uint32_t colour, float from
 
 SUN_BLEND_OVERLAY::SUN_BLEND_OVERLAY() {
     for (const VARIABLE& v : kVariables)
-        CONSOLE::RegisterVariable(v.name, "", LOCKED_FLOAT_WRAPPER(&(settings_.*v.value), v.name), 1);
+        CONSOLE::RegisterVariable(v.name, "",
+                                  SKY_LOCKED_FLOAT(&(settings_.*v.value), v.name, kSkySetBySession), 1);
 }
 
 SUN_BLEND_OVERLAY::~SUN_BLEND_OVERLAY() {
