@@ -32,11 +32,11 @@ protected:
     PLN_PHYS_DATA_FILE file_;
 };
 
-// Known fault: FIGHTER1 on the flight model balloons to 600 m when its
-// first flap stage comes out on the base turn, then rolls past 90 degrees
-// of bank in the turns onto final; the pattern restarts again and again,
-// and "land", taking over too far out and too high, goes round or flies
-// into the ground short of the runway.
+// Known fault: FIGHTER1 flies the pattern with gear and flaps out, but
+// "land" takes over some 220 m up and 2 km out and the plane keeps about
+// 75 m/s down the glide path at idle (its approach speed is 58 m/s), so it
+// crosses the threshold 40 m up and touches down some 1,900 m past it,
+// beyond the end of this 1,500 m runway.
 TEST_F(RealLanding, DISABLED_PatternLandingAndTaxiEndStoppedAtTheSpot) {
     FLIGHT_TESTING::TEST_PLANE plane;
     PLN_PHYS_OPTIONS options;

@@ -119,10 +119,10 @@ TEST_F(ProgramLanding, ThePatternsLegsRoundTerrainOnesRunway) {
     EXPECT_TRUE(backLow);
 }
 
-// Known fault: on the approach FIGHTER1 flies into the ground short of the
-// runway with gear and flaps out (the flight model's balloon with flaps and
-// the over-banked turns of the pilots' real-model test): it never touches
-// down on the runway, rolls out or taxis to a spot.
+// Known fault: FIGHTER1 comes down the final approach too fast (about
+// 75 m/s at idle against an approach speed of 58 m/s) and floats far down
+// the runway before it touches, as the pilots' real-model landing test
+// shows; it does not stop on the runway and taxi to a spot yet.
 TEST_F(ProgramLanding, DISABLED_TouchdownRollOutAndTaxiEndStoppedWithTheEnginesOff) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(kLandingScript, 12000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
