@@ -103,7 +103,13 @@ bool PLN_PHYS::WingCoefficients(float a, float f, float d0, float& cn, float& ca
     const float sx = std::sin(x);
     const float spin = TypeFloat(PHYS_FIELD::kSpinFactor);
     float g, cs;
-    if (x > 0.0f) {
+    // Near the stall the law is that of the stall angle passed: flaps can
+    // carry x above zero past the negative stall angle, where the positive
+    // law would give the wing its largest lift.
+    bool positive = x > 0.0f;
+    if (std::fabs(x) < 0.5f * kPi)
+        positive = a > 0.0f;
+    if (positive) {
         g = x <= 0.5f * kPi ? 0.95f - sx * spin * 0.55f : 0.9f - sx * spin * 0.5f;
         cs = (f + stallAnglePos) * k;
     } else {

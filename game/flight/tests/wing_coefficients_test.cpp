@@ -77,4 +77,20 @@ TEST_F(WingCoefficients, SweepOverTheCircleOnEveryLevel) {
     }
 }
 
+// Flaps whose increment carries a - zeroLift + f above zero past the
+// negative stall: the wing stalls on the negative side and keeps only the
+// little lift left at that stall, not the largest lift of the positive side.
+TEST_F(WingCoefficients, PastTheNegativeStallFlapsGiveNoPositiveStallLift) {
+    Level(2);
+    const float f = 14.0f * kDegree;
+    float atStall = 0.0f, past = 0.0f, ca = 0.0f;
+    EXPECT_TRUE(model_.WingCoefficients(model_.stallAngleNeg, f, 0.02f, atStall, ca));
+    EXPECT_FALSE(model_.WingCoefficients(model_.stallAngleNeg - 1.0f * kDegree, f, 0.02f, past, ca));
+    EXPECT_GT(atStall, 0.0f);
+    EXPECT_LT(past, atStall);
+    float positive = 0.0f;
+    EXPECT_FALSE(model_.WingCoefficients(model_.stallAnglePos + 1.0f * kDegree, f, 0.02f, positive, ca));
+    EXPECT_LT(past, 0.25f * positive);
+}
+
 }  // namespace

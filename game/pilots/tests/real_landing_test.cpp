@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "files/read_file_system.h"
 #include "flight/data/phys_data.h"
 #include "flight/model/plane_physics.h"
@@ -32,23 +34,14 @@ protected:
     PLN_PHYS_DATA_FILE file_;
 };
 
-// Known fault: FIGHTER1 on the flight model balloons to 600 m when its
-// first flap stage comes out on the base turn, then rolls past 90 degrees
-// of bank in the turns onto final; the pattern restarts again and again,
-// and "land", taking over too far out and too high, goes round or flies
-// into the ground short of the runway.
-TEST_F(RealLanding, DISABLED_PatternLandingAndTaxiEndStoppedAtTheSpot) {
-    FLIGHT_TESTING::TEST_PLANE plane;
-    PLN_PHYS_OPTIONS options;
-    options.SetDefaults(1);
-    plane.ConfigureOptions(2, &options, 1, 1);
-    ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+// FIGHTER1 on the flight model flies "f2land" from 4 km out at 400 m until
+// "land" has put it down and rolled it out: the landing ends on the ground,
+// on the runway, slowed below the turn-off speed of a narrow field.
+void FlyPatternAndLanding(FLIGHT_TESTING::TEST_PLANE& plane, FLOWN_TEST_PLANE& pilot) {
     const double position[3] = {0.0, 400.0, -4000.0};
     const VECTOR3 north{0.0f, 0.0f, 1.0f};
     ASSERT_EQ(plane.PlaceFlightModel(1, position, &north, nullptr, nullptr, false), 1);
-    PILOTS_TESTING::FAKE_AIRFIELD field({0.0f, 0.0f, 0.0f}, 0.0f, 1.0f, 60.0f, 1500.0f);
-    FLOWN_TEST_PLANE pilot(plane);
-    pilot.airfield = &field;
+    pilot.Fly();  // the placed plane's state
     ASSERT_EQ(PILOTS::StartManeuver(PILOTS::Fly2LandingFactory(), pilot, PILOTS::MNVR_PARAMS{}),
               PILOTS::kMnvrStarted);
     bool landed = false;
@@ -57,10 +50,43 @@ TEST_F(RealLanding, DISABLED_PatternLandingAndTaxiEndStoppedAtTheSpot) {
         landed = landed || dynamic_cast<PILOTS::PM_LANDING*>(pilot.CurrentManeuver()) != nullptr;
     }
     ASSERT_TRUE(landed);
+}
+
+TEST_F(RealLanding, ThePatternAndTheLandingEndRolledOutOnTheRunway) {
+    FLIGHT_TESTING::TEST_PLANE plane;
+    PLN_PHYS_OPTIONS options;
+    options.SetDefaults(1);
+    plane.ConfigureOptions(2, &options, 1, 1);
+    ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    PILOTS_TESTING::FAKE_AIRFIELD field({0.0f, 0.0f, 0.0f}, 0.0f, 1.0f, 60.0f, 1500.0f);
+    FLOWN_TEST_PLANE pilot(plane);
+    pilot.airfield = &field;
+    FlyPatternAndLanding(plane, pilot);
     EXPECT_EQ(plane.flightState, 0);
-    const VECTOR3 on{static_cast<float>(plane.worldPosition[0]), static_cast<float>(plane.worldPosition[2]),
-                     0.0f};
-    EXPECT_NE(field.Contains(on), 0);
+    EXPECT_NE(field.Contains({static_cast<float>(plane.worldPosition[0]),
+                              static_cast<float>(plane.worldPosition[2]), 0.0f}),
+              0);
+    EXPECT_GT(plane.groundSpeed, 0.1f);
+    EXPECT_LT(plane.groundSpeed, 10.0f);
+    EXPECT_LT(std::fabs(std::remainder(plane.attitude.heading, 6.2831855f)), 0.5f);
+    EXPECT_FALSE(plane.AreAllEnginesStopped());
+    EXPECT_EQ(plane.FirstNonFinite(), nullptr);
+}
+
+// Known fault: "taxi2s" slows the rolled-out plane with the full wheel
+// brake at about 9 m/s; FIGHTER1 noses over on its tail wheel, the
+// propeller strikes the runway and the engine is destroyed (strength 0,
+// throttle held at idle), so the turn in place never ends.
+TEST_F(RealLanding, DISABLED_TheTaxiToTheSpotEndsStoppedWithTheEnginesOff) {
+    FLIGHT_TESTING::TEST_PLANE plane;
+    PLN_PHYS_OPTIONS options;
+    options.SetDefaults(1);
+    plane.ConfigureOptions(2, &options, 1, 1);
+    ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    PILOTS_TESTING::FAKE_AIRFIELD field({0.0f, 0.0f, 0.0f}, 0.0f, 1.0f, 60.0f, 1500.0f);
+    FLOWN_TEST_PLANE pilot(plane);
+    pilot.airfield = &field;
+    FlyPatternAndLanding(plane, pilot);
     ASSERT_GT(plane.groundSpeed, 0.1f);
     ASSERT_EQ(PILOTS::StartManeuver(PILOTS::Taxi2StopFactory(), pilot, PILOTS::MNVR_PARAMS{}),
               PILOTS::kMnvrStarted);

@@ -77,10 +77,39 @@ TEST_F(ProgramLanding, ThePatternsLegsRoundTerrainOnesRunway) {
     EXPECT_TRUE(backLow);
 }
 
-// Known fault: on the approach FIGHTER1 flies into the ground short of the
-// runway with gear and flaps out (the flight model's balloon with flaps and
-// the over-banked turns of the pilots' real-model test): it never touches
-// down on the runway, rolls out or taxis to a spot.
+// Terrain 1's runway: 40 m wide and 1,200 m long along north at x = -2000.
+bool OnTheRunway(const LANDING_SAMPLE& s) {
+    return std::fabs(s.position[0] + 2000.0f) < 20.0f && std::fabs(s.position[1]) < 600.0f;
+}
+
+// "f2land" alone: the pattern, then "land" puts the fighter down inside
+// the runway's width, rolls it out along the runway and slows it, read
+// back from the film.
+TEST_F(ProgramLanding, TheFighterTouchesDownOnTerrainOnesRunwayAndRollsOut) {
+    const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
+        "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air f2land\"\r\n", 12000);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_GT(track.size(), 1000u) << run.output;
+    std::size_t touchdown = 0;
+    while (touchdown < track.size() && track[touchdown].position[2] > 2.0f) ++touchdown;
+    ASSERT_LT(touchdown, track.size()) << run.output;
+    EXPECT_TRUE(OnTheRunway(track[touchdown]))
+        << track[touchdown].position[0] << " " << track[touchdown].position[1];
+    for (std::size_t i = touchdown; i < track.size(); ++i) {
+        ASSERT_TRUE(OnTheRunway(track[i]))
+            << i << ": " << track[i].position[0] << " " << track[i].position[1];
+        ASSERT_LT(track[i].position[2], 5.0f) << i;
+    }
+    // Rolled out along the runway and slowed at the film's end.
+    EXPECT_LT(std::fabs(std::remainder(Heading(track.back()), 6.2831855f)), 0.5f);
+    EXPECT_LT(Flat(track.back(), track[track.size() - 50]), 5.0f);
+    EXPECT_GT(Flat(track.back(), track[touchdown]), 40.0f);
+}
+
+// Known fault: the fighter lands (about 860 m down the runway) and rolls
+// out, but the full wheel brake of "land" and "taxi2s" below 10 m/s noses
+// it over on its tail wheel: the propeller strikes the runway, the engine
+// is destroyed and the crew bails out, so it never taxis to a spot.
 TEST_F(ProgramLanding, DISABLED_TouchdownRollOutAndTaxiEndStoppedWithTheEnginesOff) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(kLandingScript, 12000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
