@@ -85,6 +85,13 @@ TEST(ReplayedShots, TheTracerPassesDrawTheFilmsShots) {
         const TRACER_STREAKS streaks = DrawTracerStreaks(shots, camera, 1);
         EXPECT_EQ(streaks.streaks, 3);
         EXPECT_EQ(streaks.batches, 1);
+        // A camera that hands over its screen transform is projected through
+        // it, whatever its view and projection are.
+        TRACER_CAMERA screened;
+        MATRIX4 screen;
+        MatrixMultiply(screen, camera.view, camera.projection);
+        screened.screen = screen;
+        EXPECT_EQ(DrawTracerStreaks(shots, screened, 2).streaks, 4);
     }
     RENDER::Shutdown();
 }
