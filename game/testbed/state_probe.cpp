@@ -14,6 +14,7 @@
 #include "mission/core/mission_condition_table.h"
 #include "mission/core/mission_conditions.h"
 #include "mission/player/flight_end_state.h"
+#include "mission/weapons/replayed_shots.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
 #include "scene/objects/scene_object.h"
@@ -294,6 +295,28 @@ void AddSiteLines(int frame, std::vector<std::string>& lines) {
     }
 }
 
+// A played film's bullets and shells while it has any: how many, what the
+// tracer passes drew of them in the last frame, and the nearest's place.
+void AddFilmShotsLine(int frame, std::vector<std::string>& lines) {
+    const REPLAYED_SHOTS* shots = REPLAYED_SHOTS::Playing();
+    if (shots == nullptr || (shots->Count() == 0 && shots->LastDrawn().streaks == 0))
+        return;
+    JSON_LINE line = Line(frame, "filmShots");
+    line.Whole("shots", shots->Count())
+        .Whole("tracerModels", shots->LastDrawn().models)
+        .Whole("streaks", shots->LastDrawn().streaks);
+    const REPLAYED_SHOT* nearest = nullptr;
+    for (const REPLAYED_SHOT& shot : shots->Shots())
+        if (shot.CameraDistance() >= 0.0f &&
+            (nearest == nullptr || shot.CameraDistance() < nearest->CameraDistance()))
+            nearest = &shot;
+    if (nearest != nullptr) {
+        AddVector(line, "nearest", nearest->WorldPosition());
+        line.Number("nearestDistance", nearest->CameraDistance());
+    }
+    lines.push_back(line.Done());
+}
+
 std::vector<std::string> ProbeLines(int frame) {
     std::vector<std::string> lines;
     for (const PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes())
@@ -301,6 +324,7 @@ std::vector<std::string> ProbeLines(int frame) {
     lines.push_back(ViewLine(frame));
     AddGaugeLines(frame, lines);
     AddSiteLines(frame, lines);
+    AddFilmShotsLine(frame, lines);
     if (SKY::WorldWeather().Built())
         lines.push_back(SkyLine(frame));
     lines.push_back(MissionLine(frame));

@@ -26,6 +26,9 @@
 //             and what its conditions read: planes, tanks and buildings
 //             destroyed, carrier hits, and the player's plane as the
 //             conditions see it;
+//   "filmShots" while a played film has bullets or shells: their count,
+//             the tracer models and streaks the last frame drew, and the
+//             nearest to the camera with its distance;
 //   "screen"  while a dialog is open: the dialog stack by name, top first,
 //             and the top dialog's focused control.
 // Lines for what is missing (no mission, no cockpit model) are left out.

@@ -6,6 +6,7 @@
 #include "core/runtime/exception.h"
 #include "mission/weapons/live_projectiles.h"
 #include "mission/weapons/projectile.h"
+#include "mission/weapons/replayed_shots.h"
 #include "render/drawing/draw2d.h"
 #include "render/drawing/draw2d_counts.h"
 #include "render/frontend/render_frontend.h"
@@ -145,7 +146,10 @@ TRACER_MODEL& TRACER_MODEL::Program() {
     return *model;
 }
 
-MATRIX4 TracerMatrix(const PROJECTILE& shot) {
+namespace {
+
+template <class SHOT>
+MATRIX4 TracerMatrixOf(const SHOT& shot) {
     const VECTOR3& d = shot.WorldDirection();
     float level = std::sqrt(d.x * d.x + d.y * d.y);
     if (level < 0.001f)
@@ -164,32 +168,34 @@ MATRIX4 TracerMatrix(const PROJECTILE& shot) {
     return m;
 }
 
-int DrawTracers(LIVE_PROJECTILES& live, const TRACER_MODEL& model, const TRACER_CAMERA& camera,
-                std::uint32_t frame) {
+// The 3D pass over the shots each hands to its visitor.
+template <class EACH>
+int DrawTracersOf(const EACH& each, const TRACER_MODEL& model, const TRACER_CAMERA& camera,
+                  std::uint32_t frame) {
     RMESH* mesh = model.Mesh();
     int drawn = 0;
     const SAVED_DRAW_STATE saved(camera);
-    for (const auto& projectile : live.Live()) {
-        PROJECTILE* shot = TracedShot(*projectile);
-        if (shot == nullptr || shot->LastDrawnFrame() == frame)
-            continue;
-        const float distance = PointDistance(shot->WorldPosition(), camera.position);
-        shot->SetCameraDistance(distance);
-        if (mesh == nullptr || shot->TracerClass() <= 0 || distance >= TRACER_MODEL::kDrawDistance)
-            continue;
-        MatrixMultiply(mesh->worldMatrix, model.Matrix(), TracerMatrix(*shot));
+    each([&](auto& shot) {
+        if (shot.LastDrawnFrame() == frame)
+            return;
+        const float distance = PointDistance(shot.WorldPosition(), camera.position);
+        shot.SetCameraDistance(distance);
+        if (mesh == nullptr || shot.TracerClass() <= 0 || distance >= TRACER_MODEL::kDrawDistance)
+            return;
+        MatrixMultiply(mesh->worldMatrix, model.Matrix(), TracerMatrixOf(shot));
         int transparent = 0;
         mesh->RenderGroups(0, &transparent);
         if (transparent != 0)
             mesh->RenderGroups(1, &transparent);
-        shot->SetLastDrawnFrame(frame);
+        shot.SetLastDrawnFrame(frame);
         ++drawn;
-    }
+    });
     return drawn;
 }
 
-bool AppendTracerStreak(const PROJECTILE& shot, const MATRIX4& viewProjection,
-                        CORE::ARRAY<RENDER::VERTEX2D>& vertices) {
+template <class SHOT>
+bool AppendStreakOf(const SHOT& shot, const MATRIX4& viewProjection,
+                    CORE::ARRAY<RENDER::VERTEX2D>& vertices) {
     const VECTOR3& p = shot.WorldPosition();
     const VECTOR3& d = shot.WorldDirection();
     const float ahead = shot.TracerLength();
@@ -224,19 +230,22 @@ bool AppendTracerStreak(const PROJECTILE& shot, const MATRIX4& viewProjection,
     return true;
 }
 
-TRACER_STREAKS DrawTracerStreaks(LIVE_PROJECTILES& live, const TRACER_CAMERA& camera, std::uint32_t frame) {
+// The flat pass over the shots each hands to its visitor.
+template <class EACH>
+TRACER_STREAKS DrawStreaksOf(const EACH& each, const TRACER_CAMERA& camera, std::uint32_t frame) {
     MATRIX4 viewProjection;
-    MatrixMultiply(viewProjection, camera.view, camera.projection);
+    if (camera.screen)
+        viewProjection = *camera.screen;
+    else
+        MatrixMultiply(viewProjection, camera.view, camera.projection);
     // Kept between frames: no allocation once it has grown.
     static CORE::ARRAY<RENDER::VERTEX2D> vertices;
     vertices.Clear();
     TRACER_STREAKS out;
-    for (const auto& projectile : live.Live()) {
-        const PROJECTILE* shot = TracedShot(*projectile);
-        if (shot != nullptr && shot->LastDrawnFrame() != frame &&
-            AppendTracerStreak(*shot, viewProjection, vertices))
+    each([&](const auto& shot) {
+        if (shot.LastDrawnFrame() != frame && AppendStreakOf(shot, viewProjection, vertices))
             ++out.streaks;
-    }
+    });
     if (out.streaks == 0)
         return out;
     const int before = RENDER::Get2DCounts().drawn;
@@ -249,4 +258,57 @@ TRACER_STREAKS DrawTracerStreaks(LIVE_PROJECTILES& live, const TRACER_CAMERA& ca
     }
     out.batches = RENDER::Get2DCounts().drawn - before;
     return out;
+}
+
+// Each traced shot among the mission's live projectiles.
+auto LiveShots(LIVE_PROJECTILES& live) {
+    return [&live](const auto& visit) {
+        for (const auto& projectile : live.Live())
+            if (PROJECTILE* shot = TracedShot(*projectile))
+                visit(*shot);
+    };
+}
+
+auto FilmShots(REPLAYED_SHOTS& shots) {
+    return [&shots](const auto& visit) {
+        for (REPLAYED_SHOT& shot : shots.Shots()) visit(shot);
+    };
+}
+
+}  // namespace
+
+MATRIX4 TracerMatrix(const PROJECTILE& shot) {
+    return TracerMatrixOf(shot);
+}
+
+MATRIX4 TracerMatrix(const REPLAYED_SHOT& shot) {
+    return TracerMatrixOf(shot);
+}
+
+int DrawTracers(LIVE_PROJECTILES& live, const TRACER_MODEL& model, const TRACER_CAMERA& camera,
+                std::uint32_t frame) {
+    return DrawTracersOf(LiveShots(live), model, camera, frame);
+}
+
+int DrawTracers(REPLAYED_SHOTS& shots, const TRACER_MODEL& model, const TRACER_CAMERA& camera,
+                std::uint32_t frame) {
+    return DrawTracersOf(FilmShots(shots), model, camera, frame);
+}
+
+bool AppendTracerStreak(const PROJECTILE& shot, const MATRIX4& viewProjection,
+                        CORE::ARRAY<RENDER::VERTEX2D>& vertices) {
+    return AppendStreakOf(shot, viewProjection, vertices);
+}
+
+bool AppendTracerStreak(const REPLAYED_SHOT& shot, const MATRIX4& viewProjection,
+                        CORE::ARRAY<RENDER::VERTEX2D>& vertices) {
+    return AppendStreakOf(shot, viewProjection, vertices);
+}
+
+TRACER_STREAKS DrawTracerStreaks(LIVE_PROJECTILES& live, const TRACER_CAMERA& camera, std::uint32_t frame) {
+    return DrawStreaksOf(LiveShots(live), camera, frame);
+}
+
+TRACER_STREAKS DrawTracerStreaks(REPLAYED_SHOTS& shots, const TRACER_CAMERA& camera, std::uint32_t frame) {
+    return DrawStreaksOf(FilmShots(shots), camera, frame);
 }

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/containers/array.h"
 #include "core/maths/matrix.h"
@@ -24,6 +25,8 @@ struct VERTEX2D;
 }
 class LIVE_PROJECTILES;
 class PROJECTILE;
+class REPLAYED_SHOT;
+class REPLAYED_SHOTS;
 class RMESH;
 
 class TRACER_MODEL {
@@ -53,12 +56,17 @@ private:
 // row, a level side as the first, scaled by 1.5 + 0.4 x its tracer class,
 // placed its tracer length ahead of it.
 MATRIX4 TracerMatrix(const PROJECTILE& shot);
+MATRIX4 TracerMatrix(const REPLAYED_SHOT& shot);
 // Where the tracers are seen from in a frame: the camera's place and its
 // view and projection matrices (row vectors; depth 0 to 1 in view).
 struct TRACER_CAMERA {
     VECTOR3 position{0.0f, 0.0f, 0.0f};
     MATRIX4 view = MATRIX4::Identity;
     MATRIX4 projection = MATRIX4::Identity;
+    // World points to the screen (x, y up, depth) where the renderer's view
+    // does not end in depth along the sight (the program's cameras); none:
+    // view x projection.
+    std::optional<MATRIX4> screen;
 };
 
 // The 3D pass of the mission frame's frame number: every traced shot not
@@ -66,6 +74,9 @@ struct TRACER_CAMERA {
 // the larger ones near the camera, which are marked drawn in the frame.
 // Answers how many were drawn.
 int DrawTracers(LIVE_PROJECTILES& live, const TRACER_MODEL& model, const TRACER_CAMERA& camera,
+                std::uint32_t frame);
+// The same for a played film's shots, every one of them traced.
+int DrawTracers(REPLAYED_SHOTS& shots, const TRACER_MODEL& model, const TRACER_CAMERA& camera,
                 std::uint32_t frame);
 
 // The flat streaks: opaque, red 255, green 200, blue 100.
@@ -83,6 +94,8 @@ inline constexpr int kTracerStreakFarVertices = 6;
 // 0.0005) x (0.8 + 0.2 x tracer class). Answers whether it was appended.
 bool AppendTracerStreak(const PROJECTILE& shot, const MATRIX4& viewProjection,
                         CORE::ARRAY<RENDER::VERTEX2D>& vertices);
+bool AppendTracerStreak(const REPLAYED_SHOT& shot, const MATRIX4& viewProjection,
+                        CORE::ARRAY<RENDER::VERTEX2D>& vertices);
 
 struct TRACER_STREAKS {
     int streaks = 0;  // streaks drawn
@@ -91,3 +104,4 @@ struct TRACER_STREAKS {
 // The flat pass, after the 3D pass of the same frame: a streak for every
 // traced shot whose model that pass did not draw.
 TRACER_STREAKS DrawTracerStreaks(LIVE_PROJECTILES& live, const TRACER_CAMERA& camera, std::uint32_t frame);
+TRACER_STREAKS DrawTracerStreaks(REPLAYED_SHOTS& shots, const TRACER_CAMERA& camera, std::uint32_t frame);

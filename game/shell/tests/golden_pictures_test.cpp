@@ -415,6 +415,26 @@ TEST_F(GoldenPictures, AFilmOfTheBailOut) {
     ExpectGoldens({"film-bail-out", "", "", {60}, false, {film}});
 }
 
+// A film in which the player's fighter holds its triggers, seen from
+// outside with the view turned to its right front (keypad 9 while the film
+// records), plays in that view: the film's shots move on their recorded
+// paths ahead of the replayed fighter and the tracer passes streak them
+// through the film's camera, as the probe sees.
+TEST_F(GoldenPictures, AFilmOfThePlayerFiringShowsItsTracers) {
+    const std::string film = RecordFilm("mission_plane \"Fighter_One air player fire\"\r\n",
+                                        "10 key 64\n11 keyup 64\n31 key 97\n");
+    ASSERT_FALSE(film.empty());
+    const APP_TEST::RUN run =
+        Run({"film-fire", "testbed_at \"60 testbed_probe probe.jsonl\"\r\n", "", {60}, false, {film}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-fire-60", Shot(0))) << run.output;
+    const std::vector<std::string> shots =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"filmShots\""});
+    ASSERT_EQ(shots.size(), 1u) << run.output;
+    EXPECT_GT(APP_TEST::Field(shots[0], "shots"), 10.0) << shots[0];
+    EXPECT_GT(APP_TEST::Field(shots[0], "streaks"), 0.0) << shots[0];
+}
+
 // The probe's sky line at the sky goldens' frame.
 constexpr const char* kSkyProbe = "testbed_at \"60 testbed_probe probe.jsonl\"\r\n";
 

@@ -15,6 +15,7 @@
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/screen_manager.h"
 #include "screen2d/managers/vex_screen_manager.h"
+#include "sortie/film/film_tracers.h"
 
 namespace SORTIE {
 
@@ -136,6 +137,9 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback, MAPI::MAP* map) {
         return;
     FILM_DISPLAY_COUNTS& counts = Counts();
     const FILM::FILM_PLAYER_STATE& state = commands->State();
+    // The shots' tracers over the world, which every camera but the map shows.
+    if (state.cameraType != FILM::kMapCamera)
+        DrawFilmTracers();
     if (state.cameraType == FILM::kMapCamera && map != nullptr) {
         // The world into the map's texture while it is dirty, then the screen.
         map->DrawLayer(1);
@@ -185,6 +189,7 @@ void LogFilmDisplays() {
                    counts.captionFrames, counts.lastCaption.c_str(), counts.messageFrames, counts.logFrames,
                    PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames,
                    counts.statusFrames, counts.lastStatus.c_str(), counts.helpFrames, counts.mapFrames);
+    LogFilmTracers();
 }
 
 void EndFilmDisplays() {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The film's displays over each played frame, in the program: the film's
+// The film's displays over each played frame, in the program: the tracers
+// of the film's shots over its world (not in the map view), the film's
 // on-screen messages (the viewer's comments among them) and its caption in
 // the default view, the film's chat log in the message log view, the open
 // chat line, and the film's pointer: the camera cursor while the viewer
@@ -40,7 +41,7 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback, MAPI::MAP* map = nullptr);
 // message log, the pointer last set with the times it changed, the
 // frames whose screen drawing reached the renderer, the frames that drew
 // the status line with the last one, and those that drew the help window
-// and the map.
+// and the map; then the film's tracers drawn (film_tracers.h).
 void LogFilmDisplays();
 // The film stopped: the counts start again and the film's game cursor goes
 // (it borrows the film's pictures).

@@ -7,9 +7,13 @@
 #include "core/base/debug_log.h"
 #include "film/reader/film.h"
 #include "film/reader/film_replay.h"
+#include "mission/weapons/replayed_shots.h"
 #include "sortie/film/film_displays.h"
 #include "sortie/film/film_parachuter_models.h"
 #include "sortie/film/film_plane_models.h"
+#include "sortie/film/film_site_guns.h"
+#include "sortie/film/film_tracers.h"
+#include "sortie/film/film_view_values.h"
 #include "sortie/film/program_film_time.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/player/program_view_host.h"
@@ -22,9 +26,13 @@ namespace SORTIE {
 // stops): its planes drawn on their recorded tracks, the viewed one
 // carrying the view in the film's view mode, and its parachuters placed by
 // their records, the player's (number 0) taking the view while he hangs
-// under his canopy; the other objects' records play to nothing shown yet.
+// under his canopy; its bullets and shells moved along their paths for the
+// tracer passes of each played frame; the guns of its anti-aircraft sites
+// aimed and fired by their gun records; the other objects' records play to
+// nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
+    FILM_WORLD_REPLAY() { REPLAYED_SHOTS::SetPlaying(&shots_); }
     // The film's planes, parachuters, ground objects and craters coming and
     // going are noted in the debug log too.
     void CreatePlane(const PLANE_BIRTH& birth) override {
@@ -55,12 +63,33 @@ public:
         const FILM::FILM* film = PlayingFilm();
         planes_.Apply(number, record, forward, film != nullptr ? film->FilmTime() : 0);
     }
-    void UpdateFromFilm(std::int32_t filmTime) override { planes_.Update(filmTime); }
+    void UpdateFromFilm(std::int32_t filmTime) override {
+        planes_.Update(filmTime);
+        shots_.MoveTo(filmTime);
+        const FILM::FILM* film = PlayingFilm();
+        siteGuns_.Update(filmTime, film == nullptr || film->Forward());
+    }
+    // The film's traced bullets and shells; its other weapons are not shown yet.
+    void CreateWeapon(const WEAPON_BIRTH& birth) override {
+        if (birth.weapon.kind != WEAPON_FILM_KIND::BULLET)
+            return;
+        const FILM::FILM* film = PlayingFilm();
+        const auto& w = birth.weapon;
+        shots_.Add(REPLAYED_SHOT(birth.number, VECTOR3{w.position[0], w.position[1], w.position[2]},
+                                 VECTOR3{w.velocity[0], w.velocity[1], w.velocity[2]}, w.straight,
+                                 w.tracerClass, birth.tracerLength, film != nullptr ? film->FilmTime() : 0));
+    }
+    void DestroyWeapon(WEAPON_FILM_KIND kind, int number) override {
+        if (kind == WEAPON_FILM_KIND::BULLET)
+            shots_.Remove(number);
+    }
     void Record(RECORD record, bool forward) override { NoteFilmWorldRecord(record, forward); }
     void Started() override {}
     void Stopped() override {
         planes_.Clear();
         parachuters_.Clear();
+        shots_.Clear();
+        siteGuns_.Clear();
         EndFilmDisplays();
         if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())
             GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
@@ -77,17 +106,23 @@ public:
         }
         worlds.LoadWorld(terrain);
         worldLoaded_ = true;
+        KeepFilmTracerModel();
         // The film's view looks through the world's view camera.
         EnsureViewCameras();
     }
     void SetViewMode(int mode) override { planes_.SetViewMode(mode); }
-    void SetViewValues(int, float, float) override {}
+    void SetViewValues(int opcode, float first, float second) override {
+        ApplyFilmViewValue(opcode, first, second);
+    }
     void SetPlayerInPlane(bool, int watchedPlane) override { planes_.Watch(watchedPlane); }
     void SetPlacedCamera(const std::array<float, 3>&, const std::array<std::array<float, 3>, 3>&) override {}
     void SetSceneSide(int, int) override {}
     void PlaySound(int) override {}
     void ClockChanged(std::int32_t, std::uint32_t, int) override {}
-    FILM::FILM_GUN* Gun(int, std::uint16_t) override { return nullptr; }
+    // A ground object's gun is its site's; the units' guns are not replayed yet.
+    FILM::FILM_GUN* Gun(int opcode, std::uint16_t owner) override {
+        return IsSiteGunRecord(opcode) ? siteGuns_.Gun(owner) : nullptr;
+    }
     FILM::FILM_GUN* Turret(int, int) override { return nullptr; }
     void CreateUnit(const UNIT_BIRTH&) override {}
     void DestroyUnit(FILM::UNIT_KIND, int) override {}
@@ -98,11 +133,18 @@ public:
 
     const FILM_PLANE_MODELS& Planes() const { return planes_; }
     const FILM_PARACHUTER_MODELS& Parachuters() const { return parachuters_; }
+    REPLAYED_SHOTS& Shots() { return shots_; }
+    const FILM_SITE_GUNS& SiteGuns() const { return siteGuns_; }
 
 private:
     static constexpr int kPlayersParachuter = 0;
+    static bool IsSiteGunRecord(int opcode) {
+        return (opcode >= 163 && opcode <= 165) || (opcode >= 169 && opcode <= 171) || opcode == 175;
+    }
     FILM_PLANE_MODELS planes_;
     FILM_PARACHUTER_MODELS parachuters_;
+    REPLAYED_SHOTS shots_;
+    FILM_SITE_GUNS siteGuns_;
     bool worldLoaded_ = false;
 };
 

@@ -20,6 +20,7 @@ TRACER_CAMERA MissionCamera(const VECTOR3& position) {
     camera.position = position;
     camera.view = transform.view;
     camera.projection = transform.projection;
+    camera.screen = transform.viewProjection;
     return camera;
 }
 
