@@ -79,14 +79,14 @@ void PM_SPIN::Tick(PILOT_PLANE& plane) {
             Recover(plane);
             return;
         case 5:
-            plane.AutoPitchAngle(-1.0471976f);
+            HoldPitchUpright(plane, -1.0471976f);
             plane.AutoRudder();
             plane.AutoRoll(DiveOutBank(s));
             if (!s.spinning && s.indicatedAirspeed > (classic ? 2.0f : 1.5f) * s.stallSpeed)
                 phase = 6;
             return;
         case 6: {
-            plane.AutoPitchAngle(0.0f);
+            HoldPitchUpright(plane, 0.0f);
             plane.AutoRoll(0.0f);
             plane.AutoRudder();
             const float bank = std::fabs(s.bank), pitch = std::fabs(s.pitch);
@@ -153,6 +153,20 @@ void PM_SPIN::Recover(PILOT_PLANE& plane) {
     if (!s.spinning && s.rotationRate < 0.7f &&
         (s.rotationRate < 0.5f || s.indicatedAirspeed > 2.4f * s.stallSpeed))
         phase = 5;
+}
+
+// Out of the spin on its back, the pitch hold would push against the
+// roll-out, and the roll controller only damps in a steep dive or near the
+// negative stall: on its back nose down the plane pulls through to upright,
+// nearer the horizon the elevator stays neutral while it rolls upright.
+void PM_SPIN::HoldPitchUpright(PILOT_PLANE& plane, float pitch) {
+    const PILOT_PLANE_STATE& s = plane.State();
+    if (s.up.y >= 0.0f)
+        plane.AutoPitchAngle(pitch);
+    else if (s.pitch < -0.5235988f)
+        plane.PullToLoad(0.6f * s.loadLimit, true);
+    else
+        plane.FilterPitchInput(0.0f);
 }
 
 // The classic spin banks back toward its entry heading in the dive.

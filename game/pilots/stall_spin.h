@@ -32,6 +32,7 @@ private:
     bool CountRevolution(const PILOT_PLANE_STATE& s);
     void Recover(PILOT_PLANE& plane);
     float DiveOutBank(const PILOT_PLANE_STATE& s) const;
+    static void HoldPitchUpright(PILOT_PLANE& plane, float pitch);
 };
 
 }  // namespace PILOTS
