@@ -127,7 +127,10 @@ protected:
 
 // The figures start from their words (the boot and the hammerhead after a
 // down roll for speed) and fly their climbs and dives; the spin turns about
-// twice round as it falls and ends level without touching the ground.
+// twice round as it falls and ends level without touching the ground. (The
+// full-power dives overrun the fighter's engine, whose loss makes the crew of
+// the boot and the hammerhead bail out near the top: their exits are shown
+// by the pilots' tests on the flight model without engine damage.)
 TEST_F(ProgramTopFiguresFilm, BootLeftHammerheadAndSpin) {
     const std::vector<TOP_FILM_PLANE> planes =
         FlyAndFilm({"droll bootl levelf", "droll hammer levelf", "spin:2 levelf"}, 3000);
