@@ -187,28 +187,34 @@ TEST_F(FiguresOnTheRealFlightModel, TwoRevolutionsOfTheStallSpin) {
     EXPECT_LT(std::fabs(plane.attitude.pitchAngle), 0.2f);
 }
 
-// The hammerhead from a fast level start comes back on the reverse heading.
-TEST_F(FiguresOnTheRealFlightModel, TheHammerheadComesBackReversed) {
-    FLIGHT_TESTING::TEST_PLANE plane;
-    Place(plane, 2000.0);
-    FLOWN_TEST_PLANE pilot(plane);
-    plane.SetWorldVelocity(VECTOR3{0.0f, 0.0f, 165.0f});
-    pilot.SetFullThrottle();
-    pilot.Fly();
-    const float entry = plane.attitude.heading;
-    ASSERT_EQ(PILOTS::StartManeuver(*PILOTS::ManeuverRegistry().Find("hammer"), pilot, PILOTS::MNVR_PARAMS{}),
-              PILOTS::kMnvrStarted);
-    int frames = 0, highestPhase = 0;
-    for (; frames < 6000 && pilot.PilotName() == std::string("hammerhead"); ++frames) {
-        highestPhase = std::max(highestPhase, pilot.CurrentManeuver()->phase);
-        ASSERT_TRUE(pilot.Frame()) << frames;
-        ASSERT_TRUE(Finite(plane)) << frames;
+// The hammerhead from a fast level start comes back on the reverse
+// heading, the boot left a quarter turn to the left.
+TEST_F(FiguresOnTheRealFlightModel, TopFiguresComeOutOnTheirExitHeadings) {
+    const std::pair<const char*, float> cases[] = {{"hammer", 3.1415927f}, {"bootl", -1.5707964f}};
+    for (const auto& [word, turn] : cases) {
+        SCOPED_TRACE(word);
+        FLIGHT_TESTING::TEST_PLANE plane;
+        Place(plane, 2000.0);
+        FLOWN_TEST_PLANE pilot(plane);
+        plane.SetWorldVelocity(VECTOR3{0.0f, 0.0f, 165.0f});
+        pilot.SetFullThrottle();
+        pilot.Fly();
+        const float entry = plane.attitude.heading;
+        ASSERT_EQ(PILOTS::StartManeuver(*PILOTS::ManeuverRegistry().Find(word), pilot, PILOTS::MNVR_PARAMS{}),
+                  PILOTS::kMnvrStarted);
+        const std::string name = pilot.PilotName();
+        int frames = 0, highestPhase = 0;
+        for (; frames < 6000 && pilot.PilotName() == name; ++frames) {
+            highestPhase = std::max(highestPhase, pilot.CurrentManeuver()->phase);
+            ASSERT_TRUE(pilot.Frame()) << frames;
+            ASSERT_TRUE(Finite(plane)) << frames;
+        }
+        EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << pilot.PilotName() << " after " << frames << " frames";
+        EXPECT_GE(highestPhase, 5);
+        const float off = std::remainder(plane.attitude.heading - entry - turn, 6.2831855f);
+        EXPECT_LT(std::fabs(off), 20.0f * 0.017453292f) << plane.attitude.heading << " from " << entry;
+        EXPECT_GT(plane.worldPosition[1], 800.0);
     }
-    EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << pilot.PilotName() << " after " << frames << " frames";
-    EXPECT_GE(highestPhase, 5);
-    const float off = std::remainder(plane.attitude.heading - entry - 3.1415927f, 6.2831855f);
-    EXPECT_LT(std::fabs(off), 20.0f * 0.017453292f) << plane.attitude.heading << " from " << entry;
-    EXPECT_GT(plane.worldPosition[1], 800.0);
 }
 
 }  // namespace
