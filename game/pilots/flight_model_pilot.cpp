@@ -339,4 +339,20 @@ void FLIGHT_MODEL_PILOT::ClampPitchInput(float lo, float hi) {
         model_.FilterPitchInput(std::clamp(input, lo, hi), 1);
 }
 
+void FLIGHT_MODEL_PILOT::HoldVertical(const VECTOR3& direction) {
+    model_.HoldVerticalClimb(direction);
+}
+
+void FLIGHT_MODEL_PILOT::HoldVerticalDive(const VECTOR3& direction) {
+    model_.HoldVerticalDive(direction);
+}
+
+bool FLIGHT_MODEL_PILOT::PivotVertical(const VECTOR3& direction) {
+    return model_.TurnInVerticalClimb(direction);
+}
+
+void FLIGHT_MODEL_PILOT::HammerheadTurn(const VECTOR3& direction) {
+    model_.FlyHammerheadTurn(direction);
+}
+
 }  // namespace PILOTS

@@ -64,6 +64,10 @@ public:
     void DampRotation() override;
     void DampRotationSoft() override;
     void AutoTrimWhenSteady() override;
+    void HoldVertical(const VECTOR3& direction) override;
+    void HoldVerticalDive(const VECTOR3& direction) override;
+    bool PivotVertical(const VECTOR3& direction) override;
+    void HammerheadTurn(const VECTOR3& direction) override;
     void SetBombRelease(int salvo, int spacing) override;
     void ClearTorpedoArmed() override;
     int TorpedoRecordSpeed() const override;

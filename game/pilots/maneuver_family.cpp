@@ -8,13 +8,27 @@
 
 #include "pilots/maneuver.h"
 #include "pilots/spirals.h"
+#include "pilots/stall_spin.h"
+#include "pilots/top_figures.h"
 
 namespace PILOTS {
 
 namespace {
 
 enum OWN_TEST { kNone, kSpin, kTaxi, kTakeOff, kFigure };
-enum MAKES { kNothing, kUpward, kDownward };
+enum MAKES {
+    kNothing,
+    kUpward,
+    kDownward,
+    kSpinMaker,
+    kBoot,
+    kBootL,
+    kBootR,
+    kHammer,
+    kHammerF,
+    kHammerL,
+    kHammerR
+};
 
 class FAMILY_FACTORY final : public MNVRFACTORY {
 public:
@@ -56,11 +70,28 @@ public:
 
     PLNMNVR* Create(const MNVR_PARAMS& params) const override {
         const float height = params.Has(MNVR_PARAMS::kHGiven) ? params.H : 200.0f;
+        const bool classic = params.Has(MNVR_PARAMS::kClassic);
         switch (makes_) {
             case kUpward:
                 return new PM_UPWARDSPIRAL(height);
             case kDownward:
                 return new PM_DOWNWARDSPIRAL(height);
+            case kSpinMaker:
+                return new PM_SPIN(SpinRevolutions(params), classic);
+            case kBoot:
+                return new PM_BOOT(classic);
+            case kBootL:
+                return new PM_BOOT_LFT(classic);
+            case kBootR:
+                return new PM_BOOT_RGT(classic);
+            case kHammer:
+                return new PM_HAMMERHEAD(classic);
+            case kHammerF:
+                return new PM_HAMMERHEAD_FWD(classic);
+            case kHammerL:
+                return new PM_HAMMERHEAD_LFT(classic);
+            case kHammerR:
+                return new PM_HAMMERHEAD_RGT(classic);
             default:
                 return nullptr;
         }
@@ -77,18 +108,18 @@ private:
 
 // clang-format off
 const FAMILY_FACTORY kFamily[] = {
-    {"spin", " - stall spin - params [classic,revnum]", 1, kSpin, 0.0f, kNothing},
+    {"spin", " - stall spin - params [classic,revnum]", 1, kSpin, 0.0f, kSpinMaker},
     {"uspiral", " - upward spiral - params [H(positive rel)]", 1, kNone, 0.0f, kUpward},
     {"dspiral", " - downward spiral - params [H(positive rel)]", 1, kNone, 0.0f, kDownward},
     {"taxi2r", " - taxito runway - params [stop]", 0, kTaxi, 0.0f, kNothing},
     {"takeoff", " - takeoff", 0, kTakeOff, 0.0f, kNothing},
-    {"boot", " - boot - params [classic]", 1, kFigure, 3.0f, kNothing},
-    {"bootl", " - boot left - params [classic]", 1, kFigure, 2.9f, kNothing},
-    {"bootr", " - boot right - params [classic]", 1, kFigure, 2.9f, kNothing},
-    {"hammer", " - hammerhead - params [classic]", 1, kFigure, 2.5f, kNothing},
-    {"hammerf", " - hammerhead forward - params [classic]", 1, kFigure, 2.9f, kNothing},
-    {"hammerl", " - hammerhead left - params [classic]", 1, kFigure, 2.8f, kNothing},
-    {"hammerr", " - hammerhead right - params [classic]", 1, kFigure, 2.8f, kNothing},
+    {"boot", " - boot - params [classic]", 1, kFigure, 3.0f, kBoot},
+    {"bootl", " - boot left - params [classic]", 1, kFigure, 2.9f, kBootL},
+    {"bootr", " - boot right - params [classic]", 1, kFigure, 2.9f, kBootR},
+    {"hammer", " - hammerhead - params [classic]", 1, kFigure, 2.5f, kHammer},
+    {"hammerf", " - hammerhead forward - params [classic]", 1, kFigure, 2.9f, kHammerF},
+    {"hammerl", " - hammerhead left - params [classic]", 1, kFigure, 2.8f, kHammerL},
+    {"hammerr", " - hammerhead right - params [classic]", 1, kFigure, 2.8f, kHammerR},
 };
 // clang-format on
 

@@ -202,6 +202,14 @@ public:
     virtual void DampRotation() {}
     virtual void DampRotationSoft() {}
     virtual void AutoTrimWhenSteady() {}
+    // The vertical manoeuvres toward a horizontal flight-frame direction
+    // (its x and north): a vertical climb or dive held with the wing axis
+    // turned onto it, the roll about the vertical until the wing axis points
+    // along it (true once aligned), the swing of the nose over toward it.
+    virtual void HoldVertical(const VECTOR3& /*direction*/) {}
+    virtual void HoldVerticalDive(const VECTOR3& /*direction*/) {}
+    virtual bool PivotVertical(const VECTOR3& /*direction*/) { return false; }
+    virtual void HammerheadTurn(const VECTOR3& /*direction*/) {}
     // The ship attacks' releases: the bomb salvo settings, a torpedo
     // launched, the torpedo's arming cleared; the running speed of the
     // carried torpedo's record in hundredths of m/s (-1 without a record).

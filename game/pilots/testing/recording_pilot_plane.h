@@ -125,6 +125,15 @@ public:
     void DampRotation() override { Log("DampRotation"); }
     void DampRotationSoft() override { Log("DampRotationSoft"); }
     void AutoTrimWhenSteady() override { Log("AutoTrimWhenSteady"); }
+    // The vertical controllers log the direction; the pivot answers pivotAligned.
+    bool pivotAligned = false;
+    void HoldVertical(const VECTOR3& d) override { Log("HoldVertical", d.x, d.y, d.z); }
+    void HoldVerticalDive(const VECTOR3& d) override { Log("HoldVerticalDive", d.x, d.y, d.z); }
+    bool PivotVertical(const VECTOR3& d) override {
+        Log("PivotVertical", d.x, d.y, d.z);
+        return pivotAligned;
+    }
+    void HammerheadTurn(const VECTOR3& d) override { Log("HammerheadTurn", d.x, d.y, d.z); }
     void SetBombRelease(int salvo, int spacing) override {
         Log("SetBombRelease", static_cast<float>(salvo), static_cast<float>(spacing));
     }

@@ -15,9 +15,11 @@
 #include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 #include "pilots/maneuver.h"
+#include "pilots/maneuver_registry.h"
 #include "pilots/recover_level.h"
 #include "pilots/rolls.h"
 #include "pilots/ship_attack.h"
+#include "pilots/stall_spin.h"
 #include "pilots/testing/flown_test_plane.h"
 #include "pilots/testing/target_unit.h"
 #include "pilots/vertical_aerobatics.h"
@@ -141,6 +143,78 @@ TEST_F(FiguresOnTheRealFlightModel, BombingRunGoesDownToMastHeightAndAway) {
     EXPECT_GE(highestPhase, 5) << "never released and broke away";
     EXPECT_LT(lowestInRelease, 40.0);
     EXPECT_GT(lowest, 5.0);
+}
+
+// The stall spin of two revolutions from level flight at 3000 m: the
+// heading turns about twice round from the entry to the recovery while the
+// plane falls, and it ends level and well above the ground.
+TEST_F(FiguresOnTheRealFlightModel, TwoRevolutionsOfTheStallSpin) {
+    FLIGHT_TESTING::TEST_PLANE plane;
+    Place(plane, 3000.0);
+    FLOWN_TEST_PLANE pilot(plane);
+    plane.SetWorldVelocity(VECTOR3{0.0f, 0.0f, 90.0f});
+    for (int i = 0; i < 20; ++i) {
+        pilot.Fly();
+        pilot.AutoBank(0.0f);
+        pilot.AutoAltitude(3000.0f);
+        ASSERT_TRUE(pilot.Step());
+    }
+    pilot.Fly();
+    PILOTS::MNVR_PARAMS params;
+    params.counts[2] = 2;
+    ASSERT_EQ(PILOTS::StartManeuver(*PILOTS::ManeuverRegistry().Find("spin"), pilot, params),
+              PILOTS::kMnvrStarted);
+    float turned = 0.0f, lastHeading = plane.attitude.heading;
+    int frames = 0, counted = 0;
+    for (; frames < 9000 && pilot.CurrentManeuver() != nullptr; ++frames) {
+        ASSERT_TRUE(pilot.Frame()) << frames;
+        ASSERT_TRUE(Finite(plane)) << frames;
+        const int phase = pilot.CurrentManeuver() != nullptr ? pilot.CurrentManeuver()->phase : -1;
+        if (const auto* spin = dynamic_cast<const PILOTS::PM_SPIN*>(pilot.CurrentManeuver()))
+            counted = spin->turned;
+        if (phase >= 2 && phase <= 4) {
+            turned += std::remainder(plane.attitude.heading - lastHeading, 6.2831855f);
+        }
+        lastHeading = plane.attitude.heading;
+    }
+    EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << "still spinning after " << frames << " frames";
+    // The heading of a nearly vertical spin is a rough measure: about two turns.
+    EXPECT_EQ(counted, 2);
+    EXPECT_GT(std::fabs(turned), 1.25f * 6.2831855f);
+    EXPECT_LT(std::fabs(turned), 3.0f * 6.2831855f);
+    EXPECT_GT(plane.worldPosition[1], 800.0);
+    EXPECT_GT(plane.attitude.up.y, 0.9f);
+    EXPECT_LT(std::fabs(plane.attitude.pitchAngle), 0.2f);
+}
+
+// The hammerhead from a fast level start comes back on the reverse
+// heading, the boot left a quarter turn to the left.
+TEST_F(FiguresOnTheRealFlightModel, TopFiguresComeOutOnTheirExitHeadings) {
+    const std::pair<const char*, float> cases[] = {{"hammer", 3.1415927f}, {"bootl", -1.5707964f}};
+    for (const auto& [word, turn] : cases) {
+        SCOPED_TRACE(word);
+        FLIGHT_TESTING::TEST_PLANE plane;
+        Place(plane, 2000.0);
+        FLOWN_TEST_PLANE pilot(plane);
+        plane.SetWorldVelocity(VECTOR3{0.0f, 0.0f, 165.0f});
+        pilot.SetFullThrottle();
+        pilot.Fly();
+        const float entry = plane.attitude.heading;
+        ASSERT_EQ(PILOTS::StartManeuver(*PILOTS::ManeuverRegistry().Find(word), pilot, PILOTS::MNVR_PARAMS{}),
+                  PILOTS::kMnvrStarted);
+        const std::string name = pilot.PilotName();
+        int frames = 0, highestPhase = 0;
+        for (; frames < 6000 && pilot.PilotName() == name; ++frames) {
+            highestPhase = std::max(highestPhase, pilot.CurrentManeuver()->phase);
+            ASSERT_TRUE(pilot.Frame()) << frames;
+            ASSERT_TRUE(Finite(plane)) << frames;
+        }
+        EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << pilot.PilotName() << " after " << frames << " frames";
+        EXPECT_GE(highestPhase, 5);
+        const float off = std::remainder(plane.attitude.heading - entry - turn, 6.2831855f);
+        EXPECT_LT(std::fabs(off), 20.0f * 0.017453292f) << plane.attitude.heading << " from " << entry;
+        EXPECT_GT(plane.worldPosition[1], 800.0);
+    }
 }
 
 }  // namespace

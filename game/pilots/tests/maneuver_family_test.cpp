@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "pilots/maneuver_family.h"
 #include "pilots/maneuver_registry.h"
 #include "pilots/spirals.h"
+#include "pilots/stall_spin.h"
 #include "pilots/testing/recording_pilot_plane.h"
 
 namespace {
@@ -77,13 +79,34 @@ TEST(ManeuverFamily, ChecksInTheirOrder) {
     EXPECT_EQ(Factory("taxi2r").Check(deck, MNVR_PARAMS{}), PILOTS::kMnvrUnqualified);
 }
 
-// The figures and the ground runs are not flown yet: their checks pass, nothing is made.
-TEST(ManeuverFamily, UnflownFiguresMakeNothing) {
-    RECORDING_PILOT_PLANE plane;
-    plane.state.indicatedAirspeed = plane.state.stallSpeed * 3.0f;
-    plane.state.heightAboveGround = 3000.0f;
-    EXPECT_EQ(PILOTS::StartManeuver(Factory("hammer"), plane, MNVR_PARAMS{}), PILOTS::kMnvrMissingParameter);
-    EXPECT_EQ(plane.CurrentManeuver(), nullptr);
+// The spin and the figures are made from the registry under their short
+// names, with the classic bit and the spin's revolutions of the record.
+TEST(ManeuverFamily, TheSpinAndTheFiguresAreMade) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"spin", "stall spin"},         {"boot", "boot"},
+        {"bootl", "boot left"},         {"bootr", "boot right"},
+        {"hammer", "hammerhead"},       {"hammerf", "hammerhead forward"},
+        {"hammerl", "hammerhead left"}, {"hammerr", "hammerhead right"},
+    };
+    MNVR_PARAMS params;
+    params.flags = MNVR_PARAMS::kClassic;
+    params.counts[2] = 2;
+    for (const auto& [shortName, name] : cases) {
+        RECORDING_PILOT_PLANE plane;
+        plane.state.indicatedAirspeed =
+            plane.state.stallSpeed * (std::string(shortName) == "spin" ? 2.0f : 3.0f);
+        plane.state.heightAboveGround = 3000.0f;
+        plane.state.position[1] = plane.state.altitude = 3000.0;
+        EXPECT_EQ(PILOTS::StartManeuver(Factory(shortName), plane, params), PILOTS::kMnvrStarted)
+            << shortName;
+        ASSERT_NE(plane.CurrentManeuver(), nullptr) << shortName;
+        EXPECT_STREQ(plane.PilotName(), name);
+    }
+    const std::unique_ptr<PILOTS::PLNMNVR> spin(Factory("spin").Create(params));
+    const auto* made = dynamic_cast<const PILOTS::PM_SPIN*>(spin.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->revolutions, 2);
+    EXPECT_TRUE(made->classic);
 }
 
 TEST(ManeuverFamily, RevolutionsAndHelpTexts) {

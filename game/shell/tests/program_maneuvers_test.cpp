@@ -47,19 +47,19 @@ protected:
     TESTING::SCRATCH_FOLDER folder{"vexgame-maneuvers"};
 };
 
-// The spin, whose checks pass but which is not flown yet, makes nothing (8)
-// and the next word starts on the next step: level flight flies it (0) to the end of the run; a hard turn
+// Taxiing to the runway is refused in the air (3) and the next word starts
+// on the next step: level flight flies it (0) to the end of the run; a hard turn
 // starts on another plane.
 TEST_F(ProgramManeuversTest, ManeuverWordsStartInTurn) {
     const APP_TEST::RUN run =
         Run("mission_plane \"Fighter_One air player\"\r\n"
-            "mission_plane \"Fighter_One air spin levelf\"\r\n"
+            "mission_plane \"Fighter_One air taxi2r levelf\"\r\n"
             "mission_plane \"Fighter_One air hturn180\"\r\n",
             40);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const std::size_t spin = run.output.find(" spin answer 8\n");
-    ASSERT_NE(spin, std::string::npos) << run.output;
-    const std::size_t level = run.output.find(" levelf answer 0\n", spin);
+    const std::size_t refused = run.output.find(" taxi2r answer 3\n");
+    ASSERT_NE(refused, std::string::npos) << run.output;
+    const std::size_t level = run.output.find(" levelf answer 0\n", refused);
     EXPECT_NE(level, std::string::npos) << run.output;
     EXPECT_NE(run.output.find(" hturn180 answer 0\n"), std::string::npos) << run.output;
 }

@@ -69,8 +69,36 @@ void TakeTarget(const PLANES::PLANE& plane, const std::string& name, PILOTS::MNV
 
 }  // namespace
 
+std::string ManeuverWordName(const std::string& word) {
+    return word.substr(0, word.find(':'));
+}
+
+bool ReadManeuverWordParams(const std::string& word, PILOTS::MNVR_PARAMS& params) {
+    const std::size_t colon = word.find(':');
+    if (colon == std::string::npos)
+        return true;
+    std::size_t at = colon + 1;
+    while (true) {
+        const std::size_t comma = word.find(',', at);
+        const std::string item = word.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        if (item == "classic") {
+            params.flags |= PILOTS::MNVR_PARAMS::kClassic;
+        } else if (!item.empty() && item.size() <= 3 &&
+                   item.find_first_not_of("0123456789") == std::string::npos && std::stoi(item) <= 255) {
+            params.counts[2] = static_cast<std::uint8_t>(std::stoi(item));
+        } else {
+            return false;
+        }
+        if (comma == std::string::npos)
+            return true;
+        at = comma + 1;
+    }
+}
+
 bool IsManeuverWord(const std::string& word) {
-    return PILOTS::ManeuverRegistry().Find(word) != nullptr;
+    PILOTS::MNVR_PARAMS params;
+    return PILOTS::ManeuverRegistry().Find(ManeuverWordName(word)) != nullptr &&
+           ReadManeuverWordParams(word, params);
 }
 
 void QueueManeuvers(PLANES::PLANE& plane, const std::vector<std::string>& shortNames) {
@@ -86,12 +114,14 @@ void StartQueuedManeuver(PLANES::PLANE& plane) {
         return;
     if (plane.Pilot().IsManeuver())
         return;
-    const std::string name = at->second.front();
+    const std::string word = at->second.front();
     at->second.pop_front();
     if (at->second.empty())
         Queues().erase(at);
+    const std::string name = ManeuverWordName(word);
     const PILOTS::MNVRFACTORY* factory = PILOTS::ManeuverRegistry().Find(name);
     PILOTS::MNVR_PARAMS params;
+    ReadManeuverWordParams(word, params);
     TakeTarget(plane, name, params);
     const int answer = PILOTS::StartManeuver(*factory, plane, params);
     DebugLogPrintf(nullptr, "Plane manoeuvre: %s %s answer %d\n", plane.GetName(), name.c_str(), answer);

@@ -81,6 +81,28 @@ TEST_F(ShipDamageTest, HitsRaiseTheBoxStateUntilTheBoxIsDestroyedAndTheShipSinks
     EXPECT_EQ(d.calls.size(), calls) << "a destroyed box ignores hits";
 }
 
+// The model's time events count on it while they live: the repair tick
+// from its making, the sinking event from state 5 until it has run; the
+// time the tick answers is its next due time, and the model's end removes
+// what is left.
+TEST_F(ShipDamageTest, ItsTimeEventsCountWhileTheyLive) {
+    {
+        RECORDED_DAMAGE d(boxes, sections, 1000);
+        EXPECT_EQ(d.TimeEventCount(), 1);
+        EXPECT_EQ(GAME::TIME_EVENTS::NextDueTime(), 61000u);
+        GAME::TIME_EVENTS::Dispatch(61000);
+        EXPECT_EQ(GAME::TIME_EVENTS::NextDueTime(), 121000u);
+        const VECTOR3 rearRight{3.0f, -20.0f, 1.0f};
+        for (int i = 0; i < 4; ++i) d.Hit(rearRight, 300.0f, 0, nullptr, 62000);
+        ASSERT_TRUE(d.sunk);
+        EXPECT_EQ(d.TimeEventCount(), 2);
+        GAME::TIME_EVENTS::Dispatch(62000 + 90000);
+        EXPECT_EQ(d.sunkCalls, 1);
+        EXPECT_EQ(d.TimeEventCount(), 1);
+    }
+    GAME::TIME_EVENTS::Dispatch(400000);  // nothing of the model is left to run
+}
+
 TEST_F(ShipDamageTest, ThePowerAtTheThresholdChangesNothingAndTheZeroAxesCountLeftAndFront) {
     RECORDED_DAMAGE d(boxes, sections, 0);
     d.Hit(VECTOR3{1.0f, 1.0f, 0.0f}, 50.0f, 0, nullptr, 0);

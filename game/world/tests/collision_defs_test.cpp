@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -120,6 +121,49 @@ TEST(CollisionPoint, SearchesTheHalfOfThePointAndHonoursTheMask) {
     // A part beyond the mask counts as lost.
     const COLLISION_PART_MASK shortMask{alive, 1};
     EXPECT_EQ(def->FindBoxAtMasked(right, shortMask), nullptr);
+}
+
+// A file written field by field: the header's three group counts (and no
+// points), then the root and each box as part, six floats and the six
+// integer bounds in hundredths.
+std::string CollisionFileOf(const int (&counts)[3], const std::vector<std::array<std::int32_t, 7>>& boxes) {
+    std::string out;
+    auto put = [&out](std::int32_t v) {
+        for (int k = 0; k < 4; ++k)
+            out.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * k)) & 0xFF));
+    };
+    for (const int c : counts) put(c);
+    put(0);
+    for (const auto& box : boxes) {
+        put(box[0]);
+        for (int k = 0; k < 6; ++k) put(0);
+        for (int k = 1; k < 7; ++k) put(box[k]);
+    }
+    return out;
+}
+
+// x = 0 is searched among the boxes from c0 + 1 on only, even when a box
+// of the negative run reaches it; with no boxes nothing is found inside the root.
+TEST(CollisionPoint, TheRunOfThePointDecidesAndNoBoxesFindNothing) {
+    const std::string bytes = CollisionFileOf({1, 0, 1}, {{0, -500, 500, -500, 500, -500, 500},
+                                                          {7, -100, 0, -100, 100, -100, 100},
+                                                          {8, 0, 100, -100, 100, -100, 100}});
+    DEF def;
+    ASSERT_TRUE(def.Read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    const std::int32_t zero[3] = {0, 0, 0}, left[3] = {-1, 0, 0}, yMin[3] = {50, -100, 0},
+                       zMin[3] = {50, 0, -100};
+    EXPECT_EQ(def.FindBoxAt(zero)->part, 8);
+    EXPECT_EQ(def.FindBoxAt(left)->part, 7);
+    EXPECT_EQ(def.FindBoxAt(yMin)->part, 8);
+    EXPECT_EQ(def.FindBoxAt(zMin)->part, 8);
+    const std::uint8_t alive[] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(def.FindBoxAtMasked(zero, COLLISION_PART_MASK{alive, 9})->part, 8);
+
+    const std::string empty = CollisionFileOf({0, 0, 0}, {{0, -500, 500, -500, 500, -500, 500}});
+    DEF none;
+    ASSERT_TRUE(none.Read(reinterpret_cast<const std::uint8_t*>(empty.data()), empty.size()));
+    EXPECT_EQ(none.FindBoxAt(zero), nullptr);
+    EXPECT_EQ(none.FindBoxAtMasked(zero, COLLISION_PART_MASK{alive, 9}), nullptr);
 }
 
 TEST(CollisionPoint, PointHitTruncatesIntoHundredths) {
