@@ -8,13 +8,15 @@
 
 #include "pilots/maneuver.h"
 #include "pilots/spirals.h"
+#include "pilots/takeoff/takeoff.h"
+#include "pilots/takeoff/taxi_to_runway.h"
 
 namespace PILOTS {
 
 namespace {
 
 enum OWN_TEST { kNone, kSpin, kTaxi, kTakeOff, kFigure };
-enum MAKES { kNothing, kUpward, kDownward };
+enum MAKES { kNothing, kUpward, kDownward, kTaxiRun, kTakeOffRun };
 
 class FAMILY_FACTORY final : public MNVRFACTORY {
 public:
@@ -61,6 +63,10 @@ public:
                 return new PM_UPWARDSPIRAL(height);
             case kDownward:
                 return new PM_DOWNWARDSPIRAL(height);
+            case kTaxiRun:
+                return new PM_TAXI2RUNWAY(params.Has(MNVR_PARAMS::kStop));
+            case kTakeOffRun:
+                return new PM_TAKEOFF();
             default:
                 return nullptr;
         }
@@ -80,8 +86,8 @@ const FAMILY_FACTORY kFamily[] = {
     {"spin", " - stall spin - params [classic,revnum]", 1, kSpin, 0.0f, kNothing},
     {"uspiral", " - upward spiral - params [H(positive rel)]", 1, kNone, 0.0f, kUpward},
     {"dspiral", " - downward spiral - params [H(positive rel)]", 1, kNone, 0.0f, kDownward},
-    {"taxi2r", " - taxito runway - params [stop]", 0, kTaxi, 0.0f, kNothing},
-    {"takeoff", " - takeoff", 0, kTakeOff, 0.0f, kNothing},
+    {"taxi2r", " - taxito runway - params [stop]", 0, kTaxi, 0.0f, kTaxiRun},
+    {"takeoff", " - takeoff", 0, kTakeOff, 0.0f, kTakeOffRun},
     {"boot", " - boot - params [classic]", 1, kFigure, 3.0f, kNothing},
     {"bootl", " - boot left - params [classic]", 1, kFigure, 2.9f, kNothing},
     {"bootr", " - boot right - params [classic]", 1, kFigure, 2.9f, kNothing},

@@ -11,6 +11,7 @@
 #include "pilots/tasks/fly_to.h"
 #include "pilots/tasks/fly_to_strategy.h"
 #include "pilots/tasks/follow_stand_in.h"
+#include "pilots/tasks/sortie_tasks.h"
 #include "pilots/tasks/stand_in_factories.h"
 
 namespace PILOTS {
@@ -61,10 +62,15 @@ const ROW kDefenceList[] = {
     {"ESCORTFACTORY", &Pass<AI::kTaskKindDefence>},
     {"PATROLFACTORY", &Pass<AI::kTaskKindDefence>},
 };
+const ROW kUzerList[] = {
+    {"PLNTASKUZERFACTORY", &Make<PLNTASKUZERFACTORY>},
+};
 // Reached by name only.
 const ROW kDirectList[] = {
     {"ATTACKPLANEBYFIGHTERTASKFACTORY", &Make<ATTACKPLANEBYFIGHTERTASKFACTORY>},
-    {"PLNTASKTAKEOFFFACTORY", &Refusing<AI::kTaskKindGoto>},
+    {"PLNTASKTAKEOFFFACTORY", &Make<PLNTASKTAKEOFFFACTORY>},
+    {"PLNTASKSTARTINAIRFACTORY", &Make<PLNTASKSTARTINAIRFACTORY>},
+    {"PLNTASKLANDINGFACTORY", &Make<PLNTASKLANDINGFACTORY>},
     {"PT_FLY2WINGMANFACTORY", &Follow<false>},
     {"PT_PAIRWINGMANFACTORY", &Follow<true>},
     {"PLNGROUPRET2BASEFACTORY", &Refusing<AI::kTaskKindGoto>},
@@ -108,12 +114,16 @@ void StartPlaneTasks() {
     RegisterList(kAttackList);
     RegisterList(kDefenceList);
     RegisterList(kDirectList);
+    RegisterList(kUzerList);
     TASK_FACTORY_ROLES& roles = TaskFactoryRoles();
     roles.fighterAttack = FindPlaneTaskFactory("ATTACKPLANEBYFIGHTERTASKFACTORY");
     roles.takeOff = FindPlaneTaskFactory("PLNTASKTAKEOFFFACTORY");
     roles.fly2Wingman = FindPlaneTaskFactory("PT_FLY2WINGMANFACTORY");
     roles.pairWingman = FindPlaneTaskFactory("PT_PAIRWINGMANFACTORY");
     roles.ret2Base = FindPlaneTaskFactory("PLNGROUPRET2BASEFACTORY");
+    roles.flyTo = FindPlaneTaskFactory("PLNFLYTOFACTORY");
+    roles.startInAir = FindPlaneTaskFactory("PLNTASKSTARTINAIRFACTORY");
+    roles.landing = FindPlaneTaskFactory("PLNTASKLANDINGFACTORY");
 }
 
 void StopPlaneTasks() {

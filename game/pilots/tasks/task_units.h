@@ -62,6 +62,24 @@ public:
     // The nearest ship airfield of the plane's camp becomes its airfield
     // (none found: no airfield); false when none lies within the distance.
     virtual bool TakeNearestShipAirfield(float distance) = 0;
+
+    // What the sortie and wingman tasks ask besides.
+    // The plane placed in flight at a flight-frame position along the
+    // forward axis (level without an up axis).
+    virtual void PlaceInAir(const double* /*position*/, const VECTOR3& /*forward*/, const VECTOR3* /*up*/) {}
+    // The plane's slot in its group's formation of that kind (7: the
+    // group's own), as (lateral, along, vertical); zero without a group.
+    virtual VECTOR3 GroupFormationOffset(int /*kind*/) const { return VECTOR3{0.0f, 0.0f, 0.0f}; }
+    // The plane's group flies the formation of that kind.
+    virtual void SetGroupFormation(int /*kind*/) {}
+    virtual bool InWorld() const { return true; }
+    // The user's plane, and whether its pilot is the idle one.
+    virtual bool IsUserPlane() const { return false; }
+    virtual bool HasIdlePilot() const { return false; }
+    // The player's pilot flies the plane.
+    virtual void HandToPlayer() {}
+    // The airfield's circuit is flown to the right.
+    virtual bool RightCircuit() const { return true; }
 };
 
 class TASK_GROUP {
