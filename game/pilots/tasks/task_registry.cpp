@@ -10,9 +10,10 @@
 #include "pilots/tasks/air_combat.h"
 #include "pilots/tasks/fly_to.h"
 #include "pilots/tasks/fly_to_strategy.h"
-#include "pilots/tasks/follow_stand_in.h"
+#include "pilots/tasks/return_to_base.h"
 #include "pilots/tasks/sortie_tasks.h"
 #include "pilots/tasks/stand_in_factories.h"
+#include "pilots/tasks/wingman.h"
 
 namespace PILOTS {
 
@@ -33,16 +34,6 @@ std::unique_ptr<AI::TASKFACTORYI> Make() {
 template <int kKind>
 std::unique_ptr<AI::TASKFACTORYI> Pass() {
     return std::make_unique<PASS_FACTORY>(kKind);
-}
-
-template <int kKind>
-std::unique_ptr<AI::TASKFACTORYI> Refusing() {
-    return std::make_unique<REFUSING_FACTORY>(kKind);
-}
-
-template <bool kPair>
-std::unique_ptr<AI::TASKFACTORYI> Follow() {
-    return std::make_unique<FOLLOW_STAND_IN_FACTORY>(kPair);
 }
 
 // Each kind list in its search order (the first row is asked first).
@@ -71,9 +62,10 @@ const ROW kDirectList[] = {
     {"PLNTASKTAKEOFFFACTORY", &Make<PLNTASKTAKEOFFFACTORY>},
     {"PLNTASKSTARTINAIRFACTORY", &Make<PLNTASKSTARTINAIRFACTORY>},
     {"PLNTASKLANDINGFACTORY", &Make<PLNTASKLANDINGFACTORY>},
-    {"PT_FLY2WINGMANFACTORY", &Follow<false>},
-    {"PT_PAIRWINGMANFACTORY", &Follow<true>},
-    {"PLNGROUPRET2BASEFACTORY", &Refusing<AI::kTaskKindGoto>},
+    {"PT_FLY2WINGMANFACTORY", &Make<PT_FLY2WINGMANFACTORY>},
+    {"PT_PAIRWINGMANFACTORY", &Make<PT_PAIRWINGMANFACTORY>},
+    {"PT_PLAYERWINGMANFACTORY", &Make<PT_PLAYERWINGMANFACTORY>},
+    {"PLNGROUPRET2BASEFACTORY", &Make<PLNGROUPRET2BASEFACTORY>},
 };
 
 struct REGISTERED {
@@ -122,6 +114,7 @@ void StartPlaneTasks() {
     roles.pairWingman = FindPlaneTaskFactory("PT_PAIRWINGMANFACTORY");
     roles.ret2Base = FindPlaneTaskFactory("PLNGROUPRET2BASEFACTORY");
     roles.flyTo = FindPlaneTaskFactory("PLNFLYTOFACTORY");
+    roles.playerWingman = FindPlaneTaskFactory("PT_PLAYERWINGMANFACTORY");
     roles.startInAir = FindPlaneTaskFactory("PLNTASKSTARTINAIRFACTORY");
     roles.landing = FindPlaneTaskFactory("PLNTASKLANDINGFACTORY");
 }
