@@ -46,7 +46,8 @@ TASK_PLANE_FACTS PROGRAM_TASK_PLANE::Facts() const {
     const TERRAIN_WORLD::AIRFIELD* field = p.Airfield();
     f.hasAirfield = field != nullptr;
     f.shipAirfield = field != nullptr && (field->kind & 4) != 0;
-    f.atSpot = field != nullptr && p.Spot() >= 0 && p.flightState == 0;
+    // Standing at a deck's spot: a parked plane on land taxis out instead.
+    f.atSpot = field != nullptr && p.Spot() >= 0 && p.flightState == 0 && p.OnDeck();
     f.fuel = p.fuel;
     f.fullFuel = p.fuelLoad > 0.0f ? p.fuelLoad : p.totalFuel;
     f.flightSeconds = static_cast<float>(p.stepCount) * p.stepLength;

@@ -30,7 +30,7 @@ struct TASK_PLANE_FACTS {
     int planeClass = 0;  // 0 and 1 fighters, 2 to 5 bombers
     int engineKind = 0;  // 2 flies the boost throttle levels
     bool hasAirfield = false;
-    bool atSpot = false;
+    bool atSpot = false;  // standing at a spot of a deck
     bool shipAirfield = false;
     float fuel = 1.0f, fullFuel = 1.0f;
     float flightSeconds = 0.0f;

@@ -34,7 +34,8 @@ AI::UNITI* NearestFriend(AI::UNITI& unit) {
         if (plane == &unit || plane->GetSide() != unit.GetSide())
             continue;
         const VECTOR3 p = plane->GetPosition();
-        const float dSq = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y) + (p.z - at.z) * (p.z - at.z);
+        const float dSq =
+            (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y) + (p.z - at.z) * (p.z - at.z);
         if (best == nullptr || dSq < bestSq) {
             best = plane;
             bestSq = dSq;
