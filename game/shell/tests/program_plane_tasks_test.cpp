@@ -82,17 +82,21 @@ protected:
     }
 
     // Each plane's probed positions by name, every 50 frames.
-    std::map<std::string, std::vector<POINT>> Fly(int frames) {
-        std::string script =
-            "mission_plane \"Fighter_One air player\"\r\n"
-            "mission_plane \"Fighter_One air group2 goto 2000 3000 -2000 3000\"\r\n"
-            "mission_plane \"Fighter_One air target\"\r\n"
-            "mission_plane \"Fighter_One air group2 attack\"\r\n";
+    static constexpr const char* kRouteAndAttack =
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "mission_plane \"Fighter_One air group2 goto 2000 3000 -2000 3000\"\r\n"
+        "mission_plane \"Fighter_One air target\"\r\n"
+        "mission_plane \"Fighter_One air group2 attack\"\r\n";
+    // The orders' script, probed every 50 frames, with the film key and the
+    // further input lines.
+    std::map<std::string, std::vector<POINT>> Fly(int frames, const std::string& orders = kRouteAndAttack,
+                                                  const std::string& input = "") {
+        std::string script = orders;
         for (int frame = 50; frame <= frames; frame += 50)
             script += "testbed_at \"" + std::to_string(frame) + " testbed_probe probe.jsonl\"\r\n";
         folder.Put("tasks.cfg", script);
         // The film key (Shift+R) at frame 20.
-        folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
+        folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n" + input);
         setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
         setenv("VEXGAME_DEBUG_LOG", "1", 1);
         run = APP_TEST::RunProgram(
@@ -107,12 +111,36 @@ protected:
         const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
         for (const std::string& line : APP_TEST::LinesWith(probe, {"\"kind\":\"plane\""})) {
             const std::size_t at = line.find("\"name\":\"") + 8;
-            tracks[line.substr(at, line.find('"', at) - at)].push_back(
-                POINT{APP_TEST::Field(line, "position", 0), APP_TEST::Field(line, "position", 1),
-                      APP_TEST::Field(line, "position", 2)});
+            const std::string name = line.substr(at, line.find('"', at) - at);
+            tracks[name].push_back(POINT{APP_TEST::Field(line, "position", 0),
+                                         APP_TEST::Field(line, "position", 1),
+                                         APP_TEST::Field(line, "position", 2)});
+            states[name].push_back(STATE{static_cast<int>(APP_TEST::Field(line, "frame")),
+                                         static_cast<int>(APP_TEST::Field(line, "flightState")),
+                                         APP_TEST::Field(line, "heightAboveGround")});
         }
         return tracks;
     }
+
+    // The first probed frame at which the plane flies (0: never), and its
+    // greatest height above the ground.
+    int AirborneAt(const std::string& name) const {
+        for (const STATE& s : states.at(name))
+            if (s.flightState == 1)
+                return s.frame;
+        return 0;
+    }
+    double HighestAboveGround(const std::string& name) const {
+        double h = 0.0;
+        for (const STATE& s : states.at(name)) h = std::max(h, s.height);
+        return h;
+    }
+
+    struct STATE {
+        int frame, flightState;
+        double height;
+    };
+    std::map<std::string, std::vector<STATE>> states;
 
     APP_TEST::RUN run;
     std::map<int, std::vector<POINT>> film;
@@ -145,6 +173,30 @@ TEST_F(ProgramPlaneTasks, TheRoutesLeaderPassesBothPointsAndTheGroupsReportTheir
     EXPECT_LT(Closest(*filmed, -2000, 3000), 500.0);
     EXPECT_NE(run.output.find("Flight group 0: strategy Goto leader task Goto ("), std::string::npos);
     EXPECT_NE(run.output.find("Flight group 1: strategy Attack leader task Attack"), std::string::npos);
+}
+
+// A pair parked on terrain 1's airfield and ordered to a point taxis out
+// from its spots, the second plane after the first, takes off one after the
+// other and climbs away; the film shows both above 100 m.
+TEST_F(ProgramPlaneTasks, AParkedPairTaxisOutAndTakesOffOneAfterTheOther) {
+    Fly(5000,
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "mission_plane \"Fighter_One ground group2 goto 3000 3000\"\r\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const int first = AirborneAt("Fighter One(1)"), second = AirborneAt("Fighter One(2)");
+    EXPECT_GT(first, 0) << run.output;
+    EXPECT_GT(second, first) << run.output;
+    for (const char* name : {"Fighter One(1)", "Fighter One(2)"}) {
+        EXPECT_EQ(states.at(name).front().flightState, 0) << name << " parked at the start";
+        EXPECT_GT(HighestAboveGround(name), 100.0) << name;
+    }
+    int filmedHigh = 0;
+    for (const auto& [number, track] : film) {
+        double top = 0.0;
+        for (const POINT& p : track) top = std::max(top, p.z);
+        filmedHigh += track.front().z < 20.0 && top > 100.0 ? 1 : 0;
+    }
+    EXPECT_EQ(filmedHigh, 2) << run.output;
 }
 
 // Known fault: since the figures fly (loop, half Cuban, Immelmann, battle
