@@ -199,6 +199,35 @@ TEST_F(ProgramPlaneTasks, AParkedPairTaxisOutAndTakesOffOneAfterTheOther) {
     EXPECT_EQ(filmedHigh, 2) << run.output;
 }
 
+// An air-started pair sent to one point turns for its airfield when the
+// route ends: the way home plans, the leader flies to the airfield and is
+// given its landing, the approach brings it down near the runway.
+// Known fault: the wingman's full throttle wrecks its engine on the way
+// (as the attackers' below), so only the leader comes home.
+TEST_F(ProgramPlaneTasks, AfterItsRouteAPairFliesHomeAndTheLeaderIsGivenItsLanding) {
+    const auto tracks = Fly(9000,
+                            "mission_plane \"Fighter_One air player\"\r\n"
+                            "mission_plane \"Fighter_One air group2 goto 3000 3000\"\r\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t home = run.output.find("Flight group 0: strategy Ret2Base (");
+    ASSERT_NE(home, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Flight group 0: strategy Ret2Base (3)  leader task Landing", home),
+              std::string::npos)
+        << run.output;
+    // Out to the point, then back within 2.5 km of the runway (-2000, 0) and low.
+    const auto& leader = tracks.at("Fighter One(1)");
+    double nearPoint = 1e9, nearHome = 1e9;
+    bool turned = false;
+    for (const POINT& p : leader) {
+        nearPoint = std::min(nearPoint, Flat(p, 3000, 3000));
+        turned = turned || nearPoint < 600.0;
+        if (turned && p.z < 400.0)
+            nearHome = std::min(nearHome, Flat(p, -2000, 0));
+    }
+    EXPECT_LT(nearPoint, 600.0);
+    EXPECT_LT(nearHome, 2500.0);
+}
+
 // Known fault: since the figures fly (loop, half Cuban, Immelmann, battle
 // turn), the attackers' full power through their dives wrecks the engines and
 // the crews bail out before a hit, and the real turn toward a point leaves
