@@ -7,6 +7,9 @@
 #include "ai/framework/ai_console_command.h"
 #include "ai/framework/ascii_commands.h"
 #include "base/interfaces.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_output.h"
 #include "pilots/tasks/task_registry.h"
 #include "pilots/tasks/wingman.h"
 #include "planes/core/plane.h"
@@ -49,6 +52,14 @@ bool Connected() {
     return host != nullptr && host->Online();
 }
 
+// The console's "wingman": the command, and its refusal shown.
+void ConsoleWingman() {
+    AI::ClearReply();
+    WingmanCommand();
+    if (AI::ReplyText()[0] != 0)
+        CONSOLE::Printf("%s", AI::ReplyText());
+}
+
 }  // namespace
 
 void WingmanCommand() {
@@ -68,9 +79,13 @@ void StartWingmanCommand() {
     PlayerWingmanLookups() = PLAYER_WINGMAN_LOOKUPS{&UserPlane, &NearestFriend};
     Command() = std::make_unique<AI::STATICASCII_FVOID>("wingman", &WingmanCommand);
     Command()->Register();
+    CONSOLE::UnregisterVariables("wingman");
+    CONSOLE::RegisterVariable("wingman", "the computer flies your plane as the nearest friend's wingman",
+                              CONSOLE::CALL_WRAPPER0(&ConsoleWingman));
 }
 
 void StopWingmanCommand() {
+    CONSOLE::UnregisterVariables("wingman");
     if (Command() != nullptr)
         Command()->Unregister();
     Command().reset();

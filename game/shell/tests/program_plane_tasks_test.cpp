@@ -228,6 +228,24 @@ TEST_F(ProgramPlaneTasks, AfterItsRouteAPairFliesHomeAndTheLeaderIsGivenItsLandi
     EXPECT_LT(nearHome, 2500.0);
 }
 
+// "wingman" bound to a key in the start script and pressed: the player's
+// plane takes the wingman task on the friendly fighter beside it.
+// Known fault: the player's controls still reach its flight model, so the
+// task's controls do not fly it yet and it does not close on its slot.
+TEST_F(ProgramPlaneTasks, TheWingmanKeyGivesThePlayersPlaneTheWingmanTask) {
+    Fly(400,
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "mission_plane \"Fighter_One air\"\r\n"
+        "bind j wingman\r\n",
+        "30 key 13\n32 keyup 13\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(0)");
+    ASSERT_NE(end, std::string::npos) << run.output;
+    const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
+    EXPECT_NE(line.find("Task: Wingman ("), std::string::npos) << line;
+    EXPECT_NE(line.find(") PlayerWingman"), std::string::npos) << line;
+}
+
 // Known fault: since the figures fly (loop, half Cuban, Immelmann, battle
 // turn), the attackers' full power through their dives wrecks the engines and
 // the crews bail out before a hit, and the real turn toward a point leaves
