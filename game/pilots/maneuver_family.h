@@ -2,8 +2,8 @@
 
 // The family of spins, spirals, ground runs and aerobatic figures: twelve
 // factories with their checks (the flight mode, 3; in play, 7; then each
-// one's own tests) and help texts. The spirals fly; the spin, the ground
-// runs and the boot and hammerhead figures make nothing yet (8).
+// one's own tests) and help texts. The spirals and the ground runs fly;
+// the spin and the boot and hammerhead figures make nothing yet (8).
 
 #include <span>
 
