@@ -17,6 +17,8 @@ namespace {
 constexpr float kLoadLimit = 6.0f;
 // The type data's gear speed limit, followed by the flap stages' limits.
 constexpr int kGearSpeedLimitField = 760;
+// The type data's length and span.
+constexpr int kLengthField = 352, kSpanField = 356;
 }  // namespace
 
 bool OutOfAction(const PLN_PHYS& plane) {
@@ -138,6 +140,14 @@ void FLIGHT_MODEL_PILOT::ReadLandingState() {
     s.engineKind = p.engineKind;
     s.spinning = p.spinDirection != 0;
     s.fuelMassFraction = p.mass > 0.0f ? p.fuelInTanks / p.mass : 0.0f;
+    s.brakeLever = p.wheelBrake;
+    s.bodyUpSpeed = p.bodyVelocity.y;
+    s.engineThrust = p.thrust;
+    s.fuelFraction = p.fuelLoad > 0.0f ? p.fuel / p.fuelLoad : 1.0f;
+    if (const PLN_PHYS_DATA* data = p.TypeData()) {
+        s.length = data->Float(kLengthField);
+        s.span = data->Float(kSpanField);
+    }
 }
 
 void FLIGHT_MODEL_PILOT::AutoRoll(float bank) {

@@ -9,6 +9,8 @@
 #include "pilots/maneuver.h"
 #include "pilots/spirals.h"
 #include "pilots/stall_spin.h"
+#include "pilots/takeoff/takeoff.h"
+#include "pilots/takeoff/taxi_to_runway.h"
 #include "pilots/top_figures.h"
 
 namespace PILOTS {
@@ -27,7 +29,9 @@ enum MAKES {
     kHammer,
     kHammerF,
     kHammerL,
-    kHammerR
+    kHammerR,
+    kTaxiRun,
+    kTakeOffRun
 };
 
 class FAMILY_FACTORY final : public MNVRFACTORY {
@@ -92,6 +96,10 @@ public:
                 return new PM_HAMMERHEAD_LFT(classic);
             case kHammerR:
                 return new PM_HAMMERHEAD_RGT(classic);
+            case kTaxiRun:
+                return new PM_TAXI2RUNWAY(params.Has(MNVR_PARAMS::kStop));
+            case kTakeOffRun:
+                return new PM_TAKEOFF();
             default:
                 return nullptr;
         }
@@ -111,8 +119,8 @@ const FAMILY_FACTORY kFamily[] = {
     {"spin", " - stall spin - params [classic,revnum]", 1, kSpin, 0.0f, kSpinMaker},
     {"uspiral", " - upward spiral - params [H(positive rel)]", 1, kNone, 0.0f, kUpward},
     {"dspiral", " - downward spiral - params [H(positive rel)]", 1, kNone, 0.0f, kDownward},
-    {"taxi2r", " - taxito runway - params [stop]", 0, kTaxi, 0.0f, kNothing},
-    {"takeoff", " - takeoff", 0, kTakeOff, 0.0f, kNothing},
+    {"taxi2r", " - taxito runway - params [stop]", 0, kTaxi, 0.0f, kTaxiRun},
+    {"takeoff", " - takeoff", 0, kTakeOff, 0.0f, kTakeOffRun},
     {"boot", " - boot - params [classic]", 1, kFigure, 3.0f, kBoot},
     {"bootl", " - boot left - params [classic]", 1, kFigure, 2.9f, kBootL},
     {"bootr", " - boot right - params [classic]", 1, kFigure, 2.9f, kBootR},

@@ -2,8 +2,8 @@
 
 // The family of spins, spirals, ground runs and aerobatic figures: twelve
 // factories with their checks (the flight mode, 3; in play, 7; then each
-// one's own tests) and help texts. The spirals, the stall spin and the boot
-// and hammerhead figures fly; the ground runs make nothing yet (8).
+// one's own tests) and help texts. The spirals, the ground runs, the stall
+// spin and the boot and hammerhead figures fly.
 
 #include <span>
 

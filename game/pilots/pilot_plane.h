@@ -108,6 +108,20 @@ struct PILOT_PLANE_STATE {
     float fuelMassFraction = 0.0f;  // the tanks' fuel over the total mass
     // Its airfield: one assigned with a parking spot, and whether it floats.
     bool airfieldSpot = false, floatingAirfield = false;
+
+    // What the take-off and the wingmen read besides.
+    float brakeLever = 0.0f;             // the wheel brake, 0 .. 1
+    float span = 10.0f, length = 9.0f;   // the type's
+    float bodyUpSpeed = 0.0f;            // the velocity along the plane's up axis
+    int previousMemberFlightState = -1;  // of the member ahead in the group; -1 none
+    float nextMemberDistance = 1e9f;     // to the member behind in the group
+    float wingIncidence = 0.0f;          // the type's
+    float engineThrust = 1000.0f;        // the engines' summed thrust
+    bool hasBoost = false;               // the type has an emergency boost level
+    float boostLevel = 1.0f;             // its throttle then
+    bool fuelUse = false;                // the fuel is used up in flight
+    float fuelFraction = 1.0f;           // of a full load
+    float positiveLoadLimit = 6.0f;      // the type's g limit
 };
 
 // Another plane of this plane's group as its pilot sees it (flight frame).

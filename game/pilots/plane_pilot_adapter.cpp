@@ -2,6 +2,8 @@
 
 #include "pilots/plane_pilot_adapter.h"
 
+#include <cmath>
+
 #include "base/interfaces.h"
 #include "flight/stores/store_tables.h"
 #include "pilots/maneuver.h"
@@ -31,6 +33,14 @@ PLANE_PILOT_ADAPTER::PLANE_PILOT_ADAPTER(PLANES::PLANE& plane) : FLIGHT_MODEL_PI
     }
     state_.groupSize = members;
     state_.groupPlace = ahead < 0 ? 0 : ahead;
+    if (const AI::UNITI* before = plane.GetPrevMember())
+        if (const auto* prev = dynamic_cast<const PLANES::PLANE*>(before))
+            state_.previousMemberFlightState = prev->flightState;
+    if (const AI::UNITI* after = plane.GetNextMember()) {
+        const VECTOR3 a = after->GetPosition(), b = plane.GetPosition();
+        state_.nextMemberDistance =
+            std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+    }
 }
 
 float PLANE_PILOT_ADAPTER::GroundHeightAt(double x, double z) const {

@@ -177,8 +177,12 @@ std::int32_t PLN_MOUNTING::UpdateFlightState() {
     // A plane laid on its belly stays there: the lost legs' contact points
     // lie up on the belly, and their clearance is no lift-off.
     const bool onBelly = s == 3 && (m.groundFlags & kOnBelly) != 0;
-    if ((m.groundFlags & kLiftOffSeen) != 0 && !onBelly &&
-        (s == 0 || lowestClearance > 0.3f * static_cast<float>(m.planeClass) + 0.6f)) {
+    // A plane rolling far below its stall speed that leaves the ground for a
+    // moment (a bump at the runway's edge) is not flying: it lifts off only
+    // when it is clear of the ground as a bouncing plane is.
+    const bool clear = lowestClearance > 0.3f * static_cast<float>(m.planeClass) + 0.6f;
+    const bool rolling = s == 0 && m.indicatedAirspeed >= 0.5f * m.stallSpeed;
+    if ((m.groundFlags & kLiftOffSeen) != 0 && !onBelly && (rolling || clear)) {
         LiftOff();
         return s;
     }

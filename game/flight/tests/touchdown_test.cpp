@@ -122,6 +122,13 @@ TEST_P(Touchdown, HighAboveTheGroundFlies) {
 }
 
 TEST_P(Touchdown, LiftOffClearsTheContacts) {
+    // Rolling far below its stall speed a plane bumped off the ground stays
+    // on its wheels; at take-off speed it lifts off.
+    model_.groundFlags = 0x4;
+    model_.indicatedAirspeed = 0.4f * model_.stallSpeed;
+    EXPECT_NE(Arrive(0, 0.0f), 1);
+    model_.flightState = 0;
+    model_.indicatedAirspeed = model_.stallSpeed;
     mounting_->contactForce = VECTOR3{1.0f, 2.0f, 3.0f};
     mounting_->pointForce[1] = VECTOR3{0.0f, 5.0f, 0.0f};
     model_.settleSteps = 7;
@@ -240,6 +247,7 @@ TEST_P(Touchdown, FinishingTheGroundStepRunsDownTheWheels) {
     model_.wheelBrake = 0.5f;
     model_.flightState = 0;
     model_.groundFlags = 0x4;
+    model_.indicatedAirspeed = model_.stallSpeed;
     model_.simulatedLocally = 0;  // a replica only reselects its contacts
     model_.FinishGroundStep();
     EXPECT_FLOAT_EQ(model_.wheelSpin[0], 8.8f);

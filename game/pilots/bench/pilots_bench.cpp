@@ -149,7 +149,12 @@ public:
     void FireGunsAt(AI::UNITI&) override {}
     void HoldFire() override {}
     bool TakeNearestShipAirfield(float) override { return false; }
+    // The place in an echelon: 30 right and 40 back per member ahead.
+    VECTOR3 GroupFormationOffset(int) const override {
+        return VECTOR3{30.0f * static_cast<float>(place), -40.0f * static_cast<float>(place), 0.0f};
+    }
     BENCH_GROUP* group = nullptr;
+    int place = 0;
 
 private:
     PILOTS_TESTING::FLOWN_TEST_PLANE& pilot_;
@@ -271,5 +276,81 @@ void BM_PlaneTasksStep(benchmark::State& state) {
     state.counters["ratio"] = idleNs > 0.0 ? taskNs / idleNs : 0.0;
 }
 BENCHMARK(BM_PlaneTasksStep)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// FlyInFormation for 256 planes in groups of ten, each member a wingman of
+// its leader, per AI step; the peer is the bare flight-model steps of the
+// same planes.
+void BM_FlyInFormation(benchmark::State& state) {
+    constexpr int kPlanes = 256, kGroupSize = 10;
+    TESTING::StartEngineOnce();
+    if (GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20) != 1) {
+        state.SkipWithError("no game data in the run folder");
+        return;
+    }
+    PILOTS::StartPlaneTasks();
+    PLN_PHYS_DATA_FILE file;
+    file.Load("FIGHTER1");
+    FLEET fleets[2];
+    for (FLEET& fleet : fleets)
+        for (int i = 0; i < kPlanes; ++i) {
+            auto plane = std::make_unique<FLIGHT_TESTING::TEST_PLANE>();
+            PLN_PHYS_OPTIONS options;
+            options.SetDefaults(1);
+            plane->ConfigureOptions(2, &options, 1, 1);
+            plane->Setup(file.Data());
+            const int g = i / kGroupSize, k = i % kGroupSize;
+            const double position[3] = {1000.0 * g + 35.0 * k, 2000.0, -50.0 * k};
+            plane->PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false);
+            fleet.pilots.push_back(std::make_unique<PILOTS_TESTING::FLOWN_TEST_PLANE>(*plane));
+            fleet.planes.push_back(std::move(plane));
+        }
+    std::vector<std::unique_ptr<BENCH_GROUP>> groups;
+    std::vector<std::unique_ptr<BENCH_PLANE>> planes;
+    for (int i = 0; i < kPlanes; ++i) {
+        if (i % kGroupSize == 0)
+            groups.push_back(std::make_unique<BENCH_GROUP>());
+        auto plane = std::make_unique<BENCH_PLANE>(*fleets[0].pilots[static_cast<std::size_t>(i)], 0);
+        plane->group = groups.back().get();
+        plane->place = i % kGroupSize;
+        groups.back()->members.push_back(plane.get());
+        planes.push_back(std::move(plane));
+    }
+    AI::TASKFACTORYI* wingman = PILOTS::FindPlaneTaskFactory("PT_FLY2WINGMANFACTORY");
+    for (auto& plane : planes)
+        if (plane->place > 0)
+            wingman->PushTask(plane.get(), nullptr);
+    double taskSeconds = 0.0, peerSeconds = 0.0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < planes.size(); ++i) {
+            fleets[0].pilots[i]->Fly();
+            StepTask(*planes[i]);
+            fleets[0].pilots[i]->Step();
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        for (auto& pilot : fleets[1].pilots) pilot->Frame();
+        const auto t2 = std::chrono::steady_clock::now();
+        taskSeconds += std::chrono::duration<double>(t1 - t0).count();
+        peerSeconds += std::chrono::duration<double>(t2 - t1).count();
+        ++frames;
+    }
+    for (auto& plane : planes) plane->PushTaskOfKind(AI::kTaskKindNone, nullptr);
+    planes.clear();
+    groups.clear();
+    for (FLEET& fleet : fleets) {
+        fleet.pilots.clear();
+        fleet.planes.clear();
+    }
+    PILOTS::StopPlaneTasks();
+    file.Release();
+    GAME::RFILE_SYSTEM::UnmountAll();
+    const double taskNs = frames > 0 ? taskSeconds * 1e9 / static_cast<double>(frames) : 0.0;
+    const double peerNs = frames > 0 ? peerSeconds * 1e9 / static_cast<double>(frames) : 0.0;
+    state.counters["formation_ns"] = taskNs;
+    state.counters["peer_ns"] = peerNs;
+    state.counters["ratio"] = peerNs > 0.0 ? taskNs / peerNs : 0.0;
+}
+BENCHMARK(BM_FlyInFormation)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace

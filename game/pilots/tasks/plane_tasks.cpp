@@ -6,15 +6,18 @@
 #include "core/base/debug_log.h"
 #include "pilots/tasks/task_bases.h"
 #include "pilots/tasks/task_registry.h"
+#include "pilots/tasks/wingman_command.h"
 #include "planes/core/plane.h"
 
 namespace PILOTS {
 
 void PLANE_TASKS::Start() {
     StartPlaneTasks();
+    StartWingmanCommand();
 }
 
 void PLANE_TASKS::Stop() {
+    StopWingmanCommand();
     StopPlaneTasks();
     noted_.clear();
 }

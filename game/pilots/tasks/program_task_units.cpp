@@ -8,8 +8,12 @@
 #include "ai/framework/pilot_triggers.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_group.h"
+#include "planes/core/player_plane.h"
+#include "planes/crew/plane_pilot.h"
 #include "planes/weapons/gun_manager.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_files.h"
 
 namespace PILOTS {
 
@@ -42,7 +46,8 @@ TASK_PLANE_FACTS PROGRAM_TASK_PLANE::Facts() const {
     const TERRAIN_WORLD::AIRFIELD* field = p.Airfield();
     f.hasAirfield = field != nullptr;
     f.shipAirfield = field != nullptr && (field->kind & 4) != 0;
-    f.atSpot = field != nullptr && p.Spot() >= 0 && p.flightState == 0;
+    // Standing at a deck's spot: a parked plane on land taxis out instead.
+    f.atSpot = field != nullptr && p.Spot() >= 0 && p.flightState == 0 && p.OnDeck();
     f.fuel = p.fuel;
     f.fullFuel = p.fuelLoad > 0.0f ? p.fuelLoad : p.totalFuel;
     f.flightSeconds = static_cast<float>(p.stepCount) * p.stepLength;
@@ -88,6 +93,43 @@ void PROGRAM_TASK_PLANE::HoldFire() {
 
 bool PROGRAM_TASK_PLANE::TakeNearestShipAirfield(float distance) {
     return PLANES::FindNearestCarrierDeck(plane_.GetPosition(), plane_.Side(), distance) != nullptr;
+}
+
+void PROGRAM_TASK_PLANE::PlaceInAir(const double* position, const VECTOR3& forward, const VECTOR3* up) {
+    plane_.PlaceFlightModel(1, position, &forward, up, nullptr, false);
+}
+
+VECTOR3 PROGRAM_TASK_PLANE::GroupFormationOffset(int kind) const {
+    const PLANES::PLNGROUP* group = PLANES::PLNGROUP::GroupOf(plane_);
+    return group != nullptr ? group->GetFormationOffset(plane_, kind) : VECTOR3{0.0f, 0.0f, 0.0f};
+}
+
+void PROGRAM_TASK_PLANE::SetGroupFormation(int kind) {
+    if (PLANES::PLNGROUP* group = PLANES::PLNGROUP::GroupOf(plane_))
+        group->formation = kind;
+}
+
+bool PROGRAM_TASK_PLANE::InWorld() const {
+    return plane_.InWorld();
+}
+
+bool PROGRAM_TASK_PLANE::IsUserPlane() const {
+    return PLANES::PLAYER_PLANE::Current() == &plane_;
+}
+
+bool PROGRAM_TASK_PLANE::HasIdlePilot() const {
+    return &plane_.Pilot() == static_cast<PLANES::PLNPILOT*>(&PLANES::DummyPilot());
+}
+
+void PROGRAM_TASK_PLANE::HandToPlayer() {
+    plane_.SetPilot(PLANES::PlayerPilot());
+}
+
+bool PROGRAM_TASK_PLANE::RightCircuit() const {
+    const TERRAIN_WORLD::AIRFIELD* field = plane_.Airfield();
+    if (field == nullptr || field->scene == nullptr || field->scene->record == nullptr)
+        return true;
+    return (field->scene->record->campCode & 0x8000) != 0;
 }
 
 AI::UNITI& PROGRAM_TASK_GROUP::Unit() {

@@ -28,6 +28,14 @@ public:
     void FireGunsAt(AI::UNITI& target) override;
     void HoldFire() override;
     bool TakeNearestShipAirfield(float distance) override;
+    void PlaceInAir(const double* position, const VECTOR3& forward, const VECTOR3* up) override;
+    VECTOR3 GroupFormationOffset(int kind) const override;
+    void SetGroupFormation(int kind) override;
+    bool InWorld() const override;
+    bool IsUserPlane() const override;
+    bool HasIdlePilot() const override;
+    void HandToPlayer() override;
+    bool RightCircuit() const override;
 
 private:
     PLANES::PLANE& plane_;

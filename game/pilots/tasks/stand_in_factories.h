@@ -4,8 +4,7 @@
 // in the kind lists: each answers "not for this unit" (2), except the
 // ground-target strike's, which takes the single plane's attack orders
 // (ground targets of no side or a hostile one accepted, every other
-// target refused, so the search stops there) and makes nothing yet; and
-// the take-off's and the return to base's, which refuse (1).
+// target refused, so the search stops there) and makes nothing yet.
 
 #include "ai/framework/task.h"
 
@@ -32,19 +31,6 @@ public:
     void SuspendTask(AI::TASKI*, AI::UNITI*) override {}
     void EndTask(AI::TASKI*, AI::UNITI*) override {}
     int Refuse(AI::UNITI* unit, void* param) override;
-    AI::TASKI* CreateTask(AI::UNITI*, void*) override { return nullptr; }
-};
-
-// A direct factory (reached by name only) that refuses every unit.
-class REFUSING_FACTORY final : public AI::TASKFACTORYI {
-public:
-    explicit REFUSING_FACTORY(int kind) { SetKind(kind); }
-    void StartTask(AI::TASKI*, AI::UNITI*) override {}
-    void ResumeTask(AI::TASKI*, AI::UNITI*) override {}
-    void UpdateTask(AI::TASKI*, AI::UNITI*) override {}
-    void SuspendTask(AI::TASKI*, AI::UNITI*) override {}
-    void EndTask(AI::TASKI*, AI::UNITI*) override {}
-    int Refuse(AI::UNITI*, void*) override { return 1; }
     AI::TASKI* CreateTask(AI::UNITI*, void*) override { return nullptr; }
 };
 

@@ -10,8 +10,10 @@
 #include "pilots/tasks/air_combat.h"
 #include "pilots/tasks/fly_to.h"
 #include "pilots/tasks/fly_to_strategy.h"
-#include "pilots/tasks/follow_stand_in.h"
+#include "pilots/tasks/return_to_base.h"
+#include "pilots/tasks/sortie_tasks.h"
 #include "pilots/tasks/stand_in_factories.h"
+#include "pilots/tasks/wingman.h"
 
 namespace PILOTS {
 
@@ -34,16 +36,6 @@ std::unique_ptr<AI::TASKFACTORYI> Pass() {
     return std::make_unique<PASS_FACTORY>(kKind);
 }
 
-template <int kKind>
-std::unique_ptr<AI::TASKFACTORYI> Refusing() {
-    return std::make_unique<REFUSING_FACTORY>(kKind);
-}
-
-template <bool kPair>
-std::unique_ptr<AI::TASKFACTORYI> Follow() {
-    return std::make_unique<FOLLOW_STAND_IN_FACTORY>(kPair);
-}
-
 // Each kind list in its search order (the first row is asked first).
 const ROW kGotoList[] = {
     {"PLNGROUPFLYTOFACTORY", &Make<PLNGROUPFLYTOFACTORY>},
@@ -61,13 +53,19 @@ const ROW kDefenceList[] = {
     {"ESCORTFACTORY", &Pass<AI::kTaskKindDefence>},
     {"PATROLFACTORY", &Pass<AI::kTaskKindDefence>},
 };
+const ROW kUzerList[] = {
+    {"PLNTASKUZERFACTORY", &Make<PLNTASKUZERFACTORY>},
+};
 // Reached by name only.
 const ROW kDirectList[] = {
     {"ATTACKPLANEBYFIGHTERTASKFACTORY", &Make<ATTACKPLANEBYFIGHTERTASKFACTORY>},
-    {"PLNTASKTAKEOFFFACTORY", &Refusing<AI::kTaskKindGoto>},
-    {"PT_FLY2WINGMANFACTORY", &Follow<false>},
-    {"PT_PAIRWINGMANFACTORY", &Follow<true>},
-    {"PLNGROUPRET2BASEFACTORY", &Refusing<AI::kTaskKindGoto>},
+    {"PLNTASKTAKEOFFFACTORY", &Make<PLNTASKTAKEOFFFACTORY>},
+    {"PLNTASKSTARTINAIRFACTORY", &Make<PLNTASKSTARTINAIRFACTORY>},
+    {"PLNTASKLANDINGFACTORY", &Make<PLNTASKLANDINGFACTORY>},
+    {"PT_FLY2WINGMANFACTORY", &Make<PT_FLY2WINGMANFACTORY>},
+    {"PT_PAIRWINGMANFACTORY", &Make<PT_PAIRWINGMANFACTORY>},
+    {"PT_PLAYERWINGMANFACTORY", &Make<PT_PLAYERWINGMANFACTORY>},
+    {"PLNGROUPRET2BASEFACTORY", &Make<PLNGROUPRET2BASEFACTORY>},
 };
 
 struct REGISTERED {
@@ -108,12 +106,17 @@ void StartPlaneTasks() {
     RegisterList(kAttackList);
     RegisterList(kDefenceList);
     RegisterList(kDirectList);
+    RegisterList(kUzerList);
     TASK_FACTORY_ROLES& roles = TaskFactoryRoles();
     roles.fighterAttack = FindPlaneTaskFactory("ATTACKPLANEBYFIGHTERTASKFACTORY");
     roles.takeOff = FindPlaneTaskFactory("PLNTASKTAKEOFFFACTORY");
     roles.fly2Wingman = FindPlaneTaskFactory("PT_FLY2WINGMANFACTORY");
     roles.pairWingman = FindPlaneTaskFactory("PT_PAIRWINGMANFACTORY");
     roles.ret2Base = FindPlaneTaskFactory("PLNGROUPRET2BASEFACTORY");
+    roles.flyTo = FindPlaneTaskFactory("PLNFLYTOFACTORY");
+    roles.playerWingman = FindPlaneTaskFactory("PT_PLAYERWINGMANFACTORY");
+    roles.startInAir = FindPlaneTaskFactory("PLNTASKSTARTINAIRFACTORY");
+    roles.landing = FindPlaneTaskFactory("PLNTASKLANDINGFACTORY");
 }
 
 void StopPlaneTasks() {

@@ -19,6 +19,10 @@ struct TASK_FACTORY_ROLES {
     AI::TASKFACTORYI* pairWingman = nullptr;    // PT_PAIRWINGMANFACTORY
     AI::TASKFACTORYI* ret2Base = nullptr;       // PLNGROUPRET2BASEFACTORY
     AI::TASKFACTORYI* fighterAttack = nullptr;  // ATTACKPLANEBYFIGHTERTASKFACTORY
+    AI::TASKFACTORYI* flyTo = nullptr;          // PLNFLYTOFACTORY
+    AI::TASKFACTORYI* startInAir = nullptr;     // PLNTASKSTARTINAIRFACTORY
+    AI::TASKFACTORYI* landing = nullptr;        // PLNTASKLANDINGFACTORY
+    AI::TASKFACTORYI* playerWingman = nullptr;  // PT_PLAYERWINGMANFACTORY
 };
 TASK_FACTORY_ROLES& TaskFactoryRoles();
 

@@ -30,7 +30,7 @@ struct TASK_PLANE_FACTS {
     int planeClass = 0;  // 0 and 1 fighters, 2 to 5 bombers
     int engineKind = 0;  // 2 flies the boost throttle levels
     bool hasAirfield = false;
-    bool atSpot = false;
+    bool atSpot = false;  // standing at a spot of a deck
     bool shipAirfield = false;
     float fuel = 1.0f, fullFuel = 1.0f;
     float flightSeconds = 0.0f;
@@ -62,6 +62,24 @@ public:
     // The nearest ship airfield of the plane's camp becomes its airfield
     // (none found: no airfield); false when none lies within the distance.
     virtual bool TakeNearestShipAirfield(float distance) = 0;
+
+    // What the sortie and wingman tasks ask besides.
+    // The plane placed in flight at a flight-frame position along the
+    // forward axis (level without an up axis).
+    virtual void PlaceInAir(const double* /*position*/, const VECTOR3& /*forward*/, const VECTOR3* /*up*/) {}
+    // The plane's slot in its group's formation of that kind (7: the
+    // group's own), as (lateral, along, vertical); zero without a group.
+    virtual VECTOR3 GroupFormationOffset(int /*kind*/) const { return VECTOR3{0.0f, 0.0f, 0.0f}; }
+    // The plane's group flies the formation of that kind.
+    virtual void SetGroupFormation(int /*kind*/) {}
+    virtual bool InWorld() const { return true; }
+    // The user's plane, and whether its pilot is the idle one.
+    virtual bool IsUserPlane() const { return false; }
+    virtual bool HasIdlePilot() const { return false; }
+    // The player's pilot flies the plane.
+    virtual void HandToPlayer() {}
+    // The airfield's circuit is flown to the right.
+    virtual bool RightCircuit() const { return true; }
 };
 
 class TASK_GROUP {

@@ -28,6 +28,18 @@ void FAKE_TASK_PLANE::Place(const VECTOR3& at, const VECTOR3& velocity) {
     pilot.state.velocity = PILOTS::SwapUpNorth(velocity);
 }
 
+void FAKE_TASK_PLANE::PlaceInAir(const double* position, const VECTOR3& forward, const VECTOR3* up) {
+    AIR_PLACE place;
+    for (int i = 0; i < 3; ++i) place.position[i] = position[i];
+    place.forward = forward;
+    place.withUp = up != nullptr;
+    if (up != nullptr)
+        place.up = *up;
+    airPlaces.push_back(place);
+    pilot.state.flightState = 1;
+    for (int i = 0; i < 3; ++i) pilot.state.position[i] = position[i];
+}
+
 int FAKE_TASK_PLANE::WeaponCount(const std::string& name) const {
     return static_cast<int>(std::count(weaponCalls.begin(), weaponCalls.end(), name));
 }

@@ -54,6 +54,29 @@ public:
     void FireGunsAt(AI::UNITI&) override { weaponCalls.push_back("FireGunsAt"); }
     void HoldFire() override { weaponCalls.push_back("HoldFire"); }
     bool TakeNearestShipAirfield(float) override { return shipAirfieldNear; }
+    // The sortie and wingman tasks' calls: placed in the air where and how.
+    struct AIR_PLACE {
+        double position[3] = {};
+        VECTOR3 forward{};
+        bool withUp = false;
+        VECTOR3 up{};
+    };
+    std::vector<AIR_PLACE> airPlaces;
+    VECTOR3 formationOffset{0.0f, -30.0f, 0.0f};
+    int groupFormation = 0;
+    bool inWorld = true, user = false, idlePilot = true, rightCircuit = true;
+    int handedToPlayer = 0;
+    void PlaceInAir(const double* position, const VECTOR3& forward, const VECTOR3* up) override;
+    VECTOR3 GroupFormationOffset(int) const override { return formationOffset; }
+    void SetGroupFormation(int kind) override { groupFormation = kind; }
+    bool InWorld() const override { return inWorld; }
+    bool IsUserPlane() const override { return user; }
+    bool HasIdlePilot() const override { return idlePilot && pilot.CurrentManeuver() == nullptr; }
+    void HandToPlayer() override {
+        ++handedToPlayer;
+        idlePilot = false;
+    }
+    bool RightCircuit() const override { return rightCircuit; }
 };
 
 class FAKE_TASK_GROUP final : public AI::UNITI, public PILOTS::TASK_GROUP {

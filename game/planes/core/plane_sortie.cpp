@@ -316,10 +316,11 @@ void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* di
             SetCreationHeight(definition, point);
         }
     } else if (!deckStart && position == nullptr && spot_ >= 0) {
-        // Parked planes stand turned towards the runway: odd spots one way,
-        // even spots the other. The runway's start (no spot) faces along it.
+        // Parked planes stand at the runway's direction turned towards the
+        // runway from either side: odd spots one way, even spots the other.
+        // The runway's start (no spot) faces along it.
         const float angle = definition != nullptr ? static_cast<float>(definition->runwayAngle) : 0.0f;
-        forward = TurnedAboutUp(forward, (spot_ & 1) != 0 ? angle : -angle);
+        forward = TurnedAboutUp(Horizontal(&airfield_->axis), (spot_ & 1) != 0 ? angle : -angle);
     }
 
     VECTOR3 normal{0.0f, 0.0f, 1.0f};

@@ -247,10 +247,13 @@ TEST_F(PlaneSortieTest, AGroundStartTurnsBySpotAndStandsWithEnginesStoppedAndDoo
         ASSERT_TRUE(plane->InWorld());
         VECTOR3 facing{0, 1, 0}, position{0, 0, 0};
         airfield_->GetSpotPosition(spot, facing, position);
+        // The runway's direction turned by the angle, towards the runway.
         const VECTOR3 forward = plane->GetForward();
-        const float turned = std::atan2(forward.y, forward.x) - std::atan2(facing.y, facing.x);
+        const VECTOR3 axis = airfield_->axis;
+        const float turned = std::atan2(forward.y, forward.x) - std::atan2(axis.y, axis.x);
         const float degrees = std::remainder(turned * 180.0f / 3.14159265f, 360.0f);
         EXPECT_NEAR(degrees, spot == 3 ? 60.0f : -60.0f, 1.0f) << spot;
+        EXPECT_GT(forward.x * facing.x + forward.y * facing.y, 0.8f) << spot;
         EXPECT_EQ(plane->flightState, 0);
         EXPECT_TRUE(plane->AllEnginesStopped());
         EXPECT_EQ(plane->Canopy().state, 0);

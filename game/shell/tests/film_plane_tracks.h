@@ -83,13 +83,14 @@ inline std::string OnlyFilmIn(const std::string& folder) {
 
 // Runs the program on TeamCombat at a fixed frame for the given frames with
 // a start script (written as `scriptName`) and the film key (Shift+R)
-// pressed at frame 20, with the debug log on.
+// pressed at frame 20, then the further input lines, with the debug log on.
 inline RUN RunWithFilmKey(const std::string& folder, const std::string& scriptName, const std::string& script,
-                          int frames) {
+                          int frames, const std::string& input = "") {
     {
         std::ofstream(folder + "/" + scriptName, std::ios::binary) << script;
         std::ofstream(folder + "/input.txt", std::ios::binary)
-            << "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n";
+            << "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n"
+            << input;
     }
     setenv("VEXGAME_INPUT_SCRIPT", (folder + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);

@@ -66,26 +66,54 @@ protected:
     }
 
     // Each plane's probed positions by name, every 50 frames.
-    std::map<std::string, std::vector<POINT>> Fly(int frames) {
-        std::string script =
-            "mission_plane \"Fighter_One air player\"\r\n"
-            "mission_plane \"Fighter_One air group2 goto 2000 3000 -2000 3000\"\r\n"
-            "mission_plane \"Fighter_One air target\"\r\n"
-            "mission_plane \"Fighter_One air group2 attack\"\r\n";
+    static constexpr const char* kRouteAndAttack =
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "mission_plane \"Fighter_One air group2 goto 2000 3000 -2000 3000\"\r\n"
+        "mission_plane \"Fighter_One air target\"\r\n"
+        "mission_plane \"Fighter_One air group2 attack\"\r\n";
+    // The orders' script, probed every 50 frames, with the film key and the
+    // further input lines.
+    std::map<std::string, std::vector<POINT>> Fly(int frames, const std::string& orders = kRouteAndAttack,
+                                                  const std::string& input = "") {
+        std::string script = orders;
         for (int frame = 50; frame <= frames; frame += 50)
             script += "testbed_at \"" + std::to_string(frame) + " testbed_probe probe.jsonl\"\r\n";
-        run = APP_TEST::RunWithFilmKey(folder.Path(), "tasks.cfg", script, frames);
+        run = APP_TEST::RunWithFilmKey(folder.Path(), "tasks.cfg", script, frames, input);
         film = FilmTracks(APP_TEST::OnlyFilmIn(folder.Path()));
         std::map<std::string, std::vector<POINT>> tracks;
         const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
         for (const std::string& line : APP_TEST::LinesWith(probe, {"\"kind\":\"plane\""})) {
             const std::size_t at = line.find("\"name\":\"") + 8;
-            tracks[line.substr(at, line.find('"', at) - at)].push_back(
-                POINT{APP_TEST::Field(line, "position", 0), APP_TEST::Field(line, "position", 1),
-                      APP_TEST::Field(line, "position", 2)});
+            const std::string name = line.substr(at, line.find('"', at) - at);
+            tracks[name].push_back(POINT{APP_TEST::Field(line, "position", 0),
+                                         APP_TEST::Field(line, "position", 1),
+                                         APP_TEST::Field(line, "position", 2)});
+            states[name].push_back(STATE{static_cast<int>(APP_TEST::Field(line, "frame")),
+                                         static_cast<int>(APP_TEST::Field(line, "flightState")),
+                                         APP_TEST::Field(line, "heightAboveGround")});
         }
         return tracks;
     }
+
+    // The first probed frame at which the plane flies (0: never), and its
+    // greatest height above the ground.
+    int AirborneAt(const std::string& name) const {
+        for (const STATE& s : states.at(name))
+            if (s.flightState == 1)
+                return s.frame;
+        return 0;
+    }
+    double HighestAboveGround(const std::string& name) const {
+        double h = 0.0;
+        for (const STATE& s : states.at(name)) h = std::max(h, s.height);
+        return h;
+    }
+
+    struct STATE {
+        int frame, flightState;
+        double height;
+    };
+    std::map<std::string, std::vector<STATE>> states;
 
     APP_TEST::RUN run;
     std::map<int, std::vector<POINT>> film;
@@ -118,6 +146,77 @@ TEST_F(ProgramPlaneTasks, TheRoutesLeaderPassesBothPointsAndTheGroupsReportTheir
     EXPECT_LT(Closest(*filmed, -2000, 3000), 500.0);
     EXPECT_NE(run.output.find("Flight group 0: strategy Goto leader task Goto ("), std::string::npos);
     EXPECT_NE(run.output.find("Flight group 1: strategy Attack leader task Attack"), std::string::npos);
+}
+
+// A pair parked on terrain 1's airfield and ordered to a point taxis out
+// from its spots, the second plane after the first, takes off one after the
+// other and climbs away; the film shows both above 100 m.
+TEST_F(ProgramPlaneTasks, AParkedPairTaxisOutAndTakesOffOneAfterTheOther) {
+    Fly(5000,
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "mission_plane \"Fighter_One ground group2 goto 3000 3000\"\r\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const int first = AirborneAt("Fighter One(1)"), second = AirborneAt("Fighter One(2)");
+    EXPECT_GT(first, 0) << run.output;
+    EXPECT_GT(second, first) << run.output;
+    for (const char* name : {"Fighter One(1)", "Fighter One(2)"}) {
+        EXPECT_EQ(states.at(name).front().flightState, 0) << name << " parked at the start";
+        EXPECT_GT(HighestAboveGround(name), 100.0) << name;
+    }
+    int filmedHigh = 0;
+    for (const auto& [number, track] : film) {
+        double top = 0.0;
+        for (const POINT& p : track) top = std::max(top, p.z);
+        filmedHigh += track.front().z < 20.0 && top > 100.0 ? 1 : 0;
+    }
+    EXPECT_EQ(filmedHigh, 2) << run.output;
+}
+
+// An air-started pair sent to one point turns for its airfield when the
+// route ends: the way home plans, the leader flies to the airfield and is
+// given its landing, the approach brings it down near the runway.
+// Known fault: the wingman's full throttle wrecks its engine on the way
+// (as the attackers' below), so only the leader comes home.
+TEST_F(ProgramPlaneTasks, AfterItsRouteAPairFliesHomeAndTheLeaderIsGivenItsLanding) {
+    const auto tracks = Fly(9000,
+                            "mission_plane \"Fighter_One air player\"\r\n"
+                            "mission_plane \"Fighter_One air group2 goto 3000 3000\"\r\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t home = run.output.find("Flight group 0: strategy Ret2Base (");
+    ASSERT_NE(home, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Flight group 0: strategy Ret2Base (3)  leader task Landing", home),
+              std::string::npos)
+        << run.output;
+    // Out to the point, then back within 2.5 km of the runway (-2000, 0) and low.
+    const auto& leader = tracks.at("Fighter One(1)");
+    double nearPoint = 1e9, nearHome = 1e9;
+    bool turned = false;
+    for (const POINT& p : leader) {
+        nearPoint = std::min(nearPoint, Flat(p, 3000, 3000));
+        turned = turned || nearPoint < 600.0;
+        if (turned && p.z < 400.0)
+            nearHome = std::min(nearHome, Flat(p, -2000, 0));
+    }
+    EXPECT_LT(nearPoint, 600.0);
+    EXPECT_LT(nearHome, 2500.0);
+}
+
+// "wingman" bound to a key in the start script and pressed: the player's
+// plane takes the wingman task on the friendly fighter beside it.
+// Known fault: the player's controls still reach its flight model, so the
+// task's controls do not fly it yet and it does not close on its slot.
+TEST_F(ProgramPlaneTasks, TheWingmanKeyGivesThePlayersPlaneTheWingmanTask) {
+    Fly(400,
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "mission_plane \"Fighter_One air\"\r\n"
+        "bind j wingman\r\n",
+        "30 key 13\n32 keyup 13\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(0)");
+    ASSERT_NE(end, std::string::npos) << run.output;
+    const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
+    EXPECT_NE(line.find("Task: Wingman ("), std::string::npos) << line;
+    EXPECT_NE(line.find(") PlayerWingman"), std::string::npos) << line;
 }
 
 // Known fault: since the figures fly (loop, half Cuban, Immelmann, battle

@@ -2,7 +2,7 @@
 // whole program: started on the spot, its engine started and full throttle
 // given by the input script, it rolls on its wheels at the angle the
 // arena's "RunwayAngle" sets to the runway, over the airfield ground and
-// across the runway, well past the speed at which rough ground takes the
+// onto the runway, well past the speed at which rough ground takes the
 // gear. The test reads the debug log's start and end lines of the player's
 // plane (to move to the state probe once the program has one).
 
@@ -100,15 +100,15 @@ TEST_F(ProgramTakeOff, AtFullThrottleTheFighterRollsOnItsWheelsAcrossTheRunway) 
     EXPECT_EQ(end.state, 0) << "still rolling on its wheels\n" << run.output;
     EXPECT_EQ(run.output.find("You crash-landed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Plane wreck"), std::string::npos) << run.output;
-    // Across the runway, 30 degrees to it ("RunwayAngle" 60 from the spot's
-    // facing across it), towards the runway's south end.
+    // Onto and over the runway at 60 degrees to it ("RunwayAngle" from the
+    // runway's direction), towards its north end, the way it takes off.
     const float dx = end.x - start.x, dy = end.y - start.y;
     const float rolled = std::hypot(dx, dy);
     EXPECT_GT(rolled, 120.0f) << run.output;
     EXPECT_LT(rolled, 400.0f);
-    EXPECT_LT(dy, 0.0f);
+    EXPECT_GT(dy, 0.0f);
     EXPECT_GT(dx * (start.x < -2000.0f ? 1.0f : -1.0f), 0.0f) << "towards and over the runway";
-    EXPECT_NEAR(std::atan2(std::fabs(dx), std::fabs(dy)) * 57.29578f, 30.0f, 4.0f);
+    EXPECT_NEAR(std::atan2(std::fabs(dx), std::fabs(dy)) * 57.29578f, 60.0f, 4.0f);
 }
 
 }  // namespace

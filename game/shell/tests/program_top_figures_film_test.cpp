@@ -9,55 +9,20 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "base/packed_positions.h"
-#include "film/replay/film_plane_track.h"
-#include "film/stream/record_stream.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
-// A plane's samples in its film (scene frame, third component up).
-struct TOP_SAMPLE {
-    std::array<float, 3> position, forward, up;
-};
-struct TOP_FILM_PLANE {
-    bool player = false;
-    std::vector<TOP_SAMPLE> track;
-};
-
-// The planes of the film in the order they first appear.
-std::vector<TOP_FILM_PLANE> TopFiguresFilmPlanes(const std::string& bytes) {
-    std::vector<TOP_FILM_PLANE> planes;
-    std::map<int, FILM::PLANE_TRACK> tracks;
-    std::map<int, std::size_t> index;
-    FILM::STREAM_READER reader;
-    if (!reader.OpenBytes(bytes))
-        return planes;
-    for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next()) {
-        const int op = r[0];
-        if (op == 12 && r.size() > 13) {
-            const int number = r[2];
-            if (index.count(number) == 0) {
-                index[number] = planes.size();
-                planes.push_back(TOP_FILM_PLANE{(r[3] & 0x80) != 0, {}});
-            }
-            GAME::UnpackPositionFine(r.data() + 4, tracks[number].position.data());
-        } else if (op != 55 && op != 118 && r.size() > 1 && index.count(r[1]) != 0) {
-            FILM::PLANE_TRACK& track = tracks[r[1]];
-            if (FILM::ApplyPlaneTrackRecord(track, r, true, 0))
-                planes[index[r[1]]].track.push_back(TOP_SAMPLE{track.position, track.forward, track.up});
-        }
-    }
-    return planes;
-}
+using TOP_SAMPLE = APP_TEST::FILM_SAMPLE;
+using TOP_FILM_PLANE = APP_TEST::FILM_PLANE;
 
 float PitchDegrees(const TOP_SAMPLE& s) {
     return std::asin(std::clamp(s.forward[2], -1.0f, 1.0f)) / 0.017453292f;
@@ -99,26 +64,8 @@ protected:
     std::vector<TOP_FILM_PLANE> FlyAndFilm(const std::vector<std::string>& words, int frames) {
         std::string config = "mission_plane \"Fighter_One air player\"\r\n";
         for (const std::string& w : words) config += "mission_plane \"Fighter_One air " + w + "\"\r\n";
-        folder.Put("figures.cfg", config);
-        folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
-        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-        setenv("VEXGAME_DEBUG_LOG", "1", 1);
-        run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                                   {"-fixedframe=40", "-framelimit=" + std::to_string(frames),
-                                    "-exec=figures.cfg", "/AI:TeamCombat"});
-        unsetenv("VEXGAME_INPUT_SCRIPT");
-        unsetenv("VEXGAME_DEBUG_LOG");
-        std::vector<std::string> films;
-        if (std::filesystem::exists(folder.Path() + "/FILM"))
-            for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/FILM"))
-                films.push_back(entry.path().string());
-        if (films.size() != 1)
-            return {};
-        std::vector<TOP_FILM_PLANE> planes = TopFiguresFilmPlanes(APP_TEST::ReadFile(films[0]));
-        planes.erase(
-            std::remove_if(planes.begin(), planes.end(), [](const TOP_FILM_PLANE& p) { return p.player; }),
-            planes.end());
-        return planes;
+        run = APP_TEST::RunWithFilmKey(folder.Path(), "figures.cfg", config, frames);
+        return APP_TEST::ComputerPlanesInFilm(APP_TEST::OnlyFilmIn(folder.Path()));
     }
 
     APP_TEST::RUN run;
