@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace TESTBED_TESTING {
+namespace TESTING {
 
 // 8-bit red, green, blue, row by row from the top.
 struct PICTURE {
@@ -54,7 +54,11 @@ struct GOLDEN_CHECK {
 ::testing::AssertionResult MatchesGolden(const GOLDEN_CHECK& check, const std::string& name,
                                          const std::string& screenshot);
 
+// The picture itself reduced and compared likewise.
+::testing::AssertionResult PictureMatchesGolden(const GOLDEN_CHECK& check, const std::string& name,
+                                                const PICTURE& shot);
+
 // True when VEXGAME_UPDATE_GOLDENS asks for the goldens to be written.
 bool UpdatingGoldens();
 
-}  // namespace TESTBED_TESTING
+}  // namespace TESTING
