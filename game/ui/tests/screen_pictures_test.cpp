@@ -1,0 +1,108 @@
+// The screens' floor as the player sees it: a test frame, the quit
+// confirmation and the connecting box drawn headless on OpenGL and compared
+// with their goldens, each walked through its controls by the input script.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/dialog_stack.h"
+#include "files/game_texts.h"
+#include "testing/fresh_process.h"
+#include "ui/boxes/exit_game_dialog.h"
+#include "ui/boxes/wait_boxes.h"
+#include "ui/screen_session.h"
+#include "ui/screens/art_hlp_dialog.h"
+#include "ui/testing/numbered_texts.h"
+#include "ui/testing/screen_fixture.h"
+
+namespace {
+
+// The renderer's frames stop reaching the read-back once a screen test of the
+// same process has ended: each runs alone.
+OXLIN_FRESH_PROCESS("ScreenPictures.*");
+
+class ScreenPictures : public UI_TESTING::SCREEN_FIXTURE {
+protected:
+    void SetUp() override {
+        SCREEN_FIXTURE::SetUp();
+        goldens.goldenFolder = OXLIN_UI_GOLDENS;
+        goldens.failureFolder = OXLIN_UI_GOLDEN_FAILURES;
+        goldens.width = 400;
+        goldens.height = 300;
+    }
+    static std::string Focused() {
+        const UI::DIALOG* top = UI::TopDialog();
+        return top != nullptr && top->focused != nullptr ? top->focused->name.c_str() : "";
+    }
+};
+
+// A frame screen in the middle of the screen: its colour, border, and the
+// help, minimise and close buttons at its top right.
+class PICTURED_FRAME : public UI::ART_BTN_DIALOG {
+public:
+    PICTURED_FRAME() : ART_BTN_DIALOG("TEST_FRAME") {
+        left = 100, top = 100, right = 699, bottom = 499;
+        colour = 0xFF203048u;
+        borderColour = 0xFFC8C8D2u;
+        thickness = thicknessInPixels = 2;
+        Place(helpButton, 520, "?");
+        Place(minimizeButton, 545, "_");
+        Place(closeButton, 570, "X");
+    }
+
+private:
+    static void Place(UI::BUTTON_TEXTURED_UP_REACTION& button, int x, const char* text) {
+        button.left = x, button.top = 8, button.right = x + 20, button.bottom = 28;
+        button.colour = 0xFF606878u;
+        button.SetText(text);
+    }
+};
+
+TEST_F(ScreenPictures, TheTestFrameAndItsQuitConfirmation) {
+    auto* frame = new PICTURED_FRAME();
+    EXPECT_TRUE(FrameMatchesGolden("test-frame"));
+    // The frame's own buttons are no tab stops: Tab focuses none of them and
+    // answers nothing; the close button asks.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Walk("0 key 43\n1 keyup 43\n"));
+        EXPECT_EQ(Focused(), "") << i;
+    }
+    EXPECT_EQ(UI::DialogStack().Count(), 1);
+    ClickAt(frame->left + 580, frame->top + 18);
+    ASSERT_EQ(UI::DialogStack().Count(), 2);
+    EXPECT_NE(dynamic_cast<UI::EXIT_GAME_DIALOG*>(UI::TopDialog()), nullptr);
+    EXPECT_TRUE(FrameMatchesGolden("quit-confirmation"));
+    // Over the quit box: Tab moves the focus without answering, a typed "y"
+    // answers nothing, the Y key answers yes and the frame closes with it.
+    const std::string before = Focused();
+    ASSERT_TRUE(Walk("0 key 43\n1 keyup 43\n2 char 121\n"));
+    EXPECT_EQ(Focused(), "NO_BUTTON");
+    EXPECT_NE(Focused(), before);
+    EXPECT_EQ(UI::DialogStack().Count(), 2);
+    ASSERT_TRUE(Walk("0 key 28\n1 keyup 28\n"));
+    EXPECT_EQ(UI::ScreenSession().screenExitCode, 1);
+    EXPECT_FALSE(UI::IsDialogOpen());
+}
+
+TEST_F(ScreenPictures, TheConnectingBoxCountsAndItsCancelButtonEndsTheWait) {
+    host->gameTime = 1000;
+    auto* box = new UI::CONNECT_SERVER_DIALOG("", 30000);
+    EXPECT_TRUE(FrameMatchesGolden("connecting-box"));
+    const int x = box->left + (box->cancelButton.left + box->cancelButton.right) / 2;
+    const int y = box->top + (box->cancelButton.top + box->cancelButton.bottom) / 2;
+    ASSERT_TRUE(Walk("0 move " + std::to_string(x) + " " + std::to_string(y) + "\n1 press 0\n2 release 0\n"));
+    EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_EQ(UI::ScreenSession().waitCancelRequested, 1);
+}
+
+TEST_F(ScreenPictures, NumberedTextsNameTheTextWithItsPlaceholders) {
+    UI_TESTING::UseNumberedTexts();
+    EXPECT_STREQ(GAME::GameText(128), "T128");
+    EXPECT_EQ(std::string(GAME::FillGameText(1575, {2, 4}).c_str()), "T1575 2 4");
+    auto* box = new UI::CONNECT_SERVER_DIALOG("", 30000);
+    DrawFrame();
+    EXPECT_STREQ(box->line1.text.c_str(), "T128... 30");
+}
+
+}  // namespace
