@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/dialog_stack.h"
+#include "dialogs/message_dialog.h"
 #include "files/game_texts.h"
 #include "testing/fresh_process.h"
 #include "ui/boxes/exit_game_dialog.h"
@@ -15,6 +16,7 @@
 #include "ui/screens/art_hlp_dialog.h"
 #include "ui/testing/numbered_texts.h"
 #include "ui/testing/screen_fixture.h"
+#include "ui/widgets/lobby_variable_dialog.h"
 
 namespace {
 
@@ -94,6 +96,22 @@ TEST_F(ScreenPictures, TheConnectingBoxCountsAndItsCancelButtonEndsTheWait) {
     ASSERT_TRUE(Walk("0 move " + std::to_string(x) + " " + std::to_string(y) + "\n1 press 0\n2 release 0\n"));
     EXPECT_FALSE(UI::IsDialogOpen());
     EXPECT_EQ(UI::ScreenSession().waitCancelRequested, 1);
+}
+
+TEST_F(ScreenPictures, TheLobbyMessageBoxAnswersWithTheButtonPressed) {
+    new UI::LOBBY_VARIABLE_DIALOG("Leave the arena?\nYour plane stays.", "Leave", "Stay");
+    EXPECT_EQ(UI::MessageDialogAnswer(), 0);
+    EXPECT_TRUE(FrameMatchesGolden("lobby-message-box"));
+    auto* box = dynamic_cast<UI::LOBBY_VARIABLE_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->secondButton, nullptr);
+    // Tab walks the two buttons; a click on the second answers 2 and closes.
+    ASSERT_TRUE(Walk("0 key 43\n1 keyup 43\n"));
+    EXPECT_TRUE(UI::IsDialogOpen());
+    const UI::STATIC_TEXT& second = *box->secondButton;
+    ClickAt(box->left + (second.left + second.right) / 2, box->top + (second.top + second.bottom) / 2);
+    EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_EQ(UI::MessageDialogAnswer(), 2);
 }
 
 TEST_F(ScreenPictures, NumberedTextsNameTheTextWithItsPlaceholders) {

@@ -33,6 +33,10 @@ VEX_BUTTON_SPEC::VEX_BUTTON_SPEC(const RECT& rect, int id) : BUTTON_TEXTURED_UP_
     SetDefaultStyle();
 }
 
+VEX_BUTTON_SPEC::VEX_BUTTON_SPEC(int registerIt) : BUTTON_TEXTURED_UP_REACTION(registerIt) {
+    SetDefaultStyle();
+}
+
 void VEX_BUTTON_SPEC::SetDefaultStyle() {
     thickness = 0;
     thicknessInPixels = 1;
@@ -81,6 +85,10 @@ BUTTON_SPEC_100x31::BUTTON_SPEC_100x31(const char* controlName) : VEX_BUTTON_SPE
 }
 
 BUTTON_SPEC_100x31::BUTTON_SPEC_100x31(const RECT& rect, int id) : VEX_BUTTON_SPEC(rect, id) {
+    Skin(*this, 1);
+}
+
+BUTTON_SPEC_100x31::BUTTON_SPEC_100x31(int registerIt) : VEX_BUTTON_SPEC(registerIt) {
     Skin(*this, 1);
 }
 

@@ -16,6 +16,8 @@ class VEX_BUTTON_SPEC : public BUTTON_TEXTURED_UP_REACTION {
 public:
     explicit VEX_BUTTON_SPEC(const char* controlName);
     VEX_BUTTON_SPEC(const RECT& rect, int id);
+    // A button made in code, joined to the dialog being built when registerIt.
+    explicit VEX_BUTTON_SPEC(int registerIt);
 
     int ReadKey(const char* key, const KEY_ARGS& args, GAME::TEXT_READER& reader,
                 DEFINE_TABLE& defines) override;
@@ -34,6 +36,7 @@ class BUTTON_SPEC_100x31 : public VEX_BUTTON_SPEC {
 public:
     explicit BUTTON_SPEC_100x31(const char* controlName);
     BUTTON_SPEC_100x31(const RECT& rect, int id);
+    explicit BUTTON_SPEC_100x31(int registerIt);
 };
 
 class BUTTON_SPEC_200x31 : public VEX_BUTTON_SPEC {
