@@ -30,6 +30,7 @@
 #include "ui/game_screens.h"
 #include "ui/hq_screens.h"
 #include "ui/lobby_screens.h"
+#include "ui/screen_session.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 
@@ -172,6 +173,7 @@ void OpenFilmsTabOrLeave() {
         LeaveMission();
         return;
     }
+    UI::ScreenSession().arenaListRequestPending = 1;
     Lobby().OpenLobbyFilmsTab();
     currentStep = &StepLobby;
     DrawLoadingScreen(nullptr, 0);
@@ -374,6 +376,7 @@ void StepEnterLobby() {
             return;
         }
     }
+    UI::ScreenSession().arenaListRequestPending = 1;
     Lobby().OpenLobby(1);
     RaiseProgressBarIdle(-2);
     currentStep = &StepLobby;

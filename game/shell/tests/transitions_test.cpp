@@ -226,8 +226,11 @@ TEST_F(TransitionsTest, WaitingForTheLobbyDataEndsInTheNoticeAfterTenSeconds) {
     fakes.Close(0);
     LobbyDataWaitStamp() = 0;
     currentStep = &StepEnterLobby;
+    UI::ScreenSession().arenaListRequestPending = 0;
     RunCurrentStep();
     EXPECT_TRUE(fakes.Called("lobby 1"));
+    // Back in the lobby, its arenas tab asks for the list again.
+    EXPECT_EQ(UI::ScreenSession().arenaListRequestPending, 1);
     EXPECT_EQ(currentStep, &StepLobby);
 }
 
@@ -424,8 +427,10 @@ TEST_F(TransitionsTest, UnplayableAndUnsafeFilmNamesShowTheNotice) {
         EXPECT_EQ(currentStep, &StepFilmNotice);
         // Closing the notice goes back to the films tab.
         fakes.Close(0);
+        UI::ScreenSession().arenaListRequestPending = 0;
         RunCurrentStep();
         EXPECT_TRUE(fakes.Called("films tab"));
+        EXPECT_EQ(UI::ScreenSession().arenaListRequestPending, 1) << c.name;
         EXPECT_EQ(currentStep, &StepLobby);
     }
     // A film of the command line ends the program instead.
