@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/dialog_stack.h"
+#include "dialogs/drawing.h"
 #include "dialogs/message_dialog.h"
 #include "files/game_texts.h"
 #include "testing/fresh_process.h"
@@ -17,6 +18,7 @@
 #include "ui/testing/numbered_texts.h"
 #include "ui/testing/screen_fixture.h"
 #include "ui/widgets/lobby_variable_dialog.h"
+#include "ui/widgets/vex_button_spec.h"
 
 namespace {
 
@@ -39,19 +41,38 @@ protected:
     }
 };
 
-// A frame screen in the middle of the screen: its colour, border, and the
-// help, minimise and close buttons at its top right.
+// A skinned game button with its second picture; a click is counted.
+class FLY_BUTTON : public UI::BUTTON_SPEC_200x31 {
+public:
+    FLY_BUTTON() : BUTTON_SPEC_200x31("FLY_BUTTON") {
+        left = 200, top = 300, right = 399, bottom = 330;
+        alignment = UI::kAlignCenter;
+        SetText("Fly");
+        advanced = UI::TEXTURE_DESC("GUI_\\ButtonUp0.jpg", "", 0.0f, 0.0f, 1.0f, 1.0f, 255);
+        advancedWidth = advancedHeight = 16;
+    }
+    int OnClick() override {
+        ++clicks;
+        return 1;
+    }
+    int clicks = 0;
+};
+
+// A frame screen in the middle of the screen: its background picture,
+// border, the help, minimise and close buttons at its top right and a game
+// button.
 class PICTURED_FRAME : public UI::ART_BTN_DIALOG {
 public:
     PICTURED_FRAME() : ART_BTN_DIALOG("TEST_FRAME") {
         left = 100, top = 100, right = 699, bottom = 499;
-        colour = 0xFF203048u;
+        background = UI::TEXTURE_DESC("GUI_\\Dp1_podl.jpg", "", 0.0f, 0.0f, 1.0f, 1.0f, 255);
         borderColour = 0xFFC8C8D2u;
         thickness = thicknessInPixels = 2;
         Place(helpButton, 520, "?");
         Place(minimizeButton, 545, "_");
         Place(closeButton, 570, "X");
     }
+    FLY_BUTTON flyButton;
 
 private:
     static void Place(UI::BUTTON_TEXTURED_UP_REACTION& button, int x, const char* text) {
@@ -64,12 +85,15 @@ private:
 TEST_F(ScreenPictures, TheTestFrameAndItsQuitConfirmation) {
     auto* frame = new PICTURED_FRAME();
     EXPECT_TRUE(FrameMatchesGolden("test-frame"));
-    // The frame's own buttons are no tab stops: Tab focuses none of them and
-    // answers nothing; the close button asks.
+    // The frame's own buttons are no tab stops: Tab stays on the game button
+    // and answers nothing; a click on it acts; the close button asks.
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(Walk("0 key 43\n1 keyup 43\n"));
-        EXPECT_EQ(Focused(), "") << i;
+        EXPECT_EQ(Focused(), "FLY_BUTTON") << i;
     }
+    EXPECT_EQ(frame->flyButton.clicks, 0);
+    ClickAt(frame->left + 300, frame->top + 315);
+    EXPECT_EQ(frame->flyButton.clicks, 1);
     EXPECT_EQ(UI::DialogStack().Count(), 1);
     ClickAt(frame->left + 580, frame->top + 18);
     ASSERT_EQ(UI::DialogStack().Count(), 2);
