@@ -36,7 +36,10 @@
 #include "sky/game_sky.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/world/program_ai_command_host.h"
+#include "ui/game_box_screens.h"
 #include "ui/game_screens.h"
+#include "ui/hq_screens.h"
+#include "ui/lobby_screens.h"
 #include "units/mission/mission_unit_command.h"
 #include "units/mission/mission_units.h"
 #include "units/roadcars/road_car_kind.h"
@@ -59,7 +62,9 @@ struct PARTS {
     UI::GAME_DIALOG_TOOLKIT dialogs;
     NET::QLNK_LIBRARY library;
     NET::GAME_NETWORK_CLIENT network{library, &NetworkOptions};
-    NO_GAME_SCREENS screens;
+    UI::GAME_BOX_SCREENS screens;
+    NO_LOBBY_SCREENS lobbyScreens;
+    NO_HQ_SCREENS hqScreens;
     CURRENT_GAME_DEFINITIONS definitions;
     TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
     TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;
@@ -190,6 +195,8 @@ void InstallGameInterfaces() {
     GAME::Install<DIALOG_TOOLKIT>(parts.dialogs);
     GAME::Install<NETWORK_CLIENT>(parts.network);
     GAME::Install<GAME_SCREENS>(parts.screens);
+    GAME::Install<LOBBY_SCREENS>(parts.lobbyScreens);
+    GAME::Install<HQ_SCREENS>(parts.hqScreens);
     GAME::Install<GAME_DEFINITIONS>(parts.definitions);
     GAME::Install<TERRAIN_WORLDS>(parts.terrains);
     GAME::Install<WORLD_QUERIES>(parts.worldQueries);
@@ -442,6 +449,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<WORLD_QUERIES>();
     GAME::Remove<TERRAIN_WORLDS>();
     GAME::Remove<GAME_DEFINITIONS>();
+    GAME::Remove<HQ_SCREENS>();
+    GAME::Remove<LOBBY_SCREENS>();
     GAME::Remove<GAME_SCREENS>();
     GAME::Remove<NETWORK_CLIENT>();
     GAME::Remove<DIALOG_TOOLKIT>();

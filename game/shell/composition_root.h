@@ -43,6 +43,7 @@ namespace SHELL {
 // clang-format off
 inline constexpr const char* kGameInterfaces[] = {
     "APPLICATION_STATE", "DIALOG_TOOLKIT",  "NETWORK_CLIENT",      "GAME_SCREENS",
+    "LOBBY_SCREENS",     "HQ_SCREENS",
     "GAME_DEFINITIONS",  "TERRAIN_WORLDS",  "WORLD_QUERIES",       "WORLD_SKY",  "WORLD_WEATHER",
     "SCENE_SIRENS",      "PILOT_RECORDS",   "PLANE_TYPES",         "FLIGHT_SETUP",
     "FLIGHT_COMMANDS",   "FLIGHT_VIEWS",    "KEY_LAYOUTS",         "MISSION_FLIGHT",

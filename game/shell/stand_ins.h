@@ -10,32 +10,32 @@
 
 #include "controls/key_layouts.h"
 #include "mission/core/mission_conditions.h"
-#include "ui/game_screens.h"
+#include "ui/hq_screens.h"
+#include "ui/lobby_screens.h"
 #include "world/atmosphere/world_sky.h"
 #include "world/ground_units/scene_sirens.h"
 
 namespace SHELL {
 
-// Without the game's screens, none opens.
-class NO_GAME_SCREENS : public GAME_SCREENS {
+// Without the lobby's screens, none opens.
+class NO_LOBBY_SCREENS : public LOBBY_SCREENS {
 public:
     void OpenChoosePilot() override {}
     void OpenLobby(int) override {}
     void OpenLobbyFilmsTab() override {}
-    void OpenArenaMap() override {}
-    void OpenPlaneHq() override {}
-    void OpenNoPlace() override {}
-    void OpenGameReset(const char*) override {}
-    void OpenSaveFilms() override {}
-    void OpenSecondCancel(const char*, const char*, int, int) override {}
-    void OpenBadVersionDialog(int, int, int) override {}
     void RestoreLobbyAfterVideoRestart() override {}
-    void RestoreArenaAfterVideoRestart() override {}
     void ReleaseLobbyState() override {}
     void DestroyLobbyState() override {}
     void RequestArenaList() override {}
-    void RaiseStoredShutDown() override {}
-    void DestroyShutDownInfo() override {}
+};
+
+// Without the arena's screens, none opens.
+class NO_HQ_SCREENS : public HQ_SCREENS {
+public:
+    void OpenArenaMap() override {}
+    void OpenPlaneHq() override {}
+    void OpenNoPlace() override {}
+    void RestoreArenaAfterVideoRestart() override {}
 };
 
 // Without key layouts and device handling between games nothing is done.

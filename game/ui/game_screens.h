@@ -1,38 +1,31 @@
 #pragma once
 
 // What the start-up steps, the transitions and the shut-down ask of the
-// game's screens (pilot chooser, lobby, arena map, the notices over them),
-// which are still to come: the shell installs their interface at start. A
-// screen opened here stays open, as a dialog of the toolkit, until its owner
-// closes it and sets the steps' exit code.
+// screens' floor: the boxes over any screen (the cancel box with its
+// time-out, the version notice), the notices after leaving an arena and the
+// server's announced shut-down. game/ui answers it (UI::GAME_BOX_SCREENS);
+// the lobby's and headquarters' screens answer LOBBY_SCREENS and HQ_SCREENS.
 
 #include <cstdint>
 
+#include "ui/boxes/server_version.h"
+
 struct GAME_SCREENS {
     static constexpr const char* kInterfaceName = "GAME_SCREENS";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
     virtual ~GAME_SCREENS();
 
-    virtual void OpenChoosePilot() = 0;
-    // tab 1: the arenas tab.
-    virtual void OpenLobby(int tab) = 0;
-    virtual void OpenLobbyFilmsTab() = 0;
-    virtual void OpenArenaMap() = 0;
-    virtual void OpenPlaneHq() = 0;
-    virtual void OpenNoPlace() = 0;
+    // The arena was reset by the server: its text.
     virtual void OpenGameReset(const char* text) = 0;
+    // The question whether to keep the films recorded in the arena.
     virtual void OpenSaveFilms() = 0;
-    // The cancel box that closes itself after the time-out.
+    // The cancel box that closes itself after the time-out; argument 2 puts
+    // the counter on the second line.
     virtual void OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) = 0;
-    // The server refused this client's versions (the client's, the protocol's and the data's).
-    virtual void OpenBadVersionDialog(int client, int protocol, int data) = 0;
-    virtual void RestoreLobbyAfterVideoRestart() = 0;
-    virtual void RestoreArenaAfterVideoRestart() = 0;
-
-    // The lobby's state: its game list, then the state; the arena list asked of the server.
-    virtual void ReleaseLobbyState() = 0;
-    virtual void DestroyLobbyState() = 0;
-    virtual void RequestArenaList() = 0;
+    // The server refused this client's versions (the client's, the protocol's
+    // and the data's); server holds the ranges it accepts.
+    virtual void OpenBadVersionDialog(int client, int protocol, int data,
+                                      const UI::SERVER_VERSION& server) = 0;
     // The arena shut-down the server announced: raised again once, and its text dropped.
     virtual void RaiseStoredShutDown() = 0;
     virtual void DestroyShutDownInfo() = 0;

@@ -2,8 +2,9 @@
 
 // The values several screen modules share: why the open screens were closed
 // (read by the start-up steps once no dialog is open), whether the player
-// cancelled a wait box and whether an arena list asked of the server is still
-// to come. One record, reset by tests.
+// cancelled a wait box and whether the lobby's arenas tab asks the server for
+// the arena list when it next opens (set at start and whenever the steps
+// return to the lobby; the tab clears it). One record, reset by tests.
 
 #include <cstdint>
 
@@ -14,7 +15,7 @@ struct SCREEN_SESSION {
     // 4 rebuild the screens, 10 password accepted, 1211 mission shut down.
     std::int32_t screenExitCode = 0;
     std::int32_t waitCancelRequested = 0;
-    std::int32_t arenaListRequestPending = 0;
+    std::int32_t arenaListRequestPending = 1;
 };
 
 SCREEN_SESSION& ScreenSession();

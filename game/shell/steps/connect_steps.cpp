@@ -122,6 +122,16 @@ bool VersionsMatch(const VERSION_RECORD& answer, std::int32_t dataVersion) {
            dataVersion <= AnswerField(answer, kHighestData);
 }
 
+UI::SERVER_VERSION ServerVersion(const VERSION_RECORD& answer) {
+    UI::SERVER_VERSION server;
+    server.product = AnswerField(answer, kRequiredClient);
+    server.lowestProtocol = AnswerField(answer, kLowestProtocol);
+    server.highestProtocol = AnswerField(answer, kHighestProtocol);
+    server.lowestBuild = AnswerField(answer, kLowestData);
+    server.highestBuild = AnswerField(answer, kHighestData);
+    return server;
+}
+
 std::string ChooseAiGame() {
     const std::vector<std::string> names = ListNames(StartOptions().aiGameList.c_str());
     if (names.empty())
@@ -179,8 +189,8 @@ void StepCheckServerVersion() {
             currentStep = &StepLoadGameDefinitions;
             VersionTimer() = {};
         } else {
-            GAME::Use<GAME_SCREENS>().OpenBadVersionDialog(kClientVersion, kServerProtocol,
-                                                           ClientDataVersion());
+            GAME::Use<GAME_SCREENS>().OpenBadVersionDialog(
+                kClientVersion, kServerProtocol, ClientDataVersion(), ServerVersion(VersionAnswer()));
             currentStep = &StepNoticeThenQuit;
         }
     } else {

@@ -33,6 +33,7 @@
 #include "shell/steps/transitions.h"
 #include "sound/sound_sources.h"
 #include "ui/game_screens.h"
+#include "ui/lobby_screens.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 
@@ -51,7 +52,7 @@ void TakeDownStartState() {
     GAME::Use<DIALOG_TOOLKIT>().ReleaseImeSubscriber();
     ReleaseLoadingScreens();
     GAME::Use<MISSION_RUNTIME>().DestroyDynamicMissions();
-    GAME::Use<GAME_SCREENS>().DestroyLobbyState();
+    GAME::Use<LOBBY_SCREENS>().DestroyLobbyState();
     GAME::Use<GAME_SCREENS>().DestroyShutDownInfo();
     MissionShutDownInfo().reset();
     GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();

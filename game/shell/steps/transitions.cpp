@@ -28,6 +28,9 @@
 #include "shell/steps/init_game_step.h"
 #include "shell/steps/progress_bar.h"
 #include "ui/game_screens.h"
+#include "ui/hq_screens.h"
+#include "ui/lobby_screens.h"
+#include "ui/screen_session.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 
@@ -48,6 +51,14 @@ constexpr int kFilmBase = 9;
 
 GAME_SCREENS& Screens() {
     return GAME::Use<GAME_SCREENS>();
+}
+
+LOBBY_SCREENS& Lobby() {
+    return GAME::Use<LOBBY_SCREENS>();
+}
+
+HQ_SCREENS& Hq() {
+    return GAME::Use<HQ_SCREENS>();
 }
 
 GAME_DEFINITIONS& Definitions() {
@@ -134,7 +145,7 @@ void ResetNoticeOrEnterGame() {
 // Leaving a session's arena: the arena state goes, the lobby is told, and the
 // lobby's data is awaited.
 void TellLobbyArenaLeft(bool pause) {
-    Screens().RequestArenaList();
+    Lobby().RequestArenaList();
     if (!Session())
         return;
     Network().SendCode64();
@@ -162,13 +173,14 @@ void OpenFilmsTabOrLeave() {
         LeaveMission();
         return;
     }
-    Screens().OpenLobbyFilmsTab();
+    UI::ScreenSession().arenaListRequestPending = 1;
+    Lobby().OpenLobbyFilmsTab();
     currentStep = &StepLobby;
     DrawLoadingScreen(nullptr, 0);
 }
 
 void EnterArena() {
-    Screens().ReleaseLobbyState();
+    Lobby().ReleaseLobbyState();
     Mission().DestroyDynamicMissions();
     LogArenaEnter(0);
     MissionShutDownInfo() = std::string();
@@ -185,7 +197,7 @@ void EnterArena() {
             return;
         }
     }
-    Screens().OpenArenaMap();
+    Hq().OpenArenaMap();
     Screens().RaiseStoredShutDown();
     DrawLoadingScreen(nullptr, 0);
     currentStep = &StepArena;
@@ -349,7 +361,7 @@ void StepEnterGame() {
 void StepEnterLobby() {
     if (FirstLobbyEntry() != 0) {
         RaiseProgressBarIdle(1);
-        Screens().OpenChoosePilot();
+        Lobby().OpenChoosePilot();
         FirstLobbyEntry() = 0;
         currentStep = &StepChoosePilot;
         RaiseProgressBarIdle(-2);
@@ -364,7 +376,8 @@ void StepEnterLobby() {
             return;
         }
     }
-    Screens().OpenLobby(1);
+    UI::ScreenSession().arenaListRequestPending = 1;
+    Lobby().OpenLobby(1);
     RaiseProgressBarIdle(-2);
     currentStep = &StepLobby;
 }
@@ -384,7 +397,7 @@ void StepChoosePilot() {
             QuitWithNotice();
             return;
         default:
-            Screens().OpenLobby(Session() && StartOptions().quickStart != 0 ? 1 : 0);
+            Lobby().OpenLobby(Session() && StartOptions().quickStart != 0 ? 1 : 0);
             currentStep = &StepLobby;
             DrawLoadingScreen(nullptr, 0);
     }
@@ -402,10 +415,10 @@ void StepLobby() {
     switch (screenExitCode) {
         case 4:
             RestartVideo();
-            Screens().RestoreLobbyAfterVideoRestart();
+            Lobby().RestoreLobbyAfterVideoRestart();
             return;
         case 2:
-            Screens().OpenChoosePilot();
+            Lobby().OpenChoosePilot();
             currentStep = &StepChoosePilot;
             DrawLoadingScreen(nullptr, 0);
             return;
@@ -435,7 +448,7 @@ void StepArena() {
                 Terrains().LoadWorld(DefinitionTerrain());
                 SendGameCode(kVideoRestartedInArena);
             }
-            Screens().RestoreArenaAfterVideoRestart();
+            Hq().RestoreArenaAfterVideoRestart();
             return;
         case 1:
             DrawLoadingScreen(GAME::GameText(177), 1);
@@ -461,7 +474,7 @@ void StepArena() {
             return;
         case 1211:
             LogArenaLeave();
-            Screens().DestroyLobbyState();
+            Lobby().DestroyLobbyState();
             if (MissionExists()) {
                 DrawLoadingScreen(GAME::GameText(182), 1);
                 DrawLoadingScreen(GAME::GameText(182), 0);
@@ -536,9 +549,9 @@ void AfterFlight() {
         } else {
             NoPlane();
             if (Mission().NoFreePlace())
-                Screens().OpenNoPlace();
+                Hq().OpenNoPlace();
             else
-                Screens().OpenPlaneHq();
+                Hq().OpenPlaneHq();
             currentStep = &StepArena;
         }
     } else {
@@ -548,7 +561,7 @@ void AfterFlight() {
         Definitions().DeleteGameDefinition();
         NoPlane();
         if (!AiHost())
-            Screens().DestroyLobbyState();
+            Lobby().DestroyLobbyState();
         TellLobbyArenaLeft(true);
         currentStep = AiHost() ? &StepPauseBetweenGames : &StepEnterGame;
         if (!AiHost() && HasShutDownText()) {

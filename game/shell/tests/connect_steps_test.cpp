@@ -43,7 +43,9 @@ protected:
         n.timeSynchronised = [this] { return synchronised; };
         n.setGameAccepted = [this](std::int32_t v) { accepted = v; };
         n.gameAccepted = [this] { return accepted; };
-        APP_TEST::Screens().openBadVersionDialog = [this](int client, int protocol, int data) {
+        APP_TEST::Screens().openBadVersionDialog = [this](int client, int protocol, int data,
+                                                          const UI::SERVER_VERSION& server) {
+            lastServer = server;
             calls.push_back("bad version " + std::to_string(client) + " " + std::to_string(protocol) + " " +
                             std::to_string(data));
         };
@@ -90,6 +92,7 @@ protected:
     std::vector<std::uint8_t> packed{1, 2, 3};
     std::vector<std::vector<std::uint8_t>> sent;
     std::vector<std::string> calls;
+    UI::SERVER_VERSION lastServer;
 };
 
 TEST(VersionMessage, IsThirtyThreeLittleEndianBytes) {
@@ -144,6 +147,12 @@ TEST_F(ConnectTest, AMismatchShowsTheNoticeThenQuits) {
     currentStep = &StepCheckServerVersion;
     StepCheckServerVersion();
     EXPECT_EQ(calls, std::vector<std::string>{"bad version 109 157 1001"});
+    // The notice gets the server's own ranges to name.
+    EXPECT_EQ(lastServer.product, 109);
+    EXPECT_EQ(lastServer.lowestProtocol, 150);
+    EXPECT_EQ(lastServer.highestProtocol, 157);
+    EXPECT_EQ(lastServer.lowestBuild, 0);
+    EXPECT_EQ(lastServer.highestBuild, 1000);
     EXPECT_EQ(currentStep, &StepNoticeThenQuit);
 }
 

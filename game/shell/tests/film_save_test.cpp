@@ -104,7 +104,7 @@ TEST(FilmPlaybackEnd, AFailedSaveStopsThePlayerAndShowsTheNotice) {
         calls.push_back(std::string(first) + " " + std::to_string(colour));
         open = true;
     };
-    APP_TEST::Screens().openLobbyFilmsTab = [&] { calls.push_back("films tab"); };
+    APP_TEST::LobbyScreens().openLobbyFilmsTab = [&] { calls.push_back("films tab"); };
     FilmName() = "raid.trk";
     FilmEdited() = true;
     EndFilmPlayback();

@@ -21,6 +21,16 @@ GAME_TESTING::FAKE_GAME_SCREENS& Screens() {
     return fake;
 }
 
+GAME_TESTING::FAKE_LOBBY_SCREENS& LobbyScreens() {
+    static GAME_TESTING::FAKE_LOBBY_SCREENS fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_HQ_SCREENS& HqScreens() {
+    static GAME_TESTING::FAKE_HQ_SCREENS fake;
+    return fake;
+}
+
 GAME_TESTING::FAKE_GAME_DEFINITIONS& Definitions() {
     static GAME_TESTING::FAKE_GAME_DEFINITIONS fake;
     return fake;
@@ -90,6 +100,8 @@ void ClearFakes() {
     Dialogs().Clear();
     Network().Clear();
     Screens().Clear();
+    LobbyScreens().Clear();
+    HqScreens().Clear();
     Definitions().Clear();
     Terrains().Clear();
     WorldQueries().Clear();
@@ -112,6 +124,8 @@ void InstallFakes() {
     GAME::Remove<DIALOG_TOOLKIT>();
     GAME::Remove<NETWORK_CLIENT>();
     GAME::Remove<GAME_SCREENS>();
+    GAME::Remove<LOBBY_SCREENS>();
+    GAME::Remove<HQ_SCREENS>();
     GAME::Remove<GAME_DEFINITIONS>();
     GAME::Remove<TERRAIN_WORLDS>();
     GAME::Remove<WORLD_QUERIES>();
@@ -127,6 +141,8 @@ void InstallFakes() {
     GAME::Install<DIALOG_TOOLKIT>(Dialogs());
     GAME::Install<NETWORK_CLIENT>(Network());
     GAME::Install<GAME_SCREENS>(Screens());
+    GAME::Install<LOBBY_SCREENS>(LobbyScreens());
+    GAME::Install<HQ_SCREENS>(HqScreens());
     GAME::Install<GAME_DEFINITIONS>(Definitions());
     GAME::Install<TERRAIN_WORLDS>(Terrains());
     GAME::Install<WORLD_QUERIES>(WorldQueries());

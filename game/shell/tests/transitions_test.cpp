@@ -86,15 +86,17 @@ struct FAKES {
         s.loadPicture = [](const char*, bool) { return false; };
         s.listPictures = [](const char*) { return std::vector<std::string>(); };
         GAME_TESTING::FAKE_GAME_SCREENS& sc = APP_TEST::Screens();
+        GAME_TESTING::FAKE_LOBBY_SCREENS& lobby = APP_TEST::LobbyScreens();
+        GAME_TESTING::FAKE_HQ_SCREENS& hq = APP_TEST::HqScreens();
         GAME_TESTING::FAKE_GAME_DEFINITIONS& gd = APP_TEST::Definitions();
         GAME_TESTING::FAKE_TERRAIN_WORLDS& tw = APP_TEST::Terrains();
         GAME_TESTING::FAKE_MISSION_RUNTIME& t = m;
-        sc.openChoosePilot = [this] { Open("choose pilot"); };
-        sc.openLobby = [this](int tab) { Open("lobby " + std::to_string(tab)); };
-        sc.openLobbyFilmsTab = [this] { Open("films tab"); };
-        sc.openArenaMap = [this] { Open("arena map"); };
-        sc.openPlaneHq = [this] { Open("plane hq"); };
-        sc.openNoPlace = [this] { Open("no place"); };
+        lobby.openChoosePilot = [this] { Open("choose pilot"); };
+        lobby.openLobby = [this](int tab) { Open("lobby " + std::to_string(tab)); };
+        lobby.openLobbyFilmsTab = [this] { Open("films tab"); };
+        hq.openArenaMap = [this] { Open("arena map"); };
+        hq.openPlaneHq = [this] { Open("plane hq"); };
+        hq.openNoPlace = [this] { Open("no place"); };
         sc.openGameReset = [this](const char* text) { Open(std::string("reset:") + text); };
         sc.openSaveFilms = [this] { Open("save films"); };
         sc.openSecondCancel = [this](const char* first, const char*, int timeout, int) {
@@ -129,7 +131,7 @@ struct FAKES {
             films = 0;
         };
         APP_TEST::Pilots().currentPilot = [this] { return &pilot; };
-        sc.requestArenaList = [this] { calls.push_back("arena list"); };
+        lobby.requestArenaList = [this] { calls.push_back("arena list"); };
         n.sendCode64 = [this] { calls.push_back("code 64"); };
         n.resetOnDisconnect = [this] { calls.push_back("reset on disconnect"); };
         tw.terrainExists = [](int n) { return n == 5; };
@@ -224,8 +226,11 @@ TEST_F(TransitionsTest, WaitingForTheLobbyDataEndsInTheNoticeAfterTenSeconds) {
     fakes.Close(0);
     LobbyDataWaitStamp() = 0;
     currentStep = &StepEnterLobby;
+    UI::ScreenSession().arenaListRequestPending = 0;
     RunCurrentStep();
     EXPECT_TRUE(fakes.Called("lobby 1"));
+    // Back in the lobby, its arenas tab asks for the list again.
+    EXPECT_EQ(UI::ScreenSession().arenaListRequestPending, 1);
     EXPECT_EQ(currentStep, &StepLobby);
 }
 
@@ -422,8 +427,10 @@ TEST_F(TransitionsTest, UnplayableAndUnsafeFilmNamesShowTheNotice) {
         EXPECT_EQ(currentStep, &StepFilmNotice);
         // Closing the notice goes back to the films tab.
         fakes.Close(0);
+        UI::ScreenSession().arenaListRequestPending = 0;
         RunCurrentStep();
         EXPECT_TRUE(fakes.Called("films tab"));
+        EXPECT_EQ(UI::ScreenSession().arenaListRequestPending, 1) << c.name;
         EXPECT_EQ(currentStep, &StepLobby);
     }
     // A film of the command line ends the program instead.

@@ -101,6 +101,8 @@
 #include "sortie/world/program_ground_services.h"
 #include "testing/scratch_folder.h"
 #include "ui/game_screens.h"
+#include "ui/hq_screens.h"
+#include "ui/lobby_screens.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
@@ -203,6 +205,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {DIALOG_TOOLKIT::kInterfaceName, DIALOG_TOOLKIT::kInterfaceVersion},
         {NETWORK_CLIENT::kInterfaceName, NETWORK_CLIENT::kInterfaceVersion},
         {GAME_SCREENS::kInterfaceName, GAME_SCREENS::kInterfaceVersion},
+        {LOBBY_SCREENS::kInterfaceName, LOBBY_SCREENS::kInterfaceVersion},
+        {HQ_SCREENS::kInterfaceName, HQ_SCREENS::kInterfaceVersion},
         {GAME_DEFINITIONS::kInterfaceName, GAME_DEFINITIONS::kInterfaceVersion},
         {TERRAIN_WORLDS::kInterfaceName, TERRAIN_WORLDS::kInterfaceVersion},
         {WORLD_QUERIES::kInterfaceName, WORLD_QUERIES::kInterfaceVersion},

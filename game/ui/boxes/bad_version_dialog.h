@@ -7,15 +7,9 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog.h"
 #include "dialogs/static_text.h"
+#include "ui/boxes/server_version.h"
 
 namespace UI {
-
-// The server's version record: its product and the accepted ranges.
-struct SERVER_VERSION {
-    int product = 0;
-    int lowestProtocol = 0, highestProtocol = 0;
-    int lowestBuild = 0, highestBuild = 0;
-};
 
 class BAD_VERSION_DIALOG : public BORDERED_DIALOG {
 public:

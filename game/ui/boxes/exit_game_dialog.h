@@ -8,6 +8,7 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog.h"
 #include "dialogs/static_text.h"
+#include "ui/widgets/vex_button_spec.h"
 
 namespace UI {
 
@@ -20,14 +21,14 @@ public:
     EXIT_GAME_DIALOG();
     int OnKeyDownPost(int code, int isKey) override;
 
-    class YES_BUTTON : public BUTTON_UP_REACTION {
+    class YES_BUTTON : public VEX_BUTTON_SPEC {
     public:
-        YES_BUTTON() : BUTTON_UP_REACTION("YES_BUTTON") {}
+        YES_BUTTON() : VEX_BUTTON_SPEC("YES_BUTTON") {}
         int OnClick() override;
     };
-    class NO_BUTTON : public BUTTON_UP_REACTION {
+    class NO_BUTTON : public VEX_BUTTON_SPEC {
     public:
-        NO_BUTTON() : BUTTON_UP_REACTION("NO_BUTTON") {}
+        NO_BUTTON() : VEX_BUTTON_SPEC("NO_BUTTON") {}
         int OnClick() override { return 0; }
     };
     STATIC_TEXT question{"EXIT_GAME_STATIC_TEXT"};

@@ -1,64 +1,82 @@
 #pragma once
 
-// Test support: the game's screens as cells a test fills; an empty cell does
-// nothing (no screen opens).
+// Test support: the screens' three interfaces (the floor's boxes, the
+// lobby's and the headquarters' screens) as cells a test fills; an empty
+// cell does nothing (no screen opens).
 
 #include <cstdint>
 #include <functional>
 
 #include "ui/game_screens.h"
+#include "ui/hq_screens.h"
+#include "ui/lobby_screens.h"
 
 namespace GAME_TESTING {
 
+namespace FAKE_SCREEN_CELLS {
+template <class F, class... ARGS>
+void Call(const F& cell, ARGS... args) {
+    if (cell)
+        cell(args...);
+}
+}  // namespace FAKE_SCREEN_CELLS
+
 struct FAKE_GAME_SCREENS : GAME_SCREENS {
-    std::function<void()> openChoosePilot;
-    std::function<void(int tab)> openLobby;
-    std::function<void()> openLobbyFilmsTab;
-    std::function<void()> openArenaMap;
-    std::function<void()> openPlaneHq;
-    std::function<void()> openNoPlace;
     std::function<void(const char* text)> openGameReset;
     std::function<void()> openSaveFilms;
     std::function<void(const char* first, const char* second, int timeoutMs, int argument)> openSecondCancel;
-    std::function<void(int client, int protocol, int data)> openBadVersionDialog;
-    std::function<void()> restoreLobbyAfterVideoRestart;
-    std::function<void()> restoreArenaAfterVideoRestart;
-    std::function<void()> releaseLobbyState;
-    std::function<void()> destroyLobbyState;
-    std::function<void()> requestArenaList;
+    std::function<void(int client, int protocol, int data, const UI::SERVER_VERSION& server)>
+        openBadVersionDialog;
     std::function<void()> raiseStoredShutDown;
     std::function<void()> destroyShutDownInfo;
 
     void Clear() { *this = FAKE_GAME_SCREENS(); }
 
-    void OpenChoosePilot() override { Call(openChoosePilot); }
-    void OpenLobby(int tab) override { Call(openLobby, tab); }
-    void OpenLobbyFilmsTab() override { Call(openLobbyFilmsTab); }
-    void OpenArenaMap() override { Call(openArenaMap); }
-    void OpenPlaneHq() override { Call(openPlaneHq); }
-    void OpenNoPlace() override { Call(openNoPlace); }
-    void OpenGameReset(const char* text) override { Call(openGameReset, text); }
-    void OpenSaveFilms() override { Call(openSaveFilms); }
+    void OpenGameReset(const char* text) override { FAKE_SCREEN_CELLS::Call(openGameReset, text); }
+    void OpenSaveFilms() override { FAKE_SCREEN_CELLS::Call(openSaveFilms); }
     void OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) override {
-        Call(openSecondCancel, first, second, timeoutMs, argument);
+        FAKE_SCREEN_CELLS::Call(openSecondCancel, first, second, timeoutMs, argument);
     }
-    void OpenBadVersionDialog(int client, int protocol, int data) override {
-        Call(openBadVersionDialog, client, protocol, data);
+    void OpenBadVersionDialog(int client, int protocol, int data, const UI::SERVER_VERSION& server) override {
+        if (openBadVersionDialog)
+            openBadVersionDialog(client, protocol, data, server);
     }
-    void RestoreLobbyAfterVideoRestart() override { Call(restoreLobbyAfterVideoRestart); }
-    void RestoreArenaAfterVideoRestart() override { Call(restoreArenaAfterVideoRestart); }
-    void ReleaseLobbyState() override { Call(releaseLobbyState); }
-    void DestroyLobbyState() override { Call(destroyLobbyState); }
-    void RequestArenaList() override { Call(requestArenaList); }
-    void RaiseStoredShutDown() override { Call(raiseStoredShutDown); }
-    void DestroyShutDownInfo() override { Call(destroyShutDownInfo); }
+    void RaiseStoredShutDown() override { FAKE_SCREEN_CELLS::Call(raiseStoredShutDown); }
+    void DestroyShutDownInfo() override { FAKE_SCREEN_CELLS::Call(destroyShutDownInfo); }
+};
 
-private:
-    template <class F, class... ARGS>
-    static void Call(const F& cell, ARGS... args) {
-        if (cell)
-            cell(args...);
-    }
+struct FAKE_LOBBY_SCREENS : LOBBY_SCREENS {
+    std::function<void()> openChoosePilot;
+    std::function<void(int tab)> openLobby;
+    std::function<void()> openLobbyFilmsTab;
+    std::function<void()> restoreLobbyAfterVideoRestart;
+    std::function<void()> releaseLobbyState;
+    std::function<void()> destroyLobbyState;
+    std::function<void()> requestArenaList;
+
+    void Clear() { *this = FAKE_LOBBY_SCREENS(); }
+
+    void OpenChoosePilot() override { FAKE_SCREEN_CELLS::Call(openChoosePilot); }
+    void OpenLobby(int tab) override { FAKE_SCREEN_CELLS::Call(openLobby, tab); }
+    void OpenLobbyFilmsTab() override { FAKE_SCREEN_CELLS::Call(openLobbyFilmsTab); }
+    void RestoreLobbyAfterVideoRestart() override { FAKE_SCREEN_CELLS::Call(restoreLobbyAfterVideoRestart); }
+    void ReleaseLobbyState() override { FAKE_SCREEN_CELLS::Call(releaseLobbyState); }
+    void DestroyLobbyState() override { FAKE_SCREEN_CELLS::Call(destroyLobbyState); }
+    void RequestArenaList() override { FAKE_SCREEN_CELLS::Call(requestArenaList); }
+};
+
+struct FAKE_HQ_SCREENS : HQ_SCREENS {
+    std::function<void()> openArenaMap;
+    std::function<void()> openPlaneHq;
+    std::function<void()> openNoPlace;
+    std::function<void()> restoreArenaAfterVideoRestart;
+
+    void Clear() { *this = FAKE_HQ_SCREENS(); }
+
+    void OpenArenaMap() override { FAKE_SCREEN_CELLS::Call(openArenaMap); }
+    void OpenPlaneHq() override { FAKE_SCREEN_CELLS::Call(openPlaneHq); }
+    void OpenNoPlace() override { FAKE_SCREEN_CELLS::Call(openNoPlace); }
+    void RestoreArenaAfterVideoRestart() override { FAKE_SCREEN_CELLS::Call(restoreArenaAfterVideoRestart); }
 };
 
 }  // namespace GAME_TESTING

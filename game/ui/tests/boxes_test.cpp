@@ -11,6 +11,7 @@
 #include "ui/boxes/bad_version_dialog.h"
 #include "ui/boxes/exit_game_dialog.h"
 #include "ui/boxes/wait_boxes.h"
+#include "ui/game_box_screens.h"
 #include "ui/screen_session.h"
 #include "ui/screens/art_hlp_dialog.h"
 
@@ -141,6 +142,25 @@ TEST_F(BuiltBoxes, VersionNoticeNamesTheFirstFailingNumber) {
         UI::CloseAllDialogs();
     }
     EXPECT_NE(cases[0].second.find('8'), std::string::npos);
+}
+
+TEST_F(BuiltBoxes, TheFloorsScreensOpenTheVersionNoticeAndTheTimedCancelBox) {
+    RECORDING_HOST host;
+    UI::GAME_BOX_SCREENS screens;
+    UI::SERVER_VERSION server;
+    server.product = 8;
+    screens.OpenBadVersionDialog(7, 3, 15, server);
+    const auto* notice = dynamic_cast<const UI::BAD_VERSION_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(std::string(notice->line2.text.c_str()), GAME::FillGameText(1572, {8}).c_str());
+    UI::CloseAllDialogs();
+
+    screens.OpenSecondCancel("pause", "left", 90000, 2);
+    auto* pause = dynamic_cast<UI::SECOND_CANCEL_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(pause, nullptr);
+    UI::ProcessDialogs();
+    EXPECT_EQ(std::string(pause->line1.text.c_str()), "pause");
+    EXPECT_EQ(std::string(pause->line2.text.c_str()), "left... 90");
 }
 
 // A frame screen with the three art buttons.

@@ -1,6 +1,7 @@
 #include "loading_pictures.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "bitmaps/bmp_codec.h"
@@ -44,6 +45,64 @@ std::string EncodeBmp(const std::vector<std::uint32_t>& pixels, int width, int h
     return EncodePicture(*writer, width, height, copy);
 }
 
+std::string EncodeJpeg(std::vector<std::uint32_t>& pixels, int width, int height) {
+    GCPTR<BITMAPO_JPEG> writer = new BITMAPO_JPEG();
+    return EncodePicture(*writer, width, height, pixels);
+}
+
+// A button plate: the gradient with a light edge at the top and left and a
+// dark one at the bottom and right (swapped when pressed).
+std::vector<std::uint32_t> Plate(const PICTURE& picture, int width, int height, bool pressed) {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width * height));
+    const std::uint32_t light = 0xFFD0D4DCu, dark = 0xFF181818u;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t row = Mix(picture.top, picture.bottom, y, height - 1);
+        for (int x = 0; x < width; ++x) {
+            const bool nearEdge = x < 2 || y < 2;
+            const bool farEdge = x >= width - 2 || y >= height - 2;
+            pixels.push_back(nearEdge ? (pressed ? dark : light) : farEdge ? (pressed ? light : dark) : row);
+        }
+    }
+    return pixels;
+}
+
+// A scroller's arrow plate: a light triangle pointing up or down.
+std::vector<std::uint32_t> Arrow(bool up, bool pressed) {
+    constexpr int kSize = 32;
+    std::vector<std::uint32_t> pixels = Plate({"", 0x404858, 0x202830}, kSize, kSize, pressed);
+    const std::uint32_t ink = pressed ? 0xFFFFFFFFu : 0xFFC0C8D0u;
+    for (int y = 10; y < 22; ++y) {
+        const int row = up ? y - 10 : 21 - y;  // the triangle's width grows away from its point
+        for (int x = 16 - row; x <= 15 + row; ++x) pixels[static_cast<std::size_t>(y * kSize + x)] = ink;
+    }
+    return pixels;
+}
+
+// The game buttons' skins "key1" (100 x 31), "key2" (200 x 31) and "key4"
+// (200 x 62) in their states (0 not active, 1 normal, 2 pressed), and the
+// scrollers' up and down arrows (0 normal, 1 pressed).
+void AddButtonPlates(std::vector<std::pair<std::string, std::string>>& files) {
+    struct SKIN {
+        int number, width, height;
+    };
+    static const SKIN skins[] = {{1, 128, 32}, {2, 256, 32}, {4, 256, 64}};
+    static const PICTURE states[] = {
+        {"", 0x505050, 0x383838}, {"", 0x50648C, 0x283850}, {"", 0x7088B0, 0x405070}};
+    for (const SKIN& skin : skins)
+        for (int state = 0; state < 3; ++state) {
+            std::vector<std::uint32_t> pixels = Plate(states[state], skin.width, skin.height, state == 2);
+            const std::string name =
+                "GUI_\\key" + std::to_string(skin.number) + "_" + std::to_string(state) + ".jpg";
+            files.emplace_back(name, EncodeJpeg(pixels, skin.width, skin.height));
+        }
+    for (int pressed = 0; pressed < 2; ++pressed) {
+        std::vector<std::uint32_t> up = Arrow(true, pressed != 0), down = Arrow(false, pressed != 0);
+        files.emplace_back("GUI_\\ButtonUp" + std::to_string(pressed) + ".jpg", EncodeJpeg(up, 32, 32));
+        files.emplace_back("GUI_\\ButtonDown" + std::to_string(pressed) + ".jpg", EncodeJpeg(down, 32, 32));
+    }
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
@@ -57,6 +116,7 @@ std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
     std::vector<std::pair<std::string, std::string>> files;
     for (const PICTURE& picture : pictures) files.emplace_back(picture.path, Encode(picture, 256, 256));
     for (auto& icons : MakeMapIcons(&EncodeBmp)) files.push_back(std::move(icons));
+    AddButtonPlates(files);
     return files;
 }
 

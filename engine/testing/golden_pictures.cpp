@@ -1,4 +1,4 @@
-#include "testbed/testing/golden_pictures.h"
+#include "testing/golden_pictures.h"
 
 #include <png.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace TESTBED_TESTING {
+namespace TESTING {
 
 bool ReadPng(const std::string& path, PICTURE& out, std::string* why) {
     png_image image;
@@ -92,6 +92,12 @@ bool UpdatingGoldens() {
     std::string why;
     if (!ReadPng(screenshot, shot, &why))
         return ::testing::AssertionFailure() << "no screenshot: " << why;
+    return PictureMatchesGolden(check, name, shot);
+}
+
+::testing::AssertionResult PictureMatchesGolden(const GOLDEN_CHECK& check, const std::string& name,
+                                                const PICTURE& shot) {
+    std::string why;
     const PICTURE actual = Reduce(shot, check.width, check.height);
     const std::string goldenPath = check.goldenFolder + "/" + name + ".png";
     if (UpdatingGoldens()) {
@@ -126,4 +132,4 @@ bool UpdatingGoldens() {
            << "); the picture taken is " << actualPath << ", the difference " << differencePath;
 }
 
-}  // namespace TESTBED_TESTING
+}  // namespace TESTING

@@ -1,0 +1,18 @@
+#include "ui/game_box_screens.h"
+
+#include "ui/boxes/bad_version_dialog.h"
+#include "ui/boxes/wait_boxes.h"
+
+namespace UI {
+
+void GAME_BOX_SCREENS::OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) {
+    // The toolkit's stack owns the box from here on.
+    new SECOND_CANCEL_DIALOG(first, second, timeoutMs, argument);
+}
+
+void GAME_BOX_SCREENS::OpenBadVersionDialog(int client, int protocol, int data,
+                                            const SERVER_VERSION& server) {
+    new BAD_VERSION_DIALOG(client, protocol, data, server);
+}
+
+}  // namespace UI

@@ -1,0 +1,22 @@
+#pragma once
+
+// The screens' floor answering GAME_SCREENS: the cancel box with its counter
+// and the version notice open as dialogs of the toolkit; the notices after
+// leaving an arena and the announced shut-down do nothing until their
+// dialogs come. The shell installs it.
+
+#include "ui/game_screens.h"
+
+namespace UI {
+
+class GAME_BOX_SCREENS : public GAME_SCREENS {
+public:
+    void OpenGameReset(const char*) override {}
+    void OpenSaveFilms() override {}
+    void OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) override;
+    void OpenBadVersionDialog(int client, int protocol, int data, const SERVER_VERSION& server) override;
+    void RaiseStoredShutDown() override {}
+    void DestroyShutDownInfo() override {}
+};
+
+}  // namespace UI

@@ -1,0 +1,150 @@
+// The screens' floor as the player sees it: a test frame, the quit
+// confirmation and the connecting box drawn headless on OpenGL and compared
+// with their goldens, each walked through its controls by the input script.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/dialog_stack.h"
+#include "dialogs/drawing.h"
+#include "dialogs/message_dialog.h"
+#include "files/game_texts.h"
+#include "testing/fresh_process.h"
+#include "ui/boxes/exit_game_dialog.h"
+#include "ui/boxes/wait_boxes.h"
+#include "ui/screen_session.h"
+#include "ui/screens/art_hlp_dialog.h"
+#include "ui/testing/numbered_texts.h"
+#include "ui/testing/screen_fixture.h"
+#include "ui/widgets/lobby_variable_dialog.h"
+#include "ui/widgets/vex_button_spec.h"
+
+namespace {
+
+// The renderer's frames stop reaching the read-back once a screen test of the
+// same process has ended: each runs alone.
+OXLIN_FRESH_PROCESS("ScreenPictures.*");
+
+class ScreenPictures : public UI_TESTING::SCREEN_FIXTURE {
+protected:
+    void SetUp() override {
+        SCREEN_FIXTURE::SetUp();
+        goldens.goldenFolder = OXLIN_UI_GOLDENS;
+        goldens.failureFolder = OXLIN_UI_GOLDEN_FAILURES;
+        goldens.width = 400;
+        goldens.height = 300;
+    }
+    static std::string Focused() {
+        const UI::DIALOG* top = UI::TopDialog();
+        return top != nullptr && top->focused != nullptr ? top->focused->name.c_str() : "";
+    }
+};
+
+// A skinned game button with its second picture; a click is counted.
+class FLY_BUTTON : public UI::BUTTON_SPEC_200x31 {
+public:
+    FLY_BUTTON() : BUTTON_SPEC_200x31("FLY_BUTTON") {
+        left = 200, top = 300, right = 399, bottom = 330;
+        alignment = UI::kAlignCenter;
+        SetText("Fly");
+        advanced = UI::TEXTURE_DESC("GUI_\\ButtonUp0.jpg", "", 0.0f, 0.0f, 1.0f, 1.0f, 255);
+        advancedWidth = advancedHeight = 16;
+    }
+    int OnClick() override {
+        ++clicks;
+        return 1;
+    }
+    int clicks = 0;
+};
+
+// A frame screen in the middle of the screen: its background picture,
+// border, the help, minimise and close buttons at its top right and a game
+// button.
+class PICTURED_FRAME : public UI::ART_BTN_DIALOG {
+public:
+    PICTURED_FRAME() : ART_BTN_DIALOG("TEST_FRAME") {
+        left = 100, top = 100, right = 699, bottom = 499;
+        background = UI::TEXTURE_DESC("GUI_\\Dp1_podl.jpg", "", 0.0f, 0.0f, 1.0f, 1.0f, 255);
+        borderColour = 0xFFC8C8D2u;
+        thickness = thicknessInPixels = 2;
+        Place(helpButton, 520, "?");
+        Place(minimizeButton, 545, "_");
+        Place(closeButton, 570, "X");
+    }
+    FLY_BUTTON flyButton;
+
+private:
+    static void Place(UI::BUTTON_TEXTURED_UP_REACTION& button, int x, const char* text) {
+        button.left = x, button.top = 8, button.right = x + 20, button.bottom = 28;
+        button.colour = 0xFF606878u;
+        button.SetText(text);
+    }
+};
+
+TEST_F(ScreenPictures, TheTestFrameAndItsQuitConfirmation) {
+    auto* frame = new PICTURED_FRAME();
+    EXPECT_TRUE(FrameMatchesGolden("test-frame"));
+    // The frame's own buttons are no tab stops: Tab stays on the game button
+    // and answers nothing; a click on it acts; the close button asks.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Walk("0 key 43\n1 keyup 43\n"));
+        EXPECT_EQ(Focused(), "FLY_BUTTON") << i;
+    }
+    EXPECT_EQ(frame->flyButton.clicks, 0);
+    ClickAt(frame->left + 300, frame->top + 315);
+    EXPECT_EQ(frame->flyButton.clicks, 1);
+    EXPECT_EQ(UI::DialogStack().Count(), 1);
+    ClickAt(frame->left + 580, frame->top + 18);
+    ASSERT_EQ(UI::DialogStack().Count(), 2);
+    EXPECT_NE(dynamic_cast<UI::EXIT_GAME_DIALOG*>(UI::TopDialog()), nullptr);
+    EXPECT_TRUE(FrameMatchesGolden("quit-confirmation"));
+    // Over the quit box: Tab moves the focus without answering, a typed "y"
+    // answers nothing, the Y key answers yes and the frame closes with it.
+    const std::string before = Focused();
+    ASSERT_TRUE(Walk("0 key 43\n1 keyup 43\n2 char 121\n"));
+    EXPECT_EQ(Focused(), "NO_BUTTON");
+    EXPECT_NE(Focused(), before);
+    EXPECT_EQ(UI::DialogStack().Count(), 2);
+    ASSERT_TRUE(Walk("0 key 28\n1 keyup 28\n"));
+    EXPECT_EQ(UI::ScreenSession().screenExitCode, 1);
+    EXPECT_FALSE(UI::IsDialogOpen());
+}
+
+TEST_F(ScreenPictures, TheConnectingBoxCountsAndItsCancelButtonEndsTheWait) {
+    host->gameTime = 1000;
+    auto* box = new UI::CONNECT_SERVER_DIALOG("", 30000);
+    EXPECT_TRUE(FrameMatchesGolden("connecting-box"));
+    const int x = box->left + (box->cancelButton.left + box->cancelButton.right) / 2;
+    const int y = box->top + (box->cancelButton.top + box->cancelButton.bottom) / 2;
+    ASSERT_TRUE(Walk("0 move " + std::to_string(x) + " " + std::to_string(y) + "\n1 press 0\n2 release 0\n"));
+    EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_EQ(UI::ScreenSession().waitCancelRequested, 1);
+}
+
+TEST_F(ScreenPictures, TheLobbyMessageBoxAnswersWithTheButtonPressed) {
+    new UI::LOBBY_VARIABLE_DIALOG("Leave the arena?\nYour plane stays.", "Leave", "Stay");
+    EXPECT_EQ(UI::MessageDialogAnswer(), 0);
+    EXPECT_TRUE(FrameMatchesGolden("lobby-message-box"));
+    auto* box = dynamic_cast<UI::LOBBY_VARIABLE_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->secondButton, nullptr);
+    // Tab walks the two buttons; a click on the second answers 2 and closes.
+    ASSERT_TRUE(Walk("0 key 43\n1 keyup 43\n"));
+    EXPECT_TRUE(UI::IsDialogOpen());
+    const UI::STATIC_TEXT& second = *box->secondButton;
+    ClickAt(box->left + (second.left + second.right) / 2, box->top + (second.top + second.bottom) / 2);
+    EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_EQ(UI::MessageDialogAnswer(), 2);
+}
+
+TEST_F(ScreenPictures, NumberedTextsNameTheTextWithItsPlaceholders) {
+    UI_TESTING::UseNumberedTexts();
+    EXPECT_STREQ(GAME::GameText(128), "T128");
+    EXPECT_EQ(std::string(GAME::FillGameText(1575, {2, 4}).c_str()), "T1575 2 4");
+    auto* box = new UI::CONNECT_SERVER_DIALOG("", 30000);
+    DrawFrame();
+    EXPECT_STREQ(box->line1.text.c_str(), "T128... 30");
+}
+
+}  // namespace
