@@ -62,6 +62,15 @@ std::string TakeCaseResultsFlag(int& argc, char** argv) {
     return folder;
 }
 
+void LeaveFreshProcessCasesOut() {
+    std::string filter = GTEST_FLAG_GET(filter);
+    for (const std::string& pattern : FreshProcessCases()) {
+        filter += filter.find('-') == std::string::npos ? '-' : ':';
+        filter += pattern;
+    }
+    GTEST_FLAG_SET(filter, filter);
+}
+
 bool WriteCaseResultsTo(const std::string& parent) {
     const std::string folder = parent + "/" + std::to_string(::getppid());
     std::error_code error;
@@ -71,12 +80,7 @@ bool WriteCaseResultsTo(const std::string& parent) {
                      error.message().c_str());
         return false;
     }
-    std::string filter = GTEST_FLAG_GET(filter);
-    for (const std::string& pattern : FreshProcessCases()) {
-        filter += filter.find('-') == std::string::npos ? '-' : ':';
-        filter += pattern;
-    }
-    GTEST_FLAG_SET(filter, filter);
+    LeaveFreshProcessCasesOut();
     ::testing::UnitTest::GetInstance()->listeners().Append(new CASE_RESULT_WRITER(folder));
     return true;
 }

@@ -15,6 +15,9 @@ namespace TESTING {
 // Removes the flag from the arguments and returns its folder ("" without it).
 std::string TakeCaseResultsFlag(int& argc, char** argv);
 
+// Adds the cases named by OXLIN_FRESH_PROCESS to the filter's exclusions.
+void LeaveFreshProcessCasesOut();
+
 // Writes the verdicts of the cases still to run under folder, leaves the
 // cases named by OXLIN_FRESH_PROCESS out of the run and returns false when the
 // folder cannot be made.

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(internal_run_death_test).empty()) {
         if (!caseResults.empty() && !TESTING::WriteCaseResultsTo(caseResults))
             return 1;
+        // A whole-program run (the shuffled pass) leaves out the cases that
+        // need a process of their own; CTest runs each of them alone.
+        if (caseResults.empty() && std::getenv("OXLIN_LEAVE_FRESH_OUT") != nullptr)
+            TESTING::LeaveFreshProcessCasesOut();
         g_configFolder = TESTING::MakeTemporaryFolder("oxlin-config");
         TESTING::PointConfigFolderAt(g_configFolder);
         g_owner = ::getpid();
