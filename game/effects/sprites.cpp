@@ -60,27 +60,16 @@ RENDER::VERTEX_FORMAT SpriteVertexFormat() {
     return format;
 }
 
-// Every frame a list names stays inside the game's data tree; a list that
-// cannot be read is left to the texture loader's own report.
+// A list that cannot be read is left to the texture loader's own report.
 bool FramesInDataTree(const char* list) {
     GAME::TEXT_BUFFER file;
     if (file.LoadFile(list, 0) == 0)
         return true;
-    const char* text = reinterpret_cast<const char*>(file.Data());
-    std::string line;
-    for (int i = 0; i <= file.Size(); ++i) {
-        const char c = i < file.Size() ? text[i] : '\n';
-        if (c != '\r' && c != '\n') {
-            line += c;
-            continue;
-        }
-        if (!line.empty() && !IsDataTreeName(line)) {
-            DebugLogPrintf(nullptr, "Sprite list %s names a frame outside the data: no picture\n", list);
-            return false;
-        }
-        line.clear();
-    }
-    return true;
+    if (SpriteListInDataTree(
+            std::string(reinterpret_cast<const char*>(file.Data()), static_cast<std::size_t>(file.Size()))))
+        return true;
+    DebugLogPrintf(nullptr, "Sprite list %s names a frame outside the data: no picture\n", list);
+    return false;
 }
 
 // The kind's animated texture with its frame controller; null when a list
@@ -136,6 +125,21 @@ VECTOR3 Scaled(const VECTOR3& v, float by) {
 }
 
 }  // namespace
+
+bool SpriteListInDataTree(const std::string& text) {
+    std::string line;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : '\n';
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        if (!line.empty() && !IsDataTreeName(line))
+            return false;
+        line.clear();
+    }
+    return true;
+}
 
 bool BuildSpriteQuad(const MATRIX4& q, const MATRIX4& view, std::array<SPRITE_VERTEX, 6>& out) {
     if (std::fabs(view.m[2][2]) < 0.01f)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/maths/matrix.h"
 #include "core/runtime/controller.h"
@@ -34,6 +35,10 @@ static_assert(sizeof(SPRITE_VERTEX) == 20);
 // in the frame whose inverse world matrix is given; false when the view's
 // [2][2] element is below 0.01 in magnitude (nothing drawn then).
 bool BuildSpriteQuad(const MATRIX4& inverseWorld, const MATRIX4& view, std::array<SPRITE_VERTEX, 6>& out);
+
+// Every frame line of a picture list's text (lines split at carriage
+// returns and line feeds) names a file inside the game's data tree.
+bool SpriteListInDataTree(const std::string& text);
 
 // Builds and frees the shared resources; Setup frees earlier ones first.
 void SetupSprites();

@@ -20,7 +20,9 @@
 #include "effects/debris_owner.h"
 #include "effects/debris_system.h"
 #include "effects/effect_table.h"
+#include "effects/ground_light.h"
 #include "effects/particle_objects.h"
+#include "effects/sprites.h"
 #include "effects/stream_drawing.h"
 #include "effects_test_support.h"
 #include "files/read_file_system.h"
@@ -29,6 +31,7 @@
 #include "render/shaders/render_pass.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/testing/headless_renderer.h"
+#include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
 #include "scene/view/scene.h"
@@ -99,6 +102,56 @@ TEST_F(BuiltEffects, EveryIdMakesASystemWithItsTexturesAndTheRingLoads) {
 }
 
 // The OpenGL renderer set up headless (skipped without a context).
+TEST_F(BuiltEffects, TheSpriteListsLoadWithTheirFrameCounts) {
+    EFFECTS::SetupSprites();
+    ASSERT_TRUE(EFFECTS::SpritesReady());
+    EXPECT_EQ(EFFECTS::SpriteFrameCount(1), 10);
+    EXPECT_EQ(EFFECTS::SpriteFrameCount(2), 8);
+    EXPECT_EQ(EFFECTS::SpriteFrameCount(3), 6);
+    EXPECT_EQ(EFFECTS::SpriteLife(1), 1400);
+    EFFECTS::FreeSprites();
+    EXPECT_EQ(EFFECTS::SpriteFrameCount(1), 0);
+}
+
+// The glow's pass of its sphere.
+const RENDER::PASS& GlowPass(OBJECT& glow) {
+    OBJECT::OBJECTS found;
+    glow.CollectRenderObjects("GeoSphere01", found);
+    EXPECT_EQ(found.Count(), 1);
+    auto* mesh = dynamic_cast<RMESH*>(found[0]->robject);
+    auto* shader = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(mesh->Group(0).shader.Get());
+    EXPECT_NE(shader, nullptr);
+    EXPECT_EQ(shader->options.depthWrite, 0);
+    return *shader->passes[0];
+}
+
+TEST_F(BuiltEffects, TheGroundLightFadesFrom220ToNothingInPaleYellowThenHides) {
+    OBJECT_HOLDER glow(EFFECTS::CreateGroundLight(30.0f, 2000, VECTOR3{0, 0, 1}));
+    ASSERT_NE(glow, nullptr);
+    EXPECT_STREQ(glow->controllers.First()->value->GetTypeName().c_str(), "C_GR_L_C");
+    const RENDER::PASS& made = GlowPass(*glow);
+    EXPECT_EQ(made.sourceBlend, 5);
+    EXPECT_EQ(made.destinationBlend, 2);
+    EXPECT_EQ(made.textureFactor, 0xDCFFFFC8u);
+    ASSERT_EQ(made.stages.Count(), 1);
+    EXPECT_NE(made.stages[0].texture, nullptr);  // gl.bmp
+    const struct {
+        int ms;
+        std::uint32_t factor;
+    } rows[] = {{0, 0xDCFFFFC8u}, {1000, 0x6EFFFFC8u}, {1999, 0x00FFFFC8u}};
+    const std::uint32_t start = FakeNow();
+    for (const auto& row : rows) {
+        FakeNow() = start + static_cast<std::uint32_t>(row.ms);
+        glow->ProcessControllers();
+        EXPECT_EQ(GlowPass(*glow).textureFactor, row.factor) << row.ms;
+        EXPECT_FALSE(glow->IsHidden());
+    }
+    FakeNow() = start + 2000;
+    glow->ProcessControllers();
+    EXPECT_TRUE(glow->IsHidden());
+    EXPECT_EQ(glow->controllers.Count(), 0);
+}
+
 class BuiltEffectsOnGl : public IN_RUN_FOLDER {
 protected:
     void SetUp() override {
