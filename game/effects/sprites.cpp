@@ -142,7 +142,9 @@ bool SpriteListInDataTree(const std::string& text) {
 }
 
 bool BuildSpriteQuad(const MATRIX4& q, const MATRIX4& view, std::array<SPRITE_VERTEX, 6>& out) {
-    if (std::fabs(view.m[2][2]) < 0.01f)
+    // The world's vertical as the view's up axis sees it: nothing while the
+    // camera looks almost straight up or down on the sprite.
+    if (std::fabs(view.m[2][1]) < 0.01f)
         return false;
     VECTOR3 up;
     TransformByMatrix3(up, VECTOR3{0, 0, 1}, q);
@@ -242,7 +244,17 @@ void RSPRITE::Render() {
         MatrixInverse(thirdMatrix, worldMatrix);
         secondCacheFlag = 1;
     }
-    if (!s.ready || !BuildSpriteQuad(thirdMatrix, RENDER::GetViewMatrix(), s.scratch) || !s.buffer)
+    if (!s.ready || !BuildSpriteQuad(thirdMatrix, RENDER::GetViewMatrix(), s.scratch))
+        return;
+    // The geometry is made at the first draw, on the device that draws.
+    if (!s.geometric) {
+        s.geometric = new RENDER::GEOMETRIC(nullptr, 1);
+        s.buffer =
+            s.geometric->CreateVertexBuffer(RENDER::PRIMITIVE_TRIANGLE_LIST, SpriteVertexFormat(), 6, 1, 0);
+        if (s.buffer)
+            s.buffer->SetPrimitiveKind(RENDER::PRIMITIVE_TRIANGLE_LIST);
+    }
+    if (!s.buffer)
         return;
     void* locked = s.buffer->Lock(1);
     if (locked == nullptr)
@@ -259,7 +271,11 @@ void RSPRITE::Render() {
     if (shader->passes.Count() > 0 && shader->passes[0]->stages.Count() > 0)
         if (TEXTURE_ANIMATION* texture = shader->passes[0]->stages[0].texture)
             texture->lastUpdate = -1;
+    // Drawn unfogged, as the particle effects are.
+    const int fog = RENDER::IsFogEnabled();
+    RENDER::EnableFog(0);
     s.geometric->Render(shader);
+    RENDER::EnableFog(fog);
 }
 
 int VEX_SPRITE_PHASE_AND_DEATH_CONTROLLER::Process(OBJECT& owner) {

@@ -33,7 +33,9 @@ static_assert(sizeof(SPRITE_VERTEX) == 20);
 
 // The six corners (two triangles) of the quad seen through the view matrix,
 // in the frame whose inverse world matrix is given; false when the view's
-// [2][2] element is below 0.01 in magnitude (nothing drawn then).
+// [2][1] element (the world vertical along the camera's up axis; the scene's
+// camera has its z row along the view) is below 0.01 in magnitude: a
+// camera looking almost straight up or down draws no sprite.
 bool BuildSpriteQuad(const MATRIX4& inverseWorld, const MATRIX4& view, std::array<SPRITE_VERTEX, 6>& out);
 
 // Every frame line of a picture list's text (lines split at carriage

@@ -29,6 +29,7 @@
 #include "gamedata/tests/archive_fixture.h"
 #include "platform/d8/gl_device.h"
 #include "render/shaders/render_pass.h"
+#include "render/textures/texture_animation.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/testing/headless_renderer.h"
 #include "scene/meshes/mesh.h"
@@ -244,6 +245,51 @@ TEST_F(BuiltEffectsOnGl, AnAdditiveEffectAheadOfTheCameraColoursTheMiddleOfTheSc
     EXPECT_FALSE(Clear(centre)) << std::hex << centre;
     const int red = static_cast<int>((centre >> 16) & 0xFF), blue = static_cast<int>(centre & 0xFF);
     EXPECT_GT(red, blue) << std::hex << centre;  // the effect's orange
+    for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
+        EXPECT_TRUE(Clear(pixels[at])) << std::hex << pixels[at];
+}
+
+// A kind-1 sprite 10 north of a level camera fills the middle of the
+// screen with its frame's colour: frame 3 (255, 180, 80) at 450 ms.
+TEST_F(BuiltEffectsOnGl, ASpriteAheadOfALevelCameraShowsItsFramesColour) {
+    TEXTURE_ANIMATION::ClearPrototypes();  // none of an earlier test's renderer
+    EFFECTS::SetupSprites();
+    auto* parameters = new CAM_PARAMS_PROJECTED();
+    parameters->nearDistance = 0.5f;
+    parameters->farDistance = 100.0f;
+    parameters->ownSettings = 1;
+    MATRIX4 place = MATRIX4::Identity;  // x east, y up, z back: looking north
+    place.m[1][1] = 0, place.m[1][2] = 1, place.m[2][1] = -1, place.m[2][2] = 0;
+    place.m[3][1] = -10, place.m[3][2] = 2;
+    OBJECT_HOLDER camera(new OBJECT(place));
+    camera->SetRenderObject(new RCAMERA("camera", parameters));
+    OBJECT_HOLDER sprite(EFFECTS::RSPRITE::Create(1));
+    SCENE scene;
+    scene.AddObject(camera.get());
+    scene.AddObject(sprite.get());
+    FakeNow() += 450;
+    sprite->ProcessControllers();
+    RENDER::BeginScene();
+    RENDER::CLEAR_PARAMS clear;
+    clear.clearTarget = clear.clearDepth = 1;
+    clear.color = kClearColour;
+    clear.depth = 1.0f;
+    RENDER::Clear(&clear);
+    scene.Render(0);
+    RENDER::EndScene();
+    int width = 0, height = 0;
+    CORE::ARRAY<std::uint32_t> pixels;
+    d8_->ReadFrameBuffer(width, height, pixels);
+    scene.RemoveObject(camera.get());
+    scene.RemoveObject(sprite.get());
+    EFFECTS::FreeSprites();
+    ASSERT_EQ(pixels.Count(), width * height);
+    if (const char* out = std::getenv("OXLIN_EFFECT_PICTURE"))
+        WritePpm(out, width, height, pixels);
+    const std::uint32_t centre = pixels[(height / 2) * width + width / 2];
+    EXPECT_NEAR(static_cast<int>((centre >> 16) & 0xFF), 255, 6) << std::hex << centre;
+    EXPECT_NEAR(static_cast<int>((centre >> 8) & 0xFF), 180, 6) << std::hex << centre;
+    EXPECT_NEAR(static_cast<int>(centre & 0xFF), 80, 6) << std::hex << centre;
     for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
         EXPECT_TRUE(Clear(pixels[at])) << std::hex << pixels[at];
 }

@@ -110,10 +110,13 @@ TEST(SpriteQuad, TheQuadStandsUprightFourByFourFacingTheCamera) {
         EXPECT_EQ(quad[static_cast<std::size_t>(i)].u, expected[i][3]) << i;
         EXPECT_EQ(quad[static_cast<std::size_t>(i)].v, expected[i][4]) << i;
     }
-    // A view whose [2][2] is under 0.01 draws nothing.
-    view.m[2][2] = 0.005f;
+    // A level view ([2][2] is 0 there) draws; one whose up axis leaves the
+    // vertical by less than 0.01 (looking straight down) draws nothing.
+    view.m[2][2] = 0.0f;
+    EXPECT_TRUE(EFFECTS::BuildSpriteQuad(inverse, view, quad));
+    view.m[2][1] = 0.005f;
     EXPECT_FALSE(EFFECTS::BuildSpriteQuad(inverse, view, quad));
-    view.m[2][2] = -0.011f;
+    view.m[2][1] = -0.011f;
     EXPECT_TRUE(EFFECTS::BuildSpriteQuad(inverse, view, quad));
 }
 
