@@ -126,6 +126,9 @@ void PARTICLE_EFFECTS::AddGroundLight(OBJECT& effect, const VECTOR3& point, floa
     OBJECT* light = CreateGroundLight(size, time, normal);
     if (light == nullptr)
         return;
+    DebugLogPrintf(nullptr, "Ground light %.0f for %d ms at (%.1f, %.1f, %.1f)\n", static_cast<double>(size),
+                   time, static_cast<double>(point.x), static_cast<double>(point.y),
+                   static_cast<double>(point.z));
     effect.AddChild(*light);
     DeleteSceneObject(light);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct SHARED {
     GCPTR<RENDER::GEOMETRIC> geometric;
     GCPTR<RENDER::VERTEX_BUFFER4> buffer;
     std::array<SPRITE_VERTEX, 6> scratch{};
+    std::unique_ptr<TEXTURE_ANIMATION> textures[kKinds];
     GCPTR<RENDER::SHADER> shaders[kKinds];
     int frames[kKinds] = {};
     int currentFrame = 0;
@@ -194,15 +196,9 @@ void SetupSprites() {
     if (renderer == nullptr)
         return;
     SHARED& s = Shared();
-    s.geometric = new RENDER::GEOMETRIC(nullptr, 1);
-    s.buffer =
-        s.geometric->CreateVertexBuffer(RENDER::PRIMITIVE_TRIANGLE_LIST, SpriteVertexFormat(), 6, 1, 0);
-    if (s.buffer)
-        s.buffer->SetPrimitiveKind(RENDER::PRIMITIVE_TRIANGLE_LIST);
     for (int k = 0; k < kKinds; ++k) {
-        TEXTURE_ANIMATION* texture = KindTexture(kLists[k]);
-        s.frames[k] = texture != nullptr ? texture->frameCount : 0;
-        s.shaders[k] = KindShader(*renderer, texture);
+        s.textures[k].reset(KindTexture(kLists[k]));
+        s.frames[k] = s.textures[k] ? s.textures[k]->frameCount : 0;
     }
     s.ready = true;
     DebugLogPrintf(nullptr, "Sprites: %d, %d and %d frames\n", s.frames[0], s.frames[1], s.frames[2]);
@@ -213,6 +209,7 @@ void FreeSprites() {
     s.buffer = nullptr;
     s.geometric = nullptr;
     for (GCPTR<RENDER::SHADER>& shader : s.shaders) shader = nullptr;
+    for (std::unique_ptr<TEXTURE_ANIMATION>& texture : s.textures) texture.reset();
     for (int& frames : s.frames) frames = 0;
     s.ready = false;
 }
@@ -263,7 +260,11 @@ void RSPRITE::Render() {
     s.buffer->SetCount(6);
     s.buffer->Unlock();
     s.currentFrame = phase;
-    auto* shader = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(s.shaders[Index(kind)].Get());
+    // The shaders too are made by the renderer that draws, at its first sprite.
+    GCPTR<RENDER::SHADER>& made = s.shaders[Index(kind)];
+    if (!made && RENDER::GetInterface() != nullptr)
+        made = KindShader(*RENDER::GetInterface(), TEXTURE_ANIMATION::Clone(s.textures[Index(kind)].get()));
+    auto* shader = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(made.Get());
     if (shader == nullptr)
         return;
     // The texture asks its controller again for this sprite's frame (it
