@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteWorldTableSeeds();
         SEEDS::WriteHelpPageSeeds();
         SEEDS::WriteEffectDescriptionSeeds();
+        SEEDS::WriteSpriteListSeeds();
         SEEDS::WriteMapCoordSeeds();
         SEEDS::WriteUnitFileSeeds();
         SEEDS::WriteTrainSeeds();

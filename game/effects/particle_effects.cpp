@@ -9,12 +9,15 @@
 #include "console/language/wrappers.h"
 #include "core/base/debug_log.h"
 #include "effects/effect_table.h"
+#include "effects/ground_light.h"
 #include "effects/particle_objects.h"
 #include "effects/point_lights.h"
+#include "effects/sprites.h"
 #include "scene/view/world.h"
 #include "screen2d/application_state.h"
 #include "world/engine_effects.h"
 #include "world/terrain_world/trn_world.h"
+#include "world/world_queries.h"
 
 namespace EFFECTS {
 
@@ -111,8 +114,28 @@ void PARTICLE_EFFECTS::AddPointLight(OBJECT& effect) {
     DeleteSceneObject(light);
 }
 
+OBJECT* PARTICLE_EFFECTS::MakeSprite(int type) {
+    return SpritesReady() ? RSPRITE::Create(type) : nullptr;
+}
+
+void PARTICLE_EFFECTS::AddGroundLight(OBJECT& effect, const VECTOR3& point, float size, int time) {
+    VECTOR3 normal{0, 0, 1};
+    GetGroundHeightAndNormal(point, normal);
+    if (normal.VectorLengthSquared() < 0.25f)  // no ground answered: lay it flat
+        normal = VECTOR3{0, 0, 1};
+    OBJECT* light = CreateGroundLight(size, time, normal);
+    if (light == nullptr)
+        return;
+    DebugLogPrintf(nullptr, "Ground light %.0f for %d ms at (%.1f, %.1f, %.1f)\n", static_cast<double>(size),
+                   time, static_cast<double>(point.x), static_cast<double>(point.y),
+                   static_cast<double>(point.z));
+    effect.AddChild(*light);
+    DeleteSceneObject(light);
+}
+
 void PARTICLE_EFFECTS::WorldLoaded() {
     LoadParticleEffects();
+    SetupSprites();
 }
 
 void PARTICLE_EFFECTS::WorldUnloading() {
@@ -121,6 +144,7 @@ void PARTICLE_EFFECTS::WorldUnloading() {
     OXLIN_INTERFACE::StopAllEffects();
     smoke_.DropAllObjects();
     FreeParticleEffects();
+    FreeSprites();
 }
 
 void PARTICLE_EFFECTS::SceneChangesApplied() {
@@ -143,6 +167,7 @@ void StopEffects() {
     CONSOLE::UnregisterVariables("start_effect");
     Pending().clear();
     FreeParticleEffects();
+    FreeSprites();
     SetEffectClock(nullptr);
 }
 

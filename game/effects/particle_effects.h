@@ -26,6 +26,11 @@ public:
     void PutHitEffect(OBJECT& model, int kind) override;
     // A timed white flash light as the effect's child.
     void AddPointLight(OBJECT& effect) override;
+    // The sprite of kind 1 to 3; null before the world's sprites exist.
+    OBJECT* MakeSprite(int type) override;
+    // The glow laid along the ground's normal under the point, as the
+    // effect's child.
+    void AddGroundLight(OBJECT& effect, const VECTOR3& point, float size, int time) override;
     void WorldLoaded() override;
     void WorldUnloading() override;
     void SceneChangesApplied() override;

@@ -1,6 +1,7 @@
 #include "effect_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@ constexpr int kSize = 32;
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kInnerRadius = 0.85f;
 const char kFolder[] = "OBJECTS\\effects\\particle\\";
+const char kSpriteFolder[] = "OBJECTS\\effects\\sprite\\";
 
 void PutLE(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -142,6 +144,54 @@ std::vector<std::string> ShockWaveLines() {
 std::pair<std::string, std::string> ShockWaveFile() {
     return {std::string(kFolder) + "ShockWave.txt",
             GAMEDATA::Scrambled(GAMEDATA::PlainLines(ShockWaveLines()))};
+}
+
+std::vector<SPRITE_KIND> SpriteKinds() {
+    return {{"sprite", 10}, {"sprite2", 8}, {"sprite3", 6}};
+}
+
+std::array<int, 3> SpriteFrameColour(int kind, int frame) {
+    const int up = std::clamp(20 + 20 * frame, 0, 255), down = std::clamp(240 - 20 * frame, 0, 255);
+    if (kind == 1)
+        return {255, down, up};
+    if (kind == 2)
+        return {down, 255, up};
+    return {up, down, 255};
+}
+
+std::vector<std::pair<std::string, std::string>> MakeSpritePictures() {
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::vector<SPRITE_KIND> kinds = SpriteKinds();
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const std::string name = kinds[k].name;
+        std::string colours, alphas;
+        for (int f = 0; f < kinds[k].frames; ++f) {
+            char suffix[16];
+            std::snprintf(suffix, sizeof suffix, "_%02d.bmp", f);
+            colours += name + suffix + "\r\n";
+            alphas += name + "_a" + suffix + "\r\n";
+            const std::array<int, 3> c = SpriteFrameColour(static_cast<int>(k) + 1, f);
+            // One flat colour a frame, so that a frame can be told by it; the
+            // flame's shape is in the alpha: opaque in its middle, soft rim.
+            out.emplace_back(kSpriteFolder + name + suffix, Bmp([c](double, double) {
+                                 return RGB{c[0] / 255.0, c[1] / 255.0, c[2] / 255.0};
+                             }));
+            out.emplace_back(kSpriteFolder + name + "_a" + suffix, Bmp([](double x, double y) {
+                                 const double a = std::clamp((1.0 - Radius(x, y)) / 0.3, 0.0, 1.0);
+                                 return RGB{a, a, a};
+                             }));
+        }
+        out.emplace_back(kSpriteFolder + name + ".ifl", colours);
+        out.emplace_back(kSpriteFolder + name + "_a.ifl", alphas);
+    }
+    // The ground light's glow: white in the middle fading to black at the rim.
+    out.emplace_back("OBJECTS\\effects\\ground_light\\gl.bmp", Bmp([](double x, double y) {
+                         const double g = Soft(Radius(x, y));
+                         return RGB{g, g, g};
+                     }));
+    // The rain's streak picture: plain white, the streaks keep their colour.
+    out.emplace_back("OBJECTS\\effects\\ground1.bmp", Bmp([](double, double) { return RGB{1, 1, 1}; }));
+    return out;
 }
 
 std::vector<std::pair<std::string, std::string>> MakeEffectPictures() {

@@ -6,6 +6,7 @@
 // effects' textures with their alpha pictures (soft spot, puff, flame,
 // spark, spray, ring) as loose files of the program's folder.
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,5 +21,20 @@ std::vector<std::string> ShockWaveLines();
 std::pair<std::string, std::string> ShockWaveFile();
 // (path with '\' separators, BMP bytes) of every effect picture.
 std::vector<std::pair<std::string, std::string>> MakeEffectPictures();
+
+// The sprites' picture lists "OBJECTS\effects\sprite\<name>.ifl" with their
+// alpha lists "<name>_a.ifl" and frames "<name>[_a]_NN.bmp" (kind 1
+// "sprite", 2 "sprite2", 3 "sprite3"): each frame one flat colour stepping
+// from frame to frame, the flame's round shape in its alpha. With them the
+// ground light's glow "OBJECTS\effects\ground_light\gl.bmp" and the rain's
+// picture "OBJECTS\effects\ground1.bmp".
+struct SPRITE_KIND {
+    const char* name;
+    int frames;
+};
+std::vector<SPRITE_KIND> SpriteKinds();
+// The colour (r, g, b) of a kind's frame.
+std::array<int, 3> SpriteFrameColour(int kind, int frame);
+std::vector<std::pair<std::string, std::string>> MakeSpritePictures();
 
 }  // namespace VEXDATA

@@ -20,15 +20,19 @@
 #include "effects/debris_owner.h"
 #include "effects/debris_system.h"
 #include "effects/effect_table.h"
+#include "effects/ground_light.h"
 #include "effects/particle_objects.h"
+#include "effects/sprites.h"
 #include "effects/stream_drawing.h"
 #include "effects_test_support.h"
 #include "files/read_file_system.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "platform/d8/gl_device.h"
 #include "render/shaders/render_pass.h"
+#include "render/textures/texture_animation.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/testing/headless_renderer.h"
+#include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
 #include "scene/view/scene.h"
@@ -99,6 +103,56 @@ TEST_F(BuiltEffects, EveryIdMakesASystemWithItsTexturesAndTheRingLoads) {
 }
 
 // The OpenGL renderer set up headless (skipped without a context).
+TEST_F(BuiltEffects, TheSpriteListsLoadWithTheirFrameCounts) {
+    EFFECTS::SetupSprites();
+    ASSERT_TRUE(EFFECTS::SpritesReady());
+    EXPECT_EQ(EFFECTS::SpriteFrameCount(1), 10);
+    EXPECT_EQ(EFFECTS::SpriteFrameCount(2), 8);
+    EXPECT_EQ(EFFECTS::SpriteFrameCount(3), 6);
+    EXPECT_EQ(EFFECTS::SpriteLife(1), 1400);
+    EFFECTS::FreeSprites();
+    EXPECT_EQ(EFFECTS::SpriteFrameCount(1), 0);
+}
+
+// The glow's pass of its sphere.
+const RENDER::PASS& GlowPass(OBJECT& glow) {
+    OBJECT::OBJECTS found;
+    glow.CollectRenderObjects("GeoSphere01", found);
+    EXPECT_EQ(found.Count(), 1);
+    auto* mesh = dynamic_cast<RMESH*>(found[0]->robject);
+    auto* shader = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(mesh->Group(0).shader.Get());
+    EXPECT_NE(shader, nullptr);
+    EXPECT_EQ(shader->options.depthWrite, 0);
+    return *shader->passes[0];
+}
+
+TEST_F(BuiltEffects, TheGroundLightFadesFrom220ToNothingInPaleYellowThenHides) {
+    OBJECT_HOLDER glow(EFFECTS::CreateGroundLight(30.0f, 2000, VECTOR3{0, 0, 1}));
+    ASSERT_NE(glow, nullptr);
+    EXPECT_STREQ(glow->controllers.First()->value->GetTypeName().c_str(), "C_GR_L_C");
+    const RENDER::PASS& made = GlowPass(*glow);
+    EXPECT_EQ(made.sourceBlend, 5);
+    EXPECT_EQ(made.destinationBlend, 2);
+    EXPECT_EQ(made.textureFactor, 0xDCFFFFC8u);
+    ASSERT_EQ(made.stages.Count(), 1);
+    EXPECT_NE(made.stages[0].texture, nullptr);  // gl.bmp
+    const struct {
+        int ms;
+        std::uint32_t factor;
+    } rows[] = {{0, 0xDCFFFFC8u}, {1000, 0x6EFFFFC8u}, {1999, 0x00FFFFC8u}};
+    const std::uint32_t start = FakeNow();
+    for (const auto& row : rows) {
+        FakeNow() = start + static_cast<std::uint32_t>(row.ms);
+        glow->ProcessControllers();
+        EXPECT_EQ(GlowPass(*glow).textureFactor, row.factor) << row.ms;
+        EXPECT_FALSE(glow->IsHidden());
+    }
+    FakeNow() = start + 2000;
+    glow->ProcessControllers();
+    EXPECT_TRUE(glow->IsHidden());
+    EXPECT_EQ(glow->controllers.Count(), 0);
+}
+
 class BuiltEffectsOnGl : public IN_RUN_FOLDER {
 protected:
     void SetUp() override {
@@ -191,6 +245,51 @@ TEST_F(BuiltEffectsOnGl, AnAdditiveEffectAheadOfTheCameraColoursTheMiddleOfTheSc
     EXPECT_FALSE(Clear(centre)) << std::hex << centre;
     const int red = static_cast<int>((centre >> 16) & 0xFF), blue = static_cast<int>(centre & 0xFF);
     EXPECT_GT(red, blue) << std::hex << centre;  // the effect's orange
+    for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
+        EXPECT_TRUE(Clear(pixels[at])) << std::hex << pixels[at];
+}
+
+// A kind-1 sprite 10 north of a level camera fills the middle of the
+// screen with its frame's colour: frame 3 (255, 180, 80) at 450 ms.
+TEST_F(BuiltEffectsOnGl, ASpriteAheadOfALevelCameraShowsItsFramesColour) {
+    TEXTURE_ANIMATION::ClearPrototypes();  // none of an earlier test's renderer
+    EFFECTS::SetupSprites();
+    auto* parameters = new CAM_PARAMS_PROJECTED();
+    parameters->nearDistance = 0.5f;
+    parameters->farDistance = 100.0f;
+    parameters->ownSettings = 1;
+    MATRIX4 place = MATRIX4::Identity;  // x east, y up, z back: looking north
+    place.m[1][1] = 0, place.m[1][2] = 1, place.m[2][1] = -1, place.m[2][2] = 0;
+    place.m[3][1] = -10, place.m[3][2] = 2;
+    OBJECT_HOLDER camera(new OBJECT(place));
+    camera->SetRenderObject(new RCAMERA("camera", parameters));
+    OBJECT_HOLDER sprite(EFFECTS::RSPRITE::Create(1));
+    SCENE scene;
+    scene.AddObject(camera.get());
+    scene.AddObject(sprite.get());
+    FakeNow() += 450;
+    sprite->ProcessControllers();
+    RENDER::BeginScene();
+    RENDER::CLEAR_PARAMS clear;
+    clear.clearTarget = clear.clearDepth = 1;
+    clear.color = kClearColour;
+    clear.depth = 1.0f;
+    RENDER::Clear(&clear);
+    scene.Render(0);
+    RENDER::EndScene();
+    int width = 0, height = 0;
+    CORE::ARRAY<std::uint32_t> pixels;
+    d8_->ReadFrameBuffer(width, height, pixels);
+    scene.RemoveObject(camera.get());
+    scene.RemoveObject(sprite.get());
+    EFFECTS::FreeSprites();
+    ASSERT_EQ(pixels.Count(), width * height);
+    if (const char* out = std::getenv("OXLIN_EFFECT_PICTURE"))
+        WritePpm(out, width, height, pixels);
+    const std::uint32_t centre = pixels[(height / 2) * width + width / 2];
+    EXPECT_NEAR(static_cast<int>((centre >> 16) & 0xFF), 255, 6) << std::hex << centre;
+    EXPECT_NEAR(static_cast<int>((centre >> 8) & 0xFF), 180, 6) << std::hex << centre;
+    EXPECT_NEAR(static_cast<int>(centre & 0xFF), 80, 6) << std::hex << centre;
     for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
         EXPECT_TRUE(Clear(pixels[at])) << std::hex << pixels[at];
 }

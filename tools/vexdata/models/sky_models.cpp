@@ -1,6 +1,7 @@
 #include "sky_models.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +37,7 @@ const char kMoonModel[] = "OBJECTS/Sky/Moon/moon_picture.O6";
 const char kUnderlayModel[] = "OBJECTS/Sky/Moon/moon_underlay.o6";
 const char kUnderlayPicture[] = "OBJECTS\\Sky\\Moon\\moon_underlay.bmp";
 const char kHoleFinderModel[] = "OBJECTS/effects/hole_finder.o6";
+const char kGroundLightModel[] = "OBJECTS/effects/ground_light/GroundLight.o6";
 const char kBlackoutPicture[] = "OBJECTS\\effects\\blackout\\blackout.png";
 const char kBlackoutAlpha[] = "OBJECTS\\effects\\blackout\\blackout_a.png";
 
@@ -143,17 +145,43 @@ SCENE_WRITER::CORPUS_NODE HoleFinderNode(SCENE_WRITER::OBJECT_FILE& file) {
     return SCENE_WRITER::Node("HoleMesh");
 }
 
+// The ground light's sphere of radius 1 ("GeoSphere01"), the glow's picture
+// laid over it from above; the effect flattens it.
+SCENE_WRITER::CORPUS_NODE GroundLightNode(SCENE_WRITER::OBJECT_FILE& file) {
+    constexpr int kRings = 8, kSegments = 16;
+    std::vector<VECTOR3> points;
+    std::vector<std::array<float, 2>> places;
+    for (int r = 0; r <= kRings; ++r) {
+        const double polar = kPi * r / kRings;
+        for (int s = 0; s <= kSegments; ++s) {
+            const double a = 2.0 * kPi * s / kSegments;
+            const auto x = static_cast<float>(std::sin(polar) * std::cos(a));
+            const auto y = static_cast<float>(std::sin(polar) * std::sin(a));
+            points.push_back({x, y, static_cast<float>(std::cos(polar))});
+            places.push_back({0.5f + 0.5f * x, 0.5f - 0.5f * y});
+        }
+    }
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    const auto at = [](int r, int s) { return static_cast<std::uint32_t>(r * (kSegments + 1) + s); };
+    for (int r = 0; r < kRings; ++r)
+        for (int s = 0; s < kSegments; ++s) {
+            if (r > 0)
+                triangles.push_back({at(r, s), at(r + 1, s), at(r, s + 1)});
+            if (r + 1 < kRings)
+                triangles.push_back({at(r, s + 1), at(r + 1, s), at(r + 1, s + 1)});
+        }
+    SCENE_WRITER::AddMesh(
+        file, "GeoSphere01",
+        Mesh({MappedSurface(points, triangles, "OBJECTS\\effects\\ground_light\\gl.bmp", places)}));
+    return SCENE_WRITER::Node("GeoSphere01");
+}
+
 }  // namespace
 
 std::vector<std::string> SkyModelFiles() {
-    std::vector<std::string> files{kSunModel,
-                                   Relative(kSunPicture),
-                                   kMoonModel,
-                                   kUnderlayModel,
-                                   Relative(kUnderlayPicture),
-                                   kHoleFinderModel,
-                                   Relative(kBlackoutPicture),
-                                   Relative(kBlackoutAlpha)};
+    std::vector<std::string> files{kSunModel,         Relative(kSunPicture),      kMoonModel,
+                                   kUnderlayModel,    Relative(kUnderlayPicture), kHoleFinderModel,
+                                   kGroundLightModel, Relative(kBlackoutPicture), Relative(kBlackoutAlpha)};
     for (int i = 0; i < kPhases; ++i) files.push_back(Relative(PhaseName(i)));
     return files;
 }
@@ -185,6 +213,7 @@ bool WriteSkyModels(const std::string& folder, std::string* message) {
             return PictureNode(f, "Moon_Underlay", kUnderlayPicture);
         });
         WriteModel(folder, kHoleFinderModel, HoleFinderNode);
+        WriteModel(folder, kGroundLightModel, GroundLightNode);
         // The vignette: black, clear within a quarter of the picture of its
         // centre, closing to opaque at its edges.
         WritePicture(folder, kBlackoutPicture, Png(Pixels([](double, double) { return 0xFF000000u; })));

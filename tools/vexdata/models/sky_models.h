@@ -10,8 +10,9 @@
 // disc "moon_underlay.bmp" that is their alpha, the underlay
 // "moon_underlay.o6" ("Moon_Underlay"), the hole finder
 // "objects\effects\hole_finder.o6" ("HoleMesh", a ground-coloured disc of
-// radius 1) and the blackout vignette "OBJECTS\effects\blackout\blackout.png"
-// with its alpha "blackout_a.png".
+// radius 1), the ground light "objects\effects\ground_light\GroundLight.o6"
+// ("GeoSphere01", a sphere of radius 1 showing "gl.bmp") and the blackout vignette
+// "OBJECTS\effects\blackout\blackout.png" with its alpha "blackout_a.png".
 
 #include <string>
 #include <vector>

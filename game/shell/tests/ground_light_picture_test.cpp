@@ -1,0 +1,81 @@
+// An explosion's ground light in the running program: a rocket fired into
+// terrain 1's runway 800 m ahead of the player's fighter makes the rocket's
+// ground-hit effect with its glow; 10 frames on (the flame is still a dot)
+// the ground round the impact is brighter than in the same run without the
+// rocket, across the glow's width, and the picture is compared with its
+// golden (see golden_pictures_test.cpp).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/d8/gl_device.h"
+#include "shell/tests/built_run_folder.h"
+#include "shell/tests/program_run.h"
+#include "testbed/testing/golden_pictures.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+constexpr int kShot = 10;  // frames: the glow's first half second
+
+APP_TEST::RUN RunWith(TESTING::SCRATCH_FOLDER& folder, const std::string& extra) {
+    folder.Put("scenario.cfg", "screenshot_ext png\r\nmission_plane \"Fighter_One air player\"\r\n" + extra +
+                                   "testbed_at \"" + std::to_string(kShot) + " screenshot 1\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                             {"-fixedframe=40", "-framelimit=" + std::to_string(kShot + 1),
+                              "-exec=scenario.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    return run;
+}
+
+TEST(GroundLightPictureTest, ARocketsGroundLightBrightensTheGroundRoundTheImpact) {
+    std::string why;
+    if (!D8::CreateGlDirect3D(&why))
+        GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    TESTING::SCRATCH_FOLDER folder{"vexgame-ground-light"};
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    const APP_TEST::RUN plain = RunWith(folder, "");
+    ASSERT_EQ(plain.exitCode, 0) << plain.output;
+    TESTBED_TESTING::PICTURE before, after;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(folder.Path() + "/ss000000.png", before, &why)) << why;
+    std::filesystem::remove(folder.Path() + "/ss000000.png");
+    const APP_TEST::RUN hit = RunWith(folder, "mission_fire_rocket \"-2000 200 20 0 0.3 -1 300\"\r\n");
+    ASSERT_EQ(hit.exitCode, 0) << hit.output;
+    EXPECT_NE(hit.output.find("Ground light 30 for 2000 ms at (-2000.0, 20"), std::string::npos)
+        << hit.output;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(folder.Path() + "/ss000000.png", after, &why)) << why;
+    ASSERT_EQ(after.width, before.width);
+    ASSERT_EQ(after.height, before.height);
+    // The ground round the impact, below the horizon and above the panel.
+    const int w = after.width, h = after.height;
+    int brighter = 0, darker = 0, left = w, right = -1;
+    for (int y = h * 340 / 600; y < h * 395 / 600; ++y)
+        for (int x = w * 340 / 800; x < w * 460 / 800; ++x) {
+            const std::uint8_t* a = after.At(x, y);
+            const std::uint8_t* b = before.At(x, y);
+            const int change = (a[0] + a[1] + a[2]) - (b[0] + b[1] + b[2]);
+            if (change > 6) {
+                ++brighter;
+                left = std::min(left, x), right = std::max(right, x);
+            }
+            darker += change < -6 ? 1 : 0;
+        }
+    EXPECT_GT(brighter, 30 * w / 800) << brighter;
+    EXPECT_LT(darker, brighter / 4) << darker << " darker, " << brighter << " brighter";
+    // The glow lies 60 across: wider than the flame's spot of its first frames.
+    EXPECT_GE(right - left, 30 * w / 800) << left << ".." << right;
+    TESTBED_TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "ground-light-10", folder.Path() + "/ss000000.png"))
+        << hit.output;
+}
+
+}  // namespace
