@@ -5,9 +5,11 @@
 
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
+#include "ai/ground/marker_units.h"
 #include "core/base/debug_log.h"
 #include "mission/records/game_log.h"
 #include "units/ships/ship_steering.h"
+#include "units/ships/ship_strategies.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace AI {
@@ -48,6 +50,7 @@ SHIP* SHIP_MISSION_KIND::Viewed() {
 
 SHIP_MISSION_KIND::~SHIP_MISSION_KIND() {
     viewedShip = nullptr;
+    groups_.clear();
     units_.clear();
     InstallShipRoundMaker(nullptr);
 }
@@ -71,6 +74,10 @@ bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
         InstallShipRoundMaker(&rounds_);
         FillHostility();
     }
+    if (order.count > 1 && !ships.empty()) {
+        MakeGroup(order, std::move(ships));
+        return true;
+    }
     for (auto& ship : ships) {
         UNIT unit;
         unit.goTo = order.goTo, unit.goalX = order.goalX, unit.goalY = order.goalY;
@@ -82,7 +89,41 @@ bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
     return true;
 }
 
+void SHIP_MISSION_KIND::MakeGroup(const MISSION_UNIT_ORDER& order, std::vector<std::unique_ptr<SHIP>> ships) {
+    for (auto& ship : ships) ship->RegisterTarget();
+    SHIPINFO& type = ships.front()->Type();
+    auto group = std::make_unique<SHIPGROUP>(type, std::move(ships));
+    group->Activate();
+    viewedShip = &group->First()->Ship();
+    if (order.goTo && !order.waypoints.empty()) {
+        DUMMYUNIT marker;
+        marker.radius = 0.0f;
+        for (const MISSION_UNIT_ORDER::POINT& p : order.waypoints) {
+            marker.position = VECTOR3{p.x, p.y, 0.0f};
+            if (&p == &order.waypoints.front())
+                SHIPSTRATEGYGOTOORG2FACTORY::Instance().PushTask(group.get(), &marker);
+            else
+                SHIPSTRATEGYGOTOORG2FACTORY::Instance().PushTask(&marker, group.get());
+        }
+    }
+    groups_.push_back(std::move(group));
+}
+
+void SHIP_MISSION_KIND::StepGroups() {
+    SHIPGROUP::NumberEscorts();
+    for (auto& group : groups_) {
+        for (const auto& member : group->StepTick(kTickSeconds)) {
+            member->Ship().UnregisterTarget();
+            models_.Remove(member->Ship());
+            if (viewedShip == &member->Ship())
+                viewedShip = nullptr;
+        }
+        for (const auto& member : group->Members()) models_.Place(member->Ship());
+    }
+}
+
 void SHIP_MISSION_KIND::StepTick() {
+    StepGroups();
     for (UNIT& unit : units_) {
         if (unit.gone)
             continue;
@@ -121,11 +162,20 @@ std::string SHIP_MISSION_KIND::Line(const UNIT& unit) {
 
 void SHIP_MISSION_KIND::EndMission() {
     for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
+    for (const auto& group : groups_)
+        for (const auto& member : group->Members()) {
+            UNIT line;
+            line.goTo = group->TopTask() != &IdleTask();
+            line.ship.reset(&member->Ship());
+            DebugLogPrintf(GetDebugLog(), "%s\n", Line(line).c_str());
+            line.ship.release();
+        }
     if (!units_.empty()) {
         DebugLogPrintf(GetDebugLog(), "Ship rounds fired into the mission: %i\n", rounds_.Made());
     }
     viewedShip = nullptr;
     models_.Clear();
+    groups_.clear();
     units_.clear();
     InstallShipRoundMaker(nullptr);
 }
