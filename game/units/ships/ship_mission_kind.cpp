@@ -95,12 +95,15 @@ void SHIP_MISSION_KIND::MakeGroup(const MISSION_UNIT_ORDER& order, std::vector<s
     auto group = std::make_unique<SHIPGROUP>(type, std::move(ships));
     group->Activate();
     viewedShip = &group->First()->Ship();
-    if (order.goTo && !order.waypoints.empty()) {
+    std::vector<MISSION_UNIT_ORDER::POINT> points = order.waypoints;
+    if (points.empty())
+        points.push_back(MISSION_UNIT_ORDER::POINT{order.goalX, order.goalY});
+    if (order.goTo && !order.goToStations) {
         DUMMYUNIT marker;
         marker.radius = 0.0f;
-        for (const MISSION_UNIT_ORDER::POINT& p : order.waypoints) {
+        for (const MISSION_UNIT_ORDER::POINT& p : points) {
             marker.position = VECTOR3{p.x, p.y, 0.0f};
-            if (&p == &order.waypoints.front())
+            if (&p == &points.front())
                 SHIPSTRATEGYGOTOORG2FACTORY::Instance().PushTask(group.get(), &marker);
             else
                 SHIPSTRATEGYGOTOORG2FACTORY::Instance().PushTask(&marker, group.get());
@@ -143,14 +146,17 @@ void SHIP_MISSION_KIND::StepTick() {
 }
 
 std::string SHIP_MISSION_KIND::Line(const UNIT& unit) {
-    const SHIP& ship = *unit.ship;
+    return Line(*unit.ship, unit.gone, unit.arrived, unit.goTo);
+}
+
+std::string SHIP_MISSION_KIND::Line(const SHIP& ship, bool gone, bool arrived, bool goTo) {
     const SHIP_MOTION& m = ship.Motion();
     const MY_SHIP_DAMAGE* damage = ship.Damage();
-    const bool sunk = unit.gone || ship.sinking || (damage != nullptr && damage->sunk);
+    const bool sunk = gone || ship.sinking || (damage != nullptr && damage->sunk);
     const char* state = sunk                                   ? "sunk"
                         : damage != nullptr && damage->burning ? "burning"
-                        : unit.arrived                         ? "arrived"
-                        : unit.goTo                            ? "sailing"
+                        : arrived                              ? "arrived"
+                        : goTo                                 ? "sailing"
                                                                : "afloat";
     char line[256];
     std::snprintf(line, sizeof line, "Ship: %s at (%.1f, %.1f, %.1f) pitch %.1f roll %.1f %s",
@@ -164,11 +170,8 @@ void SHIP_MISSION_KIND::EndMission() {
     for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
     for (const auto& group : groups_)
         for (const auto& member : group->Members()) {
-            UNIT line;
-            line.goTo = group->TopTask() != &IdleTask();
-            line.ship.reset(&member->Ship());
-            DebugLogPrintf(GetDebugLog(), "%s\n", Line(line).c_str());
-            line.ship.release();
+            const bool sailing = group->TopTask() != &IdleTask();
+            DebugLogPrintf(GetDebugLog(), "%s\n", Line(member->Ship(), false, false, sailing).c_str());
         }
     if (!units_.empty()) {
         DebugLogPrintf(GetDebugLog(), "Ship rounds fired into the mission: %i\n", rounds_.Made());
@@ -183,10 +186,14 @@ void SHIP_MISSION_KIND::EndMission() {
 void SHIP_MISSION_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) {
     if (unitClass != UNIT_CLASS::SHIP)
         return;
-    for (const UNIT& unit : units_) {
-        if (unit.gone)
-            continue;
-        const SHIP& ship = *unit.ship;
+    std::vector<const SHIP*> ships;
+    for (const UNIT& unit : units_)
+        if (!unit.gone)
+            ships.push_back(unit.ship.get());
+    for (const auto& group : groups_)
+        for (const auto& member : group->Members()) ships.push_back(&member->Ship());
+    for (const SHIP* listed : ships) {
+        const SHIP& ship = *listed;
         UNIT_VIEW view;
         view.side = ship.side;
         view.objectType = 15;

@@ -46,6 +46,8 @@ public:
     const std::vector<std::unique_ptr<SHIPGROUP>>& Groups() const { return groups_; }
     // "Ship: <name> at (x, y, z) pitch p roll r <afloat|sailing|arrived|burning|sunk>".
     static std::string Line(const UNIT& unit);
+    // The same line for a ship of a group (sailing while its group has a task).
+    static std::string Line(const SHIP& ship, bool gone, bool arrived, bool goTo);
     // The ship the console's "shdir" turns (the last one made; null: none).
     static SHIP* Viewed();
 
