@@ -189,6 +189,30 @@ void SHIPGROUP::NumberEscorts() {
     }
 }
 
+int SHIPGROUP::FillMapRecord(MSNGROUP_MAP_RECORD& record) {
+    const SHIP_MEMBER* first = First();
+    if (first == nullptr || !active_)
+        return 0;
+    const TASKI* task = FindActiveTask();
+    const int kind = task != nullptr ? task->Kind() : kTaskKindNone;
+    const UNITI* target = task != nullptr ? task->GetTarget() : nullptr;
+    const VECTOR3 at = first->GetPosition();
+    const VECTOR3 aim = target != nullptr ? target->GetPosition() : at;
+    record.number = Number();
+    record.kind = first->Ship().name.rfind("uboat", 0) == 0 ? 6 : 4;
+    record.subKind = kind == kTaskKindGoto      ? 1
+                     : kind == kTaskKindAttack  ? 2
+                     : kind == kTaskKindDefence ? 3
+                                                : 0;
+    record.values[0] = (target != nullptr ? target->GetAIKind() : 0) & 7;
+    record.values[1] = first->GetSide() & 7;
+    record.members = GetUnitCount();
+    record.type = type_.record.NetTypeCode() & 0xFF;
+    record.points[0][0] = aim.x, record.points[0][1] = aim.y;
+    record.points[1][0] = at.x, record.points[1][1] = at.y;
+    return 1;
+}
+
 SHIPGROUP* AsShipGroup(UNITI* unit) {
     return unit != nullptr && std::strcmp(unit->GetClassName(), "SHIPGROUP") == 0
                ? static_cast<SHIPGROUP*>(unit)

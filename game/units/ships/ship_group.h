@@ -4,7 +4,8 @@
 // (its task stack, its place in a group, its formation index as an escort);
 // a SHIPGROUP is a column of ships of one type with a leader (the first
 // member, its leader flag set) and a task stack of its own on which the
-// group's strategies run. The ship group manager numbers the escorts of
+// group's strategies run; it is a mission group with a status for the
+// strategic map. The ship group manager numbers the escorts of
 // every escorted group once a frame.
 
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "ai/framework/unit.h"
 #include "base/events/receivers.h"
+#include "mission/core/mission_groups.h"
 #include "units/ships/ship_unit.h"
 
 namespace AI {
@@ -54,7 +56,7 @@ struct SUBSHIPFROMGROUP {
     SHIP_MEMBER* ship = nullptr;
 };
 
-class SHIPGROUP final : public UNITI {
+class SHIPGROUP final : public UNITI, public MSNGROUP {
 public:
     // count ships of the type in column along the direction, the first
     // 550 x count ahead of the point, each next 5 x its half length + 50
@@ -79,6 +81,10 @@ public:
     int GetAIKind() const override { return kAiKindShipGroup; }
     void Activate() override;
     void Deactivate() override;
+    // The strategic map's status: the side, kind 6 for submarines (else 4),
+    // the acting task's mission code and target, the type's network code,
+    // the member count; 0 without members or while inactive.
+    int FillMapRecord(MSNGROUP_MAP_RECORD& record) override;
 
     SHIP_MEMBER* First() const { return members_.empty() ? nullptr : members_.front().get(); }
     SHIP_MEMBER* Next(const SHIP_MEMBER& member) const;

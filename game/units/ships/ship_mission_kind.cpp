@@ -74,7 +74,7 @@ bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
         InstallShipRoundMaker(&rounds_);
         FillHostility();
     }
-    if (order.count > 1 && !ships.empty()) {
+    if (order.count > 1 && !ships.empty() && MSNGROUP::CanAllocate() != 0) {
         MakeGroup(order, std::move(ships));
         return true;
     }

@@ -92,6 +92,16 @@ TEST_F(ShipStrategiesTest, FourWaypointsAreSailedRoundAndRoundAndASingleOneOnce)
             visited.push_back(s->current);
     }
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 3, 0, 1}));
+    MSNGROUP_MAP_RECORD record;
+    ASSERT_EQ(g.FillMapRecord(record), 1);
+    EXPECT_EQ(record.number, g.Number());
+    EXPECT_EQ(record.kind, 4);
+    EXPECT_EQ(record.subKind, 1) << "going to a point";
+    EXPECT_EQ(record.values[0], AI::kAiKindMarker) << "its waypoint's marker";
+    EXPECT_EQ(record.members, 1);
+    EXPECT_EQ(record.points[0][0], s->waypoints[s->current].x);
+    g.Deactivate();
+    EXPECT_EQ(g.FillMapRecord(record), 0) << "not while inactive";
 
     AI::SHIPGROUP& once = world.Make("cargo1", 1, 0, 0);
     Sail(once, {{0, 300}});
