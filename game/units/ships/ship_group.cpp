@@ -14,17 +14,16 @@ std::vector<SHIPGROUP*>& Active() {
     return groups;
 }
 
-void EmptyStack(UNITI& unit) {
-    if (unit.TopTask() != &IdleTask())
-        unit.PushTaskOfKind(kTaskKindNone, nullptr);
-}
-
 }  // namespace
+
+void EmptyShipTasks(UNITI& unit) {
+    while (unit.TopTask() != &IdleTask()) unit.PopTask();
+}
 
 // ---- one ship ----
 
 SHIP_MEMBER::~SHIP_MEMBER() {
-    EmptyStack(*this);
+    EmptyShipTasks(*this);
 }
 
 UNITI* SHIP_MEMBER::GetGroup() const {
@@ -70,7 +69,7 @@ SHIPGROUP::SHIPGROUP(SHIPINFO& type, std::vector<std::unique_ptr<SHIP>> ships) :
 
 SHIPGROUP::~SHIPGROUP() {
     Deactivate();
-    EmptyStack(*this);
+    EmptyShipTasks(*this);
     while (!members_.empty()) Leave(*members_.front());
 }
 
@@ -111,7 +110,7 @@ SHIP_MEMBER* SHIPGROUP::Prev(const SHIP_MEMBER& member) const {
 void SHIPGROUP::Join(std::unique_ptr<SHIP_MEMBER> member) {
     member->group = this;
     member->leader = members_.empty();
-    EmptyStack(*member);
+    EmptyShipTasks(*member);
     members_.push_back(std::move(member));
 }
 
@@ -126,7 +125,7 @@ std::unique_ptr<SHIP_MEMBER> SHIPGROUP::Leave(SHIP_MEMBER& member) {
     members_.erase(
         std::find_if(members_.begin(), members_.end(), [](const auto& m) { return m == nullptr; }));
     if (members_.empty())
-        EmptyStack(*this);
+        EmptyShipTasks(*this);
     out->group = nullptr;
     out->leader = false;
     if (!members_.empty())
@@ -148,7 +147,7 @@ void SHIPGROUP::Deactivate() {
     if (!active_)
         return;
     NotifyGunTargetRemoved();
-    EmptyStack(*this);
+    EmptyShipTasks(*this);
     active_ = false;
     auto& groups = Active();
     groups.erase(std::remove(groups.begin(), groups.end(), this), groups.end());

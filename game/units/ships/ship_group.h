@@ -117,6 +117,10 @@ private:
     GAME::DOUBLELINKED leaveRing_;
 };
 
+// Ends every task on the unit's stack, a dead ship's too (a push of kind 0
+// refuses a dead unit, whose tasks could then outlive their strategy).
+void EmptyShipTasks(UNITI& unit);
+
 // The unit as a ship group (by its class name), else null.
 SHIPGROUP* AsShipGroup(UNITI* unit);
 

@@ -18,13 +18,8 @@ float Distance2(const VECTOR3& a, const SHIP_POINT& b) {
     return dx * dx + dy * dy;
 }
 
-void EmptyStack(UNITI& unit) {
-    if (unit.TopTask() != &IdleTask())
-        unit.PushTaskOfKind(kTaskKindNone, nullptr);
-}
-
 void EmptyMembers(SHIPGROUP& group) {
-    for (const auto& member : group.Members()) EmptyStack(*member);
+    for (const auto& member : group.Members()) EmptyShipTasks(*member);
 }
 
 // The leader takes the strategy's leader task, the others follow in column.
@@ -34,7 +29,7 @@ void GiveColumn(SHIPGROUP& group, TASKFACTORYI& leaderFactory) {
             leaderFactory.PushTask(member.get(), nullptr);
             continue;
         }
-        EmptyStack(*member);
+        EmptyShipTasks(*member);
         SHIPTASKFOLLOWPREVFACTORY::Instance().PushTask(member.get(), nullptr);
     }
 }
@@ -43,9 +38,9 @@ void GiveColumn(SHIPGROUP& group, TASKFACTORYI& leaderFactory) {
 void HandOver(SUBSHIPFROMGROUP& event, TASKFACTORYI& leaderFactory) {
     if (event.group->First() != event.ship)
         return;
-    EmptyStack(*event.ship);
+    EmptyShipTasks(*event.ship);
     if (SHIP_MEMBER* next = event.group->Next(*event.ship)) {
-        EmptyStack(*next);
+        EmptyShipTasks(*next);
         leaderFactory.PushTask(next, nullptr);
     }
 }
@@ -105,7 +100,7 @@ UNITI* SHIPSTRATEGYGOTOORG2::GetTarget() const {
 }
 
 TASKI* SHIPSTRATEGYGOTOORG2::CreateTask(UNITI* unit, void*) {
-    EmptyStack(*unit);
+    EmptyShipTasks(*unit);
     return &leaderTask;
 }
 
@@ -295,7 +290,7 @@ void SHIPSTRATEGYGOTOUNIT::Finish(SHIPGROUP* group) {
 }
 
 TASKI* SHIPSTRATEGYGOTOUNIT::CreateTask(UNITI* unit, void*) {
-    EmptyStack(*unit);
+    EmptyShipTasks(*unit);
     return &leaderTask;
 }
 

@@ -43,7 +43,7 @@ int SHIPUZERFACTORY::Refuse(UNITI* unit, void*) {
 TASKI* SHIPUZERFACTORY::CreateTask(UNITI* unit, void*) {
     if (task_ == nullptr)
         task_ = new SHIPUZER(*this);  // the program's one, kept to the end
-    unit->PushTaskOfKind(kTaskKindNone, nullptr);
+    EmptyShipTasks(*unit);
     return task_;
 }
 

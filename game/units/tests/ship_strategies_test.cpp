@@ -114,6 +114,17 @@ TEST_F(ShipStrategiesTest, FourWaypointsAreSailedRoundAndRoundAndASingleOneOnce)
     EXPECT_LT(frames, 10);
 }
 
+TEST_F(ShipStrategiesTest, AnEndingStrategyTakesItsTasksOffADeadShipToo) {
+    AI::SHIPGROUP& g = world.Make("cargo1", 2, 0, 0);
+    Sail(g, {{0, 3000}});
+    for (int frame = 0; frame < 5; ++frame) Frame(g);
+    ASSERT_NE(g.First()->TopTask(), &AI::IdleTask()) << "the leader sails";
+    g.First()->Ship().dead = true;
+    g.PopTask();
+    EXPECT_EQ(g.First()->TopTask(), &AI::IdleTask()) << "no task of the ended strategy is left";
+    EXPECT_EQ(g.Members()[1]->TopTask(), &AI::IdleTask());
+}
+
 TEST_F(ShipStrategiesTest, TheScanCallsOnlyAtAHarbourOfTheSideWithinTenKilometres) {
     struct PORTS final : AI::SHIP_PORTS {
         int Count() const override { return count; }
