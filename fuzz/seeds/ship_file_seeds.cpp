@@ -31,6 +31,8 @@ void WriteShipFileSeeds() {
         "[cannon]\nbarrels 2\nbarrelOffsets -0.8 0.8 0 0\nmount 0 35 4 0 0 -0.1 0.8 1\nairfield 0 0 22 67\n");
     Save("ship_source", "type.spd.txt", "name 1910\ncapacity 1 2 3\nradar 3\n");
     Save("ship_source", "sections.sec.txt", "slices 6\nlayers 3\nlength 110\n");
+    Save("mission_unit_order", "group.txt", "cargo1-us -3600 -2400 2 goto -3600 -2300 -3300 -1600 player");
+    Save("mission_unit_order", "odd.txt", "MediumTank 0 0 goto 1 2 3 goto");
 
     // A state record (24 bytes: position, angles, flags dead and sinking, controls), a
     // creation record of side 2, and a ship-hit message of two blocks of one hit each.

@@ -8,6 +8,7 @@
 #include "ai/framework/script_task_host.h"
 #include "ai/ground/ground_registry.h"
 #include "ai/guns/aa_site_gunners.h"
+#include "ai/routing/router.h"
 #include "base/events/game_clock.h"
 #include "cockpit/film_or_live.h"
 #include "controls/key_layouts.h"
@@ -275,6 +276,8 @@ void InstallGameInterfaces() {
     parts.missionUnits.AddKind(&parts.roadCars);
     parts.missionUnits.AddKind(&parts.soldiers);
     parts.missionUnits.AddKind(&parts.missionShips);
+    // Long marches ask the router for their routes, answered each frame.
+    AI::ROUTERCALCULATOR::Instance().StartRouting();
     SORTIE::BrokenPartSteps() = {&SHELL::ScheduleWingBreak,      &SHELL::ForgetWingBreak,
                                  &SHELL::RunScheduledWingBreaks, &SHELL::StepBrokenOffParts,
                                  &SHELL::LogBrokenSections,      &SHELL::EndBrokenOffParts};

@@ -17,6 +17,21 @@ bool ReadFloat(std::istringstream& in, float* value) {
     return static_cast<bool>(in >> *value);
 }
 
+// Further "x y" pairs after a go-to's first point; a word that is not one is left unread.
+void ReadMorePoints(std::istringstream& in, std::vector<MISSION_UNIT_ORDER::POINT>* points) {
+    for (;;) {
+        const std::streampos at = in.tellg();
+        MISSION_UNIT_ORDER::POINT p;
+        if (ReadFloat(in, &p.x) && ReadFloat(in, &p.y)) {
+            points->push_back(p);
+            continue;
+        }
+        in.clear();
+        in.seekg(at);
+        return;
+    }
+}
+
 }  // namespace
 
 bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::string* error) {
@@ -38,6 +53,8 @@ bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::s
                 return false;
             }
             o.goTo = true;
+            o.waypoints.push_back(MISSION_UNIT_ORDER::POINT{o.goalX, o.goalY});
+            ReadMorePoints(in, &o.waypoints);
         } else if (word == "player") {
             o.player = true;
         } else if (word.find_first_not_of("0123456789") == std::string::npos) {

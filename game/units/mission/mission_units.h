@@ -1,7 +1,7 @@
 #pragma once
 
 // The tanks a mission's console orders make: "<type name> <x> <y> [count]
-// [goto <x> <y>]" asks for count tanks of the type (a column 30 m apart
+// [goto <x> <y> [<x> <y> ...]]" asks for count tanks of the type (a column 30 m apart
 // along -y, facing +y) made at the mission's first tick. Each tick they
 // step, those with a goal driving to it; at the mission's end each tank's
 // line (name, position, state, hit points) goes to the debug log and the
@@ -31,6 +31,11 @@ struct MISSION_UNIT_ORDER {
     bool goTo = false;
     bool goToStations = false;  // "goto" without a position: from station to station
     float goalX = 0, goalY = 0;
+    // The go-to's points in order (the first is the goal).
+    struct POINT {
+        float x = 0, y = 0;
+    };
+    std::vector<POINT> waypoints;
 };
 
 // False, with the reason, for a missing type or position, a bad count or an

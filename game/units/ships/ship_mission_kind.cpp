@@ -5,9 +5,11 @@
 
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
+#include "ai/ground/marker_units.h"
 #include "core/base/debug_log.h"
 #include "mission/records/game_log.h"
 #include "units/ships/ship_steering.h"
+#include "units/ships/ship_strategies.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace AI {
@@ -48,6 +50,7 @@ SHIP* SHIP_MISSION_KIND::Viewed() {
 
 SHIP_MISSION_KIND::~SHIP_MISSION_KIND() {
     viewedShip = nullptr;
+    groups_.clear();
     units_.clear();
     InstallShipRoundMaker(nullptr);
 }
@@ -71,6 +74,10 @@ bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
         InstallShipRoundMaker(&rounds_);
         FillHostility();
     }
+    if (order.count > 1 && !ships.empty() && MSNGROUP::CanAllocate() != 0) {
+        MakeGroup(order, std::move(ships));
+        return true;
+    }
     for (auto& ship : ships) {
         UNIT unit;
         unit.goTo = order.goTo, unit.goalX = order.goalX, unit.goalY = order.goalY;
@@ -82,7 +89,44 @@ bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
     return true;
 }
 
+void SHIP_MISSION_KIND::MakeGroup(const MISSION_UNIT_ORDER& order, std::vector<std::unique_ptr<SHIP>> ships) {
+    for (auto& ship : ships) ship->RegisterTarget();
+    SHIPINFO& type = ships.front()->Type();
+    auto group = std::make_unique<SHIPGROUP>(type, std::move(ships));
+    group->Activate();
+    viewedShip = &group->First()->Ship();
+    std::vector<MISSION_UNIT_ORDER::POINT> points = order.waypoints;
+    if (points.empty())
+        points.push_back(MISSION_UNIT_ORDER::POINT{order.goalX, order.goalY});
+    if (order.goTo && !order.goToStations) {
+        DUMMYUNIT marker;
+        marker.radius = 0.0f;
+        for (const MISSION_UNIT_ORDER::POINT& p : points) {
+            marker.position = VECTOR3{p.x, p.y, 0.0f};
+            if (&p == &points.front())
+                SHIPSTRATEGYGOTOORG2FACTORY::Instance().PushTask(group.get(), &marker);
+            else
+                SHIPSTRATEGYGOTOORG2FACTORY::Instance().PushTask(&marker, group.get());
+        }
+    }
+    groups_.push_back(std::move(group));
+}
+
+void SHIP_MISSION_KIND::StepGroups() {
+    SHIPGROUP::NumberEscorts();
+    for (auto& group : groups_) {
+        for (const auto& member : group->StepTick(kTickSeconds)) {
+            member->Ship().UnregisterTarget();
+            models_.Remove(member->Ship());
+            if (viewedShip == &member->Ship())
+                viewedShip = nullptr;
+        }
+        for (const auto& member : group->Members()) models_.Place(member->Ship());
+    }
+}
+
 void SHIP_MISSION_KIND::StepTick() {
+    StepGroups();
     for (UNIT& unit : units_) {
         if (unit.gone)
             continue;
@@ -102,14 +146,17 @@ void SHIP_MISSION_KIND::StepTick() {
 }
 
 std::string SHIP_MISSION_KIND::Line(const UNIT& unit) {
-    const SHIP& ship = *unit.ship;
+    return Line(*unit.ship, unit.gone, unit.arrived, unit.goTo);
+}
+
+std::string SHIP_MISSION_KIND::Line(const SHIP& ship, bool gone, bool arrived, bool goTo) {
     const SHIP_MOTION& m = ship.Motion();
     const MY_SHIP_DAMAGE* damage = ship.Damage();
-    const bool sunk = unit.gone || ship.sinking || (damage != nullptr && damage->sunk);
+    const bool sunk = gone || ship.sinking || (damage != nullptr && damage->sunk);
     const char* state = sunk                                   ? "sunk"
                         : damage != nullptr && damage->burning ? "burning"
-                        : unit.arrived                         ? "arrived"
-                        : unit.goTo                            ? "sailing"
+                        : arrived                              ? "arrived"
+                        : goTo                                 ? "sailing"
                                                                : "afloat";
     char line[256];
     std::snprintf(line, sizeof line, "Ship: %s at (%.1f, %.1f, %.1f) pitch %.1f roll %.1f %s",
@@ -121,11 +168,17 @@ std::string SHIP_MISSION_KIND::Line(const UNIT& unit) {
 
 void SHIP_MISSION_KIND::EndMission() {
     for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
+    for (const auto& group : groups_)
+        for (const auto& member : group->Members()) {
+            const bool sailing = group->TopTask() != &IdleTask();
+            DebugLogPrintf(GetDebugLog(), "%s\n", Line(member->Ship(), false, false, sailing).c_str());
+        }
     if (!units_.empty()) {
         DebugLogPrintf(GetDebugLog(), "Ship rounds fired into the mission: %i\n", rounds_.Made());
     }
     viewedShip = nullptr;
     models_.Clear();
+    groups_.clear();
     units_.clear();
     InstallShipRoundMaker(nullptr);
 }
@@ -133,10 +186,14 @@ void SHIP_MISSION_KIND::EndMission() {
 void SHIP_MISSION_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) {
     if (unitClass != UNIT_CLASS::SHIP)
         return;
-    for (const UNIT& unit : units_) {
-        if (unit.gone)
-            continue;
-        const SHIP& ship = *unit.ship;
+    std::vector<const SHIP*> ships;
+    for (const UNIT& unit : units_)
+        if (!unit.gone)
+            ships.push_back(unit.ship.get());
+    for (const auto& group : groups_)
+        for (const auto& member : group->Members()) ships.push_back(&member->Ship());
+    for (const SHIP* listed : ships) {
+        const SHIP& ship = *listed;
         UNIT_VIEW view;
         view.side = ship.side;
         view.objectType = 15;

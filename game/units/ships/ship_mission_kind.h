@@ -15,6 +15,7 @@
 
 #include "units/mission/mission_units.h"
 #include "units/ships/mission_ship_rounds.h"
+#include "units/ships/ship_group.h"
 #include "units/ships/ship_models.h"
 #include "units/ships/ship_types.h"
 
@@ -40,18 +41,26 @@ public:
         bool gone = false;  // sunk deeper than its radius
     };
     const std::vector<UNIT>& Units() const { return units_; }
+    // The groups ordered with a count above 1: in column, a go-to's
+    // points sailed by the group's strategy.
+    const std::vector<std::unique_ptr<SHIPGROUP>>& Groups() const { return groups_; }
     // "Ship: <name> at (x, y, z) pitch p roll r <afloat|sailing|arrived|burning|sunk>".
     static std::string Line(const UNIT& unit);
+    // The same line for a ship of a group (sailing while its group has a task).
+    static std::string Line(const SHIP& ship, bool gone, bool arrived, bool goTo);
     // The ship the console's "shdir" turns (the last one made; null: none).
     static SHIP* Viewed();
 
 private:
     SHIP_TYPES* Types();
+    void MakeGroup(const MISSION_UNIT_ORDER& order, std::vector<std::unique_ptr<SHIP>> ships);
+    void StepGroups();
 
     SHIP_TYPES* types_;
     std::unique_ptr<SHIP_TYPES> ownTypes_;
     MISSION_SHIP_ROUNDS rounds_;  // installed while the kind has ships
     std::vector<UNIT> units_;
+    std::vector<std::unique_ptr<SHIPGROUP>> groups_;
     SHIP_MODELS models_;
 };
 

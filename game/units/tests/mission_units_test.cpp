@@ -24,6 +24,13 @@ TEST(MissionUnitsTest, OrdersAreReadOrRefusedWithTheirReason) {
     EXPECT_EQ(order.count, 3);
     EXPECT_TRUE(order.goTo);
     EXPECT_EQ(order.goalY, 400.0f);
+    ASSERT_TRUE(ParseMissionUnit("cargo1-us 0 0 2 goto 1 2 3 4 5 6 player", &order, &error)) << error;
+    ASSERT_EQ(order.waypoints.size(), 3u) << "the go-to's points in order";
+    EXPECT_EQ(order.waypoints[2].x, 5.0f);
+    EXPECT_EQ(order.waypoints[2].y, 6.0f);
+    EXPECT_TRUE(order.player) << "the word after the points is read";
+    ASSERT_TRUE(ParseMissionUnit("cargo1-us 0 0 goto 1 2 3", &order, &error)) << error;
+    EXPECT_EQ(order.waypoints.size(), 1u) << "a lone number is no point";
     ASSERT_TRUE(ParseMissionUnit("MediumTank 0 0 20", &order, &error));
     EXPECT_EQ(order.count, 15) << "a group's limit";
     struct CASE {

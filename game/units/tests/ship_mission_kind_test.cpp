@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/routing/router.h"
 #include "base/events/time_events.h"
 #include "base/small_utilities.h"
 #include "units/ships/ship_mission_kind.h"
@@ -41,6 +42,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             testNow += 20;
             GAME::TIME_EVENTS::Dispatch(testNow);
+            AI::ROUTERI::Current().Process();  // the framework's frame answers the groups' routes
             kind.StepTick();
         }
     }
@@ -55,13 +57,15 @@ TEST_F(ShipMissionKindTest, OrderedShipsSailToTheirGoalAndAreListed) {
     ASSERT_TRUE(kind.Take(order));
     order.type = "Tank";
     EXPECT_FALSE(kind.Take(order)) << "not a ship type";
-    ASSERT_EQ(kind.Units().size(), 2u);
+    ASSERT_EQ(kind.Groups().size(), 1u) << "two ships sail as a group";
+    ASSERT_EQ(kind.Groups()[0]->GetUnitCount(), 2);
+    EXPECT_TRUE(kind.Units().empty());
     Run(kind, 3000);
-    const AI::SHIP& first = *kind.Units()[0].ship;
+    const AI::SHIP& first = kind.Groups()[0]->First()->Ship();
     EXPECT_GT(first.Motion().position.y, 300.0f);
     EXPECT_NEAR(first.Motion().position.x, 10.0f, 5.0f);
     EXPECT_NEAR(first.Motion().position.z, 0.0f, 0.05f) << "a sound hull floats at its draught";
-    EXPECT_NE(AI::SHIP_MISSION_KIND::Line(kind.Units()[0]).find(" sailing"), std::string::npos);
+    EXPECT_NE(AI::SHIP_MISSION_KIND::Line(first, false, false, true).find(" sailing"), std::string::npos);
     std::vector<AI::UNIT_VIEW> views;
     kind.ActiveUnits(AI::UNIT_CLASS::SHIP, views);
     ASSERT_EQ(views.size(), 2u);
