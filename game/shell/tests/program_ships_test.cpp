@@ -3,7 +3,8 @@
 // at its draught through a fixed-frame run, its anti-aircraft guns fire
 // their rounds into the mission at the hostile fighter passing within their
 // reach, and its line at the mission's end tells where it lies. Both ships'
-// hull models are loaded into the world.
+// hull models are loaded into the world. Rockets fired into the destroyer's
+// stern strike its hull, wreck its rear box and doom it.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,27 @@ TEST(ProgramShipsTest, TheOrderedDestroyerFloatsAtSeaAndFiresAtTheHostileFighter
     EXPECT_NE(run.output.find("Ship model: cargo1 shows AIUNITS/CARGO1.O6\n"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("Ship model AIUNITS"), std::string::npos) << "none refused or failed to load";
+}
+
+TEST(ProgramShipsTest, RocketsFiredIntoTheDestroyersSternDoomIt) {
+    std::string scenario = "mission_unit \"Destroyer -3400 0\"\r\n";
+    for (int i = 0; i < 4; ++i) scenario += "mission_fire_rocket \"-3402 -150 2 0 1 0 300\"\r\n";
+    const APP_TEST::RUN run = RunShips(scenario);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::size_t hits = 0;
+    for (std::size_t at = run.output.find("Ship: Destroyer hit by a shot of kind 8 and power 500 at (-2.0, ");
+         at != std::string::npos; at = run.output.find("Ship: Destroyer hit by a shot of kind 8", at + 1)) {
+        EXPECT_NE(run.output.find("): box 2 at ", at), std::string::npos) << "the rear left box";
+        ++hits;
+    }
+    EXPECT_EQ(hits, 4u) << run.output;
+    EXPECT_NE(run.output.find("Shot hit an object of type 15\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Ship is damaged\n"), std::string::npos) << "the box at its last state";
+    const std::size_t line = run.output.find("Ship: Destroyer at (");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" sunk\n", line), std::string::npos) << run.output.substr(line, 120);
+    const std::size_t y = run.output.find(", ", line + 20);
+    EXPECT_LT(After(run.output, ", ", run.output.find(", ", y + 2)), -0.1) << "it settles as it floods";
 }
 
 }  // namespace

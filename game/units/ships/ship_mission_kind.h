@@ -40,6 +40,9 @@ public:
         bool gone = false;  // sunk deeper than its radius
     };
     const std::vector<UNIT>& Units() const { return units_; }
+    // The ship's object in the world, placed at its first tick (null before).
+    INTERFACE_OBJECT* HullObject(const SHIP& ship) const { return models_.Entry(ship); }
+    const MISSION_SHIP_ROUNDS& Rounds() const { return rounds_; }
     // "Ship: <name> at (x, y, z) pitch p roll r <afloat|sailing|arrived|burning|sunk>".
     static std::string Line(const UNIT& unit);
     // The ship the console's "shdir" turns (the last one made; null: none).
