@@ -7,6 +7,7 @@
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
 #include "base/events/game_clock.h"
+#include "units/ships/ship_deck.h"
 #include "units/ships/ship_effects.h"
 #include "units/ships/ship_types.h"
 
@@ -27,6 +28,11 @@ SHIP_CLOCK& Clock() {
 SHIP_EFFECTS*& Effects() {
     static SHIP_EFFECTS* effects = nullptr;
     return effects;
+}
+
+int& DeckShipCounter() {
+    static int counter = 0;
+    return counter;
 }
 
 int& DemiseCounter() {
@@ -86,11 +92,17 @@ SHIP::SHIP(SHIPINFO& type, const VECTOR3& position, const VECTOR3& direction, bo
     if (!replica)
         damage_ = std::make_unique<MY_SHIP_DAMAGE>(type.box, type.sections, *this);
     MakeGuns();
+    TERRAIN_WORLD::DECK_DESCRIPTION deck;
+    float headingOffset = 0.0f;
+    if (!replica &&
+        SHIP_DECK::Describe(type.hull.AirfieldBlock(), type.hull.AirfieldBytes(), deck, headingOffset))
+        deck_ = std::make_unique<SHIP_DECK>(deck, headingOffset, side, ++DeckShipCounter(), motion_);
     if (SHIP_EFFECTS* effects = ShipEffects(); effects != nullptr && type.wake != nullptr)
         wake_ = effects->MakeWake(type.wake, type.wakeBytes, motion_.position, motion_.forward);
 }
 
 SHIP::~SHIP() {
+    deck_.reset();
     UnregisterTarget();
     SendEvent0();
     gunners_.clear();
@@ -138,6 +150,8 @@ bool SHIP::Update(float dt) {
 
 void SHIP::Step(float dt) {
     motion_.Step(hull_, type_.speedFactor, dt);
+    if (deck_ != nullptr)
+        deck_->Follow(motion_, damage_ != nullptr && damage_->burning);
     if (dead)
         UnregisterTarget();
     else if (IsRegistered())
@@ -156,6 +170,8 @@ void SHIP::Step(float dt) {
 
 void SHIP::PlaceAt(const VECTOR3& position, const VECTOR3& direction) {
     motion_.PlaceAt(position, direction);
+    if (deck_ != nullptr)
+        deck_->Follow(motion_, damage_ != nullptr && damage_->burning);
     if (IsRegistered())
         Move(motion_.position);
 }

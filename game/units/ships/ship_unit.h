@@ -24,6 +24,7 @@ namespace AI {
 
 struct SHIPINFO;
 class SHIP;
+class SHIP_DECK;
 
 // "ShipAIQ": the crew quality of every ship's gunners (1 until set).
 int ShipAIQSetting();
@@ -64,6 +65,8 @@ public:
     const std::vector<std::unique_ptr<SHIP_GUN_COMMON>>& Guns() const { return guns_; }
     const std::vector<std::unique_ptr<GUNNER>>& Gunners() const { return gunners_; }
     bool IsSubmarine() const { return submarine_; }
+    // A carrier's deck, moved with it (null: none, or a network copy).
+    SHIP_DECK* Deck() const { return deck_.get(); }
     bool IsReplica() const { return replica_; }
 
     float SetEngine(float value) { return motion_.SetEngine(value); }
@@ -139,6 +142,7 @@ private:
     std::unique_ptr<MY_SHIP_DAMAGE> damage_;
     std::vector<std::unique_ptr<SHIP_GUN_COMMON>> guns_;
     std::vector<std::unique_ptr<GUNNER>> gunners_;
+    std::unique_ptr<SHIP_DECK> deck_;
     int smokeHandle_[kSmokes] = {-1, -1, -1, -1, -1, -1, -1, -1};
     int wake_ = -1;
     std::int32_t cargo_[3] = {};
