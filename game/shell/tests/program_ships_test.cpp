@@ -4,7 +4,9 @@
 // their rounds into the mission at the hostile fighter passing within their
 // reach, and its line at the mission's end tells where it lies. Both ships'
 // hull models are loaded into the world. Rockets fired into the destroyer's
-// stern strike its hull, wreck its rear box and doom it.
+// stern strike its hull, wreck its rear box and doom it. The carrier's deck
+// is a floating airfield of its side that sails with it, and a computer
+// fighter asked for on a deck starts on it.
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,27 @@ TEST(ProgramShipsTest, RocketsFiredIntoTheDestroyersSternDoomIt) {
     EXPECT_NE(run.output.find(" sunk\n", line), std::string::npos) << run.output.substr(line, 120);
     const std::size_t y = run.output.find(", ", line + 20);
     EXPECT_LT(After(run.output, ", ", run.output.find(", ", y + 2)), -0.1) << "it settles as it floods";
+}
+
+TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
+    const APP_TEST::RUN run = RunShips(
+        "mission_unit \"Carrier -3500 0 1 goto -3500 3000\"\r\n"
+        "testbed_at \"20 mission_plane \\\"Fighter_One deck\\\"\"\r\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Ship deck: airfield 1 of camp 0, 11 spots, at (-3500.0, 0.0, 16.0)\n"),
+              std::string::npos)
+        << run.output;
+    const std::size_t started = run.output.find("Plane started: Fighter One(0) at (-3500.0, ");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    const double y = After(run.output, "at (-3500.0, ", started);
+    EXPECT_GT(y, -75.0) << "on the deck's 150 m";
+    EXPECT_LT(y, 75.0);
+    const std::size_t z = run.output.find(", ", started + 44);
+    EXPECT_GT(After(run.output, ", ", z), 16.0) << "on the deck, 16 m above the water";
+    const std::size_t line = run.output.find("Ship: Carrier at (-3500.0, ");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    EXPECT_GT(After(run.output, "Ship: Carrier at (-3500.0, "), 10.0) << "it sailed north";
+    EXPECT_NE(run.output.find(" sailing\n", line), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/base/debug_log.h"
 #include "planes/core/plane.h"
 
 namespace AI {
@@ -43,8 +44,14 @@ SHIP_DECK::SHIP_DECK(const TERRAIN_WORLD::DECK_DESCRIPTION& deck, float headingO
                      const SHIP_MOTION& pose)
     : airfield_(TERRAIN_WORLD::CreateFloatAirfield(camp, pose.position.x, pose.position.y, 0, deck, shipId)),
       headingOffset_(headingOffset) {
-    if (airfield_ != nullptr)
-        Place(pose);
+    if (airfield_ == nullptr) {
+        DebugLogPrintf(GetDebugLog(), "Ship deck: no floating airfield for ship %i\n", shipId);
+        return;
+    }
+    Place(pose);
+    DebugLogPrintf(GetDebugLog(), "Ship deck: airfield %i of camp %i, %i spots, at (%.1f, %.1f, %.1f)\n",
+                   airfield_->id, camp, airfield_->spotCount, static_cast<double>(airfield_->origin.x),
+                   static_cast<double>(airfield_->origin.y), static_cast<double>(airfield_->origin.z));
 }
 
 SHIP_DECK::~SHIP_DECK() {
@@ -69,6 +76,7 @@ void SHIP_DECK::Follow(const SHIP_MOTION& pose, bool burning) {
     if (airfield_ == nullptr)
         return;
     Place(pose);
+    airfield_->velocity = pose.velocity;
     airfield_->SetState(std::fabs(1.0f - pose.up.z) < kLevelLimit && !burning ? 1 : 0);
     // A plane that takes off in its step leaves the list: move a copy.
     const std::vector<PLANES::PLANE*> planes = PLANES::PLANE::PlanesOnDeck(*airfield_);

@@ -100,6 +100,8 @@ TEST_F(ShipDeckShipTest, TheDeckRidesOnTheShipAndGoesWithIt) {
     EXPECT_NEAR(deck->origin.z, 16.0f, 1e-3f) << "at the deck's height";
     EXPECT_NEAR(deck->axis.x, 1.0f, 1e-5f) << "along the ship";
     EXPECT_EQ(deck->state, 1);
+    EXPECT_EQ(deck->Contains(VECTOR3{560, 605, 17}), 1) << "on the deck ahead of the middle";
+    EXPECT_EQ(deck->Contains(VECTOR3{500, 615, 17}), 0) << "beside it";
     // Under way for 10 s it follows the ship.
     ship->SetEngine(1.0f);
     for (int i = 0; i < 500; ++i) ship->Update(0.02f);
@@ -107,6 +109,8 @@ TEST_F(ShipDeckShipTest, TheDeckRidesOnTheShipAndGoesWithIt) {
     EXPECT_NEAR(deck->origin.x, ship->Motion().position.x, 1e-2f);
     EXPECT_NEAR(deck->origin.y, ship->Motion().position.y, 1e-2f);
     EXPECT_NEAR(deck->start.x + deck->length, deck->end.x, 1.0f) << "the runway along its heading";
+    EXPECT_GT(deck->GetVelocity().x, 0.1f) << "the planes on it move with the ship";
+    EXPECT_NEAR(deck->GetVelocity().x, ship->GetVelocity().x, 1e-5f);
     EXPECT_EQ(deck->state, 1);
     // Heeled past the level limit it is closed; upright again, open.
     ship->RotateBy(0.0f, 0.0f, 0.1f);
