@@ -9,7 +9,9 @@
 #include "base/events/game_clock.h"
 #include "units/ships/ship_deck.h"
 #include "units/ships/ship_effects.h"
+#include "units/ships/ship_radar.h"
 #include "units/ships/ship_types.h"
+#include "world/terrain_world/world_rules.h"
 
 namespace AI {
 
@@ -97,12 +99,17 @@ SHIP::SHIP(SHIPINFO& type, const VECTOR3& position, const VECTOR3& direction, bo
     if (!replica &&
         SHIP_DECK::Describe(type.hull.AirfieldBlock(), type.hull.AirfieldBytes(), deck, headingOffset))
         deck_ = std::make_unique<SHIP_DECK>(deck, headingOffset, side, ++DeckShipCounter(), motion_);
+    if (!replica && type.HasRadar())
+        radar_ = std::make_unique<SHIP_RADAR>(
+            static_cast<float>(type.record.RadarFactor()) * TERRAIN_WORLD::WorldRules().radarRangeMultiplier,
+            side, motion_.position);
     if (SHIP_EFFECTS* effects = ShipEffects(); effects != nullptr && type.wake != nullptr)
         wake_ = effects->MakeWake(type.wake, type.wakeBytes, motion_.position, motion_.forward);
 }
 
 SHIP::~SHIP() {
     deck_.reset();
+    radar_.reset();
     UnregisterTarget();
     SendEvent0();
     gunners_.clear();
@@ -152,6 +159,8 @@ void SHIP::Step(float dt) {
     motion_.Step(hull_, type_.speedFactor, dt);
     if (deck_ != nullptr)
         deck_->Follow(motion_, damage_ != nullptr && damage_->burning);
+    if (radar_ != nullptr)
+        radar_->Follow(motion_.position);
     if (dead)
         UnregisterTarget();
     else if (IsRegistered())
@@ -233,6 +242,8 @@ void SHIP::OnBoxState(int state, int box, int start, const VECTOR3& localPoint) 
     if (damage_ != nullptr && !dead && damage_->sunk) {
         SendEvent1();
         dead = true;
+        if (radar_ != nullptr)
+            radar_->SwitchOff();
         UnregisterTarget();
     }
     SHIP_EFFECTS* effects = ShipEffects();
