@@ -30,7 +30,7 @@ bool SHIP_DECK::Describe(const std::uint8_t* block, std::size_t bytes, TERRAIN_W
         return false;
     const float length = FloatAt(block, 0), width = FloatAt(block, 4), height = FloatAt(block, 8);
     headingOffset = FloatAt(block, 12);
-    if (!(length > 0.0f) || !(width > 0.0f) || !std::isfinite(length) || !std::isfinite(width) ||
+    if (!(length > 0.0f && length <= kLongestDeck) || !(width > 0.0f && width <= kLongestDeck) ||
         !std::isfinite(height) || !std::isfinite(headingOffset))
         return false;
     deck.length = length;

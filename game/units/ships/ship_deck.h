@@ -22,9 +22,12 @@ class SHIP_DECK {
 public:
     static constexpr std::size_t kBlockBytes = 16;
     static constexpr float kLevelLimit = 0.0015f;
+    // Longer or wider decks are refused (the spots are counted from the length).
+    static constexpr float kLongestDeck = 2000.0f;
 
     // The deck a hull's block describes; false for a block cut short or of
-    // a length or width not above 0, a height or offset not finite.
+    // a length or width not above 0 or above the longest deck, a height or
+    // offset not finite.
     static bool Describe(const std::uint8_t* block, std::size_t bytes, TERRAIN_WORLD::DECK_DESCRIPTION& deck,
                          float& headingOffset);
 

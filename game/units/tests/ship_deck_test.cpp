@@ -41,6 +41,7 @@ TEST(ShipDeckTest, TheHullsBlockDescribesTheDeckOrNone) {
         {"cut short", Cut(Block({150, 24, 16, 0}), 15), false},
         {"no length", Block({0, 24, 16, 0}), false},
         {"no width", Block({150, -1, 16, 0}), false},
+        {"longer than any deck", Block({3e38f, 24, 16, 0}), false},
         {"a height not finite", Block({150, 24, 1.0f / 0.0f, 0}), false},
     };
     for (const CASE& c : cases) {
