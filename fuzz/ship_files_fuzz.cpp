@@ -1,5 +1,6 @@
 // A ship type's definition files read as each of its four records: the
-// type record, the hull with its groups, mounts and airfield block, the
+// type record, the hull with its groups, mounts and airfield block (and
+// the deck it describes), the
 // damage-box parameters and the sections description; every group, mount
 // and field the ships read must lie inside the bytes, and a description the
 // reader accepts builds its sections and takes a hit without dividing by 0.
@@ -10,6 +11,7 @@
 
 #include "fuzz_engine.h"
 #include "units/ships/ship_damage.h"
+#include "units/ships/ship_deck.h"
 #include "units/ships/ship_records.h"
 
 namespace {
@@ -41,6 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 for (int m = 0; m < g.MountCount(); ++m) sink = sink + g.Mount(m).LimitB();
             }
         if (hull.AirfieldBlock() != nullptr && hull.AirfieldBlock() + hull.AirfieldBytes() != data + size)
+            __builtin_trap();
+        // A deck the block describes has a length and width above 0 and finite numbers.
+        TERRAIN_WORLD::DECK_DESCRIPTION deck;
+        float offset = 0;
+        if (AI::SHIP_DECK::Describe(hull.AirfieldBlock(), hull.AirfieldBytes(), deck, offset) &&
+            (!(deck.length > 0.0f) || !(deck.width > 0.0f) || !std::isfinite(deck.offset.z + offset) ||
+             deck.spotCount < 0))
             __builtin_trap();
     }
     AI::SHIP_BOX_PARAMS boxes;

@@ -46,6 +46,7 @@
 #include "units/roadcars/road_car_kind.h"
 #include "units/roads/road_map_builder.h"
 #include "units/ships/ship_mission_kind.h"
+#include "units/ships/ship_targets.h"
 #include "units/soldiers/soldier_mission_kind.h"
 #include "units/soldiers/world_soldier_body.h"
 #include "units/tanks/world_tank_ground.h"
@@ -119,6 +120,8 @@ struct PARTS {
     AI::MISSION_UNITS missionUnits;
     AI::TRAIN_KIND trains;
     AI::SHIP_MISSION_KIND missionShips;
+    // The mission's shots, rockets, bombs and torpedoes strike its ships.
+    AI::SHIP_TARGETS shipTargets{missionShips};
     AI::WORLD_TANK_GROUND tankGround;
     AI::ROADCAR_KIND roadCars;
     AI::SOLDIER_MISSION_KIND soldiers{nullptr, &AI::MakeWorldSoldierBody};
@@ -320,6 +323,7 @@ void InstallGameInterfaces() {
     GAME::Install<TERRAIN_NUMBERS>(parts.roadMaps);
     // Landed paratroopers join the legions of their side.
     GAME::Install<PLANES::PARATROOPER_LANDING>(parts.soldiers);
+    GAME::Install<MISSION_LOOP::UNIT_TARGETS>(parts.shipTargets);
     // The world's clocks answer from the film being played.
     SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
     // The planes' gunner guns name their planes by the recording's numbers.
@@ -359,6 +363,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
     // The map goes with its receiver: it names the world's scenes.
     Parts().roadMaps.TerrainNumber(-1);
+    GAME::Remove<MISSION_LOOP::UNIT_TARGETS>();
     GAME::Remove<PLANES::PARATROOPER_LANDING>();
     GAME::Remove<TERRAIN_NUMBERS>();
     GAME::Remove<AI::UNIT_VIEWS>();

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
+#include "ai/framework/unit_views.h"
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "cockpit/cockpit_descr.h"
@@ -144,6 +146,38 @@ std::string SkyLine(int frame) {
         .Flag("playerInClouds", player != nullptr && player->InClouds())
         .Whole("rainStreaks", SKY::ProgramRain() != nullptr ? SKY::ProgramRain()->StreaksDrawn() : 0);
     return line.Done();
+}
+
+// The computer units the flight displays list: each with its class, name,
+// side and health, where its object stands and the z of its up axis (1:
+// level); a unit without an object in the world has no place.
+void AddUnitLines(int frame, std::vector<std::string>& lines) {
+    AI::UNIT_VIEWS* views = GAME::Installed<AI::UNIT_VIEWS>();
+    if (views == nullptr)
+        return;
+    static const std::pair<AI::UNIT_CLASS, const char*> kClasses[] = {
+        {AI::UNIT_CLASS::TANK, "tank"},
+        {AI::UNIT_CLASS::SHIP, "ship"},
+        {AI::UNIT_CLASS::TRAIN, "train"},
+        {AI::UNIT_CLASS::ROAD_VEHICLE, "roadVehicle"},
+        {AI::UNIT_CLASS::SOLDIER, "soldier"}};
+    for (const auto& [unitClass, name] : kClasses) {
+        std::vector<AI::UNIT_VIEW> units;
+        views->ActiveUnits(unitClass, units);
+        for (const AI::UNIT_VIEW& unit : units) {
+            JSON_LINE line = Line(frame, "unit");
+            line.Text("class", name)
+                .Text("name", unit.name)
+                .Whole("side", unit.side)
+                .Whole("health", unit.healthPercent);
+            if (unit.object != nullptr && unit.object->Model() != nullptr) {
+                const MATRIX4& m = unit.object->Model()->localMatrix;
+                AddVector(line, "position", VECTOR3{m.m[3][0], m.m[3][1], m.m[3][2]});
+                line.Number("upZ", m.m[2][2]);
+            }
+            lines.push_back(line.Done());
+        }
+    }
 }
 
 std::string MissionLine(int frame) {
@@ -325,6 +359,7 @@ std::vector<std::string> ProbeLines(int frame) {
     AddGaugeLines(frame, lines);
     AddSiteLines(frame, lines);
     AddFilmShotsLine(frame, lines);
+    AddUnitLines(frame, lines);
     if (SKY::WorldWeather().Built())
         lines.push_back(SkyLine(frame));
     lines.push_back(MissionLine(frame));

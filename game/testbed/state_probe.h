@@ -20,6 +20,9 @@
 //             the layers shown, the particle clouds shown and the cloud
 //             layers drawn the frame before, the sun's direction and whether it is up,
 //             the stars drawn and whether the player's plane is in a cloud;
+//   "unit"    every computer unit the flight displays list: its class,
+//             name, side and health, its object's position and the z of
+//             its up axis;
 //   "mission" the mission's running clock and frame counter, the player's
 //             flight end record (its code, whether the result is settled,
 //             the exit and leave countdowns, the crash reason, the ghost),

@@ -1,6 +1,8 @@
 #include "testbed/testbed_commands.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -99,6 +101,28 @@ void HideModel(const CORE::STRING& argument) {
     model->SetHiddenBy(true, &kHiddenByTestbed);
 }
 
+// Takes the player's plane out of the world and starts it again in the air
+// at the point, level along the heading (degrees clockwise from +y), so a
+// picture can look at what lies far from its airfield.
+void PlacePlayer(const CORE::STRING& argument) {
+    float x = 0, y = 0, z = 0, heading = 0;
+    char rest = 0;
+    if (std::sscanf(argument.c_str(), "%f,%f,%f,%f%c", &x, &y, &z, &heading, &rest) != 4 ||
+        !std::isfinite(x + y + z + heading)) {
+        CONSOLE::Printf("testbed_place: \"<x>,<y>,<z>,<heading>\" expected, not \"%s\"", argument.c_str());
+        return;
+    }
+    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr) {
+        CONSOLE::Printf("testbed_place: no player's plane");
+        return;
+    }
+    const float radians = heading * 0.017453292519943295f;
+    const VECTOR3 position{x, y, z}, direction{std::sin(radians), std::cos(radians), 0.0f};
+    plane->LeaveWorld();
+    plane->PlaceForStart(false, &position, &direction);
+}
+
 // Starts a condition of the running mission's table, as a mission script
 // does, so the probe can count its polls.
 void StartCondition(const CORE::STRING& argument) {
@@ -184,6 +208,9 @@ void RegisterTestbedCommands() {
                               CONSOLE::CALL_WRAPPER1(&ScheduleLine), 0);
     CONSOLE::RegisterVariable("testbed_condition", "starts a mission condition: \"<id> <argument>\"",
                               CONSOLE::CALL_WRAPPER1(&StartCondition), 0);
+    CONSOLE::RegisterVariable("testbed_place",
+                              "starts the player's plane in the air: \"<x>,<y>,<z>,<heading>\"",
+                              CONSOLE::CALL_WRAPPER1(&PlacePlayer), 0);
     CONSOLE::RegisterVariable("testbed_exit", "ends the process through exit() at once: \"<status>\"",
                               CONSOLE::CALL_WRAPPER1(&ExitNow), 0);
 }
@@ -194,6 +221,7 @@ void UnregisterTestbedCommands() {
     CONSOLE::UnregisterVariables("testbed_hide");
     CONSOLE::UnregisterVariables("testbed_condition");
     CONSOLE::UnregisterVariables("testbed_exit");
+    CONSOLE::UnregisterVariables("testbed_place");
     State() = TESTBED_STATE{};
 }
 

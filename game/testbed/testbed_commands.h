@@ -15,7 +15,11 @@
 //                                   mission with the argument, as a mission
 //                                   script does (the probe counts its polls).
 //   testbed_exit "<status>"         ends the process through exit() at once,
-//                                   as a lost display connection does.
+//                                   as a lost display connection does;
+//   testbed_place "<x>,<y>,<z>,<h>" starts the player's plane again in the
+//                                   air at the point (the air start's lift
+//                                   above it), level along heading h
+//                                   (degrees clockwise from +y).
 // With the headless program on fixed frame times (-fixedframe) one script
 // gives the same probe files and pictures on every run.
 

@@ -52,6 +52,14 @@ public:
     VECTOR3 CameraPosition() override { return camera; }
     CELL_TABLE* GroundObjects() override { return &cells; }
     CELL_TABLE* PlaneObjects() override { return &planes; }
+    // Units whose hulls every segment meets, at its start (the first one answers).
+    std::vector<INTERFACE_OBJECT*> units;
+    INTERFACE_OBJECT* UnitHit(PROJTILE&, const VECTOR3& from, const VECTOR3&, PROJECTILE_HIT& hit) override {
+        if (units.empty())
+            return nullptr;
+        hit.point = from;
+        return units.front();
+    }
     bool TestSegment(INTERFACE_OBJECT& object, const VECTOR3& from, const VECTOR3&,
                      PROJECTILE_HIT& hit) override {
         for (INTERFACE_OBJECT* s : solid)

@@ -107,6 +107,21 @@ TEST_F(Rocket, ADirectHitExplodesBesideTheObjectHit) {
     EXPECT_EQ(world.calls, (std::vector<std::string>{"target hit", "blast beside a hit"}));
 }
 
+TEST_F(Rocket, AUnitsHullTakesTheHitButNotOneOfTheShootersOwn) {
+    INTERFACE_OBJECT unit(new OBJECT(), "u.o6", nullptr, 0, false);
+    world.units.push_back(&unit);
+    auto r = Fire(50.0f, {0, 0, 5}, {0, 1, 0});
+    EXPECT_EQ(RunToEnd(*r), 1);
+    EXPECT_EQ(world.hits, std::vector<INTERFACE_OBJECT*>{&unit});
+    EXPECT_EQ(world.calls, (std::vector<std::string>{"target hit", "blast beside a hit"}));
+    world.hits.clear();
+    world.calls.clear();
+    owner.owned = &unit;
+    r = Fire(50.0f, {0, 0, 5}, {0, 1, 0});
+    EXPECT_GT(RunToEnd(*r), 1) << "it flies through its shooter's own hull";
+    EXPECT_TRUE(world.hits.empty());
+}
+
 TEST_F(Rocket, TheMotorsEndIsToldOnceAndBeforeTheDeathOfABurningRocket) {
     FAKE_PROJECTILE_WORLD air;  // high above everything
     PHYS_ROUND_BODY body = Prepared(50.0f, {0, 0, 3000}, {0, 1, 0});

@@ -89,6 +89,8 @@ bool BOMB::Update() {
                 TestHit(*static_cast<INTERFACE_OBJECT*>(node.owner), hit))
                 hitObject = static_cast<INTERFACE_OBJECT*>(node.owner);
         });
+    if (hitObject == nullptr)
+        hitObject = TestUnits(hit);
     if (hitObject != nullptr) {
         if (body_->FuseState() > 0)
             return ArmDelayedFuse(hit.point, hit.box, hitObject);

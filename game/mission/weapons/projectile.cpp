@@ -122,7 +122,26 @@ bool PROJECTILE::Update() {
 }
 
 INTERFACE_OBJECT* PROJTILE::CheckObjects() {
-    return FirstHitAmong(world_.GroundObjects(), true);
+    if (INTERFACE_OBJECT* object = FirstHitAmong(world_.GroundObjects(), true))
+        return object;
+    return CheckUnits();
+}
+
+INTERFACE_OBJECT* PROJTILE::TestUnits(PROJECTILE_HIT& hit) {
+    INTERFACE_OBJECT* unit =
+        world_.UnitHit(*this, position_w_, Along(position_w_, direction_w_, stepLength_), hit);
+    return unit != nullptr && owner_ != nullptr && owner_->IsOwnerOf(*unit) ? nullptr : unit;
+}
+
+INTERFACE_OBJECT* PROJTILE::CheckUnits() {
+    PROJECTILE_HIT hit;
+    INTERFACE_OBJECT* unit = TestUnits(hit);
+    if (unit == nullptr)
+        return nullptr;
+    world_.DeliverHit(*unit, *this, hit);
+    if (owner_ != nullptr)
+        owner_->OnTargetHit(*unit);
+    return unit;
 }
 
 INTERFACE_OBJECT* PROJTILE::CheckPlanes() {

@@ -63,6 +63,12 @@ public:
     virtual CELL_TABLE* GroundObjects() = 0;
     // The planes it tests before the ground's (null: none).
     virtual CELL_TABLE* PlaneObjects() { return nullptr; }
+    // The unit whose hull the shot's segment meets, tested after the ground
+    // objects, with the world point in hit (null: none).
+    virtual INTERFACE_OBJECT* UnitHit(PROJTILE& /*shot*/, const VECTOR3& /*from*/, const VECTOR3& /*to*/,
+                                      PROJECTILE_HIT& /*hit*/) {
+        return nullptr;
+    }
     // Where the object stands (its model's place).
     virtual VECTOR3 ObjectPosition(INTERFACE_OBJECT& object) { return object.ModelPosition(); }
     // The object's boxes against the segment (local frames are the world's business).
@@ -158,8 +164,13 @@ protected:
     // Side and replica flag of the owner at the shot.
     void TakeOwnerState();
     // The first ground object of the 3 x 3 cells around that the step hits
-    // (never the owner's own; craters only for a plane's shots); null: none.
+    // (never the owner's own; craters only for a plane's shots), else the
+    // unit it hits; null: none.
     INTERFACE_OBJECT* CheckObjects();
+    // The unit whose hull the step's segment meets; without delivery
+    // (TestUnits) or with the hit delivered and the owner told (CheckUnits).
+    INTERFACE_OBJECT* TestUnits(PROJECTILE_HIT& hit);
+    INTERFACE_OBJECT* CheckUnits();
     // The first plane of the 3 x 3 cells around that the step hits (never
     // the owner's own); null: none.
     INTERFACE_OBJECT* CheckPlanes();

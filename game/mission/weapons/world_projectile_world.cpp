@@ -8,6 +8,7 @@
 #include "mission/weapons/bomb.h"
 #include "mission/weapons/filmed_weapons.h"
 #include "mission/weapons/plane_targets.h"
+#include "mission/weapons/unit_targets.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/world.h"
 #include "world/engine_effects.h"
@@ -135,9 +136,12 @@ void WORLD_PROJECTILE_WORLD::DeliverHit(INTERFACE_OBJECT& object, PROJTILE& proj
     if (ground == nullptr) {
         // Planes and parachutists take their strikes above the mission.
         if (object.cellNode.category == AREA_CATEGORY::kPlane ||
-            object.cellNode.category == AREA_CATEGORY::kParachutist)
+            object.cellNode.category == AREA_CATEGORY::kParachutist) {
             if (MISSION_LOOP::PLANE_TARGETS* planes = MISSION_LOOP::PlaneTargets())
                 planes->ShotHit(object, projectile, hit.point);
+        } else if (MISSION_LOOP::UNIT_TARGETS* units = MISSION_LOOP::UnitTargets()) {
+            units->ShotHit(object, projectile, hit.point);
+        }
         return;
     }
     float local[3];
@@ -156,6 +160,17 @@ bool WORLD_PROJECTILE_WORLD::AirBurst(PROJTILE& projectile, const VECTOR3&, floa
 void WORLD_PROJECTILE_WORLD::Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) {
     if (cells_ != nullptr && planes_ != nullptr)
         MISSION_HITS::ExplosionBlast(*cells_, *planes_, targets_, source, directHit);
+    if (MISSION_LOOP::UNIT_TARGETS* units = MISSION_LOOP::UnitTargets())
+        units->Blast(source, directHit);
+}
+
+INTERFACE_OBJECT* WORLD_PROJECTILE_WORLD::UnitHit(PROJTILE& shot, const VECTOR3& from, const VECTOR3& to,
+                                                  PROJECTILE_HIT& hit) {
+    MISSION_LOOP::UNIT_TARGETS* units = MISSION_LOOP::UnitTargets();
+    if (units == nullptr)
+        return nullptr;
+    hit.box = -1;
+    return units->SegmentHit(shot, from, to, hit.point);
 }
 
 bool WORLD_PROJECTILE_WORLD::FriendlyAirfieldAt(const VECTOR3& point, int side) {

@@ -4,11 +4,11 @@
 // terrain world (ground heights, the surface-type map, the terrain's
 // segment hits, its highest point and tallest object, the camera), the
 // mission's ground-object cells and its planes' cells (a plane takes its
-// hits through the installed PLANE_TARGETS). Segments are tested against an object's
-// collision boxes in its model frame; a ground object of the world takes the
-// hit as a projectile hit with the shot's energy. Impacts start the world's
-// effects; chance draws come from the table random generator. Bombs and
-// rockets leave the running mission's craters (LOCAL_CRATERS).
+// hits through the installed PLANE_TARGETS), then the units' hulls (through
+// the installed UNIT_TARGETS, which also take the units' hits and blasts). Segments are tested against an
+// object's collision boxes in its model frame; a ground object of the world takes the hit as a projectile hit
+// with the shot's energy. Impacts start the world's effects; chance draws come from the table random
+// generator. Bombs and rockets leave the running mission's craters (LOCAL_CRATERS).
 
 #include "mission/weapons/local_craters.h"
 #include "mission/weapons/mission_hits.h"
@@ -43,6 +43,8 @@ public:
     VECTOR3 CameraPosition() override;
     CELL_TABLE* GroundObjects() override { return cells_; }
     CELL_TABLE* PlaneObjects() override { return planes_; }
+    INTERFACE_OBJECT* UnitHit(PROJTILE& shot, const VECTOR3& from, const VECTOR3& to,
+                              PROJECTILE_HIT& hit) override;
     // A ground object the world placed without a model stands unturned at
     // its record's position.
     VECTOR3 ObjectPosition(INTERFACE_OBJECT& object) override;

@@ -3,7 +3,10 @@
 // at its draught through a fixed-frame run, its anti-aircraft guns fire
 // their rounds into the mission at the hostile fighter passing within their
 // reach, and its line at the mission's end tells where it lies. Both ships'
-// hull models are loaded into the world.
+// hull models are loaded into the world. Rockets fired into the destroyer's
+// stern strike its hull, wreck its rear box and doom it. The carrier's deck
+// is a floating airfield of its side that sails with it, and a computer
+// fighter asked for on a deck starts on it.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,48 @@ TEST(ProgramShipsTest, TheOrderedDestroyerFloatsAtSeaAndFiresAtTheHostileFighter
     EXPECT_NE(run.output.find("Ship model: cargo1 shows AIUNITS/CARGO1.O6\n"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("Ship model AIUNITS"), std::string::npos) << "none refused or failed to load";
+}
+
+TEST(ProgramShipsTest, RocketsFiredIntoTheDestroyersSternDoomIt) {
+    std::string scenario = "mission_unit \"Destroyer -3400 0\"\r\n";
+    for (int i = 0; i < 4; ++i) scenario += "mission_fire_rocket \"-3402 -150 2 0 1 0 300\"\r\n";
+    const APP_TEST::RUN run = RunShips(scenario);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::size_t hits = 0;
+    for (std::size_t at = run.output.find("Ship: Destroyer hit by a shot of kind 8 and power 500 at (-2.0, ");
+         at != std::string::npos; at = run.output.find("Ship: Destroyer hit by a shot of kind 8", at + 1)) {
+        EXPECT_NE(run.output.find("): box 2 at ", at), std::string::npos) << "the rear left box";
+        ++hits;
+    }
+    EXPECT_EQ(hits, 4u) << run.output;
+    EXPECT_NE(run.output.find("Shot hit an object of type 15\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Ship is damaged\n"), std::string::npos) << "the box at its last state";
+    const std::size_t line = run.output.find("Ship: Destroyer at (");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" sunk\n", line), std::string::npos) << run.output.substr(line, 120);
+    const std::size_t y = run.output.find(", ", line + 20);
+    EXPECT_LT(After(run.output, ", ", run.output.find(", ", y + 2)), -0.1) << "it settles as it floods";
+}
+
+TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
+    const APP_TEST::RUN run = RunShips(
+        "mission_unit \"Carrier -3500 0 1 goto -3500 3000\"\r\n"
+        "testbed_at \"20 mission_plane \\\"Fighter_One deck\\\"\"\r\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Ship deck: airfield 1 of camp 0, 11 spots, at (-3500.0, 0.0, 16.0)\n"),
+              std::string::npos)
+        << run.output;
+    const std::size_t started = run.output.find("Plane started: Fighter One(0) at (-3500.0, ");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    const double y = After(run.output, "at (-3500.0, ", started);
+    EXPECT_GT(y, -75.0) << "on the deck's 150 m";
+    EXPECT_LT(y, 75.0);
+    const std::size_t z = run.output.find(", ", started + 44);
+    EXPECT_GT(After(run.output, ", ", z), 16.0) << "on the deck, 16 m above the water";
+    const std::size_t line = run.output.find("Ship: Carrier at (-3500.0, ");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    EXPECT_GT(After(run.output, "Ship: Carrier at (-3500.0, "), 10.0) << "it sailed north";
+    EXPECT_NE(run.output.find(" sailing\n", line), std::string::npos);
 }
 
 }  // namespace

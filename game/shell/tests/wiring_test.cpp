@@ -63,6 +63,7 @@
 #include "mission/records/pilot_file.h"
 #include "mission/records/pilot_records.h"
 #include "mission/weapons/plane_targets.h"
+#include "mission/weapons/unit_targets.h"
 #include "mission/weapons/weapon_film.h"
 #include "net/hooks/airfield_messages.h"
 #include "net/hooks/arena_screens.h"
@@ -281,6 +282,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {AI::UNIT_VIEWS::kInterfaceName, AI::UNIT_VIEWS::kInterfaceVersion},
         {TERRAIN_NUMBERS::kInterfaceName, TERRAIN_NUMBERS::kInterfaceVersion},
         {PLANES::PARATROOPER_LANDING::kInterfaceName, PLANES::PARATROOPER_LANDING::kInterfaceVersion},
+        {MISSION_LOOP::UNIT_TARGETS::kInterfaceName, MISSION_LOOP::UNIT_TARGETS::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});

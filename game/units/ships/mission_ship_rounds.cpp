@@ -39,6 +39,14 @@ MISSION_SHIP_ROUNDS::MISSION_SHIP_ROUNDS() : owners_(std::make_unique<OWNERS>())
 
 MISSION_SHIP_ROUNDS::~MISSION_SHIP_ROUNDS() = default;
 
+PROJTILE_OWNER* MISSION_SHIP_ROUNDS::Owner(int side) const {
+    return side >= 0 && side < 5 ? &owners_->side[side] : nullptr;
+}
+
+bool MISSION_SHIP_ROUNDS::OwnsFor(const PROJTILE_OWNER* owner, int side) const {
+    return owner != nullptr && owner == Owner(side);
+}
+
 void MISSION_SHIP_ROUNDS::MakeRound(const SHIP_ROUND& round, const VECTOR3& muzzle, const VECTOR3& velocity,
                                     const VECTOR3& target, int side) {
     auto* runtime = dynamic_cast<MISSION_LOOP::GAME_MISSION_RUNTIME*>(&GAME::Use<MISSION_RUNTIME>());

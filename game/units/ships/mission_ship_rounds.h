@@ -10,6 +10,8 @@
 
 #include "units/ships/ship_guns.h"
 
+class PROJTILE_OWNER;
+
 namespace AI {
 
 class MISSION_SHIP_ROUNDS final : public SHIP_ROUND_MAKER {
@@ -19,6 +21,10 @@ public:
     void MakeRound(const SHIP_ROUND& round, const VECTOR3& muzzle, const VECTOR3& velocity,
                    const VECTOR3& target, int side) override;
     int Made() const { return made_; }
+    // The owner of the side's ship gunners' rounds (null: no side 0..4),
+    // and whether a round's owner is it.
+    PROJTILE_OWNER* Owner(int side) const;
+    bool OwnsFor(const PROJTILE_OWNER* owner, int side) const;
 
 private:
     struct OWNERS;

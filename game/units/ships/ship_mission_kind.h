@@ -44,6 +44,9 @@ public:
     // The groups ordered with a count above 1: in column, a go-to's
     // points sailed by the group's strategy.
     const std::vector<std::unique_ptr<SHIPGROUP>>& Groups() const { return groups_; }
+    // The ship's object in the world, placed at its first tick (null before).
+    INTERFACE_OBJECT* HullObject(const SHIP& ship) const { return models_.Entry(ship); }
+    const MISSION_SHIP_ROUNDS& Rounds() const { return rounds_; }
     // "Ship: <name> at (x, y, z) pitch p roll r <afloat|sailing|arrived|burning|sunk>".
     static std::string Line(const UNIT& unit);
     // The same line for a ship of a group (sailing while its group has a task).

@@ -87,4 +87,9 @@ INTERFACE_OBJECT* SHIP_MODELS::Object(const SHIP& ship) const {
     return found != models_.end() && found->second->Model() != nullptr ? found->second.get() : nullptr;
 }
 
+INTERFACE_OBJECT* SHIP_MODELS::Entry(const SHIP& ship) const {
+    const auto found = models_.find(&ship);
+    return found != models_.end() ? found->second.get() : nullptr;
+}
+
 }  // namespace AI

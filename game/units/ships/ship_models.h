@@ -30,6 +30,8 @@ public:
     void Clear();
     // The ship's model in the world; null when it has none.
     INTERFACE_OBJECT* Object(const SHIP& ship) const;
+    // The ship's object once placed, with or without a model (null: not placed).
+    INTERFACE_OBJECT* Entry(const SHIP& ship) const;
 
 private:
     struct MODEL;

@@ -7,8 +7,11 @@
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
 #include "base/events/game_clock.h"
+#include "units/ships/ship_deck.h"
 #include "units/ships/ship_effects.h"
+#include "units/ships/ship_radar.h"
 #include "units/ships/ship_types.h"
+#include "world/terrain_world/world_rules.h"
 
 namespace AI {
 
@@ -27,6 +30,11 @@ SHIP_CLOCK& Clock() {
 SHIP_EFFECTS*& Effects() {
     static SHIP_EFFECTS* effects = nullptr;
     return effects;
+}
+
+int& DeckShipCounter() {
+    static int counter = 0;
+    return counter;
 }
 
 int& DemiseCounter() {
@@ -86,11 +94,22 @@ SHIP::SHIP(SHIPINFO& type, const VECTOR3& position, const VECTOR3& direction, bo
     if (!replica)
         damage_ = std::make_unique<MY_SHIP_DAMAGE>(type.box, type.sections, *this);
     MakeGuns();
+    TERRAIN_WORLD::DECK_DESCRIPTION deck;
+    float headingOffset = 0.0f;
+    if (!replica &&
+        SHIP_DECK::Describe(type.hull.AirfieldBlock(), type.hull.AirfieldBytes(), deck, headingOffset))
+        deck_ = std::make_unique<SHIP_DECK>(deck, headingOffset, side, ++DeckShipCounter(), motion_);
+    if (!replica && type.HasRadar())
+        radar_ = std::make_unique<SHIP_RADAR>(
+            static_cast<float>(type.record.RadarFactor()) * TERRAIN_WORLD::WorldRules().radarRangeMultiplier,
+            side, motion_.position);
     if (SHIP_EFFECTS* effects = ShipEffects(); effects != nullptr && type.wake != nullptr)
         wake_ = effects->MakeWake(type.wake, type.wakeBytes, motion_.position, motion_.forward);
 }
 
 SHIP::~SHIP() {
+    deck_.reset();
+    radar_.reset();
     UnregisterTarget();
     SendEvent0();
     gunners_.clear();
@@ -138,6 +157,10 @@ bool SHIP::Update(float dt) {
 
 void SHIP::Step(float dt) {
     motion_.Step(hull_, type_.speedFactor, dt);
+    if (deck_ != nullptr)
+        deck_->Follow(motion_, damage_ != nullptr && damage_->burning);
+    if (radar_ != nullptr)
+        radar_->Follow(motion_.position);
     if (dead)
         UnregisterTarget();
     else if (IsRegistered())
@@ -156,6 +179,8 @@ void SHIP::Step(float dt) {
 
 void SHIP::PlaceAt(const VECTOR3& position, const VECTOR3& direction) {
     motion_.PlaceAt(position, direction);
+    if (deck_ != nullptr)
+        deck_->Follow(motion_, damage_ != nullptr && damage_->burning);
     if (IsRegistered())
         Move(motion_.position);
 }
@@ -217,6 +242,8 @@ void SHIP::OnBoxState(int state, int box, int start, const VECTOR3& localPoint) 
     if (damage_ != nullptr && !dead && damage_->sunk) {
         SendEvent1();
         dead = true;
+        if (radar_ != nullptr)
+            radar_->SwitchOff();
         UnregisterTarget();
     }
     SHIP_EFFECTS* effects = ShipEffects();

@@ -24,6 +24,8 @@ namespace AI {
 
 struct SHIPINFO;
 class SHIP;
+class SHIP_DECK;
+class SHIP_RADAR;
 
 // "ShipAIQ": the crew quality of every ship's gunners (1 until set).
 int ShipAIQSetting();
@@ -64,6 +66,10 @@ public:
     const std::vector<std::unique_ptr<SHIP_GUN_COMMON>>& Guns() const { return guns_; }
     const std::vector<std::unique_ptr<GUNNER>>& Gunners() const { return gunners_; }
     bool IsSubmarine() const { return submarine_; }
+    // A carrier's deck, moved with it (null: none, or a network copy).
+    SHIP_DECK* Deck() const { return deck_.get(); }
+    // Its radar in the world's grid (null: none, or a network copy).
+    SHIP_RADAR* Radar() const { return radar_.get(); }
     bool IsReplica() const { return replica_; }
 
     float SetEngine(float value) { return motion_.SetEngine(value); }
@@ -139,6 +145,8 @@ private:
     std::unique_ptr<MY_SHIP_DAMAGE> damage_;
     std::vector<std::unique_ptr<SHIP_GUN_COMMON>> guns_;
     std::vector<std::unique_ptr<GUNNER>> gunners_;
+    std::unique_ptr<SHIP_DECK> deck_;
+    std::unique_ptr<SHIP_RADAR> radar_;
     int smokeHandle_[kSmokes] = {-1, -1, -1, -1, -1, -1, -1, -1};
     int wake_ = -1;
     std::int32_t cargo_[3] = {};

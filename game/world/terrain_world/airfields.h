@@ -91,9 +91,12 @@ public:
              int ship);
     void PlaceAt(float x, float y, int heading);
     void GetSpotPosition(int spot, VECTOR3& facing, VECTOR3& position) const override;
+    // The carrying ship's velocity (its owner keeps it), zero without a ship.
+    VECTOR3 GetVelocity() const override { return velocity; }
 
     int shipId = 0;
     VECTOR3 deckOffset{0, 0, 0};
+    VECTOR3 velocity{0, 0, 0};
 };
 
 // The list of all airfields.

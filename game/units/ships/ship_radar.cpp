@@ -1,0 +1,27 @@
+#include "units/ships/ship_radar.h"
+
+#include "world/grids/radar_grid.h"
+
+namespace AI {
+
+SHIP_RADAR::SHIP_RADAR(float range, int camp, const VECTOR3& at) : grid_(CurrentRadarGrid()) {
+    if (grid_ != nullptr && range > 0.0f)
+        radar_ = grid_->GetRadar(at.x, at.y, camp, range, -1, VEX_RADAR::kShip);
+}
+
+SHIP_RADAR::~SHIP_RADAR() {
+    if (radar_ != nullptr && grid_ == CurrentRadarGrid())
+        grid_->RemoveRadar(radar_);
+}
+
+void SHIP_RADAR::Follow(const VECTOR3& at) {
+    if (radar_ != nullptr && grid_ == CurrentRadarGrid())
+        grid_->MoveRadar(radar_, at.x, at.y);
+}
+
+void SHIP_RADAR::SwitchOff() {
+    if (radar_ != nullptr && grid_ == CurrentRadarGrid())
+        radar_->active = false;
+}
+
+}  // namespace AI

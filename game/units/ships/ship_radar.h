@@ -1,0 +1,33 @@
+#pragma once
+
+// A ship's radar in the loaded world's radar grid: made with a local ship
+// whose type has a radar (range = the type's radar value x the game
+// definition's radar range multiplier, the ship's side, kind ship), moved
+// with it each step, switched off when the ship is doomed and removed with
+// it (from the grid it was filed in, while that grid stands).
+
+#include "core/maths/vector.h"
+
+struct VEX_RADAR;
+class VEX_RADAR_GRID;
+
+namespace AI {
+
+class SHIP_RADAR {
+public:
+    // No radar while the world has no grid.
+    SHIP_RADAR(float range, int camp, const VECTOR3& at);
+    ~SHIP_RADAR();
+    SHIP_RADAR(const SHIP_RADAR&) = delete;
+    SHIP_RADAR& operator=(const SHIP_RADAR&) = delete;
+
+    void Follow(const VECTOR3& at);
+    void SwitchOff();
+    VEX_RADAR* Radar() const { return radar_; }
+
+private:
+    VEX_RADAR* radar_ = nullptr;
+    VEX_RADAR_GRID* grid_ = nullptr;
+};
+
+}  // namespace AI

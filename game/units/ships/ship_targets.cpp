@@ -1,0 +1,144 @@
+#include "units/ships/ship_targets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/debug_log.h"
+#include "mission/weapons/projectile.h"
+#include "units/ships/ship_mission_kind.h"
+#include "units/ships/ship_types.h"
+#include "units/ships/ship_unit.h"
+
+namespace AI {
+
+namespace SHIP_TARGETS_LOCAL {
+
+// The hull's box: half its length and beam, keel and deck heights.
+struct HULL_BOX {
+    float low[3], high[3];
+};
+
+HULL_BOX BoxOf(const SHIP_SECTIONS_DESC& hull) {
+    const float halfLength = hull.Length() * 0.5f;
+    const float halfBeam = std::max(hull.TopHalfWidth(), hull.KeelHalfWidth());
+    return HULL_BOX{{-halfBeam, -halfLength, -hull.Draught()},
+                    {halfBeam, halfLength, hull.Height() - hull.Draught()}};
+}
+
+float Axis(const VECTOR3& v, int k) {
+    return k == 0 ? v.x : (k == 1 ? v.y : v.z);
+}
+
+// The box of the hit point's quadrant, as the damage model counts it.
+int BoxAt(const VECTOR3& local) {
+    return (local.x > 0.0f ? 1 : 0) + (local.y < 0.0f ? 2 : 0);
+}
+
+void LogHit(const SHIP& ship, const char* what, int kind, float power, const VECTOR3& local) {
+    const MY_SHIP_DAMAGE* damage = ship.Damage();
+    const int box = BoxAt(local);
+    DebugLogPrintf(GetDebugLog(),
+                   "Ship: %s hit by a %s of kind %i and power %.0f at (%.1f, %.1f, %.1f): box %i at %i %%\n",
+                   ship.name.c_str(), what, kind, static_cast<double>(power), static_cast<double>(local.x),
+                   static_cast<double>(local.y), static_cast<double>(local.z), box,
+                   damage != nullptr ? damage->Box(box).percent : 0);
+}
+
+}  // namespace SHIP_TARGETS_LOCAL
+
+using namespace SHIP_TARGETS_LOCAL;
+
+bool HullSegmentEntry(const SHIP_SECTIONS_DESC& hull, const VECTOR3& from, const VECTOR3& to, float& t) {
+    const HULL_BOX box = BoxOf(hull);
+    float enter = 0.0f, leave = 1.0f;
+    for (int k = 0; k < 3; ++k) {
+        const float a = Axis(from, k), d = Axis(to, k) - a;
+        if (std::fabs(d) < 1e-9f) {
+            if (a < box.low[k] || a > box.high[k])
+                return false;
+            continue;
+        }
+        float t0 = (box.low[k] - a) / d, t1 = (box.high[k] - a) / d;
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (!(enter <= leave))
+            return false;
+    }
+    t = enter;
+    return true;
+}
+
+VECTOR3 NearestHullPoint(const SHIP_SECTIONS_DESC& hull, const VECTOR3& point) {
+    const HULL_BOX box = BoxOf(hull);
+    return VECTOR3{std::clamp(point.x, box.low[0], box.high[0]), std::clamp(point.y, box.low[1], box.high[1]),
+                   std::clamp(point.z, box.low[2], box.high[2])};
+}
+
+SHIP* SHIP_TARGETS::ShipOf(const INTERFACE_OBJECT& object) const {
+    for (const SHIP_MISSION_KIND::UNIT& unit : ships_.Units())
+        if (!unit.gone && ships_.HullObject(*unit.ship) == &object)
+            return unit.ship.get();
+    return nullptr;
+}
+
+INTERFACE_OBJECT* SHIP_TARGETS::SegmentHit(PROJTILE& shot, const VECTOR3& from, const VECTOR3& to,
+                                           VECTOR3& point) {
+    INTERFACE_OBJECT* nearest = nullptr;
+    float best = 2.0f;
+    for (const SHIP_MISSION_KIND::UNIT& unit : ships_.Units()) {
+        if (unit.gone)
+            continue;
+        const SHIP& ship = *unit.ship;
+        INTERFACE_OBJECT* object = ships_.HullObject(ship);
+        if (object == nullptr || ships_.Rounds().OwnsFor(shot.Owner(), ship.side))
+            continue;
+        float t = 0.0f;
+        if (!HullSegmentEntry(ship.Type().sections, ship.PointFromWorld(from), ship.PointFromWorld(to), t) ||
+            !(t < best))
+            continue;
+        best = t;
+        nearest = object;
+        point =
+            VECTOR3{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t};
+    }
+    return nearest;
+}
+
+void SHIP_TARGETS::ShotHit(INTERFACE_OBJECT& unit, PROJTILE& shot, const VECTOR3& point) {
+    SHIP* ship = ShipOf(unit);
+    if (ship == nullptr)
+        return;
+    const VECTOR3 local = ship->PointFromWorld(point);
+    const float power = shot.GetHitEnergy(ship->GetVelocity());
+    if (ship->Hit(local, power, shot.GetKind(), true))
+        LogHit(*ship, "shot", shot.GetKind(), power, local);
+}
+
+void SHIP_TARGETS::Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) {
+    auto* projectile = dynamic_cast<PROJTILE*>(&source);
+    const int kind = projectile != nullptr ? projectile->GetKind() : 0;
+    const VECTOR3 at = source.BlastPosition();
+    for (const SHIP_MISSION_KIND::UNIT& unit : ships_.Units()) {
+        if (unit.gone)
+            continue;
+        SHIP& ship = *unit.ship;
+        INTERFACE_OBJECT* object = ships_.HullObject(ship);
+        if (object == nullptr || object == directHit)
+            continue;
+        const VECTOR3 local = ship.PointFromWorld(at);
+        const VECTOR3 nearest = NearestHullPoint(ship.Type().sections, local);
+        const float distance = PointDistance(local, nearest);
+        if (!(distance < MISSION_HITS::kBlastRadius))
+            continue;
+        const float damage = source.GetBlastDamage(distance, false);
+        if (!(damage >= 1.0f) || !ship.Hit(nearest, damage, kind, false))
+            continue;
+        LogHit(ship, "blast", kind, damage, nearest);
+        if (projectile != nullptr && projectile->Owner() != nullptr)
+            projectile->Owner()->OnTargetHit(*object);
+    }
+}
+
+}  // namespace AI
