@@ -54,20 +54,13 @@ VECTOR3 StopDirectionWithoutSpot(float dx, float dy) {
     return dy * dy - dx * dx >= 0.0f ? VECTOR3{dy, 0.0f, -dx} : VECTOR3{-dy, 0.0f, dx};
 }
 
-void SetDifferentialThrottle(PILOT_PLANE& plane, float d, float t) {
-    const PILOT_PLANE_STATE& s = plane.State();
-    const int n = s.engineCount;
-    if (n <= 1) {
+void SetThrottlesBySide(PILOT_PLANE& plane, float t, float d) {
+    const int engines = plane.State().engineCount;
+    if (engines <= 1) {
         plane.SetThrottle(t);
         return;
     }
-    if (!s.realistic)
-        d *= 0.4f;
-    switch (n) {
-        case 2:
-            plane.SetEngineThrottleAt(t + d, 0);
-            plane.SetEngineThrottleAt(t - d, 1);
-            return;
+    switch (engines) {
         case 3:
             plane.SetEngineThrottleAt(t + d, 0);
             plane.SetEngineThrottleAt(t, 1);
@@ -84,6 +77,10 @@ void SetDifferentialThrottle(PILOT_PLANE& plane, float d, float t) {
             plane.SetEngineThrottleAt(t - d, 1);
             return;
     }
+}
+
+void SetDifferentialThrottle(PILOT_PLANE& plane, float d, float t) {
+    SetThrottlesBySide(plane, t, plane.State().realistic ? d : 0.4f * d);
 }
 
 void PM_TAXI2STOP::Begin(PILOT_PLANE& plane) {

@@ -31,6 +31,10 @@ public:
 // The throttles of a turn: t + d on one side, t - d on the other; one
 // engine (or none) takes t.
 void SetDifferentialThrottle(PILOT_PLANE& plane, float d, float t);
+// Throttle t on every engine, d more on the engines of one side and d less
+// on the other's (engines 0 and 2 against 1 and 3; of three, the middle one
+// at t); a single engine at t.
+void SetThrottlesBySide(PILOT_PLANE& plane, float t, float d);
 // Without a spot: the runway direction turned by 90 degrees towards the
 // side its two exchanged components lie on.
 VECTOR3 StopDirectionWithoutSpot(float dx, float dy);

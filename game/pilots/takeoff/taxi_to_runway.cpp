@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "pilots/landing/airfield_view.h"
+#include "pilots/landing/taxi_to_stop.h"
 #include "pilots/pilot_numerics.h"
 #include "world/terrain_world/airfields.h"
 
@@ -82,28 +83,7 @@ void PM_TAXI2RUNWAY::SetTaxiThrottle(PILOT_PLANE& plane, float steer, float brea
     T[3] += 2.0f * k;
     const float level =
         s.groundSpeed < breakaway ? T[0] : (s.brakeLever > T[3] && s.groundSpeed > taxi ? T[1] : T[2]);
-    if (s.engineCount <= 1) {
-        plane.SetThrottle(level);
-        return;
-    }
-    const float d = steer * (s.realistic ? 0.4f : 0.2f);
-    switch (s.engineCount) {
-        case 3:
-            plane.SetEngineThrottleAt(level + d, 0);
-            plane.SetEngineThrottleAt(level, 1);
-            plane.SetEngineThrottleAt(level - d, 2);
-            return;
-        case 4:
-            plane.SetEngineThrottleAt(level + d, 0);
-            plane.SetEngineThrottleAt(level - d, 1);
-            plane.SetEngineThrottleAt(level + d, 2);
-            plane.SetEngineThrottleAt(level - d, 3);
-            return;
-        default:
-            plane.SetEngineThrottleAt(level + d, 0);
-            plane.SetEngineThrottleAt(level - d, 1);
-            return;
-    }
+    SetThrottlesBySide(plane, level, steer * (s.realistic ? 0.4f : 0.2f));
 }
 
 void PM_TAXI2RUNWAY::Begin(PILOT_PLANE& plane) {
