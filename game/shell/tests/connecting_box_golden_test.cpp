@@ -15,7 +15,7 @@
 #include "net/session/session.h"
 #include "platform/d8/gl_device.h"
 #include "qlnknet/testing/session_server.h"
-#include "shell/tests/built_run_folder.h"
+#include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testbed/testing/golden_pictures.h"
@@ -23,16 +23,9 @@
 
 namespace {
 
-class ConnectingBoxProgram : public ::testing::Test {
+class ConnectingBoxProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
-    void SetUp() override {
-        std::string why;
-        if (!D8::CreateGlDirect3D(&why))
-            GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        APP_TEST::CopyBuiltRunFiles(folder.Path());
-    }
-    TESTING::SCRATCH_FOLDER folder{"vexgame-connecting"};
+    ConnectingBoxProgram() : GL_RUN_FOLDER_TEST("vexgame-connecting") {}
 };
 
 TEST_F(ConnectingBoxProgram, ShowsTheCountingBoxAndEscapeEndsTheAttempt) {

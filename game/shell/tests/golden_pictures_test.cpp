@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/d8/gl_device.h"
-#include "shell/tests/built_run_folder.h"
+#include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/runway_take_off.h"
@@ -40,15 +40,9 @@ struct SCENARIO {
     std::vector<std::string> program;  // further arguments
 };
 
-class GoldenPictures : public ::testing::Test {
+class GoldenPictures : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
-    void SetUp() override {
-        std::string why;
-        if (!D8::CreateGlDirect3D(&why))
-            GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        APP_TEST::CopyBuiltRunFiles(folder.Path());
-    }
+    GoldenPictures() : GL_RUN_FOLDER_TEST("vexgame-golden") {}
 
     TESTBED_TESTING::GOLDEN_CHECK Check() const {
         TESTBED_TESTING::GOLDEN_CHECK check;
@@ -123,8 +117,6 @@ protected:
         EXPECT_EQ(lines.size(), 1u);
         return lines.empty() ? std::string() : lines[0];
     }
-
-    TESTING::SCRATCH_FOLDER folder{"vexgame-golden"};
 };
 
 // The program's start: the start-up picture before any screen.

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/d8/gl_device.h"
-#include "shell/tests/built_run_folder.h"
+#include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/program_run.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
@@ -34,13 +34,13 @@ APP_TEST::RUN RunWith(TESTING::SCRATCH_FOLDER& folder, const std::string& extra)
     return run;
 }
 
-TEST(GroundLightPictureTest, ARocketsGroundLightBrightensTheGroundRoundTheImpact) {
+class GroundLightPictureTest : public APP_TEST::GL_RUN_FOLDER_TEST {
+protected:
+    GroundLightPictureTest() : GL_RUN_FOLDER_TEST("vexgame-ground-light") {}
+};
+
+TEST_F(GroundLightPictureTest, ARocketsGroundLightBrightensTheGroundRoundTheImpact) {
     std::string why;
-    if (!D8::CreateGlDirect3D(&why))
-        GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    TESTING::SCRATCH_FOLDER folder{"vexgame-ground-light"};
-    APP_TEST::CopyBuiltRunFiles(folder.Path());
     const APP_TEST::RUN plain = RunWith(folder, "");
     ASSERT_EQ(plain.exitCode, 0) << plain.output;
     TESTBED_TESTING::PICTURE before, after;

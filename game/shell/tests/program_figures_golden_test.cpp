@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/d8/gl_device.h"
-#include "shell/tests/built_run_folder.h"
+#include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testbed/testing/golden_pictures.h"
@@ -24,17 +24,9 @@ namespace {
 
 constexpr int kShots[] = {100, 175, 250};
 
-class ProgramFiguresGolden : public ::testing::Test {
+class ProgramFiguresGolden : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
-    void SetUp() override {
-        std::string why;
-        if (!D8::CreateGlDirect3D(&why))
-            GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        APP_TEST::CopyBuiltRunFiles(folder.Path());
-    }
-
-    TESTING::SCRATCH_FOLDER folder{"vexgame-figures-golden"};
+    ProgramFiguresGolden() : GL_RUN_FOLDER_TEST("vexgame-figures-golden") {}
 };
 
 // The computer plane's probe line at the frame ("" when there is none).

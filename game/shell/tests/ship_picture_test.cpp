@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/d8/gl_device.h"
-#include "shell/tests/built_run_folder.h"
+#include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testbed/testing/golden_pictures.h"
@@ -19,13 +19,12 @@
 
 namespace {
 
-TEST(ShipPictureTest, TheDestroyerAndTheCargoShipLieDrawnOnTheSea) {
-    std::string why;
-    if (!D8::CreateGlDirect3D(&why))
-        GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    TESTING::SCRATCH_FOLDER folder{"vexgame-ship-picture"};
-    APP_TEST::CopyBuiltRunFiles(folder.Path());
+class ShipPictureTest : public APP_TEST::GL_RUN_FOLDER_TEST {
+protected:
+    ShipPictureTest() : GL_RUN_FOLDER_TEST("vexgame-ship-picture") {}
+};
+
+TEST_F(ShipPictureTest, TheDestroyerAndTheCargoShipLieDrawnOnTheSea) {
     folder.Put("scenario.cfg",
                "screenshot_ext png\r\n"
                "mission_plane \"Fighter_One ground player\"\r\n"

@@ -9,20 +9,19 @@
 #include <string>
 
 #include "platform/d8/gl_device.h"
-#include "shell/tests/built_run_folder.h"
+#include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/program_run.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
-TEST(TankPictureTest, AnOrderedTankStandsDrawnOnTheAirfield) {
-    std::string why;
-    if (!D8::CreateGlDirect3D(&why))
-        GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    TESTING::SCRATCH_FOLDER folder{"vexgame-tank-picture"};
-    APP_TEST::CopyBuiltRunFiles(folder.Path());
+class TankPictureTest : public APP_TEST::GL_RUN_FOLDER_TEST {
+protected:
+    TankPictureTest() : GL_RUN_FOLDER_TEST("vexgame-tank-picture") {}
+};
+
+TEST_F(TankPictureTest, AnOrderedTankStandsDrawnOnTheAirfield) {
     folder.Put("scenario.cfg",
                "screenshot_ext png\r\n"
                "mission_plane \"Fighter_One ground player\"\r\n"

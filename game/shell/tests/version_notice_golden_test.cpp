@@ -15,7 +15,7 @@
 #include "net/session/session.h"
 #include "platform/d8/gl_device.h"
 #include "qlnknet/testing/session_server.h"
-#include "shell/tests/built_run_folder.h"
+#include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testbed/testing/golden_pictures.h"
@@ -28,16 +28,9 @@ void PutInt(std::vector<std::uint8_t>& record, int offset, std::int32_t value) {
         record[static_cast<std::size_t>(offset + i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-class VersionNoticeProgram : public ::testing::Test {
+class VersionNoticeProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
-    void SetUp() override {
-        std::string why;
-        if (!D8::CreateGlDirect3D(&why))
-            GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        APP_TEST::CopyBuiltRunFiles(folder.Path());
-    }
-    TESTING::SCRATCH_FOLDER folder{"vexgame-version"};
+    VersionNoticeProgram() : GL_RUN_FOLDER_TEST("vexgame-version") {}
 };
 
 TEST_F(VersionNoticeProgram, AnotherProductsServerShowsTheNoticeWithItsNumbers) {
