@@ -8,6 +8,7 @@
 #include "files/read_file_system.h"
 #include "flight/data/phys_data.h"
 #include "flight/model/plane_physics.h"
+#include "flight/model/random_draws.h"
 #include "flight/testing/test_plane.h"
 #include "pilots/landing/fly_to_landing.h"
 #include "pilots/landing/landing.h"
@@ -23,6 +24,10 @@ using PILOTS_TESTING::FLOWN_TEST_PLANE;
 class RealLanding : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The flight model's damage draws come from the shared random ring,
+        // which other tests seed; the landing is flown with the draws of an
+        // unseeded ring (all 0), whatever ran before.
+        previousDraws_ = FLIGHT::SetDrawSource([]() -> std::uint32_t { return 0; });
         ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
         file_.Load("FIGHTER1");
         ASSERT_NE(file_.Data(), nullptr);
@@ -30,8 +35,10 @@ protected:
     void TearDown() override {
         file_.Release();
         GAME::RFILE_SYSTEM::UnmountAll();
+        FLIGHT::SetDrawSource(previousDraws_);
     }
     PLN_PHYS_DATA_FILE file_;
+    FLIGHT::DRAW_SOURCE previousDraws_ = nullptr;
 };
 
 // FIGHTER1 on the flight model flies "f2land" from 4 km out at 400 m until
