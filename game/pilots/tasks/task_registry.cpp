@@ -8,6 +8,7 @@
 
 #include "ai/framework/unit.h"
 #include "pilots/tasks/air_combat.h"
+#include "pilots/tasks/dive_run.h"
 #include "pilots/tasks/fly_to.h"
 #include "pilots/tasks/fly_to_strategy.h"
 #include "pilots/tasks/return_to_base.h"
@@ -66,6 +67,7 @@ const ROW kDirectList[] = {
     {"PT_PAIRWINGMANFACTORY", &Make<PT_PAIRWINGMANFACTORY>},
     {"PT_PLAYERWINGMANFACTORY", &Make<PT_PLAYERWINGMANFACTORY>},
     {"PLNGROUPRET2BASEFACTORY", &Make<PLNGROUPRET2BASEFACTORY>},
+    {"PLNGROUNDATTACKFACTORY", &Make<PLNGROUNDATTACKFACTORY>},
 };
 
 struct REGISTERED {
