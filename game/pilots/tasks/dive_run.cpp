@@ -81,8 +81,8 @@ void PT_GROUND_ATTACK::Start(TASK_PLANE* plane) {
     const float turn = std::fmax(std::fabs(delta), band.leastTurn);
 
     const float run = std::fmax(std::fabs((target.y - at.y) / std::tan(diveAngle)), 350.0f);
-    const float R =
-        std::fmax((std::fmax(s.trueAirspeed, s.referenceSpeed) + 50.0f) / (std::cos(diveAngle) + 0.1f), 400.0f);
+    const float R = std::fmax(
+        (std::fmax(s.trueAirspeed, s.referenceSpeed) + 50.0f) / (std::cos(diveAngle) + 0.1f), 400.0f);
     float L = R + run;
     if (plane->Facts().planeClass == 2)
         L *= 1.1f;

@@ -161,8 +161,7 @@ void PT_LEVELBOMBING::Update(TASK_PLANE* plane) {
     const PILOT_PLANE_STATE& s = pilot.State();
     const VECTOR3 to = Minus(aim, At(s));
     const float d = Length(to);
-    const bool behind =
-        d <= 0.0f || (to.x * s.nose.x + to.y * s.nose.y + to.z * s.nose.z) / d < 0.2f;
+    const bool behind = d <= 0.0f || (to.x * s.nose.x + to.y * s.nose.y + to.z * s.nose.z) / d < 0.2f;
     if (phase < 4) {
         const float V = s.referenceSpeed;
         float t = 0.5f + (1.2f * V - s.trueAirspeed) / V;
@@ -331,7 +330,8 @@ void PS_LEVELBOMBING::Start(TASK_GROUP* group) {
     if (leader.get() != nullptr)
         leader.get()->SetGroupFormation(0);
     AI::TASKFACTORYI* wingman = TaskFactoryRoles().fly2Wingman;
-    for (int i = 1; wingman != nullptr && i < group->MemberCount(); ++i) wingman->PushTask(group->Member(i), nullptr);
+    for (int i = 1; wingman != nullptr && i < group->MemberCount(); ++i)
+        wingman->PushTask(group->Member(i), nullptr);
 }
 
 void PS_LEVELBOMBING::Finish(TASK_GROUP* group) {
@@ -435,8 +435,9 @@ void PS_LEVELBOMBING::Update(TASK_GROUP* group) {
         case 0:
             phase = 1;
             if (d > height / 2.0f + 16000.0f) {
-                const float v =
-                    height / 2.0f + (approachAltitude - bombingAltitude) * (static_cast<float>(u) / 2.0f + 3.0f) + 8000.0f;
+                const float v = height / 2.0f +
+                                (approachAltitude - bombingAltitude) * (static_cast<float>(u) / 2.0f + 3.0f) +
+                                8000.0f;
                 const float w = 0.1f * v + 600.0f;
                 const VECTOR3 initial{target.x - v * n[0] + w * left[0], target.y - v * n[1] + w * left[1],
                                       approachAltitude};
@@ -448,8 +449,8 @@ void PS_LEVELBOMBING::Update(TASK_GROUP* group) {
             phase = 2;
             if (d > height / 2.0f + 7000.0f || group->IsOnGround()) {
                 const float back = height / 2.0f + 4500.0f, aside = 0.04f * height + 200.0f;
-                const VECTOR3 runIn{target.x - back * n[0] + aside * left[0], target.y - back * n[1] + aside * left[1],
-                                    bombingAltitude};
+                const VECTOR3 runIn{target.x - back * n[0] + aside * left[0],
+                                    target.y - back * n[1] + aside * left[1], bombingAltitude};
                 if (FlyTo(*group, runIn, 50.0f * static_cast<float>(u) + 350.0f))
                     return;
             }

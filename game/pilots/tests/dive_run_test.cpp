@@ -62,8 +62,11 @@ TEST_F(DiveRun, TheFactoryTakesLightBombersWithBombsAndAPoint) {
 TEST_F(DiveRun, TheDiveAngleAndPullOutFollowTheHeightAboveTheTarget) {
     const struct {
         float height, dive, pullOut;
-    } cases[] = {{500.0f, -20.0f, 350.0f}, {800.0f, -30.0f, 400.0f}, {1300.0f, -45.0f, 450.0f},
-                 {1999.0f, -60.0f, 520.0f}, {2500.0f, -70.0f, 600.0f}};
+    } cases[] = {{500.0f, -20.0f, 350.0f},
+                 {800.0f, -30.0f, 400.0f},
+                 {1300.0f, -45.0f, 450.0f},
+                 {1999.0f, -60.0f, 520.0f},
+                 {2500.0f, -70.0f, 600.0f}};
     for (const auto& c : cases) {
         PILOTS::PT_GROUND_ATTACK* dive = Push(VECTOR3{0.0f, -20000.0f, 100.0f + c.height});
         ASSERT_NE(dive, nullptr) << c.height;

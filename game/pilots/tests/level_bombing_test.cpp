@@ -31,7 +31,7 @@ TEST(LevelBombingHeight, ByClassAndGroundWithTheFloorOf300) {
     const struct {
         int planeClass;
         float ground, height;
-    } cases[] = {{0, 4000.0f, 1000.0f}, {1, 0.0f, 3000.0f}, {2, 2500.0f, 2500.0f},
+    } cases[] = {{0, 4000.0f, 1000.0f}, {1, 0.0f, 3000.0f},    {2, 2500.0f, 2500.0f},
                  {3, 0.0f, 6000.0f},    {3, 1500.0f, 4500.0f}, {4, 0.0f, 6000.0f}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(PILOTS::LevelBombingHeight(c.planeClass, c.ground), c.height) << c.planeClass;
