@@ -14,29 +14,29 @@ namespace PILOTS {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
+constexpr float kDiveFullTurn = 6.2831855f;
 
-VECTOR3 At(const PILOT_PLANE_STATE& s) {
+VECTOR3 DivePlaneAt(const PILOT_PLANE_STATE& s) {
     return VECTOR3{static_cast<float>(s.position[0]), static_cast<float>(s.position[1]),
                    static_cast<float>(s.position[2])};
 }
 
 // Pitch and heading of a flight-frame direction.
-void Angles(const VECTOR3& v, float& pitch, float& heading) {
+void DiveAngles(const VECTOR3& v, float& pitch, float& heading) {
     const double d[3] = {v.x, v.y, v.z};
     DirectionAngles(d, pitch, heading);
 }
 
 // A heading difference reduced into (-2 pi, 2 pi), its sign kept.
-float HeadingDelta(float to, float from) {
-    return std::fmod(to - from, kTwoPi);
+float DiveHeadingDelta(float to, float from) {
+    return std::fmod(to - from, kDiveFullTurn);
 }
 
-bool Level(const PILOT_PLANE_STATE& s) {
+bool DiveLevel(const PILOT_PLANE_STATE& s) {
     return std::fabs(s.bank) < 0.08726646f && std::fabs(s.verticalSpeed) < 5.0f;
 }
 
-void Levelling(PILOT_PLANE& pilot) {
+void DiveLevelling(PILOT_PLANE& pilot) {
     pilot.AutoRoll(0.0f);
     pilot.DampYaw();
     pilot.AutoPitch();
@@ -67,13 +67,13 @@ void PT_GROUND_ATTACK::Start(TASK_PLANE* plane) {
     state = 0;
     if (useBombs)
         useBombs = plane->Facts().bombs > 0;
-    const VECTOR3 at = At(s);
+    const VECTOR3 at = DivePlaneAt(s);
     height = at.y - target.y;
     entry = at;
     const VECTOR3 to{target.x - at.x, target.y - at.y, target.z - at.z};
     const float D = std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z);
-    Angles(to, diveAngle, heading);
-    const float delta = HeadingDelta(heading, s.heading);
+    DiveAngles(to, diveAngle, heading);
+    const float delta = DiveHeadingDelta(heading, s.heading);
     turnRight = delta >= 0.0f;
     const DIVE_BAND band = GroundAttackBand(height);
     diveAngle = band.dive;
@@ -97,9 +97,9 @@ void PT_GROUND_ATTACK::Start(TASK_PLANE* plane) {
         entry = VECTOR3{target.x, at.y, target.z};
         const float a = std::asin(Clamp(L * std::sin(turn) / D, -1.0f, 1.0f));
         heading += turnRight ? turn - a : -(turn - a);
-        heading = std::fmod(heading, kTwoPi);
+        heading = std::fmod(heading, kDiveFullTurn);
         if (heading < 0.0f)
-            heading += kTwoPi;
+            heading += kDiveFullTurn;
         entry.x -= L * std::sin(heading);
         entry.z -= L * std::cos(heading);
         float back[2] = {at.x - entry.x, at.z - entry.z};
@@ -107,7 +107,7 @@ void PT_GROUND_ATTACK::Start(TASK_PLANE* plane) {
         entry.x += 0.8f * R * back[0];
         entry.z += 0.8f * R * back[1];
     }
-    turnRight = HeadingDelta(heading, s.heading) > 0.0f;
+    turnRight = DiveHeadingDelta(heading, s.heading) > 0.0f;
     if (pilot.FlapStage() > 0)
         pilot.RetractFlaps();
     if (pilot.GearPosition() > 0.0f)
@@ -117,7 +117,7 @@ void PT_GROUND_ATTACK::Start(TASK_PLANE* plane) {
 void PT_GROUND_ATTACK::FlyToEntry(TASK_PLANE& plane) {
     PILOT_PLANE& pilot = plane.Pilot();
     const PILOT_PLANE_STATE& s = pilot.State();
-    const VECTOR3 at = At(s);
+    const VECTOR3 at = DivePlaneAt(s);
     VECTOR3 n{entry.x - at.x, entry.y - at.y, entry.z - at.z};
     const float d = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
     if (d > 0.0f)
@@ -130,7 +130,7 @@ void PT_GROUND_ATTACK::FlyToEntry(TASK_PLANE& plane) {
             pilot.AutoPitchAngle(diveAngle);
             return;
         }
-        Angles(n, diveAngle, heading);
+        DiveAngles(n, diveAngle, heading);
         const float e = Clamp(WrapAngle(heading - s.heading), -0.6981317f, 0.6981317f);
         pilot.AutoRoll(2.0f * e - 0.25f * s.rollRate);
         pilot.AutoSteer(e + heading, 0.1f * e);
@@ -159,10 +159,10 @@ void PT_GROUND_ATTACK::Update(TASK_PLANE* plane) {
     switch (state) {
         case 0: {
             state = 1;
-            const VECTOR3 at = At(s);
+            const VECTOR3 at = DivePlaneAt(s);
             const VECTOR3 to{entry.x - at.x, entry.y - at.y, entry.z - at.z};
             float pitch = 0.0f, toward = 0.0f;
-            Angles(to, pitch, toward);
+            DiveAngles(to, pitch, toward);
             const float off = std::fabs(WrapAngle(toward - s.heading));
             if (std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z) > 900.0f && off > 0.08726646f &&
                 off < 0.7853982f) {
@@ -176,8 +176,8 @@ void PT_GROUND_ATTACK::Update(TASK_PLANE* plane) {
             [[fallthrough]];
         case 1: {
             state = 2;
-            const VECTOR3 at = At(s);
-            Angles(VECTOR3{entry.x - at.x, entry.y - at.y, entry.z - at.z}, diveAngle, heading);
+            const VECTOR3 at = DivePlaneAt(s);
+            DiveAngles(VECTOR3{entry.x - at.x, entry.y - at.y, entry.z - at.z}, diveAngle, heading);
         }
             [[fallthrough]];
         case 2:
@@ -192,8 +192,8 @@ void PT_GROUND_ATTACK::Update(TASK_PLANE* plane) {
             return;
         case 4:
         case 5:
-            Levelling(pilot);
-            if (!Level(s))
+            DiveLevelling(pilot);
+            if (!DiveLevel(s))
                 return;
             if (state == 4) {
                 state = 5;

@@ -46,7 +46,8 @@ private:
 
 class PLNGROUNDATTACKFACTORY final : public PLANE_TASKFACTORY {
 public:
-    PLNGROUNDATTACKFACTORY() : PLANE_TASKFACTORY(AI::kTaskKindAttack) {}
+    // In the direct list, of the attack kind.
+    PLNGROUNDATTACKFACTORY() { SetKind(AI::kTaskKindAttack); }
     // Planes of class 2 at most that carry bombs: 0 with a target, 1 without; else 2.
     int Refuse(AI::UNITI* unit, void* param) override;
     AI::TASKI* CreateTask(AI::UNITI* unit, void* param) override;

@@ -18,49 +18,49 @@ namespace PILOTS {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
+constexpr float kBombFullTurn = 6.2831855f;
 
-VECTOR3 At(const PILOT_PLANE_STATE& s) {
+VECTOR3 BomberAt(const PILOT_PLANE_STATE& s) {
     return VECTOR3{static_cast<float>(s.position[0]), static_cast<float>(s.position[1]),
                    static_cast<float>(s.position[2])};
 }
 
-float Length(const VECTOR3& v) {
+float BombLength(const VECTOR3& v) {
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
-VECTOR3 Minus(const VECTOR3& a, const VECTOR3& b) {
+VECTOR3 BombMinus(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.x - b.x, a.y - b.y, a.z - b.z};
 }
 
-void Angles(const VECTOR3& v, float& pitch, float& heading) {
+void BombAngles(const VECTOR3& v, float& pitch, float& heading) {
     const double d[3] = {v.x, v.y, v.z};
     DirectionAngles(d, pitch, heading);
 }
 
-void FlyLevel(PILOT_PLANE& pilot) {
+void BomberFlyLevel(PILOT_PLANE& pilot) {
     pilot.AutoRoll(0.0f);
     pilot.DampYaw();
     pilot.AutoPitch();
 }
 
 // Bank limits of the run by class.
-float MaxBank(int planeClass) {
+float BombRunMaxBank(int planeClass) {
     if (planeClass < 2)
         return 60.0f * kDegree;
     return planeClass == 2 ? 45.0f * kDegree : 35.0f * kDegree;
 }
 
-int Bombs(TASK_PLANE& plane) {
+int BombsLeft(TASK_PLANE& plane) {
     return plane.Facts().bombs;
 }
 
-int Bombs(AI::UNITI* unit) {
+int BombsLeft(AI::UNITI* unit) {
     TASK_PLANE_REF plane(unit);
     return plane.get() != nullptr ? plane.get()->Facts().bombs : 0;
 }
 
-void RequestWithOptions(PILOT_PLANE& pilot, const char* name, std::uint32_t flags) {
+void RequestBombManeuver(PILOT_PLANE& pilot, const char* name, std::uint32_t flags) {
     MNVR_PARAMS params;
     params.flags = flags;
     RequestManeuver(pilot, name, params);
@@ -102,16 +102,16 @@ void PT_LEVELBOMBING::Start(TASK_PLANE* plane) {
     const float G = pilot.GroundHeightAt(target.x, target.z);
     float h = target.y - G;
     target.y = G;
-    const VECTOR3 at = At(s);
+    const VECTOR3 at = BomberAt(s);
     aim = VECTOR3{at.x, G + h, at.z};
-    float D = Length(Minus(aim, target));
+    float D = BombLength(BombMinus(aim, target));
     if (std::fabs(aim.y - at.y) > 0.05f * D) {
         aim.y = std::fmax(0.1f * aim.y + 0.9f * at.y, G + 300.0f);
         h = aim.y - G;
-        D = Length(Minus(aim, target));
+        D = BombLength(BombMinus(aim, target));
     }
-    Angles(Minus(target, aim), pitch, heading);
-    turnLeft = std::fmod(heading - s.heading, kTwoPi) >= 0.0f;
+    BombAngles(BombMinus(target, aim), pitch, heading);
+    turnLeft = std::fmod(heading - s.heading, kBombFullTurn) >= 0.0f;
 
     const int planeClass = plane->Facts().planeClass;
     const float k = planeClass == 2 ? 1.0f : (planeClass < 2 ? 0.6f : 1.5f);
@@ -123,9 +123,9 @@ void PT_LEVELBOMBING::Start(TASK_PLANE* plane) {
         aim = VECTOR3{target.x, aim.y, target.z};
         const float turn = 0.7853982f - std::asin(0.70710677f * L / D);
         heading += turnLeft ? turn : -turn;
-        heading = std::fmod(heading, kTwoPi);
+        heading = std::fmod(heading, kBombFullTurn);
         if (heading < 0.0f)
-            heading += kTwoPi;
+            heading += kBombFullTurn;
         aim.x -= std::sin(heading) * L;
         aim.z -= std::cos(heading) * L;
         float back[2] = {at.x - aim.x, at.z - aim.z};
@@ -146,7 +146,7 @@ void PT_LEVELBOMBING::Post(TASK_PLANE& plane, int type) {
 
 float PT_LEVELBOMBING::AimAngles(TASK_PLANE& plane) {
     const PILOT_PLANE_STATE& s = plane.Pilot().State();
-    Angles(Minus(aim, At(s)), pitch, heading);
+    BombAngles(BombMinus(aim, BomberAt(s)), pitch, heading);
     return WrapAngle(heading - s.heading);
 }
 
@@ -159,8 +159,8 @@ void PT_LEVELBOMBING::Update(TASK_PLANE* plane) {
     if (pilot.CurrentManeuver() != nullptr)
         return;
     const PILOT_PLANE_STATE& s = pilot.State();
-    const VECTOR3 to = Minus(aim, At(s));
-    const float d = Length(to);
+    const VECTOR3 to = BombMinus(aim, BomberAt(s));
+    const float d = BombLength(to);
     const bool behind = d <= 0.0f || (to.x * s.nose.x + to.y * s.nose.y + to.z * s.nose.z) / d < 0.2f;
     if (phase < 4) {
         const float V = s.referenceSpeed;
@@ -174,7 +174,7 @@ void PT_LEVELBOMBING::Update(TASK_PLANE* plane) {
         case 0:
             phase = 1;
             if (d > 1000.0f) {
-                const float e = std::fabs(std::fmod(AimAngles(*plane), kTwoPi));
+                const float e = std::fabs(std::fmod(AimAngles(*plane), kBombFullTurn));
                 if (e > 0.0872665f && e < 0.7853982f) {
                     MNVR_PARAMS turn;
                     turn.flags = MNVR_PARAMS::kTargetPoint;
@@ -197,9 +197,9 @@ void PT_LEVELBOMBING::Update(TASK_PLANE* plane) {
             return;
         case 5:
             ++releaseCounter;
-            if (Bombs(*plane) > 0) {
+            if (BombsLeft(*plane) > 0) {
                 pilot.DropBombs();
-                FlyLevel(pilot);
+                BomberFlyLevel(pilot);
             } else {
                 phase = 6;
                 aim = VECTOR3{static_cast<float>(s.position[0]), aim.y, static_cast<float>(s.position[2])};
@@ -211,8 +211,8 @@ void PT_LEVELBOMBING::Update(TASK_PLANE* plane) {
         case 7:
             phase = 8;
             if (!turnLeft)
-                RequestWithOptions(pilot, "sslip", MNVR_PARAMS::kRight);
-            FlyLevel(pilot);
+                RequestBombManeuver(pilot, "sslip", MNVR_PARAMS::kRight);
+            BomberFlyLevel(pilot);
             if (std::fabs(s.sideslip) < 5.0f * kDegree && std::fabs(s.verticalSpeed) < 5.0f)
                 plane->Unit().PopTask();
             return;
@@ -241,7 +241,7 @@ void PT_LEVELBOMBING::ToAimPoint(TASK_PLANE& plane, float d, bool behind) {
     float e = AimAngles(plane);
     if (d < 600.0f)
         e *= d * 0.001f;
-    const float m = MaxBank(plane.Facts().planeClass);
+    const float m = BombRunMaxBank(plane.Facts().planeClass);
     pilot.AutoRoll(Clamp(2.5f * e, -m, m));
     pilot.AutoSteer(heading + e, 0.0f);
     pilot.AutoPitchAngle(Clamp(pitch, -10.0f * kDegree, 7.5f * kDegree));
@@ -266,7 +266,7 @@ void PT_LEVELBOMBING::RunIn(TASK_PLANE& plane, float d, bool behind) {
     pilot.AutoRoll(0.0f);
     pilot.AutoSteer(heading + e / 2.0f, 0.0f);
     pilot.AutoPitch();
-    if (Bombs(plane) <= 0) {
+    if (BombsLeft(plane) <= 0) {
         phase = 6;
         const PILOT_PLANE_STATE& s = pilot.State();
         aim = VECTOR3{static_cast<float>(s.position[0]), aim.y, static_cast<float>(s.position[2])};
@@ -282,16 +282,16 @@ void PT_LEVELBOMBING::RunIn(TASK_PLANE& plane, float d, bool behind) {
 void PT_LEVELBOMBING::Leave(TASK_PLANE& plane, float d) {
     PILOT_PLANE& pilot = plane.Pilot();
     if (d < 1100.0f && ++releaseCounter < 750) {
-        FlyLevel(pilot);
+        BomberFlyLevel(pilot);
         return;
     }
     phase = 7;
     pilot.ClearWeaponRelease();
     pilot.SetFullThrottle();
     if (pilot.State().trueAirspeed > pilot.State().referenceSpeed)
-        RequestWithOptions(pilot, "bturn", turnLeft ? MNVR_PARAMS::kRight : 0);
+        RequestBombManeuver(pilot, "bturn", turnLeft ? MNVR_PARAMS::kRight : 0);
     else
-        RequestWithOptions(pilot, "sslip", turnLeft ? 0 : MNVR_PARAMS::kRight);
+        RequestBombManeuver(pilot, "sslip", turnLeft ? 0 : MNVR_PARAMS::kRight);
 }
 
 AI::TASKI* PLNLBOMBFACTORY::CreateTask(AI::UNITI* unit, void* param) {
@@ -418,7 +418,7 @@ void PS_LEVELBOMBING::Update(TASK_GROUP* group) {
         return;
     }
     const std::uint32_t steps = leader.get()->Pilot().State().stepCount;
-    if (Bombs(leaderUnit) <= 0) {
+    if (BombsLeft(leaderUnit) <= 0) {
         if (runMark == 0) {
             runMark = steps;
         } else if (runMark + 500 < steps) {
@@ -473,7 +473,7 @@ int PLNLEVELBOMBINGFACTORY::Refuse(AI::UNITI* unit, void* param) {
     TASK_GROUP_REF group(unit);
     if (group.get() == nullptr || group.get()->Member(0) == nullptr || param == nullptr)
         return 2;
-    if (!group.get()->IsOnGround() && Bombs(group.get()->Member(0)) <= 0)
+    if (!group.get()->IsOnGround() && BombsLeft(group.get()->Member(0)) <= 0)
         return 2;
     const auto* target = static_cast<const AI::UNITI*>(param);
     const int kind = target->GetAIKind();
@@ -498,9 +498,9 @@ AI::TASKI* PLNLEVELBOMBINGFACTORY::CreateTask(AI::UNITI* unit, void* param) {
     const VECTOR3 P = leaderUnit->GetPosition();
     const bool longRange = c <= 2 && std::hypot(T.x - P.x, T.y - P.y) > 150000.0f;
     group.get()->SelectTaskLoadout(AI::kTaskKindAttack, longRange);
-    if (Bombs(leaderUnit) <= 0 && longRange)
+    if (BombsLeft(leaderUnit) <= 0 && longRange)
         group.get()->SelectTaskLoadout(AI::kTaskKindAttack, false);
-    if (Bombs(leaderUnit) <= 0)
+    if (BombsLeft(leaderUnit) <= 0)
         return nullptr;
     const float e = LevelBombingHeight(c, g);
     float transit = FlyToAltitude(T, *leader.get(), nullptr);

@@ -54,7 +54,8 @@ private:
 
 class PLNLBOMBFACTORY final : public PLANE_TASKFACTORY {
 public:
-    PLNLBOMBFACTORY() : PLANE_TASKFACTORY(AI::kTaskKindAttack) {}
+    // In the direct list, of the attack kind.
+    PLNLBOMBFACTORY() { SetKind(AI::kTaskKindAttack); }
     int Refuse(AI::UNITI* unit, void* param) override { return AcceptBomberWithTarget(unit, param); }
     AI::TASKI* CreateTask(AI::UNITI* unit, void* param) override;
     void DeleteTask(AI::TASKI* task) override { delete task; }
@@ -90,7 +91,8 @@ private:
 
 class PLNLEVELBOMBINGFACTORY final : public GROUP_TASKFACTORY {
 public:
-    PLNLEVELBOMBINGFACTORY() : GROUP_TASKFACTORY(AI::kTaskKindAttack) {}
+    // In the direct list, of the attack kind.
+    PLNLEVELBOMBINGFACTORY() { SetKind(AI::kTaskKindAttack); }
     int Refuse(AI::UNITI* unit, void* param) override;
     AI::TASKI* CreateTask(AI::UNITI* unit, void* param) override;
     void DeleteTask(AI::TASKI* task) override { delete task; }

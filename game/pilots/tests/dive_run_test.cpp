@@ -76,8 +76,9 @@ TEST_F(DiveRun, TheDiveAngleAndPullOutFollowTheHeightAboveTheTarget) {
         // The entry at the plane's height, short of the target and off the straight line.
         EXPECT_FLOAT_EQ(dive->entry.y, static_cast<float>(plane_.pilot.state.position[1]));
         EXPECT_LT(std::hypot(dive->entry.x, dive->entry.z), 20000.0f);
-        if (c.height >= 600.0f)
+        if (c.height >= 600.0f) {
             EXPECT_GT(std::fabs(dive->entry.x), 100.0f) << "the least turn";
+        }
         EXPECT_GE(dive->heading, 0.0f);
         EXPECT_LT(dive->heading, 6.2831855f);
         plane_.PushTaskOfKind(AI::kTaskKindNone, nullptr);
