@@ -13,6 +13,7 @@
 #include "pilots/tasks/fly_to.h"
 #include "pilots/tasks/group_strategy.h"
 #include "pilots/tasks/task_registry.h"
+#include "world/ground_units/ground_registries.h"
 
 namespace PILOTS {
 
@@ -64,6 +65,19 @@ void RequestBombManeuver(PILOT_PLANE& pilot, const char* name, std::uint32_t fla
     MNVR_PARAMS params;
     params.flags = flags;
     RequestManeuver(pilot, name, params);
+}
+
+// The first enemy ground target in the 2000 square round the point, or null.
+const GROUND_TARGET* EnemyTargetNear(const VECTOR3& at, unsigned enemyMask) {
+    const GROUND_REGISTRIES* registries = GroundRegistries();
+    if (registries == nullptr)
+        return nullptr;
+    for (const GROUND_TARGET* t : registries->FindTargets(at, 1414.2136f, enemyMask)) {
+        const VECTOR3 p = t->AimPoint();
+        if (std::fabs(p.x - at.x) <= 1000.0f && std::fabs(p.y - at.y) <= 1000.0f)
+            return t;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -448,6 +462,8 @@ void PS_LEVELBOMBING::Update(TASK_GROUP* group) {
         case 1:
             phase = 2;
             if (d > height / 2.0f + 7000.0f || group->IsOnGround()) {
+                if (const GROUND_TARGET* found = EnemyTargetNear(target, leaderUnit->GetEnemyMask()))
+                    target = found->AimPoint();
                 const float back = height / 2.0f + 4500.0f, aside = 0.04f * height + 200.0f;
                 const VECTOR3 runIn{target.x - back * n[0] + aside * left[0],
                                     target.y - back * n[1] + aside * left[1], bombingAltitude};

@@ -11,6 +11,7 @@
 #include "pilots/tasks/task_bases.h"
 #include "pilots/tasks/task_registry.h"
 #include "pilots/testing/fake_task_units.h"
+#include "world/testing/recording_ground_registries.h"
 
 namespace {
 
@@ -154,6 +155,33 @@ TEST_F(LevelBombing, ALeaderWithoutBombsEndsTheStrategy500StepsLater) {
     ASSERT_NE(Strategy(), nullptr);
     AtStep(1501);
     EXPECT_EQ(Strategy(), nullptr);
+}
+
+// A house of side 1 (units' frame).
+struct HOUSE final : GROUND_TARGET {
+    VECTOR3 at{};
+    float TargetRadius() const override { return 10.0f; }
+    float TargetArmour() const override { return 0.0f; }
+    VECTOR3 AimPoint() const override { return at; }
+    unsigned SideBits() const override { return 1u << 1; }
+    int Priority() const override { return 0; }
+};
+
+TEST_F(LevelBombing, FromFarTheRunInAimsAtAnEnemyTargetInTheSquareRoundThePoint) {
+    RECORDING_GROUND_REGISTRIES registries;
+    HOUSE near, far;
+    near.at = VECTOR3{900.0f, -800.0f, 20.0f};
+    far.at = VECTOR3{1100.0f, 0.0f, 20.0f};
+    registries.RegisterTarget(far, far.at);
+    registries.RegisterTarget(near, near.at);
+    a_.Place(VECTOR3{0.0f, -40000.0f, 6000.0f}, VECTOR3{0.0f, 100.0f, 0.0f});
+    ASSERT_EQ(Factory().PushTask(&group_, &town_), 0);
+    PILOTS::PS_LEVELBOMBING* strategy = Strategy();
+    strategy->phase = 1;
+    AtStep(10);
+    EXPECT_FLOAT_EQ(strategy->target.x, 900.0f);
+    EXPECT_FLOAT_EQ(strategy->target.y, -800.0f);
+    EXPECT_NE(Strategy(), strategy) << "the group flies to the run-in point first";
 }
 
 }  // namespace
