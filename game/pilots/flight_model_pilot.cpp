@@ -250,6 +250,10 @@ float FLIGHT_MODEL_PILOT::Throttle() const {
     return model_.GetThrottle(0);
 }
 
+float FLIGHT_MODEL_PILOT::BombThrow() const {
+    return model_.GetBombThrowDistance();
+}
+
 bool FLIGHT_MODEL_PILOT::AreAllEnginesStopped() const {
     return model_.AreAllEnginesStopped();
 }

@@ -45,6 +45,7 @@ public:
     void SetThrottle(float value) override;
     void SetFullThrottle() override;
     float Throttle() const override;
+    float BombThrow() const override;
     bool AreAllEnginesStopped() const override;
     void SetFlapStage(int stage) override;
     int FlapStage() const override;

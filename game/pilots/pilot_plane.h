@@ -231,6 +231,8 @@ public:
     virtual void DropTorpedo() {}
     virtual void ClearTorpedoArmed() {}
     virtual int TorpedoRecordSpeed() const { return -1; }
+    // How far ahead a bomb released now strikes; -1 when none can be.
+    virtual float BombThrow() const { return -1.0f; }
 
     // Airfields, landing and taxiing.
     virtual TERRAIN_WORLD::AIRFIELD* Airfield() const { return nullptr; }

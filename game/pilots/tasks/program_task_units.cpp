@@ -150,6 +150,10 @@ bool PROGRAM_TASK_GROUP::IsOnGround() const {
     return group_.IsOnGround();
 }
 
+bool PROGRAM_TASK_GROUP::SelectTaskLoadout(int kind, bool fullFuel) {
+    return group_.SelectTaskLoadout(kind, fullFuel, false, false);
+}
+
 void PROGRAM_TASK_GROUP::RemovePlane(AI::UNITI& plane) {
     if (PLANES::PLANE* member = PLANES::AsPlane(&plane))
         group_.RemoveMember(*member);

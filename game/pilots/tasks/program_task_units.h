@@ -51,6 +51,7 @@ public:
     bool IsOnGround() const override;
     void RemovePlane(AI::UNITI& plane) override;
     void PutOutOfAction(AI::UNITI& plane) override;
+    bool SelectTaskLoadout(int kind, bool fullFuel) override;
 
 private:
     PLANES::PLNGROUP& group_;

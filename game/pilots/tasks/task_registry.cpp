@@ -8,8 +8,10 @@
 
 #include "ai/framework/unit.h"
 #include "pilots/tasks/air_combat.h"
+#include "pilots/tasks/dive_run.h"
 #include "pilots/tasks/fly_to.h"
 #include "pilots/tasks/fly_to_strategy.h"
+#include "pilots/tasks/level_bombing.h"
 #include "pilots/tasks/return_to_base.h"
 #include "pilots/tasks/sortie_tasks.h"
 #include "pilots/tasks/stand_in_factories.h"
@@ -66,6 +68,9 @@ const ROW kDirectList[] = {
     {"PT_PAIRWINGMANFACTORY", &Make<PT_PAIRWINGMANFACTORY>},
     {"PT_PLAYERWINGMANFACTORY", &Make<PT_PLAYERWINGMANFACTORY>},
     {"PLNGROUPRET2BASEFACTORY", &Make<PLNGROUPRET2BASEFACTORY>},
+    {"PLNGROUNDATTACKFACTORY", &Make<PLNGROUNDATTACKFACTORY>},
+    {"PLNLBOMBFACTORY", &Make<PLNLBOMBFACTORY>},
+    {"PLNLEVELBOMBINGFACTORY", &Make<PLNLEVELBOMBINGFACTORY>},
 };
 
 struct REGISTERED {

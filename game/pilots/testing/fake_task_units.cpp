@@ -126,6 +126,14 @@ void FAKE_TASK_GROUP::PutOutOfAction(AI::UNITI& plane) {
     PILOTS::OutOfActionPlanes().push_front(plane.Handle());
 }
 
+bool FAKE_TASK_GROUP::SelectTaskLoadout(int kind, bool fullFuel) {
+    loadouts.emplace_back(kind, fullFuel);
+    if (loadoutBombs < 0 || members.empty())
+        return false;
+    members.front()->facts.bombs = loadoutBombs;
+    return true;
+}
+
 void StepTopTask(AI::UNITI& unit) {
     AI::TASKI* top = unit.TopTask();
     if (top != &AI::IdleTask())

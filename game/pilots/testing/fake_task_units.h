@@ -6,6 +6,7 @@
 // such planes, its leader first. Both clear their task stacks when they go.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ai/framework/unit.h"
@@ -102,6 +103,10 @@ public:
     bool IsOnGround() const override { return onGround; }
     void RemovePlane(AI::UNITI& plane) override;
     void PutOutOfAction(AI::UNITI& plane) override;
+    // The loadouts asked for (kind, full tanks); each gives the leader loadoutBombs when set.
+    std::vector<std::pair<int, bool>> loadouts;
+    int loadoutBombs = -1;
+    bool SelectTaskLoadout(int kind, bool fullFuel) override;
 };
 
 // One task step of the unit's top task (nothing for the idle task).

@@ -140,6 +140,8 @@ public:
     void DropTorpedo() override;
     void ClearTorpedoArmed() override { Log("ClearTorpedoArmed"); }
     int TorpedoRecordSpeed() const override { return torpedoRecordSpeed; }
+    float bombThrow = -1.0f;
+    float BombThrow() const override { return bombThrow; }
 
     TERRAIN_WORLD::AIRFIELD* Airfield() const override { return airfield; }
     TERRAIN_WORLD::AIRFIELD* SecondAirfield() const override { return secondAirfield; }

@@ -115,7 +115,8 @@ TEST_F(PlaneTaskFrameworkTest, EachKindListHoldsItsFactoriesInSearchOrder) {
         EXPECT_EQ(names, expected[static_cast<std::size_t>(kind - AI::kTaskKindGoto)]) << "kind " << kind;
     }
     for (const char* name : {"ATTACKPLANEBYFIGHTERTASKFACTORY", "PLNTASKTAKEOFFFACTORY",
-                             "PT_FLY2WINGMANFACTORY", "PT_PAIRWINGMANFACTORY", "PLNGROUPRET2BASEFACTORY"}) {
+                             "PT_FLY2WINGMANFACTORY", "PT_PAIRWINGMANFACTORY", "PLNGROUPRET2BASEFACTORY",
+                             "PLNGROUNDATTACKFACTORY", "PLNLBOMBFACTORY", "PLNLEVELBOMBINGFACTORY"}) {
         ASSERT_NE(Factory(name), nullptr) << name;
         for (AI::TASKFACTORYI* f = AI::TASKFACTORYI::First(AI::kTaskKindNAction);; f = f->NextInList()) {
             ASSERT_NE(f, nullptr) << name << " is not in the direct list";
