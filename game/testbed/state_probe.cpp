@@ -308,7 +308,8 @@ std::string PlaneLine(int frame, const PLANES::PLANE& plane) {
         .Whole("brokenSections", plane.brokenSectionMask)
         .Whole("attackers", static_cast<long long>(plane.Attackers().size()))
         .Whole("lastHitDamage", plane.GetLastHitDamage())
-        .Whole("steps", plane.stepCount);
+        .Whole("steps", plane.stepCount)
+        .Text("task", plane.TopTaskName() != nullptr ? plane.TopTaskName() : "");
     return line.Done();
 }
 

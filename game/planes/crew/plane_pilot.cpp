@@ -54,8 +54,10 @@ void PLAYERPILOT::Start(PLANE& plane) {
 }
 
 void PLAYERPILOT::ApplyControls(PLANE& plane, const PLN_CONTROLS& controls) {
-    // A task of the computer (the autopilot) flies the plane.
-    if (plane.TopTaskKind() != 0)
+    // A task of the computer (a wingman, the autopilot) flies the plane;
+    // the user task hands it back to the player.
+    const int task = plane.TopTaskKind();
+    if (task != AI::kTaskKindNone && task != AI::kTaskKindUzer)
         return;
     const int input = controls.input ? 1 : 0;
     const bool yawHeld = plane.trimmers == 2 && plane.bodyVelocity.z >= 10.0f &&

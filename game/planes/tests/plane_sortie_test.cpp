@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/framework/task.h"
 #include "base/events/receivers.h"
 #include "base/small_utilities.h"
 #include "base/testing/scoped_interface.h"
@@ -452,6 +453,16 @@ TEST_F(PlaneSortieTest, ThePlayersControlsWaitForTheAutopilotAndTheThrottleLock)
     AI::REGULABLE_BASE::RegulateAll();
     EXPECT_EQ(plane->throttleCommand, throttle);
     EXPECT_EQ(plane->Lever(), 0.0f);
+    // The user task hands the plane back to the player's controls.
+    plane->PopAllTasks();
+    TASK user;
+    user.kind = AI::kTaskKindUzer;
+    plane->PushTask(user);
+    AI::REGULABLE_BASE::RegulateAll();
+    EXPECT_EQ(plane->throttleCommand, 0.3f);
+    EXPECT_EQ(plane->Lever(), 0.5f);
+    plane->SetThrottle(throttle, 0);
+    plane->SetLeverPosition(0.0f);
     plane->PopAllTasks();
     values.throttleLock = true;
     AI::REGULABLE_BASE::RegulateAll();

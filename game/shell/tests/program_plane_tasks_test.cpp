@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -88,6 +89,7 @@ protected:
             tracks[name].push_back(POINT{APP_TEST::Field(line, "position", 0),
                                          APP_TEST::Field(line, "position", 1),
                                          APP_TEST::Field(line, "position", 2)});
+            banks[name].push_back(APP_TEST::Field(line, "bank"));
             states[name].push_back(STATE{static_cast<int>(APP_TEST::Field(line, "frame")),
                                          static_cast<int>(APP_TEST::Field(line, "flightState")),
                                          APP_TEST::Field(line, "heightAboveGround")});
@@ -108,6 +110,22 @@ protected:
         for (const STATE& s : states.at(name)) h = std::max(h, s.height);
         return h;
     }
+
+    // The wingman task's slot error (its length) at each probe that names
+    // the task on the plane.
+    std::vector<double> SlotErrors(const std::string& name) const {
+        std::vector<double> errors;
+        const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+        for (const std::string& line : APP_TEST::LinesWith(probe, {"\"name\":\"" + name + "\""})) {
+            const std::size_t at = line.find("\"task\":\"Wingman (");
+            double x = 0.0, y = 0.0, z = 0.0;
+            if (at != std::string::npos &&
+                std::sscanf(line.c_str() + at, "\"task\":\"Wingman (%lf,%lf,%lf)", &x, &y, &z) == 3)
+                errors.push_back(std::hypot(x, y, z));
+        }
+        return errors;
+    }
+    std::map<std::string, std::vector<double>> banks;
 
     struct STATE {
         int frame, flightState;
@@ -201,22 +219,37 @@ TEST_F(ProgramPlaneTasks, AfterItsRouteAPairFliesHomeAndTheLeaderIsGivenItsLandi
     EXPECT_LT(nearHome, 2500.0);
 }
 
-// "wingman" bound to a key in the start script and pressed: the player's
-// plane takes the wingman task on the friendly fighter beside it.
-// Known fault: the player's controls still reach its flight model, so the
-// task's controls do not fly it yet and it does not close on its slot.
-TEST_F(ProgramPlaneTasks, TheWingmanKeyGivesThePlayersPlaneTheWingmanTask) {
-    Fly(400,
-        "mission_plane \"Fighter_One air player\"\r\n"
-        "mission_plane \"Fighter_One air\"\r\n"
-        "bind j wingman\r\n",
-        "30 key 13\n32 keyup 13\n");
+// "wingman" bound to a key in the start script and pressed at frame 20:
+// the player's plane takes the wingman task on the friendly fighter beside
+// it, and the task, not the player's controls, flies it: with the roll key
+// held from frame 100 to 400 it stays level and keeps its place to the
+// leader within 100 m (the same key alone rolls it over into the ground).
+// Known fault: the air start puts the friend 1900 m above the player, and
+// the slot is the place the key found, so the far law aims 30 s of the
+// leader's velocity ahead and the task's slot error never shrinks here.
+TEST_F(ProgramPlaneTasks, TheWingmanKeyHandsThePlayersPlaneToTheWingmanTask) {
+    const auto tracks = Fly(550,
+                            "mission_plane \"Fighter_One air player\"\r\n"
+                            "mission_plane \"Fighter_One air\"\r\n"
+                            "bind j wingman\r\n",
+                            "20 key 13\n22 keyup 13\n100 key 80\n400 keyup 80\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(0)");
     ASSERT_NE(end, std::string::npos) << run.output;
     const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
     EXPECT_NE(line.find("Task: Wingman ("), std::string::npos) << line;
     EXPECT_NE(line.find(") PlayerWingman"), std::string::npos) << line;
+    EXPECT_EQ(SlotErrors("Fighter One(0)").size(), 11u) << "every probe names the task";
+    const auto& player = tracks.at("Fighter One(0)");
+    const auto& leader = tracks.at("Fighter One(1)");
+    ASSERT_EQ(player.size(), 11u);
+    ASSERT_EQ(leader.size(), 11u);
+    const POINT first{player[0].x - leader[0].x, player[0].y - leader[0].y, player[0].z - leader[0].z};
+    for (std::size_t i = 0; i < player.size(); ++i) {
+        const POINT rel{player[i].x - leader[i].x, player[i].y - leader[i].y, player[i].z - leader[i].z};
+        EXPECT_LT(Distance(rel, first), 100.0) << "probe " << i;
+        EXPECT_LT(std::fabs(banks.at("Fighter One(0)")[i]), 0.3) << "probe " << i;
+    }
 }
 
 // Known fault: since the figures fly (loop, half Cuban, Immelmann, battle
