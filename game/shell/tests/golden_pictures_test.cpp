@@ -427,6 +427,47 @@ TEST_F(GoldenPictures, AFilmOfThePlayerFiringShowsItsTracers) {
     EXPECT_GT(APP_TEST::Field(shots[0], "streaks"), 0.0) << shots[0];
 }
 
+// Pixels of the shot inside the box [x0, x1) x [y0, y1) (fractions of the
+// picture) that the test accepts.
+template <class ACCEPT>
+int CountPixels(const std::string& shot, float x0, float y0, float x1, float y1, const ACCEPT& accept) {
+    TESTBED_TESTING::PICTURE picture;
+    std::string why;
+    EXPECT_TRUE(TESTBED_TESTING::ReadPng(shot, picture, &why)) << why;
+    int count = 0;
+    for (int y = static_cast<int>(y0 * picture.height); y < static_cast<int>(y1 * picture.height); ++y)
+        for (int x = static_cast<int>(x0 * picture.width); x < static_cast<int>(x1 * picture.width); ++x)
+            count += accept(picture.At(x, y)) ? 1 : 0;
+    return count;
+}
+
+// An effect sprite started 20 ahead of the cockpit view stands over the
+// sights against the sky in its frame's yellow: drawn before the cloud
+// layers, it was covered by them.
+TEST_F(GoldenPictures, AnEffectSpriteAheadOfTheCockpit) {
+    const std::string script = std::string(kCockpitScript) + "testbed_at \"25 start_effect 1 20\"\r\n";
+    ExpectGoldens({"sprite", script, "", {30}, true, {}});
+    const int yellow = CountPixels(Shot(0), 0.45f, 0.42f, 0.55f, 0.53f, [](const std::uint8_t* p) {
+        return p[0] > 200 && p[1] > 150 && p[2] < 120;
+    });
+    EXPECT_GT(yellow, 100);
+}
+
+// The player's fighter holds its triggers while three bullets fired across
+// the view from its left pass ahead of it: the flat tracer pass streaks
+// them across the sky in the streak colour (255, 200, 100), and the
+// player's own shots show as dots by the sights.
+TEST_F(GoldenPictures, ThePlayerFiringWithTracerStreaks) {
+    const std::string script =
+        "mission_plane \"Fighter_One air player fire\"\r\n"
+        "mission_fire \"-2460 -100 112 1 0 0 300\"\r\nmission_fire \"-2460 -60 104 1 0 0 300\"\r\n"
+        "mission_fire \"-2440 -140 118 1 0 0 300\"\r\n";
+    ExpectGoldens({"tracers", script, "", {30}, true, {}});
+    const auto streak = [](const std::uint8_t* p) { return p[0] == 255 && p[1] == 200 && p[2] == 100; };
+    EXPECT_GT(CountPixels(Shot(0), 0.1f, 0.45f, 0.2f, 0.52f, streak), 40);   // the crossing shots
+    EXPECT_GT(CountPixels(Shot(0), 0.48f, 0.48f, 0.52f, 0.52f, streak), 3);  // the player's
+}
+
 // The probe's sky line at the sky goldens' frame.
 constexpr const char* kSkyProbe = "testbed_at \"60 testbed_probe probe.jsonl\"\r\n";
 

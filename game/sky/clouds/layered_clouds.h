@@ -52,7 +52,13 @@ class R_CLOUD_LAYER : public ROBJECT {
 public:
     explicit R_CLOUD_LAYER(CLOUD_LAYER layer);
     ~R_CLOUD_LAYER() override;
-    void PrepareDraw(int* wantsRender) override { *wantsRender = 1; }
+    // Drawn with the opaque objects: the layer lies round the camera, so
+    // among the blended ones (nearest last) it would come last and cover
+    // every blended draw before it that writes no depth.
+    void PrepareDraw(int* wantsRender) override {
+        *wantsRender = 0;
+        Render();
+    }
     void Render() override;
     ROBJECT* Clone() const override;
     const CORE::STRING& GetTypeName() const override;
