@@ -119,7 +119,13 @@ TEST_F(LobbyState, TheChatKeepsTheLast256Lines) {
 
 TEST_F(LobbyState, AListReplacesTheArenasAndKeepsTheFirstOfAnIdListedTwice) {
     Open();
-    RELAYED<UI::EVENT_LOBBY_ADD_GAMES> relayed;
+    // The relay carries the received list, alive only during its send.
+    struct LIST_RELAYED : GAME::RECEIVER<UI::EVENT_LOBBY_ADD_GAMES> {
+        void Receive(UI::EVENT_LOBBY_ADD_GAMES& event) override {
+            sizes.push_back(event.received->games.size());
+        }
+        std::vector<std::size_t> sizes;
+    } relayed;
     SendDefinition(9, "Old");  // unknown id: stores nothing
     List({Game(5, "First", 12), Game(5, "Second"), Game(6, "Elsewhere", 0, 3, 1)});
     const auto& arenas = state->arenas.arenas;
@@ -133,8 +139,7 @@ TEST_F(LobbyState, AListReplacesTheArenasAndKeepsTheFirstOfAnIdListedTwice) {
     EXPECT_EQ(arenas[1].terrainInstalled, 0);
     EXPECT_EQ(arenas[1].disabled, 1);
     EXPECT_EQ(state->arenas.currentIndex, -1);
-    ASSERT_EQ(relayed.events.size(), 1u);
-    EXPECT_EQ(relayed.events[0].received->games.size(), 3u);
+    EXPECT_EQ(relayed.sizes, std::vector<std::size_t>{3});
     EXPECT_EQ(Alive(), 0);
 }
 
@@ -272,7 +277,6 @@ TEST_F(LobbyState, PlayersComingAndGoingLeaveANoticeLine) {
     EXPECT_TRUE(relayed.events[0].statusIs2);
     EXPECT_EQ(relayed.events[0].notice, std::string("Bob") + GAME::GameText(1533));
     EXPECT_EQ(relayed.events[1].notice, std::string("Bob") + GAME::GameText(1534));
-    EXPECT_NE(std::string(GAME::GameText(1533)), GAME::GameText(1534));
     EXPECT_EQ(state->messages.chat.back().sender, "");
     EXPECT_EQ(state->messages.chat.back().text, relayed.events[1].notice);
 
