@@ -1,5 +1,6 @@
 #include "defs/game_def.h"
 
+#include <atomic>
 #include <ctime>
 
 #include "base/events/game_clock.h"
@@ -18,6 +19,11 @@ constexpr std::uint64_t kEpochFrom1900 = 2208988800u;
 constexpr std::int32_t kCloudKinds = 3;
 
 std::uint32_t (*calendarClock)() = nullptr;
+
+std::atomic<int>& AliveRecords() {
+    static std::atomic<int> alive{0};
+    return alive;
+}
 
 std::unique_ptr<GAME_DEF>& Current() {
     static std::unique_ptr<GAME_DEF> current;
@@ -43,6 +49,7 @@ void CheckWeatherRules(GAME_DEF_RULES& rules) {
 GAME_DEF::GAME_DEF()
     : camps(std::make_unique<CAMP_ALLIANCES>()),
       extraParams(std::make_unique<W3::NAMED_VALUES>(kExtraParamBuckets)) {
+    ++AliveRecords();
     creationGameTime = static_cast<std::int32_t>(GAME::GAME_TIME::Now());
     creationCalendarTime = GetCalendarTime();
     lobbyType = "unknown";
@@ -59,6 +66,7 @@ GAME_DEF::GAME_DEF()
 GAME_DEF::GAME_DEF(EMPTY)
     : camps(std::make_unique<CAMP_ALLIANCES>()),
       extraParams(std::make_unique<W3::NAMED_VALUES>(kExtraParamBuckets)) {
+    ++AliveRecords();
     identifier = 0;
     creationGameTime = static_cast<std::int32_t>(GAME::GAME_TIME::Now());
     creationCalendarTime = GetCalendarTime();
@@ -67,7 +75,13 @@ GAME_DEF::GAME_DEF(EMPTY)
     packed_.Reserve(kPackedBlock);
 }
 
-GAME_DEF::~GAME_DEF() = default;
+GAME_DEF::~GAME_DEF() {
+    --AliveRecords();
+}
+
+int GAME_DEF::AliveCount() {
+    return AliveRecords().load();
+}
 
 std::unique_ptr<GAME_DEF> GAME_DEF::SetFromPacked(const std::uint8_t* bytes, int length) {
     std::unique_ptr<GAME_DEF> d(new GAME_DEF(EMPTY{}));
@@ -134,6 +148,10 @@ GAME_DEF* CurrentGameDef() {
 
 void SetCurrentGameDef(std::unique_ptr<GAME_DEF> definition) {
     Current() = std::move(definition);
+}
+
+std::unique_ptr<GAME_DEF> TakeCurrentGameDef() {
+    return std::move(Current());
 }
 
 bool ReadCurrentGameDef(const char* path) {

@@ -170,6 +170,8 @@ public:
     // A copy through the source's packed form, itself packed.
     static std::unique_ptr<GAME_DEF> Copy(GAME_DEF& source);
     static int GetPackVersion() { return kPackVersion; }
+    // The records alive: the owners' tests see each one freed once.
+    static int AliveCount();
 
     // Rewrites the packed form from the fields.
     void Pack();
@@ -216,6 +218,8 @@ void SetCalendarClock(std::uint32_t (*clock)());
 // The program's current game definition (null while none).
 GAME_DEF* CurrentGameDef();
 void SetCurrentGameDef(std::unique_ptr<GAME_DEF> definition);
+// The current definition handed back to the caller; none is current then.
+std::unique_ptr<GAME_DEF> TakeCurrentGameDef();
 // Reads the file as the current definition and notes its name, terrain and
 // packed length in the debug log; false when the file was missing (the
 // definition of defaults is current then).

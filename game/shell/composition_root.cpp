@@ -17,6 +17,7 @@
 #include "flight/data/realism_option_sets.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
+#include "lobby/lobby_screens.h"
 #include "mission/core/mission_conditions.h"
 #include "mission/network/chat_network.h"
 #include "mission/weapons/aa_site_shells.h"
@@ -65,7 +66,7 @@ struct PARTS {
     NET::QLNK_LIBRARY library;
     NET::GAME_NETWORK_CLIENT network{library, &NetworkOptions};
     UI::GAME_BOX_SCREENS screens;
-    NO_LOBBY_SCREENS lobbyScreens;
+    LOBBY::PROGRAM_LOBBY_SCREENS lobbyScreens;
     NO_HQ_SCREENS hqScreens;
     CURRENT_GAME_DEFINITIONS definitions;
     TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;

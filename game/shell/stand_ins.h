@@ -11,23 +11,10 @@
 #include "controls/key_layouts.h"
 #include "mission/core/mission_conditions.h"
 #include "ui/hq_screens.h"
-#include "ui/lobby_screens.h"
 #include "world/atmosphere/world_sky.h"
 #include "world/ground_units/scene_sirens.h"
 
 namespace SHELL {
-
-// Without the lobby's screens, none opens.
-class NO_LOBBY_SCREENS : public LOBBY_SCREENS {
-public:
-    void OpenChoosePilot() override {}
-    void OpenLobby(int) override {}
-    void OpenLobbyFilmsTab() override {}
-    void RestoreLobbyAfterVideoRestart() override {}
-    void ReleaseLobbyState() override {}
-    void DestroyLobbyState() override {}
-    void RequestArenaList() override {}
-};
 
 // Without the arena's screens, none opens.
 class NO_HQ_SCREENS : public HQ_SCREENS {

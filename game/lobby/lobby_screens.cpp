@@ -1,0 +1,53 @@
+#include "lobby/lobby_screens.h"
+
+#include "base/interfaces.h"
+#include "lobby/state/lobby_state.h"
+#include "mission/records/pilot_records.h"
+#include "net/client/game_client.h"
+#include "ui/chat/chat_accumulator.h"
+#include "ui/screen_session.h"
+
+namespace LOBBY {
+namespace {
+
+int CurrentPilotCamp() {
+    PILOT_RECORDS* records = GAME::Installed<PILOT_RECORDS>();
+    const PILOT_CHOICE* pilot = records != nullptr ? records->CurrentPilot() : nullptr;
+    return pilot != nullptr ? pilot->side : 0;
+}
+
+}  // namespace
+
+PROGRAM_LOBBY_SCREENS::PROGRAM_LOBBY_SCREENS() {
+    UI::ChatMessages().SetOwnCamp(&CurrentPilotCamp);
+}
+
+void PROGRAM_LOBBY_SCREENS::OpenChoosePilot() {}
+
+void PROGRAM_LOBBY_SCREENS::OpenLobby(int) {
+    UI::CreateLobbyInitPars();
+    if (NET::VNET* client = NET::VNET::Instance())
+        client->SendCode(203);
+}
+
+void PROGRAM_LOBBY_SCREENS::OpenLobbyFilmsTab() {
+    OpenLobby(0);
+}
+
+void PROGRAM_LOBBY_SCREENS::RestoreLobbyAfterVideoRestart() {}
+
+void PROGRAM_LOBBY_SCREENS::ReleaseLobbyState() {
+    if (UI::LOBBY_DIALOGS_INIT_PARS* state = UI::LobbyInitPars())
+        state->squadrons.PrepareForArena();
+    UI::DestroyLobbyInitPars();
+}
+
+void PROGRAM_LOBBY_SCREENS::DestroyLobbyState() {
+    UI::DestroyLobbyInitPars();
+}
+
+void PROGRAM_LOBBY_SCREENS::RequestArenaList() {
+    UI::ScreenSession().arenaListRequestPending = 1;
+}
+
+}  // namespace LOBBY

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "base/testing/scoped_interface.h"
+#include "defs/tests/game_def_test_support.h"
+#include "lobby/lobby_screens.h"
+#include "lobby/state/lobby_state.h"
+#include "ui/screen_session.h"
+#include "world/testing/fake_terrain_worlds.h"
+
+namespace {
+
+// Offline, nothing mounted: the lobby state lives from the lobby's opening
+// to the player's leaving; entering an arena keeps the current definition.
+TEST(ProgramLobbyScreens, TheLobbyStateLivesFromTheOpeningToTheLeaving) {
+    GAME_DEF_TESTING::DEFINITION_WORLD world;
+    GAME_TESTING::FAKE_TERRAIN_WORLDS terrains;
+    GAME_TESTING::SCOPED_INTERFACE<TERRAIN_WORLDS> terrainScope{terrains};
+    LOBBY::PROGRAM_LOBBY_SCREENS screens;
+    const int alive = GAME_DEF::AliveCount();
+
+    UI::ScreenSession().arenaListRequestPending = 0;
+    screens.RequestArenaList();
+    EXPECT_EQ(UI::ScreenSession().arenaListRequestPending, 1);
+
+    screens.OpenLobby(0);
+    ASSERT_NE(UI::LobbyInitPars(), nullptr);
+    screens.OpenLobbyFilmsTab();
+    UI::LOBBY_DIALOGS_INIT_PARS* state = UI::LobbyInitPars();
+    ASSERT_NE(state, nullptr);
+    UI::EVENT_LOBBY_CREATE_ONE_GAME_ARENAS_INFO made{3,
+                                                     GAME_DEF_TESTING::ReadLines({"[Main]", "Name = Made"})};
+    GAME::RECEIVER<UI::EVENT_LOBBY_CREATE_ONE_GAME_ARENAS_INFO>::Send(made);
+    state->squadrons.table.push_back({"Aces", "ACE", {}, 21, 0, 0});
+    state->squadrons.SetOwnSquadronName("Aces");
+    UI::OwnSquadronId() = 0;
+
+    screens.ReleaseLobbyState();
+    EXPECT_EQ(UI::LobbyInitPars(), nullptr);
+    EXPECT_EQ(UI::OwnSquadronId(), 21u);
+    ASSERT_NE(CurrentGameDef(), nullptr);
+    EXPECT_STREQ(CurrentGameDef()->name.c_str(), "Made");
+
+    screens.OpenLobby(1);
+    screens.DestroyLobbyState();
+    EXPECT_EQ(UI::LobbyInitPars(), nullptr);
+    SetCurrentGameDef(nullptr);
+    UI::OwnSquadronId() = 0;
+    EXPECT_EQ(GAME_DEF::AliveCount(), alive);
+}
+
+}  // namespace
