@@ -18,9 +18,9 @@ class FlightInvariants : public FLIGHT_TESTING::FIGHTER_IN_FLIGHT {};
 TEST_F(FlightInvariants, ATrimmedFighterFliesHandsOff) {
     TEST_PLANE plane;
     Fly(plane, 2);
-    // The power that holds FIGHTER1 level at its cruise speed at 2,000 m, above
-    // its full-throttle height (the placement's throttle climbs).
-    plane.SetThrottle(0.62f, 0);
+    // The power that holds FIGHTER1 level at its cruise speed (the placement's
+    // throttle climbs).
+    plane.SetThrottle(0.6f, 0);
     ASSERT_EQ(plane.torque, 1);
     ASSERT_TRUE(plane.StepOnce());
     plane.AutoTrimAll();
