@@ -18,11 +18,12 @@ class FullPowerRpm : public FLIGHT_TESTING::FIGHTER_IN_FLIGHT {};
 // Known fault: the variable-pitch propeller's torque balance gives a speed
 // that grows as the air thins (speed squared about power / density), so at
 // full throttle the relative speed passes 1.02 from about 2,000 m in a climb
-// and 3,000 m level (1.03 and 1.046 measured; 1.12 at 5,000 m) and the
-// overrun wrecks the engine after 10 s. Moving FIGHTER1's full-throttle height
-// down to 1,000 m (power falling with the density above it) keeps it below
-// 1.0 at every height, but changes the approach power enough that the real
-// landing's roll-out ground-loops off the runway.
+// and 3,000 m level (1.030 and 1.038 measured; 1.12 at 5,000 m, 1.14 at
+// 7,000 m) and the overrun wrecks the engine after 10 s. FIGHTER1 with its
+// full-throttle height at 1,000 m (slopes 0.0001 below and above, the power
+// falling with the density) stays below 1.0 at every height, but flies its
+// approach with more power: the real landing's roll-out then swerves off
+// the runway unless the ground force scale is lowered too.
 TEST_F(FullPowerRpm, DISABLED_FullThrottleStaysWithinTheOverrunLimitAtEveryHeight) {
     struct CASE {
         double altitude;
