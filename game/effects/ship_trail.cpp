@@ -38,6 +38,14 @@ std::int32_t ReadInt(const std::uint8_t* b) {
     return static_cast<std::int32_t>(u);
 }
 
+// Game times wrap: sums and differences in unsigned 32 bits, read as signed.
+std::int32_t Plus(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+std::int32_t Minus(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
 VECTOR3 Add(const VECTOR3& a, const VECTOR3& b, float k) {
     return VECTOR3{a.x + b.x * k, a.y + b.y * k, a.z + b.z * k};
 }
@@ -110,8 +118,8 @@ SHIP_TRAIL::TRAIL_DATA SHIP_TRAIL::Head(std::int32_t now) const {
     TRAIL_DATA head;
     head.position = VECTOR3{0.0f, -sternOffset_, 0.0f};
     head.born = now;
-    head.fadeStart = now + life_;
-    head.death = head.fadeStart + fade_;
+    head.fadeStart = Plus(now, life_);
+    head.death = Plus(head.fadeStart, fade_);
     head.colour = 0xFF000000u;
     return head;
 }
@@ -123,7 +131,7 @@ void SHIP_TRAIL::Start(std::int32_t now) {
     head.fading = 1;
     points_.assign(2, head);
     distance_ = 0.0f;
-    spreadRate_ = spread_ / static_cast<float>(life_ + fade_);
+    spreadRate_ = spread_ / std::max(static_cast<float>(life_) + static_cast<float>(fade_), 1.0f);
     if (RENDER::GetInterface() != nullptr && drawing_ == nullptr)
         drawing_ = std::make_unique<STREAM_DRAWING>(kWave, kWaveAlpha, std::max(capacity_, 1), 0);
 }
@@ -131,7 +139,7 @@ void SHIP_TRAIL::Start(std::int32_t now) {
 void SHIP_TRAIL::Advance(const MATRIX4& step, float moved, std::int32_t dt, std::int32_t now) {
     if (points_.size() >= 2) {
         std::size_t alive = 0;
-        while (alive < points_.size() && now - points_[alive].death >= 0) ++alive;
+        while (alive < points_.size() && Minus(now, points_[alive].death) >= 0) ++alive;
         // The dead points before the first alive one go, but for the last
         // of them; two points always stay.
         std::size_t drop = alive > 0 ? alive - 1 : 0;
@@ -142,9 +150,9 @@ void SHIP_TRAIL::Advance(const MATRIX4& step, float moved, std::int32_t dt, std:
     const float ratio = speed / referenceSpeed_;
     for (TRAIL_DATA& p : points_) {
         p.spread += static_cast<double>(static_cast<float>(dt) * spreadRate_ * ratio);
-        if (now - p.death >= 0) {
+        if (Minus(now, p.death) >= 0) {
             p.colour = 0;
-        } else if (now - p.fadeStart <= 0) {
+        } else if (Minus(now, p.fadeStart) <= 0) {
             p.colour = 0xFF000000u;
         } else {
             const std::uint32_t left =
@@ -186,7 +194,7 @@ bool SHIP_TRAIL::Update(const MATRIX4& world, const MATRIX4& inverse, std::int32
     } else {
         MATRIX4 step;
         MatrixMultiply(step, previousWorld_, inverse);
-        const std::int32_t dt = now - lastTime_;
+        const std::int32_t dt = Minus(now, lastTime_);
         lastTime_ = now;
         const float e = std::sqrt(step.m[3][0] * step.m[3][0] + step.m[3][1] * step.m[3][1] +
                                   step.m[3][2] * step.m[3][2]);
@@ -249,8 +257,8 @@ void SHIP_TRAIL::Reset(std::int32_t now) {
     for (TRAIL_DATA& p : points_) {
         p.position = VECTOR3{0.0f, -sternOffset_, 0.0f};
         p.side = VECTOR3{1.0f, 0.0f, 0.0f};
-        p.fadeStart = now + life_;
-        p.death = p.fadeStart + fade_;
+        p.fadeStart = Plus(now, life_);
+        p.death = Plus(p.fadeStart, fade_);
         p.fading = 1;
     }
     frozen_ = 1;
