@@ -3,12 +3,15 @@
 // the deck it describes), the
 // damage-box parameters and the sections description; every group, mount
 // and field the ships read must lie inside the bytes, and a description the
-// reader accepts builds its sections and takes a hit without dividing by 0.
+// reader accepts builds its sections and takes a hit without dividing by 0;
+// and the wake record, whose accepted parameters make a wake that sails a
+// few hundred frames and never builds more vertices than its buffer holds.
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "effects/ship_trail.h"
 #include "fuzz_engine.h"
 #include "units/ships/ship_damage.h"
 #include "units/ships/ship_deck.h"
@@ -60,6 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         damage.Hit(VECTOR3{1.0f, -2.0f, 0.5f}, 500.0f, 1, &area, 10);
         damage.FullStep(1000);
         damage.CheapStep(1100);
+    }
+    EFFECTS::SHIP_TRAIL::PARAMS wake;
+    if (EFFECTS::SHIP_TRAIL::PARAMS::Read(data, size, wake)) {
+        EFFECTS::SHIP_TRAIL trail(wake, 2.0f, 480);
+        MATRIX4 world = MATRIX4::Identity, inverse = MATRIX4::Identity;
+        for (int frame = 0; frame < 400; ++frame) {
+            world.m[3][1] = 0.9f * static_cast<float>(frame), inverse.m[3][1] = -world.m[3][1];
+            trail.SetMoved();
+            trail.Update(world, inverse, frame * 40);
+            if (trail.Vertices().size() > 480u || trail.Points().size() < 2u)
+                __builtin_trap();
+        }
     }
     return 0;
 }

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char* name;
         std::size_t bytes;
     } kinds[] = {
-        {"a.spd.txt", 56}, {"a.box.txt", 44}, {"a.sec.txt", 76}, {"a.hul.txt", 0}, {"a.wak.txt", 16}};
+        {"a.spd.txt", 56}, {"a.box.txt", 44}, {"a.sec.txt", 76}, {"a.hul.txt", 0}, {"a.wak.txt", 28}};
     for (const auto& kind : kinds) {
         std::string name, stored, error;
         if (!GAMEDATA::PrepareShipSource(kind.name, text, &name, &stored, &error))

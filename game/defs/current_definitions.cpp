@@ -82,6 +82,10 @@ float CURRENT_GAME_DEFINITIONS::RadarRangeMultiplier() {
     return Rules().radarRangeMultiplier;
 }
 
+float CURRENT_GAME_DEFINITIONS::ShipSpeedMultiplier() {
+    return CurrentGameDef() != nullptr ? Rules().shipSpeedMult : 1.0f;
+}
+
 GAME_DEFINITIONS::GROUND_RULES CURRENT_GAME_DEFINITIONS::GroundRules() {
     const GAME_DEF_RULES& rules = Rules();
     GROUND_RULES out;

@@ -24,5 +24,6 @@ public:
     int BuildingsScore() override;
     float RadarRangeMultiplier() override;
     GROUND_RULES GroundRules() override;
+    float ShipSpeedMultiplier() override;
     PRODUCTION_RULES ProductionRules() override;
 };

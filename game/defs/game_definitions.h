@@ -64,4 +64,6 @@ struct GAME_DEFINITIONS {
         int aaQuality = 6, flakQuality = 6;
     };
     virtual GROUND_RULES GroundRules() { return GROUND_RULES(); }
+    // The ships' speed factor of the current definition (1 without one).
+    virtual float ShipSpeedMultiplier() { return 1.0f; }
 };

@@ -13,6 +13,7 @@
 #include "cockpit/film_or_live.h"
 #include "controls/key_layouts.h"
 #include "effects/particle_effects.h"
+#include "effects/ship_trail.h"
 #include "film/player/screenshots.h"
 #include "flight/data/realism_option_sets.h"
 #include "flight/flight_views.h"
@@ -36,6 +37,7 @@
 #include "script/message_stream.h"
 #include "script/script_mission.h"
 #include "sky/game_sky.h"
+#include "sky/sky_colours.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/world/program_ai_command_host.h"
 #include "ui/game_box_screens.h"
@@ -48,6 +50,7 @@
 #include "units/roads/road_map_builder.h"
 #include "units/ships/ship_mission_kind.h"
 #include "units/ships/ship_targets.h"
+#include "units/ships/world_ship_effects.h"
 #include "units/soldiers/soldier_mission_kind.h"
 #include "units/soldiers/world_soldier_body.h"
 #include "units/tanks/world_tank_ground.h"
@@ -123,6 +126,8 @@ struct PARTS {
     AI::SHIP_MISSION_KIND missionShips;
     // The mission's shots, rockets, bombs and torpedoes strike its ships.
     AI::SHIP_TARGETS shipTargets{missionShips};
+    // The ships' wakes in the world.
+    AI::WORLD_SHIP_EFFECTS shipEffects;
     AI::WORLD_TANK_GROUND tankGround;
     AI::ROADCAR_KIND roadCars;
     AI::SOLDIER_MISSION_KIND soldiers{nullptr, &AI::MakeWorldSoldierBody};
@@ -280,6 +285,9 @@ void InstallGameInterfaces() {
     parts.missionUnits.AddKind(&parts.roadCars);
     parts.missionUnits.AddKind(&parts.soldiers);
     parts.missionUnits.AddKind(&parts.missionShips);
+    AI::InstallShipEffects(&parts.shipEffects);
+    // The wakes take the lower clouds' colour of the hour.
+    EFFECTS::SetWakeTint([] { return SKY::SkyLight().PackedLowerCloudColor; });
     // Long marches ask the router for their routes, answered each frame.
     AI::ROUTERCALCULATOR::Instance().StartRouting();
     SORTIE::BrokenPartSteps() = {&SHELL::ScheduleWingBreak,      &SHELL::ForgetWingBreak,
@@ -365,6 +373,9 @@ void RemoveGameInterfaces() {
     // The map goes with its receiver: it names the world's scenes.
     Parts().roadMaps.TerrainNumber(-1);
     GAME::Remove<MISSION_LOOP::UNIT_TARGETS>();
+    AI::InstallShipEffects(nullptr);
+    EFFECTS::SetWakeTint(nullptr);
+    Parts().shipEffects.Clear();
     GAME::Remove<PLANES::PARATROOPER_LANDING>();
     GAME::Remove<TERRAIN_NUMBERS>();
     GAME::Remove<AI::UNIT_VIEWS>();

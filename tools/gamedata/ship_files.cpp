@@ -286,7 +286,8 @@ std::string WriteShipSections(const SHIP_SECTIONS_FILE& s) {
 
 std::string WriteShipWake(const SHIP_WAKE_FILE& w) {
     SHIP_BYTES_OUT b;
-    for (float v : w.values) b.Float(v);
+    b.Float(w.width), b.Int(0), b.Int(w.life), b.Int(w.fade);
+    b.Float(w.sternOffset), b.Float(w.spread), b.Float(w.referenceSpeed);
     return b.Out();
 }
 
@@ -349,10 +350,15 @@ bool PrepareShipSource(const std::string& name, const std::string& text, std::st
         *stored = WriteShipSections(s);
     } else if (ShipEndsWith(name, ".wak.txt")) {
         SHIP_WAKE_FILE w;
-        float v[4] = {};
-        if (!ReadShipKeyed(text, {ShipF("wake", v, 4)}, nullptr, error))
+        float v[6] = {};
+        if (!ReadShipKeyed(text, {ShipF("wake", v, 6)}, nullptr, error))
             return false;
-        w.values.assign(v, v + 4);
+        if (!(v[1] >= 0.0f && v[1] < 1e9f && v[2] >= 0.0f && v[2] < 1e9f)) {
+            *error = "wake life and fade must be 0 to 1e9 ms";
+            return false;
+        }
+        w.width = v[0], w.life = static_cast<std::int32_t>(v[1]), w.fade = static_cast<std::int32_t>(v[2]);
+        w.sternOffset = v[3], w.spread = v[4], w.referenceSpeed = v[5];
         *stored = WriteShipWake(w);
     } else {
         *error = "not a ship file source";

@@ -78,8 +78,13 @@ struct SHIP_SECTIONS_FILE {
     std::int32_t smallHoleRepairMs = 60000, largeHoleCloseMs = 300000;
 };
 
+// The wake: width, life and fade (ms), stern offset, spread (half widths
+// over a point's life at the reference speed), reference speed (km/h);
+// stored as the 28-byte record with an unused word after the width.
 struct SHIP_WAKE_FILE {
-    std::vector<float> values{1.0f, 2.0f, 30.0f, 0.5f};  // width, spread, length, fade
+    float width = 6.0f;
+    std::int32_t life = 30000, fade = 30000;
+    float sternOffset = 50.0f, spread = 3.0f, referenceSpeed = 20.0f;
 };
 
 std::string WriteShipType(const SHIP_TYPE_FILE& type);

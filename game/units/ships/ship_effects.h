@@ -29,8 +29,12 @@ public:
     // A handle of the new wake (-1: none).
     virtual int MakeWake(const std::uint8_t* parameters, std::size_t bytes, const VECTOR3& position,
                          const VECTOR3& forward) = 0;
+    // The ship's pose each step, which the wake follows to the stern.
+    virtual void PlaceWake(int /*wake*/, const VECTOR3& /*position*/, const VECTOR3& /*forward*/) {}
     virtual void FadeWake(int wake) = 0;
     virtual void RestartWake(int wake) = 0;
+    // The ship is gone: its wake goes with it.
+    virtual void ReleaseWake(int /*wake*/) {}
     virtual void StartSinking(const char* wakeController, const char* dummyController,
                               const char* modelController, int number, const VECTOR3& position) = 0;
 

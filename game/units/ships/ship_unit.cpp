@@ -121,8 +121,10 @@ SHIP::~SHIP() {
         for (int b = 0; b < 4; ++b)
             if (fireSound[b])
                 effects->StopSound(b * 256 + 7);
-        if (wake_ >= 0)
+        if (wake_ >= 0) {
             effects->FadeWake(wake_);
+            effects->ReleaseWake(wake_);
+        }
     }
 }
 
@@ -170,6 +172,7 @@ void SHIP::Step(float dt) {
         return;
     const float kmh = motion_.speed * 3.6f;
     if (wake_ >= 0) {
+        effects->PlaceWake(wake_, motion_.position, motion_.forward);
         if (dead || kmh < 3.0f)
             effects->FadeWake(wake_);
         else
