@@ -8,7 +8,7 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog.h"
 #include "dialogs/static_text.h"
-#include "ui/widgets/vex_button_spec.h"
+#include "ui/widgets/vex_button_style.h"
 
 namespace UI {
 

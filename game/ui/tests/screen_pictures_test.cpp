@@ -18,7 +18,7 @@
 #include "ui/testing/numbered_texts.h"
 #include "ui/testing/screen_fixture.h"
 #include "ui/widgets/lobby_variable_dialog.h"
-#include "ui/widgets/vex_button_spec.h"
+#include "ui/widgets/vex_button_style.h"
 
 namespace {
 

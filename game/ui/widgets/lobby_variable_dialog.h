@@ -6,7 +6,7 @@
 // message-box answer, which opening the box resets to 0.
 
 #include "dialogs/message_dialog.h"
-#include "ui/widgets/vex_button_spec.h"
+#include "ui/widgets/vex_button_style.h"
 
 namespace UI {
 

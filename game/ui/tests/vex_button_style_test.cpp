@@ -8,7 +8,7 @@
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
 #include "gamedata/tests/archive_fixture.h"
-#include "ui/widgets/vex_button_spec.h"
+#include "ui/widgets/vex_button_style.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/vex_button_spec.h"
+#include "ui/widgets/vex_button_style.h"
 
 #include <strings.h>
 
