@@ -162,6 +162,10 @@ protected:
         factory_.reset();
         SkyLight() = SKY_LIGHT_STATE{};
         SunSpecularFactor() = 1.0f;
+        // The file system keeps every model container it opened; the world's
+        // sky opens them by the program's names and the other cases by full
+        // paths, and a container open under one name refuses the other.
+        VFS::FlushFolderCaches();
         std::filesystem::current_path(folder_);
     }
     VEX_SKY_SCENES_STACK& Stack() {
