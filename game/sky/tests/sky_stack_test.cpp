@@ -355,4 +355,32 @@ TEST_F(SkyStack, AWorldsSkyComesAndGoesWithIt) {
     EXPECT_EQ(SkyFrameReport().skyLayers, 0);
 }
 
+// The stars' squares reach the dynamic vertex buffer once per sky time: a
+// second frame at the same time draws the same buffer again.
+TEST_F(SkyStack, TheStarsFillTheirBufferOnlyWhenTheSkyTimeMoves) {
+    CORE::ARRAY<ASTROLOGY::STAR_DEF> stars;
+    stars.Add(ASTROLOGY::STAR_DEF{10.0, 60.0, 1.0});
+    stars.Add(ASTROLOGY::STAR_DEF{200.0, 70.0, 2.0});
+    ASTROLOGY::PROTO_SKY night(stars);
+    ASTROLOGY::OBSERVER observer;
+    observer.latitude = 45.0, observer.hour = 0;
+    night.Update(observer);
+    const ASTROLOGY::PROTO_SKY* pointer = &night;
+    SkyLight().SunDirection = {0.0f, 0.0f, -1.0f};
+    STAR_SKY sky(&pointer);
+    const auto locks = [] { return RENDER_TESTING::CallLog().StartingWith("VertexBuffer.Lock").size(); };
+    RENDER_TESTING::CallLog().Clear();
+    sky.OnCamera(world_, camera_);
+    ASSERT_GT(sky.DrawnVertices(), 0);
+    sky.OnCamera(world_, camera_);
+    EXPECT_EQ(sky.BufferFills(), 1);
+    EXPECT_EQ(locks(), 1u);
+    observer.minute = 10;
+    night.Update(observer);
+    sky.OnCamera(world_, camera_);
+    sky.OnCamera(world_, camera_);
+    EXPECT_EQ(sky.BufferFills(), 2);
+    EXPECT_EQ(locks(), 2u);
+}
+
 }  // namespace
