@@ -115,12 +115,8 @@ void STAR_SKY::Draw(SCENE& scene, const MATRIX4& camera) {
         return;
     // The dynamic buffer is refilled only after a rebuild (the sky time moved).
     if (!bufferCurrent_) {
-        void* locked = buffer_->Lock(1);
-        if (locked == nullptr)
+        if (!FillTriangleList(*buffer_, vertices_.begin(), vertices_.Count()))
             return;
-        std::copy_n(vertices_.begin(), vertices_.Count(), static_cast<RENDER::VERTEX2D*>(locked));
-        buffer_->SetCount(vertices_.Count());
-        buffer_->Unlock();
         bufferCurrent_ = true;
         ++fills_;
     }

@@ -9,10 +9,10 @@
 #include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "flight/testing/fake_physics_options.h"
-#include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
 #include "sky/sky_colours.h"
 #include "sky/sky_objects.h"
+#include "sky_test_renderer.h"
 
 namespace {
 
@@ -103,12 +103,7 @@ TEST_F(GameSky, ClockPlacesTheSunAndLightsTheWorld) {
 // "auto" one as it sinks back, each once, and the reflections are turned
 // toward the sun.
 TEST_F(GameSky, TheSunLoadsTheNoonMapThroughTheRendererOnlyOnItsWayUpAndBack) {
-    RENDER_TESTING::FAKE_RENDERER_CONFIG config;
-    config.name = "Sky reflections' renderer";
-    auto factory = std::make_unique<RENDER_TESTING::FAKE_RENDERER_FACTORY>(
-        std::vector<RENDER_TESTING::FAKE_RENDERER_CONFIG>{config});
-    RENDER::EnumerateInterfaces();
-    RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+    const SKY_TESTING::SKY_TEST_RENDERER renderer("Sky reflections' renderer");
     SKY::SkyGlobals() = SKY::SKY_GLOBALS{};
     Definition("Constant", "").timeZone = 0;
     {
@@ -130,7 +125,6 @@ TEST_F(GameSky, TheSunLoadsTheNoonMapThroughTheRendererOnlyOnItsWayUpAndBack) {
     }
     SKY::SkyGlobals() = SKY::SKY_GLOBALS{};
     SKY::SunSpecularFactor() = 1.0f;
-    RENDER::Shutdown();
 }
 
 }  // namespace

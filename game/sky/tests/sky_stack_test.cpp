@@ -32,6 +32,7 @@
 #include "sky/sun_moon/moon_picture.h"
 #include "sky/sun_moon/moon_underlay.h"
 #include "sky/sun_moon/sun_disc.h"
+#include "sky_test_renderer.h"
 #include "vfs/vfs.h"
 
 namespace {
@@ -131,12 +132,7 @@ protected:
         // The models name their pictures from the program's folder.
         folder_ = std::filesystem::current_path();
         std::filesystem::current_path(OXLIN_RUN_FOLDER);
-        RENDER_TESTING::FAKE_RENDERER_CONFIG config;
-        config.name = "Sky renderer";
-        factory_ = std::make_unique<RENDER_TESTING::FAKE_RENDERER_FACTORY>(
-            std::vector<RENDER_TESTING::FAKE_RENDERER_CONFIG>{config});
-        RENDER::EnumerateInterfaces();
-        RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+        renderer_ = std::make_unique<SKY_TESTING::SKY_TEST_RENDERER>("Sky renderer");
         SkyLight() = SKY_LIGHT_STATE{};
         ASTROLOGY::OBSERVER observer;
         observer.latitude = 45.0, observer.hour = 12;
@@ -158,8 +154,7 @@ protected:
     }
     void TearDown() override {
         stack_.reset();
-        RENDER::Shutdown();
-        factory_.reset();
+        renderer_.reset();
         SkyLight() = SKY_LIGHT_STATE{};
         SunSpecularFactor() = 1.0f;
         // The file system keeps every model container it opened; the world's
@@ -190,7 +185,7 @@ protected:
     std::string sunModel_ = Built("OBJECTS/Sky/Sun/sun.O6");
     std::filesystem::path folder_;
     SKY_STACK_FILES files_;
-    std::unique_ptr<RENDER_TESTING::FAKE_RENDERER_FACTORY> factory_;
+    std::unique_ptr<SKY_TESTING::SKY_TEST_RENDERER> renderer_;
     std::unique_ptr<ASTROLOGY::PROTO_SKY> sky_;
     const ASTROLOGY::PROTO_SKY* skyPointer_ = nullptr;
     GCPTR<CAM_PARAMS_PROJECTED> parameters_;

@@ -135,11 +135,10 @@ TEST_F(WeatherController, APointInsideACloudInTheMiddleOfItsLifeIsInCloud) {
 
 #include "base/interfaces.h"
 #include "defs/game_def.h"
-#include "render/frontend/render_frontend.h"
-#include "render/testing/fake_renderer.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
 #include "scene/view/scene.h"
+#include "sky_test_renderer.h"
 #include "world/effect_makers.h"
 
 namespace {
@@ -183,12 +182,7 @@ std::uint32_t TestCalendarTime() {
 class CloudScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        RENDER_TESTING::FAKE_RENDERER_CONFIG config;
-        config.name = "Cloud renderer";
-        factory_ = std::make_unique<RENDER_TESTING::FAKE_RENDERER_FACTORY>(
-            std::vector<RENDER_TESTING::FAKE_RENDERER_CONFIG>{config});
-        RENDER::EnumerateInterfaces();
-        RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+        renderer_ = std::make_unique<SKY_TESTING::SKY_TEST_RENDERER>("Cloud renderer");
         parameters_ = new CAM_PARAMS_PROJECTED;
         parameters_->ownSettings = 1;
         parameters_->nearDistance = 1.0f, parameters_->farDistance = 12000.0f;
@@ -200,8 +194,7 @@ protected:
     void TearDown() override {
         SetCalendarClock(nullptr);
         scene_.reset();
-        RENDER::Shutdown();
-        factory_.reset();
+        renderer_.reset();
     }
     int SceneClouds() const { return scene_->GetCamDependedObjects().Count(); }
     // A cloud of the field in the middle of its life, at the place.
@@ -215,7 +208,7 @@ protected:
             }
     }
 
-    std::unique_ptr<RENDER_TESTING::FAKE_RENDERER_FACTORY> factory_;
+    std::unique_ptr<SKY_TESTING::SKY_TEST_RENDERER> renderer_;
     GCPTR<CAM_PARAMS_PROJECTED> parameters_;
     MATRIX4 camera_ = MATRIX4::Identity;
     std::unique_ptr<SCENE> scene_;
