@@ -124,8 +124,9 @@ void GAME_WORLD_CLOCK::SetSky(double latitude, double longitude, const WORLD_CLO
     SkyShown() = true;
 }
 
-void GAME_WORLD_CLOCK::RefreshBodies(float cameraHeight) {
+void GAME_WORLD_CLOCK::RefreshBodies(float cameraHeight, float farDistance) {
     cameraHeight_ = cameraHeight;
+    farDistance_ = farDistance;
     if (sky_)
         Refresh();
 }
@@ -136,6 +137,7 @@ void GAME_WORLD_CLOCK::Refresh() {
     RENDERER_SKY_VIEW view;
     view.shaderReflections = ShaderReflections();
     view.cameraHeight = cameraHeight_;
+    view.farDistance = farDistance_;
     view.cloudsType = WorldWeather().CloudsType();
     view.hour = hour_;
     sun_.Refresh(sky_->Sun(), view);
@@ -190,9 +192,9 @@ void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
     if (GAME_WORLD_CLOCK* clock = ProgramClock()) {
         stack_ =
             std::make_unique<VEX_SKY_SCENES_STACK>(ProgramSky(), clock->SunObject(), clock->MoonObject());
-        stack_->SetBodyRefresh(&ShaderReflections, [](float height) {
+        stack_->SetBodyRefresh(&ShaderReflections, [](float height, float far) {
             if (GAME_WORLD_CLOCK* c = ProgramClock())
-                c->RefreshBodies(height);
+                c->RefreshBodies(height, far);
         });
         scene.AddCamDependedPart(stack_.get());
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,21 @@ TEST_F(GameSky, TheSunLoadsTheNoonMapThroughTheRendererOnlyOnItsWayUpAndBack) {
     }
     SKY::SkyGlobals() = SKY::SKY_GLOBALS{};
     SKY::SunSpecularFactor() = 1.0f;
+}
+
+// The bodies' horizon is that of the world camera's far distance, kept for
+// the later sky records (it once stayed at 4000 whatever the view).
+TEST_F(GameSky, TheBodiesSeeTheHorizonOfTheWorldCamerasFarDistance) {
+    Definition("Constant", "").timeZone = 0;
+    SKY::GAME_WORLD_CLOCK clock;
+    clock.SetSky(20.0, 0.0, WORLD_CLOCK_NOW{1941, 6, 21, 12, 0});
+    EXPECT_EQ(SKY::SkyGlobals().horizonZ, 0.0f);  // a camera on the ground
+    clock.RefreshBodies(2000.0f, 30000.0f);
+    const float horizon = -2000.0f / std::sqrt(30000.0f * 30000.0f + 2000.0f * 2000.0f);
+    EXPECT_NEAR(SKY::SkyGlobals().horizonZ, horizon, 1e-6f);
+    clock.SetSky(20.0, 0.0, WORLD_CLOCK_NOW{1941, 6, 21, 13, 0});
+    EXPECT_NEAR(SKY::SkyGlobals().horizonZ, horizon, 1e-6f);
+    SKY::SkyGlobals() = SKY::SKY_GLOBALS{};
 }
 
 }  // namespace

@@ -238,7 +238,11 @@ TEST_F(SkyStack, TheFrameLeavesTheCameraFogAndDepthAsItFoundThem) {
 TEST_F(SkyStack, OnlyARiseOfMoreThanAHundredRefreshesTheBodiesWithReflectionsOn) {
     std::vector<float> refreshed;
     bool reflections = false;
-    Stack().SetBodyRefresh([&] { return reflections; }, [&](float h) { refreshed.push_back(h); });
+    Stack().SetBodyRefresh([&] { return reflections; },
+                           [&](float h, float far) {
+                               refreshed.push_back(h);
+                               EXPECT_EQ(far, 30000.0f);  // the world camera's, not the sky's own
+                           });
     Frame();  // 300 above the last height 0, but no reflections
     EXPECT_TRUE(refreshed.empty());
     reflections = true;
