@@ -161,6 +161,7 @@ bool R_GENERAL_CLOUDS::GetBoundingBox(VECTOR3& min, VECTOR3& max, float& radius)
 
 void R_GENERAL_CLOUDS::SetState(float age, bool shown) {
     age_ = age;
+    stale_ = stale_ || !shown;
     shown_ = shown;
     alpha_ = CloudAlpha(age);
 }
@@ -173,13 +174,18 @@ int R_GENERAL_CLOUDS::TakeDrawnLayers() {
 
 void R_GENERAL_CLOUDS::PrepareDraw(int* wantsRender) {
     *wantsRender = 0;
-    if (!shown_ || alpha_ == 0 || scene == nullptr)
-        return;
     const VECTOR3 centre{worldMatrix.m[3][0], worldMatrix.m[3][1], worldMatrix.m[3][2]};
-    if (!scene->SphereVisible(centre, radius_))
+    if (!shown_ || alpha_ == 0 || scene == nullptr || !scene->SphereVisible(centre, radius_)) {
+        stale_ = true;
         return;
-    if (frame_++ % kRebuildFrames == 0)
+    }
+    // A cloud back in view faces the camera at once, not up to two frames late.
+    if (stale_ || frame_ % kRebuildFrames == 0) {
         Rebuild(scene->GetCameraMatrix());
+        frame_ = 0;
+        stale_ = false;
+    }
+    ++frame_;
     *wantsRender = 1;
 }
 

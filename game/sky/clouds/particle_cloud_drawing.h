@@ -7,7 +7,8 @@
 // (from below the small one at the bottom, from above the big one). The
 // scene sorts the clouds among the other blended objects, farthest first.
 // The particles are laid out once from the cloud's shape seed; their
-// billboards are rebuilt every third frame into dynamic vertex buffers,
+// billboards are rebuilt every third frame it is drawn (and on the first
+// after it was hidden or out of view) into dynamic vertex buffers,
 // round the cloud's centre, so that the cloud moves with its object's
 // matrix in between. A cloud outside the view's frustum draws nothing (one
 // in the screen's corners still does).
@@ -83,6 +84,7 @@ private:
     bool shown_ = true;
     int alpha_ = 0;
     int frame_ = 0, builds_ = 0;
+    bool stale_ = true;       // hidden or out of view since the last rebuild
     bool fromAbove_ = false;  // the camera was above the cloud at the last rebuild
     GCPTR<RENDER::GEOMETRIC> geometric_[3];
     GCPTR<RENDER::VERTEX_BUFFER4> buffers_[3];

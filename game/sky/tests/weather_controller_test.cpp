@@ -296,7 +296,14 @@ TEST_F(CloudScene, ACloudRebuildsItsBillboardsEveryThirdFrameAndOnlyInView) {
         for (int frame = 0; frame < 7; ++frame) scene_->Render(0);
         EXPECT_EQ(drawing->Builds(), c.builds) << c.place.x << " " << c.place.z;
         EXPECT_EQ(SKY::R_GENERAL_CLOUDS::TakeDrawnLayers() > 0, c.builds > 0) << c.place.z;
+        // Hidden for a frame, it faces the camera again on the next it is drawn.
+        drawing->SetState(0.5f, false);
+        scene_->Render(0);
+        drawing->SetState(0.5f, true);
+        scene_->Render(0);
+        EXPECT_EQ(drawing->Builds(), c.builds > 0 ? c.builds + 1 : 0) << c.place.z;
         // Faded out it draws nothing at all.
+        SKY::R_GENERAL_CLOUDS::TakeDrawnLayers();
         drawing->SetState(1.0f, true);
         scene_->Render(0);
         EXPECT_EQ(SKY::R_GENERAL_CLOUDS::TakeDrawnLayers(), 0);
