@@ -8,9 +8,11 @@
 
 #include "ai/framework/unit.h"
 #include "pilots/tasks/air_combat.h"
+#include "pilots/tasks/auto_player.h"
 #include "pilots/tasks/dive_run.h"
 #include "pilots/tasks/fly_to.h"
 #include "pilots/tasks/fly_to_strategy.h"
+#include "pilots/tasks/ground_attack.h"
 #include "pilots/tasks/level_bombing.h"
 #include "pilots/tasks/return_to_base.h"
 #include "pilots/tasks/sortie_tasks.h"
@@ -49,7 +51,7 @@ const ROW kAttackList[] = {
     {"PLNKILLGOFACTORY", &Make<KILLGO_STAND_IN>},
     {"ATTACKPLANEBYGROUPFACTORY", &Make<ATTACKPLANEBYGROUPFACTORY>},
     {"PLN_DIVEBOMB_SHIP_FACTORY", &Pass<AI::kTaskKindAttack>},
-    {"PLNATTACKFACTORY", &Pass<AI::kTaskKindAttack>},
+    {"PLNATTACKFACTORY", &Make<PLNATTACKFACTORY>},
 };
 const ROW kDefenceList[] = {
     {"ESCORTFACTORY", &Pass<AI::kTaskKindDefence>},
@@ -71,6 +73,9 @@ const ROW kDirectList[] = {
     {"PLNGROUNDATTACKFACTORY", &Make<PLNGROUNDATTACKFACTORY>},
     {"PLNLBOMBFACTORY", &Make<PLNLBOMBFACTORY>},
     {"PLNLEVELBOMBINGFACTORY", &Make<PLNLEVELBOMBINGFACTORY>},
+    {"PLNGRDATTACKFACTORY", &Make<PLNGRDATTACKFACTORY>},
+    {"PLNDIVEBOMBINGFACTORY", &Make<PLNDIVEBOMBINGFACTORY>},
+    {"PLNPLAYERFACTORY", &Make<PLNPLAYERFACTORY>},
 };
 
 struct REGISTERED {
