@@ -31,11 +31,22 @@ struct GROUND_PLACE final : AI::UNITI {
     int GetAIKind() const override { return AI::kAiKindGround; }
 };
 
+// A unit of side 1 with a gun target.
+struct TARGET_PLACE final : AI::UNITI {
+    AI::GUNTARGET* gun = nullptr;
+    VECTOR3 at{0.0f, 0.0f, 0.0f};
+    const char* GetName() const override { return "truck"; }
+    int GetSide() const override { return 1; }
+    VECTOR3 GetPosition() const override { return at; }
+    AI::GUNTARGET* GetGunTarget() override { return gun; }
+};
+
 // A ground target of side 1 filed in the ground index, answering with its unit.
 struct FILED_GROUND final : AI_TESTING::FAKE_TARGET, AI::GRDTARGET {
-    GROUND_PLACE unit;
+    TARGET_PLACE unit;
+    FILED_GROUND() { unit.gun = this; }
     AI::GUNTARGET& GetGunTarget() override { return *this; }
-    AI::UNITI* AsUnit() const override { return const_cast<GROUND_PLACE*>(&unit); }
+    AI::UNITI* AsUnit() const override { return const_cast<TARGET_PLACE*>(&unit); }
     void File(const VECTOR3& at) {
         position = at;
         unit.at = at;
@@ -173,26 +184,39 @@ TEST_F(GroundAttack, WithinTwelveThousandTheRunInStartsInTheSameStep) {
     EXPECT_TRUE(PILOTS::IsIdleTask(b_.TopTask()));
 }
 
-TEST_F(GroundAttack, APassHandingOutNothingEndsItOnceTheAttackersAreDone) {
+TEST_F(GroundAttack, TargetsGoOnePlaneAStepAndTheEndWaitsForTheAttackers) {
     ASSERT_EQ(Factory("PLNGRDATTACKFACTORY").PushTask(&group_, &town_), 0);
-    // The leader still flies an attack of its own (a dive run).
-    a_.facts.bombs = 1;
-    a_.pilot.state.flightState = 1;
     FILED_GROUND target;
     PILOTS::GROUND_STRIKE_STRATEGY* s = HandingOut(target);
     ASSERT_NE(s->Check(), nullptr);
-    ASSERT_EQ(Factory("PLNGROUNDATTACKFACTORY").PushTask(&a_, &target.unit), 0);
-    // The wingman is asked; no single-plane attack takes a ground target yet,
-    // so nothing is handed out and the pass's end ends the hand-out.
     StepTopTask(group_);
-    EXPECT_TRUE(PILOTS::IsIdleTask(b_.TopTask()));
-    EXPECT_EQ(s->maskAndFlag & 1u, 0u);
-    EXPECT_EQ(s->state, 4);
+    EXPECT_EQ(a_.TopTask()->Kind(), AI::kTaskKindAttack) << "the first member strikes";
+    EXPECT_TRUE(PILOTS::IsIdleTask(b_.TopTask())) << "one plane a step";
+    EXPECT_EQ(s->state, 3) << "the pass handed one out";
+    for (int i = 0; i < 2; ++i) AI::TARGETPROCESSOR::Instance().ProcessKind(AI::TARGET_KIND::kGround);
     StepTopTask(group_);
-    EXPECT_EQ(Strategy(), s) << "the leader still attacks";
+    EXPECT_EQ(b_.TopTask()->Kind(), AI::kTaskKindAttack) << "the next member next time";
+    // At the end the strategy waits for every attacker.
+    s->state = 4;
+    StepTopTask(group_);
     a_.PushTaskOfKind(AI::kTaskKindNone, nullptr);
     StepTopTask(group_);
+    EXPECT_EQ(Strategy(), s) << "the wingman still strikes";
+    b_.PushTaskOfKind(AI::kTaskKindNone, nullptr);
+    StepTopTask(group_);
     EXPECT_EQ(Strategy(), nullptr);
+}
+
+TEST_F(GroundAttack, APassOverTheTargetsThatHandsOutNothingEndsTheHandOut) {
+    ASSERT_EQ(Factory("PLNGRDATTACKFACTORY").PushTask(&group_, &town_), 0);
+    PILOTS::GROUND_STRIKE_STRATEGY* s = Strategy();
+    s->state = 3;
+    s->maskAndFlag |= 1u;
+    s->OnListEnd();
+    EXPECT_EQ(s->state, 3);
+    EXPECT_EQ(s->maskAndFlag & 1u, 0u);
+    s->OnListEnd();
+    EXPECT_EQ(s->state, 4);
 }
 
 TEST_F(GroundAttack, DiveBombersFlyFormationZeroAndWithoutBombsEndAtTheFirstHandOut) {
