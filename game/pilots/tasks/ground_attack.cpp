@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ai/ground/marker_units.h"
+#include "ai/ground/scene_unit.h"
 #include "base/small_utilities.h"
 #include "pilots/pilot_numerics.h"
 #include "pilots/pilot_plane.h"
@@ -24,7 +25,8 @@ constexpr float kDiveBombingCeiling = 3500.0f;
 
 // A scene or a marker point: the places a group attacks.
 bool IsAttackPlace(AI::UNITI* param) {
-    return param != nullptr && (param->GetAIKind() == AI::kAiKindGround || AI::IsDummyUnit(param) != nullptr);
+    return param != nullptr && (param->GetAIKind() == AI::kAiKindGround || AI::AsTrnScene(param) != nullptr ||
+                                AI::IsDummyUnit(param) != nullptr);
 }
 
 bool PushMarked(AI::TASKFACTORYI* factory, AI::UNITI* unit, const VECTOR3& at) {
