@@ -72,4 +72,11 @@ int OrderAttackPlace(AI::UNITI& unit, float x, float y) {
     return unit.PushTaskOfKind(AI::kTaskKindAttack, &point);
 }
 
+int OrderPatrol(AI::UNITI& unit, float x, float y) {
+    AI::DUMMYUNIT marker;
+    marker.position = VECTOR3{x, y, 0.0f};
+    marker.radius = 0.0f;
+    return unit.PushTaskOfKind(AI::kTaskKindDefence, &marker);
+}
+
 }  // namespace PILOTS

@@ -4,7 +4,8 @@
 // (kind 2 through a marker for its first point, markers given the order
 // with the group appending the rest) and 'Attack' on the nearest hostile
 // plane (kind 3), or on the scene nearest a map point (kind 3; a marker at
-// the point when the world has no scene). The results are PushTaskOfKind's (0 given, 1 refused,
+// the point when the world has no scene), and 'Defence' at a map point
+// (kind 4). The results are PushTaskOfKind's (0 given, 1 refused,
 // 2 no factory took it).
 
 #include <span>
@@ -21,5 +22,7 @@ namespace PILOTS {
 int OrderRoute(AI::UNITI& unit, std::span<const VECTOR3> points, float radius);
 int OrderAttackNearest(AI::UNITI& unit);
 int OrderAttackPlace(AI::UNITI& unit, float x, float y);
+// 'Defence' (kind 4) at a marker on the map point.
+int OrderPatrol(AI::UNITI& unit, float x, float y);
 
 }  // namespace PILOTS

@@ -15,6 +15,7 @@
 #include "pilots/tasks/ground_attack.h"
 #include "pilots/tasks/ground_strike.h"
 #include "pilots/tasks/level_bombing.h"
+#include "pilots/tasks/patrol.h"
 #include "pilots/tasks/return_to_base.h"
 #include "pilots/tasks/sortie_tasks.h"
 #include "pilots/tasks/stand_in_factories.h"
@@ -56,7 +57,7 @@ const ROW kAttackList[] = {
 };
 const ROW kDefenceList[] = {
     {"ESCORTFACTORY", &Pass<AI::kTaskKindDefence>},
-    {"PATROLFACTORY", &Pass<AI::kTaskKindDefence>},
+    {"PATROLFACTORY", &Make<PATROLFACTORY>},
 };
 const ROW kUzerList[] = {
     {"PLNTASKUZERFACTORY", &Make<PLNTASKUZERFACTORY>},

@@ -285,6 +285,22 @@ TEST_F(ProgramPlaneTasks, ABomberPairLevelBombsTheTownAndTheAutopilotHeadsForIt)
     EXPECT_LT(Closest(player, 2000, 1500), Flat(player.front(), 2000, 1500) - 1500.0);
 }
 
+// A pair patrolling round the airfield with a hostile fighter inside its
+// circle holds it long enough and puts the group's attack over the patrol.
+// Known fault: the attack itself flies as the disabled case below says, so
+// the pair is not seen closing in.
+TEST_F(ProgramPlaneTasks, APatrolPairAttacksAHostileFighterInsideItsCircle) {
+    Fly(400,
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "mission_plane \"Fighter_One air group2 patrol -2000 0\"\r\n"
+        "mission_plane \"Fighter_One air target\"\r\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Order patrol at -2000 0: 0\n"), std::string::npos) << run.output;
+    const std::size_t patrol = run.output.find("Flight group 0: strategy Patrol (");
+    ASSERT_NE(patrol, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Flight group 0: strategy Attack", patrol), std::string::npos) << run.output;
+}
+
 // Known fault: since the figures fly (loop, half Cuban, Immelmann, battle
 // turn), the attackers' full power through their dives wrecks the engines and
 // the crews bail out before a hit, and the real turn toward a point leaves

@@ -177,6 +177,9 @@ struct PLANE_REQUEST {
     bool attack = false;
     std::vector<float> attackAt;
     bool attackOpen = false;
+    // 'Defence' at a marker on a map point ("patrol x y").
+    std::vector<float> patrolAt;
+    bool patrolOpen = false;
 };
 
 // The first anti-aircraft site of the terrain, or null.
@@ -427,6 +430,9 @@ void GiveOrders(AI::UNITI& unit, const PLANE_REQUEST& request) {
                        PILOTS::OrderAttackPlace(unit, request.attackAt[0], request.attackAt[1]));
     else if (request.attack)
         DebugLogPrintf(nullptr, "Order attack: %d\n", PILOTS::OrderAttackNearest(unit));
+    if (request.patrolAt.size() == 2)
+        DebugLogPrintf(nullptr, "Order patrol at %.0f %.0f: %d\n", request.patrolAt[0], request.patrolAt[1],
+                       PILOTS::OrderPatrol(unit, request.patrolAt[0], request.patrolAt[1]));
 }
 
 void ArmAsRequested(PLANES::PLANE& plane, int loadout) {
@@ -586,14 +592,17 @@ bool RequestNumber(const std::string& word, float& value) {
 // Takes one word of a plane request; false for a word it does not know.
 bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
     float value = 0.0f;
-    if (request.attackOpen) {
+    for (auto [open, point] : {std::pair{&request.attackOpen, &request.attackAt},
+                               std::pair{&request.patrolOpen, &request.patrolAt}}) {
+        if (!*open)
+            continue;
         if (RequestNumber(word, value)) {
-            request.attackAt.push_back(value);
-            request.attackOpen = request.attackAt.size() < 2;
+            point->push_back(value);
+            *open = point->size() < 2;
             return true;
         }
-        request.attackOpen = false;
-        if (request.attackAt.size() == 1)
+        *open = false;
+        if (point->size() == 1)
             return false;
     }
     if (request.routeOpen) {
@@ -613,6 +622,10 @@ bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
     if (word == "attack") {
         request.attack = true;
         request.attackOpen = true;
+        return true;
+    }
+    if (word == "patrol") {
+        request.patrolOpen = true;
         return true;
     }
     if (IsManeuverWord(word)) {
@@ -681,7 +694,7 @@ void AskForPlane(const CORE::STRING& text) {
             return;
         }
     }
-    if (request.route.size() % 2 != 0 || request.attackAt.size() == 1) {
+    if (request.route.size() % 2 != 0 || request.attackAt.size() == 1 || request.patrolAt.size() % 2 != 0) {
         CONSOLE::Printf("mission_plane: a point lacks its second coordinate; no plane asked for");
         return;
     }
