@@ -56,7 +56,7 @@ const ROW kAttackList[] = {
     {"PLNATTACKFACTORY", &Make<PLNATTACKFACTORY>},
 };
 const ROW kDefenceList[] = {
-    {"ESCORTFACTORY", &Pass<AI::kTaskKindDefence>},
+    {"ESCORTFACTORY", &Make<ESCORTFACTORY>},
     {"PATROLFACTORY", &Make<PATROLFACTORY>},
 };
 const ROW kUzerList[] = {

@@ -1,15 +1,19 @@
-// The group's patrol: the circle made from a small marker, the wingman
-// tasks, the circle's next point, a target attacked only once held for 76
-// steps, the ends for spent planes, and the answer to the attack's asking.
+// The group's patrol and escort: the circle made from a small marker, the
+// wingman tasks, the circle's next point, a target attacked only once held
+// for 76 steps, the ends for spent planes, the answer to the attack's
+// asking; the escort's slow-down calls from far behind and its end when the
+// escorted group goes.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "ai/framework/hostility.h"
 #include "ai/ground/marker_units.h"
 #include "ai/testing/fake_guns.h"
+#include "pilots/tasks/fly_to_strategy.h"
 #include "pilots/tasks/patrol.h"
 #include "pilots/tasks/task_bases.h"
 #include "pilots/tasks/task_registry.h"
@@ -141,6 +145,74 @@ TEST_F(Patrol, TheAttackGoesOnOnlyNearTheArea) {
         s->OnMessage(AI::TaskCodeMessage(), &code, e, nullptr);
         EXPECT_EQ(code, e == &near ? PILOTS::kCodeMayGoOn : 0) << e->target.position.y;
     }
+}
+
+class Escort : public Patrol {
+protected:
+    void SetUp() override {
+        Patrol::SetUp();
+        escorted_ = std::make_unique<FAKE_TASK_GROUP>();
+        for (FAKE_TASK_PLANE* p : {&e1_, &e2_}) {
+            p->facts.planeClass = 3;
+            p->pilot.state.flightState = 1;
+            p->Place(VECTOR3{0.0f, 10000.0f, 3000.0f}, VECTOR3{0.0f, 100.0f, 0.0f});
+            escorted_->Add(*p);
+        }
+    }
+    void TearDown() override {
+        for (AI::UNITI* u : std::initializer_list<AI::UNITI*>{&e1_, &e2_})
+            u->PushTaskOfKind(AI::kTaskKindNone, nullptr);
+        if (escorted_ != nullptr)
+            escorted_->PushTaskOfKind(AI::kTaskKindNone, nullptr);
+        Patrol::TearDown();
+    }
+    PILOTS::PLNSTRATEGYESCORT* Escorting() {
+        EXPECT_EQ(group_.PushTaskOfKind(AI::kTaskKindDefence, escorted_.get()), 0);
+        auto* s = dynamic_cast<PILOTS::PLNSTRATEGYESCORT*>(group_.TopTask());
+        for (int i = 0; s != nullptr && i < 2; ++i) StepTopTask(group_);  // depart, leader and wingmen
+        return s;
+    }
+    FAKE_TASK_PLANE e1_, e2_;
+    std::unique_ptr<FAKE_TASK_GROUP> escorted_;
+};
+
+TEST_F(Escort, FarBehindItAsksTheEscortedGroupToSlowDownEveryStep) {
+    AI::DUMMYUNIT far;
+    far.position = VECTOR3{0.0f, 40000.0f, 3000.0f};
+    far.radius = 300.0f;
+    ASSERT_EQ(escorted_->PushTaskOfKind(AI::kTaskKindGoto, &far), 0);
+    auto* route = dynamic_cast<PILOTS::PLNSTRATEGYFLYTOORG3*>(escorted_->TopTask());
+    ASSERT_NE(route, nullptr);
+    PILOTS::PLNSTRATEGYESCORT* s = Escorting();
+    ASSERT_NE(s, nullptr);
+    for (int step = 0; step < 3; ++step) {
+        route->throttleBias = 0.0f;
+        a_.pilot.state.stepCount = static_cast<std::uint32_t>(step + 1);
+        StepTopTask(a_);
+        EXPECT_FLOAT_EQ(route->throttleBias, -0.05f) << "step " << step;
+    }
+    EXPECT_GT(s->throttleBias, 0.05f) << "and it speeds up itself";
+}
+
+TEST_F(Escort, ItEndsWhenTheEscortedGroupGoesAndSendsTheGroupHome) {
+    PILOTS::PLNSTRATEGYESCORT* s = Escorting();
+    ASSERT_NE(s, nullptr);
+    for (FAKE_TASK_PLANE* p : {&e1_, &e2_}) p->PushTaskOfKind(AI::kTaskKindNone, nullptr);
+    escorted_.reset();
+    EXPECT_EQ(s->escorted, nullptr);
+    StepTopTask(a_);
+    EXPECT_STREQ(group_.TopTask()->GetName(), "Ret2Base (0) ");
+}
+
+TEST_F(Escort, TheOrderNeedsTwoFriendlyGroupsAndAFighterLeader) {
+    AI::TASKFACTORYI& factory = *PILOTS::FindPlaneTaskFactory("ESCORTFACTORY");
+    EXPECT_EQ(factory.Refuse(&group_, escorted_.get()), 0);
+    EXPECT_EQ(factory.Refuse(&group_, &marker_), 2) << "a marker is for the patrol";
+    EXPECT_EQ(factory.Refuse(&group_, nullptr), 2);
+    a_.facts.planeClass = 2;
+    EXPECT_EQ(factory.Refuse(&group_, escorted_.get()), 1);
+    FAKE_TASK_GROUP empty;
+    EXPECT_EQ(factory.Refuse(&empty, escorted_.get()), 1);
 }
 
 }  // namespace
