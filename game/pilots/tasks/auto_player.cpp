@@ -11,15 +11,12 @@
 #include "ai/ground/marker_units.h"
 #include "ai/ground/scene_unit.h"
 #include "ai/guns/gun_target.h"
-#include "base/interfaces.h"
 #include "base/small_utilities.h"
-#include "console/language/console_registry.h"
-#include "console/language/wrappers.h"
-#include "console/output/console_output.h"
 #include "pilots/pilot_plane.h"
 #include "pilots/tasks/air_combat.h"
 #include "pilots/tasks/task_registry.h"
 #include "pilots/tasks/wingman.h"
+#include "pilots/tasks/wingman_command.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_tables.h"
 
@@ -66,16 +63,8 @@ std::unique_ptr<AI::STATICASCII_FVOID>& Command() {
     return command;
 }
 
-bool Connected() {
-    AI::AI_COMMAND_HOST* host = GAME::Installed<AI::AI_COMMAND_HOST>();
-    return host != nullptr && host->Online();
-}
-
 void ConsoleAutoPlayer() {
-    AI::ClearReply();
-    AutoPlayerCommand();
-    if (AI::ReplyText()[0] != 0)
-        CONSOLE::Printf("%s", AI::ReplyText());
+    RunAndPrintReply(&AutoPlayerCommand);
 }
 
 }  // namespace
@@ -177,7 +166,7 @@ void PT_PLAYER::FlyOn(TASK_PLANE& plane) {
 }
 
 void AutoPlayerCommand() {
-    if (Connected()) {
+    if (NetworkSessionConnected()) {
         AI::SetReply("AutoPlayer: refused while a network session is connected");
         return;
     }
@@ -193,18 +182,12 @@ void AutoPlayerCommand() {
 }
 
 void StartAutoPlayerCommand() {
-    Command() = std::make_unique<AI::STATICASCII_FVOID>("AutoPlayer", &AutoPlayerCommand);
-    Command()->Register();
-    CONSOLE::UnregisterVariables("AutoPlayer");
-    CONSOLE::RegisterVariable("AutoPlayer", "the computer flies and fights with your plane",
-                              CONSOLE::CALL_WRAPPER0(&ConsoleAutoPlayer));
+    RegisterPlayerCommand(Command(), {"AutoPlayer", "the computer flies and fights with your plane",
+                                      &AutoPlayerCommand, &ConsoleAutoPlayer});
 }
 
 void StopAutoPlayerCommand() {
-    CONSOLE::UnregisterVariables("AutoPlayer");
-    if (Command() != nullptr)
-        Command()->Unregister();
-    Command().reset();
+    UnregisterPlayerCommand(Command(), "AutoPlayer");
 }
 
 }  // namespace PILOTS
