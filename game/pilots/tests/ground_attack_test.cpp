@@ -16,6 +16,7 @@
 #include "pilots/tasks/level_bombing.h"
 #include "pilots/tasks/task_registry.h"
 #include "pilots/testing/fake_task_units.h"
+#include "pilots/testing/target_unit.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ using PILOTS_TESTING::FAKE_TASK_GROUP;
 using PILOTS_TESTING::FAKE_TASK_PLANE;
 using PILOTS_TESTING::StepTopTask;
 
-struct GROUND_PLACE final : AI::UNITI {
-    VECTOR3 at{0.0f, 0.0f, 0.0f};
-    const char* GetName() const override { return "town"; }
-    int GetSide() const override { return 1; }
-    VECTOR3 GetPosition() const override { return at; }
-    int GetAIKind() const override { return AI::kAiKindGround; }
-};
+using PILOTS_TESTING::GROUND_POINT;
 
 // A unit of side 1 with a gun target.
 struct TARGET_PLACE final : AI::UNITI {
@@ -107,7 +102,7 @@ protected:
     }
     FAKE_TASK_PLANE a_, b_;
     FAKE_TASK_GROUP group_;
-    GROUND_PLACE town_;
+    GROUND_POINT town_;
 };
 
 TEST_F(GroundAttack, RefusalsByClassGroundHeightAndPlace) {
