@@ -5,13 +5,16 @@
 
 #include <cmath>
 
+#include "ai/framework/ai_console_command.h"
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
+#include "base/testing/scoped_interface.h"
 #include "pilots/tasks/auto_player.h"
 #include "pilots/tasks/fly_to.h"
 #include "pilots/tasks/sortie_tasks.h"
 #include "pilots/tasks/task_registry.h"
 #include "pilots/tasks/wingman.h"
+#include "pilots/tasks/wingman_command.h"
 #include "pilots/testing/fake_airfields.h"
 #include "pilots/testing/fake_task_units.h"
 
@@ -82,6 +85,22 @@ TEST_F(AutoPlayer, TheCommandSaysWhetherThePlaneGotTheTask) {
     // Its end hands the plane back to the player.
     plane_.PopTask();
     EXPECT_EQ(plane_.handedToPlayer, 1);
+}
+
+struct ONLINE final : AI::AI_COMMAND_HOST {
+    bool Online() override { return true; }
+    bool AiHost() override { return false; }
+};
+
+TEST_F(AutoPlayer, WhileASessionIsConnectedTheCommandsOnThePlayersPlaneAreRefused) {
+    ONLINE online;
+    GAME_TESTING::SCOPED_INTERFACE<AI::AI_COMMAND_HOST> installed(online);
+    User() = &plane_;
+    EXPECT_EQ(Reply(), "AutoPlayer: refused while a network session is connected");
+    AI::ClearReply();
+    PILOTS::WingmanCommand();
+    EXPECT_STREQ(AI::ReplyText(), "wingman: refused while a network session is connected");
+    EXPECT_TRUE(PILOTS::IsIdleTask(plane_.TopTask()));
 }
 
 TEST_F(AutoPlayer, WithoutAHostileSceneOnTheGroundItFliesOffToTheLeft) {
