@@ -15,6 +15,7 @@
 #include "ai/framework/hostility.h"
 #include "ai/framework/task.h"
 #include "ai/ground/marker_units.h"
+#include "ai/ground/target_processor.h"
 #include "files/read_file_system.h"
 #include "flight/data/phys_data.h"
 #include "flight/testing/test_plane.h"
@@ -26,6 +27,7 @@
 #include "pilots/level_flight.h"
 #include "pilots/pilot_numerics.h"
 #include "pilots/recover_level.h"
+#include "pilots/tasks/patrol.h"
 #include "pilots/testing/fake_airfields.h"
 
 #include "pilots/tasks/plane_orders.h"
@@ -195,22 +197,15 @@ void StepTask(AI::UNITI& unit) {
         top->Factory().UpdateTask(top, &unit);
 }
 
-void BM_PlaneTasksStep(benchmark::State& state) {
-    constexpr int kPlanes = 256, kGroups = 26;
-    TESTING::StartEngineOnce();
-    if (GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20) != 1) {
-        state.SkipWithError("no game data in the run folder");
-        return;
-    }
-    AI::InitHostility(4, &DifferentSides);
-    PILOTS::StartPlaneTasks();
-    PLN_PHYS_DATA_FILE file;
-    file.Load("FIGHTER1");
-    // Twice the fleet: one with its orders, one idle.
-    FLEET fleets[2];
+// 256 flown planes in 26 groups of two sides (the first 13 groups side 0),
+// each group's members in turn, spread 600 apart east to west.
+struct TASKED_FLEET {
+    static constexpr int kPlanes = 256, kGroups = 26;
+    FLEET fleet;
     std::vector<std::unique_ptr<BENCH_PLANE>> planes;
     std::vector<std::unique_ptr<BENCH_GROUP>> groups;
-    for (FLEET& fleet : fleets)
+
+    void Build(PLN_PHYS_DATA_FILE& file, bool units) {
         for (int i = 0; i < kPlanes; ++i) {
             auto plane = std::make_unique<FLIGHT_TESTING::TEST_PLANE>();
             PLN_PHYS_OPTIONS options;
@@ -223,59 +218,172 @@ void BM_PlaneTasksStep(benchmark::State& state) {
             fleet.pilots.push_back(std::make_unique<PILOTS_TESTING::FLOWN_TEST_PLANE>(*plane));
             fleet.planes.push_back(std::move(plane));
         }
-    for (int g = 0; g < kGroups; ++g) groups.push_back(std::make_unique<BENCH_GROUP>());
-    for (int i = 0; i < kPlanes; ++i) {
-        const int g = i % kGroups;
-        auto plane =
-            std::make_unique<BENCH_PLANE>(*fleets[0].pilots[static_cast<std::size_t>(i)], g < 13 ? 0 : 1);
-        plane->group = groups[static_cast<std::size_t>(g)].get();
-        groups[static_cast<std::size_t>(g)]->members.push_back(plane.get());
-        planes.push_back(std::move(plane));
-    }
-    for (int g = 0; g < kGroups; ++g) {
-        BENCH_GROUP& group = *groups[static_cast<std::size_t>(g)];
-        if (g < 13) {
-            const VECTOR3 route[] = {VECTOR3{600.0f * g, 20000.0f, 2000.0f},
-                                     VECTOR3{600.0f * g + 8000.0f, 0.0f, 2000.0f}};
-            PILOTS::OrderRoute(group, route, 300.0f);
-        } else {
-            group.PushTaskOfKind(AI::kTaskKindAttack, groups[static_cast<std::size_t>(g - 13)].get());
+        if (!units)
+            return;
+        for (int g = 0; g < kGroups; ++g) groups.push_back(std::make_unique<BENCH_GROUP>());
+        for (int i = 0; i < kPlanes; ++i) {
+            const int g = i % kGroups;
+            auto plane =
+                std::make_unique<BENCH_PLANE>(*fleet.pilots[static_cast<std::size_t>(i)], g < 13 ? 0 : 1);
+            plane->group = groups[static_cast<std::size_t>(g)].get();
+            groups[static_cast<std::size_t>(g)]->members.push_back(plane.get());
+            planes.push_back(std::move(plane));
         }
     }
-    double taskSeconds = 0.0, idleSeconds = 0.0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
+    BENCH_GROUP& Group(int g) { return *groups[static_cast<std::size_t>(g)]; }
+    // One AI step: the groups' strategies, then each plane's task and flight.
+    double Step() {
         const auto t0 = std::chrono::steady_clock::now();
         for (auto& group : groups) StepTask(*group);
         for (std::size_t i = 0; i < planes.size(); ++i) {
-            fleets[0].pilots[i]->Fly();
+            fleet.pilots[i]->Fly();
             StepTask(*planes[i]);
-            fleets[0].pilots[i]->Step();
+            fleet.pilots[i]->Step();
         }
-        const auto t1 = std::chrono::steady_clock::now();
-        for (auto& pilot : fleets[1].pilots) pilot->Frame();
-        const auto t2 = std::chrono::steady_clock::now();
-        taskSeconds += std::chrono::duration<double>(t1 - t0).count();
-        idleSeconds += std::chrono::duration<double>(t2 - t1).count();
-        ++frames;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    groups.clear();
-    planes.clear();
-    for (FLEET& fleet : fleets) {
+    ~TASKED_FLEET() {
+        groups.clear();
+        planes.clear();
         fleet.pilots.clear();
         fleet.planes.clear();
     }
+};
+
+// Opens the game data and the task lists; false (the state told) without data.
+bool StartTaskBench(benchmark::State& state, PLN_PHYS_DATA_FILE& file) {
+    TESTING::StartEngineOnce();
+    if (GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20) != 1) {
+        state.SkipWithError("no game data in the run folder");
+        return false;
+    }
+    AI::InitHostility(4, &DifferentSides);
+    PILOTS::StartPlaneTasks();
+    file.Load("FIGHTER1");
+    return true;
+}
+
+void StopTaskBench(PLN_PHYS_DATA_FILE& file) {
     PILOTS::StopPlaneTasks();
     AI::InitHostility(0, nullptr);
     file.Release();
     GAME::RFILE_SYSTEM::UnmountAll();
+}
+
+void SetCounters(benchmark::State& state, double taskSeconds, double peerSeconds, std::int64_t frames) {
     const double taskNs = frames > 0 ? taskSeconds * 1e9 / static_cast<double>(frames) : 0.0;
-    const double idleNs = frames > 0 ? idleSeconds * 1e9 / static_cast<double>(frames) : 0.0;
+    const double peerNs = frames > 0 ? peerSeconds * 1e9 / static_cast<double>(frames) : 0.0;
     state.counters["tasks_ns"] = taskNs;
-    state.counters["peer_ns"] = idleNs;
-    state.counters["ratio"] = idleNs > 0.0 ? taskNs / idleNs : 0.0;
+    state.counters["peer_ns"] = peerNs;
+    state.counters["ratio"] = peerNs > 0.0 ? taskNs / peerNs : 0.0;
+}
+
+// The first groups on routes north and back east.
+void OrderRoutes(TASKED_FLEET& tasked, int count) {
+    for (int g = 0; g < count; ++g) {
+        const VECTOR3 route[] = {VECTOR3{600.0f * g, 20000.0f, 2000.0f},
+                                 VECTOR3{600.0f * g + 8000.0f, 0.0f, 2000.0f}};
+        PILOTS::OrderRoute(tasked.Group(g), route, 300.0f);
+    }
+}
+
+void BM_PlaneTasksStep(benchmark::State& state) {
+    PLN_PHYS_DATA_FILE file;
+    if (!StartTaskBench(state, file))
+        return;
+    {
+        // One fleet with its orders, the same fleet idle.
+        TASKED_FLEET tasked, idle;
+        tasked.Build(file, true);
+        idle.Build(file, false);
+        OrderRoutes(tasked, 13);
+        for (int g = 13; g < TASKED_FLEET::kGroups; ++g)
+            tasked.Group(g).PushTaskOfKind(AI::kTaskKindAttack, &tasked.Group(g - 13));
+        double taskSeconds = 0.0, idleSeconds = 0.0;
+        std::int64_t frames = 0;
+        for (auto _ : state) {
+            taskSeconds += tasked.Step();
+            const auto t1 = std::chrono::steady_clock::now();
+            for (auto& pilot : idle.fleet.pilots) pilot->Frame();
+            idleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+            ++frames;
+        }
+        SetCounters(state, taskSeconds, idleSeconds, frames);
+    }
+    StopTaskBench(file);
 }
 BENCHMARK(BM_PlaneTasksStep)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// One AI step of the 26 groups under the defence and ground strategies:
+// patrols round a marker and escorts of the group before them (side 0),
+// ground attacks on a place with 40 hostile ground targets filed round it
+// (side 1), the patrols' target scans over the 256 planes included. The
+// peer: the same groups on routes.
+struct BENCH_GROUND_TARGET final : AI::GUNTARGET, AI::GRDTARGET {
+    VECTOR3 at{};
+    float GetRadius() const override { return 5.0f; }
+    float GetArmour() const override { return 0.0f; }
+    float GetHeight() const override { return at.z; }
+    VECTOR3 GetPosition() const override { return at; }
+    VECTOR3 GetDirection() const override { return VECTOR3{0.0f, 1.0f, 0.0f}; }
+    VECTOR3 GetVelocity() const override { return VECTOR3{0.0f, 0.0f, 0.0f}; }
+    std::uint32_t GetSideMask() const override { return 1u; }
+    int GetValue() const override { return 0; }
+    AI::UNITI* AsUnit() const override { return nullptr; }
+    AI::GUNTARGET& GetGunTarget() override { return *this; }
+};
+
+void BM_DefenceAndStrikeStep(benchmark::State& state) {
+    PLN_PHYS_DATA_FILE file;
+    if (!StartTaskBench(state, file))
+        return;
+    {
+        std::vector<AI::UNITI*> all;
+        TASKED_FLEET tasked, routed;
+        tasked.Build(file, true);
+        routed.Build(file, true);
+        for (auto& plane : tasked.planes) all.push_back(plane.get());
+        static std::vector<AI::UNITI*>* list = nullptr;
+        list = &all;
+        const PILOTS::PATROL_PLANE_LIST programList = PILOTS::PatrolPlaneList();
+        PILOTS::PatrolPlaneList() = [] { return *list; };
+        std::vector<std::unique_ptr<BENCH_GROUND_TARGET>> targets;
+        for (int i = 0; i < 40; ++i) {
+            targets.push_back(std::make_unique<BENCH_GROUND_TARGET>());
+            targets.back()->at = VECTOR3{8000.0f + 50.0f * static_cast<float>(i % 8),
+                                         30000.0f + 50.0f * static_cast<float>(i / 8), 0.0f};
+            targets.back()->Register(targets.back()->at);
+        }
+        AI::DUMMYUNIT marker, place;
+        marker.position = VECTOR3{4000.0f, 4000.0f, 0.0f};
+        place.position = VECTOR3{8000.0f, 30000.0f, 0.0f};
+        for (int g = 0; g < TASKED_FLEET::kGroups; ++g) {
+            BENCH_GROUP& group = tasked.Group(g);
+            if (g >= 13)
+                group.PushTaskOfKind(AI::kTaskKindAttack, &place);
+            else if (g % 2 == 1)
+                group.PushTaskOfKind(AI::kTaskKindDefence, &tasked.Group(g - 1));
+            else
+                group.PushTaskOfKind(AI::kTaskKindDefence, &marker);
+        }
+        OrderRoutes(routed, TASKED_FLEET::kGroups);
+        double taskSeconds = 0.0, routeSeconds = 0.0;
+        std::int64_t frames = 0;
+        for (auto _ : state) {
+            taskSeconds += tasked.Step();
+            AI::TARGETPROCESSOR::Instance().ProcessKind(AI::TARGET_KIND::kGround);
+            routeSeconds += routed.Step();
+            ++frames;
+        }
+        SetCounters(state, taskSeconds, routeSeconds, frames);
+        targets.clear();
+        AI::ClearTargetIndexes();
+        AI::TARGETPROCESSOR::Instance().ResetForTests();
+        PILOTS::PatrolPlaneList() = programList;
+    }
+    StopTaskBench(file);
+}
+BENCHMARK(BM_DefenceAndStrikeStep)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // FlyInFormation for 256 planes in groups of ten, each member a wingman of
 // its leader, per AI step; the peer is the bare flight-model steps of the

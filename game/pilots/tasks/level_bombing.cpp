@@ -6,6 +6,7 @@
 
 #include "ai/framework/unit.h"
 #include "ai/ground/marker_units.h"
+#include "ai/ground/scene_unit.h"
 #include "pilots/flight_path.h"
 #include "pilots/maneuver.h"
 #include "pilots/pilot_numerics.h"
@@ -491,9 +492,9 @@ int PLNLEVELBOMBINGFACTORY::Refuse(AI::UNITI* unit, void* param) {
         return 2;
     if (!group.get()->IsOnGround() && BombsLeft(group.get()->Member(0)) <= 0)
         return 2;
-    const auto* target = static_cast<const AI::UNITI*>(param);
+    auto* target = static_cast<AI::UNITI*>(param);
     const int kind = target->GetAIKind();
-    if (kind != AI::kAiKindGround && kind != AI::kAiKindMarker)
+    if (kind != AI::kAiKindGround && kind != AI::kAiKindMarker && AI::AsTrnScene(target) == nullptr)
         return 2;
     return unit->IsEnemyOf(*target) ? 0 : 2;
 }

@@ -3,9 +3,12 @@
 #include "pilots/tasks/plane_orders.h"
 
 #include "ai/framework/task.h"
+#include "ai/framework/unit_tree.h"
 #include "ai/ground/marker_units.h"
 #include "pilots/tasks/task_units.h"
 #include "planes/core/plane.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace PILOTS {
 
@@ -36,6 +39,44 @@ int OrderAttackNearest(AI::UNITI& unit) {
     if (target == nullptr)
         return 2;
     return unit.PushTaskOfKind(AI::kTaskKindAttack, target);
+}
+
+namespace {
+
+// The unit of the scene nearest the map point, or null.
+AI::UNITI* SceneNear(float x, float y) {
+    AI::UNITI* best = nullptr;
+    float bestSq = 0.0f;
+    for (const auto& scene : TERRAIN_WORLD::WorldTables().scenes) {
+        AI::UNITI* unit = scene->unitHandle != 0 ? AI::UNIT_TREE::Find(scene->unitHandle) : nullptr;
+        if (unit == nullptr)
+            continue;
+        const VECTOR3 p = unit->GetPosition();
+        const float dSq = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
+        if (best == nullptr || dSq < bestSq) {
+            best = unit;
+            bestSq = dSq;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+int OrderAttackPlace(AI::UNITI& unit, float x, float y) {
+    if (AI::UNITI* scene = SceneNear(x, y))
+        return unit.PushTaskOfKind(AI::kTaskKindAttack, scene);
+    AI::DUMMYUNIT point;
+    point.position = VECTOR3{x, y, 0.0f};
+    point.radius = 250.0f;
+    return unit.PushTaskOfKind(AI::kTaskKindAttack, &point);
+}
+
+int OrderPatrol(AI::UNITI& unit, float x, float y) {
+    AI::DUMMYUNIT marker;
+    marker.position = VECTOR3{x, y, 0.0f};
+    marker.radius = 0.0f;
+    return unit.PushTaskOfKind(AI::kTaskKindDefence, &marker);
 }
 
 }  // namespace PILOTS

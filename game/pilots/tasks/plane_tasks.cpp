@@ -4,6 +4,7 @@
 
 #include "ai/framework/task.h"
 #include "core/base/debug_log.h"
+#include "pilots/tasks/auto_player.h"
 #include "pilots/tasks/task_bases.h"
 #include "pilots/tasks/task_registry.h"
 #include "pilots/tasks/wingman_command.h"
@@ -14,9 +15,11 @@ namespace PILOTS {
 void PLANE_TASKS::Start() {
     StartPlaneTasks();
     StartWingmanCommand();
+    StartAutoPlayerCommand();
 }
 
 void PLANE_TASKS::Stop() {
+    StopAutoPlayerCommand();
     StopWingmanCommand();
     StopPlaneTasks();
     noted_.clear();

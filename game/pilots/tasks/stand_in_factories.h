@@ -1,10 +1,7 @@
 #pragma once
 
 // The factories of orders this program does not give yet, in their places
-// in the kind lists: each answers "not for this unit" (2), except the
-// ground-target strike's, which takes the single plane's attack orders
-// (ground targets of no side or a hostile one accepted, every other
-// target refused, so the search stops there) and makes nothing yet.
+// in the kind lists: each answers "not for this unit" (2).
 
 #include "ai/framework/task.h"
 
@@ -19,18 +16,6 @@ public:
     void SuspendTask(AI::TASKI*, AI::UNITI*) override {}
     void EndTask(AI::TASKI*, AI::UNITI*) override {}
     int Refuse(AI::UNITI*, void*) override { return 2; }
-    AI::TASKI* CreateTask(AI::UNITI*, void*) override { return nullptr; }
-};
-
-class KILLGO_STAND_IN final : public AI::TASKFACTORYI {
-public:
-    KILLGO_STAND_IN() : TASKFACTORYI(AI::kTaskKindAttack) {}
-    void StartTask(AI::TASKI*, AI::UNITI*) override {}
-    void ResumeTask(AI::TASKI*, AI::UNITI*) override {}
-    void UpdateTask(AI::TASKI*, AI::UNITI*) override {}
-    void SuspendTask(AI::TASKI*, AI::UNITI*) override {}
-    void EndTask(AI::TASKI*, AI::UNITI*) override {}
-    int Refuse(AI::UNITI* unit, void* param) override;
     AI::TASKI* CreateTask(AI::UNITI*, void*) override { return nullptr; }
 };
 

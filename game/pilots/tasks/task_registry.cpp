@@ -8,10 +8,14 @@
 
 #include "ai/framework/unit.h"
 #include "pilots/tasks/air_combat.h"
+#include "pilots/tasks/auto_player.h"
 #include "pilots/tasks/dive_run.h"
 #include "pilots/tasks/fly_to.h"
 #include "pilots/tasks/fly_to_strategy.h"
+#include "pilots/tasks/ground_attack.h"
+#include "pilots/tasks/ground_strike.h"
 #include "pilots/tasks/level_bombing.h"
+#include "pilots/tasks/patrol.h"
 #include "pilots/tasks/return_to_base.h"
 #include "pilots/tasks/sortie_tasks.h"
 #include "pilots/tasks/stand_in_factories.h"
@@ -46,14 +50,14 @@ const ROW kGotoList[] = {
 const ROW kAttackList[] = {
     {"PLN_TORP_SHIP_FACTORY", &Pass<AI::kTaskKindAttack>},
     {"PLN_SKIPBOMB_SHIP_FACTORY", &Pass<AI::kTaskKindAttack>},
-    {"PLNKILLGOFACTORY", &Make<KILLGO_STAND_IN>},
+    {"PLNKILLGOFACTORY", &Make<PLNKILLGOFACTORY>},
     {"ATTACKPLANEBYGROUPFACTORY", &Make<ATTACKPLANEBYGROUPFACTORY>},
     {"PLN_DIVEBOMB_SHIP_FACTORY", &Pass<AI::kTaskKindAttack>},
-    {"PLNATTACKFACTORY", &Pass<AI::kTaskKindAttack>},
+    {"PLNATTACKFACTORY", &Make<PLNATTACKFACTORY>},
 };
 const ROW kDefenceList[] = {
-    {"ESCORTFACTORY", &Pass<AI::kTaskKindDefence>},
-    {"PATROLFACTORY", &Pass<AI::kTaskKindDefence>},
+    {"ESCORTFACTORY", &Make<ESCORTFACTORY>},
+    {"PATROLFACTORY", &Make<PATROLFACTORY>},
 };
 const ROW kUzerList[] = {
     {"PLNTASKUZERFACTORY", &Make<PLNTASKUZERFACTORY>},
@@ -71,6 +75,9 @@ const ROW kDirectList[] = {
     {"PLNGROUNDATTACKFACTORY", &Make<PLNGROUNDATTACKFACTORY>},
     {"PLNLBOMBFACTORY", &Make<PLNLBOMBFACTORY>},
     {"PLNLEVELBOMBINGFACTORY", &Make<PLNLEVELBOMBINGFACTORY>},
+    {"PLNGRDATTACKFACTORY", &Make<PLNGRDATTACKFACTORY>},
+    {"PLNDIVEBOMBINGFACTORY", &Make<PLNDIVEBOMBINGFACTORY>},
+    {"PLNPLAYERFACTORY", &Make<PLNPLAYERFACTORY>},
 };
 
 struct REGISTERED {
@@ -94,14 +101,6 @@ void RegisterList(const ROW (&rows)[N]) {
 TASK_FACTORY_ROLES& TaskFactoryRoles() {
     static TASK_FACTORY_ROLES roles;
     return roles;
-}
-
-int KILLGO_STAND_IN::Refuse(AI::UNITI* unit, void* param) {
-    if (!IsPlaneUnit(unit))
-        return 2;
-    auto* target = static_cast<AI::UNITI*>(param);
-    const bool ground = target != nullptr && target->GetAIKind() == AI::kAiKindGround;
-    return ground && (target->GetSide() == -1 || unit->IsEnemyOf(*target)) ? 0 : 1;
 }
 
 void StartPlaneTasks() {

@@ -47,23 +47,41 @@ AI::UNITI* NearestFriend(AI::UNITI& unit) {
     return best;
 }
 
-bool Connected() {
-    AI::AI_COMMAND_HOST* host = GAME::Installed<AI::AI_COMMAND_HOST>();
-    return host != nullptr && host->Online();
-}
-
 // The console's "wingman": the command, and its refusal shown.
 void ConsoleWingman() {
-    AI::ClearReply();
-    WingmanCommand();
-    if (AI::ReplyText()[0] != 0)
-        CONSOLE::Printf("%s", AI::ReplyText());
+    RunAndPrintReply(&WingmanCommand);
 }
 
 }  // namespace
 
+bool NetworkSessionConnected() {
+    AI::AI_COMMAND_HOST* host = GAME::Installed<AI::AI_COMMAND_HOST>();
+    return host != nullptr && host->Online();
+}
+
+void RunAndPrintReply(void (*command)()) {
+    AI::ClearReply();
+    command();
+    if (AI::ReplyText()[0] != 0)
+        CONSOLE::Printf("%s", AI::ReplyText());
+}
+
+void RegisterPlayerCommand(std::unique_ptr<AI::STATICASCII_FVOID>& slot, const PLAYER_COMMAND& command) {
+    slot = std::make_unique<AI::STATICASCII_FVOID>(command.name, command.command);
+    slot->Register();
+    CONSOLE::UnregisterVariables(command.name);
+    CONSOLE::RegisterVariable(command.name, command.help, CONSOLE::CALL_WRAPPER0(command.console));
+}
+
+void UnregisterPlayerCommand(std::unique_ptr<AI::STATICASCII_FVOID>& slot, const char* name) {
+    CONSOLE::UnregisterVariables(name);
+    if (slot != nullptr)
+        slot->Unregister();
+    slot.reset();
+}
+
 void WingmanCommand() {
-    if (Connected()) {
+    if (NetworkSessionConnected()) {
         AI::SetReply("wingman: refused while a network session is connected");
         return;
     }
@@ -77,18 +95,13 @@ void WingmanCommand() {
 
 void StartWingmanCommand() {
     PlayerWingmanLookups() = PLAYER_WINGMAN_LOOKUPS{&UserPlane, &NearestFriend};
-    Command() = std::make_unique<AI::STATICASCII_FVOID>("wingman", &WingmanCommand);
-    Command()->Register();
-    CONSOLE::UnregisterVariables("wingman");
-    CONSOLE::RegisterVariable("wingman", "the computer flies your plane as the nearest friend's wingman",
-                              CONSOLE::CALL_WRAPPER0(&ConsoleWingman));
+    RegisterPlayerCommand(Command(),
+                          {"wingman", "the computer flies your plane as the nearest friend's wingman",
+                           &WingmanCommand, &ConsoleWingman});
 }
 
 void StopWingmanCommand() {
-    CONSOLE::UnregisterVariables("wingman");
-    if (Command() != nullptr)
-        Command()->Unregister();
-    Command().reset();
+    UnregisterPlayerCommand(Command(), "wingman");
     PlayerWingmanLookups() = PLAYER_WINGMAN_LOOKUPS{};
 }
 

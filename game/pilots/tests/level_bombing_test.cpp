@@ -11,6 +11,7 @@
 #include "pilots/tasks/task_bases.h"
 #include "pilots/tasks/task_registry.h"
 #include "pilots/testing/fake_task_units.h"
+#include "pilots/testing/target_unit.h"
 #include "world/testing/recording_ground_registries.h"
 
 namespace {
@@ -19,14 +20,7 @@ using PILOTS_TESTING::FAKE_TASK_GROUP;
 using PILOTS_TESTING::FAKE_TASK_PLANE;
 using PILOTS_TESTING::StepTopTask;
 
-// A point on the ground of side 1 (units' frame).
-struct GROUND_POINT final : AI::UNITI {
-    VECTOR3 at{0.0f, 0.0f, 0.0f};
-    const char* GetName() const override { return "town"; }
-    int GetSide() const override { return 1; }
-    VECTOR3 GetPosition() const override { return at; }
-    int GetAIKind() const override { return AI::kAiKindGround; }
-};
+using PILOTS_TESTING::GROUND_POINT;
 
 TEST(LevelBombingHeight, ByClassAndGroundWithTheFloorOf300) {
     const struct {

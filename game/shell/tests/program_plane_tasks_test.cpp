@@ -1,8 +1,9 @@
 // Orders by kind to computer flight groups in the running program, read
 // back from the state probe and from the film the film key recorded: a pair
 // on a two-point route passes both points, its wingman with it; a pair
-// ordered to attack closes on the hostile fighter and hits it; the debug
-// log's group lines name each group's strategy and its leader's task.
+// ordered to attack closes on the hostile fighter and hits it; a bomber
+// pair ordered on the town level-bombs it; the debug log's group lines
+// name each group's strategy and its leader's task.
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,54 @@ TEST_F(ProgramPlaneTasks, TheWingmanKeyHandsThePlayersPlaneToTheWingmanTask) {
         EXPECT_LT(Distance(rel, first), 100.0) << "probe " << i;
         EXPECT_LT(std::fabs(banks.at("Fighter One(0)")[i]), 0.3) << "probe " << i;
     }
+}
+
+// One run for two checks. A bomber pair ordered to attack terrain 1's town
+// (camp 1, at 2000 1500, radius 1000) gets level bombing, the other two
+// strategies refusing bombers: the leader's run, in the film, passes over
+// the town and both planes let their bombs go. The player's plane, given
+// "AutoPlayer" by a key at frame 20, flies toward the town, the nearest
+// hostile scene.
+TEST_F(ProgramPlaneTasks, ABomberPairLevelBombsTheTownAndTheAutopilotHeadsForIt) {
+    const auto tracks = Fly(2500,
+                            "mission_plane \"Fighter_One air player\"\r\n"
+                            "mission_plane \"Bomber_One air group2 bombs attack 2000 1500\"\r\n"
+                            "bind j AutoPlayer\r\n",
+                            "20 key 13\n22 keyup 13\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Order attack at 2000 1500: 0\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Flight group 0: strategy LevelBombing ("), std::string::npos) << run.output;
+    for (const char* name : {"Bomber One(0)", "Bomber One(1)"}) {
+        const std::size_t at = run.output.find(std::string("Plane released: ") + name + " rockets 0 bombs ");
+        ASSERT_NE(at, std::string::npos) << name << run.output;
+        EXPECT_GT(std::atoi(run.output.c_str() + run.output.find(" bombs ", at) + 7), 0) << name;
+    }
+    const auto& leader = tracks.at("Bomber One(0)");
+    const std::vector<POINT>* filmed = FilmTrackOf(film, leader.front());
+    ASSERT_NE(filmed, nullptr);
+    EXPECT_GT(Flat(filmed->front(), 2000, 1500), 3000.0);
+    EXPECT_LT(Closest(*filmed, 2000, 1500), 1000.0) << "over the town";
+
+    EXPECT_NE(run.output.find("Set AutoPlayer()"), std::string::npos) << run.output;
+    const auto& player = tracks.at("Fighter One(0)");
+    ASSERT_FALSE(player.empty());
+    EXPECT_LT(Closest(player, 2000, 1500), Flat(player.front(), 2000, 1500) - 1500.0);
+}
+
+// A pair patrolling round the airfield with a hostile fighter inside its
+// circle holds it long enough and puts the group's attack over the patrol.
+// Known fault: the attack itself flies as the disabled case below says, so
+// the pair is not seen closing in.
+TEST_F(ProgramPlaneTasks, APatrolPairAttacksAHostileFighterInsideItsCircle) {
+    Fly(400,
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "mission_plane \"Fighter_One air group2 patrol -2000 0\"\r\n"
+        "mission_plane \"Fighter_One air target\"\r\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Order patrol at -2000 0: 0\n"), std::string::npos) << run.output;
+    const std::size_t patrol = run.output.find("Flight group 0: strategy Patrol (");
+    ASSERT_NE(patrol, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Flight group 0: strategy Attack", patrol), std::string::npos) << run.output;
 }
 
 // Known fault: since the figures fly (loop, half Cuban, Immelmann, battle

@@ -170,10 +170,16 @@ struct PLANE_REQUEST {
     // The manoeuvres it flies in turn, by short name.
     std::vector<std::string> maneuvers;
     // Orders by kind: 'Goto' along the route of x, y pairs ("goto x y ..."),
-    // 'Attack' on the nearest hostile plane ("attack").
+    // 'Attack' on the nearest hostile plane ("attack"), or on the scene
+    // nearest a map point ("attack x y").
     std::vector<float> route;
     bool routeOpen = false;
     bool attack = false;
+    std::vector<float> attackAt;
+    bool attackOpen = false;
+    // 'Defence' at a marker on a map point ("patrol x y").
+    std::vector<float> patrolAt;
+    bool patrolOpen = false;
 };
 
 // The first anti-aircraft site of the terrain, or null.
@@ -419,8 +425,25 @@ void GiveOrders(AI::UNITI& unit, const PLANE_REQUEST& request) {
         DebugLogPrintf(nullptr, "Order goto of %zu points: %d\n", points.size(),
                        PILOTS::OrderRoute(unit, points, kWaypointRadius));
     }
-    if (request.attack)
+    if (request.attack && request.attackAt.size() == 2)
+        DebugLogPrintf(nullptr, "Order attack at %.0f %.0f: %d\n", request.attackAt[0], request.attackAt[1],
+                       PILOTS::OrderAttackPlace(unit, request.attackAt[0], request.attackAt[1]));
+    else if (request.attack)
         DebugLogPrintf(nullptr, "Order attack: %d\n", PILOTS::OrderAttackNearest(unit));
+    if (request.patrolAt.size() == 2)
+        DebugLogPrintf(nullptr, "Order patrol at %.0f %.0f: %d\n", request.patrolAt[0], request.patrolAt[1],
+                       PILOTS::OrderPatrol(unit, request.patrolAt[0], request.patrolAt[1]));
+}
+
+void ArmAsRequested(PLANES::PLANE& plane, int loadout) {
+    if (!plane.ArmForTask(loadout, false, false, false))
+        DebugLogPrintf(nullptr, "Plane %s carries no loadout of kind %d\n", plane.GetName(), loadout);
+}
+
+void TellArmed(const PLANES::PLANE& plane) {
+    DebugLogPrintf(nullptr, "Plane armed: %s racks %d rockets %d bombs %d torpedoes %d\n", plane.GetName(),
+                   (plane.racks[0] != nullptr) + (plane.racks[1] != nullptr) + (plane.racks[2] != nullptr),
+                   plane.rocketTotal, plane.bombTotal, plane.torpedoTotal);
 }
 
 // A computer plane of the type at its camp's airfield: on its spot, or in
@@ -432,9 +455,17 @@ void StartPlane(const PLANE_REQUEST& request) {
         return;
     }
     if (request.groupCount > 0) {
-        if (PLANES::PLNGROUP* group =
-                PLANES::StartFlightGroup(request.type.c_str(), request.groupCount, request.air))
-            GiveOrders(*group, request);
+        PLANES::PLNGROUP* group =
+            PLANES::StartFlightGroup(request.type.c_str(), request.groupCount, request.air);
+        if (group == nullptr)
+            return;
+        for (AI::UNITI* member = group->GetFirstMember(); member != nullptr && request.loadout != 0;
+             member = member->GetNextMember())
+            if (PLANES::PLANE* plane = PLANES::AsPlane(member)) {
+                ArmAsRequested(*plane, request.loadout);
+                TellArmed(*plane);
+            }
+        GiveOrders(*group, request);
         return;
     }
     AI::UNITI* unit = nullptr;
@@ -455,9 +486,8 @@ void StartPlane(const PLANE_REQUEST& request) {
         delete unit;
         return;
     }
-    if (request.loadout != 0 && !plane->ArmForTask(request.loadout, false, false, false))
-        DebugLogPrintf(nullptr, "Plane %s carries no loadout of kind %d\n", plane->GetName(),
-                       request.loadout);
+    if (request.loadout != 0)
+        ArmAsRequested(*plane, request.loadout);
     if (request.deck) {
         if (!PlaceOnNearestDeck(*plane)) {
             TellNotMade(request.type, "no carrier's deck in the world");
@@ -492,10 +522,7 @@ void StartPlane(const PLANE_REQUEST& request) {
     DebugLogPrintf(nullptr, "Plane started: %s\n", PlaneLine(*plane).c_str());
     CONSOLE::Printf("mission_plane: %s started", plane->GetName());
     if (request.loadout != 0)
-        DebugLogPrintf(
-            nullptr, "Plane armed: %s racks %d rockets %d bombs %d torpedoes %d\n", plane->GetName(),
-            (plane->racks[0] != nullptr) + (plane->racks[1] != nullptr) + (plane->racks[2] != nullptr),
-            plane->rocketTotal, plane->bombTotal, plane->torpedoTotal);
+        TellArmed(*plane);
     if (request.firing)
         FiringPlanes().push_back(plane);
     if (request.gunners)
@@ -555,12 +582,31 @@ int LoadoutKind(const char* word) {
     return 0;
 }
 
+// The word as a finite number.
+bool RequestNumber(const std::string& word, float& value) {
+    char* end = nullptr;
+    value = std::strtof(word.c_str(), &end);
+    return end != word.c_str() && *end == '\0' && std::isfinite(value);
+}
+
 // Takes one word of a plane request; false for a word it does not know.
 bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
+    float value = 0.0f;
+    for (auto [open, point] : {std::pair{&request.attackOpen, &request.attackAt},
+                               std::pair{&request.patrolOpen, &request.patrolAt}}) {
+        if (!*open)
+            continue;
+        if (RequestNumber(word, value)) {
+            point->push_back(value);
+            *open = point->size() < 2;
+            return true;
+        }
+        *open = false;
+        if (point->size() == 1)
+            return false;
+    }
     if (request.routeOpen) {
-        char* end = nullptr;
-        const float value = std::strtof(word.c_str(), &end);
-        if (end != word.c_str() && *end == '\0' && std::isfinite(value)) {
+        if (RequestNumber(word, value)) {
             request.route.push_back(value);
             return true;
         }
@@ -575,6 +621,11 @@ bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
     }
     if (word == "attack") {
         request.attack = true;
+        request.attackOpen = true;
+        return true;
+    }
+    if (word == "patrol") {
+        request.patrolOpen = true;
         return true;
     }
     if (IsManeuverWord(word)) {
@@ -643,8 +694,8 @@ void AskForPlane(const CORE::STRING& text) {
             return;
         }
     }
-    if (request.route.size() % 2 != 0) {
-        CONSOLE::Printf("mission_plane: a route point lacks its second coordinate; no plane asked for");
+    if (request.route.size() % 2 != 0 || request.attackAt.size() == 1 || request.patrolAt.size() % 2 != 0) {
+        CONSOLE::Printf("mission_plane: a point lacks its second coordinate; no plane asked for");
         return;
     }
     Requests().push_back(request);
