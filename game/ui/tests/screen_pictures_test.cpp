@@ -10,7 +10,6 @@
 #include "dialogs/drawing.h"
 #include "dialogs/message_dialog.h"
 #include "files/game_texts.h"
-#include "testing/fresh_process.h"
 #include "ui/boxes/exit_game_dialog.h"
 #include "ui/boxes/wait_boxes.h"
 #include "ui/screen_session.h"
@@ -21,10 +20,6 @@
 #include "ui/widgets/vex_button_style.h"
 
 namespace {
-
-// The renderer's frames stop reaching the read-back once a screen test of the
-// same process has ended: each runs alone.
-OXLIN_FRESH_PROCESS("ScreenPictures.*");
 
 class ScreenPictures : public UI_TESTING::SCREEN_FIXTURE {
 protected:
