@@ -28,15 +28,7 @@ public:
 class GameLists : public ::testing::Test {
 protected:
     ~GameLists() override { UI::CloseAllDialogs(); }
-    void Click(int x, int y) {
-        host.MoveMouse(x, y);
-        UI::ProcessDialogs();
-        host.Key(250, 1);
-        UI::ProcessDialogs();
-        host.Key(250, 0);
-        UI::ProcessDialogs();
-        host.now += 1000;  // no double clicks
-    }
+    void Click(int x, int y) { host.Click(x, y); }
     UI_TESTING::RECORDING_HOST host;
 };
 
