@@ -13,6 +13,7 @@
 #include "effects/particle_objects.h"
 #include "effects/point_lights.h"
 #include "effects/sprites.h"
+#include "effects/stream_drawing.h"
 #include "scene/view/world.h"
 #include "screen2d/application_state.h"
 #include "world/engine_effects.h"
@@ -145,6 +146,10 @@ void PARTICLE_EFFECTS::WorldUnloading() {
     smoke_.DropAllObjects();
     FreeParticleEffects();
     FreeSprites();
+}
+
+TEXTURE_ANIMATION* PARTICLE_EFFECTS::CachedTexture(const char* colour, const char* alpha) {
+    return CachedEffectTexture(colour != nullptr ? colour : "", alpha != nullptr ? alpha : "");
 }
 
 void PARTICLE_EFFECTS::SceneChangesApplied() {

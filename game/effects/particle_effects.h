@@ -31,6 +31,7 @@ public:
     // The glow laid along the ground's normal under the point, as the
     // effect's child.
     void AddGroundLight(OBJECT& effect, const VECTOR3& point, float size, int time) override;
+    TEXTURE_ANIMATION* CachedTexture(const char* colour, const char* alpha) override;
     void WorldLoaded() override;
     void WorldUnloading() override;
     void SceneChangesApplied() override;

@@ -23,9 +23,9 @@ std::map<std::string, std::unique_ptr<TEXTURE_ANIMATION>>& Textures() {
     return textures;
 }
 
-// A copy of the cached texture of the names (loaded on first use); null
-// when a name is refused or a picture cannot be loaded.
-TEXTURE_ANIMATION* Texture(const std::string& colour, const std::string& alpha) {
+}  // namespace
+
+TEXTURE_ANIMATION* CachedEffectTexture(const std::string& colour, const std::string& alpha) {
     if (colour.empty() || !IsDataTreeName(colour) || (!alpha.empty() && !IsDataTreeName(alpha)))
         return nullptr;
     const std::string key = colour + "|" + alpha;
@@ -45,6 +45,8 @@ TEXTURE_ANIMATION* Texture(const std::string& colour, const std::string& alpha) 
     }
     return TEXTURE_ANIMATION::Clone(found->second.get());
 }
+
+namespace {
 
 int Channel(float value) {
     const float scaled = value * 255.0f + 0.5f;
@@ -100,7 +102,7 @@ STREAM_DRAWING::STREAM_DRAWING(const std::string& texture, const std::string& al
     pass->stages.Resize(1);
     RENDER::PASS::STAGE& stage = pass->stages[0];
     stage.addressU = stage.addressV = 1;
-    stage.texture = Texture(texture, alphaTexture);
+    stage.texture = CachedEffectTexture(texture, alphaTexture);
     pass->sourceBlend = kBlendSourceAlpha;
     pass->destinationBlend = additive != 0 ? kBlendOne : kBlendInverseSourceAlpha;
     pass->textureFactor = 0xFFFFFFFFu;

@@ -14,6 +14,8 @@
 #include "render/device/backlog_geometric.h"
 #include "render/device/render_interface.h"
 
+class TEXTURE_ANIMATION;
+
 namespace EFFECTS {
 
 struct STREAM_DRAWING {
@@ -39,7 +41,10 @@ bool IsDataTreeName(const std::string& name);
 std::uint32_t PackColour(const float colour[4]);
 
 // The effects' texture cache: one loaded texture per pair of names, kept
-// until cleared (with the effect table).
+// until cleared (with the effect table). CachedEffectTexture answers a copy
+// of the pair's texture (loaded on first use), null when a name is refused
+// or a picture cannot be loaded.
+TEXTURE_ANIMATION* CachedEffectTexture(const std::string& colour, const std::string& alpha);
 void ClearEffectTextures();
 int EffectTextureCount();
 

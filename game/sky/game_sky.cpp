@@ -4,6 +4,7 @@
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "net/network_client.h"
+#include "render/device/render_interface.h"
 #include "render/frontend/render_frontend.h"
 #include "sky/clouds/cloud_hash.h"
 #include "sky/clouds/weather.h"
@@ -36,6 +37,20 @@ bool ShaderReflections() {
     RENDER::INTERFACE* renderer = RENDER::GetInterface();
     return renderer != nullptr && renderer->SupportsShaders();
 }
+
+// The refreshes' view of the renderer: the environment map it loads by name
+// and the rotation it turns the reflections by.
+class RENDERER_SKY_VIEW : public SKY_VIEW {
+public:
+    void LoadReflectionMap(const CORE::STRING& name) override {
+        if (RENDER::INTERFACE* renderer = RENDER::GetInterface())
+            renderer->LoadDDSTexture(name);
+    }
+    void SetReflectionRotation(const MATRIX4& rotation) override {
+        if (RENDER::INTERFACE* renderer = RENDER::GetInterface())
+            renderer->SetShaderMatrix(&rotation);
+    }
+};
 
 bool& SkyShown() {
     static bool shown = false;
@@ -109,8 +124,9 @@ void GAME_WORLD_CLOCK::SetSky(double latitude, double longitude, const WORLD_CLO
     SkyShown() = true;
 }
 
-void GAME_WORLD_CLOCK::RefreshBodies(float cameraHeight) {
+void GAME_WORLD_CLOCK::RefreshBodies(float cameraHeight, float farDistance) {
     cameraHeight_ = cameraHeight;
+    farDistance_ = farDistance;
     if (sky_)
         Refresh();
 }
@@ -118,8 +134,10 @@ void GAME_WORLD_CLOCK::RefreshBodies(float cameraHeight) {
 void GAME_WORLD_CLOCK::Refresh() {
     // The sun refreshes first: it sets the horizon the moon is seen against
     // and the light colours.
-    SKY_VIEW view;
+    RENDERER_SKY_VIEW view;
+    view.shaderReflections = ShaderReflections();
     view.cameraHeight = cameraHeight_;
+    view.farDistance = farDistance_;
     view.cloudsType = WorldWeather().CloudsType();
     view.hour = hour_;
     sun_.Refresh(sky_->Sun(), view);
@@ -174,9 +192,9 @@ void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
     if (GAME_WORLD_CLOCK* clock = ProgramClock()) {
         stack_ =
             std::make_unique<VEX_SKY_SCENES_STACK>(ProgramSky(), clock->SunObject(), clock->MoonObject());
-        stack_->SetBodyRefresh(&ShaderReflections, [](float height) {
+        stack_->SetBodyRefresh(&ShaderReflections, [](float height, float far) {
             if (GAME_WORLD_CLOCK* c = ProgramClock())
-                c->RefreshBodies(height);
+                c->RefreshBodies(height, far);
         });
         scene.AddCamDependedPart(stack_.get());
     }

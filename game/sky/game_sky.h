@@ -45,9 +45,10 @@ public:
     const VEX_MOON& MoonObject() const { return moon_; }
     VEX_SUN& SunObject() { return sun_; }
     VEX_MOON& MoonObject() { return moon_; }
-    // The sun and then the moon refreshed for a camera at the height (the
-    // horizon they are seen against); later sky records keep the height.
-    void RefreshBodies(float cameraHeight);
+    // The sun and then the moon refreshed for a camera at the height with
+    // the world camera's far distance (the horizon they are seen against);
+    // later sky records keep both.
+    void RefreshBodies(float cameraHeight, float farDistance);
 
 private:
     void Refresh();
@@ -55,6 +56,7 @@ private:
     WORLD_TIME time_;
     int hour_ = 12;
     float cameraHeight_ = 0.0f;
+    float farDistance_ = kSkyViewFarDistance;
     std::unique_ptr<ASTROLOGY::PROTO_SKY> sky_;
     VEX_SUN sun_;
     VEX_MOON moon_;

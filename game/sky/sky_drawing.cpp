@@ -1,5 +1,7 @@
 #include "sky/sky_drawing.h"
 
+#include <algorithm>
+
 #include "render/frontend/render_frontend.h"
 
 namespace SKY {
@@ -35,6 +37,16 @@ void MakeTriangleList(GCPTR<RENDER::GEOMETRIC>& geometric, GCPTR<RENDER::VERTEX_
                                            vertices, 1, 0);
     if (buffer)
         buffer->SetPrimitiveKind(RENDER::PRIMITIVE_TRIANGLE_LIST);
+}
+
+bool FillTriangleList(RENDER::VERTEX_BUFFER4& buffer, const RENDER::VERTEX2D* vertices, int count) {
+    void* locked = buffer.Lock(1);
+    if (locked == nullptr)
+        return false;
+    std::copy_n(vertices, count, static_cast<RENDER::VERTEX2D*>(locked));
+    buffer.SetCount(count);
+    buffer.Unlock();
+    return true;
 }
 
 }  // namespace SKY

@@ -21,5 +21,8 @@ RENDER::SHADER_UNIVERSAL* MakeUnlitShader(GCPTR<RENDER::SHADER>& shader, SKY_DEP
 // vertices (the buffer null when the device refuses it).
 void MakeTriangleList(GCPTR<RENDER::GEOMETRIC>& geometric, GCPTR<RENDER::VERTEX_BUFFER4>& buffer,
                       int vertices);
+// Copies the vertices into the buffer and sets its count; false when the
+// buffer cannot be locked.
+bool FillTriangleList(RENDER::VERTEX_BUFFER4& buffer, const RENDER::VERTEX2D* vertices, int count);
 
 }  // namespace SKY

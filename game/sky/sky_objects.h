@@ -18,10 +18,13 @@ namespace SKY {
 inline constexpr const char* kNoonReflectionMap = "K_MAPS\\NoonReflect.dds";
 inline constexpr const char* kAutoReflectionMap = "K_MAPS\\AutoReflect.dds";
 
+// The far distance the horizon is measured with before the world camera's is known.
+inline constexpr float kSkyViewFarDistance = 4000.0f;
+
 // What the refreshes read of the world and write to the renderer.
 struct SKY_VIEW {
     float cameraHeight = 0.0f;
-    float farDistance = 4000.0f;
+    float farDistance = kSkyViewFarDistance;
     bool shaderReflections = false;  // the renderer has shaders and the detail is at its highest
     int cloudsType = 0;
     int hour = 12;

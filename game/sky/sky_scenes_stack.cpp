@@ -87,7 +87,7 @@ VEX_SKY_SCENES_STACK::~VEX_SKY_SCENES_STACK() {
 }
 
 void VEX_SKY_SCENES_STACK::SetBodyRefresh(std::function<bool()> reflectionsOn,
-                                          std::function<void(float)> refresh) {
+                                          std::function<void(float, float)> refresh) {
     reflectionsOn_ = std::move(reflectionsOn);
     refresh_ = std::move(refresh);
 }
@@ -117,12 +117,12 @@ void VEX_SKY_SCENES_STACK::OnCamera(SCENE& scene, const MATRIX4& camera) {
     if (enabled == 0)
         return;
     const float height = camera.m[3][2];
+    CAM_PARAMS* world = scene.GetProjectionParameters();
     if (reflectionsOn_ && reflectionsOn_() && std::fabs(lastHeight_ - height) > kRefreshRise) {
         if (refresh_)
-            refresh_(height);
+            refresh_(height, world != nullptr ? world->farDistance : kSkyViewFarDistance);
         lastHeight_ = height;
     }
-    CAM_PARAMS* world = scene.GetProjectionParameters();
     SAVED_STATE saved(world);
     // The world camera's view and aspect with the sky's own near and far.
     if (auto* projected = dynamic_cast<CAM_PARAMS_PROJECTED*>(world)) {

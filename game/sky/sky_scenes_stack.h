@@ -62,8 +62,9 @@ public:
 
     // While reflectionsOn answers true, a camera that rose or sank by more
     // than 100 since the last refresh has the sun and moon refreshed for
-    // its height.
-    void SetBodyRefresh(std::function<bool()> reflectionsOn, std::function<void(float)> refresh);
+    // its height and the world camera's far distance (the horizon they are
+    // seen against).
+    void SetBodyRefresh(std::function<bool()> reflectionsOn, std::function<void(float, float)> refresh);
 
     int enabled = 1;
     bool Built() const { return built_; }
@@ -95,7 +96,7 @@ private:
     GCPTR<CAM_PARAMS_PROJECTED> parameters_;
     std::array<LAYER, kLayers> order_{};
     std::function<bool()> reflectionsOn_;
-    std::function<void(float)> refresh_;
+    std::function<void(float, float)> refresh_;
     double magnitudeLimit_ = 4.0;
     float lastHeight_ = 0.0f;
     bool built_ = false;

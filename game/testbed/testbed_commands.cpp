@@ -21,6 +21,7 @@
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_condition_table.h"
 #include "planes/core/player_plane.h"
+#include "platform/d8/gl_device.h"
 #include "render/frontend/render_frontend_events.h"
 #include "scene/objects/scene_object.h"
 #include "testbed/state_probe.h"
@@ -37,9 +38,13 @@ struct SCHEDULED_LINE {
     std::string line;
 };
 
+enum class DRAWS { ON, OFF, SHOTS };
+
 struct TESTBED_STATE {
     bool registered = false;
     int frames = 0;
+    DRAWS draws = DRAWS::ON;
+    int lastShot = 0;  // the frame of the last picture line run
     int lastClockUpdate = -1;
     std::vector<SCHEDULED_LINE> scheduled;  // in the order given
     // Every probe file's lines written in this run.
@@ -158,6 +163,51 @@ void ExitNow(const CORE::STRING& argument) {
     std::exit(static_cast<int>(status));
 }
 
+// The frames drawn before each picture in "shots" mode: what follows the
+// picture from frame to frame (the glare's fade, read back from the depth
+// buffer) settles in them.
+constexpr int kFramesDrawnBeforeShot = 10;
+
+bool IsShot(const SCHEDULED_LINE& scheduled) {
+    return scheduled.line.find("screenshot") != std::string::npos;
+}
+
+// Whether the next frame is rasterised in "shots" mode: within the frames
+// before a scheduled picture, or up to two after one taken (the capture
+// reads the frame after the line ran).
+bool ShotFrameAhead(const TESTBED_STATE& s) {
+    const int next = s.frames + 1;
+    if (s.lastShot > 0 && next <= s.lastShot + 2)
+        return true;
+    for (const SCHEDULED_LINE& scheduled : s.scheduled)
+        if (IsShot(scheduled) && next >= scheduled.frame - kFramesDrawnBeforeShot &&
+            next <= scheduled.frame + 2)
+            return true;
+    return false;
+}
+
+void ApplyDrawsMode() {
+    const TESTBED_STATE& s = State();
+    D8::DropGlDraws(s.draws == DRAWS::OFF || (s.draws == DRAWS::SHOTS && !ShotFrameAhead(s)));
+}
+
+// Rasterises every frame ("on"), none ("off", the device takes the draws and
+// does nothing with them) or only the frames near the pictures scheduled
+// with testbed_at ("shots"): a long run on a software GL costs its drawing.
+void SetDraws(const CORE::STRING& argument) {
+    const std::string text = argument.c_str();
+    DRAWS& draws = State().draws;
+    if (text == "on")
+        draws = DRAWS::ON;
+    else if (text == "off")
+        draws = DRAWS::OFF;
+    else if (text == "shots")
+        draws = DRAWS::SHOTS;
+    else
+        CONSOLE::Printf("testbed_draws: \"on\", \"off\" or \"shots\" expected, not \"%s\"", text.c_str());
+    ApplyDrawsMode();
+}
+
 void ScheduleLine(const CORE::STRING& argument) {
     const std::string text = argument.c_str();
     char* end = nullptr;
@@ -168,6 +218,8 @@ void ScheduleLine(const CORE::STRING& argument) {
     }
     Watch();
     State().scheduled.push_back(SCHEDULED_LINE{static_cast<int>(frame), end + 1});
+    if (State().draws == DRAWS::SHOTS)
+        ApplyDrawsMode();
 }
 
 }  // namespace
@@ -187,6 +239,9 @@ void OnFrameDrawn() {
     for (SCHEDULED_LINE& scheduled : s.scheduled)
         (scheduled.frame <= s.frames ? due : later).push_back(scheduled);
     s.scheduled.swap(later);
+    for (const SCHEDULED_LINE& scheduled : due)
+        if (IsShot(scheduled))
+            s.lastShot = s.frames;
     for (const SCHEDULED_LINE& scheduled : due) {
         try {
             CONSOLE::Execute(scheduled.line.c_str(), 1);
@@ -194,6 +249,8 @@ void OnFrameDrawn() {
             CONSOLE::Printf("testbed_at: %s", error.Message().c_str());
         }
     }
+    if (s.draws == DRAWS::SHOTS)
+        ApplyDrawsMode();
 }
 
 void RegisterTestbedCommands() {
@@ -211,6 +268,9 @@ void RegisterTestbedCommands() {
     CONSOLE::RegisterVariable("testbed_place",
                               "starts the player's plane in the air: \"<x>,<y>,<z>,<heading>\"",
                               CONSOLE::CALL_WRAPPER1(&PlacePlayer), 0);
+    CONSOLE::RegisterVariable("testbed_draws",
+                              "rasterises the frames: \"on\", \"off\" or \"shots\" (near the pictures)",
+                              CONSOLE::CALL_WRAPPER1(&SetDraws), 0);
     CONSOLE::RegisterVariable("testbed_exit", "ends the process through exit() at once: \"<status>\"",
                               CONSOLE::CALL_WRAPPER1(&ExitNow), 0);
 }
@@ -222,6 +282,8 @@ void UnregisterTestbedCommands() {
     CONSOLE::UnregisterVariables("testbed_condition");
     CONSOLE::UnregisterVariables("testbed_exit");
     CONSOLE::UnregisterVariables("testbed_place");
+    CONSOLE::UnregisterVariables("testbed_draws");
+    D8::DropGlDraws(false);
     State() = TESTBED_STATE{};
 }
 

@@ -4,15 +4,17 @@
 // module implements and the shell installs: whether effects are shown now,
 // a particle system's carrier object for an effect id (placed and put into
 // the world by the caller), a hit effect on a model, and the sprites and
-// lights still to come. The terrain world tells it when it has loaded,
+// lights still to come, and copies of the effects' cached textures for
+// other blended drawings (the sky's clouds). The terrain world tells it when it has loaded,
 // when it goes and when its scene's pending changes have been applied.
 
 class OBJECT;
+class TEXTURE_ANIMATION;
 struct VECTOR3;
 
 struct EFFECT_MAKERS {
     static constexpr const char* kInterfaceName = "EFFECT_MAKERS";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~EFFECT_MAKERS();
 
     // Effects are drawn and heard now (a world is loaded, the application shows).
@@ -25,6 +27,11 @@ struct EFFECT_MAKERS {
     // The effect's point light (size 100, range 1000, white) as its child.
     virtual void AddPointLight(OBJECT& /*effect*/) {}
     virtual void AddGroundLight(OBJECT& /*effect*/, const VECTOR3& /*point*/, float /*size*/, int /*time*/) {}
+    // A copy of the cached texture of the colour and alpha pictures (loaded
+    // on first use, the caller owns the copy); null when it cannot be loaded.
+    virtual TEXTURE_ANIMATION* CachedTexture(const char* /*colour*/, const char* /*alpha*/) {
+        return nullptr;
+    }
 
     virtual void WorldLoaded() {}
     virtual void WorldUnloading() {}

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -17,6 +18,8 @@
 namespace D8 {
 
 namespace {
+
+std::atomic<bool> g_drawsDropped{false};
 
 constexpr int kHeadlessWidth = 800;
 
@@ -528,6 +531,8 @@ public:
                          const void* vertices, std::uint32_t stride, std::uint32_t fvf) override {
         if (!pipeline_)
             return D8ERR_INVALIDCALL;
+        if (g_drawsDropped.load(std::memory_order_relaxed))
+            return D8_OK;
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
         DRAW_STATE state;
         state.renderStates = renderStates_;
@@ -1015,6 +1020,14 @@ std::unique_ptr<DIRECT3D> CreateGlDirect3D(std::string* why) {
         return nullptr;
     const LIMITS_GL limits = ReadLimits();
     return std::make_unique<DIRECT3D_GL>(limits);
+}
+
+void DropGlDraws(bool dropped) {
+    g_drawsDropped.store(dropped, std::memory_order_relaxed);
+}
+
+bool GlDrawsDropped() {
+    return g_drawsDropped.load(std::memory_order_relaxed);
 }
 
 void FinishGl() {

@@ -38,6 +38,15 @@ int SwapIntervalFor(const PRESENT_PARAMETERS& parameters);
 using SWAP_INTERVAL_RECORDER = void (*)(int interval);
 SWAP_INTERVAL_RECORDER SetSwapIntervalRecorder(SWAP_INTERVAL_RECORDER recorder);
 
+// While dropped, every GL device takes its draws and does nothing with them:
+// the frame is cleared and presented, read back and locked as ever, but
+// nothing is rasterised into it. Long deterministic program runs (tests)
+// drop the draws of the frames no picture is taken of: rasterising on a
+// software GL is nearly all their cost, and everything above the device runs
+// the same. Off unless set.
+void DropGlDraws(bool dropped);
+bool GlDrawsDropped();
+
 // Plain GL calls on the current context, for measuring the renderer against
 // GL itself: waits for the pipeline, and reads the bottom-up frame buffer as
 // BGRA words into `out` (width * height of them).

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "base/interfaces.h"
@@ -21,7 +22,9 @@
 #include "effects/debris_system.h"
 #include "effects/effect_table.h"
 #include "effects/ground_light.h"
+#include "effects/particle_effects.h"
 #include "effects/particle_objects.h"
+#include "effects/smoke_sources.h"
 #include "effects/sprites.h"
 #include "effects/stream_drawing.h"
 #include "effects_test_support.h"
@@ -100,6 +103,24 @@ TEST_F(BuiltEffects, EveryIdMakesASystemWithItsTexturesAndTheRingLoads) {
     EXPECT_EQ(EFFECTS::EffectTextureCount(), 5);
     EXPECT_EQ(EFFECTS::FindParticleDescription(3), nullptr);
     EXPECT_EQ(EFFECTS::FindParticleDescription(76), nullptr);
+}
+
+// The sky's clouds ask the installed effects for their textures: each pair
+// is loaded into the cache once and every asker gets its own copy; a name
+// outside the data tree gets none.
+TEST_F(BuiltEffects, OtherDrawingsTakeCopiesOfTheCachedTextures) {
+    EFFECTS::GAME_SMOKE_SOURCES smoke;
+    EFFECTS::PARTICLE_EFFECTS effects(smoke);
+    const int before = EFFECTS::EffectTextureCount();
+    const char* colour = "objects\\effects\\clouds\\BigDif.bmp";
+    const char* alpha = "objects\\effects\\clouds\\Big01Alf.bmp";
+    const std::unique_ptr<TEXTURE_ANIMATION> first(effects.CachedTexture(colour, alpha));
+    const std::unique_ptr<TEXTURE_ANIMATION> second(effects.CachedTexture(colour, alpha));
+    EXPECT_NE(first, nullptr);
+    EXPECT_NE(second, nullptr);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(EFFECTS::EffectTextureCount(), before + 1);
+    EXPECT_EQ(effects.CachedTexture("..\\clouds\\BigDif.bmp", alpha), nullptr);
 }
 
 // The OpenGL renderer set up headless (skipped without a context).

@@ -51,9 +51,10 @@ protected:
         return check;
     }
 
-    // Runs the scenario on fixed frame times up to its last shot.
+    // Runs the scenario on fixed frame times up to its last shot, drawing
+    // only the frames near its shots.
     APP_TEST::RUN Run(const SCENARIO& scenario) {
-        std::string script = "screenshot_ext png\r\n" + scenario.script;
+        std::string script = "screenshot_ext png\r\ntestbed_draws shots\r\n" + scenario.script;
         for (int frame : scenario.shots)
             script += "testbed_at \"" + std::to_string(frame) + " screenshot 1\"\r\n";
         folder.Put("scenario.cfg", script);
@@ -93,7 +94,7 @@ protected:
     // the input's own events); the film's name, "" (reported) when the run
     // left not exactly one.
     std::string RecordFilm(const std::string& script, const std::string& input) {
-        folder.Put("film.cfg", script);
+        folder.Put("film.cfg", "testbed_draws off\r\n" + script);
         folder.Put("input.txt",
                    "# frame event\n" + input + "20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
         setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);

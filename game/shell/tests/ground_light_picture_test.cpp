@@ -23,8 +23,9 @@ namespace {
 constexpr int kShot = 10;  // frames: the glow's first half second
 
 APP_TEST::RUN RunWith(TESTING::SCRATCH_FOLDER& folder, const std::string& extra) {
-    folder.Put("scenario.cfg", "screenshot_ext png\r\nmission_plane \"Fighter_One air player\"\r\n" + extra +
-                                   "testbed_at \"" + std::to_string(kShot) + " screenshot 1\"\r\n");
+    folder.Put("scenario.cfg",
+               "screenshot_ext png\r\ntestbed_draws shots\r\nmission_plane \"Fighter_One air player\"\r\n" +
+                   extra + "testbed_at \"" + std::to_string(kShot) + " screenshot 1\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const APP_TEST::RUN run =
         APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),

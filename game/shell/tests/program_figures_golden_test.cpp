@@ -40,7 +40,7 @@ std::string RollingPlane(const std::string& probe, int frame) {
 
 TEST_F(ProgramFiguresGolden, FullRollAheadOfThePlayer) {
     std::string script =
-        "screenshot_ext png\r\n"
+        "screenshot_ext png\r\ntestbed_draws shots\r\n"
         "mission_plane \"Fighter_One air player\"\r\n"
         "mission_plane \"Fighter_One air ahead froll\"\r\n";
     for (int frame : kShots)

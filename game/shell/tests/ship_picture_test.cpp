@@ -26,7 +26,7 @@ protected:
 
 TEST_F(ShipPictureTest, TheDestroyerAndTheCargoShipLieDrawnOnTheSea) {
     folder.Put("scenario.cfg",
-               "screenshot_ext png\r\n"
+               "screenshot_ext png\r\ntestbed_draws shots\r\n"
                "mission_plane \"Fighter_One ground player\"\r\n"
                "mission_unit \"Destroyer -3300 0\"\r\n"
                "mission_unit \"cargo1 -3450 -220\"\r\n"

@@ -57,6 +57,7 @@ FOAM ExpectPicture(const std::string& unit, const char* golden) {
     // and the external camera (F7) follows it.
     folder.Put("scenario.cfg",
                "screenshot_ext png\r\n"
+               "testbed_draws shots\r\n"
                "mission_plane \"Fighter_One ground player\"\r\n"
                "mission_unit \"" +
                    unit +

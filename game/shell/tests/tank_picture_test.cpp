@@ -23,7 +23,7 @@ protected:
 
 TEST_F(TankPictureTest, AnOrderedTankStandsDrawnOnTheAirfield) {
     folder.Put("scenario.cfg",
-               "screenshot_ext png\r\n"
+               "screenshot_ext png\r\ntestbed_draws shots\r\n"
                "mission_plane \"Fighter_One ground player\"\r\n"
                "mission_unit \"MediumTank -1990 -300 5\"\r\n"
                "testbed_at \"60 screenshot 1\"\r\n");

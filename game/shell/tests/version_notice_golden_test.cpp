@@ -51,7 +51,7 @@ TEST_F(VersionNoticeProgram, AnotherProductsServerShowsTheNoticeWithItsNumbers) 
     const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     folder.Put("scenario.cfg",
-               "screenshot_ext png\r\ntestbed_at \"100 screenshot 1\"\r\n"
+               "screenshot_ext png\r\ntestbed_draws shots\r\ntestbed_at \"100 screenshot 1\"\r\n"
                "testbed_at \"100 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"300 testbed_probe probe.jsonl\"\r\n");
     // Escape types its character as the window's key press does.

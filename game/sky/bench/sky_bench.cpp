@@ -2,7 +2,8 @@
 // on at a view distance of 30000 (a grid of 18 x 18 cells, 256 of them in
 // use), and the billboards of 1,000 clouds; each against a plain
 // std::vector loop doing the same work (the same field, moves and ageing;
-// the same particles and quads). The horizon haze's pixels made again for a
+// the same particles and quads); and a frame of 1,000 clouds as scene
+// objects against building all their billboards. The horizon haze's pixels made again for a
 // moved sun against a plain fill of the same 256 x 64 words, and a world's
 // frame with the sky stack against the same frame without it.
 
@@ -17,7 +18,9 @@
 #include "base/small_utilities.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
+#include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
+#include "scene/view/scene.h"
 #include "sky/clouds/cloud_hash.h"
 #include "sky/clouds/particle_cloud_drawing.h"
 #include "sky/clouds/particle_clouds.h"
@@ -190,6 +193,55 @@ void BM_StdCloudBillboards(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_StdCloudBillboards)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A frame of the clouds as the world draws them, each a scene object with
+// its render object (the recording renderer): the scene's sort and frustum
+// tests, the billboards of a third of the clouds rebuilt into their
+// buffers, the draws; the camera looks up from under the field with a wide
+// view, so that nearly all are in it. Against BM_CloudBillboards, which
+// builds every cloud's billboards each time.
+void BM_CloudObjectsFrame(benchmark::State& state) {
+    TESTING::StartEngineOnce();
+    RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+    config.name = "Cloud bench renderer";
+    auto factory = std::make_unique<RENDER_TESTING::FAKE_RENDERER_FACTORY>(
+        std::vector<RENDER_TESTING::FAKE_RENDERER_CONFIG>{config});
+    RENDER::EnumerateInterfaces();
+    RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+    {
+        GCPTR<CAM_PARAMS_PROJECTED> parameters = new CAM_PARAMS_PROJECTED;
+        parameters->ownSettings = 1, parameters->scale = 0.05f;
+        parameters->nearDistance = 1.0f, parameters->farDistance = kView;
+        MATRIX4 camera = MATRIX4::Identity;
+        camera.m[3][0] = camera.m[3][1] = 4.0f * kCell;
+        SCENE scene;
+        scene.SetCamera(camera, parameters.Get());
+        const auto shaders = std::make_shared<SKY::CLOUD_SHADERS>();
+        std::vector<OBJECT*> objects;
+        for (SKY::CLOUD_RECORD& c : BenchClouds(static_cast<int>(state.range(0)))) {
+            c.age = 0.5f;
+            auto* object = new OBJECT();
+            object->clipFlag = 0;
+            object->SetRenderObject(new SKY::R_GENERAL_CLOUDS(c, shaders));
+            MATRIX4 place = MATRIX4::Identity;
+            place.m[3][0] = c.position[0], place.m[3][1] = c.position[1], place.m[3][2] = c.position[2];
+            object->SetLocalMatrix(place);
+            scene.AddCamDepended(object);
+            objects.push_back(object);
+        }
+        for (auto _ : state) {
+            RENDER_TESTING::CallLog().Clear();
+            scene.Render(0);
+        }
+        state.counters["layers"] = static_cast<double>(SKY::R_GENERAL_CLOUDS::TakeDrawnLayers()) /
+                                   static_cast<double>(state.iterations());
+        for (OBJECT* object : objects) SCENE::QueueDeleteObject(object);
+        SCENE::FlushPendingChanges(scene);
+    }
+    RENDER::Shutdown();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CloudObjectsFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include "defs/game_def.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
-#include "sky/clouds/particle_cloud_drawing.h"
 #include "sky/clouds/particle_clouds.h"
 #include "sky/clouds/weather.h"
 #include "sky/sky_colours.h"
@@ -41,6 +40,7 @@ VEX_WEATHER_CONTROLLER::VEX_WEATHER_CONTROLLER(const CLOUD_PARAMETERS& parameter
 }
 
 VEX_WEATHER_CONTROLLER::~VEX_WEATHER_CONTROLLER() {
+    ReleaseAll();
     CONSOLE::UnregisterVariables("vex_clouds");
     CONSOLE::UnregisterVariables("vex_clouds_hide_invis");
 }
@@ -51,21 +51,18 @@ int VEX_WEATHER_CONTROLLER::CloudCount() const {
     return count;
 }
 
+int VEX_WEATHER_CONTROLLER::CloudObjects() const {
+    int count = 0;
+    ForEachCloud([&count](const CLOUD_RECORD& c) { count += c.object != nullptr ? 1 : 0; });
+    return count;
+}
+
 void VEX_WEATHER_CONTROLLER::OnCamera(SCENE& scene, const MATRIX4& camera) {
     const CAM_PARAMS* parameters = scene.GetProjectionParameters();
     const float far = parameters != nullptr ? parameters->farDistance : kLeastViewDistance;
     Step(camera.m[3][0], camera.m[3][1], far, static_cast<std::int32_t>(GetCalendarTime()));
-    if (!drawing_) {
-        drawing_ = std::make_unique<OBJECT>();
-        drawing_->SetRenderObject(new R_GENERAL_CLOUDS());
-    }
-    if (drawingNode_ == nullptr)
-        drawingNode_ = scene.AddCamDepended(drawing_.get());
-    CORE::ARRAY<const CLOUD_RECORD*> shown;
-    if (cloudsOn_ != 0)
-        for (const ENTRY& e : grid_)
-            if (e.cell && e.cell->shown)
-                for (const auto& c : e.cell->clouds) shown.Add(c.get());
+    // The layers drawn since the last step are the last frame's.
+    drawnLayers_ = R_GENERAL_CLOUDS::TakeDrawnLayers();
     // Between slot boundaries the clouds drift on with the newest wind.
     VECTOR3 drift{0, 0, 0};
     if (!history_.IsEmpty()) {
@@ -73,20 +70,58 @@ void VEX_WEATHER_CONTROLLER::OnCamera(SCENE& scene, const MATRIX4& camera) {
         const float since = static_cast<float>(std::max(time_ - newest.slot, 0));
         drift = {since * newest.x, since * newest.y, 0.0f};
     }
-    auto* drawing = static_cast<R_GENERAL_CLOUDS*>(drawing_->robject);
-    SkyFrameReport().cloudsShown = shown.Count();
-    SkyFrameReport().cloudsDrawn = drawing->Drawn();
-    drawing->SetFrame(shown, drift, camera);
+    for (ENTRY& e : grid_)
+        if (e.cell)
+            for (auto& c : e.cell->clouds) ApplyToScene(*c, e.cell->shown && cloudsOn_ != 0, drift);
+    SkyFrameReport().cloudsShown = shown_;
+    SkyFrameReport().cloudsDrawn = drawnLayers_;
+}
+
+void VEX_WEATHER_CONTROLLER::ApplyToScene(CLOUD_RECORD& cloud, bool shown, const VECTOR3& drift) {
+    cloud.showPending = cloud.hidePending = 0;
+    if (shown && cloud.object == nullptr) {
+        if (!shaders_)
+            shaders_ = std::make_shared<CLOUD_SHADERS>();
+        cloud.object = new OBJECT();
+        cloud.object->clipFlag = 0;  // its render object tests the view itself
+        cloud.object->SetRenderObject(new R_GENERAL_CLOUDS(cloud, shaders_));
+    }
+    if (cloud.object == nullptr)
+        return;
+    MATRIX4 place = MATRIX4::Identity;
+    place.m[3][0] = cloud.position[0] + drift.x;
+    place.m[3][1] = cloud.position[1] + drift.y;
+    place.m[3][2] = cloud.position[2] + drift.z;
+    cloud.object->SetLocalMatrix(place);
+    static_cast<R_GENERAL_CLOUDS*>(cloud.object->robject)->SetState(cloud.age, shown);
+    // `seen`: the object is (or is queued to be) in the scene's list.
+    if (shown && cloud.seen == 0)
+        SCENE::QueueAddCamDepended(cloud.object);
+    else if (!shown && cloud.seen != 0)
+        SCENE::QueueRemoveCamDepended(cloud.object);
+    cloud.seen = shown ? 1 : 0;
+}
+
+void VEX_WEATHER_CONTROLLER::Release(CLOUD_RECORD& cloud) {
+    if (cloud.object != nullptr)
+        SCENE::QueueDeleteObject(cloud.object);
+    cloud.object = nullptr;
+    cloud.seen = 0;
+}
+
+void VEX_WEATHER_CONTROLLER::Release(CELL& cell) {
+    for (auto& c : cell.clouds) Release(*c);
+}
+
+void VEX_WEATHER_CONTROLLER::ReleaseAll() {
+    for (ENTRY& e : grid_)
+        if (e.cell)
+            Release(*e.cell);
 }
 
 void VEX_WEATHER_CONTROLLER::Leave(SCENE& scene) {
-    if (drawingNode_ != nullptr)
-        scene.RemoveCamDependedNode(drawingNode_);
-    drawingNode_ = nullptr;
-}
-
-int VEX_WEATHER_CONTROLLER::DrawnLayers() const {
-    return drawing_ ? static_cast<const R_GENERAL_CLOUDS*>(drawing_->robject)->Drawn() : 0;
+    ReleaseAll();
+    SCENE::FlushPendingChanges(scene);
 }
 
 void VEX_WEATHER_CONTROLLER::PlaceGrid(int cx, int cy, int n) {
@@ -115,6 +150,10 @@ void VEX_WEATHER_CONTROLLER::PlaceGrid(int cx, int cy, int n) {
             if (e.inUse && !e.cell)
                 e.cell = std::make_unique<CELL>();
         }
+    // The cells the new grid does not keep take their clouds with them.
+    for (ENTRY& e : grid_)
+        if (e.cell)
+            Release(*e.cell);
     grid_ = std::move(placed);
     n_ = n, originX_ = cx, originY_ = cy;
     built_ = true;
@@ -189,6 +228,7 @@ void VEX_WEATHER_CONTROLLER::Generate(CELL& cell, int cellX, int cellY, std::int
 }
 
 void VEX_WEATHER_CONTROLLER::Restart() {
+    ReleaseAll();
     grid_.Clear();
     history_.Clear();
     built_ = started_ = false;
@@ -269,8 +309,10 @@ void VEX_WEATHER_CONTROLLER::Step(float x, float y, float viewDistance, std::int
                 const std::int32_t since = t - c.birthTime;
                 c.age = std::clamp(static_cast<float>(since) * c.reciprocalLifetime, 0.0f, 1.0f);
                 c.alive = since >= 0 && since < kCloudLife ? 1 : 0;
-                if (c.alive == 0)
+                if (c.alive == 0) {
+                    Release(c);
                     cell.clouds.Erase(k);
+                }
             }
         }
     shown_ = 0;

@@ -16,6 +16,7 @@
 #include "core/maths/vector.h"
 #include "scene/view/scene.h"
 #include "sky/clouds/cloud_field.h"
+#include "sky/clouds/particle_cloud_drawing.h"
 #include "sky/wind.h"
 
 namespace SKY {
@@ -33,12 +34,17 @@ public:
     VEX_WEATHER_CONTROLLER& operator=(const VEX_WEATHER_CONTROLLER&) = delete;
 
     // The scene's step: the camera, its far distance and the world clock;
-    // the shown clouds go to the drawing object in the scene.
+    // then each newly shown cloud's object is queued into the scene's
+    // camera-dependent objects, each newly hidden one queued out, each dead
+    // one queued for deletion (the scene applies its queues before a frame),
+    // and every shown cloud placed and aged.
     void OnCamera(SCENE& scene, const MATRIX4& camera) override;
-    // Takes the drawing object out of the scene (before the scene goes).
+    // Takes every cloud's object out of the scene now (before the scene goes).
     void Leave(SCENE& scene);
     // The cloud layers drawn in the last frame's picture.
-    int DrawnLayers() const;
+    int DrawnLayers() const { return drawnLayers_; }
+    // The clouds with a scene object.
+    int CloudObjects() const;
     // One step at the camera's place, the view distance and the weather time
     // (world seconds).
     void Step(float x, float y, float viewDistance, std::int32_t seconds);
@@ -83,10 +89,16 @@ private:
     void Generate(CELL& cell, int cellX, int cellY, std::int32_t from, std::int32_t slot);
     void Restart();
     void Show(CELL& cell, bool show);
+    // The cloud's object made, queued in or out of the scene and placed.
+    void ApplyToScene(CLOUD_RECORD& cloud, bool shown, const VECTOR3& drift);
+    // The cloud's object queued for deletion.
+    static void Release(CLOUD_RECORD& cloud);
+    static void Release(CELL& cell);
+    void ReleaseAll();
 
     CLOUD_GENERATOR generator_;
-    std::unique_ptr<OBJECT> drawing_;
-    SCENE::OBJECT_LIST::NODE* drawingNode_ = nullptr;
+    std::shared_ptr<CLOUD_SHADERS> shaders_;
+    int drawnLayers_ = 0;
     std::int32_t time_ = 0;
     std::unique_ptr<WIND> wind_;
     CORE::ARRAY<ENTRY> grid_;

@@ -97,12 +97,8 @@ void HAZE_BAND::OnCamera(SCENE& scene, const MATRIX4& camera) {
         sunOfTexture_ = sun;
         MakeTexture();
     }
-    void* locked = buffer_->Lock(1);
-    if (locked == nullptr)
+    if (!FillTriangleList(*buffer_, vertices_.begin(), vertices_.Count()))
         return;
-    std::copy_n(vertices_.begin(), vertices_.Count(), static_cast<RENDER::VERTEX2D*>(locked));
-    buffer_->SetCount(vertices_.Count());
-    buffer_->Unlock();
     MATRIX4 projection, view;
     parameters->GetProjection(projection);
     MatrixInverse(view, camera);

@@ -100,6 +100,7 @@ void STAR_SKY::OnCamera(SCENE& scene, const MATRIX4& camera) {
     if (modifier_->Process(light.SunDirection, sky->StarRotation(), light.EclipseAmount, source_)) {
         vertices_.Resize(6 * (source_.faces.Count() / 2));
         vertices_.Resize(StarVertices(source_, vertices_.begin(), vertices_.Count()));
+        bufferCurrent_ = false;
     }
     SkyFrameReport().starsDrawn = vertices_.Count() / 6;
     if (vertices_.Count() > 0)
@@ -112,12 +113,13 @@ void STAR_SKY::Draw(SCENE& scene, const MATRIX4& camera) {
     CAM_PARAMS* parameters = scene.GetProjectionParameters();
     if (!shader_ || !buffer_ || parameters == nullptr || vertices_.Count() > capacity_)
         return;
-    void* locked = buffer_->Lock(1);
-    if (locked == nullptr)
-        return;
-    std::copy_n(vertices_.begin(), vertices_.Count(), static_cast<RENDER::VERTEX2D*>(locked));
-    buffer_->SetCount(vertices_.Count());
-    buffer_->Unlock();
+    // The dynamic buffer is refilled only after a rebuild (the sky time moved).
+    if (!bufferCurrent_) {
+        if (!FillTriangleList(*buffer_, vertices_.begin(), vertices_.Count()))
+            return;
+        bufferCurrent_ = true;
+        ++fills_;
+    }
     MATRIX4 projection, view;
     parameters->GetProjection(projection);
     MatrixInverse(view, camera);

@@ -6,7 +6,8 @@
 // sky by the astronomy's star rotation, without depth or fog, so that
 // everything of the world covers them. The stars are chosen once, on the
 // first frame with a sky: those that can rise at the place and are brighter
-// than the magnitude limit.
+// than the magnitude limit. Their squares go into a dynamic vertex buffer
+// only when the sky time moved (the sun or the sky's turn changed).
 
 #include <memory>
 
@@ -38,6 +39,8 @@ public:
         : sky_(sky), magnitudeLimit_(magnitudeLimit) {}
     void OnCamera(SCENE& scene, const MATRIX4& camera) override;
     int DrawnVertices() const { return vertices_.Count(); }
+    // How often the vertex buffer was filled.
+    int BufferFills() const { return fills_; }
 
 private:
     void MakeDrawing(int vertices);
@@ -52,6 +55,8 @@ private:
     GCPTR<RENDER::GEOMETRIC> geometric_;
     GCPTR<RENDER::VERTEX_BUFFER4> buffer_;
     int capacity_ = 0;
+    bool bufferCurrent_ = false;
+    int fills_ = 0;
 };
 
 }  // namespace SKY

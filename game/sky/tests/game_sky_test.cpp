@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "flight/testing/fake_physics_options.h"
+#include "render/testing/fake_renderer.h"
 #include "sky/sky_colours.h"
+#include "sky/sky_objects.h"
+#include "sky_test_renderer.h"
 
 namespace {
 
@@ -91,6 +97,50 @@ TEST_F(GameSky, ClockPlacesTheSunAndLightsTheWorld) {
     EXPECT_LT(sun.direction.z, 0.0f);
     EXPECT_LT(sun.colour.x + sun.colour.y + sun.colour.z, dayLight.x + dayLight.y + dayLight.z);
     EXPECT_NE(sky.CockpitAmbient(0xFF000000u), 0xFF000000u);
+}
+
+// On a renderer with shaders the sun's refreshes reach the renderer: the
+// noon environment map is loaded as the sun climbs above 0.8 and the
+// "auto" one as it sinks back, each once, and the reflections are turned
+// toward the sun.
+TEST_F(GameSky, TheSunLoadsTheNoonMapThroughTheRendererOnlyOnItsWayUpAndBack) {
+    const SKY_TESTING::SKY_TEST_RENDERER renderer("Sky reflections' renderer");
+    SKY::SkyGlobals() = SKY::SKY_GLOBALS{};
+    Definition("Constant", "").timeZone = 0;
+    {
+        SKY::GAME_WORLD_CLOCK clock;
+        RENDER_TESTING::CallLog().Clear();
+        const auto at = [&clock](int hour) {
+            clock.SetSky(20.0, 0.0, WORLD_CLOCK_NOW{1941, 6, 21, hour, 0});
+        };
+        at(12);
+        at(12);
+        EXPECT_GT(SKY::SkyLight().SunDirection.z, 0.8f);
+        EXPECT_EQ(SKY::SunSpecularFactor(), 1.0f);
+        at(16);
+        at(16);
+        EXPECT_EQ(RENDER_TESTING::CallLog().StartingWith("LoadDDSTexture"),
+                  (std::vector<std::string>{"LoadDDSTexture(K_MAPS\\NoonReflect.dds)",
+                                            "LoadDDSTexture(K_MAPS\\AutoReflect.dds)"}));
+        EXPECT_EQ(RENDER_TESTING::CallLog().StartingWith("SetShaderMatrix").size(), 4u);
+    }
+    SKY::SkyGlobals() = SKY::SKY_GLOBALS{};
+    SKY::SunSpecularFactor() = 1.0f;
+}
+
+// The bodies' horizon is that of the world camera's far distance, kept for
+// the later sky records (it once stayed at 4000 whatever the view).
+TEST_F(GameSky, TheBodiesSeeTheHorizonOfTheWorldCamerasFarDistance) {
+    Definition("Constant", "").timeZone = 0;
+    SKY::GAME_WORLD_CLOCK clock;
+    clock.SetSky(20.0, 0.0, WORLD_CLOCK_NOW{1941, 6, 21, 12, 0});
+    EXPECT_EQ(SKY::SkyGlobals().horizonZ, 0.0f);  // a camera on the ground
+    clock.RefreshBodies(2000.0f, 30000.0f);
+    const float horizon = -2000.0f / std::sqrt(30000.0f * 30000.0f + 2000.0f * 2000.0f);
+    EXPECT_NEAR(SKY::SkyGlobals().horizonZ, horizon, 1e-6f);
+    clock.SetSky(20.0, 0.0, WORLD_CLOCK_NOW{1941, 6, 21, 13, 0});
+    EXPECT_NEAR(SKY::SkyGlobals().horizonZ, horizon, 1e-6f);
+    SKY::SkyGlobals() = SKY::SKY_GLOBALS{};
 }
 
 }  // namespace

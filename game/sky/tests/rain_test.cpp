@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "base/small_utilities.h"
-#include "render/frontend/render_frontend.h"
-#include "render/testing/fake_renderer.h"
 #include "sky/rain/rain_drawing.h"
+#include "sky_test_renderer.h"
 
 namespace {
 
@@ -143,12 +142,7 @@ TEST(Rain, DropsLeavingTheBoxAreRebornInsideTheSphere) {
 // The drawing on the recording renderer: the streaks are drawn below the
 // deck's upper height and not at or above it.
 TEST(RainDrawing, TheRainIsDrawnOnlyBelowTheDecksUpperHeight) {
-    RENDER_TESTING::FAKE_RENDERER_CONFIG config;
-    config.name = "Rain renderer";
-    auto factory = std::make_unique<RENDER_TESTING::FAKE_RENDERER_FACTORY>(
-        std::vector<RENDER_TESTING::FAKE_RENDERER_CONFIG>{config});
-    RENDER::EnumerateInterfaces();
-    RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+    const SKY_TESTING::SKY_TEST_RENDERER renderer("Rain renderer");
     {
         FAKE_RAIN_INPUTS inputs;
         RAIN_DRAWING rain(inputs);
@@ -166,7 +160,6 @@ TEST(RainDrawing, TheRainIsDrawnOnlyBelowTheDecksUpperHeight) {
         rain.Draw(camera, 1080, 2000.0f);
         EXPECT_EQ(rain.StreaksDrawn(), 0);
     }
-    RENDER::Shutdown();
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "render_d8/textures/d8_cube_maps.h"
 #include "sky/sky_colours.h"
 #include "sky/stars/star_field.h"
 
@@ -170,6 +174,27 @@ TEST(StarField, TheSameSkyTimeTwiceDoesNotRebuild) {
     turned.SetRotationZ(0.01f);
     EXPECT_TRUE(modifier.Process(sun, turned, 0.0f, source));
     EXPECT_EQ(modifier.Builds(), 2);
+}
+
+// The environment maps the data tool drew pass the renderer's cube checks:
+// uncompressed 32-texel cubes of one level, the sky above bluer than the
+// ground below (the +Z face's first texel against the -Z face's).
+TEST(ReflectionMaps, TheDrawnMapsAreUncompressedCubesTheRendererTakes) {
+    for (const char* name : {"K_MAPS/NoonReflect.dds", "K_MAPS/AutoReflect.dds"}) {
+        std::ifstream in(std::string(OXLIN_RUN_FOLDER) + "/" + name, std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                             std::istreambuf_iterator<char>());
+        const RENDER::DDS_CUBE_INFO info = RENDER::CheckDdsCube(file.data(), file.size(), name, 2048);
+        EXPECT_EQ(info.edge, 32) << name;
+        EXPECT_EQ(info.levels, 1) << name;
+        EXPECT_FALSE(info.dxt1) << name;
+        EXPECT_EQ(info.dataSize, file.size() - 128) << name;
+        const std::size_t face = 32 * 32 * 4;
+        const std::uint8_t* up = &file[128 + 4 * face];
+        const std::uint8_t* down = &file[128 + 5 * face];
+        EXPECT_GT(up[0] - up[2], down[0] - down[2]) << name;  // blue over red, in B, G, R order
+    }
 }
 
 }  // namespace

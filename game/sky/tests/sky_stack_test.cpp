@@ -32,6 +32,7 @@
 #include "sky/sun_moon/moon_picture.h"
 #include "sky/sun_moon/moon_underlay.h"
 #include "sky/sun_moon/sun_disc.h"
+#include "sky_test_renderer.h"
 #include "vfs/vfs.h"
 
 namespace {
@@ -131,12 +132,7 @@ protected:
         // The models name their pictures from the program's folder.
         folder_ = std::filesystem::current_path();
         std::filesystem::current_path(OXLIN_RUN_FOLDER);
-        RENDER_TESTING::FAKE_RENDERER_CONFIG config;
-        config.name = "Sky renderer";
-        factory_ = std::make_unique<RENDER_TESTING::FAKE_RENDERER_FACTORY>(
-            std::vector<RENDER_TESTING::FAKE_RENDERER_CONFIG>{config});
-        RENDER::EnumerateInterfaces();
-        RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+        renderer_ = std::make_unique<SKY_TESTING::SKY_TEST_RENDERER>("Sky renderer");
         SkyLight() = SKY_LIGHT_STATE{};
         ASTROLOGY::OBSERVER observer;
         observer.latitude = 45.0, observer.hour = 12;
@@ -158,10 +154,13 @@ protected:
     }
     void TearDown() override {
         stack_.reset();
-        RENDER::Shutdown();
-        factory_.reset();
+        renderer_.reset();
         SkyLight() = SKY_LIGHT_STATE{};
         SunSpecularFactor() = 1.0f;
+        // The file system keeps every model container it opened; the world's
+        // sky opens them by the program's names and the other cases by full
+        // paths, and a container open under one name refuses the other.
+        VFS::FlushFolderCaches();
         std::filesystem::current_path(folder_);
     }
     VEX_SKY_SCENES_STACK& Stack() {
@@ -186,7 +185,7 @@ protected:
     std::string sunModel_ = Built("OBJECTS/Sky/Sun/sun.O6");
     std::filesystem::path folder_;
     SKY_STACK_FILES files_;
-    std::unique_ptr<RENDER_TESTING::FAKE_RENDERER_FACTORY> factory_;
+    std::unique_ptr<SKY_TESTING::SKY_TEST_RENDERER> renderer_;
     std::unique_ptr<ASTROLOGY::PROTO_SKY> sky_;
     const ASTROLOGY::PROTO_SKY* skyPointer_ = nullptr;
     GCPTR<CAM_PARAMS_PROJECTED> parameters_;
@@ -239,7 +238,11 @@ TEST_F(SkyStack, TheFrameLeavesTheCameraFogAndDepthAsItFoundThem) {
 TEST_F(SkyStack, OnlyARiseOfMoreThanAHundredRefreshesTheBodiesWithReflectionsOn) {
     std::vector<float> refreshed;
     bool reflections = false;
-    Stack().SetBodyRefresh([&] { return reflections; }, [&](float h) { refreshed.push_back(h); });
+    Stack().SetBodyRefresh([&] { return reflections; },
+                           [&](float h, float far) {
+                               refreshed.push_back(h);
+                               EXPECT_EQ(far, 30000.0f);  // the world camera's, not the sky's own
+                           });
     Frame();  // 300 above the last height 0, but no reflections
     EXPECT_TRUE(refreshed.empty());
     reflections = true;
@@ -349,6 +352,34 @@ TEST_F(SkyStack, AWorldsSkyComesAndGoesWithIt) {
     SkyFrameReport().skyLayers = 0;
     world_.Render(0);
     EXPECT_EQ(SkyFrameReport().skyLayers, 0);
+}
+
+// The stars' squares reach the dynamic vertex buffer once per sky time: a
+// second frame at the same time draws the same buffer again.
+TEST_F(SkyStack, TheStarsFillTheirBufferOnlyWhenTheSkyTimeMoves) {
+    CORE::ARRAY<ASTROLOGY::STAR_DEF> stars;
+    stars.Add(ASTROLOGY::STAR_DEF{10.0, 60.0, 1.0});
+    stars.Add(ASTROLOGY::STAR_DEF{200.0, 70.0, 2.0});
+    ASTROLOGY::PROTO_SKY night(stars);
+    ASTROLOGY::OBSERVER observer;
+    observer.latitude = 45.0, observer.hour = 0;
+    night.Update(observer);
+    const ASTROLOGY::PROTO_SKY* pointer = &night;
+    SkyLight().SunDirection = {0.0f, 0.0f, -1.0f};
+    STAR_SKY sky(&pointer);
+    const auto locks = [] { return RENDER_TESTING::CallLog().StartingWith("VertexBuffer.Lock").size(); };
+    RENDER_TESTING::CallLog().Clear();
+    sky.OnCamera(world_, camera_);
+    ASSERT_GT(sky.DrawnVertices(), 0);
+    sky.OnCamera(world_, camera_);
+    EXPECT_EQ(sky.BufferFills(), 1);
+    EXPECT_EQ(locks(), 1u);
+    observer.minute = 10;
+    night.Update(observer);
+    sky.OnCamera(world_, camera_);
+    sky.OnCamera(world_, camera_);
+    EXPECT_EQ(sky.BufferFills(), 2);
+    EXPECT_EQ(locks(), 2u);
 }
 
 }  // namespace

@@ -128,6 +128,19 @@ TEST_F(WeatherController, APointInsideACloudInTheMiddleOfItsLifeIsInCloud) {
 
 #include "sky/clouds/particle_cloud_drawing.h"
 
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/interfaces.h"
+#include "defs/game_def.h"
+#include "scene/objects/scene_object.h"
+#include "scene/view/camera.h"
+#include "scene/view/scene.h"
+#include "sky_test_renderer.h"
+#include "world/effect_makers.h"
+
 namespace {
 
 // Each particle is a square of twice its size across, spanned by the
@@ -153,6 +166,173 @@ TEST(ParticleCloudDrawing, ParticlesFaceTheCamera) {
         SKY::CloudLayerVertices(particles, VECTOR3{0, 0, 0}, VECTOR3{1, 0, 0}, VECTOR3{0, 0, 1}, 0, out, 11),
         6);
     EXPECT_EQ(SKY::CloudAlphaTexture(1, 6), CORE::STRING("objects\\effects\\clouds\\Medium03Alf.bmp"));
+}
+
+std::uint32_t& TestClock() {
+    static std::uint32_t now = 0;
+    return now;
+}
+
+std::uint32_t TestCalendarTime() {
+    return TestClock();
+}
+
+// The clouds in a scene looking up (the camera's third row) on the
+// recording renderer, with the world clock the test sets.
+class CloudScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        renderer_ = std::make_unique<SKY_TESTING::SKY_TEST_RENDERER>("Cloud renderer");
+        parameters_ = new CAM_PARAMS_PROJECTED;
+        parameters_->ownSettings = 1;
+        parameters_->nearDistance = 1.0f, parameters_->farDistance = 12000.0f;
+        scene_ = std::make_unique<SCENE>();
+        scene_->SetCamera(camera_, parameters_.Get());
+        TestClock() = static_cast<std::uint32_t>(kStart);
+        SetCalendarClock(&TestCalendarTime);
+    }
+    void TearDown() override {
+        SetCalendarClock(nullptr);
+        scene_.reset();
+        renderer_.reset();
+    }
+    int SceneClouds() const { return scene_->GetCamDependedObjects().Count(); }
+    // A cloud of the field in the middle of its life, at the place.
+    static std::unique_ptr<CLOUD_RECORD> CloudAt(const VECTOR3& place) {
+        const SKY::CLOUD_GENERATOR generator({2, 1.0f, SKY::kCloudSeed}, 1500.0f, 2500.0f);
+        for (std::int32_t slot = kStart;; slot += 10)
+            if (std::unique_ptr<CLOUD_RECORD> cloud = generator.Generate(slot, 0, 0, 5000.0f)) {
+                cloud->age = 0.5f;
+                cloud->position[0] = place.x, cloud->position[1] = place.y, cloud->position[2] = place.z;
+                return cloud;
+            }
+    }
+
+    std::unique_ptr<SKY_TESTING::SKY_TEST_RENDERER> renderer_;
+    GCPTR<CAM_PARAMS_PROJECTED> parameters_;
+    MATRIX4 camera_ = MATRIX4::Identity;
+    std::unique_ptr<SCENE> scene_;
+};
+
+// Shown clouds reach the scene when it applies its queues, each its own
+// object; switched off they leave it and come back; the controller's going
+// from the scene takes every one.
+TEST_F(CloudScene, ShownCloudsEnterAndLeaveTheSceneThroughItsQueues) {
+    const std::unique_ptr<SKY::WIND> wind = SKY::CreateWindByName("Constant", "(Speed=10,Dir=90)");
+    VEX_WEATHER_CONTROLLER clouds({2, 1.0f, SKY::kCloudSeed}, 1500.0f, 2500.0f, *wind);
+    clouds.OnCamera(*scene_, camera_);
+    ASSERT_GT(clouds.ShownClouds(), 0);
+    EXPECT_EQ(SceneClouds(), 0);  // queued, not yet applied
+    SCENE::FlushPendingChanges(*scene_);
+    EXPECT_EQ(SceneClouds(), clouds.ShownClouds());
+    EXPECT_EQ(clouds.CloudObjects(), clouds.ShownClouds());
+    // Each object stands at its cloud's place.
+    clouds.ForEachCloud([](const CLOUD_RECORD& c) {
+        if (c.object != nullptr) {
+            EXPECT_EQ(c.object->localMatrix.m[3][0], c.position[0]);
+            EXPECT_EQ(c.object->localMatrix.m[3][2], c.position[2]);
+        }
+    });
+    const int shown = clouds.ShownClouds();
+    clouds.CloudsSwitch() = 0;
+    ++TestClock();
+    clouds.OnCamera(*scene_, camera_);
+    SCENE::FlushPendingChanges(*scene_);
+    EXPECT_EQ(SceneClouds(), 0);
+    EXPECT_EQ(clouds.CloudObjects(), shown);  // kept for showing again
+    clouds.CloudsSwitch() = 1;
+    ++TestClock();
+    clouds.OnCamera(*scene_, camera_);
+    SCENE::FlushPendingChanges(*scene_);
+    EXPECT_EQ(SceneClouds(), shown);
+    clouds.Leave(*scene_);
+    EXPECT_EQ(SceneClouds(), 0);
+    EXPECT_EQ(clouds.CloudObjects(), 0);
+}
+
+// A restart after a jump deletes the old clouds' objects at the next
+// application of the queues and shows the new ones.
+TEST_F(CloudScene, ARestartReplacesEveryCloudsObject) {
+    const std::unique_ptr<SKY::WIND> wind = SKY::CreateWindByName("Constant", "(Speed=10,Dir=90)");
+    VEX_WEATHER_CONTROLLER clouds({2, 1.0f, SKY::kCloudSeed}, 1500.0f, 2500.0f, *wind);
+    clouds.OnCamera(*scene_, camera_);
+    SCENE::FlushPendingChanges(*scene_);
+    std::vector<const OBJECT*> before;
+    for (const auto* node = scene_->GetCamDependedObjects().First(); node != nullptr; node = node->Next())
+        before.push_back(node->value);
+    TestClock() += 5000;
+    clouds.OnCamera(*scene_, camera_);
+    SCENE::FlushPendingChanges(*scene_);
+    EXPECT_EQ(clouds.Restarts(), 1);
+    EXPECT_EQ(SceneClouds(), clouds.ShownClouds());
+    EXPECT_GT(SceneClouds(), 0);
+    clouds.ForEachCloud([](const CLOUD_RECORD& c) { EXPECT_GE(kStart + 5000 - c.birthTime, 0); });
+    clouds.Leave(*scene_);
+}
+
+// One cloud's object on the camera's axis: its billboards are rebuilt on
+// the first of every three frames and drawn on each; behind the camera it
+// draws nothing, near the view's corner (48 degrees off the axis, where a
+// 30-degree cone would drop it) it still does.
+TEST_F(CloudScene, ACloudRebuildsItsBillboardsEveryThirdFrameAndOnlyInView) {
+    const auto shaders = std::make_shared<SKY::CLOUD_SHADERS>();
+    const struct {
+        VECTOR3 place;
+        int builds;
+    } cases[] = {{{0.0f, 0.0f, 8000.0f}, 3}, {{0.0f, 0.0f, -8000.0f}, 0}, {{5000.0f, 5000.0f, 6250.0f}, 3}};
+    for (const auto& c : cases) {
+        const std::unique_ptr<CLOUD_RECORD> cloud = CloudAt(c.place);
+        auto* object = new OBJECT();
+        object->clipFlag = 0;
+        auto* drawing = new SKY::R_GENERAL_CLOUDS(*cloud, shaders);
+        object->SetRenderObject(drawing);
+        MATRIX4 place = MATRIX4::Identity;
+        place.m[3][0] = c.place.x, place.m[3][1] = c.place.y, place.m[3][2] = c.place.z;
+        object->SetLocalMatrix(place);
+        ASSERT_GT(drawing->Alpha(), 0);
+        ASSERT_LT(drawing->Radius(), 3000.0f);
+        SCENE::OBJECT_LIST::NODE* node = scene_->AddCamDepended(object);
+        SKY::R_GENERAL_CLOUDS::TakeDrawnLayers();
+        for (int frame = 0; frame < 7; ++frame) scene_->Render(0);
+        EXPECT_EQ(drawing->Builds(), c.builds) << c.place.x << " " << c.place.z;
+        EXPECT_EQ(SKY::R_GENERAL_CLOUDS::TakeDrawnLayers() > 0, c.builds > 0) << c.place.z;
+        // Hidden for a frame, it faces the camera again on the next it is drawn.
+        drawing->SetState(0.5f, false);
+        scene_->Render(0);
+        drawing->SetState(0.5f, true);
+        scene_->Render(0);
+        EXPECT_EQ(drawing->Builds(), c.builds > 0 ? c.builds + 1 : 0) << c.place.z;
+        // Faded out it draws nothing at all.
+        SKY::R_GENERAL_CLOUDS::TakeDrawnLayers();
+        drawing->SetState(1.0f, true);
+        scene_->Render(0);
+        EXPECT_EQ(SKY::R_GENERAL_CLOUDS::TakeDrawnLayers(), 0);
+        scene_->RemoveCamDependedNode(node);
+        DeleteSceneObject(object);
+    }
+}
+
+// With the effects installed the clouds' textures come from their cache:
+// one request a (layer, variant) pair, the shader shared afterwards.
+TEST_F(CloudScene, TheCloudsTexturesComeFromTheInstalledEffects) {
+    struct RECORDING_EFFECTS : EFFECT_MAKERS {
+        bool Showing() override { return true; }
+        OBJECT* MakeParticleSystem(int, int) override { return nullptr; }
+        void PutHitEffect(OBJECT&, int) override {}
+        TEXTURE_ANIMATION* CachedTexture(const char* colour, const char* alpha) override {
+            asked.push_back(std::string(colour) + "|" + alpha);
+            return nullptr;
+        }
+        std::vector<std::string> asked;
+    } effects;
+    GAME::Install<EFFECT_MAKERS>(effects);
+    SKY::CLOUD_SHADERS shaders;
+    RENDER::SHADER* shader = shaders.Shader(0, 1);
+    EXPECT_NE(shader, nullptr);
+    EXPECT_EQ(shaders.Shader(0, 5), shader);  // variants wrap at four
+    GAME::Remove<EFFECT_MAKERS>();
+    EXPECT_EQ(effects.asked, (std::vector<std::string>{"objects\\effects\\clouds\\BigDif.bmp|"
+                                                       "objects\\effects\\clouds\\Big02Alf.bmp"}));
 }
 
 }  // namespace

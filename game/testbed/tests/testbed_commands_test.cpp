@@ -15,6 +15,7 @@
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
 #include "core/base/engine_clock.h"
+#include "platform/d8/gl_device.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -73,6 +74,30 @@ TEST_F(TestbedCommands, LinesRunAtTheirFrameInTheOrderGivenAndMalformedOnesNever
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(Marks().size(), 3u) << "each line once; the malformed never";
     EXPECT_EQ(TESTBED::FramesDrawn(), 8);
+}
+
+// "shots" rasterises the ten frames before each scheduled picture and two
+// after it; "off" none, "on" all; the commands' removal turns drawing on.
+TEST_F(TestbedCommands, ShotsModeDrawsOnlyTheFramesNearEachPicture) {
+    Run("testbed_draws shots");
+    Run("testbed_at \"15 testbed_mark screenshot 1\"");
+    Run("testbed_at \"40 testbed_mark screenshot 1\"");
+    std::string drawn;  // one letter a frame: d drawn, - dropped
+    for (int frame = 1; frame <= 45; ++frame) {
+        drawn += D8::GlDrawsDropped() ? '-' : 'd';
+        Frame();
+    }
+    EXPECT_EQ(drawn, "----ddddddddddddd------------ddddddddddddd---");
+    Run("testbed_draws off");
+    EXPECT_TRUE(D8::GlDrawsDropped());
+    Run("testbed_draws sometimes");
+    EXPECT_TRUE(D8::GlDrawsDropped()) << "a wrong word changes nothing";
+    Run("testbed_draws on");
+    EXPECT_FALSE(D8::GlDrawsDropped());
+    Run("testbed_draws off");
+    TESTBED::UnregisterTestbedCommands();
+    EXPECT_FALSE(D8::GlDrawsDropped());
+    TESTBED::RegisterTestbedCommands();
 }
 
 TEST_F(TestbedCommands, EachProbeAddsItsFramesLinesToTheFile) {

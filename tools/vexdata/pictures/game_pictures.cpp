@@ -8,6 +8,7 @@
 #include "cursor_pictures.h"
 #include "gamedata/archive_writer.h"
 #include "loading_pictures.h"
+#include "reflection_maps.h"
 #include "vexdata/effect_data.h"
 
 namespace VEXDATA {
@@ -20,6 +21,7 @@ std::vector<std::pair<std::string, std::string>> MakeGamePictures() {
     for (auto& picture : MakeSpritePictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeCloudPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeStarPictures()) pictures.push_back(std::move(picture));
+    for (auto& picture : MakeReflectionMaps()) pictures.push_back(std::move(picture));
     return pictures;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The game's pictures drawn in code (loading pictures, cursors, key-help
-// arrows, map icons) and where they live: loose files under the program's
-// folder, which the file system's root mounts as the current directory at run
-// time, so that the engine's texture loader finds them by their paths
+// arrows, map icons, the sky's textures and environment maps) and where they live: loose files under the
+// program's folder, which the file system's root mounts as the current directory at run time, so that the
+// engine's texture loader finds them by their paths
 // ("JPG\ar_up.bmp" is "<run folder>/JPG/ar_up.bmp").
 
 #include <string>
