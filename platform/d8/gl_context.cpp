@@ -139,6 +139,17 @@ private:
 
 }  // namespace
 
+KEEP_CURRENT_CONTEXT::KEEP_CURRENT_CONTEXT()
+    : display_(eglGetCurrentDisplay()),
+      draw_(eglGetCurrentSurface(EGL_DRAW)),
+      read_(eglGetCurrentSurface(EGL_READ)),
+      context_(eglGetCurrentContext()) {}
+
+KEEP_CURRENT_CONTEXT::~KEEP_CURRENT_CONTEXT() {
+    if (context_ != EGL_NO_CONTEXT && eglGetCurrentContext() != context_)
+        eglMakeCurrent(display_, draw_, read_, context_);
+}
+
 std::unique_ptr<CONTEXT_GL> CreateHeadlessContext(std::string* why) {
     auto context = std::make_unique<EGL_HEADLESS>();
     if (!context->Create(why))

@@ -24,6 +24,24 @@ public:
 };
 
 std::unique_ptr<CONTEXT_GL> CreateHeadlessContext(std::string* why);
+
+// The headless context the thread has current when this is made is current
+// again when it goes: a context made and dropped meanwhile (a probe of the
+// device's limits) leaves the thread with none, and a live device would
+// draw nowhere from then on.
+class KEEP_CURRENT_CONTEXT {
+public:
+    KEEP_CURRENT_CONTEXT();
+    ~KEEP_CURRENT_CONTEXT();
+    KEEP_CURRENT_CONTEXT(const KEEP_CURRENT_CONTEXT&) = delete;
+    KEEP_CURRENT_CONTEXT& operator=(const KEEP_CURRENT_CONTEXT&) = delete;
+
+private:
+    void* display_;
+    void* draw_;
+    void* read_;
+    void* context_;
+};
 std::unique_ptr<CONTEXT_GL> CreateWindowContext(void* sdlWindow, std::string* why);
 
 }  // namespace D8

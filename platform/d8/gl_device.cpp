@@ -1012,6 +1012,9 @@ SWAP_INTERVAL_RECORDER SetSwapIntervalRecorder(SWAP_INTERVAL_RECORDER recorder) 
 }
 
 std::unique_ptr<DIRECT3D> CreateGlDirect3D(std::string* why) {
+    // The limits are read on a context of their own, which goes at the end;
+    // a device's context current before stays current.
+    const KEEP_CURRENT_CONTEXT keep;
     std::unique_ptr<CONTEXT_GL> context = CreateHeadlessContext(why);
     if (!context)
         return nullptr;

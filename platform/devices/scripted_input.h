@@ -12,7 +12,10 @@
 //     13 char 13           a typed character (0-255)
 //     14 wheel 1           wheel notches
 //
-// Events of a frame come out once the program has reached that frame.
+// Events of a frame come out once the program has reached that frame. A key
+// types nothing by itself: where the window's key press would also type a
+// character (Escape 27, Return 13, Tab 9, Backspace 8), the script writes it
+// ("140 key 41" then "140 char 27").
 
 #include <string>
 

@@ -120,6 +120,22 @@ TEST_F(GlDeviceTest, SixteenBitBackBufferKeepsItsWords) {
     backBufferSurface->UnlockRect();
 }
 
+// A second adapter made and dropped while a device lives (a probe of the
+// limits, as a new renderer list makes) leaves the device drawing.
+TEST_F(GlDeviceTest, AnAdapterMadeWhileADeviceLivesLeavesItDrawing) {
+    Make(FMT_A8R8G8B8, 16, 16);
+    if (IsSkipped())
+        return;
+    ASSERT_NE(CreateGlDirect3D(), nullptr);
+    device->Clear(0, nullptr, CLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
+    LOCKED_RECT locked;
+    ASSERT_EQ(backBufferSurface->LockRect(locked, nullptr, LOCK_READONLY), D8_OK);
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, locked.bits, 4);
+    EXPECT_EQ(pixel & 0xFFFFFFu, 0x00FF00u);
+    backBufferSurface->UnlockRect();
+}
+
 TEST_F(GlDeviceTest, TexturesTakeLockedPixels) {
     Make(FMT_X8R8G8B8, 16, 16);
     if (IsSkipped())

@@ -276,9 +276,9 @@ bool IsLineFileSource(const std::string& name) {
     // The particle effects' descriptions.
     if (EndsWith(name, ".txt") && name.compare(0, slash + 1, "OBJECTS\\effects\\particle\\") == 0)
         return true;
-    // The plane types' descriptions.
+    // The plane types' descriptions and the screens' help texts.
     if (EndsWith(name, ".doc"))
-        return folder == "DESCR" || folder == "DESCRJ";
+        return folder == "DESCR" || folder == "DESCRJ" || folder == "Dlg_Helps" || folder == "DlgJ_Helps";
     // Every text of the dialog folders: descriptions and the boxes' own files.
     if (!EndsWith(name, ".txt"))
         return false;

@@ -4,6 +4,7 @@
 #include "core/runtime/events.h"
 #include "render/frontend/device_caps.h"
 #include "render/frontend/render_frontend_state.h"
+#include "render/textures/texture_animation.h"
 
 namespace RENDER {
 
@@ -124,6 +125,9 @@ void Shutdown() {
     Announce<RENDER_TEXT::FLUSH_BUFFERS>();
     Announce<ENGINE_PREPARE_TO_FINALIZATION_EVENT>();
     Announce<RENDER_FINALIZATION_EVENT>();
+    // The pictures kept by name were made by this renderer: the next one
+    // loads them afresh.
+    TEXTURE_ANIMATION::ClearPrototypes();
     INTERFACE* current = state.current;
     DeleteOthers(current);
     delete current;

@@ -201,6 +201,38 @@ std::vector<std::uint8_t> DdsCube() {
 // Loaded by LoadDDSTexture on a device with mipmapped cubes, every face and
 // level holds its own place of the file in GL; the path becomes the
 // reflection map's, so a reset and a new Open load the cube again.
+// A picture kept by name across a restart of the renderer: the one held
+// from before binds nothing (its renderer is gone), the same name asked for
+// again loads on the new renderer.
+TEST_F(TextureFrameTest, APictureAskedForAfterARestartLoadsOnTheNewRenderer) {
+    const std::string folder = FreshFolder();
+    PutFile(folder + "t.tga", Tga(32, true));
+    const SEARCHED searched(folder);
+    TEXTURE_ANIMATION_DESC desc;
+    desc.colorName = "t.tga";
+    std::unique_ptr<TEXTURE_ANIMATION> before(TEXTURE_ANIMATION::Create(desc));
+    auto* old = dynamic_cast<RENDER::D8_TEXTURE*>(before->GetTexture(0));
+    ASSERT_NE(old, nullptr);
+    ASSERT_TRUE(old->MakeDeviceTexture());
+
+    RENDER::Shutdown();
+    EXPECT_EQ(TEXTURE_ANIMATION::GetPrototypeCount(), 0);
+    EXPECT_EQ(old->GetDeviceTexture(), nullptr);
+    EXPECT_FALSE(old->MakeDeviceTexture());
+    SetUp();
+
+    std::unique_ptr<TEXTURE_ANIMATION> after(TEXTURE_ANIMATION::Create(desc));
+    auto* fresh = dynamic_cast<RENDER::D8_TEXTURE*>(after->GetTexture(0));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    ASSERT_TRUE(fresh->MakeDeviceTexture());
+    std::vector<std::uint8_t> texels;
+    ASSERT_TRUE(D8::ReadGlTextureLevel(*fresh->GetDeviceTexture(), -1, 0, texels));
+    EXPECT_EQ(texels.size(), 64u);
+    d8->SetStageTexture(0, before.get());  // binds nothing, and does not fail
+    d8->SetStageTexture(0, nullptr);
+}
+
 TEST_F(TextureFrameTest, AMipmappedDdsCubeLoadsFaceByFaceAndLevelByLevel) {
     SCOPED_SETTING water("enablewater", "1");
     RENDER::SETTINGS settings;

@@ -47,7 +47,7 @@ ITF ChooseFrameFormat(BITMAPIO::ONE_FRAME3& frame, const D8_INTERFACE& owner, st
 
 void D8_TEXTURE::LoadFrame(const GCPTR<BITMAPIO::ONE_FRAME3>& frame) {
     std::ptrdiff_t size = 0;
-    const ITF format = frame ? ChooseFrameFormat(*frame, owner_, size) : 0;
+    const ITF format = frame && owner_ ? ChooseFrameFormat(*frame, *owner_, size) : 0;
     if (format)
         Load(format, frame->GetPixels(format).Bytes(), frame->GetWidth(), frame->GetHeight(), 1);
 }
@@ -55,7 +55,7 @@ void D8_TEXTURE::LoadFrame(const GCPTR<BITMAPIO::ONE_FRAME3>& frame) {
 // A cube picture: its six faces of width x width one after another.
 void D8_TEXTURE::LoadCubeMap(const GCPTR<BITMAPIO::ONE_FRAME3>& frame) {
     std::ptrdiff_t size = 0;
-    const ITF format = frame ? ChooseFrameFormat(*frame, owner_, size) : 0;
+    const ITF format = frame && owner_ ? ChooseFrameFormat(*frame, *owner_, size) : 0;
     const int edge = frame ? frame->GetWidth() : 0;
     if (format && frame->GetPixels(format).ByteCount() >= static_cast<std::ptrdiff_t>(edge) * edge * 4 * 6)
         LoadCubeMap(format, frame->GetPixels(format).Bytes(), edge, frame->GetHeight(), 1);
@@ -82,11 +82,11 @@ void CopyLevel(D8::TEXTURE& texture, std::uint32_t level, const std::uint8_t* pi
 // format; otherwise decoded in software and loaded as 32-bit pixels.
 void D8_TEXTURE::LoadCompressed(ITF format, const void* pixels, int width, int height, int mip) {
     const D8::FORMAT deviceFormat = ItfToFormat(format);
-    D8::DEVICE* device = owner_.GetDevice();
+    D8::DEVICE* device = owner_ ? owner_->GetDevice() : nullptr;
     const int dataSize = S3TCDataSize(S3TCKindOf(format), width, height);
     if (!device || !pixels || width < 1 || height < 1 || dataSize < 0)
         return;
-    if (!owner_.CheckTextureFormat(D8::FMT_X8R8G8B8, deviceFormat)) {
+    if (!owner_->CheckTextureFormat(D8::FMT_X8R8G8B8, deviceFormat)) {
         CORE::ARRAY<unsigned char> decoded;
         if (DecodeS3TCToARGB(width, height, format, pixels, dataSize, decoded))
             Load(S3TCDecodedFormat(format), &decoded[0], width, height, mip);
@@ -104,7 +104,7 @@ void D8_TEXTURE::Load(ITF format, const void* pixels, int width, int height, int
         return;
     }
     const int bytes = D8::BytesPerPixel(deviceFormat);
-    D8::DEVICE* device = owner_.GetDevice();
+    D8::DEVICE* device = owner_ ? owner_->GetDevice() : nullptr;
     if (!device || bytes == 0 || width < 1 || height < 1)
         return;
     // 32-bit pictures become a power-of-two chain down to 1 x 1, fitted to
@@ -119,7 +119,7 @@ void D8_TEXTURE::Load(ITF format, const void* pixels, int width, int height, int
                            BITMAPIO::PIXEL_BUFFER(static_cast<const std::uint32_t*>(pixels), count),
                            chainLevels, chainWidth, chainHeight, chain, 0))
             return;
-        const TEXTURE_PLAN plan = PlanTexture(chainWidth, chainHeight, owner_.GetMaxTextureSize());
+        const TEXTURE_PLAN plan = PlanTexture(chainWidth, chainHeight, owner_->GetMaxTextureSize());
         source = reinterpret_cast<const std::uint8_t*>(&chain[0]);
         for (int level = 0, w = chainWidth, h = chainHeight; level < plan.firstLevel; ++level) {
             source += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
@@ -173,7 +173,7 @@ bool D8_TEXTURE::LoadRect(ITF format, const void* pixels, int pitch, int x, int 
 }
 
 bool D8_TEXTURE::CreateFromCopy() {
-    D8::DEVICE* device = owner_.GetDevice();
+    D8::DEVICE* device = owner_ ? owner_->GetDevice() : nullptr;
     if (!device || copy_.levels < 1)
         return false;
     std::shared_ptr<D8::TEXTURE> texture;
@@ -212,6 +212,14 @@ bool D8_TEXTURE::CreateFromCopy() {
 
 bool D8_TEXTURE::MakeDeviceTexture() {
     return device_ || CreateFromCopy();
+}
+
+void D8_TEXTURE::OnRenderFinalization() {
+    device_.reset();
+    cube_.reset();
+    deviceSize_ = 0;
+    owner_ = nullptr;
+    Account();
 }
 
 void D8_TEXTURE::Unload() {

@@ -26,7 +26,7 @@ struct D8_SYSTEM_COPY {
 
 class D8_TEXTURE : public TEXTURE, public BACKLOGGED_RESOURCE {
 public:
-    explicit D8_TEXTURE(D8_INTERFACE& owner) : BACKLOGGED_RESOURCE(nullptr), owner_(owner) {}
+    explicit D8_TEXTURE(D8_INTERFACE& owner) : BACKLOGGED_RESOURCE(nullptr), owner_(&owner) {}
 
     // The frame's first 32-bit format (or DXT format, with S3TC set and
     // taken by the device, from 4 x 4 up) goes to Load; nothing else loads.
@@ -58,6 +58,10 @@ public:
     // The backlog: a render target keeps its device texture.
     void Unload() override;
     bool Recreate() override { return MakeDeviceTexture(); }
+    // The renderer that made it ends: its device data go, and a texture
+    // kept past it (by a picture someone still holds) loads and binds
+    // nothing from then on.
+    void OnRenderFinalization() override;
 
     bool IsRenderTarget() const { return renderTarget_; }
     void MarkRenderTarget() { renderTarget_ = true; }
@@ -70,7 +74,7 @@ private:
     // retrying when video memory runs out) and fills its levels.
     bool CreateFromCopy();
 
-    D8_INTERFACE& owner_;
+    D8_INTERFACE* owner_;  // null once its renderer ended
     std::shared_ptr<D8::TEXTURE> device_;
     std::shared_ptr<D8::CUBE_TEXTURE> cube_;
     D8_SYSTEM_COPY copy_;

@@ -37,7 +37,7 @@ void CopyCubeLevel(D8::CUBE_TEXTURE& cube, D8::CUBEMAP_FACE face, std::uint32_t 
 }  // namespace
 
 void D8_TEXTURE::LoadCubeMap(ITF format, const void* pixels, int edge, int, int mip) {
-    D8::DEVICE* device = owner_.GetDevice();
+    D8::DEVICE* device = owner_ ? owner_->GetDevice() : nullptr;
     if ((format != 0x08283848 && format != 0x18283848) || mip > 1 || !pixels || edge < 1 || !device)
         return;
     std::shared_ptr<D8::CUBE_TEXTURE> cube;

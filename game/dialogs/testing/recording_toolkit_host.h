@@ -145,6 +145,17 @@ public:
         mouseY = y;
         hasMouse = true;
     }
+    // A left click at the point, one dialog pass for the move, the press and
+    // the release; the clock then moves on a second (no double click).
+    void Click(int x, int y) {
+        MoveMouse(x, y);
+        UI::ProcessDialogs();
+        Key(250, 1);
+        UI::ProcessDialogs();
+        Key(250, 0);
+        UI::ProcessDialogs();
+        now += 1000;
+    }
 
     UI::PIXEL_RECT screen;
     int mouseX = 0, mouseY = 0;

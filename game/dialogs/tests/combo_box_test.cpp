@@ -31,15 +31,7 @@ class ComboBox : public ::testing::Test {
 protected:
     ComboBox() { dialog = new UI::DIALOG(UI::RECT{0, 0, 799, 599}); }
     void Read(UI::CONTROL& control, std::string lines) { UI_TESTING::ReadKeyText(control, std::move(lines)); }
-    void Click(int x, int y) {
-        host.MoveMouse(x, y);
-        UI::ProcessDialogs();
-        host.Key(250, 1);
-        UI::ProcessDialogs();
-        host.Key(250, 0);
-        UI::ProcessDialogs();
-        host.now += 1000;  // no double clicks
-    }
+    void Click(int x, int y) { host.Click(x, y); }
     UI_TESTING::RECORDING_HOST host;
     UI::DIALOG* dialog = nullptr;
 };

@@ -34,8 +34,10 @@ TEST_F(ConnectingBoxProgram, ShowsTheCountingBoxAndEscapeEndsTheAttempt) {
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     folder.Put("scenario.cfg",
                "screenshot_ext png\r\ntestbed_draws shots\r\ntestbed_at \"100 screenshot 1\"\r\n"
-               "testbed_at \"100 testbed_probe probe.jsonl\"\r\n");
-    folder.Put("input.txt", "# frame event\n1 move 1 1\n140 key 41\n141 keyup 41\n");
+               "testbed_at \"100 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"300 testbed_probe probe.jsonl\"\r\n");
+    // Escape types its character as the window's key press does.
+    folder.Put("input.txt", "# frame event\n1 move 1 1\n140 key 41\n140 char 27\n141 keyup 41\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run = APP_TEST::RunProgram(
         VEXGAME_PATH, folder.Path(), {"-fixedframe=40", "-framelimit=2000", "-exec=scenario.cfg", "/Net"});
@@ -48,7 +50,8 @@ TEST_F(ConnectingBoxProgram, ShowsTheCountingBoxAndEscapeEndsTheAttempt) {
     // Cancelled: no notice of a failure and no game entered.
     EXPECT_EQ(run.output.find("Notice: "), std::string::npos) << run.output;
 
-    // The probe at the picture's frame: the wait box alone, nothing focused.
+    // The probe at the picture's frame (the wait box alone, nothing focused)
+    // and none at frame 300: the Escape ended the attempt and the program.
     const std::vector<std::string> screens =
         APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
     ASSERT_EQ(screens.size(), 1u) << run.output;

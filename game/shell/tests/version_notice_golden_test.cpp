@@ -52,16 +52,21 @@ TEST_F(VersionNoticeProgram, AnotherProductsServerShowsTheNoticeWithItsNumbers) 
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     folder.Put("scenario.cfg",
                "screenshot_ext png\r\ntestbed_draws shots\r\ntestbed_at \"100 screenshot 1\"\r\n"
-               "testbed_at \"100 testbed_probe probe.jsonl\"\r\n");
-    folder.Put("input.txt", "# frame event\n1 move 1 1\n140 key 41\n141 keyup 41\n");
+               "testbed_at \"100 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"300 testbed_probe probe.jsonl\"\r\n");
+    // Escape types its character as the window's key press does.
+    folder.Put("input.txt", "# frame event\n1 move 1 1\n140 key 41\n140 char 27\n141 keyup 41\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run = APP_TEST::RunProgram(
         VEXGAME_PATH, folder.Path(), {"-fixedframe=40", "-framelimit=2000", "-exec=scenario.cfg", "/Net"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_NE(run.output.find("dialog opened: BAD_VERSION_DIALOG"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("dialog closed: BAD_VERSION_DIALOG"), std::string::npos) << run.output;
-    EXPECT_EQ(run.exitCode, 0) << run.output;  // the steps quit after the notice
+    // The steps quit after the notice of a failure.
+    EXPECT_EQ(run.exitCode, 1) << run.output;
 
+    // One probe: the Escape closed the notice and the program ended before
+    // frame 300.
     const std::vector<std::string> screens =
         APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
     ASSERT_EQ(screens.size(), 1u) << run.output;

@@ -110,9 +110,9 @@ void SCREEN_FIXTURE::SetUp() {
     GAME::FreeGameTexts();
     GAME::LoadGameTexts();
     UI::ResetScreenSession();
-    // One renderer and font table for the whole program: the pictures the
-    // toolkit keeps by name outlive a test and stay bound to the renderer
-    // that made them. The screen manager is new, its surface clear.
+    // One renderer and font table for the whole program, set up by the
+    // first screen test (a renderer takes longer to start than most tests
+    // run). The screen manager is new, its surface clear.
     static const bool started = [] {
         if (D8_TESTING::SetUpRenderer() == nullptr)
             return false;

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "dialogs/buttons.h"
+#include "dialogs/controls/formatted_list_box.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
 #include "dialogs/testing/recording_toolkit_host.h"
+#include "files/html_help_pages.h"
 #include "files/read_file_system.h"
 #include "gamedata/prepared_data.h"
 #include "gamedata/tests/archive_fixture.h"
@@ -20,9 +22,11 @@ TEST(DialogDescriptionData, DialogFoldersHoldLineFiles) {
     struct CASE {
         const char* name;
         bool lineFile;
-    } cases[] = {{"Dlgs\\Notice_dlg.txt", true}, {"DlgsJ\\Notice_dlg.txt", true},
-                 {"Dlgs/A_dlg.txt", true},       {"Other\\Notice_dlg.txt", false},
-                 {"Dlgs\\Bad_Vers.txt", true},   {"Notice_dlg.txt", false}};
+    } cases[] = {{"Dlgs\\Notice_dlg.txt", true},     {"DlgsJ\\Notice_dlg.txt", true},
+                 {"Dlgs/A_dlg.txt", true},           {"Other\\Notice_dlg.txt", false},
+                 {"Dlgs\\Bad_Vers.txt", true},       {"Notice_dlg.txt", false},
+                 {"Dlg_Helps\\Exit_Game.doc", true}, {"DlgJ_Helps\\Exit_Game.doc", true},
+                 {"Dlg_Helps\\Exit_Game.txt", false}};
     for (const CASE& c : cases) {
         std::string storedName, stored, error;
         ASSERT_TRUE(
@@ -117,6 +121,28 @@ TEST_F(DialogArchive, TheBuiltNoticeBoxesLoad) {
     EXPECT_GT(wait->line2.right, wait->line2.left);
     EXPECT_STREQ(wait->line2.text.c_str(), "Connecting");
     UI::CloseAllDialogs();
+}
+
+// Each box's text help is in the built archive and its page in the book.
+TEST_F(DialogArchive, TheBoxesHelpTextsAndPagesAreBuilt) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    RECORDING_HOST host;
+    struct CASE {
+        const char* text;
+        const char* page;
+    } cases[] = {{"Dlg_Helps\\Connecting.doc", "The Connecting Box.htm"},
+                 {"Dlg_Helps\\Bad_Version.doc", "The Version Notice.htm"},
+                 {"Dlg_Helps\\Exit_Game.doc", "The Quit Confirmation.htm"},
+                 {"Dlg_Helps\\Lobby_News.doc", "The News Tab.htm"}};
+    for (const CASE& c : cases) {
+        UI::TEXT_BOX box(4, 20, 0);
+        box.SetRect(UI::RECT{0, 0, 399, 99});
+        box.AddTextFromFile(c.text, 0);
+        EXPECT_GT(box.Count(), 2) << c.text;
+        std::string page;
+        EXPECT_TRUE(GAME::HELP::ReadHelpPage(OXLIN_RUN_FOLDER "/vex", c.page, page)) << c.page;
+        EXPECT_GT(page.size(), 100u) << c.page;
+    }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "dialogs/drawing.h"
 #include "dialogs/message_dialog.h"
 #include "files/game_texts.h"
-#include "testing/fresh_process.h"
 #include "ui/boxes/exit_game_dialog.h"
 #include "ui/boxes/wait_boxes.h"
 #include "ui/screen_session.h"
@@ -19,12 +18,10 @@
 #include "ui/testing/screen_fixture.h"
 #include "ui/widgets/lobby_variable_dialog.h"
 #include "ui/widgets/vex_button_style.h"
+#include "ui/widgets/vex_combo_box.h"
+#include "ui/widgets/vex_scrollers.h"
 
 namespace {
-
-// The renderer's frames stop reaching the read-back once a screen test of the
-// same process has ended: each runs alone.
-OXLIN_FRESH_PROCESS("ScreenPictures.*");
 
 class ScreenPictures : public UI_TESTING::SCREEN_FIXTURE {
 protected:
@@ -109,6 +106,50 @@ TEST_F(ScreenPictures, TheTestFrameAndItsQuitConfirmation) {
     ASSERT_TRUE(Walk("0 key 28\n1 keyup 28\n"));
     EXPECT_EQ(UI::ScreenSession().screenExitCode, 1);
     EXPECT_FALSE(UI::IsDialogOpen());
+}
+
+// A screen of the game's lists: a list of twelve rows with the game's
+// scroller beside its four, and a combo box with the game's drop button.
+class LISTS_SCREEN : public UI::BORDERED_DIALOG {
+public:
+    LISTS_SCREEN() : BORDERED_DIALOG("LISTS") {
+        left = 200, top = 150, right = 599, bottom = 449;
+        colour = 0xFF303848u;
+        borderColour = 0xFFC8C8D2u;
+        thickness = 2;
+        list.SetPositionParameters(20, 20, 219, 4, 20);
+        list.fontNumber = 7;
+        for (int i = 1; i <= 12; ++i) list.AddString(("Arena " + std::to_string(i)).c_str());
+        combo.SetRect(UI::RECT{20, 150, 219, 170});
+        for (const char* t : {"Day", "Dusk", "Night", "Dawn"})
+            combo.AddElem(combo.list->Count(), t, 0, 0, 0, 15, 0);
+        combo.Select(0, 0);
+    }
+    UI::VEX_LIST_BOX list{"ARENAS_LIST"};
+    UI::VEX_COMBO_BOX combo{"TIME_COMBO"};
+};
+
+TEST_F(ScreenPictures, TheGameListsShowTheirArrowsAndScroll) {
+    auto* screen = new LISTS_SCREEN();
+    EXPECT_TRUE(FrameMatchesGolden("game-lists"));
+    // Tab walks the list, its scroller and the combo box; the down arrow
+    // steps the list;
+    // the drop button opens the combo box's list and a row chooses.
+    const UI::CONTROL* walked[3] = {&screen->list, screen->list.scroller, &screen->combo};
+    for (const UI::CONTROL* expected : walked) {
+        ASSERT_TRUE(Walk("0 key 43\n1 keyup 43\n"));
+        EXPECT_EQ(UI::TopDialog()->focused, expected);
+    }
+    const UI::RECT down = screen->list.scroller->downButton->ScreenRect();
+    ClickAt((down.left + down.right) / 2, (down.top + down.bottom) / 2);
+    EXPECT_EQ(screen->list.topIndex, 1);
+    const UI::RECT drop = screen->combo.button->ScreenRect();
+    ClickAt((drop.left + drop.right) / 2, (drop.top + drop.bottom) / 2);
+    ASSERT_TRUE(screen->combo.IsOpen());
+    EXPECT_TRUE(FrameMatchesGolden("game-lists-open"));
+    const UI::RECT row = screen->combo.list->ClientToScreen(screen->combo.list->GetRowRect(2));
+    ClickAt(row.left + 10, (row.top + row.bottom) / 2);
+    EXPECT_STREQ(screen->combo.GetText().c_str(), "Night");
 }
 
 TEST_F(ScreenPictures, TheConnectingBoxCountsAndItsCancelButtonEndsTheWait) {
