@@ -112,10 +112,10 @@ TEST_F(ProgramLanding, TheFighterTouchesDownOnTerrainOnesRunwayAndRollsOut) {
     EXPECT_GT(Flat(track.back(), track[touchdown]), 40.0f);
 }
 
-// Known fault: the fighter lands (about 860 m down the runway) and rolls
-// out, but the full wheel brake of "land" and "taxi2s" below 10 m/s noses
-// it over on its tail wheel: the propeller strikes the runway, the engine
-// is destroyed and the crew bails out, so it never taxis to a spot.
+// Known fault: the fighter lands, rolls out and brakes without nosing over
+// (the unit test's taxi ends stopped with the engines off), but in the
+// program "taxi2s" has not stopped it at the run's end: it still rolls,
+// 27 m west of the runway's centre line near its start, in state 0.
 TEST_F(ProgramLanding, DISABLED_TouchdownRollOutAndTaxiEndStoppedWithTheEnginesOff) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(kLandingScript, 12000);
     ASSERT_EQ(run.exitCode, 0) << run.output;

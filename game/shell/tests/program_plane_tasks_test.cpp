@@ -252,10 +252,9 @@ TEST_F(ProgramPlaneTasks, TheWingmanKeyHandsThePlayersPlaneToTheWingmanTask) {
     }
 }
 
-// Known fault: since the figures fly (loop, half Cuban, Immelmann, battle
-// turn), the attackers' full power through their dives wrecks the engines and
-// the crews bail out before a hit, and the real turn toward a point leaves
-// the wingman about 2.8 km behind its leader.
+// Known fault: with FIGHTER1's engine held under its overrun limit at full
+// power the attack closes only to about 670 m of its target (600 wanted, 785
+// in the film) and scores no hit.
 TEST_F(ProgramPlaneTasks, DISABLED_ARouteIsFlownAndAnAttackHitsItsTarget) {
     const auto tracks = Fly(3000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
