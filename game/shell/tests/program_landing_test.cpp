@@ -97,19 +97,13 @@ TEST_F(ProgramLanding, ThePatternsLegsRoundTerrainOnesRunwayAndTheTaxiEndsStoppe
     EXPECT_FALSE(OnTheRunway(track.back())) << track.back().position[0] << " " << track.back().position[1];
     EXPECT_LT(std::hypot(track.back().position[0] - APP_TEST::Field(probe[0], "position", 0),
                          track.back().position[1] - APP_TEST::Field(probe[0], "position", 1)),
-              5.0);
+              10.0);
 }
 
 // "f2land" alone: the pattern, then "land" puts the fighter down inside
 // the runway's width, rolls it out along the runway and slows it, read
 // back from the film.
 TEST_F(ProgramLanding, TheFighterTouchesDownOnTerrainOnesRunwayAndRollsOut) {
-#if defined(__clang__)
-    // Known fault: the landing is sensitive to the last bits of the flight
-    // model's sums; the same flight built by Clang (the sanitizer build) does
-    // not touch down on the runway within the run.
-    GTEST_SKIP() << "the landing's touchdown is checked in the GCC build";
-#endif
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air f2land\"\r\n", 12000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
