@@ -20,7 +20,7 @@ TEST_F(FlightInvariants, ATrimmedFighterFliesHandsOff) {
     Fly(plane, 2);
     // The power that holds FIGHTER1 level at its cruise speed (the placement's
     // throttle climbs).
-    plane.SetThrottle(0.6f, 0);
+    plane.SetThrottle(0.67f, 0);
     ASSERT_EQ(plane.torque, 1);
     ASSERT_TRUE(plane.StepOnce());
     plane.AutoTrimAll();

@@ -82,14 +82,10 @@ TEST_F(RealLanding, ThePatternAndTheLandingEndRolledOutOnTheRunway) {
     EXPECT_EQ(plane.FirstNonFinite(), nullptr);
 }
 
-// Known fault: "taxi2s" slows the rolled-out plane with the full wheel
-// brake at about 9 m/s; FIGHTER1 noses over on its tail wheel, the
-// propeller strikes the runway and the engine is destroyed (strength 0,
-// throttle held at idle), so the turn in place never ends. Full brake slows
-// it at about 1 g (10.8 to 8.8 m/s in 0.2 s); with FIGHTER1's ground force
-// scale at 25,000 N in place of 40,000 this test passes, but the program's
-// runway take-off then swerves past its 5 degree limit.
-TEST_F(RealLanding, DISABLED_TheTaxiToTheSpotEndsStoppedWithTheEnginesOff) {
+// "taxi2s" then takes the rolled-out plane off the runway and stops it with
+// the engines off: its full wheel brake slows FIGHTER1 without tipping it
+// onto its nose.
+TEST_F(RealLanding, TheTaxiToTheSpotEndsStoppedWithTheEnginesOff) {
     FLIGHT_TESTING::TEST_PLANE plane;
     PLN_PHYS_OPTIONS options;
     options.SetDefaults(1);

@@ -217,7 +217,7 @@ TEST_F(PlaneScenarioTest, TenThousandStepsGiveTheRecordedDigest) {
 
     EXPECT_GT(rounds, 0u) << "the gunners fought";
     EXPECT_FALSE(PLANES::PlaneParts().empty()) << "the break-up flung its pieces";
-    EXPECT_EQ(digest.value, 3192681969361993539ull);
+    EXPECT_EQ(digest.value, 16837534205181463019ull);
 }
 
 }  // namespace

@@ -53,11 +53,19 @@ constexpr const char* kLandingScript =
     "mission_plane \"Fighter_One air player\"\r\n"
     "mission_plane \"Fighter_One air f2land taxi2s\"\r\n";
 
+// Terrain 1's runway: 40 m wide and 1,200 m long along north at x = -2000.
+bool OnTheRunway(const LANDING_SAMPLE& s) {
+    return std::fabs(s.position[0] + 2000.0f) < 20.0f && std::fabs(s.position[1]) < 600.0f;
+}
+
 // The plane starts over the runway's start and flies the pattern round it:
 // out and round through a full circuit of headings, down from its start
-// height, and back to the runway's approach low.
-TEST_F(ProgramLanding, ThePatternsLegsRoundTerrainOnesRunway) {
-    const std::vector<LANDING_SAMPLE> track = FlyAndFilm(kLandingScript, 6000);
+// height, and back to the runway's approach low. Landed, "taxi2s" takes it
+// off the runway and stops it beside it with its engine off, on its wheels
+// (state 0; state 3 is a wreck's), its line in the film ending there.
+TEST_F(ProgramLanding, ThePatternsLegsRoundTerrainOnesRunwayAndTheTaxiEndsStoppedBesideIt) {
+    const std::vector<LANDING_SAMPLE> track =
+        FlyAndFilm(std::string(kLandingScript) + "testbed_at \"11990 testbed_probe end.jsonl\"\r\n", 12000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find(" f2land answer 0\n"), std::string::npos) << run.output;
     ASSERT_GT(track.size(), 1000u) << run.output;
@@ -75,23 +83,27 @@ TEST_F(ProgramLanding, ThePatternsLegsRoundTerrainOnesRunway) {
     EXPECT_GT(farthest, 3000.0f);
     EXPECT_LT(lowest, 400.0f);
     EXPECT_TRUE(backLow);
-}
 
-// Terrain 1's runway: 40 m wide and 1,200 m long along north at x = -2000.
-bool OnTheRunway(const LANDING_SAMPLE& s) {
-    return std::fabs(s.position[0] + 2000.0f) < 20.0f && std::fabs(s.position[1]) < 600.0f;
+    const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(1)");
+    ASSERT_NE(end, std::string::npos) << run.output;
+    const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
+    EXPECT_NE(line.find(" state 0 "), std::string::npos) << line;
+    EXPECT_NE(line.find("Pilot : dummy"), std::string::npos) << line;
+    const std::vector<std::string> probe = APP_TEST::LinesWith(
+        APP_TEST::ReadFile(folder.Path() + "/end.jsonl"), {"\"name\":\"Fighter One(1)\""});
+    ASSERT_EQ(probe.size(), 1u) << run.output;
+    EXPECT_NE(probe[0].find("\"engineRunning\":false"), std::string::npos) << probe[0];
+    EXPECT_LT(APP_TEST::Field(probe[0], "trueAirspeed"), 0.5) << probe[0];
+    EXPECT_FALSE(OnTheRunway(track.back())) << track.back().position[0] << " " << track.back().position[1];
+    EXPECT_LT(std::hypot(track.back().position[0] - APP_TEST::Field(probe[0], "position", 0),
+                         track.back().position[1] - APP_TEST::Field(probe[0], "position", 1)),
+              10.0);
 }
 
 // "f2land" alone: the pattern, then "land" puts the fighter down inside
 // the runway's width, rolls it out along the runway and slows it, read
 // back from the film.
 TEST_F(ProgramLanding, TheFighterTouchesDownOnTerrainOnesRunwayAndRollsOut) {
-#if defined(__clang__)
-    // Known fault: the landing is sensitive to the last bits of the flight
-    // model's sums; the same flight built by Clang (the sanitizer build) does
-    // not touch down on the runway within the run.
-    GTEST_SKIP() << "the landing's touchdown is checked in the GCC build";
-#endif
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air f2land\"\r\n", 12000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -110,24 +122,6 @@ TEST_F(ProgramLanding, TheFighterTouchesDownOnTerrainOnesRunwayAndRollsOut) {
     EXPECT_LT(std::fabs(std::remainder(Heading(track.back()), 6.2831855f)), 0.5f);
     EXPECT_LT(Flat(track.back(), track[track.size() - 50]), 5.0f);
     EXPECT_GT(Flat(track.back(), track[touchdown]), 40.0f);
-}
-
-// Known fault: the fighter lands (about 860 m down the runway) and rolls
-// out, but the full wheel brake of "land" and "taxi2s" below 10 m/s noses
-// it over on its tail wheel: the propeller strikes the runway, the engine
-// is destroyed and the crew bails out, so it never taxis to a spot.
-TEST_F(ProgramLanding, DISABLED_TouchdownRollOutAndTaxiEndStoppedWithTheEnginesOff) {
-    const std::vector<LANDING_SAMPLE> track = FlyAndFilm(kLandingScript, 12000);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_GT(track.size(), 1000u) << run.output;
-    const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(1)");
-    ASSERT_NE(end, std::string::npos) << run.output;
-    const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
-    EXPECT_NE(line.find(" state 3 "), std::string::npos) << line;
-    EXPECT_NE(line.find("Pilot : dummy"), std::string::npos) << line;
-    // Stopped near the runway, at the end of the film's track.
-    EXPECT_LT(Flat(track.back(), track[track.size() - 50]), 1.0f);
-    EXPECT_LT(Flat(track.back(), track.front()), 2000.0f);
 }
 
 // Terrain 1 has no carrier until a ship brings its deck: the deck start

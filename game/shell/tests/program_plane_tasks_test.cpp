@@ -191,13 +191,19 @@ TEST_F(ProgramPlaneTasks, AParkedPairTaxisOutAndTakesOffOneAfterTheOther) {
     EXPECT_EQ(filmedHigh, 2) << run.output;
 }
 
+// Terrain 1's runway: 40 m wide and 1,200 m long along north at x = -2000.
+bool OnTheRunway(const POINT& p) {
+    return std::fabs(p.x + 2000.0) < 20.0 && std::fabs(p.y) < 600.0;
+}
+
 // An air-started pair sent to one point turns for its airfield when the
 // route ends: the way home plans, the leader flies to the airfield and is
-// given its landing, the approach brings it down near the runway.
-// Known fault: the wingman's full throttle wrecks its engine on the way
-// (as the attackers' below), so only the leader comes home.
-TEST_F(ProgramPlaneTasks, AfterItsRouteAPairFliesHomeAndTheLeaderIsGivenItsLanding) {
-    const auto tracks = Fly(9000,
+// given its landing, the approach brings it down near the runway. Then the
+// pair lands member by member: each touches down on the runway, the leader
+// first, rolls out, and taxis off it to a stop with its engine off, in the
+// probes and in the film read back.
+TEST_F(ProgramPlaneTasks, AfterItsRouteAPairFliesHomeAndLandsMemberByMember) {
+    const auto tracks = Fly(13500,
                             "mission_plane \"Fighter_One air player\"\r\n"
                             "mission_plane \"Fighter_One air group2 goto 3000 3000\"\r\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -218,6 +224,44 @@ TEST_F(ProgramPlaneTasks, AfterItsRouteAPairFliesHomeAndTheLeaderIsGivenItsLandi
     }
     EXPECT_LT(nearPoint, 600.0);
     EXPECT_LT(nearHome, 2500.0);
+
+    // Each member's first probe on the ground after flying lies on the runway.
+    std::map<std::string, int> touchdown;
+    for (const char* name : {"Fighter One(1)", "Fighter One(2)"}) {
+        const std::vector<STATE>& s = states.at(name);
+        for (std::size_t i = 1; i < s.size() && touchdown.count(name) == 0; ++i)
+            if (s[i].flightState == 0 && s[i - 1].flightState == 1) {
+                touchdown[name] = s[i].frame;
+                EXPECT_TRUE(OnTheRunway(tracks.at(name)[i]))
+                    << name << " " << tracks.at(name)[i].x << " " << tracks.at(name)[i].y;
+            }
+        ASSERT_EQ(touchdown.count(name), 1u) << name << "\n" << run.output;
+        EXPECT_EQ(s.back().flightState, 0) << name;
+    }
+    EXPECT_LT(touchdown.at("Fighter One(1)"), touchdown.at("Fighter One(2)"));
+    // Stopped off the runway at the end, their engines off; in the film each
+    // member's own track ends there on the ground (the film's last record of a
+    // plane creeping to a stop lies a few metres short of where it stands).
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    std::vector<const std::vector<POINT>*> filmed;
+    for (const char* name : {"Fighter One(1)", "Fighter One(2)"}) {
+        const std::vector<std::string> lines =
+            APP_TEST::LinesWith(probe, {"\"name\":\"" + std::string(name) + "\""});
+        ASSERT_FALSE(lines.empty()) << name;
+        EXPECT_NE(lines.back().find("\"engineRunning\":false"), std::string::npos) << lines.back();
+        EXPECT_LT(APP_TEST::Field(lines.back(), "trueAirspeed"), 0.5) << lines.back();
+        const POINT& end = tracks.at(name).back();
+        EXPECT_FALSE(OnTheRunway(end)) << lines.back();
+        const std::vector<POINT>* track = nullptr;
+        for (const auto& [number, t] : film)
+            if (!t.empty() && (track == nullptr || Distance(t.back(), end) < Distance(track->back(), end)))
+                track = &t;
+        ASSERT_NE(track, nullptr) << name;
+        EXPECT_LT(Distance(track->back(), end), 10.0) << name;
+        EXPECT_LT(track->back().z, 5.0) << name;
+        filmed.push_back(track);
+    }
+    EXPECT_NE(filmed[0], filmed[1]);
 }
 
 // "wingman" bound to a key in the start script and pressed at frame 20:
@@ -301,10 +345,9 @@ TEST_F(ProgramPlaneTasks, APatrolPairAttacksAHostileFighterInsideItsCircle) {
     EXPECT_NE(run.output.find("Flight group 0: strategy Attack", patrol), std::string::npos) << run.output;
 }
 
-// Known fault: since the figures fly (loop, half Cuban, Immelmann, battle
-// turn), the attackers' full power through their dives wrecks the engines and
-// the crews bail out before a hit, and the real turn toward a point leaves
-// the wingman about 2.8 km behind its leader.
+// Known fault: with FIGHTER1's engine held under its overrun limit at full
+// power the attack closes only to about 670 m of its target (600 wanted, 785
+// in the film) and scores no hit.
 TEST_F(ProgramPlaneTasks, DISABLED_ARouteIsFlownAndAnAttackHitsItsTarget) {
     const auto tracks = Fly(3000);
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -73,11 +73,10 @@ protected:
 };
 
 // The figures start from their words (the boot and the hammerhead after a
-// down roll for speed) and fly their climbs and dives; the spin turns about
-// twice round as it falls and ends level without touching the ground. (The
-// full-power dives overrun the fighter's engine, whose loss makes the crew of
-// the boot and the hammerhead bail out near the top: their exits are shown
-// by the pilots' tests on the flight model without engine damage.)
+// down roll for speed) and fly their climbs and dives: the boot leaves about
+// a quarter turn to the left of the heading it pulled up on, the hammerhead
+// reversed within 20 degrees; the spin turns about twice round as it falls
+// and ends level; no plane touches the ground.
 TEST_F(ProgramTopFiguresFilm, BootLeftHammerheadAndSpin) {
     const std::vector<TOP_FILM_PLANE> planes =
         FlyAndFilm({"droll bootl levelf", "droll hammer levelf", "spin:2 levelf"}, 3000);
@@ -105,6 +104,21 @@ TEST_F(ProgramTopFiguresFilm, BootLeftHammerheadAndSpin) {
         // Over the top the nose points back the way it came, less the pivot.
         const float back = std::fabs(Turn(climbHeading, HeadingDegrees(track[i])));
         EXPECT_GT(back, 60.0f);
+        // The entry: the heading where the pull out of the down roll's dive
+        // passes 30 degrees up; the exit: the level flight at the film's end.
+        std::size_t entry = 0;
+        while (entry < track.size() && PitchDegrees(track[entry]) > -30.0f) ++entry;
+        while (entry < track.size() && PitchDegrees(track[entry]) < 30.0f) ++entry;
+        ASSERT_LT(entry, track.size());
+        const float exit = Turn(HeadingDegrees(track[entry]), HeadingDegrees(track.back()));
+        if (p == 0)
+            EXPECT_NEAR(exit, -90.0f, 30.0f) << "a quarter turn to the left";
+        else
+            EXPECT_GT(std::fabs(exit), 160.0f) << "reversed";
+        EXPECT_LT(std::fabs(PitchDegrees(track.back())), 10.0f);
+        float lowest = track.front().position[2];
+        for (const TOP_SAMPLE& s : track) lowest = std::min(lowest, s.position[2]);
+        EXPECT_GT(lowest, 100.0f);
     }
 
     // The spin: about two turns while falling, then level and upright.
