@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
@@ -17,6 +18,7 @@
 #include "sortie/film/program_film_time.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/player/program_view_host.h"
+#include "world/terrain_world/world_rules.h"
 #include "world/terrain_worlds.h"
 
 namespace SORTIE {
@@ -28,8 +30,8 @@ namespace SORTIE {
 // their records, the player's (number 0) taking the view while he hangs
 // under his canopy; its bullets and shells moved along their paths for the
 // tracer passes of each played frame; the guns of its anti-aircraft sites
-// aimed and fired by their gun records; the other objects' records play to
-// nothing shown yet.
+// (made by the film header's ground rules, uncrewed) aimed and fired by
+// their gun records; the other objects' records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
     FILM_WORLD_REPLAY() { REPLAYED_SHOTS::SetPlaying(&shots_); }
@@ -94,8 +96,14 @@ public:
         if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())
             GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
         worldLoaded_ = false;
+        TERRAIN_WORLD::SetFilmWorldRules(nullptr);
+        headerRules_.reset();
     }
-    void WorldHeader(RECORD) override {}
+    // The header's anti-aircraft switch and crews' quality, for its world.
+    void WorldHeader(RECORD record) override {
+        if (record.size() > kHeaderAaQuality)
+            headerRules_ = TERRAIN_WORLD::FILM_WORLD_RULES{record[kHeaderAa] != 0, record[kHeaderAaQuality]};
+    }
     void LoadWorld(int terrain) override {
         if (!GAME::IsInstalled<TERRAIN_WORLDS>())
             return;
@@ -104,6 +112,8 @@ public:
             DebugLogPrintf(nullptr, "Film terrain %i is not a terrain of the game\n", terrain);
             return;
         }
+        // The film's ground rules, not the game's, make its sites.
+        TERRAIN_WORLD::SetFilmWorldRules(headerRules_ ? &*headerRules_ : nullptr);
         worlds.LoadWorld(terrain);
         worldLoaded_ = true;
         KeepFilmTracerModel();
@@ -138,6 +148,7 @@ public:
 
 private:
     static constexpr int kPlayersParachuter = 0;
+    static constexpr std::size_t kHeaderAa = 171, kHeaderAaQuality = 172;
     static bool IsSiteGunRecord(int opcode) {
         return (opcode >= 163 && opcode <= 165) || (opcode >= 169 && opcode <= 171) || opcode == 175;
     }
@@ -145,6 +156,7 @@ private:
     FILM_PARACHUTER_MODELS parachuters_;
     REPLAYED_SHOTS shots_;
     FILM_SITE_GUNS siteGuns_;
+    std::optional<TERRAIN_WORLD::FILM_WORLD_RULES> headerRules_;
     bool worldLoaded_ = false;
 };
 
