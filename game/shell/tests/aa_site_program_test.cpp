@@ -19,6 +19,7 @@
 
 #include "film/stream/record_stream.h"
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
@@ -94,28 +95,6 @@ constexpr int kPlayedFrames = 400;
 // The film key, Shift+R, at frame 20.
 constexpr const char* kFilmKey = "20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n";
 
-// The first film's file name in the folder's FILM folder ("" when none).
-std::string FirstFilmName(const std::string& folder) {
-    if (!std::filesystem::exists(folder + "/FILM"))
-        return {};
-    for (const auto& entry : std::filesystem::directory_iterator(folder + "/FILM"))
-        return entry.path().filename().string();
-    return {};
-}
-
-// The film played in the folder, probed every 25th frame into played.jsonl.
-void PlayFilm(const std::string& folder, const std::string& name, SITE_RUN& out) {
-    std::string script;
-    for (int frame = 25; frame <= kPlayedFrames; frame += 25)
-        script += "testbed_at \"" + std::to_string(frame) + " testbed_probe played.jsonl\"\r\n";
-    std::ofstream(folder + "/play.cfg", std::ios::binary) << script;
-    out.played =
-        APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder,
-                             {"-fixedframe=" + std::to_string(kFrameMs),
-                              "-framelimit=" + std::to_string(kPlayedFrames), "-exec=play.cfg", name});
-    out.playedProbe = ReadAll(folder + "/played.jsonl");
-}
-
 // With film, the film key records the run (and with play the film is
 // played in a second run); everyFrame probes each frame (to match shots
 // to their frame), not every 25th.
@@ -140,10 +119,11 @@ SITE_RUN RunWith(const std::string& planes, bool film = false, bool everyFrame =
     unsetenv("VEXGAME_DEBUG_LOG");
     unsetenv("VEXGAME_INPUT_SCRIPT");
     out.probe = ReadAll(folder.Path() + "/probe.jsonl");
-    const std::string name = FirstFilmName(folder.Path());
+    const std::string name = APP_TEST::OnlyFilmNameIn(folder.Path());
     out.film = name.empty() ? std::string() : ReadAll(folder.Path() + "/FILM/" + name);
     if (play && !name.empty())
-        PlayFilm(folder.Path(), name, out);
+        out.played =
+            APP_TEST::PlayFilmWithProbe(folder.Path(), name, kPlayedFrames, 25, out.playedProbe, kFrameMs);
     return out;
 }
 
