@@ -12,6 +12,7 @@
 #include "mission/weapons/replayed_stores.h"
 #include "sortie/film/film_displays.h"
 #include "sortie/film/film_parachuter_models.h"
+#include "sortie/film/film_plane_guns.h"
 #include "sortie/film/film_plane_models.h"
 #include "sortie/film/film_site_guns.h"
 #include "sortie/film/film_tracers.h"
@@ -31,7 +32,8 @@ namespace SORTIE {
 // their records, the player's (number 0) taking the view while he hangs
 // under his canopy; its bullets and shells moved along their paths for the
 // tracer passes of each played frame, its rockets, bombs, drop tanks and
-// torpedoes along theirs (no models of them are drawn yet); the guns of its anti-aircraft sites
+// torpedoes along theirs (no models of them are drawn yet); its plane
+// gunners' guns aimed and fired on their planes; the guns of its anti-aircraft sites
 // (made by the film header's ground rules, uncrewed) aimed and fired by
 // their gun records; the other objects' records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
@@ -48,6 +50,7 @@ public:
     }
     void DestroyPlane(int number, bool) override {
         DebugLogPrintf(nullptr, "Film plane %i gone\n", number);
+        planeGuns_.PlaneGone(number);
         planes_.Destroy(number);
     }
     void CreateParachuter(const PARACHUTER_BIRTH& birth) override {
@@ -76,6 +79,7 @@ public:
         stores_.MoveTo(filmTime);
         const FILM::FILM* film = PlayingFilm();
         siteGuns_.Update(filmTime, film == nullptr || film->Forward());
+        planeGuns_.Update(filmTime, film == nullptr || film->Forward());
     }
     // The film's traced bullets and shells, and its rockets, bombs, drop
     // tanks and torpedoes on their paths.
@@ -117,6 +121,7 @@ public:
     void Record(RECORD record, bool forward) override { NoteFilmWorldRecord(record, forward); }
     void Started() override {}
     void Stopped() override {
+        planeGuns_.Clear();
         planes_.Clear();
         parachuters_.Clear();
         shots_.Clear();
@@ -159,9 +164,12 @@ public:
     void SetSceneSide(int, int) override {}
     void PlaySound(int) override {}
     void ClockChanged(std::int32_t, std::uint32_t, int) override {}
-    // A ground object's gun is its site's; the units' guns are not replayed yet.
+    // A ground object's gun is its site's, a plane's gun its gunner's; the
+    // units' guns are not replayed yet.
     FILM::FILM_GUN* Gun(int opcode, std::uint16_t owner) override {
-        return IsSiteGunRecord(opcode) ? siteGuns_.Gun(owner) : nullptr;
+        if (IsSiteGunRecord(opcode))
+            return siteGuns_.Gun(owner);
+        return FILM_PLANE_GUNS::IsPlaneGunRecord(opcode, owner) ? planeGuns_.Gun(owner) : nullptr;
     }
     FILM::FILM_GUN* Turret(int, int) override { return nullptr; }
     void CreateUnit(const UNIT_BIRTH&) override {}
@@ -176,6 +184,7 @@ public:
     REPLAYED_SHOTS& Shots() { return shots_; }
     const REPLAYED_STORES& Stores() const { return stores_; }
     const FILM_SITE_GUNS& SiteGuns() const { return siteGuns_; }
+    const FILM_PLANE_GUNS& PlaneGuns() const { return planeGuns_; }
 
 private:
     static constexpr int kPlayersParachuter = 0;
@@ -197,6 +206,7 @@ private:
         return (opcode >= 163 && opcode <= 165) || (opcode >= 169 && opcode <= 171) || opcode == 175;
     }
     FILM_PLANE_MODELS planes_;
+    FILM_PLANE_GUNS planeGuns_{planes_};  // after the planes, gone before them
     FILM_PARACHUTER_MODELS parachuters_;
     REPLAYED_SHOTS shots_;
     REPLAYED_STORES stores_;
