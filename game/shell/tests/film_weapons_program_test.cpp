@@ -1,6 +1,7 @@
-// A film's bombs and rockets in playback: recorded while computer planes
-// beside the player let their stores go, the film played in a second run
-// carries each on its path, the bombs falling, as the state probe sees.
+// A film's weapons in playback, each film recorded in one run and played
+// in the next: the bombs and rockets computer planes beside the player let
+// go carried on their paths, the bombs falling, as the state probe sees;
+// a computer plane's gunners' fire reaching guns on its film plane.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-TEST(FilmStoresProgram, APlayedFilmsBombsAndRocketsFlyOnTheirRecordedPaths) {
+TEST(FilmWeaponsProgram, APlayedFilmsBombsAndRocketsFlyOnTheirRecordedPaths) {
     const TESTING::SCRATCH_FOLDER folder("vexgame-film-stores");
     setenv("ALSOFT_DRIVERS", "null", 0);
     APP_TEST::CopyBuiltRunFiles(folder.Path());
@@ -59,6 +60,40 @@ TEST(FilmStoresProgram, APlayedFilmsBombsAndRocketsFlyOnTheirRecordedPaths) {
         std::abs(APP_TEST::Field(lines.back(), "lowest", 1) - APP_TEST::Field(lines.front(), "lowest", 1)),
         100.0)
         << probe;
+}
+
+// Past their first wake (10-15 s) the gunners of the plane flying beside
+// the player fire at the hostile one ahead; played, their records man guns
+// on the gunners' film plane.
+TEST(FilmWeaponsProgram, APlayedFilmsPlaneGunnersFireFromTheirFilmPlane) {
+    const TESTING::SCRATCH_FOLDER folder("vexgame-film-gunners");
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    const APP_TEST::RUN recorded = APP_TEST::RunWithFilmKey(folder.Path(), "gunners.cfg",
+                                                            "mission_plane \"Fighter_One air player\"\r\n"
+                                                            "mission_plane \"Fighter_One air gunners\"\r\n"
+                                                            "mission_plane \"Fighter_One air target\"\r\n",
+                                                            500);
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    ASSERT_NE(recorded.output.find("Plane gunners: Fighter One(1)'s "), std::string::npos) << recorded.output;
+    const std::string name = APP_TEST::OnlyFilmNameIn(folder.Path());
+    ASSERT_FALSE(name.empty()) << recorded.output;
+    std::string probe;
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN played = APP_TEST::PlayFilmWithProbe(folder.Path(), name, 500, 100, probe);
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const std::size_t manned = played.output.find(" gunner ");
+    ASSERT_NE(manned, std::string::npos) << played.output;
+    int plane = -1, gun = -1;
+    ASSERT_EQ(std::sscanf(played.output.c_str() + played.output.rfind("Film plane ", manned),
+                          "Film plane %d gunner %d manned", &plane, &gun),
+              2);
+    EXPECT_GE(gun, 0);
+    EXPECT_NE(played.output.find("Film plane " + std::to_string(plane) + " born: Fighter One(1)"),
+              std::string::npos)
+        << "the gunners' plane\n"
+        << played.output;
 }
 
 }  // namespace
