@@ -138,6 +138,7 @@ TEST_F(TerrainLoading, TheRulesComeFromTheGameDefinition) {
         EXPECT_EQ(rules.buildingsScore, 40);
     }
     // A played film's header rules over the game's ground rules.
+    definitions.cloudsType = [] { return 1; };
     const FILM_WORLD_RULES film{true, 3};
     SetFilmWorldRules(&film);
     FillWorldRules(definitions);
