@@ -646,6 +646,8 @@ TEST_F(PlaneGunnersTest, TheWorkedGunnerPositionFiresOnTheCopyAsOnItsOwner) {
     owned->SetNumber(4);
     auto copy = std::make_unique<PLANE>(table_, typeId_, false, true, 0);
     GiveGunsToGunners(*copy);
+    EXPECT_TRUE(owned->Gunners().HasGunners());
+    EXPECT_FALSE(copy->Gunners().HasGunners()) << "no gunner of the copy's own lets go of its triggers";
     const auto send = [&] {
         network.states.clear();
         owned->SendNetState(false, -1);

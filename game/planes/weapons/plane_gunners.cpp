@@ -568,8 +568,11 @@ void PLANE_GUNNERS::Build(PLANE& plane, const std::vector<GUNNER_POSITION>& posi
     for (std::size_t n = 0; n < elements.size(); ++n) {
         const GUNNER_POSITION position = n < positions.size() ? positions[n] : GUNNER_POSITION{};
         guns_.push_back(std::make_unique<PLNGUN>(plane, *elements[n], position));
-        // The gunner sleeps until its first wake, then regulates in Step.
-        gunners_.push_back(std::make_unique<PLNGUNNER>(*guns_.back()));
+        // The gunner sleeps until its first wake, then regulates in Step. A
+        // network copy's guns fire as their owner's do: no gunner of its own
+        // wakes to let go of their triggers.
+        if (!plane.IsRemote())
+            gunners_.push_back(std::make_unique<PLNGUNNER>(*guns_.back()));
         AttachGunFilm(*guns_.back(), filmOwner_);
         ApplyOwnerState(*guns_.back());
     }
@@ -654,6 +657,8 @@ void PLANE_GUNNERS::HandBackPosition(int i) {
 
 // Position i's gunner alone hears the gun event, the gun's flags untouched.
 void PLANE_GUNNERS::TellGunner(int i, int code) {
+    if (i >= static_cast<int>(gunners_.size()))
+        return;
     AI::GUNEVENT event{code};
     event.gun = &Gun(i);
     Gunner(i).Receive(event);

@@ -238,6 +238,8 @@ public:
 
     int Count() const { return static_cast<int>(guns_.size()); }
     PLNGUN& Gun(int i) const { return *guns_[static_cast<std::size_t>(i)]; }
+    // Position i's computer gunner (a network copy has none).
+    bool HasGunners() const { return !gunners_.empty(); }
     PLNGUNNER& Gunner(int i) const { return *gunners_[static_cast<std::size_t>(i)]; }
     // The player takes position i from its computer gunner (it stops and
     // sleeps until handed back) and hands it back (the gunner starts again).
