@@ -17,6 +17,7 @@
 #include "mission/core/mission_conditions.h"
 #include "mission/player/flight_end_state.h"
 #include "mission/weapons/replayed_shots.h"
+#include "mission/weapons/replayed_stores.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
 #include "scene/objects/scene_object.h"
@@ -352,6 +353,25 @@ void AddFilmShotsLine(int frame, std::vector<std::string>& lines) {
     lines.push_back(line.Done());
 }
 
+// A played film's rockets, bombs, drop tanks and torpedoes while it has
+// any: how many of each, and the lowest one's place.
+void AddFilmStoresLine(int frame, std::vector<std::string>& lines) {
+    const REPLAYED_STORES* stores = REPLAYED_STORES::Playing();
+    if (stores == nullptr || stores->Count() == 0)
+        return;
+    JSON_LINE line = Line(frame, "filmStores");
+    line.Whole("rockets", stores->Count(WEAPON_FILM_KIND::ROCKET))
+        .Whole("bombs", stores->Count(WEAPON_FILM_KIND::BOMB))
+        .Whole("dropTanks", stores->Count(WEAPON_FILM_KIND::DROP_TANK))
+        .Whole("torpedoes", stores->Count(WEAPON_FILM_KIND::TORPEDO));
+    const REPLAYED_STORE* lowest = nullptr;
+    for (const REPLAYED_STORE& store : stores->Stores())
+        if (lowest == nullptr || store.WorldPosition().z < lowest->WorldPosition().z)
+            lowest = &store;
+    AddVector(line, "lowest", lowest->WorldPosition());
+    lines.push_back(line.Done());
+}
+
 std::vector<std::string> ProbeLines(int frame) {
     std::vector<std::string> lines;
     for (const PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes())
@@ -360,6 +380,7 @@ std::vector<std::string> ProbeLines(int frame) {
     AddGaugeLines(frame, lines);
     AddSiteLines(frame, lines);
     AddFilmShotsLine(frame, lines);
+    AddFilmStoresLine(frame, lines);
     AddUnitLines(frame, lines);
     if (SKY::WorldWeather().Built())
         lines.push_back(SkyLine(frame));

@@ -32,6 +32,8 @@
 //   "filmShots" while a played film has bullets or shells: their count,
 //             the tracer models and streaks the last frame drew, and the
 //             nearest to the camera with its distance;
+//   "filmStores" while a played film has rockets, bombs, drop tanks or
+//             torpedoes: how many of each, and the lowest one's place;
 //   "screen"  while a dialog is open: the dialog stack by name, top first,
 //             and the top dialog's focused control.
 // Lines for what is missing (no mission, no cockpit model) are left out.

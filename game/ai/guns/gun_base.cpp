@@ -147,10 +147,17 @@ void GUNBASE::AttachToOwner(GUNOWNER& owner) {
 
 void GUNBASE::AttachRegulatorAtTail(REGULATOR<GUNBASE>& regulator) {
     AttachOnly(regulator);
-    MoveToTail();
+    if (!stepped_)
+        MoveToTail();
+}
+
+void GUNBASE::SetStepped() {
+    stepped_ = true;
+    LeaveList();
 }
 
 void GUNBASE::AttachStepped(REGULATOR<GUNBASE>& regulator) {
+    SetStepped();
     AttachOnly(regulator);
     regulator.Start(*this);
 }

@@ -142,11 +142,15 @@ public:
     ~GUNBASE() override;
 
     void AttachToOwner(GUNOWNER& owner);
-    // The regulator last on the gun's ring and the gun last in the regulation list.
+    // The regulator last on the gun's ring and the gun last in the
+    // regulation list (a stepped gun stays out of it).
     void AttachRegulatorAtTail(REGULATOR<GUNBASE>& regulator);
-    // A gun its owner steps itself (a plane's gunner positions): the
-    // regulator goes on the ring, told by its Start, and runs only in
-    // StepRegulators, never in the regulation walk.
+    // A gun its owner steps itself (a plane's gunner positions): its
+    // regulators run only in StepRegulators, never in the regulation walk,
+    // also those that attach themselves later (a gunner waking).
+    void SetStepped();
+    bool IsStepped() const { return stepped_; }
+    // The regulator goes on the ring of a stepped gun, told by its Start.
     void AttachStepped(REGULATOR<GUNBASE>& regulator);
     void StepRegulators() { CallRegulators(); }
     // Every regulator off the ring, each told by its Stop.
@@ -233,6 +237,7 @@ private:
 
     GUNOWNER* owner_ = nullptr;
     const GUN_PARAMS* params_ = nullptr;
+    bool stepped_ = false;
     GUN_PARAMS limited_;  // the parameters of a gun made with its mount's limits
 };
 

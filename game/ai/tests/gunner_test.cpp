@@ -218,6 +218,29 @@ TEST_F(Gunners, HitReportsShortenTheSearchOrRaiseTheThreat) {
     EXPECT_EQ(g.Threat(), -1);
 }
 
+// A gun its owner steps (a plane's gunner position): the waking gunner goes
+// on the gun's ring but never into the regulation walk, and aims and fires
+// only when the owner steps the gun.
+TEST_F(Gunners, AGunnerOnASteppedGunRunsOnlyWhenItsOwnerStepsIt) {
+    RECORDING_GUN& gun_ = GunOfQuality(7);
+    gun_.SetStepped();
+    TEST_GUNNER g(gun_);
+    g.answer = &target;
+    WakeUp(g);
+    EXPECT_TRUE(g.IsAttached());
+    EXPECT_FALSE(gun_.InRegulationList());
+    const int searches = g.searches;
+    for (int i = 0; i < 300; ++i) Frame(10);
+    EXPECT_EQ(g.searches, searches) << "the walk passes it by";
+    EXPECT_TRUE(gun_.rounds.empty());
+    for (int i = 0; i < 300 && gun_.rounds.empty(); ++i) {
+        Frame(10);
+        gun_.StepRegulators();
+    }
+    EXPECT_FALSE(gun_.rounds.empty()) << "stepped by its owner it fires";
+    EXPECT_FALSE(gun_.InRegulationList());
+}
+
 TEST_F(Gunners, ANetGunnerFiresOnlyWhileTheTriggerIsHeld) {
     AI::NETGUNNER* net = new AI::NETGUNNER(gun);
     Frame(100);

@@ -4,8 +4,12 @@
 
 namespace PLANES {
 
+// A watcher (a gunner) may still hold it though it left the index.
 PLANE_GUN_TARGET::~PLANE_GUN_TARGET() {
-    Unregister();
+    if (IsRegistered())
+        Unregister();
+    else
+        TellRemoved();
 }
 
 float PLANE_GUN_TARGET::GetHeight() const {

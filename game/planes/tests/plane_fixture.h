@@ -3,13 +3,15 @@
 // The planes' test fixture: the run folder's game data mounted, its plane
 // list loaded (the fighter's type first), object models that load nothing,
 // a default game definition, and the faked plane scene, physics options and
-// plane world installed. Suites derive from it, call its SetUp and TearDown
-// from theirs and add what they fake besides.
+// plane world installed, the timer queue on the plane world's clock (the
+// gunners wake by it; a suite runs the queue itself). Suites derive from it,
+// call its SetUp and TearDown from theirs and add what they fake besides.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "ai/framework/alarm.h"
 #include "ai/framework/unit_factory.h"
 #include "base/testing/scoped_interface.h"
 #include "defs/game_def.h"
@@ -38,14 +40,23 @@ protected:
         typeId_ = table_.ByIndex(0)->record.typeId;
         OBJECT_MODELS::SetCurrent(&models_);
         SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        Clock() = &world_.now;
+        AI::ALARMSYSTEM::SetClock([] { return *Clock(); });
     }
     void TearDown() override {
+        AI::ALARMSYSTEM::ClearAll();
+        AI::ALARMSYSTEM::SetClock(nullptr);
         PLANES::WreckRing().DeleteAllWrecks();
         PLANES::WreckRing().ClearWreckRing();
         SetCurrentGameDef(nullptr);
         OBJECT_MODELS::SetCurrent(nullptr);
         AI::ClearAllUnitTypes();
         ARCHIVES::TearDown();
+    }
+
+    static std::uint32_t*& Clock() {
+        static std::uint32_t* now = nullptr;
+        return now;
     }
 
     PLANES::PLANE_TYPE_TABLE table_;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "ai/framework/alarm.h"
 #include "ai/testing/fake_pilot_triggers.h"
 #include "base/testing/scoped_interface.h"
 #include "core/base/byte_order.h"
@@ -25,6 +26,7 @@
 #include "planes/replication/plane_replication.h"
 #include "planes/testing/recording_plane_network.h"
 #include "planes/testing/recording_plane_rounds.h"
+#include "planes/testing/recording_plane_state_host.h"
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_gun_film.h"
 #include "planes/weapons/plane_gunners.h"
@@ -192,35 +194,115 @@ protected:
         plane.BuildGunners();
     }
 
+    // One tick as the program runs it: the timer queue (the gunners' wakes),
+    // then every plane in the world, then their state checks (which file
+    // them as air targets).
+    void Tick() {
+        world_.now += 20;
+        AI::ALARMSYSTEM::Run();
+        for (PLANE* plane : PLANE::InWorldPlanes()) plane->Step();
+        for (PLANE* plane : PLANE::InWorldPlanes()) plane->CheckState();
+    }
+    // Ticks until done() or ms have passed; the milliseconds it took.
+    template <class DONE>
+    std::uint32_t TickUntil(DONE done, std::uint32_t ms) {
+        const std::uint32_t start = world_.now;
+        while (!done() && world_.now - start < ms) Tick();
+        return world_.now - start;
+    }
+
     GAME_TESTING::RECORDING_PLANE_ROUNDS rounds_;
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_ROUNDS> roundsInstalled_{rounds_};
+    // Its state checks file the flying planes as the gunners' air targets.
+    GAME_TESTING::RECORDING_PLANE_STATE_HOST stateHost_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> stateHostInstalled_{stateHost_};
 };
 
+// The gunners wake (10-15 s) with only a friend behind and never fire at
+// it; turned hostile, it is found, the gun turns back onto it and fires.
 TEST_F(PlaneGunnersTest, AGunnerAimsAtAndFiresOnlyAtAHostilePlaneInReach) {
     auto bomber = Make(0, VECTOR3{0, 0, 1000});
     GiveGunsToGunners(*bomber);
     ASSERT_GT(bomber->Gunners().Count(), 0);
-    auto friendly = Make(0, VECTOR3{0, -150, 1010});
-    for (int step = 0; step < 30; ++step) bomber->Step(), world_.now += 20;
+    // The same type started alike flies alongside.
+    auto enemy = Make(0, VECTOR3{30, -200, 1020});
+    TickUntil([] { return false; }, 16000);
     EXPECT_TRUE(rounds_.rounds.empty()) << "no fire on a friend";
 
-    auto enemy = Make(1, VECTOR3{30, -200, 1020});
+    enemy->SetSide(1);
     for (int i = 0; i < bomber->Gunners().Count(); ++i) bomber->Gunners().Gun(i).Element().gunByte = 3;
     bool marked = false;
-    for (int step = 0; step < 30; ++step) {
-        bomber->Step(), world_.now += 20;
-        marked = marked || bomber->Guns().firedGunMask == 0x4u;
-    }
+    TickUntil(
+        [&] {
+            marked = marked || bomber->Guns().firedGunMask == 0x4u;
+            return marked && !rounds_.rounds.empty();
+        },
+        20000);
     ASSERT_FALSE(rounds_.rounds.empty());
     EXPECT_TRUE(marked) << "the gunners' fire reaches the plane's fired-gun mask";
     for (const auto& round : rounds_.rounds) {
         EXPECT_EQ(round.plane, bomber.get());
         EXPECT_EQ(round.source, 1) << "a gunner's round";
     }
-    PLANES::PLNGUN& gun = bomber->Gunners().Gun(0);
-    const VECTOR3 dir = gun.WorldDirection();
-    EXPECT_LT(dir.y, -0.9f) << "the gun looks back at the enemy";
-    EXPECT_GT(gun.RoundsFired(), 0);
+    int firing = -1;
+    for (int i = 0; i < bomber->Gunners().Count() && firing < 0; ++i)
+        if (bomber->Gunners().Gun(i).RoundsFired() > 0)
+            firing = i;
+    ASSERT_GE(firing, 0);
+    EXPECT_LT(bomber->Gunners().Gun(firing).WorldDirection().y, -0.9f) << "the gun looks back at the enemy";
+    EXPECT_EQ(bomber->Gunners().Gunner(firing).Target(), enemy->GetGunTarget());
+}
+
+// A plane's gunner keeps the framework's gunner timings: the crew of
+// quality 0 waits 2429 ms on the target (plus the turn onto its aiming
+// error) before its first burst, of at least three rounds; the next burst
+// is longer after its own pause.
+TEST_F(PlaneGunnersTest, APlanesGunnerKeepsTheFrameworksBurstTimings) {
+    auto bomber = Make(0, VECTOR3{0, 0, 1000});
+    GiveGunsToGunners(*bomber);
+    ASSERT_GT(bomber->Gunners().Count(), 0);
+    PLANES::PLNGUNNER& gunner = bomber->Gunners().Gunner(0);
+    ASSERT_EQ(bomber->Gunners().Gun(0).Quality(), 0);
+    EXPECT_TRUE(gunner.IsAsleep()) << "until its first wake";
+    auto enemy = Make(1, VECTOR3{10, 250, 1000});  // ahead, where the gun rests
+    const std::uint32_t woke = TickUntil([&] { return gunner.Target() != nullptr; }, 16000);
+    EXPECT_GE(woke, 10000u);
+    ASSERT_NE(gunner.Target(), nullptr);
+    EXPECT_EQ(gunner.FireDelay(), 2429u);
+    const PLANES::PLNGUN& gun = bomber->Gunners().Gun(0);
+    const std::uint32_t waited = TickUntil([&] { return gun.RoundsFired() > 0; }, 6000);
+    EXPECT_GE(waited, 2429u);
+    EXPECT_LT(waited, 2429u + 600u) << "a few degrees of turning, then the pause";
+    TickUntil([&] { return gunner.BurstCount() > 0; }, 3000);
+    EXPECT_EQ(gunner.BurstCount(), 1);
+    EXPECT_GE(gun.RoundsFired(), 3);
+    EXPECT_EQ(gunner.RoundsLeft(), 4) << "the next burst is longer";
+    EXPECT_EQ(gunner.FireDelay(), gunner.BurstDelay(0, 1));
+    EXPECT_EQ(gun.Element().firing, 0) << "the trigger let go between bursts";
+}
+
+// Taken by the player, a position's gunner stops and stays asleep; handed
+// back, it starts again at once.
+TEST_F(PlaneGunnersTest, ATakenPositionsGunnerStopsUntilHandedBack) {
+    auto bomber = Make(0, VECTOR3{0, 0, 1000});
+    GiveGunsToGunners(*bomber);
+    ASSERT_GT(bomber->Gunners().Count(), 0);
+    PLANES::PLANE_GUNNERS& gunners = bomber->Gunners();
+    auto enemy = Make(1, VECTOR3{10, 250, 1000});
+    TickUntil([&] { return gunners.Gunner(0).Target() != nullptr; }, 16000);
+    ASSERT_NE(gunners.Gunner(0).Target(), nullptr);
+    gunners.TakePosition(0);
+    EXPECT_TRUE(gunners.PositionTaken(0));
+    const int fired = gunners.Gun(0).RoundsFired();
+    TickUntil([] { return false; }, 20000);
+    EXPECT_FALSE(gunners.Gunner(0).IsAsleep()) << "not waiting on the timer queue";
+    EXPECT_FALSE(gunners.Gunner(0).IsAttached());
+    EXPECT_EQ(gunners.Gun(0).RoundsFired(), fired);
+    gunners.HandBackPosition(0);
+    EXPECT_FALSE(gunners.PositionTaken(0));
+    EXPECT_TRUE(gunners.Gunner(0).IsAttached());
+    TickUntil([&] { return gunners.Gun(0).RoundsFired() > fired; }, 8000);
+    EXPECT_GT(gunners.Gun(0).RoundsFired(), fired);
 }
 
 // The film being recorded: only the records appended.
@@ -262,15 +344,15 @@ TEST_F(PlaneGunnersTest, AGunnersFireIsFilmedUnderItsPlanesNumber) {
     const PLANE* filmed = bomber.get();
     PLANES::PlaneFilmNumbers() = [&](const PLANE& plane) { return &plane == filmed ? recorded : -1; };
     auto enemy = Make(1, VECTOR3{30, -200, 1020});
-    for (int step = 0; step < 30; ++step) bomber->Step(), world_.now += 20;
+    TickUntil([&] { return !rounds_.rounds.empty(); }, 25000);
     EXPECT_TRUE(film.film.empty()) << "not recorded: no film number";
     ASSERT_FALSE(rounds_.rounds.empty()) << "the gunners fired";
 
     recorded = 12;
     rounds_.rounds.clear();
-    for (int step = 0; step < 60; ++step) bomber->Step(), world_.now += 20;
+    TickUntil([] { return false; }, 6000);
     enemy.reset();
-    for (int step = 0; step < 30; ++step) bomber->Step(), world_.now += 20;
+    TickUntil([] { return false; }, 600);
     ASSERT_FALSE(film.film.empty());
     int begun = 0, ended = 0;
     for (const std::vector<std::uint8_t>& record : film.film) {
@@ -564,6 +646,8 @@ TEST_F(PlaneGunnersTest, TheWorkedGunnerPositionFiresOnTheCopyAsOnItsOwner) {
     owned->SetNumber(4);
     auto copy = std::make_unique<PLANE>(table_, typeId_, false, true, 0);
     GiveGunsToGunners(*copy);
+    EXPECT_TRUE(owned->Gunners().HasGunners());
+    EXPECT_FALSE(copy->Gunners().HasGunners()) << "no gunner of the copy's own lets go of its triggers";
     const auto send = [&] {
         network.states.clear();
         owned->SendNetState(false, -1);

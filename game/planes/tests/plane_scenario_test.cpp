@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "ai/guns/gun_scatter.h"
 #include "base/small_utilities.h"
 #include "base/testing/scoped_interface.h"
 #include "core/maths/random15.h"
@@ -24,6 +25,7 @@
 #include "planes/core/plane.h"
 #include "planes/damage/plane_part.h"
 #include "planes/testing/recording_plane_rounds.h"
+#include "planes/testing/recording_plane_state_host.h"
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_gunners.h"
 #include "scene/meshes/mesh.h"
@@ -130,6 +132,7 @@ protected:
         // Both random sources the planes draw from, whatever ran before.
         SeedRandom15(113);
         GAME::TABLE_RANDOM::Seed(113);
+        AI::GUN_SCATTER::Reset();  // the gunners' wakes, aim and scatter
     }
     void TearDown() override {
         planes_.clear();
@@ -155,10 +158,14 @@ protected:
             for (int i = 0; i < plane->Gunners().Count(); ++i) plane->Gunners().Gun(i).Element().ammo = 300;
         }
     }
-    // One tick as the program runs it: every plane in the world in the
-    // world's order (a copy, as planes may leave), then the broken parts.
+    // One tick as the program runs it: the timer queue (the gunners'
+    // wakes), every plane in the world in the world's order (a copy, as
+    // planes may leave), their state checks (filing them as air targets),
+    // then the broken parts.
     void Tick() {
+        AI::ALARMSYSTEM::Run();
         for (PLANE* plane : PLANE::InWorldPlanes()) plane->Step();
+        for (PLANE* plane : PLANE::InWorldPlanes()) plane->CheckState();
         PLANES::StepPlaneParts();
         world_.now += 20;
     }
@@ -166,6 +173,9 @@ protected:
     SHEET_MODELS sheets_;
     GAME_TESTING::RECORDING_PLANE_ROUNDS rounds_;
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_ROUNDS> roundsInstalled_{rounds_};
+    // Its state checks file the flying planes as the gunners' air targets.
+    GAME_TESTING::RECORDING_PLANE_STATE_HOST stateHost_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> stateHostInstalled_{stateHost_};
     std::vector<std::unique_ptr<PLANE>> planes_;
 };
 
@@ -217,7 +227,10 @@ TEST_F(PlaneScenarioTest, TenThousandStepsGiveTheRecordedDigest) {
 
     EXPECT_GT(rounds, 0u) << "the gunners fought";
     EXPECT_FALSE(PLANES::PlaneParts().empty()) << "the break-up flung its pieces";
-    EXPECT_EQ(digest.value, 16837534205181463019ull);
+    // Re-pinned when the gunner positions took the framework's gunner (its
+    // wakes, waits, aiming error and bursts) and the planes their air filing,
+    // and with the fighter's retuned engine and ground data.
+    EXPECT_EQ(digest.value, 17369871757563894183ull);
 }
 
 }  // namespace

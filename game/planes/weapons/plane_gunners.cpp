@@ -7,6 +7,7 @@
 #include "core/base/byte_order.h"
 #include "flight/stores/gun_element.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_gun_target.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_world.h"
 #include "planes/damage/plane_parts.h"
@@ -108,6 +109,41 @@ float Dot(const VECTOR3& a, const VECTOR3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
+// The plane as the gunner's target: only while it is filed in the air
+// index (flying under control), so its going tells the gunner.
+AI::GUNTARGET* FiledTarget(PLANE& plane) {
+    auto* target = static_cast<PLANE_GUN_TARGET*>(plane.GetGunTarget());
+    return target != nullptr && target->IsRegistered() ? target : nullptr;
+}
+
+// The computer gunner's numbers of a gun: the element's muzzle speed, the
+// position's traverse (the +x side first) and elevation limits, and the
+// reach of the gunner's search. A traverse without limits (or of a whole
+// turn) has the cosine -2, which no direction is behind; limits at exactly
+// +-pi would hold a barrel along the nose at the rear one.
+AI::GUN_PARAMS GunnerParams(const PLN_GUN& element, const GUNNER_POSITION& position) {
+    constexpr float kTurn = 6.2831853f;
+    AI::GUN_PARAMS p = AI::GUN_PARAMS::Default();
+    p.inverseMuzzleSpeed = 1.0f / std::max(element.muzzleVelocity, 100.0f);
+    const auto limit = [](float out[2], float angle) {
+        out[0] = std::sin(angle);
+        out[1] = std::cos(angle);
+    };
+    const float* traverse = position.traverse;
+    if (position.traverseLimited && traverse[1] - traverse[0] < kTurn - 0.001f) {
+        limit(p.yawLimitA, traverse[1]);
+        limit(p.yawLimitB, traverse[0]);
+    } else {
+        p.yawLimitA[0] = p.yawLimitB[0] = 0.0f;
+        p.yawLimitA[1] = p.yawLimitB[1] = -2.0f;
+    }
+    const float* elevation = position.elevation;
+    limit(p.pitchLimitA, std::min(elevation[1], 1.5707964f));
+    limit(p.pitchLimitB, std::max(elevation[0], -1.5707964f));
+    p.maxRange = PLNGUNNER::kSearchBox;
+    return p;
+}
+
 }  // namespace
 
 bool ReadGunnerPositions(const unsigned char* record, int size, std::vector<GUNNER_POSITION>& out,
@@ -178,6 +214,10 @@ int GunnerReadiness(const GUNNER_READINESS& r, bool overFixedGuns) {
 
 PLNGUN::PLNGUN(PLANE& plane, PLN_GUN& element, const GUNNER_POSITION& position)
     : plane_(plane), element_(element), position_(position) {
+    SetStepped();
+    ownParams_ = GunnerParams(element, position);
+    SetParams(&ownParams_);
+    charge = ownParams_.fireInterval;
     flags = static_cast<std::int32_t>((position.skill & 7) << 3);
     // The rest direction (model axes) as the start direction.
     const float* d = position_.rest;
@@ -204,16 +244,34 @@ VECTOR3 PLNGUN::LocalPointToWorld(const VECTOR3& point) const {
                    at.z + mount.x * r.z + mount.y * f.z + mount.z * u.z};
 }
 
+VECTOR3 PLNGUN::LocalDirToWorld(const VECTOR3& d) const {
+    const VECTOR3 r = ModelRow(plane_, 0), f = ModelRow(plane_, 1), u = ModelRow(plane_, 2);
+    return VECTOR3{d.x * r.x + d.y * f.x + d.z * u.x, d.x * r.y + d.y * f.y + d.z * u.y,
+                   d.x * r.z + d.y * f.z + d.z * u.z};
+}
+
+VECTOR3 PLNGUN::WorldDirToLocal(const VECTOR3& d) const {
+    return VECTOR3{Dot(d, ModelRow(plane_, 0)), Dot(d, ModelRow(plane_, 1)), Dot(d, ModelRow(plane_, 2))};
+}
+
+VECTOR3 PLNGUN::WorldPointToLocal(const VECTOR3& p) const {
+    const VECTOR3 at = LocalPointToWorld(VECTOR3{0.0f, 0.0f, 0.0f});
+    return WorldDirToLocal(VECTOR3{p.x - at.x, p.y - at.y, p.z - at.z});
+}
+
 VECTOR3 PLNGUN::GetCarrierVelocity() const {
     return plane_.GetVelocity();
 }
 
 VECTOR3 PLNGUN::WorldDirection() const {
-    const VECTOR3 local{sinYaw * cosPitch, cosYaw * cosPitch, sinPitch};
-    const VECTOR3 r = ModelRow(plane_, 0), f = ModelRow(plane_, 1), u = ModelRow(plane_, 2);
-    return VECTOR3{local.x * r.x + local.y * f.x + local.z * u.x,
-                   local.x * r.y + local.y * f.y + local.z * u.y,
-                   local.x * r.z + local.y * f.z + local.z * u.z};
+    return LocalDirToWorld(Barrel());
+}
+
+bool PLNGUN::Fire(float /*range*/, std::uint32_t /*ms*/, bool /*force*/) {
+    const int before = roundsFired_;
+    Fire(PlaneWorld().GameTime(), false);
+    roundsFired += roundsFired_ - before;
+    return roundsFired_ != before;
 }
 
 GUNNER_POSITION PLNGUN::ComputerPilotPosition() {
@@ -241,6 +299,8 @@ void PLNGUN::ApplyReadiness(std::uint32_t now, int answer) {
     flags &= ~kDisabled;
     if (answer > 0)
         Suspend(now, answer);
+    else
+        EndPauseBy(now);  // a gunner asleep on the pause sees it end
 }
 
 void PLNGUN::OnOwnerEvent(int code, int argument) {
@@ -394,8 +454,9 @@ void PLNMULTIGUN::StopFire() {
     flags &= ~kFired;
 }
 
-void PLNGUNNER::Stop(AI::GUNBASE&) {
-    delete this;
+AI::GUNTARGET* PLNGUNNER::FindTarget(AI::GUNBASE& gun) {
+    PLANE* plane = FindTarget(static_cast<const PLNGUN&>(gun));
+    return plane != nullptr ? FiledTarget(*plane) : nullptr;
 }
 
 // The planes the index answers come in the world list's order, so the first
@@ -454,11 +515,15 @@ bool PLNGUNNER::AimAt(PLNGUN& gun, const PLANE& target) {
     return true;
 }
 
-void PLNGUNNER::Regulate(AI::GUNBASE& base) {
+void PLNPILOTGUNNER::Stop(AI::GUNBASE&) {
+    delete this;
+}
+
+void PLNPILOTGUNNER::Regulate(AI::GUNBASE& base) {
     auto& gun = static_cast<PLNGUN&>(base);
     const std::uint32_t now = PlaneWorld().GameTime();
-    target_ = gun.CanAct(now) ? FindTarget(gun) : nullptr;
-    if (target_ != nullptr && AimAt(gun, *target_)) {
+    target_ = gun.CanAct(now) ? PLNGUNNER::FindTarget(gun) : nullptr;
+    if (target_ != nullptr && PLNGUNNER::AimAt(gun, *target_)) {
         gun.Fire(now, false);
         return;
     }
@@ -488,6 +553,7 @@ void CollectGunnerGuns(PLN_ELEM& element, std::vector<PLN_GUN*>& out) {
 }  // namespace
 
 void PLANE_GUNNERS::Build(PLANE& plane, const std::vector<GUNNER_POSITION>& positions) {
+    gunners_.clear();
     guns_.clear();
     filmOwner_.SetPlane(&plane);
     filmOwner_.gunCount = 0;
@@ -497,10 +563,16 @@ void PLANE_GUNNERS::Build(PLANE& plane, const std::vector<GUNNER_POSITION>& posi
         if (engine != nullptr)
             CollectGunnerGuns(*engine, elements);
     guns_.reserve(elements.size());
+    gunners_.reserve(elements.size());
+    taken_.assign(elements.size(), false);
     for (std::size_t n = 0; n < elements.size(); ++n) {
         const GUNNER_POSITION position = n < positions.size() ? positions[n] : GUNNER_POSITION{};
         guns_.push_back(std::make_unique<PLNGUN>(plane, *elements[n], position));
-        guns_.back()->AttachStepped(*new PLNGUNNER());
+        // The gunner sleeps until its first wake, then regulates in Step. A
+        // network copy's guns fire as their owner's do: no gunner of its own
+        // wakes to let go of their triggers.
+        if (!plane.IsRemote())
+            gunners_.push_back(std::make_unique<PLNGUNNER>(*guns_.back()));
         AttachGunFilm(*guns_.back(), filmOwner_);
         ApplyOwnerState(*guns_.back());
     }
@@ -522,7 +594,7 @@ void PLANE_GUNNERS::BuildPilotGun(PLANE& plane) {
         for (int i = 0; i < manager.FixedCount(); ++i) elements.push_back(&manager.FixedGun(i));
         pilotGun_ = std::make_unique<PLNMULTIGUN>(plane, std::move(elements), limits);
     }
-    pilotGun_->AttachStepped(*new PLNGUNNER());
+    pilotGun_->AttachStepped(*new PLNPILOTGUNNER());
     ApplyOwnerState(*pilotGun_);
 }
 
@@ -566,6 +638,34 @@ void PLANE_GUNNERS::Step(std::uint32_t now) {
         pilotGun_->Tick(now);
         pilotGun_->StepRegulators();
     }
+}
+
+void PLANE_GUNNERS::TakePosition(int i) {
+    if (i < 0 || i >= Count() || taken_[static_cast<std::size_t>(i)])
+        return;
+    taken_[static_cast<std::size_t>(i)] = true;
+    Gun(i).StopFire();
+    TellGunner(i, 1);  // it stops and rests, the gun usable by hand
+}
+
+void PLANE_GUNNERS::HandBackPosition(int i) {
+    if (i < 0 || i >= Count() || !taken_[static_cast<std::size_t>(i)])
+        return;
+    taken_[static_cast<std::size_t>(i)] = false;
+    TellGunner(i, 2);  // it starts again at once
+}
+
+// Position i's gunner alone hears the gun event, the gun's flags untouched.
+void PLANE_GUNNERS::TellGunner(int i, int code) {
+    if (i >= static_cast<int>(gunners_.size()))
+        return;
+    AI::GUNEVENT event{code};
+    event.gun = &Gun(i);
+    Gunner(i).Receive(event);
+}
+
+bool PLANE_GUNNERS::PositionTaken(int i) const {
+    return i >= 0 && i < Count() && taken_[static_cast<std::size_t>(i)];
 }
 
 PLN_GUN* PLANE_GUNNERS::ElementForSection(int section) const {

@@ -4,16 +4,19 @@
 // turret's limits, rest direction, skill and eye), one computer gun PLNGUN
 // on each gunner gun element with its gunner PLNGUNNER, and the table the
 // hit routine looks gunner sections (codes 81-98) up in. A gun fires
-// through its flight-model gun element and pauses while its plane is in a
-// state in which no gunner could aim; the gunner looks for the nearest
-// hostile plane in the box around the gun, leads it and fires while the gun
-// bears within its limits.
+// through its flight-model gun element, turns within its position's limits
+// and pauses while its plane is in a state in which no gunner could aim.
+// Its gunner is the computer units' gunner (AI::GUNNER: its wakes, waits,
+// aiming error and bursts), searching the nearest hostile plane in the box
+// around the gun; the plane steps its guns itself. The computer pilot's gun
+// over the fixed guns fires at once whenever the plane's nose bears.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ai/guns/gunner.h"
 #include "flight/bodies/simple_body.h"
 #include "planes/weapons/gun_base.h"
 #include "planes/weapons/plane_gun_film.h"
@@ -93,8 +96,18 @@ public:
     // about the nose either way.
     static GUNNER_POSITION ComputerPilotPosition();
 
+    // Gun space is the plane model's (x right, y along the nose, z up) at
+    // the element's mount.
     VECTOR3 LocalPointToWorld(const VECTOR3& point) const override;
+    VECTOR3 LocalDirToWorld(const VECTOR3& d) const override;
+    VECTOR3 WorldPointToLocal(const VECTOR3& p) const override;
+    VECTOR3 WorldDirToLocal(const VECTOR3& d) const override;
     VECTOR3 GetCarrierVelocity() const override;
+    // The computer gunner's trigger: one step of the element's fire at the
+    // plane world's time (roundsFired counts the rounds); force fires
+    // through a held fire.
+    bool Fire(float range, std::uint32_t ms, bool force) override;
+    void StopFiring() override { StopFire(); }
     // The plane's rounds leave through its flight-model gun elements
     // (Fire(now, handFired)), never through the gun base's own fire.
     void CreateRound(const VECTOR3&, const VECTOR3&, const VECTOR3&, float) override {}
@@ -140,6 +153,7 @@ private:
     GUNNER_POSITION position_;
     std::uint32_t suspendedUntil_ = 0;
     int roundsFired_ = 0;
+    AI::GUN_PARAMS ownParams_;  // the element's muzzle speed, the position's limits
     PHYS_SIMPLE_BODY rounds_[33];
 };
 
@@ -161,22 +175,36 @@ private:
     std::vector<PLN_GUN*> elements_;
 };
 
-// The computer gunner of one gun: target search, lead and fire.
-class PLNGUNNER : public AI::REGULATOR<AI::GUNBASE> {
+// The computer gunner of one gunner position: the framework's gunner over
+// a stepped gun, its own search the planes'.
+class PLNGUNNER : public AI::GUNNER {
 public:
     static constexpr float kSearchBox = 850.0f;
 
-    // The gun lets go of its gunner: it deletes itself.
-    void Stop(AI::GUNBASE& gun) override;
-    void Regulate(AI::GUNBASE& gun) override;
+    explicit PLNGUNNER(PLNGUN& gun) : AI::GUNNER(gun) {}
 
-    const PLANE* Target() const { return target_; }
+    // The nearest hostile plane in the box as a filed air target.
+    AI::GUNTARGET* FindTarget(AI::GUNBASE& gun) override;
 
     // The nearest hostile plane in the box around the gun, or null.
     static PLANE* FindTarget(const PLNGUN& gun);
     // The gun's direction towards the led target within its limits; false
     // when it cannot bear.
     static bool AimAt(PLNGUN& gun, const PLANE& target);
+
+protected:
+    void Dispose() override {}  // the plane's gunner positions own it
+};
+
+// The computer pilot's gunner over its fixed guns: the nearest hostile
+// plane, led, fired at every step its nose bears on it.
+class PLNPILOTGUNNER : public AI::REGULATOR<AI::GUNBASE> {
+public:
+    // The gun lets go of its gunner: it deletes itself.
+    void Stop(AI::GUNBASE& gun) override;
+    void Regulate(AI::GUNBASE& gun) override;
+
+    const PLANE* Target() const { return target_; }
 
 private:
     PLANE* target_ = nullptr;
@@ -210,6 +238,14 @@ public:
 
     int Count() const { return static_cast<int>(guns_.size()); }
     PLNGUN& Gun(int i) const { return *guns_[static_cast<std::size_t>(i)]; }
+    // Position i's computer gunner (a network copy has none).
+    bool HasGunners() const { return !gunners_.empty(); }
+    PLNGUNNER& Gunner(int i) const { return *gunners_[static_cast<std::size_t>(i)]; }
+    // The player takes position i from its computer gunner (it stops and
+    // sleeps until handed back) and hands it back (the gunner starts again).
+    void TakePosition(int i);
+    void HandBackPosition(int i);
+    bool PositionTaken(int i) const;
     // The computer pilot's gun over the fixed guns (a computer-flown plane
     // with fixed guns only; not one of the gunner guns), or null.
     PLNGUN* PilotGun() const { return pilotGun_.get(); }
@@ -217,10 +253,14 @@ public:
 
 private:
     void ApplyOwnerState(PLNGUN& gun) const;
+    void TellGunner(int i, int code);
     void BuildPilotGun(PLANE& plane);
     // Before the guns: their film controllers name it to their end.
     PLANE_FILM_OWNER filmOwner_;
     std::vector<std::unique_ptr<PLNGUN>> guns_;
+    // After the guns: the gunners go first.
+    std::vector<std::unique_ptr<PLNGUNNER>> gunners_;
+    std::vector<bool> taken_;
     std::unique_ptr<PLNGUN> pilotGun_;
     bool ownerDisabled_ = true;
     std::int32_t ownerHolds_ = 0;  // 0x8000 and 0x4000 of events 5 and 6

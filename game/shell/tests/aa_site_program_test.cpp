@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 
 #include "film/stream/record_stream.h"
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
@@ -82,23 +84,21 @@ POINT HighestPlane(const std::string& probe, int frame) {
 struct SITE_RUN {
     APP_TEST::RUN run;
     std::string probe;
-    std::string film;  // the first film the run left ("" when none)
+    std::string film;      // the first film the run left ("" when none)
+    APP_TEST::RUN played;  // the film played in a second run, when asked
+    std::string playedProbe;
 };
+
+// The played film's frames, probed every 25th.
+constexpr int kPlayedFrames = 400;
 
 // The film key, Shift+R, at frame 20.
 constexpr const char* kFilmKey = "20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n";
 
-std::string FirstFilm(const std::string& folder) {
-    if (!std::filesystem::exists(folder + "/FILM"))
-        return {};
-    for (const auto& entry : std::filesystem::directory_iterator(folder + "/FILM"))
-        return ReadAll(entry.path().string());
-    return {};
-}
-
-// With film, the film key records the run; everyFrame probes each frame
-// (to match shots to their frame), not every 25th.
-SITE_RUN RunWith(const std::string& planes, bool film = false, bool everyFrame = false) {
+// With film, the film key records the run (and with play the film is
+// played in a second run); everyFrame probes each frame (to match shots
+// to their frame), not every 25th.
+SITE_RUN RunWith(const std::string& planes, bool film = false, bool everyFrame = false, bool play = false) {
     const TESTING::SCRATCH_FOLDER folder("vexgame-aa-site");
     setenv("ALSOFT_DRIVERS", "null", 0);
     APP_TEST::CopyBuiltRunFiles(folder.Path());
@@ -119,7 +119,11 @@ SITE_RUN RunWith(const std::string& planes, bool film = false, bool everyFrame =
     unsetenv("VEXGAME_DEBUG_LOG");
     unsetenv("VEXGAME_INPUT_SCRIPT");
     out.probe = ReadAll(folder.Path() + "/probe.jsonl");
-    out.film = FirstFilm(folder.Path());
+    const std::string name = APP_TEST::OnlyFilmNameIn(folder.Path());
+    out.film = name.empty() ? std::string() : ReadAll(folder.Path() + "/FILM/" + name);
+    if (play && !name.empty())
+        out.played =
+            APP_TEST::PlayFilmWithProbe(folder.Path(), name, kPlayedFrames, 25, out.playedProbe, kFrameMs);
     return out;
 }
 
@@ -180,7 +184,7 @@ TEST(AaSiteProgram, TheSitesGunnerFiresAtAHostileFighterInReach) {
 TEST(AaSiteProgram, TheFilmHoldsTheSitesFireWithItsAim) {
     const SITE_RUN r =
         RunWith("mission_plane \"Fighter_One ground player\"\r\nmission_plane \"Fighter_One air aarun\"\r\n",
-                true, true);
+                true, true, true);
     ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
     ASSERT_FALSE(r.film.empty()) << "the film key recorded a film\n" << r.run.output;
     const std::string late = ProbeLine(r.probe, kLast, "aaSite");
@@ -201,6 +205,22 @@ TEST(AaSiteProgram, TheFilmHoldsTheSitesFireWithItsAim) {
     const double planeSine = dz / std::sqrt(dx * dx + dy * dy + dz * dz);
     EXPECT_GT(filmSine, 0.0) << "the gun looks up at the plane";
     EXPECT_NEAR(filmSine, planeSine, 0.15) << "the aim is on the plane (led, with its error)\n" << site;
+
+    // Played, the film's world has the site (its header's ground rules)
+    // and the film turns its gun as recorded, firing nothing live.
+    ASSERT_EQ(r.played.exitCode, 0) << r.played.output;
+    double highest = 0.0;
+    for (int frame = 25; frame <= kPlayedFrames; frame += 25) {
+        const std::string played = ProbeLine(r.playedProbe, frame, "aaSite");
+        ASSERT_FALSE(played.empty()) << frame << "\n" << r.playedProbe;
+        EXPECT_EQ(Value(played, "shells"), 0.0) << played;
+        highest = std::max(highest, Value(played, "elevation"));
+    }
+    EXPECT_NE(
+        r.played.output.find("Film site gun " + std::to_string(static_cast<int>(Value(late, "number")))),
+        std::string::npos)
+        << r.played.output;
+    EXPECT_GT(highest, 10.0) << "the played site looks up at the plane\n" << r.playedProbe;
 }
 
 TEST(AaSiteProgram, WithoutAPlaneTheSiteIsSilent) {

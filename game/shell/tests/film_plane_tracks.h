@@ -71,14 +71,38 @@ inline std::vector<FILM_PLANE> ComputerPlanesInFilm(const std::string& bytes) {
     return planes;
 }
 
-// The bytes of the one film in a folder's FILM folder; empty when it holds
-// none or more than one.
-inline std::string OnlyFilmIn(const std::string& folder) {
+// The file name of the one film in a folder's FILM folder; empty when it
+// holds none or more than one.
+inline std::string OnlyFilmNameIn(const std::string& folder) {
     std::vector<std::string> films;
     if (std::filesystem::exists(folder + "/FILM"))
         for (const auto& entry : std::filesystem::directory_iterator(folder + "/FILM"))
-            films.push_back(entry.path().string());
-    return films.size() == 1 ? ReadFile(films[0]) : std::string();
+            films.push_back(entry.path().filename().string());
+    return films.size() == 1 ? films[0] : std::string();
+}
+
+// The bytes of the one film in a folder's FILM folder; empty when it holds
+// none or more than one.
+inline std::string OnlyFilmIn(const std::string& folder) {
+    const std::string name = OnlyFilmNameIn(folder);
+    return name.empty() ? std::string() : ReadFile(folder + "/FILM/" + name);
+}
+
+// Plays the folder's film of that name for the frames at a fixed frame of
+// frameMs, the state probe written every probeEvery frames into
+// played.jsonl; the probe's text comes back in probe.
+inline RUN PlayFilmWithProbe(const std::string& folder, const std::string& name, int frames, int probeEvery,
+                             std::string& probe, int frameMs = 40) {
+    {
+        std::ofstream script(folder + "/play.cfg", std::ios::binary);
+        for (int frame = probeEvery; frame <= frames; frame += probeEvery)
+            script << "testbed_at \"" << frame << " testbed_probe played.jsonl\"\r\n";
+    }
+    RUN run = RunProgram(VEXGAME_FAKE_PATH, folder,
+                         {"-fixedframe=" + std::to_string(frameMs), "-framelimit=" + std::to_string(frames),
+                          "-exec=play.cfg", name});
+    probe = ReadFile(folder + "/played.jsonl");
+    return run;
 }
 
 // Runs the program on TeamCombat at a fixed frame for the given frames with

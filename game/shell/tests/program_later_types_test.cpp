@@ -38,10 +38,11 @@ protected:
 };
 
 // The bomber's two gunner positions are its turrets' guns, worked by its
-// computer gunners with no word asking for them; no trigger is pressed.
+// computer gunners with no word asking for them, firing once past their
+// first wake (10-15 s); no trigger is pressed.
 TEST_F(ProgramLaterTypes, TheBombersTurretGunnersFireAtAHostileFighterNearThem) {
     const APP_TEST::RUN run =
-        Run("mission_plane \"Bomber_One air\"\r\nmission_plane \"Fighter_One air target\"\r\n", 60);
+        Run("mission_plane \"Bomber_One air\"\r\nmission_plane \"Fighter_One air target\"\r\n", 450);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("Plane gunners: Bomber One(0)'s ");
     ASSERT_NE(at, std::string::npos) << run.output;

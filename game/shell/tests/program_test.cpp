@@ -207,12 +207,14 @@ protected:
     }
 
     // The AI host's team combat running the folder's script for the
-    // frames, with the debug log.
-    RUN RunAiHostScript(const char* script, int frames) {
+    // frames, with the debug log; frames of fixedFrameMs each when given.
+    RUN RunAiHostScript(const char* script, int frames, int fixedFrameMs = 0) {
         setenv("VEXGAME_DEBUG_LOG", "1", 1);
-        const RUN run = RunProgram(
-            VEXGAME_FAKE_PATH, folder.Path(),
-            {"-framelimit=" + std::to_string(frames), std::string("-exec=") + script, "/AI:TeamCombat"});
+        std::vector<std::string> arguments{"-framelimit=" + std::to_string(frames),
+                                           std::string("-exec=") + script, "/AI:TeamCombat"};
+        if (fixedFrameMs > 0)
+            arguments.insert(arguments.begin(), "-fixedframe=" + std::to_string(fixedFrameMs));
+        const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), arguments);
         unsetenv("VEXGAME_DEBUG_LOG");
         return run;
     }
@@ -2261,12 +2263,13 @@ TEST_F(ProgramTest, TheBombSightKeysChangeItsFieldOfViewAndSweepIt) {
 }
 
 // A computer plane whose guns its gunners work, with a hostile plane ahead:
-// the gunners find it, aim and fire, and their rounds hit it.
+// past their first wake (10-15 s of the tick clock) the gunners find it,
+// aim and fire.
 TEST_F(ProgramTest, ComputerGunnersFireAtAHostilePlaneNearThem) {
     CopyBuiltPlaneModels(folder);
     folder.Put("gunners.cfg",
                "mission_plane \"Fighter_One air gunners\"\r\nmission_plane \"Fighter_One air target\"\r\n");
-    const RUN run = RunAiHostScript("gunners.cfg", 60);
+    const RUN run = RunAiHostScript("gunners.cfg", 450, 40);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("Plane gunners: Fighter One(0)'s ");
     ASSERT_NE(at, std::string::npos) << run.output;

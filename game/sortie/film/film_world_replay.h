@@ -2,14 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "film/reader/film.h"
 #include "film/reader/film_replay.h"
 #include "mission/weapons/replayed_shots.h"
+#include "mission/weapons/replayed_stores.h"
 #include "sortie/film/film_displays.h"
 #include "sortie/film/film_parachuter_models.h"
+#include "sortie/film/film_plane_guns.h"
 #include "sortie/film/film_plane_models.h"
 #include "sortie/film/film_site_guns.h"
 #include "sortie/film/film_tracers.h"
@@ -17,6 +20,7 @@
 #include "sortie/film/program_film_time.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/player/program_view_host.h"
+#include "world/terrain_world/world_rules.h"
 #include "world/terrain_worlds.h"
 
 namespace SORTIE {
@@ -27,12 +31,17 @@ namespace SORTIE {
 // carrying the view in the film's view mode, and its parachuters placed by
 // their records, the player's (number 0) taking the view while he hangs
 // under his canopy; its bullets and shells moved along their paths for the
-// tracer passes of each played frame; the guns of its anti-aircraft sites
-// aimed and fired by their gun records; the other objects' records play to
-// nothing shown yet.
+// tracer passes of each played frame, its rockets, bombs, drop tanks and
+// torpedoes along theirs (no models of them are drawn yet); its plane
+// gunners' guns aimed and fired on their planes; the guns of its anti-aircraft sites
+// (made by the film header's ground rules, uncrewed) aimed and fired by
+// their gun records; the other objects' records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
-    FILM_WORLD_REPLAY() { REPLAYED_SHOTS::SetPlaying(&shots_); }
+    FILM_WORLD_REPLAY() {
+        REPLAYED_SHOTS::SetPlaying(&shots_);
+        REPLAYED_STORES::SetPlaying(&stores_);
+    }
     // The film's planes, parachuters, ground objects and craters coming and
     // going are noted in the debug log too.
     void CreatePlane(const PLANE_BIRTH& birth) override {
@@ -41,6 +50,7 @@ public:
     }
     void DestroyPlane(int number, bool) override {
         DebugLogPrintf(nullptr, "Film plane %i gone\n", number);
+        planeGuns_.PlaneGone(number);
         planes_.Destroy(number);
     }
     void CreateParachuter(const PARACHUTER_BIRTH& birth) override {
@@ -66,15 +76,20 @@ public:
     void UpdateFromFilm(std::int32_t filmTime) override {
         planes_.Update(filmTime);
         shots_.MoveTo(filmTime);
+        stores_.MoveTo(filmTime);
         const FILM::FILM* film = PlayingFilm();
         siteGuns_.Update(filmTime, film == nullptr || film->Forward());
+        planeGuns_.Update(filmTime, film == nullptr || film->Forward());
     }
-    // The film's traced bullets and shells; its other weapons are not shown yet.
+    // The film's traced bullets and shells, and its rockets, bombs, drop
+    // tanks and torpedoes on their paths.
     void CreateWeapon(const WEAPON_BIRTH& birth) override {
-        if (birth.weapon.kind != WEAPON_FILM_KIND::BULLET)
-            return;
         const FILM::FILM* film = PlayingFilm();
         const auto& w = birth.weapon;
+        if (w.kind != WEAPON_FILM_KIND::BULLET) {
+            stores_.Add(FilmStore(birth.number, w, film != nullptr ? film->FilmTime() : 0));
+            return;
+        }
         shots_.Add(REPLAYED_SHOT(birth.number, VECTOR3{w.position[0], w.position[1], w.position[2]},
                                  VECTOR3{w.velocity[0], w.velocity[1], w.velocity[2]}, w.straight,
                                  w.tracerClass, birth.tracerLength, film != nullptr ? film->FilmTime() : 0));
@@ -82,20 +97,48 @@ public:
     void DestroyWeapon(WEAPON_FILM_KIND kind, int number) override {
         if (kind == WEAPON_FILM_KIND::BULLET)
             shots_.Remove(number);
+        else
+            stores_.Remove(kind, number);
+    }
+    // Body axes (y up) as the reader gives them.
+    void SetRocketAcceleration(int number, const std::array<float, 3>& body) override {
+        const FILM::FILM* film = PlayingFilm();
+        if (REPLAYED_STORE* rocket = stores_.Find(WEAPON_FILM_KIND::ROCKET, number))
+            rocket->Accelerate(VECTOR3{body[0], body[2], body[1]}, film != nullptr ? film->FilmTime() : 0);
+    }
+    void SetTorpedoState(int number, const std::array<float, 3>& position, const std::array<float, 3>&,
+                         const std::array<float, 3>&, bool running) override {
+        const FILM::FILM* film = PlayingFilm();
+        REPLAYED_STORE* torpedo = stores_.Find(WEAPON_FILM_KIND::TORPEDO, number);
+        if (torpedo == nullptr)
+            return;
+        if (running)
+            torpedo->Hold(VECTOR3{position[0], position[1], position[2]},
+                          film != nullptr ? film->FilmTime() : 0);
+        else
+            torpedo->Release();
     }
     void Record(RECORD record, bool forward) override { NoteFilmWorldRecord(record, forward); }
     void Started() override {}
     void Stopped() override {
+        planeGuns_.Clear();
         planes_.Clear();
         parachuters_.Clear();
         shots_.Clear();
+        stores_.Clear();
         siteGuns_.Clear();
         EndFilmDisplays();
         if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())
             GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
         worldLoaded_ = false;
+        TERRAIN_WORLD::SetFilmWorldRules(nullptr);
+        headerRules_.reset();
     }
-    void WorldHeader(RECORD) override {}
+    // The header's anti-aircraft switch and crews' quality, for its world.
+    void WorldHeader(RECORD record) override {
+        if (record.size() > kHeaderAaQuality)
+            headerRules_ = TERRAIN_WORLD::FILM_WORLD_RULES{record[kHeaderAa] != 0, record[kHeaderAaQuality]};
+    }
     void LoadWorld(int terrain) override {
         if (!GAME::IsInstalled<TERRAIN_WORLDS>())
             return;
@@ -104,6 +147,8 @@ public:
             DebugLogPrintf(nullptr, "Film terrain %i is not a terrain of the game\n", terrain);
             return;
         }
+        // The film's ground rules, not the game's, make its sites.
+        TERRAIN_WORLD::SetFilmWorldRules(headerRules_ ? &*headerRules_ : nullptr);
         worlds.LoadWorld(terrain);
         worldLoaded_ = true;
         KeepFilmTracerModel();
@@ -119,9 +164,12 @@ public:
     void SetSceneSide(int, int) override {}
     void PlaySound(int) override {}
     void ClockChanged(std::int32_t, std::uint32_t, int) override {}
-    // A ground object's gun is its site's; the units' guns are not replayed yet.
+    // A ground object's gun is its site's, a plane's gun its gunner's; the
+    // units' guns are not replayed yet.
     FILM::FILM_GUN* Gun(int opcode, std::uint16_t owner) override {
-        return IsSiteGunRecord(opcode) ? siteGuns_.Gun(owner) : nullptr;
+        if (IsSiteGunRecord(opcode))
+            return siteGuns_.Gun(owner);
+        return FILM_PLANE_GUNS::IsPlaneGunRecord(opcode, owner) ? planeGuns_.Gun(owner) : nullptr;
     }
     FILM::FILM_GUN* Turret(int, int) override { return nullptr; }
     void CreateUnit(const UNIT_BIRTH&) override {}
@@ -134,17 +182,36 @@ public:
     const FILM_PLANE_MODELS& Planes() const { return planes_; }
     const FILM_PARACHUTER_MODELS& Parachuters() const { return parachuters_; }
     REPLAYED_SHOTS& Shots() { return shots_; }
+    const REPLAYED_STORES& Stores() const { return stores_; }
     const FILM_SITE_GUNS& SiteGuns() const { return siteGuns_; }
+    const FILM_PLANE_GUNS& PlaneGuns() const { return planeGuns_; }
 
 private:
     static constexpr int kPlayersParachuter = 0;
+    static constexpr std::size_t kHeaderAa = 171, kHeaderAaQuality = 172;
+    // A rocket accelerates by its thrust while its motor burns; the rest
+    // fall, a torpedo already running stays where it runs.
+    static REPLAYED_STORE FilmStore(int number, const WEAPON_FILM_SAMPLE& w, std::int32_t filmTime) {
+        const VECTOR3 gravity{0.0f, 0.0f, -REPLAYED_STORE::kGravityPerStep};
+        const VECTOR3 thrust{w.acceleration[0], w.acceleration[1], w.acceleration[2]};
+        const VECTOR3 at{w.position[0], w.position[1], w.position[2]};
+        REPLAYED_STORE store(w.kind, number, at, VECTOR3{w.velocity[0], w.velocity[1], w.velocity[2]},
+                             w.kind == WEAPON_FILM_KIND::ROCKET && w.motorBurning ? thrust : gravity,
+                             filmTime);
+        if (w.kind == WEAPON_FILM_KIND::TORPEDO && w.running)
+            store.Hold(at, filmTime);
+        return store;
+    }
     static bool IsSiteGunRecord(int opcode) {
         return (opcode >= 163 && opcode <= 165) || (opcode >= 169 && opcode <= 171) || opcode == 175;
     }
     FILM_PLANE_MODELS planes_;
+    FILM_PLANE_GUNS planeGuns_{planes_};  // after the planes, gone before them
     FILM_PARACHUTER_MODELS parachuters_;
     REPLAYED_SHOTS shots_;
+    REPLAYED_STORES stores_;
     FILM_SITE_GUNS siteGuns_;
+    std::optional<TERRAIN_WORLD::FILM_WORLD_RULES> headerRules_;
     bool worldLoaded_ = false;
 };
 

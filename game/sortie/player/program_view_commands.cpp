@@ -205,21 +205,17 @@ void PROGRAM_VIEW_COMMAND_HOST::SetCurrentGunner(int index) {
 
 // The position's computer gunner comes back to its gun.
 void PROGRAM_VIEW_COMMAND_HOST::HandBackGunner(int index) {
-    PLANES::PLNGUN* gun = GunnerGun(index);
-    if (gun == nullptr)
+    if (GunnerGun(index) == nullptr)
         return;
-    if (gun->RegulatorCount() == 0)
-        gun->AttachStepped(*new PLANES::PLNGUNNER());
+    PlayerPlane()->Gunners().HandBackPosition(index);
     DebugLogPrintf(nullptr, "Gunner position %d released\n", index);
 }
 
-// The player works the gun: its computer gunner stops and goes.
+// The player works the gun: its computer gunner stops until handed back.
 void PROGRAM_VIEW_COMMAND_HOST::TakeGunner(int index) {
-    PLANES::PLNGUN* gun = GunnerGun(index);
-    if (gun == nullptr)
+    if (GunnerGun(index) == nullptr)
         return;
-    gun->StopFire();
-    gun->StopRegulators();
+    PlayerPlane()->Gunners().TakePosition(index);
     DebugLogPrintf(nullptr, "Gunner position %d taken\n", index);
 }
 

@@ -68,7 +68,8 @@ ANTIAIRCRAFT::ANTIAIRCRAFT(int number, const TRN_OBJECT_RECORD& record, const TR
       gun_(AA::GunRecord(type.antiAircraft)),
       gunner_(AA::GunnerRecord(type.antiAircraft)),
       shots_(*gun_) {
-    if (AA_SITE_CREWS* crews = AA_SITE_CREWS::Current())
+    // A played film's sites are aimed by the film.
+    if (AA_SITE_CREWS* crews = AA_SITE_CREWS::Current(); crews != nullptr && FilmWorldRules() == nullptr)
         crews->SiteMade(*this);
 }
 

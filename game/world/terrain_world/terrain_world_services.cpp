@@ -63,6 +63,10 @@ void FillWorldRules(GAME_DEFINITIONS& definitions) {
     rules.antiAircraft = rules.hasGameDefinition && ground.antiAircraft;
     rules.aaSkill = ground.aaQuality;
     rules.flakSkill = ground.flakQuality;
+    if (const FILM_WORLD_RULES* film = FilmWorldRules()) {
+        rules.antiAircraft = film->antiAircraft;
+        rules.aaSkill = rules.flakSkill = film->aaSkill;
+    }
 }
 
 void TERRAIN_WORLD_LOADER::LoadWorld(int terrain) {

@@ -28,6 +28,8 @@
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/vector_ops.h"
 #include "world/terrain_world/world_loader.h"
+
+#include <optional>
 #include "world/terrain_world/world_production.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
@@ -207,6 +209,26 @@ WORLD_TABLES& WorldTables() {
 WORLD_RULES& WorldRules() {
     static WORLD_RULES rules;
     return rules;
+}
+
+namespace {
+
+std::optional<FILM_WORLD_RULES>& FilmRules() {
+    static std::optional<FILM_WORLD_RULES> rules;
+    return rules;
+}
+
+}  // namespace
+
+const FILM_WORLD_RULES* FilmWorldRules() {
+    return FilmRules() ? &*FilmRules() : nullptr;
+}
+
+void SetFilmWorldRules(const FILM_WORLD_RULES* rules) {
+    if (rules != nullptr)
+        FilmRules() = *rules;
+    else
+        FilmRules().reset();
 }
 
 RUNWAY_EXTENTS& RunwayExtents() {

@@ -45,4 +45,15 @@ struct WORLD_RULES {
 
 WORLD_RULES& WorldRules();
 
+// What a played film's world header says of the ground: a film plays
+// without the game definition it was recorded under, so its world takes
+// these over the game's while the film plays (null: none). Its sites are
+// aimed by the film, so no computer crews man them.
+struct FILM_WORLD_RULES {
+    bool antiAircraft = false;
+    int aaSkill = 1;
+};
+const FILM_WORLD_RULES* FilmWorldRules();
+void SetFilmWorldRules(const FILM_WORLD_RULES* rules);
+
 }  // namespace TERRAIN_WORLD

@@ -570,6 +570,13 @@ TEST_F(GroundObject, SiteCrewsHearOfSitesMadeAndGone) {
     }
     ASSERT_EQ(crews.gone.size(), 1u);
     EXPECT_EQ(crews.gone[0], at);
+    // A played film's sites are the film's to aim: no crew hears of them.
+    const FILM_WORLD_RULES film{true, 4};
+    SetFilmWorldRules(&film);
+    crews.made.clear();
+    { ANTIAIRCRAFT site(2, record, type, scene.get()); }
+    SetFilmWorldRules(nullptr);
+    EXPECT_TRUE(crews.made.empty());
     AA_SITE_CREWS::SetCurrent(nullptr);
 }
 

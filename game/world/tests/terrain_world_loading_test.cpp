@@ -137,6 +137,17 @@ TEST_F(TerrainLoading, TheRulesComeFromTheGameDefinition) {
         EXPECT_EQ(rules.campTranslation[10], tenth);
         EXPECT_EQ(rules.buildingsScore, 40);
     }
+    // A played film's header rules over the game's ground rules.
+    definitions.cloudsType = [] { return 1; };
+    const FILM_WORLD_RULES film{true, 3};
+    SetFilmWorldRules(&film);
+    FillWorldRules(definitions);
+    SetFilmWorldRules(nullptr);
+    EXPECT_TRUE(WorldRules().antiAircraft);
+    EXPECT_EQ(WorldRules().aaSkill, 3);
+    EXPECT_EQ(WorldRules().flakSkill, 3);
+    FillWorldRules(definitions);
+    EXPECT_NE(WorldRules().aaSkill, 3) << "the game's again";
     // One camp group: the sides are not hostile, no territory answers.
     LoadWorld(kTerrain, 1);
     EXPECT_EQ(GetTerritoryCampAt({-1000, 0, 0}), -1);

@@ -1,0 +1,99 @@
+// A film's weapons in playback, each film recorded in one run and played
+// in the next: the bombs and rockets computer planes beside the player let
+// go carried on their paths, the bombs falling, as the state probe sees;
+// a computer plane's gunners' fire reaching guns on its film plane.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "shell/tests/built_run_folder.h"
+#include "shell/tests/film_plane_tracks.h"
+#include "shell/tests/probe_lines.h"
+#include "shell/tests/program_run.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+TEST(FilmWeaponsProgram, APlayedFilmsBombsAndRocketsFlyOnTheirRecordedPaths) {
+    const TESTING::SCRATCH_FOLDER folder("vexgame-film-stores");
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    const APP_TEST::RUN recorded =
+        APP_TEST::RunWithFilmKey(folder.Path(), "stores.cfg",
+                                 "mission_plane \"Fighter_One air player\"\r\n"
+                                 "mission_plane \"Bomber_One air bombs release\"\r\n"
+                                 "mission_plane \"Fighter_One air rockets release\"\r\n",
+                                 120);
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    int bombsReleased = 0;
+    const std::size_t at = recorded.output.find("Plane released: Bomber One");
+    ASSERT_NE(at, std::string::npos) << recorded.output;
+    ASSERT_EQ(std::sscanf(recorded.output.c_str() + recorded.output.find(" bombs ", at), " bombs %d",
+                          &bombsReleased),
+              1);
+    const std::string name = APP_TEST::OnlyFilmNameIn(folder.Path());
+    ASSERT_FALSE(name.empty()) << recorded.output;
+
+    std::string probe;
+    const APP_TEST::RUN played = APP_TEST::PlayFilmWithProbe(folder.Path(), name, 100, 10, probe);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const std::vector<std::string> lines = APP_TEST::LinesWith(probe, {"\"kind\":\"filmStores\""});
+    ASSERT_GE(lines.size(), 5u) << probe;
+    int bombs = 0, rockets = 0;
+    for (const std::string& line : lines) {
+        bombs = std::max(bombs, static_cast<int>(APP_TEST::Field(line, "bombs")));
+        rockets = std::max(rockets, static_cast<int>(APP_TEST::Field(line, "rockets")));
+    }
+    EXPECT_EQ(bombs, bombsReleased) << "every bomb the film saw fall\n" << probe;
+    EXPECT_GT(rockets, 0) << probe;
+    // The lowest store (a bomb) falls ever faster, and moves on with its plane's speed.
+    const double z0 = APP_TEST::Field(lines.front(), "lowest", 2),
+                 z1 = APP_TEST::Field(lines[lines.size() / 2], "lowest", 2),
+                 z2 = APP_TEST::Field(lines.back(), "lowest", 2);
+    EXPECT_GT(z1 - z2, z0 - z1) << probe;
+    EXPECT_GT(
+        std::abs(APP_TEST::Field(lines.back(), "lowest", 1) - APP_TEST::Field(lines.front(), "lowest", 1)),
+        100.0)
+        << probe;
+}
+
+// Past their first wake (10-15 s) the gunners of the plane flying beside
+// the player fire at the hostile one ahead; played, their records man guns
+// on the gunners' film plane.
+TEST(FilmWeaponsProgram, APlayedFilmsPlaneGunnersFireFromTheirFilmPlane) {
+    const TESTING::SCRATCH_FOLDER folder("vexgame-film-gunners");
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    const APP_TEST::RUN recorded = APP_TEST::RunWithFilmKey(folder.Path(), "gunners.cfg",
+                                                            "mission_plane \"Fighter_One air player\"\r\n"
+                                                            "mission_plane \"Fighter_One air gunners\"\r\n"
+                                                            "mission_plane \"Fighter_One air target\"\r\n",
+                                                            500);
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    ASSERT_NE(recorded.output.find("Plane gunners: Fighter One(1)'s "), std::string::npos) << recorded.output;
+    const std::string name = APP_TEST::OnlyFilmNameIn(folder.Path());
+    ASSERT_FALSE(name.empty()) << recorded.output;
+    std::string probe;
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN played = APP_TEST::PlayFilmWithProbe(folder.Path(), name, 500, 100, probe);
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const std::size_t manned = played.output.find(" gunner ");
+    ASSERT_NE(manned, std::string::npos) << played.output;
+    int plane = -1, gun = -1;
+    ASSERT_EQ(std::sscanf(played.output.c_str() + played.output.rfind("Film plane ", manned),
+                          "Film plane %d gunner %d manned", &plane, &gun),
+              2);
+    EXPECT_GE(gun, 0);
+    EXPECT_NE(played.output.find("Film plane " + std::to_string(plane) + " born: Fighter One(1)"),
+              std::string::npos)
+        << "the gunners' plane\n"
+        << played.output;
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// A played film's plane gunners: a plane gun's record aims and fires a gun
+// of its film plane, framed by the plane's track; records of a plane the
+// film has not, or of another owner kind, get none; the guns go with their
+// plane.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/events/time_events.h"
+#include "film/replay/film_gun.h"
+#include "sortie/film/film_plane_guns.h"
+#include "sortie/film/film_plane_models.h"
+
+namespace {
+
+TEST(FilmPlaneGuns, AGunnersRecordAimsAndFiresItsPlanesGun) {
+    {
+        SORTIE::FILM_PLANE_MODELS planes;
+        // A type the game has not: the plane has its track but no model.
+        planes.Create(12, 999, false, {100, 200, 1000});
+        SORTIE::FILM_PLANE_GUNS guns(planes);
+        const std::uint16_t gun2 = (12 << 8) | (2 << 3) | 6;
+        EXPECT_TRUE(SORTIE::FILM_PLANE_GUNS::IsPlaneGunRecord(173, gun2));
+        EXPECT_FALSE(SORTIE::FILM_PLANE_GUNS::IsPlaneGunRecord(170, gun2)) << "a site's opcode";
+        EXPECT_FALSE(SORTIE::FILM_PLANE_GUNS::IsPlaneGunRecord(173, (12 << 8) | (2 << 3) | 1));
+        EXPECT_EQ(guns.Gun((13 << 8) | 6), nullptr) << "no film plane 13";
+        FILM::FILM_GUN* gun = guns.Gun(gun2);
+        ASSERT_NE(gun, nullptr);
+        EXPECT_EQ(guns.Gun(gun2), gun) << "one gun a plane's gun index";
+        EXPECT_NE(guns.Gun((12 << 8) | (3 << 3) | 6), gun);
+        EXPECT_EQ(guns.Count(), 2);
+
+        // Continuous fire begun with its aim, then ended.
+        const std::uint8_t start[5] = {173, static_cast<std::uint8_t>(gun2 & 0xFF), 12, 32, 20};
+        ASSERT_TRUE(FILM::ApplyGunRecord(*gun, start, 1000, true));
+        guns.Update(1020, true);
+        EXPECT_TRUE(guns.Active().Contains(gun));
+        EXPECT_EQ(guns.FlashesShown(12, 1020), 1);
+        EXPECT_EQ(guns.FlashesShown(11, 1020), 0);
+        // The muzzle sits on the plane's track.
+        const FILM::VEC3 muzzle = gun->MuzzleToWorld({0, 0, 0});
+        EXPECT_NEAR(muzzle[0], 100.0f, 1e-3f);
+        EXPECT_NEAR(muzzle[1], 200.0f, 1e-3f);
+        EXPECT_NEAR(muzzle[2], 1000.0f, 1e-3f);
+        const std::uint8_t stop[5] = {174, static_cast<std::uint8_t>(gun2 & 0xFF), 12, 32, 20};
+        ASSERT_TRUE(FILM::ApplyGunRecord(*gun, stop, 1200, true));
+        guns.Update(1800, true);
+        EXPECT_FALSE(guns.Active().Contains(gun)) << "the fire ran out";
+        EXPECT_EQ(guns.FlashesShown(12, 1800), 0);
+
+        guns.PlaneGone(12);
+        EXPECT_EQ(guns.Count(), 0);
+    }
+    GAME::TIME_EVENTS::Reset();
+}
+
+}  // namespace
