@@ -281,7 +281,8 @@ void SHIP::StartSinking() {
     sinking = true;
     if (SHIP_EFFECTS* effects = ShipEffects()) {
         effects->StartSinking(SHIP_EFFECTS::kWakeController, SHIP_EFFECTS::kDemiseController,
-                              SHIP_EFFECTS::kModelDemiseController, DemiseCounter()++, motion_.position);
+                              SHIP_EFFECTS::kModelDemiseController, DemiseCounter()++, motion_.position,
+                              sceneObject);
         effects->StartSound(kSinkSound, kSinkSound, 144, motion_.position);
     }
 }
