@@ -1,5 +1,6 @@
 #include "effects/ship_demise.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/small_utilities.h"
@@ -198,6 +199,14 @@ int VEX_OBJECT_DEMISE_CONTROLLER::Process(OBJECT& ship) {
         ship.GetWorldMatrix(world);
         const float level = GetGroundHeight(VECTOR3{world.m[3][0], world.m[3][1], world.m[3][2]});
         count = CutWaterline(corners, level, points);
+        if (first != 0)
+            DebugLogPrintf(
+                nullptr, "Ship sinking %d: the hull's box from %.1f to %.1f over the water at %.1f\n", serial,
+                static_cast<double>(std::min({corners[0].z, corners[3].z, corners[4].z, corners[7].z})),
+                static_cast<double>(std::max({corners[0].z, corners[3].z, corners[4].z, corners[7].z})),
+                static_cast<double>(level));
+    } else if (first != 0) {
+        DebugLogPrintf(nullptr, "Ship sinking %d: the ship's object has no box\n", serial);
     }
     demise->SetWaterline(points, count);
     if (count == 0)
@@ -255,8 +264,14 @@ void SHIP_DEMISE_CONTROLLER::SetWaterline(const VECTOR3* given, int count) {
     if (hasWaterline == 0 && count >= 3) {
         centre = MeanOf(points, count);
         hasWaterline = 1;
+        DebugLogPrintf(nullptr, "Ship sinking %d: a waterline of %d points round (%.1f, %.1f, %.1f)\n",
+                       serial, count, static_cast<double>(centre.x), static_cast<double>(centre.y),
+                       static_cast<double>(centre.z));
     }
     if (count < 3) {
+        if (sunk == 0)
+            DebugLogPrintf(nullptr, "Ship sinking %d: the waterline vanished after %d bursts and %d jets\n",
+                           serial, bursts, jetsStarted);
         sunk = 1;
         return;
     }
@@ -326,6 +341,7 @@ void SHIP_DEMISE_CONTROLLER::UpdateBursts(OBJECT& dummy) {
             const float height = (q < 0.6f ? 0.0f : 1.0f) + DemiseRandom() * 2.0f;
             Play(sound, TransformPoint(p, dummy.localMatrix));
             AddEffectChild(dummy, made, VECTOR3{p.x, p.y, height});
+            ++bursts;
         }
         burstClock += kStepMs;
     }
@@ -373,6 +389,7 @@ void SHIP_DEMISE_CONTROLLER::UpdateJets(OBJECT& dummy) {
         source->AddToScene();
         jets[static_cast<std::size_t>(slot)].source = source;
         jets[static_cast<std::size_t>(slot)].expiry = expiry;
+        ++jetsStarted;
     } else {
         // No smoke to hold: the slot stays free.
         jets[static_cast<std::size_t>(slot)].free = 1;
@@ -382,6 +399,7 @@ void SHIP_DEMISE_CONTROLLER::UpdateJets(OBJECT& dummy) {
 }
 
 int SHIP_DEMISE_CONTROLLER::End(OBJECT& dummy) {
+    DebugLogPrintf(nullptr, "Ship sinking %d: over, the dummy goes\n", serial);
     if (link != nullptr && link->ownerGone == 0)
         link->dummy = nullptr;
     SCENE::QueueDeleteObject(&dummy);
@@ -462,6 +480,7 @@ OBJECT* StartShipDemise(OBJECT* ship, int serial) {
     owner->linked = 1;
     static_cast<SHIP_DEMISE_DUMMY*>(dummy->robject)->link = owner->link;
     world->AddCamDependedObject(dummy);
+    DebugLogPrintf(nullptr, "Ship sinking %d: started\n", serial);
     return dummy;
 }
 

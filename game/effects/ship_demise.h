@@ -133,6 +133,8 @@ public:
     int freeJets = 0;
     std::shared_ptr<DEMISE_LINK> link;
     int serial = 0;
+    // What it started, for its log lines.
+    int bursts = 0, jetsStarted = 0;
 
 private:
     void UpdateBursts(OBJECT& dummy);

@@ -148,6 +148,7 @@ bool SHIP::Update(float dt) {
         const std::uint32_t now = ShipNow();
         if (damage_->CheapStep(now))
             damage_->FullStep(now);
+        damage_->SinkIfDue(now);
         motion_.verticalSpeed = damage_->verticalSpeed;
         motion_.verticalAcceleration = damage_->verticalAcceleration;
         motion_.pitchRate = damage_->pitchRate, motion_.pitchAcceleration = damage_->pitchAcceleration;
