@@ -3,8 +3,8 @@
 // EFFECT_MAKERS: the making half of the engine effects, which the effects
 // module implements and the shell installs: whether effects are shown now,
 // a particle system's carrier object for an effect id (placed and put into
-// the world by the caller), a hit effect on a model, and the sprites and
-// lights still to come. The terrain world tells it when it has loaded,
+// the world by the caller), a hit effect on a model, the sprites, the
+// flashes' and the ground's lights and the permanent lamps. The terrain world tells it when it has loaded,
 // when it goes and when its scene's pending changes have been applied.
 
 class OBJECT;
@@ -12,7 +12,7 @@ struct VECTOR3;
 
 struct EFFECT_MAKERS {
     static constexpr const char* kInterfaceName = "EFFECT_MAKERS";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~EFFECT_MAKERS();
 
     // Effects are drawn and heard now (a world is loaded, the application shows).
@@ -25,6 +25,14 @@ struct EFFECT_MAKERS {
     // The effect's point light (size 100, range 1000, white) as its child.
     virtual void AddPointLight(OBJECT& /*effect*/) {}
     virtual void AddGroundLight(OBJECT& /*effect*/, const VECTOR3& /*point*/, float /*size*/, int /*time*/) {}
+    // A permanent lamp (a muzzle glow, a lamp of a model) of the range and
+    // size class, hidden beyond the distance and merged with its class's
+    // close neighbours, of a grey brightness: a new root object owned by the
+    // caller; null when none can be made.
+    virtual OBJECT* MakeLamp(float /*range*/, int /*sizeClass*/, float /*visibleDistance*/,
+                             float /*brightness*/) {
+        return nullptr;
+    }
 
     virtual void WorldLoaded() {}
     virtual void WorldUnloading() {}
