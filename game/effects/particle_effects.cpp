@@ -115,6 +115,10 @@ void PARTICLE_EFFECTS::AddPointLight(OBJECT& effect) {
     DeleteSceneObject(light);
 }
 
+OBJECT* PARTICLE_EFFECTS::MakeLamp(float range, int sizeClass, float visibleDistance, float brightness) {
+    return CreateLightObject(range, sizeClass, visibleDistance, 0, FRGB{brightness, brightness, brightness});
+}
+
 OBJECT* PARTICLE_EFFECTS::MakeSprite(int type) {
     return SpritesReady() ? RSPRITE::Create(type) : nullptr;
 }

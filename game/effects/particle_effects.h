@@ -26,6 +26,8 @@ public:
     void PutHitEffect(OBJECT& model, int kind) override;
     // A timed white flash light as the effect's child.
     void AddPointLight(OBJECT& effect) override;
+    // A permanent point light of the effects (CreateLightObject).
+    OBJECT* MakeLamp(float range, int sizeClass, float visibleDistance, float brightness) override;
     // The sprite of kind 1 to 3; null before the world's sprites exist.
     OBJECT* MakeSprite(int type) override;
     // The glow laid along the ground's normal under the point, as the

@@ -13,6 +13,7 @@
 #include "cockpit/film_or_live.h"
 #include "controls/key_layouts.h"
 #include "effects/particle_effects.h"
+#include "effects/ship_demise.h"
 #include "effects/ship_trail.h"
 #include "film/player/screenshots.h"
 #include "flight/data/realism_option_sets.h"
@@ -37,7 +38,6 @@
 #include "script/message_stream.h"
 #include "script/script_mission.h"
 #include "sky/game_sky.h"
-#include "sky/sky_colours.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/world/program_ai_command_host.h"
 #include "ui/game_box_screens.h"
@@ -50,6 +50,7 @@
 #include "units/roads/road_map_builder.h"
 #include "units/ships/ship_mission_kind.h"
 #include "units/ships/ship_targets.h"
+#include "units/ships/wake_tint.h"
 #include "units/ships/world_ship_effects.h"
 #include "units/soldiers/soldier_mission_kind.h"
 #include "units/soldiers/world_soldier_body.h"
@@ -286,8 +287,11 @@ void InstallGameInterfaces() {
     parts.missionUnits.AddKind(&parts.soldiers);
     parts.missionUnits.AddKind(&parts.missionShips);
     AI::InstallShipEffects(&parts.shipEffects);
+    // Burning ships smoke and sinking ships' jets smoke through the world's smoke sources.
+    parts.shipEffects.SetSmokeSources(&parts.smokeSources);
+    EFFECTS::SetDemiseSmokes(&parts.smokeSources);
     // The wakes take the lower clouds' colour of the hour.
-    EFFECTS::SetWakeTint([] { return SKY::SkyLight().PackedLowerCloudColor; });
+    EFFECTS::SetWakeTint(&AI::SkyWakeTint);
     // Long marches ask the router for their routes, answered each frame.
     AI::ROUTERCALCULATOR::Instance().StartRouting();
     SORTIE::BrokenPartSteps() = {&SHELL::ScheduleWingBreak,      &SHELL::ForgetWingBreak,
@@ -374,8 +378,11 @@ void RemoveGameInterfaces() {
     Parts().roadMaps.TerrainNumber(-1);
     GAME::Remove<MISSION_LOOP::UNIT_TARGETS>();
     AI::InstallShipEffects(nullptr);
+    AI::ROUTERCALCULATOR::Instance().StopRouting();
     EFFECTS::SetWakeTint(nullptr);
     Parts().shipEffects.Clear();
+    Parts().shipEffects.SetSmokeSources(nullptr);
+    EFFECTS::SetDemiseSmokes(nullptr);
     GAME::Remove<PLANES::PARATROOPER_LANDING>();
     GAME::Remove<TERRAIN_NUMBERS>();
     GAME::Remove<AI::UNIT_VIEWS>();

@@ -3,9 +3,10 @@
 // EFFECT_MAKERS: the making half of the engine effects, which the effects
 // module implements and the shell installs: whether effects are shown now,
 // a particle system's carrier object for an effect id (placed and put into
-// the world by the caller), a hit effect on a model, and the sprites and
-// lights still to come, and copies of the effects' cached textures for
-// other blended drawings (the sky's clouds). The terrain world tells it when it has loaded,
+// the world by the caller), a hit effect on a model, the sprites, the
+// flashes' and the ground's lights, the permanent lamps, and copies of the
+// effects' cached textures for other blended drawings (the sky's clouds).
+// The terrain world tells it when it has loaded,
 // when it goes and when its scene's pending changes have been applied.
 
 class OBJECT;
@@ -14,7 +15,7 @@ struct VECTOR3;
 
 struct EFFECT_MAKERS {
     static constexpr const char* kInterfaceName = "EFFECT_MAKERS";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
     virtual ~EFFECT_MAKERS();
 
     // Effects are drawn and heard now (a world is loaded, the application shows).
@@ -30,6 +31,15 @@ struct EFFECT_MAKERS {
     // A copy of the cached texture of the colour and alpha pictures (loaded
     // on first use, the caller owns the copy); null when it cannot be loaded.
     virtual TEXTURE_ANIMATION* CachedTexture(const char* /*colour*/, const char* /*alpha*/) {
+        return nullptr;
+    }
+
+    // A permanent lamp (a muzzle glow, a lamp of a model) of the range and
+    // size class, hidden beyond the distance and merged with its class's
+    // close neighbours, of a grey brightness: a new root object owned by the
+    // caller; null when none can be made.
+    virtual OBJECT* MakeLamp(float /*range*/, int /*sizeClass*/, float /*visibleDistance*/,
+                             float /*brightness*/) {
         return nullptr;
     }
 

@@ -194,6 +194,27 @@ std::vector<std::pair<std::string, std::string>> MakeSpritePictures() {
     return out;
 }
 
+std::vector<std::pair<std::string, std::string>> MakeWakePictures() {
+    // Streaks: a few bands across u, each broken along v by the speckle.
+    const auto streak = [](double u, double v) {
+        const double bands = 0.5 + 0.5 * std::cos(2.0 * kPi * 5.0 * u);
+        const double broken = 0.6 + 0.4 * Speckle(u, std::floor(v * 4.0) / 4.0);
+        return bands * broken;
+    };
+    std::vector<std::pair<std::string, std::string>> out;
+    out.emplace_back("OBJECTS\\effects\\ship_trails\\wave.bmp", Bmp([streak](double u, double v) {
+                         const double s = 0.95 + 0.05 * streak(u, v);
+                         return RGB{s, s, s};
+                     }));
+    // Nearly opaque over most of the width, the streaks a light touch.
+    out.emplace_back("OBJECTS\\effects\\ship_trails\\a_wave.bmp", Bmp([streak](double u, double v) {
+                         const double edge = std::min(1.0, 1.4 * std::sqrt(std::sin(kPi * u)));
+                         const double a = edge * (0.9 + 0.1 * streak(u, v));
+                         return RGB{a, a, a};
+                     }));
+    return out;
+}
+
 std::vector<std::pair<std::string, std::string>> MakeEffectPictures() {
     std::vector<std::pair<std::string, std::string>> out;
     for (const PICTURE& p : Pictures()) {

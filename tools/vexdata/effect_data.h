@@ -36,5 +36,9 @@ std::vector<SPRITE_KIND> SpriteKinds();
 // The colour (r, g, b) of a kind's frame.
 std::array<int, 3> SpriteFrameColour(int kind, int frame);
 std::vector<std::pair<std::string, std::string>> MakeSpritePictures();
+// The ships' wake pictures "OBJECTS\effects\ship_trails\wave.bmp" and its
+// alpha "a_wave.bmp": white foam in streaks along the wake (v), densest
+// down its middle (u = 0.5) and fading to its edges.
+std::vector<std::pair<std::string, std::string>> MakeWakePictures();
 
 }  // namespace VEXDATA

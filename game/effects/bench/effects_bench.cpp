@@ -2,7 +2,9 @@
 // local streams of 200 particles each, stepped 40 ms, built into quads (six
 // vertices a particle) and copied into each stream's vertex buffer (the
 // bytes uploaded are counted), against a plain std::vector loop with the
-// same physics and quads.
+// same physics and quads. And the wakes of 50 ships sailing 10 m/s, each
+// with about 100 live points: a frame's step, ribbon and upload, against a
+// plain std::vector ribbon builder over the same points.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "effects/particle_system.h"
+#include "effects/ship_trail.h"
 #include "render/device/render_interface.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
@@ -146,5 +149,95 @@ void BM_StdStepSystems(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_StdStepSystems)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+constexpr int kShips = 50;
+constexpr float kShipStep = 0.2f;  // 10 m/s in 20 ms frames
+
+EFFECTS::SHIP_TRAIL::PARAMS WakeParams() {
+    EFFECTS::SHIP_TRAIL::PARAMS p;
+    p.width = 10.0f, p.life = 60000, p.fade = 30000, p.sternOffset = 50.0f, p.spread = 3.0f;
+    p.referenceSpeed = 20.0f;
+    return p;
+}
+
+// One ship's frame at its place along its track.
+bool SailWake(EFFECTS::SHIP_TRAIL& trail, float y, std::int32_t now) {
+    MATRIX4 world = MATRIX4::Identity, inverse;
+    world.m[3][1] = y;
+    MatrixInverse(inverse, world);
+    trail.SetMoved();
+    return trail.Update(world, inverse, now);
+}
+
+// 50 wakes sailed on for a minute and a half of 20 ms frames.
+std::vector<std::unique_ptr<EFFECTS::SHIP_TRAIL>> SailedWakes(float& y, std::int32_t& now) {
+    std::vector<std::unique_ptr<EFFECTS::SHIP_TRAIL>> wakes;
+    for (int i = 0; i < kShips; ++i)
+        wakes.push_back(std::make_unique<EFFECTS::SHIP_TRAIL>(WakeParams(), 1.0f));
+    for (int frame = 0; frame < 4500; ++frame, y += kShipStep, now += 20)
+        for (auto& w : wakes) SailWake(*w, y, now);
+    return wakes;
+}
+
+void BM_ShipWakes(benchmark::State& state) {
+    const RENDERER renderer;
+    float y = 0.0f;
+    std::int32_t now = 1000;
+    std::vector<std::unique_ptr<EFFECTS::SHIP_TRAIL>> wakes = SailedWakes(y, now);
+    double vertices = 0;
+    for (auto _ : state) {
+        y += kShipStep, now += 20;
+        RENDER_TESTING::CallLog().Clear();
+        for (auto& w : wakes) {
+            if (SailWake(*w, y, now))
+                w->Draw();
+            vertices += static_cast<double>(w->Vertices().size());
+        }
+    }
+    state.counters["vertices"] = benchmark::Counter(vertices, benchmark::Counter::kAvgIterations);
+    state.counters["bytes"] =
+        benchmark::Counter(vertices * sizeof(RENDER::VERTEX2D), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * kShips);
+}
+BENCHMARK(BM_ShipWakes)->Unit(benchmark::kMicrosecond);
+
+// The same ribbons from the same points, five vertices a section, 24 a
+// segment, built into a plain vector and copied as the device would.
+void BM_StdShipWakes(benchmark::State& state) {
+    float y = 0.0f;
+    std::int32_t now = 1000;
+    std::vector<std::vector<EFFECTS::SHIP_TRAIL::TRAIL_DATA>> points;
+    for (const auto& w : SailedWakes(y, now)) points.push_back(w->Points());
+    constexpr int kOrder[24][2] = {{4, 1}, {3, 1}, {4, 0}, {3, 1}, {3, 0}, {4, 0}, {3, 1}, {2, 1},
+                                   {3, 0}, {2, 1}, {2, 0}, {3, 0}, {2, 1}, {1, 0}, {2, 0}, {2, 1},
+                                   {1, 1}, {1, 0}, {1, 1}, {0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    std::vector<RENDER::VERTEX2D> ribbon;
+    for (auto _ : state) {
+        for (const auto& wake : points) {
+            ribbon.clear();
+            for (std::size_t i = 1; i < wake.size(); ++i) {
+                RENDER::VERTEX2D sections[2][5];
+                for (int s = 0; s < 2; ++s) {
+                    const EFFECTS::SHIP_TRAIL::TRAIL_DATA& p = wake[i - 1 + static_cast<std::size_t>(s)];
+                    const float hw = static_cast<float>(p.spread + 1.0) * 5.0f;
+                    for (int k = 0; k < 5; ++k) {
+                        const float o = hw * (1.0f - 0.5f * static_cast<float>(k));
+                        sections[s][k] = RENDER::VERTEX2D{p.position.x + p.side.x * o,
+                                                          p.position.y + p.side.y * o,
+                                                          p.position.z,
+                                                          p.colour,
+                                                          0.25f * static_cast<float>(k),
+                                                          s == 0 ? p.vFront : p.vBack};
+                    }
+                }
+                for (const auto& o : kOrder) ribbon.push_back(sections[o[1]][o[0]]);
+            }
+            std::vector<RENDER::VERTEX2D> uploaded(ribbon);  // the device copy
+            benchmark::DoNotOptimize(uploaded.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kShips);
+}
+BENCHMARK(BM_StdShipWakes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -135,6 +135,15 @@ TEST_F(BuiltEffects, TheSpriteListsLoadWithTheirFrameCounts) {
     EXPECT_EQ(EFFECTS::SpriteFrameCount(1), 0);
 }
 
+// The wake's foam picture and its alpha load from the built data.
+TEST_F(BuiltEffects, TheWakesFoamPictureLoadsWithItsAlpha) {
+    const EFFECTS::STREAM_DRAWING drawing("objects/effects/ship_trails/wave.bmp",
+                                          "objects/effects/ship_trails/a_wave.bmp", 24, 0);
+    ASSERT_TRUE(drawing.Usable());
+    EXPECT_NE(drawing.shader->passes[0]->stages[0].texture, nullptr);
+    EXPECT_EQ(EFFECTS::EffectTextureCount(), 1);
+}
+
 // The glow's pass of its sphere.
 const RENDER::PASS& GlowPass(OBJECT& glow) {
     OBJECT::OBJECTS found;

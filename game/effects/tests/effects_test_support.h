@@ -15,6 +15,7 @@
 #include "core/base/fatal_error.h"
 #include "effects/effect_description.h"
 #include "effects/particle_system.h"
+#include "effects/stream_drawing.h"
 #include "files/fatal_report.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
@@ -79,6 +80,8 @@ protected:
     }
     void TearDown() override {
         EFFECTS::SetEffectClock(nullptr);
+        // Textures cached under this renderer go with it, not with a later one.
+        EFFECTS::ClearEffectTextures();
         RENDER::Shutdown();
         factory_.reset();
     }

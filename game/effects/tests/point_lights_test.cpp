@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/interfaces.h"
+#include "effects/particle_effects.h"
+#include "effects/smoke_sources.h"
 #include "effects_test_support.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/light.h"
@@ -129,6 +131,25 @@ TEST(LightOrigins, ClassesOutsideTheFourAreRefused) {
         EXPECT_EQ(VEX_LIGHT::RegisterLightOrigin(VECTOR3{0, 2.0f * i + 10, 0}, 0), 1);
     VEX_LIGHT::ResetLightOrigins();
     EXPECT_EQ(VEX_LIGHT::RegisterLightOrigin(VECTOR3{0, 0, 0}, 3), 1);
+}
+
+// The effect makers' lamp (the muzzle flashes' light) is a permanent light
+// of its range and class, hidden beyond its distance.
+TEST_F(PointLights, TheMakersLampIsAPermanentLightOfItsClassAndDistance) {
+    EFFECTS::GAME_SMOKE_SOURCES smoke;
+    EFFECTS::PARTICLE_EFFECTS effects{smoke};
+    OBJECT* lamp = effects.MakeLamp(2.0f, 3, 100.0f, 50.0f);
+    ASSERT_NE(lamp, nullptr);
+    made_.push_back(lamp);
+    const RENDER::LIGHT_DESC& desc = static_cast<const RLIGHT*>(lamp->robject)->GetDeviceLight()->desc;
+    EXPECT_FLOAT_EQ(desc.size, 2.0f);
+    EXPECT_FLOAT_EQ(desc.color.x, 50.0f);
+    const auto* controller =
+        dynamic_cast<const VEX_LIGHT::VEX_LIGHT_CONTROLLER*>(lamp->controllers.First()->value);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->sizeClass, 3);
+    EXPECT_EQ(controller->duration, 0);
+    EXPECT_FLOAT_EQ(controller->visibleDistance, 100.0f);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "render/testing/fake_renderer.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/light.h"
+#include "world/effect_makers.h"
 #include "world/testing/fake_world_queries.h"
 
 namespace {
@@ -174,6 +175,28 @@ TEST_F(PreloadedModelsTest, FilledSetsAreNotLoadedAgainAndFreeEmptiesAll) {
     EXPECT_EQ(models.KeptCount(), 0);
     EXPECT_EQ(models.GetPreloadedFireModel(1), nullptr);
     EXPECT_EQ(models.GetPreloadedBombModel(1, 0), nullptr);
+}
+
+// With the effect makers installed the flash's light is their lamp of the
+// kind's class, seen within 100, of brightness 50, lifted 0.1.
+TEST(FireLights, TheEffectMakersMakeTheLampOfTheKindsClass) {
+    struct MAKERS final : EFFECT_MAKERS {
+        bool Showing() override { return true; }
+        OBJECT* MakeParticleSystem(int, int) override { return nullptr; }
+        void PutHitEffect(OBJECT&, int) override {}
+        OBJECT* MakeLamp(float range, int sizeClass, float visibleDistance, float brightness) override {
+            asked.push_back({range, static_cast<float>(sizeClass), visibleDistance, brightness});
+            return NewSceneObject(OBJECT());
+        }
+        std::vector<std::vector<float>> asked;
+    } makers;
+    GAME::Install<EFFECT_MAKERS>(makers);
+    OBJECT* lamp = CreateLightObject(1.25f, 2);
+    GAME::Remove<EFFECT_MAKERS>();
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(makers.asked, (std::vector<std::vector<float>>{{1.25f, 2.0f, 100.0f, 50.0f}}));
+    EXPECT_FLOAT_EQ(lamp->localMatrix.m[3][1], 0.1f);
+    DeleteSceneObject(lamp);
 }
 
 }  // namespace

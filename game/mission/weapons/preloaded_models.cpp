@@ -12,6 +12,7 @@
 #include "render/frontend/render_frontend.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/light.h"
+#include "world/effect_makers.h"
 #include "world/objects/object_models.h"
 #include "world/world_queries.h"
 
@@ -29,6 +30,8 @@ struct FIRE_LIGHT {
 constexpr FIRE_LIGHT kFireLights[PRELOADED_MODELS::kFireModels] = {
     {0.8f, 0}, {1.0f, 1}, {1.25f, 2}, {2.0f, 3}};
 constexpr float kFireLightLift = 0.1f;
+constexpr float kFireLightDistance = 100.0f;
+constexpr float kFireLightBrightness = 50.0f;
 // The loading bar's steps: each weapon model or row, each plane type.
 constexpr int kWeaponProgress = 1;
 constexpr int kPlaneTypeProgress = 3;
@@ -78,15 +81,24 @@ int Count(const PRELOADED_MODELS::ROWS& rows) {
 
 }  // namespace
 
-OBJECT* CreateLightObject(float size, int) {
-    // A point light that fades with distance, reaching as far as its size
-    // says; its size class and visible distance are no part of the device
-    // light (its cone angles stay the point light's defaults).
+OBJECT* CreateLightObject(float size, int kind) {
+    // The effects' lamp: seen within 100, merged with close lamps of its
+    // size class.
+    if (EFFECT_MAKERS* makers = CurrentEffectMakers())
+        if (OBJECT* lamp = makers->MakeLamp(size, kind, kFireLightDistance, kFireLightBrightness)) {
+            MATRIX4 local = MATRIX4::Identity;
+            local.m[3][1] = kFireLightLift;
+            lamp->SetLocalMatrix(local);
+            return lamp;
+        }
+    // Without the effects: a point light that fades with distance, reaching
+    // as far as its size says (its cone angles stay the point light's
+    // defaults).
     RENDER::LIGHT_DESC desc;
     desc.type = 0;
     desc.attenuation = 1;
     desc.lightClass = "VERTEX";
-    desc.color = VECTOR3{50.0f, 50.0f, 50.0f};
+    desc.color = VECTOR3{kFireLightBrightness, kFireLightBrightness, kFireLightBrightness};
     desc.size = size;
     RENDER::INTERFACE* renderer = RENDER::GetInterface();
     GCPTR<RENDER::LIGHT> light = renderer != nullptr ? renderer->CreateLight(desc) : nullptr;

@@ -85,9 +85,10 @@ private:
 };
 
 // A point light of colour (50, 50, 50) fading over its size, as a scene
-// object lifted 0.1 above its parent (the muzzle flashes' light). The kind
-// (the light's size class, 0 .. 3) names which flash it lights; the device
-// light does not take it.
+// object lifted 0.1 above its parent (the muzzle flashes' light): the
+// installed effect makers' lamp of the kind's size class (0 .. 3), seen
+// within 100 and merged with close lamps of its class; without effect
+// makers a plain device light that takes no class.
 OBJECT* CreateLightObject(float size, int kind);
 
 // The muzzle-fire and cartridge-case file names (index 0-based).

@@ -6,7 +6,8 @@
 // hull models are loaded into the world. Rockets fired into the destroyer's
 // stern strike its hull, wreck its rear box and doom it. The carrier's deck
 // is a floating airfield of its side that sails with it, and a computer
-// fighter asked for on a deck starts on it.
+// fighter asked for on a deck starts on it. A doomed ship's sinking starts
+// on its hull's object 90 s after the doom and ends with its dummy gone.
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,10 @@ namespace {
 
 constexpr int kFrameMs = 40;
 constexpr int kFrames = 600;  // 24 s of the fixed clock
+// The doomed ship's sinking starts 90 s after it was doomed.
+constexpr int kSinkingFrames = 2400;
 
-APP_TEST::RUN RunShips(const std::string& scenario) {
+APP_TEST::RUN RunShips(const std::string& scenario, int frames = kFrames) {
     const TESTING::SCRATCH_FOLDER folder("vexgame-ships");
     setenv("ALSOFT_DRIVERS", "null", 0);
     APP_TEST::CopyBuiltRunFiles(folder.Path());
@@ -31,7 +34,7 @@ APP_TEST::RUN RunShips(const std::string& scenario) {
     APP_TEST::RUN run =
         APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
                              {"-fixedframe=" + std::to_string(kFrameMs),
-                              "-framelimit=" + std::to_string(kFrames), "-exec=ship.cfg", "/AI:TeamCombat"});
+                              "-framelimit=" + std::to_string(frames), "-exec=ship.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     return run;
 }
@@ -67,7 +70,7 @@ TEST(ProgramShipsTest, TheOrderedDestroyerFloatsAtSeaAndFiresAtTheHostileFighter
 TEST(ProgramShipsTest, RocketsFiredIntoTheDestroyersSternDoomIt) {
     std::string scenario = "mission_unit \"Destroyer -3400 0\"\r\n";
     for (int i = 0; i < 4; ++i) scenario += "mission_fire_rocket \"-3402 -150 2 0 1 0 300\"\r\n";
-    const APP_TEST::RUN run = RunShips(scenario);
+    const APP_TEST::RUN run = RunShips(scenario, kSinkingFrames);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::size_t hits = 0;
     for (std::size_t at = run.output.find("Ship: Destroyer hit by a shot of kind 8 and power 500 at (-2.0, ");
@@ -83,6 +86,18 @@ TEST(ProgramShipsTest, RocketsFiredIntoTheDestroyersSternDoomIt) {
     EXPECT_NE(run.output.find(" sunk\n", line), std::string::npos) << run.output.substr(line, 120);
     const std::size_t y = run.output.find(", ", line + 20);
     EXPECT_LT(After(run.output, ", ", run.output.find(", ", y + 2)), -0.1) << "it settles as it floods";
+    // 90 s after it was doomed it sinks: the hull's object carries the
+    // sinking, whose dummy goes once the waterline has vanished (the
+    // flooded hull lies under the water by then, so nothing bursts).
+    const std::size_t started = run.output.find("Ship sinking 666: started\n");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    const std::size_t cut = run.output.find("Ship sinking 666: the hull's box from ", started);
+    ASSERT_NE(cut, std::string::npos) << run.output.substr(started);
+    EXPECT_LT(After(run.output, " to ", cut), 0.0) << "its top under the water";
+    const std::size_t vanished = run.output.find("Ship sinking 666: the waterline vanished after ", cut);
+    EXPECT_NE(vanished, std::string::npos) << run.output.substr(started);
+    EXPECT_NE(run.output.find("Ship sinking 666: over, the dummy goes\n", vanished), std::string::npos)
+        << run.output.substr(started);
 }
 
 TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {

@@ -341,6 +341,7 @@ void SHIP_DAMAGE_RODO::StateChange(int i, const VECTOR3* point) {
                 sunk = true, burning = true;
                 OpenQuadrant(i, false);
                 sinkingPending = true;
+                sinkingEventDue_ = sinkingDue_;
                 GAME::TIME_EVENTS::Add(this, &kSinkToken, 0, sinkingDue_, [this](int) {
                     SinkingEvent();
                     GAME::TIME_EVENTS::Remove(this, &kSinkToken, 0);
@@ -353,6 +354,13 @@ void SHIP_DAMAGE_RODO::StateChange(int i, const VECTOR3* point) {
             break;
     }
     OnBoxState(box.state, i, 1, box.point);
+}
+
+void SHIP_DAMAGE_RODO::SinkIfDue(std::uint32_t now) {
+    if (!sinkingPending || static_cast<std::int32_t>(now - sinkingEventDue_) < 0)
+        return;
+    GAME::TIME_EVENTS::Remove(this, &kSinkToken, 0);
+    SinkingEvent();
 }
 
 void SHIP_DAMAGE_RODO::SinkingEvent() {

@@ -107,6 +107,9 @@ public:
     // The 60 s repair tick and the sinking event (the time events run them).
     void BoxTick();
     void SinkingEvent();
+    // The sinking event when it is due and the time events have not run it
+    // (the flying frames dispatch none), so that a doomed ship sinks.
+    void SinkIfDue(std::uint32_t now);
 
 private:
     void BoxHit(const VECTOR3& point, float power);
@@ -118,6 +121,7 @@ private:
     BOX boxes_[4];
     std::uint32_t nextTick_;
     std::uint32_t sinkingDue_ = 0;
+    std::uint32_t sinkingEventDue_ = 0;  // as the sinking event was set
 };
 
 }  // namespace AI

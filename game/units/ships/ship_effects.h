@@ -12,6 +12,8 @@
 
 #include "core/maths/vector.h"
 
+class OBJECT;
+
 namespace AI {
 
 class SHIP_EFFECTS {
@@ -35,8 +37,10 @@ public:
     virtual void RestartWake(int wake) = 0;
     // The ship is gone: its wake goes with it.
     virtual void ReleaseWake(int /*wake*/) {}
+    // The ship's scene object carries the sinking (null: the ship is not drawn).
     virtual void StartSinking(const char* wakeController, const char* dummyController,
-                              const char* modelController, int number, const VECTOR3& position) = 0;
+                              const char* modelController, int number, const VECTOR3& position,
+                              OBJECT* shipObject) = 0;
 
 protected:
     ~SHIP_EFFECTS() = default;

@@ -117,12 +117,23 @@ void SHIP_MISSION_KIND::StepGroups() {
     for (auto& group : groups_) {
         for (const auto& member : group->StepTick(kTickSeconds)) {
             member->Ship().UnregisterTarget();
-            models_.Remove(member->Ship());
+            RemoveModel(member->Ship());
             if (viewedShip == &member->Ship())
                 viewedShip = nullptr;
         }
-        for (const auto& member : group->Members()) models_.Place(member->Ship());
+        for (const auto& member : group->Members()) PlaceModel(member->Ship());
     }
+}
+
+void SHIP_MISSION_KIND::PlaceModel(SHIP& ship) {
+    models_.Place(ship);
+    const INTERFACE_OBJECT* object = models_.Object(ship);
+    ship.sceneObject = object != nullptr ? object->Model() : nullptr;
+}
+
+void SHIP_MISSION_KIND::RemoveModel(SHIP& ship) {
+    models_.Remove(ship);
+    ship.sceneObject = nullptr;
 }
 
 void SHIP_MISSION_KIND::StepTick() {
@@ -138,10 +149,10 @@ void SHIP_MISSION_KIND::StepTick() {
         if (!ship.Update(kTickSeconds)) {
             unit.gone = true;
             ship.UnregisterTarget();
-            models_.Remove(ship);
+            RemoveModel(ship);
             continue;
         }
-        models_.Place(ship);
+        PlaceModel(ship);
     }
 }
 

@@ -58,6 +58,9 @@ private:
     SHIP_TYPES* Types();
     void MakeGroup(const MISSION_UNIT_ORDER& order, std::vector<std::unique_ptr<SHIP>> ships);
     void StepGroups();
+    // The model shown at the ship's pose, and the ship told its object.
+    void PlaceModel(SHIP& ship);
+    void RemoveModel(SHIP& ship);
 
     SHIP_TYPES* types_;
     std::unique_ptr<SHIP_TYPES> ownTypes_;

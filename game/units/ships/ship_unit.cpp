@@ -148,6 +148,7 @@ bool SHIP::Update(float dt) {
         const std::uint32_t now = ShipNow();
         if (damage_->CheapStep(now))
             damage_->FullStep(now);
+        damage_->SinkIfDue(now);
         motion_.verticalSpeed = damage_->verticalSpeed;
         motion_.verticalAcceleration = damage_->verticalAcceleration;
         motion_.pitchRate = damage_->pitchRate, motion_.pitchAcceleration = damage_->pitchAcceleration;
@@ -281,7 +282,8 @@ void SHIP::StartSinking() {
     sinking = true;
     if (SHIP_EFFECTS* effects = ShipEffects()) {
         effects->StartSinking(SHIP_EFFECTS::kWakeController, SHIP_EFFECTS::kDemiseController,
-                              SHIP_EFFECTS::kModelDemiseController, DemiseCounter()++, motion_.position);
+                              SHIP_EFFECTS::kModelDemiseController, DemiseCounter()++, motion_.position,
+                              sceneObject);
         effects->StartSound(kSinkSound, kSinkSound, 144, motion_.position);
     }
 }

@@ -20,6 +20,8 @@
 #include "units/ships/ship_guns.h"
 #include "units/ships/ship_motion.h"
 
+class OBJECT;
+
 namespace AI {
 
 struct SHIPINFO;
@@ -100,6 +102,9 @@ public:
     void StartSinking();
     bool dead = false;
     bool sinking = false;
+    // The ship's model in the world's scene, which its sinking is shown on
+    // (set by whoever draws the ship; null: not drawn).
+    OBJECT* sceneObject = nullptr;
     int side = 0;
     std::string name;
     // The smokes of the boxes (entries 0-3) and their dying ones (4-7):

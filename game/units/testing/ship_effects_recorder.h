@@ -35,7 +35,8 @@ public:
     }
     void FadeWake(int wake) override { lines.push_back("fade wake #" + std::to_string(wake)); }
     void RestartWake(int wake) override { lines.push_back("restart wake #" + std::to_string(wake)); }
-    void StartSinking(const char* a, const char* b, const char* c, int number, const VECTOR3&) override {
+    void StartSinking(const char* a, const char* b, const char* c, int number, const VECTOR3&,
+                      OBJECT*) override {
         lines.push_back(std::string("sinking ") + a + " " + b + " " + c + " " + std::to_string(number));
     }
     int Count(const std::string& line) const {

@@ -103,6 +103,25 @@ TEST_F(ShipDamageTest, ItsTimeEventsCountWhileTheyLive) {
     GAME::TIME_EVENTS::Dispatch(400000);  // nothing of the model is left to run
 }
 
+// Without a dispatch of the time events (the flying frames run none) the
+// model's own step runs the sinking when it is due, once, and removes its
+// event; a dispatch later finds nothing to run.
+TEST_F(ShipDamageTest, TheStepSinksADoomedShipWhenItsEventIsDueAndNoDispatchRanIt) {
+    RECORDED_DAMAGE d(boxes, sections, 1000);
+    const VECTOR3 rearRight{3.0f, -20.0f, 1.0f};
+    for (int i = 0; i < 4; ++i) d.Hit(rearRight, 300.0f, 0, nullptr, 2000);
+    ASSERT_TRUE(d.sinkingPending);
+    d.Hit(VECTOR3{-3.0f, 20.0f, 1.0f}, 300.0f, 0, nullptr, 50000);  // a later hit moves no due time
+    d.SinkIfDue(2000 + 89999);
+    EXPECT_EQ(d.sunkCalls, 0);
+    d.SinkIfDue(2000 + 90000);
+    EXPECT_EQ(d.sunkCalls, 1);
+    EXPECT_EQ(d.TimeEventCount(), 1) << "the repair tick left";
+    d.SinkIfDue(2000 + 200000);
+    GAME::TIME_EVENTS::Dispatch(2000 + 200000);
+    EXPECT_EQ(d.sunkCalls, 1);
+}
+
 TEST_F(ShipDamageTest, ThePowerAtTheThresholdChangesNothingAndTheZeroAxesCountLeftAndFront) {
     RECORDED_DAMAGE d(boxes, sections, 0);
     d.Hit(VECTOR3{1.0f, 1.0f, 0.0f}, 50.0f, 0, nullptr, 0);

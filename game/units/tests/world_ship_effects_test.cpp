@@ -12,6 +12,7 @@
 #include "base/interfaces.h"
 #include "effects/ship_trail.h"
 #include "scene/objects/scene_object.h"
+#include "scene/view/scene.h"
 #include "units/ships/ship_unit.h"
 #include "units/ships/world_ship_effects.h"
 #include "units/tests/ship_fixture.h"
@@ -71,6 +72,40 @@ TEST_F(WorldShipEffectsTest, AWakeFileOfAnotherSizeMakesNoWake) {
     EXPECT_EQ(effects.MakeWake(shorter, sizeof shorter, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}), -1);
     EXPECT_TRUE(world.listed.empty());
     effects.FadeWake(-1), effects.RestartWake(-1), effects.PlaceWake(-1, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+}
+
+TEST_F(WorldShipEffectsTest, ASinkingShipsObjectCarriesItsDemiseAndAShipWithoutOneNone) {
+    ASSERT_TRUE(fixture.Add("cargo1", FIXTURE::Plain(), 100));
+    auto ship = std::make_unique<AI::SHIP>(fixture.types.Type(0), VECTOR3{10, 20, 0}, VECTOR3{1, 0, 0});
+    const std::size_t wakes = world.listed.size();
+    ship->StartSinking();  // not drawn: nothing to sink
+    EXPECT_EQ(world.listed.size(), wakes);
+    auto other = std::make_unique<AI::SHIP>(fixture.types.Type(0), VECTOR3{10, 90, 0}, VECTOR3{1, 0, 0});
+    OBJECT_HOLDER hull(NewSceneObject(OBJECT()));
+    other->sceneObject = hull.get();
+    const std::size_t before = world.listed.size();
+    other->StartSinking();
+    ASSERT_EQ(world.listed.size(), before + 1);
+    OBJECT* dummy = world.listed.back();
+    EXPECT_EQ(dummy->robject->GetTypeName(), CORE::STRING("VEX_SPDUMMY"));
+    OBJECT::CONTROLLERS found;
+    hull->CollectControllers(AI::SHIP_EFFECTS::kModelDemiseController, found);
+    EXPECT_EQ(found.Count(), 1);
+    dummy->CollectControllers(AI::SHIP_EFFECTS::kDemiseController, found);
+    EXPECT_EQ(found.Count(), 2);
+    // The hull going takes the dummy with it at the scene's next changes.
+    world.DeleteCamDependedObject(dummy, false);
+    hull.reset();
+    SCENE scene;
+    SCENE::FlushPendingChanges(scene);
+}
+
+TEST_F(WorldShipEffectsTest, WithoutSmokeSourcesOrSoundTheBurningShowsNothing) {
+    EXPECT_EQ(effects.AddSmoke(14, VECTOR3{0, 0, 0}), -1);
+    effects.StartSound(7, 7, 144, VECTOR3{0, 0, 0});  // no sound device: no source
+    EXPECT_EQ(effects.SoundCount(), 0);
+    effects.StopSmoke(3), effects.ReleaseSmoke(3), effects.StopSound(7);
+    EXPECT_EQ(effects.SmokeCount(), 0);
 }
 
 }  // namespace
