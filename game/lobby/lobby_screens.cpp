@@ -1,6 +1,7 @@
 #include "lobby/lobby_screens.h"
 
 #include "base/interfaces.h"
+#include "lobby/chooser/choose_player_dialog.h"
 #include "lobby/state/lobby_state.h"
 #include "mission/records/pilot_records.h"
 #include "net/client/game_client.h"
@@ -22,7 +23,9 @@ PROGRAM_LOBBY_SCREENS::PROGRAM_LOBBY_SCREENS() {
     UI::ChatMessages().SetOwnCamp(&CurrentPilotCamp);
 }
 
-void PROGRAM_LOBBY_SCREENS::OpenChoosePilot() {}
+void PROGRAM_LOBBY_SCREENS::OpenChoosePilot() {
+    new UI::CHOOSE_PLAYER_DIALOG(1);
+}
 
 void PROGRAM_LOBBY_SCREENS::OpenLobby(int) {
     UI::CreateLobbyInitPars();

@@ -14,8 +14,7 @@ public:
     // Starts the chat accumulator, its own lines in the current pilot's camp.
     PROGRAM_LOBBY_SCREENS();
 
-    // The pilot chooser and the tab frame are screens still to come: nothing
-    // opens yet and the steps go on as the screens' exit code says.
+    // The pilot-name chooser, with the server's notice.
     void OpenChoosePilot() override;
     // A new lobby state; while connected the lobby's players asked for (203).
     void OpenLobby(int tab) override;
