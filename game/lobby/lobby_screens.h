@@ -16,7 +16,8 @@ public:
 
     // The pilot-name chooser, with the server's notice.
     void OpenChoosePilot() override;
-    // A new lobby state; while connected the lobby's players asked for (203).
+    // A new lobby state (while connected the lobby's players asked for,
+    // 203) and the tab frame on the arenas tab (tab 1) or the news.
     void OpenLobby(int tab) override;
     void OpenLobbyFilmsTab() override;
     void RestoreLobbyAfterVideoRestart() override;
@@ -25,6 +26,9 @@ public:
     void ReleaseLobbyState() override;
     void DestroyLobbyState() override;
     void RequestArenaList() override;
+
+private:
+    void MakeLobbyState();
 };
 
 }  // namespace LOBBY

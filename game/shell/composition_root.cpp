@@ -18,6 +18,7 @@
 #include "flight/data/realism_option_sets.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
+#include "lobby/frame/lobby_dialog.h"
 #include "lobby/lobby_screens.h"
 #include "mission/core/mission_conditions.h"
 #include "mission/network/chat_network.h"
@@ -206,6 +207,7 @@ void InstallGameInterfaces() {
     GAME::Install<NETWORK_CLIENT>(parts.network);
     GAME::Install<GAME_SCREENS>(parts.screens);
     GAME::Install<LOBBY_SCREENS>(parts.lobbyScreens);
+    LOBBY::SetLobbyCommandTable(&parts.commandTable);
     GAME::Install<HQ_SCREENS>(parts.hqScreens);
     GAME::Install<GAME_DEFINITIONS>(parts.definitions);
     GAME::Install<TERRAIN_WORLDS>(parts.terrains);
@@ -470,6 +472,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<TERRAIN_WORLDS>();
     GAME::Remove<GAME_DEFINITIONS>();
     GAME::Remove<HQ_SCREENS>();
+    LOBBY::SetLobbyCommandTable(nullptr);
     GAME::Remove<LOBBY_SCREENS>();
     GAME::Remove<GAME_SCREENS>();
     GAME::Remove<NETWORK_CLIENT>();
