@@ -232,7 +232,8 @@ void CHOOSE_PLAYER_DIALOG::Receive(NET::EVENT_CREATE_NEW_PILOT_NAME& event) {
 
 int CHOOSE_PLAYER_DIALOG::AskToDelete() {
     deleteConfirmationPending = 1;
-    new LOBBY_VARIABLE_DIALOG(GAME::GameText(1557), GAME::GameText(1502), GAME::GameText(1503));
+    // Yes (1501) first: the first button deletes.
+    new LOBBY_VARIABLE_DIALOG(GAME::GameText(1557), GAME::GameText(1501), GAME::GameText(1502));
     return 1;
 }
 
