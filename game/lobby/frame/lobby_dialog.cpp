@@ -66,12 +66,14 @@ void LOBBY_DIALOG::FillPlayers() {
     ShowPlayers();
 }
 
+bool LOBBY_DIALOG::PlayerBefore(const PLAYER_ROW& a, const PLAYER_ROW& b) {
+    if (a.marked != b.marked)
+        return a.marked;
+    return strcasecmp(a.name.c_str(), b.name.c_str()) < 0;
+}
+
 void LOBBY_DIALOG::ShowPlayers() {
-    std::stable_sort(players.begin(), players.end(), [](const PLAYER_ROW& a, const PLAYER_ROW& b) {
-        if (a.marked != b.marked)
-            return a.marked;
-        return strcasecmp(a.name.c_str(), b.name.c_str()) < 0;
-    });
+    std::stable_sort(players.begin(), players.end(), &PlayerBefore);
     playersList.Clear();
     for (const PLAYER_ROW& player : players)
         playersList.AddString(player.name.c_str(), player.marked ? 1 : 0);
@@ -151,14 +153,23 @@ void LOBBY_DIALOG::Receive(EVENT_LOBBY_GET_PLAYERS&) {
 
 void LOBBY_DIALOG::Receive(EVENT_CHAT_CHANGE_LOBBY_PLAYER& event) {
     if (event.entered) {
-        players.push_back({event.name, event.statusIs2});
+        // The sorted place: after the rows that sort before or equal to it,
+        // as a stable sort of the list with the new row last would put it.
+        const PLAYER_ROW row{event.name, event.statusIs2};
+        const auto at = std::upper_bound(players.begin(), players.end(), row, &PlayerBefore);
+        const int index = static_cast<int>(at - players.begin());
+        players.insert(at, row);
+        playersList.AddElem(index, row.name.c_str(), playersList.backColour, playersList.selectedBackColour,
+                            playersList.textColour, playersList.selectedTextColour, row.marked ? 1 : 0, 1,
+                            kAlignLeft, 0);
     } else {
         const auto found = std::find_if(players.begin(), players.end(),
                                         [&event](const PLAYER_ROW& row) { return row.name == event.name; });
-        if (found != players.end())
+        if (found != players.end()) {
+            playersList.RemoveElem(static_cast<int>(found - players.begin()));
             players.erase(found);
+        }
     }
-    ShowPlayers();
     AddLine(event.notice, 0, "");
 }
 

@@ -70,6 +70,9 @@ public:
     EDIT_MESSAGE_BOX editMessage{*this};
     std::vector<PLAYER_ROW> players;
 
+    // Marked players first, then by name folding case.
+    static bool PlayerBefore(const PLAYER_ROW& a, const PLAYER_ROW& b);
+
 private:
     void ShowPlayers();
     void FillPlayers();

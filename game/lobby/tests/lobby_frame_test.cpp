@@ -128,6 +128,22 @@ TEST_F(LobbyFrame, OfflineTheChatAndSquadronsTabsAreShutAndLinesStayHere) {
     ASSERT_EQ(tab->playersList.Count(), 3);
     const char* order[] = {"Max", "Amy", "zed"};
     for (int i = 0; i < 3; ++i) EXPECT_STREQ(tab->playersList.elements[i].texts[0].c_str(), order[i]);
+    // Entering takes the sorted place and tells its notice; leaving removes the row.
+    const struct {
+        UI::EVENT_CHAT_CHANGE_LOBBY_PLAYER change;
+        const char* players;
+    } changes[] = {{{"bea", true, true, "bea entered"}, "bea Max Amy zed "},
+                   {{"Bob", true, false, ""}, "bea Max Amy Bob zed "},
+                   {{"Max", false, false, "Max left"}, "bea Amy Bob zed "}};
+    for (auto c : changes) {
+        GAME::RECEIVER<UI::EVENT_CHAT_CHANGE_LOBBY_PLAYER>::Send(c.change);
+        std::string listed;
+        for (int i = 0; i < tab->playersList.Count(); ++i)
+            listed += std::string(tab->playersList.elements[i].texts[0].c_str()) + " ";
+        EXPECT_EQ(listed, c.players);
+    }
+    EXPECT_EQ(Row(*tab, tab->chatList.Count() - 1), Wrapped("Max left"));
+    EXPECT_EQ(tab->chatList.elements[tab->chatList.Count() - 1].textColour, 10);
 
     const int rows = tab->chatList.Count();
     tab->editMessage.SetText("");
