@@ -20,6 +20,7 @@
 #include "flight/physics_options.h"
 #include "lobby/frame/lobby_dialog.h"
 #include "lobby/lobby_screens.h"
+#include "lobby/lobby_tabs.h"
 #include "mission/core/mission_conditions.h"
 #include "mission/network/chat_network.h"
 #include "mission/weapons/aa_site_shells.h"
@@ -144,6 +145,7 @@ struct PARTS {
     REPORTED_MISSION_EXIT missionExit{mission};
     EVENT_LOG_SERVER_TEXTS serverTexts;
     EVENT_LOG_ARENA_SCREENS arenaScreens;
+    LOBBY::PROGRAM_LOBBY_TABS lobbyTabs;
     SORTIE::ARENA_WORLD_MESSAGES worldMessages;
     // The mission's object types report through the program's wording.
     COCKPIT::PROGRAM_VICTIM_REPORTS victimReports;
@@ -244,6 +246,7 @@ void InstallGameInterfaces() {
     GAME::Install<NETWORK_OBJECT_MAKERS>(parts.planeNetwork);
     parts.planeNetwork.SetLossReports(&parts.mission.ObjectTypes(), &parts.victimReports);
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
+    GAME::Install<LOBBY_TABS>(parts.lobbyTabs);
     GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
     GAME::Install<PLANE_SCENE>(parts.planeScene);
     // The planes reach the world and the mission through the plane world,
@@ -437,6 +440,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANES::PLANE_WORLD>();
     GAME::Remove<PLANE_SCENE>();
     GAME::Remove<WORLD_MESSAGES>();
+    GAME::Remove<LOBBY_TABS>();
     GAME::Remove<ARENA_SCREENS>();
     GAME::Remove<NETWORK_OBJECT_MAKERS>();
     GAME::Remove<SERVER_TEXT_LOG>();

@@ -11,6 +11,7 @@
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "lobby/frame/lobby_dialog.h"
+#include "lobby/lobby_tabs.h"
 #include "lobby/state/lobby_state.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
@@ -206,12 +207,23 @@ TEST_F(LobbyFrame, EscapeAsksToQuitAndNoKeepsTheTab) {
 }
 
 TEST_F(LobbyFrame, TabButtonsSwapTheTabAndBackLeavesForTheChooser) {
+    Connect(false);
     new UI::LOBBY_DIALOG();
     Click(static_cast<UI::ZAK2_DIALOG*>(UI::TopDialog())->newsButton);
     ASSERT_EQ(UI::DialogStack().Count(), 1);
     auto* news = static_cast<UI::ZAK2_DIALOG*>(UI::TopDialog());
     EXPECT_STREQ(news->name.c_str(), "NEWS_DIALOG");
     EXPECT_EQ(news->newsButton.enabled, 0);
+    // What the game client asks of the tabs: the frame and the news on top.
+    LOBBY::PROGRAM_LOBBY_TABS tabs;
+    EXPECT_TRUE(tabs.IsOnTop(LOBBY_TABS::kLobbyTabFrame));
+    EXPECT_TRUE(tabs.IsOnTop(LOBBY_TABS::kNewsDialog));
+    EXPECT_FALSE(tabs.IsOnTop(LOBBY_TABS::kCreateSquadronDialog));
+    Click(news->lobbyButton);
+    EXPECT_TRUE(tabs.IsOnTop(LOBBY_TABS::kLobbyTabFrame));
+    EXPECT_FALSE(tabs.IsOnTop(LOBBY_TABS::kNewsDialog));
+    Click(static_cast<UI::ZAK2_DIALOG*>(UI::TopDialog())->newsButton);
+    news = static_cast<UI::ZAK2_DIALOG*>(UI::TopDialog());
 
     StartOptions().quickStart = 1;
     UI::ScreenSession().arenaListRequestPending = 0;
