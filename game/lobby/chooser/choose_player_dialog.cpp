@@ -312,6 +312,7 @@ int CHOOSE_PLAYER_DIALOG::OnIdlePre(int, int) {
     if (confirmedName.empty())
         return 1;
     SelectLocalPilot(confirmedName);
+    LOBBY::ChooserLink().PilotChosen(confirmedName.c_str());
     return 0;
 }
 

@@ -28,6 +28,10 @@ public:
         if (NET::VNET* client = NET::VNET::Instance())
             client->SendCode231(oldName, newName);
     }
+    void PilotChosen(const char* name) override {
+        if (NET::VNET* client = NET::VNET::Instance())
+            client->Arena().pilotName = name;
+    }
 
 private:
     int notices_[2] = {};

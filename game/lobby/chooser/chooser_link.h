@@ -17,6 +17,8 @@ struct CHOOSER_LINK {
     // 225 (no name), 226 create, 227 delete, 228 select.
     virtual void SendPilotRequest(int code, const char* name) = 0;
     virtual void SendRename(const char* oldName, const char* newName) = 0;
+    // The pilot the server accepted: the name the lobby's lines go out under.
+    virtual void PilotChosen(const char* name) = 0;
 };
 
 // The link set by SetChooserLink, else the game client's.

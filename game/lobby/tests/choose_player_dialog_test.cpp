@@ -36,6 +36,8 @@ struct FAKE_LINK : LOBBY::CHOOSER_LINK {
     void SendRename(const char* oldName, const char* newName) override {
         sent.push_back(std::string("231 ") + oldName + " " + newName);
     }
+    void PilotChosen(const char* name) override { chosen = name; }
+    std::string chosen;
 };
 
 class ChoosePlayer : public ::testing::Test {
@@ -275,6 +277,7 @@ TEST_F(ChoosePlayer, OnlineCreateSelectAndDelete) {
     EXPECT_FALSE(UI::IsDialogOpen());
     EXPECT_EQ(UI::ScreenSession().screenExitCode, 0);
     EXPECT_STREQ(GameConfig().pilotName, "Ace");
+    EXPECT_EQ(link.chosen, "Ace");
     EXPECT_EQ(records.PilotNames(), (std::vector<std::string>{"Ace"}));
 }
 
