@@ -22,6 +22,7 @@
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/version_answer.h"
 
 namespace {
 
@@ -68,21 +69,6 @@ TEST_F(LobbyScreensProgram, AWalkCreatesAPilotVisitsTheLobbyAndCancelsFromTheCho
     EXPECT_EQ(records[0].Name(), "Ace");
 }
 
-// The server's version answer naming this game's product and ranges.
-std::vector<std::uint8_t> MatchingVersion() {
-    std::vector<std::uint8_t> answer(33, 0);
-    answer[0] = 222;
-    const struct {
-        int offset;
-        std::uint32_t value;
-    } fields[] = {{1, 109}, {5, 157}, {9, 1000}, {17, 150}, {21, 0}};
-    for (const auto& field : fields)
-        for (int b = 0; b < 4; ++b)
-            answer[static_cast<std::size_t>(field.offset + b)] =
-                static_cast<std::uint8_t>(field.value >> (8 * b));
-    return answer;
-}
-
 TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenAndTheLobbyChatGoesOut) {
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server](std::uint16_t, const std::vector<std::uint8_t>& data) {
@@ -90,7 +76,7 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenAndTheLobbyChatGoesOut
             return;
         switch (data[0]) {
             case 222:
-                server.SendApplication(0, MatchingVersion());
+                server.SendApplication(0, APP_TEST::MatchingVersionAnswer());
                 server.SendApplication(0, {214, 7, 0, 0, 0});  // the account id
                 break;
             case 225:
