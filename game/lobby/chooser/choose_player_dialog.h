@@ -32,6 +32,7 @@ public:
 
     explicit CHOOSE_PLAYER_DIALOG(int showNotice);
 
+    using TIMEOUT_DIALOG::Receive;
     void Receive(NET::EVENT_TAKE_PILOT_NAMES& event) override;
     void Receive(NET::EVENT_CREATE_NEW_PILOT_NAME& event) override;
     void Receive(NET::EVENT_SELECT_PILOT_NAME& event) override;

@@ -22,6 +22,7 @@ class EDIT_PILOT_NAME_DIALOG : public TIMEOUT_DIALOG, public GAME::RECEIVER<NET:
 public:
     EDIT_PILOT_NAME_DIALOG(const std::string& oldName, std::vector<std::string> allNames);
 
+    using TIMEOUT_DIALOG::Receive;
     void Receive(NET::EVENT_EDIT_PILOT_NAME& event) override;
     int OnIdlePost(int x, int y) override;
     int OnTimeOut() override;

@@ -39,6 +39,7 @@ public:
 
     LOBBY_DIALOG();
 
+    using ZAK2_DIALOG::Receive;
     void Receive(EVENT_LOBBY_GET_PLAYERS& event) override;
     void Receive(EVENT_CHAT_CHANGE_LOBBY_PLAYER& event) override;
     void Receive(NET::EVENT_LOBBY_CHAT_MESSAGE& event) override;
