@@ -1,6 +1,8 @@
 #include "lobby/lobby_screens.h"
 
 #include "base/interfaces.h"
+#include "lobby/chooser/choose_player_dialog.h"
+#include "lobby/frame/zak2_dialog.h"
 #include "lobby/state/lobby_state.h"
 #include "mission/records/pilot_records.h"
 #include "net/client/game_client.h"
@@ -22,16 +24,24 @@ PROGRAM_LOBBY_SCREENS::PROGRAM_LOBBY_SCREENS() {
     UI::ChatMessages().SetOwnCamp(&CurrentPilotCamp);
 }
 
-void PROGRAM_LOBBY_SCREENS::OpenChoosePilot() {}
+void PROGRAM_LOBBY_SCREENS::OpenChoosePilot() {
+    new UI::CHOOSE_PLAYER_DIALOG(1);
+}
 
-void PROGRAM_LOBBY_SCREENS::OpenLobby(int) {
-    UI::CreateLobbyInitPars();
-    if (NET::VNET* client = NET::VNET::Instance())
-        client->SendCode(203);
+void PROGRAM_LOBBY_SCREENS::OpenLobby(int tab) {
+    MakeLobbyState();
+    UI::OpenLobbyTab(tab == 1 ? UI::LOBBY_TAB::Arenas : UI::LOBBY_TAB::News);
 }
 
 void PROGRAM_LOBBY_SCREENS::OpenLobbyFilmsTab() {
-    OpenLobby(0);
+    MakeLobbyState();
+    UI::OpenLobbyTab(UI::LOBBY_TAB::Films);
+}
+
+void PROGRAM_LOBBY_SCREENS::MakeLobbyState() {
+    UI::CreateLobbyInitPars();
+    if (NET::VNET* client = NET::VNET::Instance())
+        client->SendCode(203);
 }
 
 void PROGRAM_LOBBY_SCREENS::RestoreLobbyAfterVideoRestart() {}

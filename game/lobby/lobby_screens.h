@@ -14,10 +14,10 @@ public:
     // Starts the chat accumulator, its own lines in the current pilot's camp.
     PROGRAM_LOBBY_SCREENS();
 
-    // The pilot chooser and the tab frame are screens still to come: nothing
-    // opens yet and the steps go on as the screens' exit code says.
+    // The pilot-name chooser, with the server's notice.
     void OpenChoosePilot() override;
-    // A new lobby state; while connected the lobby's players asked for (203).
+    // A new lobby state (while connected the lobby's players asked for,
+    // 203) and the tab frame on the arenas tab (tab 1) or the news.
     void OpenLobby(int tab) override;
     void OpenLobbyFilmsTab() override;
     void RestoreLobbyAfterVideoRestart() override;
@@ -26,6 +26,9 @@ public:
     void ReleaseLobbyState() override;
     void DestroyLobbyState() override;
     void RequestArenaList() override;
+
+private:
+    void MakeLobbyState();
 };
 
 }  // namespace LOBBY

@@ -19,7 +19,9 @@
 #include "flight/data/realism_option_sets.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
+#include "lobby/frame/lobby_dialog.h"
 #include "lobby/lobby_screens.h"
+#include "lobby/lobby_tabs.h"
 #include "mission/core/mission_conditions.h"
 #include "mission/network/chat_network.h"
 #include "mission/weapons/aa_site_shells.h"
@@ -144,6 +146,7 @@ struct PARTS {
     REPORTED_MISSION_EXIT missionExit{mission};
     EVENT_LOG_SERVER_TEXTS serverTexts;
     EVENT_LOG_ARENA_SCREENS arenaScreens;
+    LOBBY::PROGRAM_LOBBY_TABS lobbyTabs;
     SORTIE::ARENA_WORLD_MESSAGES worldMessages;
     // The mission's object types report through the program's wording.
     COCKPIT::PROGRAM_VICTIM_REPORTS victimReports;
@@ -207,6 +210,7 @@ void InstallGameInterfaces() {
     GAME::Install<NETWORK_CLIENT>(parts.network);
     GAME::Install<GAME_SCREENS>(parts.screens);
     GAME::Install<LOBBY_SCREENS>(parts.lobbyScreens);
+    LOBBY::SetLobbyCommandTable(&parts.commandTable);
     GAME::Install<HQ_SCREENS>(parts.hqScreens);
     GAME::Install<GAME_DEFINITIONS>(parts.definitions);
     GAME::Install<TERRAIN_WORLDS>(parts.terrains);
@@ -243,6 +247,7 @@ void InstallGameInterfaces() {
     GAME::Install<NETWORK_OBJECT_MAKERS>(parts.planeNetwork);
     parts.planeNetwork.SetLossReports(&parts.mission.ObjectTypes(), &parts.victimReports);
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
+    GAME::Install<LOBBY_TABS>(parts.lobbyTabs);
     GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
     GAME::Install<PLANE_SCENE>(parts.planeScene);
     // The planes reach the world and the mission through the plane world,
@@ -442,6 +447,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANES::PLANE_WORLD>();
     GAME::Remove<PLANE_SCENE>();
     GAME::Remove<WORLD_MESSAGES>();
+    GAME::Remove<LOBBY_TABS>();
     GAME::Remove<ARENA_SCREENS>();
     GAME::Remove<NETWORK_OBJECT_MAKERS>();
     GAME::Remove<SERVER_TEXT_LOG>();
@@ -477,6 +483,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<TERRAIN_WORLDS>();
     GAME::Remove<GAME_DEFINITIONS>();
     GAME::Remove<HQ_SCREENS>();
+    LOBBY::SetLobbyCommandTable(nullptr);
     GAME::Remove<LOBBY_SCREENS>();
     GAME::Remove<GAME_SCREENS>();
     GAME::Remove<NETWORK_CLIENT>();

@@ -201,19 +201,10 @@ public:
 // A game text filled with the handlers' values (texts name at most three).
 CORE::STRING FilledGameText(int textNumber, const ARENA_SCREENS::TEXT_VALUES& values);
 
-// Until the lobby and arena screens land no dialog waits for an answer and
-// no mission runs; the lines go to the event log.
+// Until the arena screens land no mission runs; the lines go to the event
+// log.
 class EVENT_LOG_ARENA_SCREENS : public ARENA_SCREENS {
 public:
-    bool IsOnTop(DIALOG) override { return false; }
-    void ShowNews(const char*, int) override {}
-    void SquadronCreated(int) override {}
-    void SquadronRefused(int, int) override {}
-    void PasswordAnswer(int) override {}
-    void SquadronMembers(int, const std::vector<std::string>&) override {}
-    void MemberRemovalAnswer(DIALOG, int) override {}
-    void SquadronListed(int, const std::string&, const std::string&, bool) override {}
-    void SquadronText(int, const std::string&) override {}
     // The player's score messages wait in the score message queue.
     void BeginScoreUpdate() override { COCKPIT::ScoreQueue().Announce(); }
     int QueuedScoreMessages() override { return COCKPIT::ScoreQueue().Pending(); }

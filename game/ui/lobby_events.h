@@ -41,6 +41,11 @@ struct EVENT_LOBBY_DELETE_ONE_GAME_ARENA_DIALOG {
     std::uint32_t id = 0;
     std::string lobbyType;
 };
+// A pilot renamed in the rename box (offline, or confirmed by the server).
+struct EVENT_LOBBY_CHANGE_PILOT_NAME {
+    std::string oldName;
+    std::string newName;
+};
 struct EVENT_LOBBY_GET_PLAYERS {
     const NET::EVENT_LOBBY_PLAYERS* received = nullptr;
 };

@@ -2,6 +2,10 @@
 
 #include "base/testing/scoped_interface.h"
 #include "defs/tests/game_def_test_support.h"
+#include "dialogs/dialog_stack.h"
+#include "dialogs/testing/recording_toolkit_host.h"
+#include "files/game_texts.h"
+#include "files/read_file_system.h"
 #include "lobby/lobby_screens.h"
 #include "lobby/state/lobby_state.h"
 #include "ui/screen_session.h"
@@ -9,9 +13,13 @@
 
 namespace {
 
-// Offline, nothing mounted: the lobby state lives from the lobby's opening
-// to the player's leaving; entering an arena keeps the current definition.
+// Offline: the lobby state lives from the lobby's opening to the player's
+// leaving; entering an arena keeps the current definition. Each opening
+// opens its tab.
 TEST(ProgramLobbyScreens, TheLobbyStateLivesFromTheOpeningToTheLeaving) {
+    ASSERT_GE(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    GAME::LoadGameTexts();
+    UI_TESTING::RECORDING_HOST host;
     GAME_DEF_TESTING::DEFINITION_WORLD world;
     GAME_TESTING::FAKE_TERRAIN_WORLDS terrains;
     GAME_TESTING::SCOPED_INTERFACE<TERRAIN_WORLDS> terrainScope{terrains};
@@ -24,7 +32,9 @@ TEST(ProgramLobbyScreens, TheLobbyStateLivesFromTheOpeningToTheLeaving) {
 
     screens.OpenLobby(0);
     ASSERT_NE(UI::LobbyInitPars(), nullptr);
+    EXPECT_STREQ(UI::TopDialog()->name.c_str(), "NEWS_DIALOG");
     screens.OpenLobbyFilmsTab();
+    EXPECT_STREQ(UI::TopDialog()->name.c_str(), "FILMS_DIALOG");
     UI::LOBBY_DIALOGS_INIT_PARS* state = UI::LobbyInitPars();
     ASSERT_NE(state, nullptr);
     UI::EVENT_LOBBY_CREATE_ONE_GAME_ARENAS_INFO made{3,
@@ -41,11 +51,14 @@ TEST(ProgramLobbyScreens, TheLobbyStateLivesFromTheOpeningToTheLeaving) {
     EXPECT_STREQ(CurrentGameDef()->name.c_str(), "Made");
 
     screens.OpenLobby(1);
+    EXPECT_STREQ(UI::TopDialog()->name.c_str(), "ARENA_DIALOG");
+    UI::CloseAllDialogs();
     screens.DestroyLobbyState();
     EXPECT_EQ(UI::LobbyInitPars(), nullptr);
     SetCurrentGameDef(nullptr);
     UI::OwnSquadronId() = 0;
     EXPECT_EQ(GAME_DEF::AliveCount(), alive);
+    GAME::RFILE_SYSTEM::UnmountAll();
 }
 
 }  // namespace

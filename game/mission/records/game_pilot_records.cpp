@@ -101,10 +101,52 @@ void GAME_PILOT_RECORDS::AddPilot(const char* name) {
         PILOT_FILE record;
         record.SetName(name);
         for (const PILOT_FILE& held : records_)
-            if (held.name == record.name)
+            if (SamePilotName(held.name.data(), record.name.data()))
                 return;
         records_.push_back(record);
     }
+    WritePilotFile();
+}
+
+std::vector<std::string> GAME_PILOT_RECORDS::PilotNames() {
+    std::vector<std::string> names;
+    for (const PILOT_FILE& record : records_)
+        if (record.name[0] != '\0')
+            names.push_back(record.Name());
+    return names;
+}
+
+PILOT_FILE* GAME_PILOT_RECORDS::FindRecord(const char* name) {
+    for (PILOT_FILE& record : records_)
+        if (SamePilotName(record.name.data(), name))
+            return &record;
+    return nullptr;
+}
+
+void GAME_PILOT_RECORDS::DeletePilot(const char* name) {
+    if (PILOT_FILE* record = FindRecord(name)) {
+        current_ = nullptr;
+        records_.erase(records_.begin() + (record - records_.data()));
+        WritePilotFile();
+    }
+}
+
+void GAME_PILOT_RECORDS::RenamePilot(const char* oldName, const char* newName) {
+    for (PILOT_FILE& record : records_)
+        if (SamePilotName(record.name.data(), oldName))
+            record.SetName(newName);
+}
+
+void GAME_PILOT_RECORDS::SelectPilot(const char* name) {
+    if (PILOT_FILE* record = FindRecord(name)) {
+        record->SetName(name);
+        current_ = record;
+        return;
+    }
+    PILOT_FILE record;
+    record.SetName(name);
+    records_.push_back(record);
+    current_ = &records_.back();
     WritePilotFile();
 }
 

@@ -37,15 +37,21 @@ public:
 
     // Saves the records aside, then over the file; false (noted in the debug
     // log) when it cannot be written, the previous file left as it was.
-    bool WritePilotFile();
+    bool WritePilotFile() override;
     // A new name gets a record with the defaults at the end of the list (with
     // one record for all, the last record is renamed), then the file is saved.
-    void AddPilot(const char* name);
+    void AddPilot(const char* name) override;
+    std::vector<std::string> PilotNames() override;
+    void DeletePilot(const char* name) override;
+    void RenamePilot(const char* oldName, const char* newName) override;
+    void SelectPilot(const char* name) override;
     // The record of the current pilot name, made current (null: none).
     PILOT_FILE* SelectCurrentPilotRecord();
     const std::vector<PILOT_FILE>& Records() const { return records_; }
 
 private:
+    PILOT_FILE* FindRecord(const char* name);
+
     std::function<std::string()> path_;
     std::function<std::string()> pilotName_;
     bool singlePilot_ = false;

@@ -113,6 +113,22 @@ PILOT_VIEW_SETTINGS PILOT_FILE::ViewSettings() const {
     return settings;
 }
 
+bool SamePilotName(const char* a, const char* b) {
+    constexpr std::size_t kMost = 31;
+    if (a == nullptr || b == nullptr)
+        return a == b;
+    for (std::size_t i = 0; i < kMost; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+        if (fold(x) != fold(y))
+            return false;
+        if (x == 0)
+            return true;
+    }
+    return true;
+}
+
 void PILOT_FILE::SetName(const char* text) {
     name.fill('\0');
     if (text != nullptr)

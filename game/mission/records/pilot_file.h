@@ -14,6 +14,9 @@
 
 #include "mission/records/pilot_records.h"
 
+// Pilot names compare folding ASCII case (each cut to the record's 31 characters).
+bool SamePilotName(const char* a, const char* b);
+
 // One plane type's last set-up (52 bytes in the file).
 struct PILOT_FILE_ENTRY {
     static constexpr std::size_t kBytes = 52;

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The current pilot's record as the steps use it: the side and one plane
 // type per side (-1 for none).
@@ -17,7 +19,7 @@ struct PILOT_CHOICE {
 
 struct PILOT_RECORDS {
     static constexpr const char* kInterfaceName = "PILOT_RECORDS";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~PILOT_RECORDS();
 
     virtual void LoadPilotFile() = 0;
@@ -31,4 +33,18 @@ struct PILOT_RECORDS {
     virtual bool SavePilot() = 0;
     virtual void DestroySideNames() = 0;
     virtual void ClearPilotRecords() = 0;
+
+    // What the pilot chooser asks. Names are compared folding ASCII case.
+    // The records' names in list order (empty names left out).
+    virtual std::vector<std::string> PilotNames() = 0;
+    // A record for a name no record has, with the defaults, then the file written.
+    virtual void AddPilot(const char* name) = 0;
+    // The first record of that name removed, then the file written.
+    virtual void DeletePilot(const char* name) = 0;
+    // Every record of the old name renamed; the file is written at shut-down.
+    virtual void RenamePilot(const char* oldName, const char* newName) = 0;
+    // The first record of that name (made when none, the file written)
+    // current, its stored name written as the argument writes it.
+    virtual void SelectPilot(const char* name) = 0;
+    virtual bool WritePilotFile() = 0;
 };

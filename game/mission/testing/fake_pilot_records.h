@@ -4,6 +4,8 @@
 // answers as no pilot would (none current, nothing saved).
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "mission/records/pilot_records.h"
 
@@ -17,6 +19,12 @@ struct FAKE_PILOT_RECORDS : PILOT_RECORDS {
     std::function<bool()> savePilot;
     std::function<void()> destroySideNames;
     std::function<void()> clearPilotRecords;
+    std::function<std::vector<std::string>()> pilotNames;
+    std::function<void(const char*)> addPilot;
+    std::function<void(const char*)> deletePilot;
+    std::function<void(const char*, const char*)> renamePilot;
+    std::function<void(const char*)> selectPilot;
+    std::function<bool()> writePilotFile;
 
     void Clear() { *this = FAKE_PILOT_RECORDS(); }
 
@@ -27,6 +35,26 @@ struct FAKE_PILOT_RECORDS : PILOT_RECORDS {
     bool SavePilot() override { return savePilot && savePilot(); }
     void DestroySideNames() override { Call(destroySideNames); }
     void ClearPilotRecords() override { Call(clearPilotRecords); }
+    std::vector<std::string> PilotNames() override {
+        return pilotNames ? pilotNames() : std::vector<std::string>();
+    }
+    void AddPilot(const char* name) override {
+        if (addPilot)
+            addPilot(name);
+    }
+    void DeletePilot(const char* name) override {
+        if (deletePilot)
+            deletePilot(name);
+    }
+    void RenamePilot(const char* oldName, const char* newName) override {
+        if (renamePilot)
+            renamePilot(oldName, newName);
+    }
+    void SelectPilot(const char* name) override {
+        if (selectPilot)
+            selectPilot(name);
+    }
+    bool WritePilotFile() override { return writePilotFile && writePilotFile(); }
 
 private:
     static void Call(const std::function<void()>& cell) {

@@ -289,3 +289,29 @@ TEST(GamePilotRecords, UnwritableFileLeavesTheRecordsAndGoesOn) {
     EXPECT_FALSE(records.WritePilotFile());
     EXPECT_NE(records.CurrentPilot(), nullptr);
 }
+
+TEST(GamePilotRecords, TheChoosersOperationsFoldCaseAndWriteTheFile) {
+    EXPECT_TRUE(SamePilotName("Bob", "bOB"));
+    EXPECT_FALSE(SamePilotName("Bob", "Bobby"));
+    EXPECT_TRUE(SamePilotName(std::string(40, 'a').c_str(), std::string(31, 'A').c_str()));
+    PILOTS_AT at;
+    const auto owned = at.Records();
+    GAME_PILOT_RECORDS& records = *owned;
+    records.AddPilot("Ace");
+    records.AddPilot("Bee");
+    records.AddPilot("ACE");
+    EXPECT_EQ(records.PilotNames(), (std::vector<std::string>{"Ace", "Bee"}));
+
+    records.RenamePilot("bee", "Cat");
+    records.SelectPilot("ace");
+    at.name = "ace";
+    ASSERT_NE(records.CurrentPilot(), nullptr);
+    EXPECT_EQ(records.PilotNames(), (std::vector<std::string>{"ace", "Cat"}));
+    // Renames wait for the shut-down's write; a deletion writes at once.
+    records.DeletePilot("ACE");
+    records.SelectPilot("Dan");
+    const auto reopened = at.Records();
+    reopened->LoadPilotFile();
+    // The file reads back last record first.
+    EXPECT_EQ(reopened->PilotNames(), (std::vector<std::string>{"Dan", "Cat"}));
+}

@@ -12,19 +12,19 @@
 #include "net/client/game_client.h"
 #include "net/client/message_bytes.h"
 #include "net/client/message_handlers.h"
-#include "net/hooks/arena_screens.h"
+#include "net/hooks/lobby_tabs.h"
 
 namespace NET {
 
 namespace {
 
-ARENA_SCREENS& Screens() {
-    return GAME::Use<ARENA_SCREENS>();
+LOBBY_TABS& Tabs() {
+    return GAME::Use<LOBBY_TABS>();
 }
 
 void OnNews(VNET&, const std::uint8_t* message, int length) {
-    if (Screens().IsOnTop(ARENA_SCREENS::kNewsDialog))
-        Screens().ShowNews(reinterpret_cast<const char*>(message + 1), length - 1);
+    if (Tabs().IsOnTop(LOBBY_TABS::kNewsDialog))
+        Tabs().ShowNews(reinterpret_cast<const char*>(message + 1), length - 1);
 }
 
 // 203: [value byte][name] records; an empty name ends the list.
@@ -70,32 +70,32 @@ void OnSquadrons(VNET&, const std::uint8_t* message, int length) {
 
 // 208: the new squadron's id, or why it was refused.
 void OnSquadronCreated(VNET&, const std::uint8_t* message, int length) {
-    if (length < 7 || !Screens().IsOnTop(ARENA_SCREENS::kCreateSquadronDialog))
+    if (length < 7 || !Tabs().IsOnTop(LOBBY_TABS::kCreateSquadronDialog))
         return;
     const auto id = static_cast<std::int32_t>(U32(message + 1));
     if (id != 0) {
-        Screens().SquadronCreated(id);
+        Tabs().SquadronCreated(id);
         return;
     }
     const int kind = message[5];
     const int flags = message[6];
     if (kind == 1) {
-        Screens().SquadronRefused(1648, -1);
+        Tabs().SquadronRefused(1648, -1);
     } else if (kind == 2) {
         static constexpr int kFlagTexts[4] = {1644, 1645, 1646, 1580};
         int second = -1;
         for (int bit = 0; bit < 4 && second < 0; ++bit)
             if ((flags & (1 << bit)) != 0)
                 second = kFlagTexts[bit];
-        Screens().SquadronRefused(1643, second);
+        Tabs().SquadronRefused(1643, second);
     } else {
-        Screens().SquadronRefused(1647, -1);
+        Tabs().SquadronRefused(1647, -1);
     }
 }
 
 void OnSquadronPassword(VNET&, const std::uint8_t* message, int length) {
-    if (length >= 5 && Screens().IsOnTop(ARENA_SCREENS::kEnterPasswordDialog))
-        Screens().PasswordAnswer(static_cast<std::int32_t>(U32(message + 1)));
+    if (length >= 5 && Tabs().IsOnTop(LOBBY_TABS::kEnterPasswordDialog))
+        Tabs().PasswordAnswer(static_cast<std::int32_t>(U32(message + 1)));
 }
 
 // 207: one squadron of the lobby state holder's list; byte 1 must be set.
@@ -109,7 +109,7 @@ void OnSquadronListed(VNET&, const std::uint8_t* message, int length) {
     if (!reader.Byte(present) || present == 0 || !reader.Long(id) || !reader.Skip(4) || !reader.Text(name) ||
         !reader.Text(text) || !reader.Byte(flag))
         return;
-    Screens().SquadronListed(id, name, text, (flag & 1) != 0);
+    Tabs().SquadronListed(id, name, text, (flag & 1) != 0);
 }
 
 // 215: a squadron's text for the lobby state holder.
@@ -117,7 +117,7 @@ void OnSquadronText(VNET&, const std::uint8_t* message, int length) {
     MESSAGE_READER reader(message, length);
     std::int32_t id = 0;
     if (reader.Long(id))
-        Screens().SquadronText(id, reader.Rest());
+        Tabs().SquadronText(id, reader.Rest());
 }
 
 GAME_INFO ReadGame(std::int32_t id, std::uint32_t flags, MESSAGE_READER& reader, bool& whole) {
@@ -222,20 +222,20 @@ std::vector<std::string> Names(MESSAGE_READER& reader) {
 }
 
 void OnSquadronMembers(VNET&, const std::uint8_t* message, int length) {
-    if (length < 5 || !Screens().IsOnTop(ARENA_SCREENS::kDisplayMembersDialog))
+    if (length < 5 || !Tabs().IsOnTop(LOBBY_TABS::kDisplayMembersDialog))
         return;
     MESSAGE_READER reader(message, length, 5);
-    Screens().SquadronMembers(static_cast<std::int32_t>(U32(message + 1)), Names(reader));
+    Tabs().SquadronMembers(static_cast<std::int32_t>(U32(message + 1)), Names(reader));
 }
 
 void OnMemberRemoved(VNET&, const std::uint8_t* message, int length) {
     if (length < 5)
         return;
     const auto result = static_cast<std::int32_t>(U32(message + 1));
-    if (Screens().IsOnTop(ARENA_SCREENS::kLastRemoveMembersDialog))
-        Screens().MemberRemovalAnswer(ARENA_SCREENS::kLastRemoveMembersDialog, result);
-    else if (Screens().IsOnTop(ARENA_SCREENS::kRemoveMemberDialog))
-        Screens().MemberRemovalAnswer(ARENA_SCREENS::kRemoveMemberDialog, result);
+    if (Tabs().IsOnTop(LOBBY_TABS::kLastRemoveMembersDialog))
+        Tabs().MemberRemovalAnswer(LOBBY_TABS::kLastRemoveMembersDialog, result);
+    else if (Tabs().IsOnTop(LOBBY_TABS::kRemoveMemberDialog))
+        Tabs().MemberRemovalAnswer(LOBBY_TABS::kRemoveMemberDialog, result);
 }
 
 void OnArenaCreated(VNET& client, const std::uint8_t* message, int length) {

@@ -16,6 +16,7 @@
 #include "net/client/message_bytes.h"
 #include "net/client/message_handlers.h"
 #include "net/hooks/arena_screens.h"
+#include "net/hooks/lobby_tabs.h"
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "platform/system/codepage.h"
@@ -358,7 +359,7 @@ void OnPrivateMessage(VNET& client, const std::uint8_t* message, int length) {
     if (arena)
         receipt[0] = client.Arena().gameDefinitionCurrent ? 97 : 233;
     else
-        receipt[0] = screens.IsOnTop(ARENA_SCREENS::kLobbyTabFrame) ? 233 : 97;
+        receipt[0] = GAME::Use<LOBBY_TABS>().IsOnTop(LOBBY_TABS::kLobbyTabFrame) ? 233 : 97;
     receipt[1] = kReceiptFlag | 3;
     PutField(receipt + 2, 32, client.Arena().pilotName.c_str());
     PutField(receipt + 34, 32, from.c_str());

@@ -1,8 +1,7 @@
 #pragma once
 
-// What the game client asks of the screens beyond the events it raises: the
-// dialogs that wait for an answer (only while on top of the dialog stack),
-// the ignore list, whether a mission runs, the player's camp, and lines for
+// What the game client asks of the screens beyond the events it raises and
+// the lobby's tabs (lobby_tabs.h): the ignore list, whether a mission runs, the player's camp, and lines for
 // the chat and event log and the on-screen messages (texts always as text,
 // never as a format). The shell installs it.
 
@@ -12,7 +11,7 @@
 
 struct ARENA_SCREENS {
     static constexpr const char* kInterfaceName = "ARENA_SCREENS";
-    static constexpr int kInterfaceVersion = 3;
+    static constexpr int kInterfaceVersion = 4;
 
     // A value a string-table text is filled with: a text (for "%s") or a
     // number (for "%d"); one per placeholder in order, none for a text shown
@@ -28,15 +27,6 @@ struct ARENA_SCREENS {
     using TEXT_VALUES = std::vector<TEXT_VALUE>;
     virtual ~ARENA_SCREENS();
 
-    enum DIALOG {
-        kNewsDialog,
-        kCreateSquadronDialog,
-        kEnterPasswordDialog,
-        kDisplayMembersDialog,
-        kLastRemoveMembersDialog,
-        kRemoveMemberDialog,
-        kLobbyTabFrame,
-    };
     // Colours of the log lines: 0 and up a colour of the palette, the
     // negative ones the colour set's roles.
     enum COLOUR {
@@ -47,25 +37,6 @@ struct ARENA_SCREENS {
         kNoPlaneColour = -5,
         kSystemColour = -6,
     };
-
-    virtual bool IsOnTop(DIALOG dialog) = 0;
-    virtual void ShowNews(const char* text, int length) = 0;
-    // The squadron made (the dialog tells its id and all dialogs close), or
-    // refused with one or two string-table texts (second -1: none).
-    virtual void SquadronCreated(int squadronId) = 0;
-    virtual void SquadronRefused(int firstText, int secondText) = 0;
-    // 0: the password was wrong.
-    virtual void PasswordAnswer(int squadronId) = 0;
-    // The members dialog on top, when it shows that squadron, takes the names.
-    virtual void SquadronMembers(int squadronId, const std::vector<std::string>& names) = 0;
-    virtual void MemberRemovalAnswer(DIALOG dialog, int result) = 0;
-    // The lobby state holder's squadron list: a listed squadron (an entry
-    // with the id takes the flag, else a new entry is added and the
-    // squadrons screen told its name) and a squadron's text (the screen
-    // refreshes its lists when it changed). Nothing without the holder.
-    virtual void SquadronListed(int squadronId, const std::string& name, const std::string& text,
-                                bool flag) = 0;
-    virtual void SquadronText(int squadronId, const std::string& text) = 0;
 
     virtual bool IsIgnored(const std::string& name) = 0;
     virtual bool MissionRunning() = 0;

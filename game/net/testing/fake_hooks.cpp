@@ -10,6 +10,7 @@ FAKE_HOOKS::FAKE_HOOKS() {
     GAME::Install<SERVER_TEXT_LOG>(log);
     GAME::Install<NETWORK_OBJECT_MAKERS>(makers);
     GAME::Install<ARENA_SCREENS>(screens);
+    GAME::Install<LOBBY_TABS>(screens);
     GAME::Install<WORLD_MESSAGES>(world);
     GAME::Install<COMBAT_MESSAGES>(combat);
     GAME::Install<AIRFIELD_MESSAGES>(airfield);
@@ -19,6 +20,7 @@ FAKE_HOOKS::~FAKE_HOOKS() {
     GAME::Remove<AIRFIELD_MESSAGES>();
     GAME::Remove<COMBAT_MESSAGES>();
     GAME::Remove<WORLD_MESSAGES>();
+    GAME::Remove<LOBBY_TABS>();
     GAME::Remove<ARENA_SCREENS>();
     GAME::Remove<NETWORK_OBJECT_MAKERS>();
     GAME::Remove<SERVER_TEXT_LOG>();

@@ -12,6 +12,7 @@
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
 #include "net/hooks/connection_wait.h"
+#include "net/hooks/lobby_tabs.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
 #include "net/hooks/server_text_log.h"
@@ -111,7 +112,7 @@ struct FAKE_OBJECT_MAKERS : NETWORK_OBJECT_MAKERS {
 
 // Records what the handlers hand the screens; the dialog on top, the
 // ignore list, the mission and the plane's camp are set by the test.
-struct FAKE_ARENA_SCREENS : ARENA_SCREENS {
+struct FAKE_ARENA_SCREENS : ARENA_SCREENS, LOBBY_TABS {
     bool IsOnTop(DIALOG dialog) override { return onTop == dialog; }
     void ShowNews(const char* text, int length) override {
         calls.push_back("news " + std::string(text, static_cast<std::size_t>(length)));

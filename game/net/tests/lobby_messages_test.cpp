@@ -117,7 +117,7 @@ TEST_F(LobbyMessagesTest, SquadronMadeOrRefusedTellsTheDialogOnTop) {
         {0, 7, 0, "refused 1647 -1"},
     };
     Arena();
-    hooks.screens.onTop = ARENA_SCREENS::kCreateSquadronDialog;
+    hooks.screens.onTop = LOBBY_TABS::kCreateSquadronDialog;
     for (const CASE& c : cases) {
         hooks.screens.calls.clear();
         BYTES message{208};
@@ -127,12 +127,12 @@ TEST_F(LobbyMessagesTest, SquadronMadeOrRefusedTellsTheDialogOnTop) {
         Receive(message);
         EXPECT_EQ(hooks.screens.calls, (std::vector<std::string>{c.call})) << c.call;
     }
-    hooks.screens.onTop = ARENA_SCREENS::kNewsDialog;
+    hooks.screens.onTop = LOBBY_TABS::kNewsDialog;
     hooks.screens.calls.clear();
     Receive(BYTES{208, 5, 0, 0, 0, 0, 0});
     Receive(BYTES{209, 0, 0, 0, 0});
     EXPECT_TRUE(hooks.screens.calls.empty());
-    hooks.screens.onTop = ARENA_SCREENS::kEnterPasswordDialog;
+    hooks.screens.onTop = LOBBY_TABS::kEnterPasswordDialog;
     Receive(BYTES{209, 0, 0, 0, 0});
     EXPECT_EQ(hooks.screens.calls, (std::vector<std::string>{"password 0"}));
 }

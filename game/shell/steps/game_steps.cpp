@@ -86,7 +86,11 @@ void OpenNotice(const char* first, const char* second, std::uint32_t colour) {
     if (!AppState().headless)
         return;
     StartServices().Report((std::string("Notice: ") + first + (*second != '\0' ? " " : "") + second).c_str());
-    if (!AppState().scriptedInput)
+    CloseUnanswerableScreens();
+}
+
+void CloseUnanswerableScreens() {
+    if (AppState().headless && !AppState().scriptedInput)
         GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
 }
 

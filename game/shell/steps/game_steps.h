@@ -52,6 +52,10 @@ void LeaveWithMessage(const std::string& message);
 // when no scripted input drives it, nobody can answer: the box is answered
 // (closed) at once.
 void OpenNotice(const char* first, const char* second, std::uint32_t colour);
+// In a headless run that no scripted input drives nobody can answer the
+// screens just opened: they are closed at once, the steps going on as their
+// exit code stands.
+void CloseUnanswerableScreens();
 void ShowFailureNotice(int gameText);
 // From a call back in the middle of a step (the network's): the program
 // ends on failure through StepNoticeThenQuit once the step is done, whatever

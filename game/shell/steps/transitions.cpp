@@ -362,6 +362,7 @@ void StepEnterLobby() {
     if (FirstLobbyEntry() != 0) {
         RaiseProgressBarIdle(1);
         Lobby().OpenChoosePilot();
+        CloseUnanswerableScreens();
         FirstLobbyEntry() = 0;
         currentStep = &StepChoosePilot;
         RaiseProgressBarIdle(-2);
@@ -378,6 +379,7 @@ void StepEnterLobby() {
     }
     UI::ScreenSession().arenaListRequestPending = 1;
     Lobby().OpenLobby(1);
+    CloseUnanswerableScreens();
     RaiseProgressBarIdle(-2);
     currentStep = &StepLobby;
 }
@@ -398,6 +400,7 @@ void StepChoosePilot() {
             return;
         default:
             Lobby().OpenLobby(Session() && StartOptions().quickStart != 0 ? 1 : 0);
+            CloseUnanswerableScreens();
             currentStep = &StepLobby;
             DrawLoadingScreen(nullptr, 0);
     }
@@ -419,6 +422,7 @@ void StepLobby() {
             return;
         case 2:
             Lobby().OpenChoosePilot();
+            CloseUnanswerableScreens();
             currentStep = &StepChoosePilot;
             DrawLoadingScreen(nullptr, 0);
             return;

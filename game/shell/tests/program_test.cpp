@@ -38,6 +38,7 @@
 #include "shell/application/chopper_application.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/version_answer.h"
 #include "testing/scratch_folder.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/recognisers.h"
@@ -113,20 +114,7 @@ struct VIEW_AT_END {
     return read;
 }
 
-// The server's answer to message 222 that the client's version check accepts.
-std::vector<std::uint8_t> MatchingVersionAnswer() {
-    std::vector<std::uint8_t> answer(33, 0);
-    answer[0] = 222;
-    const struct {
-        int offset;
-        std::uint32_t value;
-    } fields[] = {{1, 109}, {5, 157}, {9, 1000}, {17, 150}, {21, 0}};
-    for (const auto& field : fields)
-        for (int b = 0; b < 4; ++b)
-            answer[static_cast<std::size_t>(field.offset + b)] =
-                static_cast<std::uint8_t>(field.value >> (8 * b));
-    return answer;
-}
+using APP_TEST::MatchingVersionAnswer;
 
 // A later archive whose mission script SCRIPTS\\welcome.scr is the source
 // given, in the data tool's stored form.

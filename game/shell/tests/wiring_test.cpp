@@ -69,6 +69,7 @@
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
 #include "net/hooks/connection_wait.h"
+#include "net/hooks/lobby_tabs.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
 #include "net/hooks/server_text_log.h"
@@ -243,6 +244,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {SERVER_TEXT_LOG::kInterfaceName, SERVER_TEXT_LOG::kInterfaceVersion},
         {NETWORK_OBJECT_MAKERS::kInterfaceName, NETWORK_OBJECT_MAKERS::kInterfaceVersion},
         {ARENA_SCREENS::kInterfaceName, ARENA_SCREENS::kInterfaceVersion},
+        {LOBBY_TABS::kInterfaceName, LOBBY_TABS::kInterfaceVersion},
         {WORLD_MESSAGES::kInterfaceName, WORLD_MESSAGES::kInterfaceVersion},
         {PLANE_SCENE::kInterfaceName, PLANE_SCENE::kInterfaceVersion},
         {PLANES::PLANE_WORLD::kInterfaceName, PLANES::PLANE_WORLD::kInterfaceVersion},

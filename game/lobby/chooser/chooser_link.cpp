@@ -1,0 +1,60 @@
+#include "lobby/chooser/chooser_link.h"
+
+#include "net/client/game_client.h"
+
+namespace LOBBY {
+namespace {
+
+// The game client's answers. The server's notice durations are not kept by
+// the client yet, so they stay 0 and no notice is shown.
+class CLIENT_CHOOSER_LINK : public CHOOSER_LINK {
+public:
+    bool Online() override { return NET::VNET::Instance() != nullptr; }
+    int AccountId() override {
+        NET::VNET* client = NET::VNET::Instance();
+        return client != nullptr ? client->PlayerIdSlot() : 0;
+    }
+    int& NoticeSeconds(int which) override { return notices_[which != 0 ? 1 : 0]; }
+    void SendPilotRequest(int code, const char* name) override {
+        NET::VNET* client = NET::VNET::Instance();
+        if (client == nullptr)
+            return;
+        if (code == 225)
+            client->SendCode(225);
+        else
+            client->SendPilotName(code, name);
+    }
+    void SendRename(const char* oldName, const char* newName) override {
+        if (NET::VNET* client = NET::VNET::Instance())
+            client->SendCode231(oldName, newName);
+    }
+    void PilotChosen(const char* name) override {
+        if (NET::VNET* client = NET::VNET::Instance())
+            client->Arena().pilotName = name;
+    }
+
+private:
+    int notices_[2] = {};
+};
+
+CHOOSER_LINK*& SetLink() {
+    static CHOOSER_LINK* link = nullptr;
+    return link;
+}
+
+}  // namespace
+
+CHOOSER_LINK::~CHOOSER_LINK() = default;
+
+CHOOSER_LINK& ChooserLink() {
+    static CLIENT_CHOOSER_LINK client;
+    return SetLink() != nullptr ? *SetLink() : client;
+}
+
+CHOOSER_LINK* SetChooserLink(CHOOSER_LINK* link) {
+    CHOOSER_LINK* previous = SetLink();
+    SetLink() = link;
+    return previous;
+}
+
+}  // namespace LOBBY

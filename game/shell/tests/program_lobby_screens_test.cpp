@@ -1,0 +1,140 @@
+// The lobby's screens in the program: vexgame headless on OpenGL. Offline
+// the pilot chooser opens; a scripted walk types "Ace", creates it with
+// Enter and plays; the lobby frame opens on its news page; its back button
+// returns to the chooser, whose CANCEL ends the program with 0, the pilot
+// file holding "Ace". Online against the test session server: the names
+// are asked for (225) once the account id came, the chosen one sent (228),
+// the accepted choice opens the lobby (203), and a typed line goes out
+// (205) and shows when the server sends it back.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "mission/records/pilot_file.h"
+#include "net/session/session.h"
+#include "qlnknet/testing/session_server.h"
+#include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/probe_lines.h"
+#include "shell/tests/program_run.h"
+#include "shell/tests/version_answer.h"
+
+namespace {
+
+class LobbyScreensProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
+protected:
+    LobbyScreensProgram() : GL_RUN_FOLDER_TEST("vexgame-lobby") {}
+};
+
+TEST_F(LobbyScreensProgram, AWalkCreatesAPilotVisitsTheLobbyAndCancelsFromTheChooser) {
+    // The chooser at (100, 60): its name box, PLAY and CANCEL; the frame's
+    // back button at the bottom left.
+    folder.Put("input.txt",
+               "# frame event\n"
+               "160 move 290 195\n161 press 0\n162 release 0\n"
+               "165 char 65\n166 char 99\n167 char 101\n170 char 13\n"
+               "175 move 580 490\n176 press 0\n177 release 0\n"
+               "200 move 80 567\n201 press 0\n202 release 0\n"
+               "220 move 220 490\n221 press 0\n222 release 0\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"150 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"190 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"215 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"300 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=400", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+
+    // The frame after CANCEL (300) is never reached.
+    const std::vector<std::string> screens =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 3u) << run.output;
+    const char* stacks[] = {"CHOOSE_PLAYER_DIALOG", "NEWS_DIALOG", "CHOOSE_PLAYER_DIALOG"};
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        EXPECT_NE(screens[i].find(std::string("\"stack\":\"") + stacks[i] + "\""), std::string::npos)
+            << screens[i];
+
+    const std::string file = folder.Get("pilots.cnf");
+    std::vector<PILOT_FILE> records;
+    ASSERT_EQ(ReadPilotFileBytes(reinterpret_cast<const unsigned char*>(file.data()), file.size(), records),
+              PILOT_FILE_READ::Whole);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Name(), "Ace");
+}
+
+TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenAndTheLobbyChatGoesOut) {
+    QLNK_TESTING::SESSION_SERVER server;
+    server.SetApplicationHook([&server](std::uint16_t, const std::vector<std::uint8_t>& data) {
+        if (data.empty())
+            return;
+        switch (data[0]) {
+            case 222:
+                server.SendApplication(0, APP_TEST::MatchingVersionAnswer());
+                server.SendApplication(0, {214, 7, 0, 0, 0});  // the account id
+                break;
+            case 225:
+                server.SendApplication(0, {225, 'A', 'c', 'e', 0, 'B', 'o', 'b', 0});
+                break;
+            case 228: {
+                std::vector<std::uint8_t> accepted{228, 0, 0, 0, 0, 0};
+                accepted.insert(accepted.end(), data.begin() + 6, data.end());
+                server.SendApplication(0, accepted);
+                break;
+            }
+            case 205:
+                server.SendApplication(0, data);  // the line echoed to the lobby
+                break;
+            default:
+                break;
+        }
+    });
+    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
+    // Bob (the chooser's second row) played; the chat tab; "hi" and Enter.
+    folder.Put("input.txt",
+               "# frame event\n"
+               "160 move 290 276\n161 press 0\n162 release 0\n"
+               "165 move 580 490\n166 press 0\n167 release 0\n"
+               "200 move 190 27\n201 press 0\n202 release 0\n"
+               "210 move 240 525\n211 press 0\n212 release 0\n"
+               "215 char 104\n216 char 105\n217 char 13\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"150 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"190 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"240 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=250", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+
+    const std::vector<std::string> screens =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 3u) << run.output;
+    const char* stacks[] = {"CHOOSE_PLAYER_DIALOG", "NEWS_DIALOG", "LOBBY_CHAT_DIALOG"};
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        EXPECT_NE(screens[i].find(std::string("\"stack\":\"") + stacks[i] + "\""), std::string::npos)
+            << screens[i];
+
+    const std::vector<std::vector<std::uint8_t>> messages = server.Applications();
+    auto sentWith = [&messages](std::uint8_t code, const std::string& piece) {
+        for (const std::vector<std::uint8_t>& message : messages)
+            if (!message.empty() && message[0] == code &&
+                std::string(message.begin(), message.end()).find(piece) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(sentWith(225, "")) << "the names asked for";
+    EXPECT_TRUE(sentWith(228, "Bob")) << "the choice sent";
+    EXPECT_TRUE(sentWith(203, "")) << "the lobby's players asked for";
+    EXPECT_TRUE(sentWith(205, std::string("Bob\0hi", 6))) << "the line under the chosen pilot";
+}
+
+}  // namespace
