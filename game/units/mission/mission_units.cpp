@@ -110,7 +110,7 @@ void MISSION_UNITS::StepTick() {
         MakeOrdered();
     for (UNIT& unit : units_) {
         TANK& tank = *unit.tank;
-        if (unit.goTo && !unit.arrived && tank.IsAlive()) {
+        if (unit.goTo && !unit.arrived && tank.HasHitPoints()) {
             const TANK_MOTION& m = tank.Motion();
             TANK_DRIVE_VIEW view;
             view.x = m.position.x, view.y = m.position.y;
@@ -129,10 +129,10 @@ void MISSION_UNITS::StepTick() {
 std::string MISSION_UNITS::Line(const UNIT& unit) {
     const TANK& tank = *unit.tank;
     const VECTOR3& p = tank.Motion().position;
-    const char* state = !tank.IsAlive() ? "dead"
-                        : unit.arrived  ? "arrived"
-                        : unit.goTo     ? "driving"
-                                        : "standing";
+    const char* state = !tank.HasHitPoints() ? "dead"
+                        : unit.arrived       ? "arrived"
+                        : unit.goTo          ? "driving"
+                                             : "standing";
     char line[256];
     std::snprintf(line, sizeof line, "Unit: %s at (%.1f, %.1f, %.1f) %s hit points %d", tank.name.c_str(),
                   static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z), state,
