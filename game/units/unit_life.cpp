@@ -71,6 +71,12 @@ bool GAME_UNIT::RegisterNetwork(int kind, const std::uint8_t* record) {
     return true;
 }
 
+void GAME_UNIT::ReleaseNetObject() {
+    if (net_ != nullptr)
+        net_->Forget();
+    net_.reset();
+}
+
 void GAME_UNIT::SendNetState(int kind, const std::uint8_t* state) {
     UNIT_NET_OBJECT* object = net_ != nullptr ? net_.get() : nullptr;
     if (object == nullptr || object->Session() == nullptr)

@@ -59,6 +59,8 @@ public:
     // The unit is a copy its network part owns: the part lets the unit go
     // with it and the unit no longer frees the part.
     void SetOwnedByNetObject(UNIT_NET_OBJECT* object) { owner_ = object; }
+    // The server deleted the local unit's record: the unit goes on without it.
+    void ReleaseNetObject();
 
 protected:
     // Into the world's lists; the watchers are told.

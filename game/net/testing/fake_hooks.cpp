@@ -9,6 +9,7 @@ FAKE_HOOKS::FAKE_HOOKS() {
     GAME::Install<MISSION_EXIT>(exit);
     GAME::Install<SERVER_TEXT_LOG>(log);
     GAME::Install<NETWORK_OBJECT_MAKERS>(makers);
+    GAME::Install<SURFACE_OBJECT_MAKERS>(makers);
     GAME::Install<ARENA_SCREENS>(screens);
     GAME::Install<WORLD_MESSAGES>(world);
     GAME::Install<COMBAT_MESSAGES>(combat);
@@ -20,6 +21,7 @@ FAKE_HOOKS::~FAKE_HOOKS() {
     GAME::Remove<COMBAT_MESSAGES>();
     GAME::Remove<WORLD_MESSAGES>();
     GAME::Remove<ARENA_SCREENS>();
+    GAME::Remove<SURFACE_OBJECT_MAKERS>();
     GAME::Remove<NETWORK_OBJECT_MAKERS>();
     GAME::Remove<SERVER_TEXT_LOG>();
     GAME::Remove<MISSION_EXIT>();

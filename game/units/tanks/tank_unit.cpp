@@ -6,7 +6,9 @@
 
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
+#include "units/tanks/tank_group.h"
 #include "units/tanks/tank_gunners.h"
+#include "units/tanks/tank_net.h"
 #include "units/tanks/tank_vectors.h"
 
 namespace AI {
@@ -168,6 +170,19 @@ void TANK::Activate() {
     RegisterTarget();
     motion_.velocity = VECTOR3{0, 0, 0};
     hitPoints = type_.HitPoints();
+    if (!IsRemote() && !IsNetRegistered()) {
+        std::uint8_t record[TANK_CREATION::kBytes];
+        WriteTankCreation(CreationOf(*this, groupNumber), record);
+        RegisterNetwork(kNetworkKind, record);
+    }
+}
+
+bool TANK::ApplyNetState(const std::uint8_t* state, int length) {
+    TANK_STATE received;
+    if (length < 0 || !ReadTankState(state, static_cast<std::size_t>(length), &received))
+        return false;
+    ApplyTankState(*this, received);
+    return true;
 }
 
 void TANK::Deactivate() {
@@ -186,6 +201,8 @@ bool TANK::Step() {
                                          (turret_.flags & GUNBASE::kTriggerHeld) != 0);
     sendCountdown = std::max(0, sendCountdown - static_cast<std::int32_t>(urgency));
     PlaceAt(motion_.position, motion_.forward);
+    if (sendCountdown == 0 && !IsRemote() && IsNetRegistered())
+        SendTankState(*this);
     return true;
 }
 
@@ -259,6 +276,14 @@ VECTOR3 TANK::AimPoint() const {
 
 std::uint32_t TANK::TARGET::GetSideMask() const {
     return 1u << (static_cast<std::uint32_t>(tank.Side()) & 31u);
+}
+
+UNITI* TANK::GetGroup() const {
+    return group_;
+}
+
+UNITI* TANK::GetNextMember() const {
+    return group_ != nullptr ? group_->NextAfter(*this) : nullptr;
 }
 
 TANK* AsTank(UNITI* unit) {

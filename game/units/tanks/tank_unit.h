@@ -24,6 +24,8 @@
 
 namespace AI {
 
+class TANKGROUP;
+
 // The ground a tank stands on: the height and normal under a point and
 // whether a road runs there. No ground installed: flat at height 0.
 class TANK_GROUND {
@@ -115,6 +117,11 @@ public:
     // A remote tank takes no tasks.
     bool IsAlive() const override { return !IsRemote(); }
     GUNTARGET* GetGunTarget() override { return &target_; }
+    UNITI* GetGroup() const override;
+    UNITI* GetNextMember() const override;
+    TANKGROUP* Group() const { return group_; }
+    // Set by the group it joins and leaves.
+    void SetGroup(TANKGROUP* group) { group_ = group; }
     GUNTARGET& Target() { return target_; }
     const GUNTARGET& Target() const { return target_; }
     int GetObjectType() const override { return kObjectType; }
@@ -123,6 +130,13 @@ public:
     void Activate() override;
     void Deactivate() override;
     bool IsActive() const { return active_; }
+
+    // ---- network ----
+    // A copy takes a received state; false when refused.
+    bool ApplyNetState(const std::uint8_t* state, int length) override;
+    void NetStep() override { Step(); }
+    // The mission group number the creation record names (-1: none).
+    int groupNumber = -1;
 
     // ---- the tank as the owner of its hull guns and turret ----
     VECTOR3 GetVelocity() const override { return motion_.velocity; }
@@ -164,6 +178,7 @@ private:
     std::vector<std::unique_ptr<TANKGUN>> guns_;
     std::vector<std::unique_ptr<GUNNER>> gunners_;
     std::unique_ptr<NETGUNNER> netGunner_;
+    TANKGROUP* group_ = nullptr;
     bool active_ = false;
     float radius_ = 5.0f;
     float aimHeight_ = 1.2f;

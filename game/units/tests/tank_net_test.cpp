@@ -10,6 +10,8 @@
 #include "ai/framework/alarm.h"
 #include "ai/framework/hostility.h"
 #include "gamedata/unit_files.h"
+#include "units/net/surface_unit_makers.h"
+#include "units/net/unit_net_object.h"
 #include "units/tanks/tank_types.h"
 #include "units/tanks/tank_unit.h"
 
@@ -206,6 +208,35 @@ TEST_F(TankNet, ALocalTankEntersAndLeavesTheGameAsATargetWithItsLossReason) {
     EXPECT_FALSE(tank->HasEntered());
     ASSERT_EQ(life.calls.size(), 2u);
     EXPECT_EQ(life.calls[1], "out MediumTank 5");
+}
+
+TEST_F(TankNet, TheSurfaceMakersMakeATankCopyTheSessionOwnsAndFeeds) {
+    SURFACE_UNIT_MAKERS makers(&types);
+    auto tank = Medium(VECTOR3{300, 400, 0});
+    std::uint8_t record[TANK_CREATION::kBytes];
+    WriteTankCreation(CreationOf(*tank, -1), record);
+    NETWORK_OBJECT_MAKERS::MADE made = makers.MakeObject(3, 1, 2, 77, record, sizeof record);
+    ASSERT_NE(made.object, nullptr);
+    EXPECT_EQ(made.name, "MediumTank");
+    auto* object = dynamic_cast<UNIT_NET_OBJECT*>(made.object);
+    ASSERT_NE(object, nullptr);
+    TANK* copy = AsTank(object->Unit());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Number(), 77);
+    EXPECT_EQ(copy->Client(), 2);
+
+    std::uint8_t state[TANK_STATE::kBytes];
+    WriteTankState(StateOf(*tank), state);
+    object->ApplyCoordinates(state, 33);  // cut short: refused
+    EXPECT_FALSE(copy->IsActive());
+    object->ApplyCoordinates(state, sizeof state);
+    EXPECT_TRUE(copy->IsActive());
+    EXPECT_NEAR(copy->Motion().position.y, 400.0f, 0.032f);
+    makers.RemoveObject(made.object);  // the copy goes with its record
+
+    record[0] = 0x53;  // side 5
+    EXPECT_EQ(makers.MakeObject(3, 5, 2, 78, record, sizeof record).object, nullptr);
+    EXPECT_EQ(makers.MakeObject(4, 1, 2, 79, record, sizeof record).object, nullptr);  // no cars yet
 }
 
 }  // namespace
