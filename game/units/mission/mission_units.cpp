@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "core/base/debug_log.h"
+#include "units/tanks/tank_group.h"
 
 namespace AI {
 
 namespace {
 
-constexpr float kColumnSpacing = 30.0f;
 constexpr float kArriveRadius = 5.0f;
 
 bool ReadFloat(std::istringstream& in, float* value) {
@@ -89,16 +89,22 @@ void MISSION_UNITS::MakeOrdered() {
     for (const MISSION_UNIT_ORDER& order : orders_) {
         if (TakenByKind(order))
             continue;
-        for (int i = 0; i < order.count; ++i) {
+        // The order's tanks are a group, a column behind its leader.
+        TANK_TYPES& types = *types_;
+        auto group = std::make_unique<TANKGROUP>(
+            order.count, VECTOR3{order.x, order.y, 0.0f}, [&types, &order](const VECTOR3& at) {
+                return types.Create(order.type, at, VECTOR3{0.0f, 1.0f, 0.0f});
+            });
+        if (group->GetUnitCount() == 0) {
+            DebugLogPrintf(GetDebugLog(), "mission_unit: no unit type \"%s\"\n", order.type.c_str());
+            continue;
+        }
+        TANKGROUP& kept = KeepTankGroup(std::move(group));
+        kept.Activate();
+        for (const auto& tank : kept.Members()) {
             UNIT unit;
-            const VECTOR3 at{order.x, order.y - kColumnSpacing * static_cast<float>(i), 0.0f};
-            unit.tank = types_->Create(order.type, at, VECTOR3{0.0f, 1.0f, 0.0f});
-            if (unit.tank == nullptr) {
-                DebugLogPrintf(GetDebugLog(), "mission_unit: no unit type \"%s\"\n", order.type.c_str());
-                break;
-            }
+            unit.tank = tank.get();
             unit.goTo = order.goTo && !order.goToStations, unit.goalX = order.goalX, unit.goalY = order.goalY;
-            unit.tank->RegisterTarget();
             units_.push_back(std::move(unit));
         }
     }
@@ -106,6 +112,7 @@ void MISSION_UNITS::MakeOrdered() {
 }
 
 void MISSION_UNITS::StepTick() {
+    DeleteQueuedTankGroups();
     if (!orders_.empty())
         MakeOrdered();
     for (UNIT& unit : units_) {
@@ -150,6 +157,7 @@ void MISSION_UNITS::EndMission() {
     for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
     models_.Clear();
     units_.clear();
+    DeleteAllTankGroups();
     orders_.clear();
     for (MISSION_UNIT_KIND* kind : kinds_) kind->EndMission();
 }

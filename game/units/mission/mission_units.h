@@ -71,7 +71,7 @@ public:
     void ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) override;
 
     struct UNIT {
-        std::unique_ptr<TANK> tank;
+        TANK* tank = nullptr;  // a member of the order's group
         bool goTo = false;
         float goalX = 0, goalY = 0;
         bool arrived = false;
