@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "ai/ground/marker_units.h"
 #include "core/base/debug_log.h"
 #include "units/tanks/tank_group.h"
+#include "units/tanks/tank_tasks.h"
 
 namespace AI {
 
 namespace {
-
-constexpr float kArriveRadius = 5.0f;
 
 bool ReadFloat(std::istringstream& in, float* value) {
     return static_cast<bool>(in >> *value);
@@ -55,6 +55,12 @@ bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::s
             o.goTo = true;
             o.waypoints.push_back(MISSION_UNIT_ORDER::POINT{o.goalX, o.goalY});
             ReadMorePoints(in, &o.waypoints);
+        } else if (word == "attack") {
+            if (!ReadFloat(in, &o.attackX) || !ReadFloat(in, &o.attackY)) {
+                *error = "attack needs a position";
+                return false;
+            }
+            o.attack = true;
         } else if (word == "player") {
             o.player = true;
         } else if (word.find_first_not_of("0123456789") == std::string::npos) {
@@ -86,14 +92,18 @@ void MISSION_UNITS::MakeOrdered() {
         ownTypes_.Load();
         types_ = &ownTypes_;
     }
+    const std::size_t first = units_.size();
     for (const MISSION_UNIT_ORDER& order : orders_) {
         if (TakenByKind(order))
             continue;
         // The order's tanks are a group, a column behind its leader.
+        // A country ending ("-us", "-ge", ...) names the tanks' side.
         TANK_TYPES& types = *types_;
+        const int side = types.Find(order.type) == nullptr ? TankCountry(order.type.c_str(), -1) : -1;
+        const std::string type = side >= 0 ? order.type.substr(0, order.type.size() - 3) : order.type;
         auto group = std::make_unique<TANKGROUP>(
-            order.count, VECTOR3{order.x, order.y, 0.0f}, [&types, &order](const VECTOR3& at) {
-                return types.Create(order.type, at, VECTOR3{0.0f, 1.0f, 0.0f});
+            order.count, VECTOR3{order.x, order.y, 0.0f}, [&types, &type, side](const VECTOR3& at) {
+                return types.Create(type, at, VECTOR3{0.0f, 1.0f, 0.0f}, side);
             });
         if (group->GetUnitCount() == 0) {
             DebugLogPrintf(GetDebugLog(), "mission_unit: no unit type \"%s\"\n", order.type.c_str());
@@ -105,10 +115,51 @@ void MISSION_UNITS::MakeOrdered() {
             UNIT unit;
             unit.tank = tank.get();
             unit.goTo = order.goTo && !order.goToStations, unit.goalX = order.goalX, unit.goalY = order.goalY;
+            unit.attack = order.attack, unit.attackX = order.attackX, unit.attackY = order.attackY;
             units_.push_back(std::move(unit));
         }
     }
     orders_.clear();
+    GiveTasks(first);
+}
+
+TANK* MISSION_UNITS::HostileNear(const TANK& tank, float x, float y) const {
+    TANK* best = nullptr;
+    float bestDistance = 0;
+    for (const UNIT& other : units_) {
+        if (!other.tank->HasHitPoints() || !tank.IsEnemyOf(*other.tank))
+            continue;
+        const VECTOR3 p = other.tank->GetPosition();
+        const float d = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
+        if (best == nullptr || d < bestDistance)
+            best = other.tank, bestDistance = d;
+    }
+    return best;
+}
+
+void MISSION_UNITS::GiveTasks(std::size_t from) {
+    for (std::size_t i = from; i < units_.size(); ++i) {
+        UNIT& unit = units_[i];
+        TANK& tank = *unit.tank;
+        if (unit.attack) {
+            if (TANK* target = HostileNear(tank, unit.attackX, unit.attackY)) {
+                const int pushed =
+                    TANKTASKATTACKFACTORY::Instance().PushTask(&tank, static_cast<UNITI*>(target));
+                DebugLogPrintf(GetDebugLog(), "mission_unit: %s attacks %s: %d\n", tank.name.c_str(),
+                               target->name.c_str(), pushed);
+                continue;
+            }
+        }
+        if (!unit.goTo)
+            continue;
+        if (!tank.leader) {
+            TANKTASKFOLLOWPREVFACTORY::Instance().PushTask(&tank, nullptr);
+            continue;
+        }
+        DUMMYUNIT goal;
+        goal.position = VECTOR3{unit.goalX, unit.goalY, 0.0f};
+        TANKTASKGOTOFACTORY::Instance().PushTask(&tank, &goal);
+    }
 }
 
 void MISSION_UNITS::StepTick() {
@@ -117,16 +168,8 @@ void MISSION_UNITS::StepTick() {
         MakeOrdered();
     for (UNIT& unit : units_) {
         TANK& tank = *unit.tank;
-        if (unit.goTo && !unit.arrived && tank.HasHitPoints()) {
-            const TANK_MOTION& m = tank.Motion();
-            TANK_DRIVE_VIEW view;
-            view.x = m.position.x, view.y = m.position.y;
-            view.forwardX = m.forward.x, view.forwardY = m.forward.y, view.upZ = m.up.z;
-            view.speed = m.speed, view.turnRate = m.turnRate, view.turnStep = tank.Type().TurnStep();
-            unit.arrived = DriveTo(unit.drive, view, unit.goalX, unit.goalY, kArriveRadius);
-            tank.throttle = unit.drive.throttle;
-            tank.steering = unit.drive.steering;
-        }
+        if (tank.HasHitPoints())
+            RunTankTask(tank);
         tank.Step();
         models_.Place(tank);
     }
@@ -136,10 +179,16 @@ void MISSION_UNITS::StepTick() {
 std::string MISSION_UNITS::Line(const UNIT& unit) {
     const TANK& tank = *unit.tank;
     const VECTOR3& p = tank.Motion().position;
-    const char* state = !tank.HasHitPoints() ? "dead"
-                        : unit.arrived       ? "arrived"
-                        : unit.goTo          ? "driving"
-                                             : "standing";
+    // An attack anywhere on the stack (its legs to new firing places lie over it).
+    int task = tank.TopTask() != nullptr ? tank.TopTask()->Kind() : 0;
+    for (const TASKI* t = tank.TopTask(); t != nullptr && t != &IdleTask(); t = t->Next())
+        if (t->Kind() == kTaskKindAttack)
+            task = kTaskKindAttack;
+    const char* state = !tank.HasHitPoints()      ? "dead"
+                        : task == kTaskKindAttack ? "attacking"
+                        : task != kTaskKindNone   ? "driving"
+                        : unit.goTo               ? "arrived"
+                                                  : "standing";
     char line[256];
     std::snprintf(line, sizeof line, "Unit: %s at (%.1f, %.1f, %.1f) %s hit points %d", tank.name.c_str(),
                   static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z), state,
