@@ -31,7 +31,8 @@ TEST(ProgramUnitsTest, OrderedTanksDriveAndReportTheirLines) {
     folder.Put("tanks.cfg",
                "mission_unit \"MediumTank 0 0 2 goto 0 200\"\r\n"
                "mission_unit \"AntiAircraftTank 50 0\"\r\n"
-               "mission_unit \"NoSuchTank 0 0\"\r\n");
+               "mission_unit \"NoSuchTank 0 0\"\r\n"
+               "mission_unit \"MediumTank-ge 0 600 attack 0 0\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
                                                    {"-framelimit=60", "-exec=tanks.cfg", "/AI:TeamCombat"});
@@ -45,6 +46,10 @@ TEST(ProgramUnitsTest, OrderedTanksDriveAndReportTheirLines) {
         << "the column's second";
     EXPECT_NE(run.output.find("Unit: AntiAircraftTank at (50.0, "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(") standing hit points 180"), std::string::npos) << run.output;
+    // The hostile tank goes for the column's leader.
+    EXPECT_NE(run.output.find("mission_unit: MediumTank attacks MediumTank: 0"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(") attacking hit points 300"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/base/debug_log.h"
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_tasks.h"
+#include "units/unit_hostility.h"
 
 namespace AI {
 
@@ -92,6 +93,7 @@ void MISSION_UNITS::MakeOrdered() {
         ownTypes_.Load();
         types_ = &ownTypes_;
     }
+    FillUnitHostilityIfEmpty();
     const std::size_t first = units_.size();
     for (const MISSION_UNIT_ORDER& order : orders_) {
         if (TakenByKind(order))
