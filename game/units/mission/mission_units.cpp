@@ -6,6 +6,7 @@
 
 #include "ai/ground/marker_units.h"
 #include "core/base/debug_log.h"
+#include "units/tanks/tank_defence.h"
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_tasks.h"
 #include "units/unit_hostility.h"
@@ -79,6 +80,10 @@ bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::s
     }
     *order = std::move(o);
     return true;
+}
+
+MISSION_UNITS::MISSION_UNITS(TANK_TYPES* types) : types_(types) {
+    RegisterTankTaskFactories();
 }
 
 bool MISSION_UNITS::TakenByKind(const MISSION_UNIT_ORDER& order) {
@@ -166,6 +171,7 @@ void MISSION_UNITS::GiveTasks(std::size_t from) {
 
 void MISSION_UNITS::StepTick() {
     DeleteQueuedTankGroups();
+    RunTankGroupTasks();
     if (!orders_.empty())
         MakeOrdered();
     for (UNIT& unit : units_) {

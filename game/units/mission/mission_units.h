@@ -63,7 +63,8 @@ public:
 class MISSION_UNITS : public MISSION_LOOP::TICK_OBJECTS, public UNIT_VIEWS {
 public:
     // The types the tanks are made of; none given: the archives' at the first tick.
-    explicit MISSION_UNITS(TANK_TYPES* types = nullptr) : types_(types) {}
+    // The tank task factories join their kinds' lists with it.
+    explicit MISSION_UNITS(TANK_TYPES* types = nullptr);
 
     void Ask(const MISSION_UNIT_ORDER& order) { orders_.push_back(order); }
     // Kinds are offered each order in the order added, before the tanks.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ai/framework/task.h"
+#include "ai/ground/tank_strategy_defence.h"
 #include "units/tanks/tank_unit.h"
 
 namespace AI {
@@ -50,8 +52,23 @@ void TANKGROUP::AddTank(std::unique_ptr<TANK> tank) {
     members_.push_back(std::move(tank));
 }
 
+void TANKGROUP::AddDefenceListener(TANKSTRATEGYDEFENCE& listener) {
+    RemoveDefenceListener(listener);
+    defenceListeners_.push_back(&listener);
+}
+
+void TANKGROUP::RemoveDefenceListener(TANKSTRATEGYDEFENCE& listener) {
+    defenceListeners_.erase(std::remove(defenceListeners_.begin(), defenceListeners_.end(), &listener),
+                            defenceListeners_.end());
+}
+
 std::unique_ptr<TANK> TANKGROUP::RemoveTank(TANK& tank) {
     auto it = std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return m.get() == &tank; });
+    if (it == members_.end())
+        return nullptr;
+    const std::vector<TANKSTRATEGYDEFENCE*> listeners = defenceListeners_;
+    for (TANKSTRATEGYDEFENCE* listener : listeners) listener->OnTankLeft(*this, tank);
+    it = std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return m.get() == &tank; });
     if (it == members_.end())
         return nullptr;
     if (members_.size() <= 1 && active_) {
@@ -137,6 +154,16 @@ TANKGROUP& KeepTankGroup(std::unique_ptr<TANKGROUP> group) {
 void DeleteAllTankGroups() {
     for (auto& group : KeptGroups()) group->DeleteLater();
     DeleteQueuedTankGroups();
+}
+
+void RunTankGroupTasks() {
+    const std::size_t count = KeptGroups().size();
+    for (std::size_t i = 0; i < count && i < KeptGroups().size(); ++i) {
+        TANKGROUP& group = *KeptGroups()[i];
+        TASKI* top = group.TopTask();
+        if (!group.IsQueuedForDeletion() && top != nullptr && top != &IdleTask())
+            top->Factory().UpdateTask(top, &group);
+    }
 }
 
 int KeptTankGroupCount() {

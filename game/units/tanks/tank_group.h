@@ -16,6 +16,7 @@
 namespace AI {
 
 class TANK;
+class TANKSTRATEGYDEFENCE;
 
 class TANKGROUP final : public UNITI {
 public:
@@ -40,6 +41,10 @@ public:
     // The member after this one, null at the end.
     TANK* NextAfter(const TANK& tank) const;
 
+    // Defence strategies told of each tank leaving, before it leaves.
+    void AddDefenceListener(TANKSTRATEGYDEFENCE& listener);
+    void RemoveDefenceListener(TANKSTRATEGYDEFENCE& listener);
+
     bool IsActive() const { return active_; }
     bool IsQueuedForDeletion() const { return queued_; }
     // Deactivates and queues the group for the next deletion pass.
@@ -62,6 +67,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TANK>> members_;
+    std::vector<TANKSTRATEGYDEFENCE*> defenceListeners_;
     bool active_ = false;
     bool queued_ = false;
 };
@@ -72,6 +78,8 @@ void DeleteQueuedTankGroups();
 // The group owns itself from now on until the deletion pass frees it.
 TANKGROUP& KeepTankGroup(std::unique_ptr<TANKGROUP> group);
 void DeleteAllTankGroups();
+// The top task of every kept group runs (once a frame).
+void RunTankGroupTasks();
 int KeptTankGroupCount();
 
 // The group a unit is (its class name "TANKGROUP"), or null.
