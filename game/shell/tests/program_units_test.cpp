@@ -32,7 +32,8 @@ TEST(ProgramUnitsTest, OrderedTanksDriveAndReportTheirLines) {
                "mission_unit \"MediumTank 0 0 2 goto 0 200\"\r\n"
                "mission_unit \"AntiAircraftTank 50 0\"\r\n"
                "mission_unit \"NoSuchTank 0 0\"\r\n"
-               "mission_unit \"MediumTank-ge 0 600 attack 0 0\"\r\n");
+               "mission_unit \"MediumTank-ge 0 600 attack 0 0\"\r\n"
+               "mission_unit \"MediumTank 100 0 player\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
                                                    {"-framelimit=60", "-exec=tanks.cfg", "/AI:TeamCombat"});
@@ -50,6 +51,11 @@ TEST(ProgramUnitsTest, OrderedTanksDriveAndReportTheirLines) {
     EXPECT_NE(run.output.find("mission_unit: MediumTank attacks MediumTank: 0"), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find(") attacking hit points 300"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("mission_unit: the player drives MediumTank: 0"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Unit: MediumTank at (100.0, 0.0, 0.0) player-driven hit points 300"),
+              std::string::npos)
+        << run.output;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "units/tanks/tank_defence.h"
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_tasks.h"
+#include "units/tanks/tank_uzer.h"
 #include "units/unit_hostility.h"
 
 namespace AI {
@@ -123,6 +124,7 @@ void MISSION_UNITS::MakeOrdered() {
             unit.tank = tank.get();
             unit.goTo = order.goTo && !order.goToStations, unit.goalX = order.goalX, unit.goalY = order.goalY;
             unit.attack = order.attack, unit.attackX = order.attackX, unit.attackY = order.attackY;
+            unit.player = order.player && tank->leader;
             units_.push_back(std::move(unit));
         }
     }
@@ -148,6 +150,12 @@ void MISSION_UNITS::GiveTasks(std::size_t from) {
     for (std::size_t i = from; i < units_.size(); ++i) {
         UNIT& unit = units_[i];
         TANK& tank = *unit.tank;
+        if (unit.player) {
+            const int pushed = TANKTASKUZERFACTORY::Instance().PushTask(&tank, nullptr);
+            DebugLogPrintf(GetDebugLog(), "mission_unit: the player drives %s: %d\n", tank.name.c_str(),
+                           pushed);
+            continue;
+        }
         if (unit.attack) {
             if (TANK* target = HostileNear(tank, unit.attackX, unit.attackY)) {
                 const int pushed =
@@ -194,6 +202,7 @@ std::string MISSION_UNITS::Line(const UNIT& unit) {
             task = kTaskKindAttack;
     const char* state = !tank.HasHitPoints()      ? "dead"
                         : task == kTaskKindAttack ? "attacking"
+                        : task == kTaskKindUzer   ? "player-driven"
                         : task != kTaskKindNone   ? "driving"
                         : unit.goTo               ? "arrived"
                                                   : "standing";

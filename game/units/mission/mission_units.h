@@ -79,6 +79,7 @@ public:
         float goalX = 0, goalY = 0;
         bool attack = false;
         float attackX = 0, attackY = 0;
+        bool player = false;  // the order's first tank is the player's
     };
     const std::vector<UNIT>& Units() const { return units_; }
     // "Unit: <name> at (x, y, z) <driving|arrived|standing|dead> hit points <n>".

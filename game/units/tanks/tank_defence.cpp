@@ -6,6 +6,7 @@
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_tasks.h"
 #include "units/tanks/tank_unit.h"
+#include "units/tanks/tank_uzer.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace AI {
@@ -142,6 +143,7 @@ void RegisterTankTaskFactories() {
     TANKTASKGOTOFACTORY::Instance();
     TANKTASKATTACKFACTORY::Instance();
     TANKGROUPDEFENCEFACTORY::Instance();
+    TANKTASKUZERFACTORY::Instance();
 }
 
 }  // namespace AI
