@@ -156,6 +156,17 @@ void MISSION_UNITS::GiveTasks(std::size_t from) {
                            pushed);
             continue;
         }
+        if (unit.attack && tank.Group() != nullptr && tank.Group()->GetUnitCount() > 1) {
+            // A group's attack: its strategy gives its members their orders.
+            if (!tank.leader)
+                continue;
+            if (TANK* target = HostileNear(tank, unit.attackX, unit.attackY)) {
+                const int pushed = tank.Group()->PushTaskOfKind(kTaskKindAttack, static_cast<UNITI*>(target));
+                DebugLogPrintf(GetDebugLog(), "mission_unit: a group of %s attacks %s: %d\n",
+                               tank.name.c_str(), target->name.c_str(), pushed);
+                continue;
+            }
+        }
         if (unit.attack) {
             if (TANK* target = HostileNear(tank, unit.attackX, unit.attackY)) {
                 const int pushed =

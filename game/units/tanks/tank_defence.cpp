@@ -4,6 +4,7 @@
 #include "ai/ground/marker_units.h"
 #include "ai/guns/gun_target.h"
 #include "units/tanks/tank_group.h"
+#include "units/tanks/tank_group_attack.h"
 #include "units/tanks/tank_tasks.h"
 #include "units/tanks/tank_unit.h"
 #include "units/tanks/tank_uzer.h"
@@ -144,6 +145,7 @@ void RegisterTankTaskFactories() {
     TANKTASKATTACKFACTORY::Instance();
     TANKGROUPDEFENCEFACTORY::Instance();
     TANKTASKUZERFACTORY::Instance();
+    TANKSTRATEGYATTACKFACTORY::Instance();
 }
 
 }  // namespace AI

@@ -4,14 +4,9 @@
 
 #include <string>
 
-#include "ai/framework/alarm.h"
-#include "ai/framework/hostility.h"
 #include "ai/ground/marker_units.h"
-#include "gamedata/unit_files.h"
-#include "units/tanks/tank_group.h"
 #include "units/tanks/tank_tasks.h"
-#include "units/tanks/tank_types.h"
-#include "units/tanks/tank_unit.h"
+#include "units/tests/tank_fixture.h"
 
 namespace {
 
@@ -28,31 +23,7 @@ public:
     int side = 2;
 };
 
-class TankDefence : public ::testing::Test {
-protected:
-    void SetUp() override {
-        InitHostility(5, [](int a, int b) { return a != b; });
-        RegisterTankTaskFactories();
-        bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(700, 701, 702));
-        ASSERT_TRUE(
-            types.Add("MediumTank", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    }
-    void TearDown() override {
-        DeleteAllTankGroups();
-        ALARMSYSTEM::ClearAll();
-        ClearTargetIndexes();
-    }
-    TANKGROUP& Group(int count, float x, float y) {
-        TANKGROUP& group =
-            KeepTankGroup(std::make_unique<TANKGROUP>(count, VECTOR3{x, y, 0}, [this](const VECTOR3& at) {
-                return types.Create("MediumTank", at, VECTOR3{0, 1, 0});
-            }));
-        group.Activate();
-        return group;
-    }
-    std::string bytes;
-    TANK_TYPES types;
-};
+class TankDefence : public AI_TANK_TESTING::TANK_FIXTURE {};
 
 TEST_F(TankDefence, TheTankHalfAnswersOverGroupsAndTasks) {
     TANK_GROUP_DEFENCE_TASKS& tasks = TANK_GROUP_DEFENCE_TASKS::Instance();

@@ -4,29 +4,14 @@
 
 #include <string>
 
-#include "ai/framework/alarm.h"
-#include "ai/framework/hostility.h"
-#include "gamedata/unit_files.h"
-#include "units/tanks/tank_types.h"
-#include "units/tanks/tank_unit.h"
+#include "units/tests/tank_fixture.h"
 
 namespace {
 
 using namespace AI;
 
-class TankGroup : public ::testing::Test {
+class TankGroup : public AI_TANK_TESTING::TANK_FIXTURE {
 protected:
-    void SetUp() override {
-        InitHostility(5, [](int a, int b) { return a != b; });
-        bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(700, 701, 702));
-        ASSERT_TRUE(
-            types.Add("MediumTank", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    }
-    void TearDown() override {
-        DeleteAllTankGroups();
-        ALARMSYSTEM::ClearAll();
-        ClearTargetIndexes();
-    }
     // Makes tanks until the failAt-th (1-based), which fails.
     TANKGROUP::MAKER Maker(int failAt = 0) {
         return [this, failAt](const VECTOR3& at) -> std::unique_ptr<TANK> {
@@ -35,8 +20,6 @@ protected:
             return types.Create("MediumTank", at, VECTOR3{0, 1, 0});
         };
     }
-    std::string bytes;
-    TANK_TYPES types;
     int made = 0;
 };
 

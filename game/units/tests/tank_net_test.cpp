@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ai/framework/alarm.h"
-#include "ai/framework/hostility.h"
-#include "gamedata/unit_files.h"
 #include "units/net/surface_unit_makers.h"
 #include "units/net/unit_net_object.h"
 #include "units/tanks/tank_types.h"
 #include "units/tanks/tank_unit.h"
+#include "units/tests/tank_fixture.h"
 
 namespace {
 
@@ -29,31 +27,18 @@ struct LIFE_RECORDER : UNIT_LIFE_WATCHER {
     std::vector<std::string> calls;
 };
 
-class TankNet : public ::testing::Test {
+class TankNet : public AI_TANK_TESTING::TANK_FIXTURE {
 protected:
     void SetUp() override {
-        InitHostility(5, [](int a, int b) { return a != b; });
         GAMEDATA::TANK_TYPE_FILE medium = GAMEDATA::MediumTankType(700, 701, 702);
         // Listed in the other order than their gun numbers: the hull gun first.
         std::swap(medium.guns[0], medium.guns[1]);
         mediumBytes = GAMEDATA::WriteTankType(medium);
-        aaBytes = GAMEDATA::WriteTankType(GAMEDATA::AntiAircraftTankType(710, 711, 712));
-        ASSERT_TRUE(types.Add("MediumTank", Bytes(mediumBytes), mediumBytes.size()));
-        ASSERT_TRUE(types.Add("AntiAircraftTank", Bytes(aaBytes), aaBytes.size()));
-    }
-    void TearDown() override {
-        SetSendAICoordSetting(1);
-        ALARMSYSTEM::ClearAll();
-        ClearTargetIndexes();
-    }
-    static const std::uint8_t* Bytes(const std::string& s) {
-        return reinterpret_cast<const std::uint8_t*>(s.data());
+        TANK_FIXTURE::SetUp();
     }
     std::unique_ptr<TANK> Medium(const VECTOR3& at = VECTOR3{0, 0, 0}) {
         return types.Create("MediumTank", at, VECTOR3{0, 1, 0}, 1);
     }
-    std::string mediumBytes, aaBytes;
-    TANK_TYPES types;
 };
 
 TEST_F(TankNet, TheCreationRecordCarriesSideTypeGunsByNumberAndNoGroup) {

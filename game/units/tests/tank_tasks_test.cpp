@@ -5,39 +5,14 @@
 #include <cmath>
 #include <string>
 
-#include "ai/framework/alarm.h"
-#include "ai/framework/hostility.h"
 #include "ai/ground/marker_units.h"
-#include "gamedata/unit_files.h"
-#include "units/tanks/tank_group.h"
-#include "units/tanks/tank_types.h"
-#include "units/tanks/tank_unit.h"
+#include "units/tests/tank_fixture.h"
 
 namespace {
 
 using namespace AI;
 
-class TankTasks : public ::testing::Test {
-protected:
-    void SetUp() override {
-        InitHostility(5, [](int a, int b) { return a != b; });
-        bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(700, 701, 702));
-        ASSERT_TRUE(
-            types.Add("MediumTank", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    }
-    void TearDown() override {
-        DeleteAllTankGroups();
-        ALARMSYSTEM::ClearAll();
-        ClearTargetIndexes();
-    }
-    std::unique_ptr<TANK> Tank(float x, float y, int side = 0) {
-        auto tank = types.Create("MediumTank", VECTOR3{x, y, 0}, VECTOR3{0, 1, 0}, side);
-        tank->Activate();
-        return tank;
-    }
-    std::string bytes;
-    TANK_TYPES types;
-};
+class TankTasks : public AI_TANK_TESTING::TANK_FIXTURE {};
 
 float Length(const VECTOR3& a, const VECTOR3& b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
@@ -59,7 +34,7 @@ TEST_F(TankTasks, AnAttackerStandsAtAGoodDistanceAndOtherwiseMovesInShortLegs) {
 }
 
 TEST_F(TankTasks, FiveInterruptedResumesEndTheAttack) {
-    auto tank = Tank(0, 0);
+    auto tank = Tank(0, 0, 0);
     auto enemy = Tank(0, 300, 3);
     ASSERT_EQ(TANKTASKATTACKFACTORY::Instance().PushTask(tank.get(), static_cast<UNITI*>(enemy.get())), 0);
     auto* attack = static_cast<TANKTASKATTACK*>(tank->TopTask());
@@ -78,7 +53,7 @@ TEST_F(TankTasks, FiveInterruptedResumesEndTheAttack) {
 }
 
 TEST_F(TankTasks, AnAttackOnlyOnTanksOrGroundObjectsAndItEndsWhenTheTargetGoes) {
-    auto tank = Tank(0, 0);
+    auto tank = Tank(0, 0, 0);
     DUMMYUNIT marker;
     EXPECT_EQ(TANKTASKATTACKFACTORY::Instance().Refuse(tank.get(), &marker), 1);
     EXPECT_EQ(TANKTASKATTACKFACTORY::Instance().Refuse(&marker, static_cast<UNITI*>(tank.get())), 2);
@@ -92,7 +67,7 @@ TEST_F(TankTasks, AnAttackOnlyOnTanksOrGroundObjectsAndItEndsWhenTheTargetGoes) 
 }
 
 TEST_F(TankTasks, AGoToEndsNextToItsDestinationAndNoneIsMadeWhenAlreadyThere) {
-    auto tank = Tank(0, 0);
+    auto tank = Tank(0, 0, 0);
     DUMMYUNIT near;
     near.position = VECTOR3{0, 5, 0};
     near.radius = 1.0f;

@@ -4,37 +4,26 @@
 
 #include <string>
 
-#include "ai/framework/alarm.h"
-#include "ai/framework/hostility.h"
 #include "ai/ground/marker_units.h"
-#include "gamedata/unit_files.h"
 #include "units/tanks/tank_tasks.h"
-#include "units/tanks/tank_types.h"
-#include "units/tanks/tank_unit.h"
+#include "units/tests/tank_fixture.h"
 
 namespace {
 
 using namespace AI;
 
-class TankUzer : public ::testing::Test {
+class TankUzer : public AI_TANK_TESTING::TANK_FIXTURE {
 protected:
     void SetUp() override {
-        InitHostility(5, [](int a, int b) { return a != b; });
-        bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(700, 701, 702));
-        ASSERT_TRUE(
-            types.Add("MediumTank", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        tank = types.Create("MediumTank", VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
-        tank->Activate();
+        TANK_FIXTURE::SetUp();
+        tank = Tank(0, 0);
         ASSERT_EQ(TANKTASKUZERFACTORY::Instance().PushTask(tank.get(), nullptr), 0);
         uzer = TANKTASKUZERFACTORY::Instance().Task();
     }
     void TearDown() override {
         tank.reset();
-        ALARMSYSTEM::ClearAll();
-        ClearTargetIndexes();
+        TANK_FIXTURE::TearDown();
     }
-    std::string bytes;
-    TANK_TYPES types;
     std::unique_ptr<TANK> tank;
     TANKTASKUZER* uzer = nullptr;
 };
