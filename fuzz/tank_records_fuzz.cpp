@@ -55,6 +55,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             !Finite(copy->Turret().Barrel()))
             __builtin_trap();
     }
-    AI::ClearTargetIndexes();
-    return 0;
+    return 0;  // the copy leaves the targets as it goes
 }

@@ -1,5 +1,6 @@
 #include "units/mission/mission_units.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -189,6 +190,13 @@ void MISSION_UNITS::GiveTasks(std::size_t from) {
 }
 
 void MISSION_UNITS::StepTick() {
+    // The tanks of groups about to be freed leave the mission's list first.
+    units_.erase(std::remove_if(units_.begin(), units_.end(),
+                                [](const UNIT& unit) {
+                                    const TANKGROUP* group = unit.tank->Group();
+                                    return group == nullptr || group->IsQueuedForDeletion();
+                                }),
+                 units_.end());
     DeleteQueuedTankGroups();
     RunTankGroupTasks();
     if (!orders_.empty())
