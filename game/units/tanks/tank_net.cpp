@@ -6,6 +6,7 @@
 
 #include "base/packed_positions.h"
 #include "core/base/byte_order.h"
+#include "units/net/net_fields.h"
 #include "units/tanks/tank_state_packing.h"
 #include "units/tanks/tank_types.h"
 #include "units/tanks/tank_unit.h"
@@ -13,21 +14,6 @@
 namespace AI {
 
 namespace TANK_NET_LOCAL {
-
-// A product cut toward zero into 16 bits, clamped; not a number travels as 0.
-std::int16_t Cut16(float v) {
-    if (!std::isfinite(v))
-        return 0;
-    return static_cast<std::int16_t>(std::clamp(v, -32768.0f, 32767.0f));
-}
-
-void Put16(std::uint8_t* out, std::int16_t v) {
-    CORE::StoreLE16(out, static_cast<std::uint16_t>(v));
-}
-
-std::int16_t Get16(const std::uint8_t* in) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(CORE::LoadLE16(in)));
-}
 
 void PutFloat(std::uint8_t* out, float v) {
     std::uint32_t bits = 0;
