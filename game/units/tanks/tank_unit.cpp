@@ -6,6 +6,7 @@
 
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
+#include "ai/framework/task.h"
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_gunners.h"
 #include "units/tanks/tank_net.h"
@@ -238,6 +239,13 @@ std::string TANK::StatusText(int taskKind, int groupTaskKind) const {
         DamagePercent(), static_cast<double>(motion_.speed * 180.0f),
         static_cast<double>(motion_.turnRate * 50.0f), taskKind, groupTaskKind);
     return text;
+}
+
+std::string TANK::StatusText() const {
+    const auto kind = [](const UNITI* unit) {
+        return unit != nullptr && unit->TopTask() != nullptr ? unit->TopTask()->Kind() : 0;
+    };
+    return StatusText(kind(this), kind(group_));
 }
 
 void TANK::RegisterTarget() {

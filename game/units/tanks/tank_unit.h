@@ -102,7 +102,9 @@ public:
     // happens and false is answered.
     bool ApplyDamage(int zone, const VECTOR3& p, float amount);
     // The status line: name, side, throttle, steering, damage, km/h, turn rate, tasks.
-    std::string StatusText(int taskKind = 0, int groupTaskKind = 0) const;
+    std::string StatusText(int taskKind, int groupTaskKind) const;
+    // The same with the kinds of its own and its group's top tasks.
+    std::string StatusText() const;
 
     // Into the ground targets (gunners of other sides may pick it) and out.
     void RegisterTarget();

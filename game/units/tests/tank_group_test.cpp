@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "units/tanks/tank_tasks.h"
 #include "units/tests/tank_fixture.h"
 
 namespace {
@@ -38,6 +39,10 @@ TEST_F(TankGroup, AGroupOfThreeStandsInAColumnBehindItsLeader) {
     EXPECT_EQ(group.Members()[0]->GetNextMember(), group.Members()[1].get());
     EXPECT_EQ(group.Members()[2]->GetNextMember(), nullptr);
     EXPECT_EQ(group.GetSide(), 2);
+    // The status line names the member's and its group's task kinds.
+    ASSERT_EQ(TANKTASKFOLLOWPREVFACTORY::Instance().PushTask(group.Members()[1].get(), nullptr), 0);
+    EXPECT_NE(group.Members()[1]->StatusText().find("TSK=2(0)"), std::string::npos)
+        << group.Members()[1]->StatusText();
     EXPECT_EQ(AsTankGroup(&group), &group);
     EXPECT_EQ(AsTank(&group), nullptr);
     EXPECT_EQ(AsTankGroup(group.Members()[0].get()), nullptr);
