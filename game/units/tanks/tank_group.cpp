@@ -32,6 +32,7 @@ TANKGROUP::TANKGROUP(int count, const VECTOR3& at, const MAKER& make) {
 
 TANKGROUP::~TANKGROUP() {
     Deactivate();
+    while (TopTask() != nullptr && TopTask()->Kind() != kTaskKindNone) PopTask();
     // Members go last to first, each out of the group before it goes.
     while (!members_.empty()) {
         std::unique_ptr<TANK> tank = std::move(members_.back());

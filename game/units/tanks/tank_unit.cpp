@@ -101,6 +101,8 @@ TANK::TANK(const TANK_TYPE_RECORD& type, const REMOTE& remote)
 
 TANK::~TANK() {
     Deactivate();
+    // The tasks end with the tank (an inactive one keeps its stack).
+    while (TopTask() != nullptr && TopTask()->Kind() != kTaskKindNone) PopTask();
     UnregisterTarget();
     // The network gunner goes before the guns hear the owner is gone (it
     // would delete itself at that event).
