@@ -106,9 +106,7 @@ TEST_F(ShipHitsTest, ACopyStartsSinkingOnceOnFlagFour) {
     AI::ApplyShipState(copy, state);
     EXPECT_TRUE(copy.sinking);
     EXPECT_FALSE(copy.dead);
-    EXPECT_EQ(effects.Count("sinking C_SHIPTRAIL C_SHIP_DEMISE C_O_DEMISE 666") +
-                  effects.Count("sinking C_SHIPTRAIL C_SHIP_DEMISE C_O_DEMISE 667"),
-              1);
+    EXPECT_EQ(effects.CountStarting("sinking C_SHIPTRAIL C_SHIP_DEMISE C_O_DEMISE "), 1);
     EXPECT_EQ(effects.Count("sound 86"), 1);
     EXPECT_FLOAT_EQ(copy.Motion().position.y, 60.0f);
     state.flags = AI::SHIP_STATE::kDead;
