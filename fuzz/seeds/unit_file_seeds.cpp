@@ -2,6 +2,8 @@
 // closed, with bridges, the two tank types, and the cut and lying forms the
 // readers refuse.
 
+#include <cstring>
+
 #include "base/packed_positions.h"
 #include "gamedata/soldier_files.h"
 #include "gamedata/unit_files.h"
@@ -68,6 +70,18 @@ void WriteUnitFileSeeds() {
     }
     Save("soldier_records", "reinforcement.bin", reinforcement);
     Save("soldier_records", "cut_reinforcement.bin", reinforcement.substr(0, reinforcement.size() - 2));
+
+    // A medium tank's creation record of side 1 and two of its states.
+    std::string tank("\x13\x01\x01\x01\x00\x00\xff\xff", 8);
+    std::string tankState(34, '\0');
+    GAME::PackPositionCoarse(reinterpret_cast<std::uint8_t*>(tankState.data()), at);
+    GAME::PackDirection(reinterpret_cast<std::uint8_t*>(tankState.data()) + 7, facing);
+    const float aimY = 1.0f;
+    std::memcpy(tankState.data() + 15, &aimY, 4);
+    tankState[24] = 100;
+    tankState[29] = 0x40;  // half throttle
+    Save("tank_records", "creation_and_states.bin", tank + tankState + tankState);
+    Save("tank_records", "side5.bin", std::string("\x53\x01\x01\x01\x00\x00\xff\xff", 8) + tankState);
 }
 
 }  // namespace SEEDS

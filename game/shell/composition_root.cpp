@@ -48,6 +48,7 @@
 #include "ui/lobby_screens.h"
 #include "units/mission/mission_unit_command.h"
 #include "units/mission/mission_units.h"
+#include "units/net/surface_unit_makers.h"
 #include "units/roadcars/road_car_kind.h"
 #include "units/roads/road_map_builder.h"
 #include "units/ships/ship_mission_kind.h"
@@ -123,6 +124,8 @@ struct PARTS {
     // The view keys and requests under the arena's rules, which the views call back.
     // The road map the units travel on, built on each loaded terrain.
     AI::ROAD_MAP_BUILDER roadMaps;
+    // The copies of the surface units the server announces.
+    AI::SURFACE_UNIT_MAKERS surfaceUnitMakers;
     // The tanks the console's "mission_unit" orders, stepped with the mission's ticks.
     AI::MISSION_UNITS missionUnits;
     AI::TRAIN_KIND trains;
@@ -245,6 +248,7 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_EXIT>(parts.missionExit);
     GAME::Install<SERVER_TEXT_LOG>(parts.serverTexts);
     GAME::Install<NETWORK_OBJECT_MAKERS>(parts.planeNetwork);
+    GAME::Install<SURFACE_OBJECT_MAKERS>(parts.surfaceUnitMakers);
     parts.planeNetwork.SetLossReports(&parts.mission.ObjectTypes(), &parts.victimReports);
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
     GAME::Install<LOBBY_TABS>(parts.lobbyTabs);
@@ -449,6 +453,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<WORLD_MESSAGES>();
     GAME::Remove<LOBBY_TABS>();
     GAME::Remove<ARENA_SCREENS>();
+    GAME::Remove<SURFACE_OBJECT_MAKERS>();
     GAME::Remove<NETWORK_OBJECT_MAKERS>();
     GAME::Remove<SERVER_TEXT_LOG>();
     GAME::Remove<MISSION_EXIT>();

@@ -15,6 +15,7 @@
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
 #include "net/hooks/server_text_log.h"
+#include "net/hooks/surface_object_makers.h"
 
 namespace NET {
 
@@ -214,8 +215,15 @@ OBJECT* VNET::CreateObject(const std::uint8_t* numbers, const std::uint8_t* reco
     GAMER_CLIENT* client = GetGamerClient(owner);
     if (player && (kind == 1 || kind == 8) && client == nullptr)
         return nullptr;
-    NETWORK_OBJECT_MAKERS::MADE made = GAME::Use<NETWORK_OBJECT_MAKERS>().MakeObject(
-        kind, camp, player, owner, number, record, kFullStateLength[kind]);
+    // The surface units' records say no player.
+    if (SURFACE_OBJECT_MAKERS::IsSurfaceKind(kind) && player)
+        return nullptr;
+    NETWORK_OBJECT_MAKERS::MADE made =
+        SURFACE_OBJECT_MAKERS::IsSurfaceKind(kind)
+            ? GAME::Use<SURFACE_OBJECT_MAKERS>().MakeObject(kind, camp, owner, number, record,
+                                                            kFullStateLength[kind])
+            : GAME::Use<NETWORK_OBJECT_MAKERS>().MakeObject(kind, camp, player, owner, number, record,
+                                                            kFullStateLength[kind]);
     if (made.object == nullptr)
         return nullptr;
     if ((kind == 1 || kind == 8) && !player)
@@ -225,7 +233,11 @@ OBJECT* VNET::CreateObject(const std::uint8_t* numbers, const std::uint8_t* reco
 }
 
 void VNET::DeleteObject(OBJECT* object) {
-    if (object != nullptr)
+    if (object == nullptr)
+        return;
+    if (SURFACE_OBJECT_MAKERS::IsSurfaceKind(object->Kind()))
+        GAME::Use<SURFACE_OBJECT_MAKERS>().RemoveObject(object);
+    else
         GAME::Use<NETWORK_OBJECT_MAKERS>().RemoveObject(object);
 }
 

@@ -6,12 +6,14 @@
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
 #include "net/hooks/server_text_log.h"
+#include "net/hooks/surface_object_makers.h"
 #include "net/hooks/world_messages.h"
 
 CONNECTION_WAIT::~CONNECTION_WAIT() = default;
 MISSION_EXIT::~MISSION_EXIT() = default;
 SERVER_TEXT_LOG::~SERVER_TEXT_LOG() = default;
 NETWORK_OBJECT_MAKERS::~NETWORK_OBJECT_MAKERS() = default;
+SURFACE_OBJECT_MAKERS::~SURFACE_OBJECT_MAKERS() = default;
 ARENA_SCREENS::~ARENA_SCREENS() = default;
 LOBBY_TABS::~LOBBY_TABS() = default;
 WORLD_MESSAGES::~WORLD_MESSAGES() = default;

@@ -9,6 +9,7 @@ FAKE_HOOKS::FAKE_HOOKS() {
     GAME::Install<MISSION_EXIT>(exit);
     GAME::Install<SERVER_TEXT_LOG>(log);
     GAME::Install<NETWORK_OBJECT_MAKERS>(makers);
+    GAME::Install<SURFACE_OBJECT_MAKERS>(makers);
     GAME::Install<ARENA_SCREENS>(screens);
     GAME::Install<LOBBY_TABS>(screens);
     GAME::Install<WORLD_MESSAGES>(world);
@@ -22,6 +23,7 @@ FAKE_HOOKS::~FAKE_HOOKS() {
     GAME::Remove<WORLD_MESSAGES>();
     GAME::Remove<LOBBY_TABS>();
     GAME::Remove<ARENA_SCREENS>();
+    GAME::Remove<SURFACE_OBJECT_MAKERS>();
     GAME::Remove<NETWORK_OBJECT_MAKERS>();
     GAME::Remove<SERVER_TEXT_LOG>();
     GAME::Remove<MISSION_EXIT>();

@@ -16,6 +16,7 @@
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
 #include "net/hooks/server_text_log.h"
+#include "net/hooks/surface_object_makers.h"
 #include "net/hooks/world_messages.h"
 #include "net/session/net_objects.h"
 
@@ -83,7 +84,13 @@ private:
     std::vector<std::string>* log_;
 };
 
-struct FAKE_OBJECT_MAKERS : NETWORK_OBJECT_MAKERS {
+// Both makers in one: the planes' kinds and the surface units' are recorded alike.
+struct FAKE_OBJECT_MAKERS : NETWORK_OBJECT_MAKERS, SURFACE_OBJECT_MAKERS {
+    MADE MakeObject(int kind, int camp, int owner, int number, const std::uint8_t* record,
+                    int length) override {
+        surfaceKinds.push_back(kind);
+        return MakeObject(kind, camp, false, owner, number, record, length);
+    }
     MADE MakeObject(int kind, int camp, bool player, int owner, int number, const std::uint8_t*,
                     int) override {
         made.push_back(number);
@@ -104,6 +111,7 @@ struct FAKE_OBJECT_MAKERS : NETWORK_OBJECT_MAKERS {
     }
     std::vector<int> made;
     std::vector<int> madeKinds;
+    std::vector<int> surfaceKinds;  // those asked of the surface makers
     std::vector<int> removed;
     std::string name = "Object";
     bool makeNothing = false;

@@ -100,6 +100,17 @@ TEST_F(GameClientTest, APlayersPlaneForAnUnknownClientIsNotCreated) {
     EXPECT_EQ(vnet.GetGamerClient(7)->Objects().size(), 1u);
 }
 
+TEST_F(GameClientTest, SurfaceKindsGoToTheSurfaceMakersAndNeverAsAPlayers) {
+    NET::VNET& vnet = Client();
+    Dispatch(Message(2, {CreationRecord(3, 20, 0), CreationRecord(7, 21, 0),
+                         CreationRecord(3, 22, 0, 0, 0, 0, 0x80), CreationRecord(2, 23, 0)}));
+    for (int i = 0; i < 4; ++i) vnet.CreateQueue().CreateNext();
+    EXPECT_EQ(hooks.makers.surfaceKinds, (std::vector<int>{3, 7}));
+    EXPECT_EQ(hooks.makers.madeKinds, (std::vector<int>{3, 7, 2}));
+    ASSERT_NE(vnet.Object(20), nullptr);
+    EXPECT_EQ(vnet.Object(22), nullptr);
+}
+
 TEST_F(GameClientTest, AnAiPlaneTakesItsObjectNumberInItsName) {
     const struct {
         const char* name;

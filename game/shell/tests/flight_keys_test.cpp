@@ -109,12 +109,12 @@ TEST_F(FlightKeysTest, TablesHoldEveryCommandWithItsDefinitionAndChords) {
         EXPECT_NE(FindChordOfCommand(FlightDefaultLayout(), def->id, &index), 0u) << def->id;
         EXPECT_GE(index, 0);
     }
-    EXPECT_EQ(count, 170);
+    EXPECT_EQ(count, 175);
     // The unnamed mouse-button states stand last, where the help pages stop.
     const KEY_DEF* defs = FlightKeyDefs();
-    EXPECT_EQ(defs[168].id, 1006);
-    EXPECT_TRUE(EndsKeyHelpTable(defs[168]));
-    EXPECT_FALSE(EndsKeyHelpTable(defs[167]));
+    EXPECT_EQ(defs[173].id, 1006);
+    EXPECT_TRUE(EndsKeyHelpTable(defs[173]));
+    EXPECT_FALSE(EndsKeyHelpTable(defs[172]));
     EXPECT_EQ(FindFlightCommand(1006)->handler, nullptr);
     EXPECT_EQ(FindFlightCommand(1006)->state, &FlightMouseButtonDown(0));
     EXPECT_EQ(FindFlightCommand(100)->flags, 0xa);

@@ -41,25 +41,29 @@ std::string FirstFilm(const std::string& folder) {
     return {};
 }
 
-// A film soldier: its birth's type and camp, and the positions of its poses in order.
+// A film soldier or tank: its birth's type and camp, and the positions of its poses in order.
 struct FILM_SOLDIER {
     int type = -1, camp = -1;
     std::vector<std::array<float, 3>> poses;
 };
 
-// The soldiers' records of a film: births (156) and the poses of turns (157,
-// 160) and the periodic ones (179), by film number.
-std::map<int, FILM_SOLDIER> FilmSoldiers(const std::string& film) {
+// The units' records of a film by film number: soldiers' births (156) and
+// the poses of turns (157, 160) and periodic ones (179); with tank set, the
+// tanks' (65; 66, 69, 181).
+std::map<int, FILM_SOLDIER> FilmSoldiers(const std::string& film, bool tank = false) {
     std::map<int, FILM_SOLDIER> soldiers;
     FILM::STREAM_READER reader;
     if (!reader.OpenBytes(film))
         return soldiers;
+    const int birth = tank ? 65 : 156, turn = tank ? 66 : 157, turnEnd = tank ? 69 : 160,
+              periodic = tank ? 181 : 179;
     for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next()) {
         const int op = r[0];
-        if (op == 156 && r.size() >= 4 && soldiers.count(r[1]) == 0) {
+        if (op == birth && r.size() >= 4 && soldiers.count(r[1]) == 0) {
             soldiers[r[1]].type = r[2];
             soldiers[r[1]].camp = r[3] >> 4;
-        } else if ((op == 157 || op == 160 || op == 179) && r.size() >= 13 && soldiers.count(r[1]) != 0) {
+        } else if ((op == turn || op == turnEnd || op == periodic) && r.size() >= 13 &&
+                   soldiers.count(r[1]) != 0) {
             std::array<float, 3> p{};
             GAME::UnpackPositionCoarse(r.data() + 6, p.data());
             soldiers[r[1]].poses.push_back(p);
@@ -75,7 +79,8 @@ TEST(ProgramSoldiersTest, AnOrderedLegionMarchesToItsGoalOnTheGround) {
     // The player's fighter waits on the ground while the film records.
     folder.Put(
         "legion.cfg",
-        "mission_plane \"Fighter_One ground player\"\r\nmission_unit \"soldier-ge 0 -100 5 goto 0 200\"\r\n");
+        "mission_plane \"Fighter_One ground player\"\r\nmission_unit \"soldier-ge 0 -100 5 goto 0 200\"\r\n"
+        "mission_unit \"MediumTank-ge 60 -300 goto 60 200\"\r\n");
     folder.Put("input.txt", std::string("# frame event\n") + kFilmKey);
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
@@ -140,6 +145,17 @@ TEST(ProgramSoldiersTest, AnOrderedLegionMarchesToItsGoalOnTheGround) {
         EXPECT_LT(first[1], leaderStart[1] - 2.0f) << number << " behind the leader";
         EXPECT_NEAR(std::fabs(last[0] - kGoalX), 1.6f, 0.5f) << number << " still in his column";
     }
+
+    // The German tank ordered beside them is filmed driving north to its goal.
+    const std::map<int, FILM_SOLDIER> tanks = FilmSoldiers(FirstFilm(folder.Path()), true);
+    ASSERT_EQ(tanks.size(), 1u) << "the film's tanks";
+    const FILM_SOLDIER& tank = tanks.begin()->second;
+    EXPECT_EQ(tank.type, 1);
+    EXPECT_EQ(tank.camp, 3);
+    ASSERT_GE(tank.poses.size(), 2u);
+    EXPECT_NEAR(tank.poses.front()[0], 60.0f, 1.0f);
+    EXPECT_GT(tank.poses.back()[1] - tank.poses.front()[1], 200.0f) << "it drove";
+    EXPECT_NE(run.output.find("Unit: MediumTank at ("), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -73,6 +73,7 @@
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
 #include "net/hooks/server_text_log.h"
+#include "net/hooks/surface_object_makers.h"
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
 #include "planes/core/plane_group.h"
@@ -243,6 +244,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_EXIT::kInterfaceName, MISSION_EXIT::kInterfaceVersion},
         {SERVER_TEXT_LOG::kInterfaceName, SERVER_TEXT_LOG::kInterfaceVersion},
         {NETWORK_OBJECT_MAKERS::kInterfaceName, NETWORK_OBJECT_MAKERS::kInterfaceVersion},
+        {SURFACE_OBJECT_MAKERS::kInterfaceName, SURFACE_OBJECT_MAKERS::kInterfaceVersion},
         {ARENA_SCREENS::kInterfaceName, ARENA_SCREENS::kInterfaceVersion},
         {LOBBY_TABS::kInterfaceName, LOBBY_TABS::kInterfaceVersion},
         {WORLD_MESSAGES::kInterfaceName, WORLD_MESSAGES::kInterfaceVersion},

@@ -61,14 +61,14 @@ void GatherRoadCars(std::vector<FILM::LIVE_UNIT>& units) {
     }
 }
 
-// The computer soldiers of the world, as their units' views show them.
-void GatherSoldiers(std::vector<FILM::LIVE_UNIT>& units) {
+// The computer units of a class (soldiers, tanks), as their units' views show them.
+void GatherViewedUnits(AI::UNIT_CLASS unitClass, FILM::UNIT_KIND kind, std::vector<FILM::LIVE_UNIT>& units) {
     AI::UNIT_VIEWS* views = GAME::Installed<AI::UNIT_VIEWS>();
     if (views == nullptr)
         return;
-    std::vector<AI::UNIT_VIEW> soldiers;
-    views->ActiveUnits(AI::UNIT_CLASS::SOLDIER, soldiers);
-    for (const AI::UNIT_VIEW& view : soldiers) {
+    std::vector<AI::UNIT_VIEW> viewed;
+    views->ActiveUnits(unitClass, viewed);
+    for (const AI::UNIT_VIEW& view : viewed) {
         if (view.object == nullptr)
             continue;
         FILM::UNIT_SAMPLE sample;
@@ -78,7 +78,7 @@ void GatherSoldiers(std::vector<FILM::LIVE_UNIT>& units) {
         sample.position = Array(view.object->ModelPosition());
         sample.forward = Array(view.forward);
         sample.frameTime = static_cast<std::int32_t>(GAME::GAME_TIME::GetFrameTime());
-        units.push_back({view.object, FILM::UNIT_KIND::SOLDIER, sample});
+        units.push_back({view.object, kind, sample});
     }
 }
 
@@ -224,7 +224,8 @@ PROGRAM_FILM_WORLD::~PROGRAM_FILM_WORLD() {
 void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {
     GatherParachuters(world.parachuters);
     GatherRoadCars(world.units);
-    GatherSoldiers(world.units);
+    GatherViewedUnits(AI::UNIT_CLASS::SOLDIER, FILM::UNIT_KIND::SOLDIER, world.units);
+    GatherViewedUnits(AI::UNIT_CLASS::TANK, FILM::UNIT_KIND::TANK, world.units);
     if (MISSION* mission = MISSION::Current()) {
         GatherPlanes(mission->Registry().playerSidePlanes, world.planes);
         GatherPlanes(mission->Registry().otherSidePlanes, world.planes);

@@ -44,7 +44,7 @@ constexpr int kThrottleCutCommand = 119;
 constexpr int kKeyHeld = 1;
 // The driving keys of a player-driven unit: forward, backward, brakes, right, left.
 constexpr int kFirstUnitDriveCommand = 136;
-constexpr int kLastUnitDriveCommand = 140;
+constexpr int kLastUnitDriveCommand = 145;
 constexpr int kFirstTriggerCommand = 170;
 constexpr int kSecondTriggerCommand = 171;
 constexpr int kKeyPressed = 2;
@@ -142,8 +142,11 @@ void PLAYER_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         // Held, each frame adds its share of the tick budget (0.001 a unit).
         const MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
         const float step = 0.001f * static_cast<float>(frame != nullptr ? frame->TickBudget() : 20);
-        if (event == kKeyHeld || (event == kKeyPressed && command == kFirstUnitDriveCommand + 2))
-            AI::RaiseDriveKey(command - kFirstUnitDriveCommand, step);
+        // The brakes act when pressed too; the fire switch only when pressed.
+        const int key = command - kFirstUnitDriveCommand;
+        const bool fire = key == 9;
+        if ((event == kKeyHeld && !fire) || (event == kKeyPressed && (key == 2 || fire)))
+            AI::RaiseDriveKey(key, step);
         return;
     }
     if (command == kSightBackKeyCommand || command == kSightForwardKeyCommand) {

@@ -1,17 +1,21 @@
 #include "units/mission/mission_units.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
+#include "ai/ground/marker_units.h"
 #include "core/base/debug_log.h"
+#include "units/tanks/tank_defence.h"
+#include "units/tanks/tank_group.h"
+#include "units/tanks/tank_tasks.h"
+#include "units/tanks/tank_uzer.h"
+#include "units/unit_hostility.h"
 
 namespace AI {
 
 namespace {
-
-constexpr float kColumnSpacing = 30.0f;
-constexpr float kArriveRadius = 5.0f;
 
 bool ReadFloat(std::istringstream& in, float* value) {
     return static_cast<bool>(in >> *value);
@@ -55,6 +59,12 @@ bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::s
             o.goTo = true;
             o.waypoints.push_back(MISSION_UNIT_ORDER::POINT{o.goalX, o.goalY});
             ReadMorePoints(in, &o.waypoints);
+        } else if (word == "attack") {
+            if (!ReadFloat(in, &o.attackX) || !ReadFloat(in, &o.attackY)) {
+                *error = "attack needs a position";
+                return false;
+            }
+            o.attack = true;
         } else if (word == "player") {
             o.player = true;
         } else if (word.find_first_not_of("0123456789") == std::string::npos) {
@@ -74,6 +84,10 @@ bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::s
     return true;
 }
 
+MISSION_UNITS::MISSION_UNITS(TANK_TYPES* types) : types_(types) {
+    RegisterTankTaskFactories();
+}
+
 bool MISSION_UNITS::TakenByKind(const MISSION_UNIT_ORDER& order) {
     for (MISSION_UNIT_KIND* kind : kinds_)
         if (kind->Take(order))
@@ -86,40 +100,111 @@ void MISSION_UNITS::MakeOrdered() {
         ownTypes_.Load();
         types_ = &ownTypes_;
     }
+    FillUnitHostilityIfEmpty();
+    const std::size_t first = units_.size();
     for (const MISSION_UNIT_ORDER& order : orders_) {
         if (TakenByKind(order))
             continue;
-        for (int i = 0; i < order.count; ++i) {
+        // The order's tanks are a group, a column behind its leader.
+        // A country ending ("-us", "-ge", ...) names the tanks' side.
+        TANK_TYPES& types = *types_;
+        const int side = types.Find(order.type) == nullptr ? TankCountry(order.type.c_str(), -1) : -1;
+        const std::string type = side >= 0 ? order.type.substr(0, order.type.size() - 3) : order.type;
+        auto group = std::make_unique<TANKGROUP>(
+            order.count, VECTOR3{order.x, order.y, 0.0f}, [&types, &type, side](const VECTOR3& at) {
+                return types.Create(type, at, VECTOR3{0.0f, 1.0f, 0.0f}, side);
+            });
+        if (group->GetUnitCount() == 0) {
+            DebugLogPrintf(GetDebugLog(), "mission_unit: no unit type \"%s\"\n", order.type.c_str());
+            continue;
+        }
+        TANKGROUP& kept = KeepTankGroup(std::move(group));
+        kept.Activate();
+        for (const auto& tank : kept.Members()) {
             UNIT unit;
-            const VECTOR3 at{order.x, order.y - kColumnSpacing * static_cast<float>(i), 0.0f};
-            unit.tank = types_->Create(order.type, at, VECTOR3{0.0f, 1.0f, 0.0f});
-            if (unit.tank == nullptr) {
-                DebugLogPrintf(GetDebugLog(), "mission_unit: no unit type \"%s\"\n", order.type.c_str());
-                break;
-            }
+            unit.tank = tank.get();
             unit.goTo = order.goTo && !order.goToStations, unit.goalX = order.goalX, unit.goalY = order.goalY;
-            unit.tank->RegisterTarget();
+            unit.attack = order.attack, unit.attackX = order.attackX, unit.attackY = order.attackY;
+            unit.player = order.player && tank->leader;
             units_.push_back(std::move(unit));
         }
     }
     orders_.clear();
+    GiveTasks(first);
+}
+
+TANK* MISSION_UNITS::HostileNear(const TANK& tank, float x, float y) const {
+    TANK* best = nullptr;
+    float bestDistance = 0;
+    for (const UNIT& other : units_) {
+        if (!other.tank->HasHitPoints() || !tank.IsEnemyOf(*other.tank))
+            continue;
+        const VECTOR3 p = other.tank->GetPosition();
+        const float d = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
+        if (best == nullptr || d < bestDistance)
+            best = other.tank, bestDistance = d;
+    }
+    return best;
+}
+
+void MISSION_UNITS::GiveTasks(std::size_t from) {
+    for (std::size_t i = from; i < units_.size(); ++i) {
+        UNIT& unit = units_[i];
+        TANK& tank = *unit.tank;
+        if (unit.player) {
+            const int pushed = TANKTASKUZERFACTORY::Instance().PushTask(&tank, nullptr);
+            DebugLogPrintf(GetDebugLog(), "mission_unit: the player drives %s: %d\n", tank.name.c_str(),
+                           pushed);
+            continue;
+        }
+        if (unit.attack && tank.Group() != nullptr && tank.Group()->GetUnitCount() > 1) {
+            // A group's attack: its strategy gives its members their orders.
+            if (!tank.leader)
+                continue;
+            if (TANK* target = HostileNear(tank, unit.attackX, unit.attackY)) {
+                const int pushed = tank.Group()->PushTaskOfKind(kTaskKindAttack, static_cast<UNITI*>(target));
+                DebugLogPrintf(GetDebugLog(), "mission_unit: a group of %s attacks %s: %d\n",
+                               tank.name.c_str(), target->name.c_str(), pushed);
+                continue;
+            }
+        }
+        if (unit.attack) {
+            if (TANK* target = HostileNear(tank, unit.attackX, unit.attackY)) {
+                const int pushed =
+                    TANKTASKATTACKFACTORY::Instance().PushTask(&tank, static_cast<UNITI*>(target));
+                DebugLogPrintf(GetDebugLog(), "mission_unit: %s attacks %s: %d\n", tank.name.c_str(),
+                               target->name.c_str(), pushed);
+                continue;
+            }
+        }
+        if (!unit.goTo)
+            continue;
+        if (!tank.leader) {
+            TANKTASKFOLLOWPREVFACTORY::Instance().PushTask(&tank, nullptr);
+            continue;
+        }
+        DUMMYUNIT goal;
+        goal.position = VECTOR3{unit.goalX, unit.goalY, 0.0f};
+        TANKTASKGOTOFACTORY::Instance().PushTask(&tank, &goal);
+    }
 }
 
 void MISSION_UNITS::StepTick() {
+    // The tanks of groups about to be freed leave the mission's list first.
+    units_.erase(std::remove_if(units_.begin(), units_.end(),
+                                [](const UNIT& unit) {
+                                    const TANKGROUP* group = unit.tank->Group();
+                                    return group == nullptr || group->IsQueuedForDeletion();
+                                }),
+                 units_.end());
+    DeleteQueuedTankGroups();
+    RunTankGroupTasks();
     if (!orders_.empty())
         MakeOrdered();
     for (UNIT& unit : units_) {
         TANK& tank = *unit.tank;
-        if (unit.goTo && !unit.arrived && tank.IsAlive()) {
-            const TANK_MOTION& m = tank.Motion();
-            TANK_DRIVE_VIEW view;
-            view.x = m.position.x, view.y = m.position.y;
-            view.forwardX = m.forward.x, view.forwardY = m.forward.y, view.upZ = m.up.z;
-            view.speed = m.speed, view.turnRate = m.turnRate, view.turnStep = tank.Type().TurnStep();
-            unit.arrived = DriveTo(unit.drive, view, unit.goalX, unit.goalY, kArriveRadius);
-            tank.throttle = unit.drive.throttle;
-            tank.steering = unit.drive.steering;
-        }
+        if (tank.HasHitPoints())
+            RunTankTask(tank);
         tank.Step();
         models_.Place(tank);
     }
@@ -129,10 +214,17 @@ void MISSION_UNITS::StepTick() {
 std::string MISSION_UNITS::Line(const UNIT& unit) {
     const TANK& tank = *unit.tank;
     const VECTOR3& p = tank.Motion().position;
-    const char* state = !tank.IsAlive() ? "dead"
-                        : unit.arrived  ? "arrived"
-                        : unit.goTo     ? "driving"
-                                        : "standing";
+    // An attack anywhere on the stack (its legs to new firing places lie over it).
+    int task = tank.TopTask() != nullptr ? tank.TopTask()->Kind() : 0;
+    for (const TASKI* t = tank.TopTask(); t != nullptr && t != &IdleTask(); t = t->Next())
+        if (t->Kind() == kTaskKindAttack)
+            task = kTaskKindAttack;
+    const char* state = !tank.HasHitPoints()      ? "dead"
+                        : task == kTaskKindAttack ? "attacking"
+                        : task == kTaskKindUzer   ? "player-driven"
+                        : task != kTaskKindNone   ? "driving"
+                        : unit.goTo               ? "arrived"
+                                                  : "standing";
     char line[256];
     std::snprintf(line, sizeof line, "Unit: %s at (%.1f, %.1f, %.1f) %s hit points %d", tank.name.c_str(),
                   static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z), state,
@@ -150,6 +242,7 @@ void MISSION_UNITS::EndMission() {
     for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
     models_.Clear();
     units_.clear();
+    DeleteAllTankGroups();
     orders_.clear();
     for (MISSION_UNIT_KIND* kind : kinds_) kind->EndMission();
 }

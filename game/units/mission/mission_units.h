@@ -16,7 +16,6 @@
 
 #include "ai/framework/unit_views.h"
 #include "mission/core/mission_frame.h"
-#include "units/tanks/tank_drive.h"
 #include "units/tanks/tank_models.h"
 #include "units/tanks/tank_types.h"
 
@@ -31,6 +30,9 @@ struct MISSION_UNIT_ORDER {
     bool goTo = false;
     bool goToStations = false;  // "goto" without a position: from station to station
     float goalX = 0, goalY = 0;
+    // "attack <x> <y>": the hostile unit nearest that place is attacked.
+    bool attack = false;
+    float attackX = 0, attackY = 0;
     // The go-to's points in order (the first is the goal).
     struct POINT {
         float x = 0, y = 0;
@@ -61,7 +63,8 @@ public:
 class MISSION_UNITS : public MISSION_LOOP::TICK_OBJECTS, public UNIT_VIEWS {
 public:
     // The types the tanks are made of; none given: the archives' at the first tick.
-    explicit MISSION_UNITS(TANK_TYPES* types = nullptr) : types_(types) {}
+    // The tank task factories join their kinds' lists with it.
+    explicit MISSION_UNITS(TANK_TYPES* types = nullptr);
 
     void Ask(const MISSION_UNIT_ORDER& order) { orders_.push_back(order); }
     // Kinds are offered each order in the order added, before the tanks.
@@ -71,11 +74,12 @@ public:
     void ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) override;
 
     struct UNIT {
-        std::unique_ptr<TANK> tank;
+        TANK* tank = nullptr;  // a member of the order's group
         bool goTo = false;
         float goalX = 0, goalY = 0;
-        bool arrived = false;
-        TANK_DRIVE drive;
+        bool attack = false;
+        float attackX = 0, attackY = 0;
+        bool player = false;  // the order's first tank is the player's
     };
     const std::vector<UNIT>& Units() const { return units_; }
     // "Unit: <name> at (x, y, z) <driving|arrived|standing|dead> hit points <n>".
@@ -83,6 +87,10 @@ public:
 
 private:
     void MakeOrdered();
+    // The go-to (the leader to the goal, the others in its column) and the attacks.
+    void GiveTasks(std::size_t from);
+    // The living tank hostile to this one nearest (x, y), or null.
+    TANK* HostileNear(const TANK& tank, float x, float y) const;
     bool TakenByKind(const MISSION_UNIT_ORDER& order);
 
     TANK_TYPES* types_;

@@ -4,6 +4,16 @@
 
 namespace AI {
 
+namespace {
+
+template <class E>
+void Raise(float step) {
+    E event{step};
+    GAME::RECEIVER<E>::Send(event);
+}
+
+}  // namespace
+
 void RaiseDriveKey(int key, float step) {
     switch (key) {
         case 0: {
@@ -29,6 +39,23 @@ void RaiseDriveKey(int key, float step) {
         case 4: {
             KEY666PLFT event{step};
             GAME::RECEIVER<KEY666PLFT>::Send(event);
+            break;
+        }
+        case 5:
+            Raise<KEY666UP>(step);
+            break;
+        case 6:
+            Raise<KEY666DOWN>(step);
+            break;
+        case 7:
+            Raise<KEY666RIGHT>(step);
+            break;
+        case 8:
+            Raise<KEY666LEFT>(step);
+            break;
+        case 9: {
+            KEY666FIRE event;
+            GAME::RECEIVER<KEY666FIRE>::Send(event);
             break;
         }
         default:

@@ -4,13 +4,11 @@
 #include <cstdio>
 
 #include "ai/framework/ascii_commands.h"
-#include "ai/framework/hostility.h"
 #include "ai/ground/marker_units.h"
 #include "core/base/debug_log.h"
-#include "mission/records/game_log.h"
 #include "units/ships/ship_steering.h"
 #include "units/ships/ship_strategies.h"
-#include "world/terrain_world/world_tables.h"
+#include "units/unit_hostility.h"
 
 namespace AI {
 
@@ -19,19 +17,6 @@ namespace SHIP_MISSION_KIND_LOCAL {
 constexpr float kDegrees = 0.017453292519943295f;
 SHIP* viewedShip = nullptr;
 STATICASCII_FCASCII shipDirectionCommand("shdir", &ShipDirectionCommand);
-
-bool WorldSidesHostile(int a, int b) {
-    return a != b && GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
-}
-
-// The gunners look their enemies up in the side hostility table; when the
-// program has left it empty the world's side relation fills it.
-void FillHostility() {
-    for (int side = 0; side < SHIP::kCountries; ++side)
-        if (HostilityRow(side) != 0)
-            return;
-    InitHostility(SHIP::kCountries, &WorldSidesHostile);
-}
 
 }  // namespace SHIP_MISSION_KIND_LOCAL
 
@@ -72,7 +57,7 @@ bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
                                order.count > 1 ? order.count : 0, nullptr);
     if (!ships.empty()) {
         InstallShipRoundMaker(&rounds_);
-        FillHostility();
+        FillUnitHostilityIfEmpty();
     }
     if (order.count > 1 && !ships.empty() && MSNGROUP::CanAllocate() != 0) {
         MakeGroup(order, std::move(ships));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/packed_positions.h"
+#include "units/net/net_fields.h"
 #include "units/ships/ship_unit.h"
 
 namespace AI {
@@ -15,21 +16,6 @@ constexpr float kAngleScale = 10427.832f;
 constexpr float kControlScale = 32767.0f;
 constexpr float kSpeedScale = 512.0f;
 constexpr float kTurnScale = 208601.2f;
-
-std::int16_t Cut16(float v) {
-    if (!std::isfinite(v))
-        return 0;
-    return static_cast<std::int16_t>(std::clamp(v, -32768.0f, 32767.0f));
-}
-
-void Put16(std::uint8_t* out, std::int16_t v) {
-    const auto u = static_cast<std::uint16_t>(v);
-    out[0] = static_cast<std::uint8_t>(u & 0xFF), out[1] = static_cast<std::uint8_t>(u >> 8);
-}
-
-std::int16_t Get16(const std::uint8_t* in) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(in[0] | (in[1] << 8)));
-}
 
 }  // namespace SHIP_NET_LOCAL
 

@@ -82,7 +82,7 @@ void TANK_MODELS::Place(const TANK& tank) {
     MODEL& model = *found->second;
     if (model.Model() == nullptr)
         return;
-    if (!tank.IsAlive() && !model.wrecked) {
+    if (!tank.HasHitPoints() && !model.wrecked) {
         model.wrecked = true;
         const std::string wreck = TankText(tank.Type().WreckModelText());
         if (!wreck.empty() && model.LoadAttachedModel(wreck.c_str(), "") != nullptr)

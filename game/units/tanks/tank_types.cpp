@@ -35,6 +35,13 @@ TANK_TYPES::TYPE* TANK_TYPES::Find(const std::string& name) {
     return nullptr;
 }
 
+TANK_TYPES::TYPE* TANK_TYPES::FindByNumber(int typeNumber) {
+    for (const auto& type : types_)
+        if ((type->record.TypeNumber() & 0xFF) == typeNumber)
+            return type.get();
+    return nullptr;
+}
+
 std::unique_ptr<TANK> TANK_TYPES::Create(const std::string& name, const VECTOR3& p, const VECTOR3& d,
                                          int side) {
     TYPE* type = Find(name);

@@ -31,6 +31,8 @@ public:
     int Count() const { return static_cast<int>(types_.size()); }
     // The type of that name (case ignored), or null.
     TYPE* Find(const std::string& name);
+    // The first loaded type whose type number's low byte is that, or null.
+    TYPE* FindByNumber(int typeNumber);
 
     // A tank of the named type at p facing d; null for an unknown type or a
     // side outside 0..4 (-1: the type's country).

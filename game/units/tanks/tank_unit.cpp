@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
+#include "ai/framework/task.h"
+#include "units/tanks/tank_group.h"
 #include "units/tanks/tank_gunners.h"
+#include "units/tanks/tank_net.h"
 #include "units/tanks/tank_vectors.h"
 
 namespace AI {
@@ -17,6 +21,11 @@ namespace {
 const TANK_GROUND* installedGround = nullptr;
 int tankAIQ = 1;
 STATICASCII_VAR<int> tankAIQCommand("TankAIQ", &tankAIQ);
+int sendAICoord = 1;
+STATICASCII_VAR<int> sendAICoordCommand("SendAICoord", &sendAICoord);
+
+// The game object's flags and network class of a tank.
+constexpr int kObjectFlags = 64;
 
 constexpr int kCrewQuality = 6;
 
@@ -47,20 +56,57 @@ void SetTankAIQSetting(int value) {
     tankAIQ = value;
 }
 
+int SendAICoordSetting() {
+    return sendAICoord;
+}
+
+void SetSendAICoordSetting(int value) {
+    sendAICoord = value;
+}
+
 TANK::TANK(const TANK_TYPE_RECORD& type, const VECTOR3& position, const VECTOR3& direction,
            std::uint32_t builtSoFar, int side)
-    : type_(type), turret_(type.TurretGun(), *this) {
-    side_ = side >= 0 && side < kCountries ? side : type.Country();
-    if (side_ < 0 || side_ >= kCountries)
-        side_ = 0;
+    : GAME_UNIT("", kObjectFlags, kNetworkKind),
+      type_(type),
+      turret_(type.TurretGun(), *this),
+      target_(*this) {
+    int country = side >= 0 && side < kCountries ? side : type.Country();
+    SetSide(country >= 0 && country < kCountries ? country : 0);
     PlaceTankRows(motion_, position, direction, VECTOR3{0.0f, 0.0f, 1.0f}, false);
     SetCrewQuality(turret_, kCrewQuality);
     hitPoints = type.HitPoints();
     FitGuns(builtSoFar);
 }
 
+TANK::TANK(const TANK_TYPE_RECORD& type, const REMOTE& remote)
+    : GAME_UNIT("", kObjectFlags, kNetworkKind),
+      type_(type),
+      turret_(type.TurretGun(), *this),
+      target_(*this) {
+    SetSide(remote.side >= 0 && remote.side < kCountries ? remote.side : 0);
+    SetRemote(true);
+    PlaceTankRows(motion_, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, VECTOR3{0.0f, 0.0f, 1.0f}, false);
+    SetCrewQuality(turret_, kCrewQuality);
+    hitPoints = type.HitPoints();
+    // The presence flags travel by gun number, so they are read back by it.
+    for (int i = 0; i < type_.GunCount(); ++i) {
+        const TANK_GUN_RECORD record = type_.Gun(i);
+        const std::int32_t number = record.GunNumber();
+        if (number >= 0 && number < 4 && (remote.gunNumbers & (1u << number)) != 0)
+            Fit(i, record);
+    }
+    netGunner_ = std::make_unique<NETGUNNER>(turret_);
+    PlaceAt(VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+}
+
 TANK::~TANK() {
+    Deactivate();
+    // The tasks end with the tank (an inactive one keeps its stack).
+    while (TopTask() != nullptr && TopTask()->Kind() != kTaskKindNone) PopTask();
     UnregisterTarget();
+    // The network gunner goes before the guns hear the owner is gone (it
+    // would delete itself at that event).
+    netGunner_.reset();
     SendEvent0();
     gunners_.clear();
     guns_.clear();
@@ -69,8 +115,13 @@ TANK::~TANK() {
 void TANK::FitGuns(std::uint32_t builtSoFar) {
     for (int i = 0; i < type_.GunCount(); ++i) {
         const TANK_GUN_RECORD record = type_.Gun(i);
-        if (!GunFittedTo(record.MountWord(), builtSoFar))
-            continue;
+        if (GunFittedTo(record.MountWord(), builtSoFar))
+            Fit(i, record);
+    }
+}
+
+void TANK::Fit(int, const TANK_GUN_RECORD& record) {
+    {
         const int kind = record.MountKind();
         std::unique_ptr<TANKGUN> gun;
         if (kind == TANK_GUN_RECORD::kHullGun) {
@@ -83,11 +134,11 @@ void TANK::FitGuns(std::uint32_t builtSoFar) {
         if (kind == TANK_GUN_RECORD::kTurretGun || kind == TANK_GUN_RECORD::kHullGun)
             SetCrewQuality(*gun, kCrewQuality);
         if (kind == TANK_GUN_RECORD::kHullGun)
-            gunners_.push_back(std::make_unique<TANKHULLGUNNER>(*gun, this));
+            gunners_.push_back(std::make_unique<TANKHULLGUNNER>(*gun, &target_));
         else if (kind == TANK_GUN_RECORD::kTurretGun)
-            gunners_.push_back(std::make_unique<TANKTURRETGUNNER>(*gun, this));
+            gunners_.push_back(std::make_unique<TANKTURRETGUNNER>(*gun, &target_));
         else
-            gunners_.push_back(std::make_unique<TANKAAGUNNER>(*gun, this));
+            gunners_.push_back(std::make_unique<TANKAAGUNNER>(*gun, &target_));
         guns_.push_back(std::move(gun));
     }
 }
@@ -103,17 +154,58 @@ void TANK::PlaceAt(const VECTOR3& p, const VECTOR3& d) {
         at.z = 0.0f;
     }
     PlaceTankRows(motion_, at, d, normal, onRoad);
-    if (IsRegistered())
-        Move(motion_.position);
+    if (target_.IsRegistered())
+        target_.Move(motion_.position);
+}
+
+void TANK::SetMotionRates(float speed, float turnRate) {
+    motion_.speed = speed;
+    motion_.turnRate = turnRate;
+}
+
+void TANK::Activate() {
+    if (active_)
+        return;
+    active_ = true;
+    sendCountdown = 0;
+    PlaceAt(motion_.position, motion_.forward);
+    EnterGame();
+    RegisterTarget();
+    motion_.velocity = VECTOR3{0, 0, 0};
+    hitPoints = type_.HitPoints();
+    if (!IsRemote() && !IsNetRegistered()) {
+        std::uint8_t record[TANK_CREATION::kBytes];
+        WriteTankCreation(CreationOf(*this, groupNumber), record);
+        RegisterNetwork(kNetworkKind, record);
+    }
+}
+
+bool TANK::ApplyNetState(const std::uint8_t* state, int length) {
+    TANK_STATE received;
+    if (length < 0 || !ReadTankState(state, static_cast<std::size_t>(length), &received))
+        return false;
+    ApplyTankState(*this, received);
+    return true;
+}
+
+void TANK::Deactivate() {
+    if (!active_)
+        return;
+    active_ = false;
+    PushTaskOfKind(0, nullptr);
+    UnregisterTarget();
+    LeaveGame(HasHitPoints() ? kReasonRemoved : kReasonDestroyed);
 }
 
 bool TANK::Step() {
-    if (!IsAlive())
+    if (!HasHitPoints())
         return false;
     const float urgency = StepTankMotion(motion_, throttle, steering, LimitsOf(type_),
                                          (turret_.flags & GUNBASE::kTriggerHeld) != 0);
     sendCountdown = std::max(0, sendCountdown - static_cast<std::int32_t>(urgency));
     PlaceAt(motion_.position, motion_.forward);
+    if (sendCountdown == 0 && !IsRemote() && IsNetRegistered())
+        SendTankState(*this);
     return true;
 }
 
@@ -145,20 +237,27 @@ std::string TANK::StatusText(int taskKind, int groupTaskKind) const {
     char text[256];
     std::snprintf(
         text, sizeof text, "   \"%s\" C=%1i EP=%03i CTRL=%03i DMG=%03i VEL=%03.1f OMG=%03.1f TSK=%1d(%1d)",
-        name.c_str(), side_, static_cast<int>(throttle * 100.0f), static_cast<int>(steering * 100.0f),
+        name.c_str(), Side(), static_cast<int>(throttle * 100.0f), static_cast<int>(steering * 100.0f),
         DamagePercent(), static_cast<double>(motion_.speed * 180.0f),
         static_cast<double>(motion_.turnRate * 50.0f), taskKind, groupTaskKind);
     return text;
 }
 
+std::string TANK::StatusText() const {
+    const auto kind = [](const UNITI* unit) {
+        return unit != nullptr && unit->TopTask() != nullptr ? unit->TopTask()->Kind() : 0;
+    };
+    return StatusText(kind(this), kind(group_));
+}
+
 void TANK::RegisterTarget() {
-    if (!IsRegistered())
-        Register(motion_.position);
+    if (!target_.IsRegistered())
+        target_.Register(motion_.position);
 }
 
 void TANK::UnregisterTarget() {
-    if (IsRegistered())
-        Unregister();
+    if (target_.IsRegistered())
+        target_.Unregister();
 }
 
 VECTOR3 TANK::PointToWorld(const VECTOR3& p) const {
@@ -178,11 +277,28 @@ VECTOR3 TANK::DirFromWorld(const VECTOR3& d) const {
 }
 
 std::uint32_t TANK::GetEnemyMask() const {
-    return HostilityRow(side_);
+    return HostilityRow(Side());
 }
 
-VECTOR3 TANK::GetPosition() const {
+VECTOR3 TANK::AimPoint() const {
     return Add(motion_.position, Scaled(motion_.up, aimHeight_));
+}
+
+std::uint32_t TANK::TARGET::GetSideMask() const {
+    return 1u << (static_cast<std::uint32_t>(tank.Side()) & 31u);
+}
+
+UNITI* TANK::GetGroup() const {
+    return group_;
+}
+
+UNITI* TANK::GetNextMember() const {
+    return group_ != nullptr ? group_->NextAfter(*this) : nullptr;
+}
+
+TANK* AsTank(UNITI* unit) {
+    return unit != nullptr && std::strncmp(unit->GetClassName(), "TANK", 5) == 0 ? static_cast<TANK*>(unit)
+                                                                                 : nullptr;
 }
 
 }  // namespace AI

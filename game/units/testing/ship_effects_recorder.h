@@ -44,6 +44,13 @@ public:
         for (const std::string& l : lines) n += l == line ? 1 : 0;
         return n;
     }
+    // The lines that begin with the text (a sinking's number counts up
+    // through the whole program, so tests match the words before it).
+    int CountStarting(const std::string& text) const {
+        int n = 0;
+        for (const std::string& l : lines) n += l.rfind(text, 0) == 0 ? 1 : 0;
+        return n;
+    }
 
     std::vector<std::string> lines;
 

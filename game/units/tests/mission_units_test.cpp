@@ -1,12 +1,16 @@
 #include "units/mission/mission_units.h"
+#include "units/tanks/tank_group.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
 
 #include "ai/framework/alarm.h"
 #include "ai/framework/hostility.h"
+#include "ai/framework/task.h"
 #include "ai/guns/gun_target.h"
 #include "gamedata/unit_files.h"
 
@@ -42,7 +46,8 @@ TEST(MissionUnitsTest, OrdersAreReadOrRefusedWithTheirReason) {
                           {"MediumTank 0 0 0", "a count of 1 or more is needed"},
                           {"MediumTank 0 0 99999999999", "a count of 1 or more is needed"},
                           {"MediumTank 0 0 goto 5", "goto needs a position"},
-                          {"MediumTank 0 0 attack 5 5", "unknown word \"attack\""}};
+                          {"MediumTank 0 0 attack 5", "attack needs a position"},
+                          {"MediumTank 0 0 charge 5 5", "unknown word \"charge\""}};
     for (const CASE& c : cases) {
         EXPECT_FALSE(ParseMissionUnit(c.text, &order, &error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
@@ -66,16 +71,33 @@ TEST(MissionUnitsTest, OrderedTanksAppearAtTheFirstTickDriveToTheirGoalAndReport
     ASSERT_EQ(units.Units().size(), 2u);
     EXPECT_NEAR(units.Units()[1].tank->Motion().position.y, -30.0f, 0.1f)
         << "the column's second, one step on";
-    for (int tick = 0; tick < 3000 && !units.Units()[0].arrived; ++tick) units.StepTick();
     const TANK& first = *units.Units()[0].tank;
-    EXPECT_TRUE(units.Units()[0].arrived);
-    EXPECT_NEAR(first.Motion().position.x, 40.0f, 6.0f);
-    EXPECT_NEAR(first.Motion().position.y, 100.0f, 6.0f);
+    EXPECT_EQ(first.TopTask()->Kind(), kTaskKindGoto);
+    EXPECT_EQ(units.Units()[1].tank->TopTask()->Kind(), kTaskKindGoto);  // following the leader
+    for (int tick = 0; tick < 3000 && first.TopTask() != &IdleTask(); ++tick) units.StepTick();
+    EXPECT_EQ(first.TopTask(), &IdleTask());
+    // It stops next to the goal: its radius and the goal's, and 1.
+    EXPECT_NEAR(std::hypot(first.Motion().position.x - 40.0f, first.Motion().position.y - 100.0f), 7.0f,
+                5.5f);
     const std::string line = MISSION_UNITS::Line(units.Units()[0]);
     EXPECT_EQ(line.rfind("Unit: MediumTank at (", 0), 0u) << line;
     EXPECT_NE(line.find(") arrived hit points 300"), std::string::npos) << line;
     units.EndMission();
     EXPECT_TRUE(units.Units().empty());
+    EXPECT_EQ(KeptTankGroupCount(), 0);
+
+    // A hostile tank ordered to attack the place of the first goes for it.
+    ASSERT_TRUE(ParseMissionUnit("MediumTank-us 0 0", &order, &error));
+    units.Ask(order);
+    ASSERT_TRUE(ParseMissionUnit("MediumTank-ge 0 600 attack 0 0", &order, &error));
+    units.Ask(order);
+    units.StepTick();
+    ASSERT_EQ(units.Units().size(), 2u);
+    EXPECT_NE(MISSION_UNITS::Line(units.Units()[1]).find(") attacking hit points"), std::string::npos)
+        << MISSION_UNITS::Line(units.Units()[1]);
+    for (int tick = 0; tick < 400; ++tick) units.StepTick();
+    EXPECT_LT(units.Units()[1].tank->Motion().position.y, 590.0f);  // closing in
+    units.EndMission();
     ALARMSYSTEM::ClearAll();
     ClearTargetIndexes();
 }

@@ -107,13 +107,7 @@ TEST_F(ShipHitsTest, ACopyStartsSinkingOnceOnFlagFour) {
     AI::ApplyShipState(copy, state);
     EXPECT_TRUE(copy.sinking);
     EXPECT_FALSE(copy.dead);
-    // Numbered by the program-wide count from 666, which other ships' sinkings advance.
-    EXPECT_EQ(std::count_if(effects.lines.begin(), effects.lines.end(),
-                            [](const std::string& l) {
-                                return l.rfind("sinking C_SHIPTRAIL C_SHIP_DEMISE C_O_DEMISE ", 0) == 0 &&
-                                       std::stoi(l.substr(l.rfind(' ') + 1)) >= 666;
-                            }),
-              1);
+    EXPECT_EQ(effects.CountStarting("sinking C_SHIPTRAIL C_SHIP_DEMISE C_O_DEMISE "), 1);
     EXPECT_EQ(effects.Count("sound 86"), 1);
     EXPECT_FLOAT_EQ(copy.Motion().position.y, 60.0f);
     state.flags = AI::SHIP_STATE::kDead;

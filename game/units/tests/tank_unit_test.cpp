@@ -117,7 +117,7 @@ TEST_F(TankUnit, HullGunnersPreferGroundTargetsAndAntiAircraftGunnersNeverPickTh
     plane.side = 3;
     plane.File(VECTOR3{0, 150, 80});
     GUNNER& hull = *tank.Gunners()[1];
-    EXPECT_EQ(hull.FindTarget(hull.Gun()), static_cast<GUNTARGET*>(&enemy));
+    EXPECT_EQ(hull.FindTarget(hull.Gun()), enemy.GetGunTarget());
     GUNNER& twin = *aa.Gunners()[0];
     EXPECT_EQ(twin.FindTarget(twin.Gun()), static_cast<GUNTARGET*>(&plane));
     enemy.UnregisterTarget();
@@ -148,7 +148,7 @@ TEST_F(TankUnit, ArmourByZoneAndHitsThatDoNotBeatIt) {
     EXPECT_EQ(tank.hitPoints, 199);
     EXPECT_EQ(tank.DamagePercent(), 33);
     EXPECT_TRUE(tank.ApplyDamage(-2, VECTOR3{0, 0, 0}, 500.0f));
-    EXPECT_FALSE(tank.IsAlive());
+    EXPECT_FALSE(tank.HasHitPoints());
     EXPECT_FALSE(tank.Step());  // a dead tank moves no more
 }
 

@@ -1,0 +1,38 @@
+#include "units/net/unit_net_object.h"
+
+#include "units/unit_life.h"
+
+namespace AI {
+
+UNIT_NET_OBJECT::UNIT_NET_OBJECT(int kind, GAME_UNIT& unit) : OBJECT(kind), unit_(&unit) {}
+
+UNIT_NET_OBJECT::UNIT_NET_OBJECT(int kind, std::unique_ptr<GAME_UNIT> copy)
+    : OBJECT(kind), unit_(copy.get()), copy_(std::move(copy)) {
+    if (unit_ != nullptr)
+        unit_->SetOwnedByNetObject(this);
+}
+
+UNIT_NET_OBJECT::~UNIT_NET_OBJECT() {
+    copy_.reset();
+}
+
+void UNIT_NET_OBJECT::ApplyCoordinates(const std::uint8_t* state, int length) {
+    if (unit_ != nullptr && unit_->IsRemote())
+        unit_->ApplyNetState(state, length);
+}
+
+void UNIT_NET_OBJECT::OnConfirmed() {
+    if (unit_ != nullptr)
+        unit_->SetNumber(Number());
+}
+
+void UNIT_NET_OBJECT::AdvanceTicks(int n) {
+    for (int i = 0; i < n && unit_ != nullptr; ++i) unit_->NetStep();
+}
+
+void UNIT_NET_OBJECT::StepTick() {
+    if (unit_ != nullptr)
+        unit_->NetStep();
+}
+
+}  // namespace AI

@@ -1,0 +1,37 @@
+#pragma once
+
+// The session's record of one surface unit. A local unit's record sends its
+// states and takes the server's number when confirmed; a copy's record
+// owns the copy and hands it the states and steps the session routes here.
+
+#include <cstdint>
+#include <memory>
+
+#include "net/session/net_objects.h"
+
+namespace AI {
+
+class GAME_UNIT;
+
+class UNIT_NET_OBJECT final : public NET::OBJECT {
+public:
+    UNIT_NET_OBJECT(int kind, GAME_UNIT& unit);
+    // A copy's record takes the copy with it.
+    UNIT_NET_OBJECT(int kind, std::unique_ptr<GAME_UNIT> copy);
+    ~UNIT_NET_OBJECT() override;
+
+    GAME_UNIT* Unit() const { return unit_; }
+    // The local unit goes first: its record forgets it.
+    void Forget() { unit_ = nullptr; }
+
+    void ApplyCoordinates(const std::uint8_t* state, int length) override;
+    void OnConfirmed() override;
+    void AdvanceTicks(int n) override;
+    void StepTick() override;
+
+private:
+    GAME_UNIT* unit_;
+    std::unique_ptr<GAME_UNIT> copy_;
+};
+
+}  // namespace AI

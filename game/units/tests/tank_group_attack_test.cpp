@@ -1,0 +1,75 @@
+#include "units/tanks/tank_group_attack.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "units/tests/tank_fixture.h"
+
+namespace {
+
+using namespace AI;
+
+class TankGroupAttack : public AI_TANK_TESTING::TANK_FIXTURE {
+protected:
+    void SetUp() override {
+        TANK_FIXTURE::SetUp();
+        enemy = Tank(0, 0, 3);
+    }
+    void TearDown() override {
+        DeleteAllTankGroups();
+        enemy.reset();
+        TANK_FIXTURE::TearDown();
+    }
+    int Attacking(const TANKGROUP& group) {
+        int n = 0;
+        for (const auto& tank : group.Members()) n += tank->TopTask()->Kind() == kTaskKindAttack ? 1 : 0;
+        return n;
+    }
+    std::unique_ptr<TANK> enemy;
+};
+
+TEST_F(TankGroupAttack, ThreeIdleMembersGetSlotsAThirdOfATurnApartAndOneOrderAFrame) {
+    TANKGROUP& group = Group(3, 0, -200);
+    ASSERT_EQ(group.PushTaskOfKind(kTaskKindAttack, static_cast<UNITI*>(enemy.get())), 0);
+    auto* attack = dynamic_cast<TANKSTRATEGYATTACK*>(group.TopTask());
+    ASSERT_NE(attack, nullptr);
+    EXPECT_FALSE(attack->Marching());
+    // The ring from where the leader stood, 1.2 r + 100 long.
+    const float radius = enemy->GetRadius() * 1.2f + 100.0f;
+    EXPECT_NEAR(std::hypot(attack->RingX(), attack->RingY()), radius, 0.01f);
+    const VECTOR3 t{0, 0, 0};
+    float angles[3];
+    for (int i = 0; i < 3; ++i) {
+        const VECTOR3 slot = AttackRingSlot(t, attack->RingX(), attack->RingY(), i, 3);
+        EXPECT_NEAR(std::hypot(slot.x, slot.y), radius, 0.01f);
+        angles[i] = std::atan2(slot.y, slot.x);
+    }
+    for (int i = 1; i < 3; ++i) {
+        float d = std::fabs(angles[i] - angles[i - 1]);
+        if (d > 3.14159f)
+            d = 6.2831853f - d;
+        EXPECT_NEAR(d, 2.0943951f, 0.001f) << i;
+    }
+    RunTankGroupTasks();
+    EXPECT_EQ(Attacking(group), 1);
+    RunTankGroupTasks();
+    EXPECT_EQ(Attacking(group), 2);
+}
+
+TEST_F(TankGroupAttack, AFarGroupMarchesFirstAndAFriendIsNoTarget) {
+    TANKGROUP& group = Group(2, 0, -2000);
+    ASSERT_EQ(group.PushTaskOfKind(kTaskKindAttack, static_cast<UNITI*>(enemy.get())), 0);
+    auto* attack = static_cast<TANKSTRATEGYATTACK*>(group.TopTask());
+    EXPECT_TRUE(attack->Marching());
+    EXPECT_EQ(group.Members()[0]->TopTask()->Kind(), kTaskKindGoto);
+    EXPECT_EQ(group.Members()[1]->TopTask()->Kind(), kTaskKindGoto);  // in the column
+
+    TANKGROUP& friends = Group(2, 100, 0);
+    TANKGROUP& target = Group(1, 300, 0);
+    ASSERT_EQ(friends.PushTaskOfKind(kTaskKindAttack, static_cast<UNITI*>(target.Members()[0].get())), 0);
+    EXPECT_EQ(friends.TopTask(), &IdleTask());  // the same side: the strategy ends at once
+}
+
+}  // namespace

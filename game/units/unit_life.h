@@ -1,0 +1,77 @@
+#pragma once
+
+// The layer every surface unit kind stands on: a GAME_UNIT is at once a game
+// object of the world (lists, owner, network number) and a computer unit
+// (task stack, unit tree). Entering the game joins the world's lists and
+// tells the installed life watchers (films record the birth); leaving tells
+// them of the death, reports a local unit's loss to the session, leaves the
+// lists and lets the unit's network part go. A local unit's network part is
+// registered with the running session from its creation record; a copy made
+// from a received record is owned by its network part.
+
+#include <cstdint>
+#include <memory>
+
+#include "ai/framework/unit.h"
+#include "world/objects/game_object.h"
+
+namespace AI {
+
+class GAME_UNIT;
+class UNIT_NET_OBJECT;
+
+// Told of every unit entering and leaving the game, newest watcher first.
+class UNIT_LIFE_WATCHER {
+public:
+    virtual void UnitEntered(GAME_UNIT& unit) = 0;
+    // reason: 5 destroyed, 16 removed alive.
+    virtual void UnitLeft(GAME_UNIT& unit, int reason) = 0;
+
+protected:
+    ~UNIT_LIFE_WATCHER() = default;
+};
+void AddUnitLifeWatcher(UNIT_LIFE_WATCHER& watcher);
+void RemoveUnitLifeWatcher(UNIT_LIFE_WATCHER& watcher);
+
+class GAME_UNIT : public GAME_OBJECT, public UNITI {
+public:
+    static constexpr int kReasonDestroyed = 5;
+    static constexpr int kReasonRemoved = 16;
+    // The session's loss kind of a unit leaving the game.
+    static constexpr int kLossKind = 1;
+
+    GAME_UNIT(const char* modelName, int flags, int networkClass);
+    ~GAME_UNIT() override;
+
+    // ---- network ----
+    // A received state of the kind's frame length; false when refused.
+    virtual bool ApplyNetState(const std::uint8_t* /*state*/, int /*length*/) { return false; }
+    // One step of a copy between states.
+    virtual void NetStep() {}
+    // Registers the local unit with the running session under its creation
+    // record (nothing without a session or while sending is stopped);
+    // whether it is registered.
+    bool RegisterNetwork(int kind, const std::uint8_t* record);
+    bool IsNetRegistered() const { return net_ != nullptr; }
+    UNIT_NET_OBJECT* NetObject() const { return net_.get(); }
+    // The state into the session's frame packer (kind < 0) or as a record of the kind.
+    void SendNetState(int kind, const std::uint8_t* state);
+    // The unit is a copy its network part owns: the part lets the unit go
+    // with it and the unit no longer frees the part.
+    void SetOwnedByNetObject(UNIT_NET_OBJECT* object) { owner_ = object; }
+    // The server deleted the local unit's record: the unit goes on without it.
+    void ReleaseNetObject();
+
+protected:
+    // Into the world's lists; the watchers are told.
+    void EnterGame();
+    // The watchers told, a local unit's loss reported, out of the lists.
+    void LeaveGame(int reason);
+
+private:
+    std::unique_ptr<UNIT_NET_OBJECT> net_;
+    UNIT_NET_OBJECT* owner_ = nullptr;
+    bool inGame_ = false;
+};
+
+}  // namespace AI
