@@ -55,7 +55,8 @@ TEST_F(ChannelTest, FinFromTheServerIsAnsweredTwiceAndCloses) {
     ASSERT_TRUE(Poll([&] { return channel.State() == kClosed; }));
     PACKET_BUFFER* buffer = nullptr;
     EXPECT_EQ(channel.PrepareToSend(&buffer), -109);
-    EXPECT_TRUE(Logged("[Input] Received unexpected FIN. Channel closed."));
+    // The input thread logs the line just after it closes the channel.
+    EXPECT_TRUE(Poll([&] { return Logged("[Input] Received unexpected FIN. Channel closed."); }));
     std::lock_guard<std::mutex> guard(mutex);
     EXPECT_TRUE(notifications.empty());  // the caller is not told
 }
