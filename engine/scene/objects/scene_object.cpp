@@ -7,6 +7,7 @@
 #include "core/memory/fixed_pool.h"
 #include "core/text/text.h"
 #include "scene/objects/scene_maths.h"
+#include "scene/view/scene.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ OBJECT::OBJECT(const OBJECT& source) : OBJECT_DATA(MATRIX4::Identity, PARAMS()) 
 
 OBJECT::~OBJECT() {
     DestroyContents();
+    SCENE::ForgetPendingChanges(this);
 }
 
 void OBJECT::DestroyContents() {

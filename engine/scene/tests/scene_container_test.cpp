@@ -257,6 +257,23 @@ TEST_F(SceneTest, DuplicateAndNestedDeletionsDestroyEachObjectOnce) {
     EXPECT_EQ(root->GetChildCount(), 0);
 }
 
+// An object destroyed while queued leaves the queues: the flush neither
+// touches it nor destroys the object made next, which the pool is likely to
+// place at its address.
+TEST_F(SceneTest, AnObjectDestroyedWhileQueuedIsForgottenByTheFlush) {
+    OBJECT* gone = MakeObject(new PROBE("gone"));
+    SCENE::QueueDeleteObject(gone);
+    SCENE::QueueAddCamDepended(gone);
+    delete gone;
+    OBJECT* next = Add(MakeObject(new PROBE("next")));
+    next->controllers.AddAttached(RECORDING_CONTROLLER("next"), false, *next);
+    Log().clear();
+    SCENE::FlushPendingChanges(*scene_);
+    EXPECT_TRUE(LogStartingWith("delete").empty());
+    EXPECT_EQ(scene_->GetObjects().Count(), 2);  // the camera and the new object
+    EXPECT_TRUE(scene_->GetCamDependedObjects().IsEmpty());
+}
+
 TEST_F(SceneTest, CameraDependentObjectsComeAndGoThroughTheQueues) {
     OBJECT* sky = Add(MakeObject(new PROBE("sky")));
     scene_->RemoveObject(sky);

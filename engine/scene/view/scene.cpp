@@ -449,6 +449,18 @@ void SCENE::QueueDeleteObject(OBJECT* object) {
     Enqueue(object->parent != nullptr ? removeFromParentQueue : deleteQueue, object);
 }
 
+void SCENE::ForgetPendingChanges(const OBJECT* object) {
+    for (auto* queue : {removeCamDependedQueue.Get(), addCamDependedQueue.Get(), removeFromParentQueue.Get(),
+                        deleteQueue.Get()}) {
+        if (queue == nullptr)
+            continue;
+        for (int i = queue->Count() - 1; i >= 0; --i) {
+            if ((*queue)[i] == object)
+                queue->Erase(i);
+        }
+    }
+}
+
 void SCENE::Unlink(OBJECT_LIST& list, OBJECT* object) {
     if (auto* node = list.Find(object))
         list.Erase(node);

@@ -88,6 +88,9 @@ public:
     // Applies the queues to the scene. Duplicates are applied once, and an
     // object whose ancestor is destroyed in the same flush is left to it.
     static void FlushPendingChanges(SCENE& scene);
+    // Takes a dying object out of the queues: a later flush must not touch
+    // it, nor another object made later at its address.
+    static void ForgetPendingChanges(const OBJECT* object);
 
     // Set by the bound camera: its matrix (Z row negated) and parameters.
     void SetCamera(const MATRIX4& camera, CAM_PARAMS* parameters);
