@@ -95,8 +95,14 @@ void PLANE_PILOT_ADAPTER::InstallManeuver(PLNMNVR& maneuver) {
     PLANES::SetPlaneManeuver(plane_, maneuver);
 }
 
+// The player's plane goes back to the player's pilot, so the player's
+// controls fly it again once a manoeuvre (the autopilot, a wingman's ground
+// avoidance) ends; a computer plane goes back to the idle pilot.
 void PLANE_PILOT_ADAPTER::ResetManeuver() {
-    plane_.ResetManeuver();
+    if (PLANES::PLAYER_PLANE::Current() == &plane_)
+        PLANES::SetPlaneManeuver(plane_, PLANES::PlayerPilot());
+    else
+        plane_.ResetManeuver();
 }
 
 void PLANE_PILOT_ADAPTER::StartEngines() {

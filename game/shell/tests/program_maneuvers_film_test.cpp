@@ -56,9 +56,14 @@ TEST_F(ProgramManeuversFilm, LevelFlightHoldsItsHeight) {
     for (const SAMPLE& s : level) EXPECT_NEAR(s.position[2], level.front().position[2], 50.0f);
 }
 
-// Known fault: in the program the hard turn swings back after about 160
-// degrees and is still flying when the run ends, so the plane neither ends
-// on the reversed heading nor hands over to level flight.
+// Known fault: the hard turn swings back after about 160 degrees and ends on
+// its overshoot rule near 154 degrees, about 280 m above its start. FIGHTER1
+// pulls at its stall warning through the turn (the pitch limiter drops the
+// pitch input by about 0.6 in a few frames), climbing with the nose 14-23
+// degrees up; with 20 degrees to go it is still banked about 70 degrees, and
+// holding the 5-degree pitch there unloads the wing and swings the nose back
+// out of the turn. The same flight on the test plane ends at 153.7 degrees
+// from 98 to 150 m/s of airspeed.
 TEST_F(ProgramManeuversFilm, DISABLED_HardTurnEndsOnTheReversedHeadingNearItsStartHeight) {
     const std::vector<FILM_PLANE> planes = FlyAndFilm(900);
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -345,9 +345,13 @@ TEST_F(ProgramPlaneTasks, APatrolPairAttacksAHostileFighterInsideItsCircle) {
     EXPECT_NE(run.output.find("Flight group 0: strategy Attack", patrol), std::string::npos) << run.output;
 }
 
-// Known fault: with FIGHTER1's engine held under its overrun limit at full
-// power the attack closes only to about 670 m of its target (600 wanted, 785
-// in the film) and scores no hit.
+// Known fault: the attack closes only to about 670 m of its target (600
+// wanted, 785 in the film) and scores no hit. The attack pair starts 600 m
+// above and 600 m to the side of the target; the first manoeuvre chosen from
+// that geometry is the turn-over, which reverses the attacker away from a
+// target flying the same way; its hard turns back end early (see the hard
+// turn's case in the manoeuvres film test), so it is about 6.4 km behind
+// after 45 s and closes at about 18 m/s. The 670 m is the pass in its dive.
 TEST_F(ProgramPlaneTasks, DISABLED_ARouteIsFlownAndAnAttackHitsItsTarget) {
     const auto tracks = Fly(3000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
