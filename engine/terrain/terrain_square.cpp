@@ -4,15 +4,16 @@
 #include "scene/objects/dummy_object.h"
 #include "scene/records/corpus_loader.h"
 #include "scene/view/lod.h"
+#include "terrain/ground_mesh.h"
 #include "terrain/terrain.h"
 
 namespace {
 
 constexpr float kTrianglesPerCell = 5.0f;
 
-// A clone of the cached render object of the file.
+// A clone of the cached render object of the file, drawn as the ground.
 ROBJECT* CloneMesh(const CORE::STRING& path) {
-    return PATH_HASH<ROBJECT*, ROBJECT*, 10>::Shared().FindOrLoad(path)->Clone();
+    return CloneGroundObject(*PATH_HASH<ROBJECT*, ROBJECT*, 10>::Shared().FindOrLoad(path));
 }
 
 bool HasIntersectController(const OBJECT& model) {

@@ -104,32 +104,82 @@ std::string SquareMeshName(int column, int row) {
     return "Square" + std::to_string(column) + "_" + std::to_string(row);
 }
 
+// The lines of a square's grid along one axis (offsets from its centre):
+// the regular ones and the edges of the detail pictures' patches that cross
+// the square (the runway's and the apron's sides and ends, the sand's
+// strip), so that every cell of the grid lies on one kind of surface.
+std::vector<float> GridLines(float centre, float side, const std::vector<float>& edges) {
+    std::vector<float> lines;
+    for (int u = 0; u <= kSquareCells; ++u)
+        lines.push_back(side * (static_cast<float>(u) / kSquareCells - 0.5f));
+    for (float edge : edges)
+        if (std::fabs(edge - centre) < 0.5f * side - 1.0f)
+            lines.push_back(edge - centre);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+const std::vector<float>& DetailEdgesX() {
+    static const std::vector<float> edges = {kRunwayX - kRunwayHalfWidth, kRunwayX + kRunwayHalfWidth,
+                                             kRunwayX - kApronHalfWidth, kRunwayX + kApronHalfWidth,
+                                             kCoastX + kSandWidth};
+    return edges;
+}
+
+const std::vector<float>& DetailEdgesY() {
+    static const std::vector<float> edges = {kRunwayY - kRunwayHalfLength, kRunwayY + kRunwayHalfLength,
+                                             kRunwayY - kApronHalfLength, kRunwayY + kApronHalfLength};
+    return edges;
+}
+
 // The mesh of one square: a grid over its side in the square's own space
-// (origin at its centre, heights above its base).
+// (origin at its centre, heights above its base), one group for each kind
+// of surface under it, each showing the ground's picture with that
+// surface's detail picture repeated over it.
 SCENE_WRITER::MESH_RECORD SquareMesh(const TERRAIN_WRITER::TERRAIN& ground, int column, int row) {
     const float side = (ground.max.x - ground.min.x) / static_cast<float>(ground.width);
     const float depth = (ground.max.y - ground.min.y) / static_cast<float>(ground.height);
     const float centreX = ground.min.x + (static_cast<float>(column) + 0.5f) * side;
     const float centreY = ground.min.y + (static_cast<float>(row) + 0.5f) * depth;
     const float base = ground.squares[static_cast<std::size_t>(row * ground.width + column)].base;
+    const std::vector<float> xs = GridLines(centreX, side, DetailEdgesX());
+    const std::vector<float> ys = GridLines(centreY, depth, DetailEdgesY());
     std::vector<VECTOR3> points;
     std::vector<std::array<float, 2>> places;  // in the ground's picture, rows from the north
-    for (int v = 0; v <= kSquareCells; ++v)
-        for (int u = 0; u <= kSquareCells; ++u) {
-            const float x = side * (static_cast<float>(u) / kSquareCells - 0.5f);
-            const float y = depth * (static_cast<float>(v) / kSquareCells - 0.5f);
+    for (float y : ys)
+        for (float x : xs) {
             points.push_back({x, y, GroundHeight(ground, centreX + x, centreY + y) - base});
             places.push_back({(centreX + x - ground.min.x) / (ground.max.x - ground.min.x),
                               (ground.max.y - centreY - y) / (ground.max.y - ground.min.y)});
         }
-    std::vector<std::array<std::uint32_t, 3>> triangles;
-    const auto at = [](int u, int v) { return static_cast<std::uint32_t>(v * (kSquareCells + 1) + u); };
-    for (int v = 0; v < kSquareCells; ++v)
-        for (int u = 0; u < kSquareCells; ++u) {
-            triangles.push_back({at(u, v), at(u + 1, v), at(u + 1, v + 1)});
-            triangles.push_back({at(u, v), at(u + 1, v + 1), at(u, v + 1)});
+    const auto columns = static_cast<std::uint32_t>(xs.size());
+    const auto at = [columns](std::size_t u, std::size_t v) {
+        return static_cast<std::uint32_t>(v * columns + u);
+    };
+    std::array<std::vector<std::array<std::uint32_t, 3>>, kGroundDetailCount> triangles;
+    for (std::size_t v = 0; v + 1 < ys.size(); ++v)
+        for (std::size_t u = 0; u + 1 < xs.size(); ++u) {
+            const GROUND_DETAIL kind = GroundDetailAt(SurfaceTypeAt, centreX + 0.5f * (xs[u] + xs[u + 1]),
+                                                      centreY + 0.5f * (ys[v] + ys[v + 1]));
+            auto& into = triangles[static_cast<std::size_t>(kind)];
+            into.push_back({at(u, v), at(u + 1, v), at(u + 1, v + 1)});
+            into.push_back({at(u, v), at(u + 1, v + 1), at(u, v + 1)});
         }
-    return Mesh({MappedSurface(std::move(points), std::move(triangles), kGroundPicture, places)});
+    std::vector<SCENE_WRITER::MESH_GROUP> groups;
+    for (int kind = 0; kind < kGroundDetailCount; ++kind) {
+        if (triangles[static_cast<std::size_t>(kind)].empty())
+            continue;
+        // The detail repeats over the world's own axes, so that it runs on
+        // from one square into the next.
+        const auto detail = static_cast<GROUND_DETAIL>(kind);
+        DETAIL_LAYER layer{GroundDetailName(detail), {}};
+        const float repeat = GroundDetailRepeat(detail);
+        for (const VECTOR3& p : points)
+            layer.places.push_back({(centreX + p.x) / repeat, (centreY + p.y) / repeat});
+        groups.push_back(DetailedSurface(points, std::move(triangles[static_cast<std::size_t>(kind)]),
+                                         kGroundPicture, places, layer));
+    }
+    return Mesh(std::move(groups));
 }
 
 // The ground: 8 x 8 squares of 1024 units over 17 x 17 height samples,

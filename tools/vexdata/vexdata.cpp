@@ -19,6 +19,7 @@
 // logical fonts; each becomes a described font folder (windows_font_data.h).
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +57,7 @@
 #include "vexdata/models/train_models.h"
 #include "vexdata/models/type_shapes.h"
 #include "vexdata/models/weapon_models.h"
+#include "vexdata/pictures/ground_details.h"
 #include "vexdata/pictures/terrain_one_picture.h"
 
 namespace {
@@ -183,16 +185,35 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
     return 0;
 }
 
+// The ground's picture and its detail pictures, lower-case beside the
+// models, for what loads the ground from the program's folder without the
+// start-up data.
+bool WriteGroundPictures(const std::string& folder, std::string* message) {
+    std::vector<std::pair<std::string, std::string>> pictures{
+        {"trn01ground.jpg", VEXDATA::TerrainOneGroundPicture()}};
+    {
+        const VEXDATA::ENGINE_SESSION engine;
+        for (int kind = 0; kind < VEXDATA::kGroundDetailCount; ++kind) {
+            const auto detail = static_cast<VEXDATA::GROUND_DETAIL>(kind);
+            std::string name = VEXDATA::GroundDetailName(detail);
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            pictures.emplace_back(name, VEXDATA::GroundDetailFile(detail));
+        }
+    }
+    for (const auto& [name, bytes] : pictures)
+        if (!GAMEDATA::WriteFileAtomically(folder + "/" + name, bytes)) {
+            *message = "cannot write " + folder + "/" + name;
+            return false;
+        }
+    return true;
+}
+
 // The game's pictures under the program's folder.
 int WritePictures(const std::string& folder) {
     std::string message;
-    // The ground's picture as well, lower-case beside the models, for what
-    // loads the ground from this folder without the start-up data.
-    if (VEXDATA::WriteGamePictures(folder, &message)) {
-        if (GAMEDATA::WriteFileAtomically(folder + "/trn01ground.jpg", VEXDATA::TerrainOneGroundPicture()))
-            return 0;
-        message = "cannot write " + folder + "/trn01ground.jpg";
-    }
+    if (VEXDATA::WriteGamePictures(folder, &message) && WriteGroundPictures(folder, &message))
+        return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;
 }
@@ -261,6 +282,13 @@ int WriteMaps(const std::string& folder) {
         }
     }
     maps.emplace_back(VEXDATA::kGroundPicture, VEXDATA::TerrainOneGroundPicture());
+    {
+        const VEXDATA::ENGINE_SESSION engine;
+        for (int kind = 0; kind < VEXDATA::kGroundDetailCount; ++kind) {
+            const auto detail = static_cast<VEXDATA::GROUND_DETAIL>(kind);
+            maps.emplace_back(VEXDATA::GroundDetailName(detail), VEXDATA::GroundDetailFile(detail));
+        }
+    }
     for (const auto& [name, bytes] : maps)
         if (!GAMEDATA::WriteFileAtomically(folder + "/" + name, bytes)) {
             std::fprintf(stderr, "vexdata: cannot write %s/%s\n", folder.c_str(), name.c_str());

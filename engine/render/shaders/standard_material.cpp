@@ -237,4 +237,16 @@ int DEFAULT_SS_VC::Validate(SHADER_STANDARD*, int terrainBlend, int filterBlend)
     return filterBlend != 0 && v.noTerrainFilterBlends ? 1 : 0;
 }
 
+namespace {
+int terrainPassFlag = 0;
+}  // namespace
+
+void SetTerrainPassFlag(int on) {
+    terrainPassFlag = on;
+}
+
+int GetTerrainPassFlag() {
+    return terrainPassFlag;
+}
+
 }  // namespace RENDER

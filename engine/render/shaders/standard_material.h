@@ -143,4 +143,11 @@ public:
     int Validate(SHADER_STANDARD* shader, int terrainBlend, int filterBlend) override;
 };
 
+// On while the ground's meshes draw (the terrain sets it around its
+// squares' draws): standard materials with a diffuse map then draw through
+// the renderer's terrain passes (lit by the sun per vertex, a second map
+// on the second coordinates). Process-wide, game thread only; 0 at start.
+void SetTerrainPassFlag(int on);
+int GetTerrainPassFlag();
+
 }  // namespace RENDER

@@ -23,8 +23,6 @@ namespace RENDER {
 
 namespace {
 
-int terrainPassFlag = 0;
-
 float SunVisibleAlways() {
     return 1.0f;
 }
@@ -62,14 +60,6 @@ D8::MATRIX ReflectionMatrix() {
 }
 
 }  // namespace
-
-void SetTerrainPassFlag(int on) {
-    terrainPassFlag = on;
-}
-
-int GetTerrainPassFlag() {
-    return terrainPassFlag;
-}
 
 void SetSunVisibilityHook(SUN_VISIBILITY_HOOK hook) {
     sunVisibility = hook ? hook : &SunVisibleAlways;

@@ -42,10 +42,8 @@ private:
     D8_INTERFACE* owner_;
 };
 
-// Set by the world around drawing its terrain scene: terrain materials with
-// map 1 draw through the terrain vertex programs.
-void SetTerrainPassFlag(int on);
-int GetTerrainPassFlag();
+// The terrain-pass flag (SetTerrainPassFlag, standard_material.h): while
+// on, materials with map 1 draw through the terrain vertex programs.
 
 // The sky's sun-visibility factor of the water reflection; 1 until the
 // weather installs its own.

@@ -11,9 +11,11 @@
 #include "console/language/console_registry.h"
 #include "core/base/engine_clock.h"
 #include "render/frontend/render_variables.h"
+#include "render/shaders/standard_material.h"
 #include "scene/meshes/mesh.h"
 #include "scene/view/lod.h"
 #include "scene/view/scene.h"
+#include "terrain/ground_mesh.h"
 #include "terrain/terrain.h"
 #include "terrain_test_support.h"
 
@@ -96,6 +98,34 @@ TEST_F(TerrainFramesTest, LevelsOfDetailComeFromTheDistancesAtBuildingTime) {
     EXPECT_NE(dynamic_cast<RMESH*>(single.robject), nullptr);
     EXPECT_EQ(single.controllers.Count(), 1);
     EXPECT_EQ(single.GetChildCount(), 0);
+}
+
+// The squares' meshes are ground meshes, at every level and in their
+// clones: each draw has the terrain-pass flag on and leaves it as it was.
+TEST_F(TerrainFramesTest, SquareMeshesDrawAsTheGround) {
+    MakeTerrain(2, 1);
+    TERRAIN_TEST::PutFlatMesh(folder_ + "near.msh", {{0, 0, 50, 0}});
+    TERRAIN_TEST::PutFlatMesh(folder_ + "far.msh", {{0, 0, 50, 0}});
+    terrain_->squares[0].meshes.Add("near.msh");
+    terrain_->squares[0].meshes.Add("far.msh");
+    terrain_->squares[0].BuildModel(terrain_->folder);
+    terrain_->squares[1].BuildModel(terrain_->folder);
+    const OBJECT& layered = *terrain_->squares[0].model;
+    ASSERT_GE(layered.GetChildCount(), 1);
+    EXPECT_NE(dynamic_cast<TERRAIN_GROUND_MESH*>(layered.children.First()->value->robject), nullptr)
+        << "the finest level";
+    auto* single = dynamic_cast<TERRAIN_GROUND_MESH*>(terrain_->squares[1].model->robject);
+    ASSERT_NE(single, nullptr);
+    std::unique_ptr<ROBJECT> clone(single->Clone());
+    EXPECT_NE(dynamic_cast<TERRAIN_GROUND_MESH*>(clone.get()), nullptr);
+    for (int before : {0, 1}) {
+        RENDER::SetTerrainPassFlag(before);
+        int wants = 0;
+        single->PrepareDraw(&wants);
+        single->Render();
+        EXPECT_EQ(RENDER::GetTerrainPassFlag(), before);
+    }
+    RENDER::SetTerrainPassFlag(0);
 }
 
 TEST_F(TerrainFramesTest, BeyondTheBoxEachShadowSquareIsShownOnceAtItsFirstCell) {

@@ -80,8 +80,12 @@ protected:
         return folder.Path() + shot;
     }
 
-    // The scenario's shots against their goldens "<name>-<frame>".
+    // The scenario's shots against their goldens "<name>-<frame>". The
+    // shots of an earlier run in the same folder go first: the program
+    // numbers its shots on from the last one it finds.
     void ExpectGoldens(const SCENARIO& scenario) {
+        for (std::size_t i = 0; std::filesystem::remove(Shot(i)); ++i) {
+        }
         const APP_TEST::RUN run = Run(scenario);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (std::size_t i = 0; i < scenario.shots.size(); ++i) {

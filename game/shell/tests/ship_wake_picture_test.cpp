@@ -25,7 +25,8 @@ struct FOAM {
     int behind = -1, ahead = -1;
 };
 
-// Foam-white pixels of the 800 x 600 shot on the water behind the
+// Foam-white pixels (brighter than the horizon's haze, which reaches about
+// 196) of the 800 x 600 shot on the water behind the
 // destroyer's stern (toward the camera, below it in the picture) and
 // ahead of its bow.
 FOAM CountFoam(const std::string& shot) {
@@ -39,7 +40,7 @@ FOAM CountFoam(const std::string& shot) {
         for (int y = top; y < bottom; ++y)
             for (int x = 400; x < 520; ++x) {
                 const std::uint8_t* p = picture.At(x, y);
-                n += p[0] > 180 && p[1] > 180 && p[2] > 180 ? 1 : 0;
+                n += p[0] > 200 && p[1] > 200 && p[2] > 200 ? 1 : 0;
             }
         return n;
     };

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
@@ -14,7 +16,10 @@
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "render/frontend/render_frontend.h"
+#include "render/shaders/standard_material.h"
 #include "render/testing/fake_renderer.h"
+#include "render/textures/texture_animation.h"
+#include "scene/meshes/mesh.h"
 #include "scene/view/world.h"
 #include "terrain/terrain_file_writer.h"
 #include "terrain_world_test_support.h"
@@ -366,6 +371,28 @@ TEST_F(TerrainLoading, DescriptionsComeFromTheirFiles) {
 
 namespace {
 
+// The detail pictures multiplied into the ground picture (the filter-colour
+// map) on the square's ground model, by the picture's name (as the reader
+// keeps it, in lower case); "" for a group without one, "no map" for a group
+// without the ground picture.
+std::set<std::string> GroundDetails(const OTERRAIN& terrain, OTERRAIN::V2 cell) {
+    std::set<std::string> details;
+    const OBJECT* model = terrain.Square(cell).model.get();
+    auto* mesh = model != nullptr ? dynamic_cast<RMESH*>(model->robject) : nullptr;
+    if (mesh == nullptr)
+        return details;
+    for (int i = 0; i < mesh->GetGroupCount(); ++i) {
+        auto* shader = dynamic_cast<RENDER::SHADER_STANDARD*>(mesh->Group(i).shader.Get());
+        if (shader == nullptr || shader->material.maps.Count() < 14 || !shader->material.maps[1].texture) {
+            details.insert("no map");
+            continue;
+        }
+        const auto& detail = shader->material.maps[13];
+        details.insert(detail.texture ? detail.texture->desc.colorName.c_str() : "");
+    }
+    return details;
+}
+
 // Terrain 1 of the game data: two scenes of different camps, one runway
 // airfield with its spots on airfield ground, its runway 40 x 1200 by its
 // model, placed objects, water along the west edge.
@@ -429,6 +456,20 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     EXPECT_EQ(Value("oterrain_lodvd5"), "126000");
     EXPECT_FLOAT_EQ(world->GetGroundHeight({-2000, 0, 500}), 0.0f);
     EXPECT_GT(world->GetGroundHeight({2600, 2600, 500}), 100.0f);
+    // Its squares lay a detail picture by surface over the ground picture:
+    // the concrete on the runway and the apron, grass on the airfield's
+    // ground, the fields beyond; water over the sea, the strip of sand on
+    // the coast; forest on the hill's north.
+    world->Terrain()->BuildSquaresAround({-2000, 0, 0}, 8192);
+    EXPECT_EQ(
+        GroundDetails(*world->Terrain(), {2, 3}),
+        (std::set<std::string>{"trn01detailrunway.jpg", "trn01detailgrass.jpg", "trn01detailfield.jpg"}));
+    EXPECT_EQ(GroundDetails(*world->Terrain(), {0, 3}), (std::set<std::string>{"trn01detailwater.jpg"}));
+    EXPECT_EQ(GroundDetails(*world->Terrain(), {1, 3}),
+              (std::set<std::string>{"trn01detailsand.jpg", "trn01detailfield.jpg", "trn01detailgrass.jpg",
+                                     "trn01detailrunway.jpg"}));
+    EXPECT_EQ(GroundDetails(*world->Terrain(), {5, 6}),
+              (std::set<std::string>{"trn01detailforest.jpg", "trn01detailfield.jpg"}));
     // Its ground objects (all but the runway) stand with the collision
     // definitions of their models, the hangar's shared by nobody else, the
     // houses' also by the workshop and the anti-aircraft gun.

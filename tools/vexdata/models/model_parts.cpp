@@ -39,24 +39,33 @@ std::string Material(const COLOR& color) {
 }
 
 // Position and normal, 24 bytes a vertex; with a picture its place in
-// the picture after them, 32 bytes.
-RENDER::VERTEX_FORMAT DrawFormat(bool mapped = false) {
+// the picture after them, 32 bytes; with a detail picture its place in that
+// one after those, 40 bytes.
+RENDER::VERTEX_FORMAT DrawFormat(bool mapped = false, bool detailed = false) {
     RENDER::VERTEX_FORMAT format;
-    format.bytes[0] = mapped ? 32 : 24;
+    format.bytes[0] = static_cast<unsigned char>(detailed ? 40 : mapped ? 32 : 24);
     format.SetGroup(RENDER::VF_N, 12, 2);
     if (mapped)
         format.SetGroup(RENDER::VF_T0, 24, 1);
+    if (detailed)
+        format.SetGroup(RENDER::VF_T1, 32, 1);
     return format;
 }
 
-// The diffuse picture's stage: its map-name index is the record's word at
-// this offset (stages of 115 bytes).
-constexpr int kDiffuseMapName = 115;
+// A stage's map-name index is the record's word at the stage's offset
+// (stages of 115 bytes): the diffuse picture's stage 1, the filter
+// colour's 13.
+constexpr int kStageBytes = 115;
+constexpr int kDiffuseMapName = kStageBytes;
+constexpr int kFilterColourStage = 13;
 
-// A material showing the picture lit, two-sided.
-std::string MappedMaterial() {
+// A material showing the picture lit, two-sided; with a detail layer its
+// picture multiplied in on the second coordinates.
+std::string MappedMaterial(bool detailed = false) {
     SHADER_RECORDS::MATERIAL_RECORD record;
     record.stages[1].mapName = 0;  // written over through the pool
+    if (detailed)
+        record.stages[kFilterColourStage].mapName = 0;
     record.tail.flag = 1;
     const SHADER_RECORDS::BYTES bytes = SHADER_RECORDS::Encode(record, 11);
     return std::string(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(bytes.Count()));
@@ -164,13 +173,17 @@ using PLACE = std::function<std::array<float, 2>(std::uint32_t point, const VECT
 
 MESH_GROUP Drawn(std::vector<VECTOR3> points, std::vector<std::array<std::uint32_t, 3>> triangles,
                  const std::vector<std::array<VECTOR3, 3>>& normals, const COLOR& color,
-                 const std::string& picture = {}, const PLACE& place = {}) {
+                 const std::string& picture = {}, const PLACE& place = {},
+                 const DETAIL_LAYER* detail = nullptr) {
     const bool mapped = !picture.empty();
+    const bool detailed = mapped && detail != nullptr;
     MESH_GROUP group;
-    group.shaderRecord = mapped ? MappedMaterial() : Material(color);
+    group.shaderRecord = mapped ? MappedMaterial(detailed) : Material(color);
     if (mapped)
         group.mapNames = {{kDiffuseMapName, picture}};
-    group.blockFormat = DrawFormat(mapped);
+    if (detailed)
+        group.mapNames.emplace_back(kFilterColourStage * kStageBytes, detail->picture);
+    group.blockFormat = DrawFormat(mapped, detailed);
     std::string vertices;
     int count = 0;
     for (std::size_t i = 0; i < triangles.size(); ++i) {
@@ -183,6 +196,11 @@ MESH_GROUP Drawn(std::vector<VECTOR3> points, std::vector<std::array<std::uint32
             PutVector(vertices, normals[i][c]);
             if (mapped) {
                 const std::array<float, 2> uv = place(triangles[i][c], face);
+                SCENE_WRITER::PutFloat(vertices, uv[0]);
+                SCENE_WRITER::PutFloat(vertices, uv[1]);
+            }
+            if (detailed) {
+                const std::array<float, 2>& uv = detail->places[triangles[i][c]];
                 SCENE_WRITER::PutFloat(vertices, uv[0]);
                 SCENE_WRITER::PutFloat(vertices, uv[1]);
             }
@@ -365,6 +383,19 @@ MESH_GROUP MappedSurface(std::vector<VECTOR3> points, std::vector<std::array<std
     }
     return Drawn(std::move(points), std::move(triangles), normals, COLOR{255, 255, 255}, picture,
                  [&places](std::uint32_t point, const VECTOR3&) { return places[point]; });
+}
+
+MESH_GROUP DetailedSurface(std::vector<VECTOR3> points, std::vector<std::array<std::uint32_t, 3>> triangles,
+                           const std::string& picture, const std::vector<std::array<float, 2>>& places,
+                           const DETAIL_LAYER& detail) {
+    std::vector<std::array<VECTOR3, 3>> normals;
+    for (const auto& t : triangles) {
+        const VECTOR3 n = Unit(FaceNormal(points, t));
+        normals.push_back({n, n, n});
+    }
+    return Drawn(
+        std::move(points), std::move(triangles), normals, COLOR{255, 255, 255}, picture,
+        [&places](std::uint32_t point, const VECTOR3&) { return places[point]; }, &detail);
 }
 
 std::string PictureFile(int width, int height, std::vector<std::uint32_t> pixels) {

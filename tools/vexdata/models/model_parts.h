@@ -134,6 +134,19 @@ SCENE_WRITER::MESH_GROUP MappedSurface(std::vector<VECTOR3> points,
                                        std::vector<std::array<std::uint32_t, 3>> triangles,
                                        const std::string& picture,
                                        const std::vector<std::array<float, 2>>& places);
+// A second picture over a mapped surface on its own coordinates (a place
+// for each point, repeating beyond 0 to 1), multiplied into the first
+// (twice its colour): the filter-colour map of the material.
+struct DETAIL_LAYER {
+    std::string picture;
+    std::vector<std::array<float, 2>> places;
+};
+// MappedSurface with the detail layer over its picture.
+SCENE_WRITER::MESH_GROUP DetailedSurface(std::vector<VECTOR3> points,
+                                         std::vector<std::array<std::uint32_t, 3>> triangles,
+                                         const std::string& picture,
+                                         const std::vector<std::array<float, 2>>& places,
+                                         const DETAIL_LAYER& detail);
 // A picture's pixels (0xAARRGGBB, rows top down) as a BMP file.
 std::string PictureFile(int width, int height, std::vector<std::uint32_t> pixels);
 // An RMESH12 record of the groups with its bounds.

@@ -93,15 +93,20 @@ bool Runway(float x, float y, RGB* out) {
     return true;
 }
 
-// The apron beside the runway where the planes stand, and the grass round it.
+// The apron beside the runway where the planes stand (concrete, as the
+// runway).
+bool Apron(float x, float y) {
+    return std::fabs(x - kRunwayX) < kApronHalfWidth && std::fabs(y - kRunwayY) < kApronHalfLength;
+}
+
+// The airbase: its runway, its apron and the grass round them.
 bool Airbase(float x, float y, RGB* out) {
     const float dx = (x - kRunwayX) / 700.0f, dy = (y - kRunwayY) / 900.0f;
     if (dx * dx + dy * dy > 1.0f)
         return false;
     if (Runway(x, y, out))
         return true;
-    const float across = std::fabs(x - kRunwayX);
-    if (across < 70.0f && std::fabs(y - kRunwayY) < 300.0f)
+    if (Apron(x, y))
         *out = Shade(RGB{112, 112, 106}, 0.92f + 0.1f * Noise(x, y, 8.0f, 9));
     else
         *out = Grass(x, y);
@@ -128,12 +133,11 @@ bool Town(float x, float y, RGB* out) {
 
 RGB GroundAt(const std::function<int(float, float)>& surfaceType, float x, float y) {
     const int type = surfaceType(x, y);
-    if (type == 1 || type == 6) {
-        // Sand where the sea meets the land.
-        if (type == 1 && surfaceType(x + 30.0f, y) != 1)
-            return Shade(RGB{200, 184, 134}, 0.92f + 0.1f * Noise(x, y, 6.0f, 12));
+    if (type == 1 || type == 6)
         return Water(x, y, type == 6);
-    }
+    // Sand where the land meets the sea.
+    if (surfaceType(x - kSandWidth, y) == 1)
+        return Shade(RGB{200, 184, 134}, 0.92f + 0.1f * Noise(x, y, 6.0f, 12));
     RGB c{};
     if (Airbase(x, y, &c) || Town(x, y, &c))
         return c;
@@ -146,6 +150,20 @@ RGB GroundAt(const std::function<int(float, float)>& surfaceType, float x, float
 }
 
 }  // namespace
+
+GROUND_DETAIL GroundDetailAt(const std::function<int(float, float)>& surfaceType, float x, float y) {
+    const int type = surfaceType(x, y);
+    if (type == 1 || type == 6)
+        return kDetailWater;
+    if (surfaceType(x - kSandWidth, y) == 1)
+        return kDetailSand;
+    RGB ignored{};
+    if (Runway(x, y, &ignored) || Apron(x, y))
+        return kDetailRunway;
+    if (type == 4)
+        return kDetailGrass;
+    return type == 5 ? kDetailForest : kDetailField;
+}
 
 std::vector<std::uint32_t> GroundPixels(const std::function<int(float x, float y)>& surfaceType) {
     std::vector<std::uint32_t> pixels;

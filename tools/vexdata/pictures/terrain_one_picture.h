@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ground_details.h"
+
 namespace VEXDATA {
 
 // The picture's side in pixels and its name as the ground's meshes give it:
@@ -22,6 +24,17 @@ inline constexpr char kGroundPicture[] = "Trn01Ground.jpg";
 // length (along the world's y).
 inline constexpr float kRunwayX = -2000.0f, kRunwayY = 0.0f, kRunwayHalfWidth = 25.0f,
                        kRunwayHalfLength = 600.0f;
+
+// The concrete apron beside the runway (half its width across x and half
+// its length along y, about the runway's centre) and the strip of sand
+// along the coast (the sea's cells end at kCoastX), on the land's side.
+inline constexpr float kApronHalfWidth = 70.0f, kApronHalfLength = 300.0f, kSandWidth = 30.0f;
+inline constexpr float kCoastX = -3072.0f;
+
+// The detail picture of the ground at (x, y): sand on the coast's strip,
+// water over the sea and the lake, the runway's concrete on the runway and
+// the apron, grass on the airfield's ground, forest and fields.
+GROUND_DETAIL GroundDetailAt(const std::function<int(float x, float y)>& surfaceType, float x, float y);
 
 // The picture's pixels (0xAARRGGBB, rows top down) from the surface type at
 // each place (1 sea, 3 fields, 5 forest, 6 lake).
