@@ -321,8 +321,12 @@ public:
     void Ditch();
     void SettleWreck();
     void SetPose(const VECTOR3& position, const VECTOR3& forward, const VECTOR3& up);
-    // A ship moved its deck: a plane standing on it moves with it.
+    // A deck moved to another ship: a plane standing on it is put back at
+    // the deck's start place.
     void OnShipMoved(TERRAIN_WORLD::AIRFIELD& ship);
+    // A deck moved with its ship: a plane on its list keeps its place and
+    // axes in the deck's frame.
+    void RideDeck(const TERRAIN_WORLD::AIRFIELD& deck);
     // The deck start commands online (-1, 0, 1): 1 when refused or not
     // applicable, 0 when done.
     int CarrierDeckCommand(int command);
@@ -578,6 +582,9 @@ private:
     void ForgetLostAirfields();
     void JoinDeckList(TERRAIN_WORLD::AIRFIELD& deck);
     void LeaveDeckList();
+    // Takes the place on the listed deck, less the deck's motion over the
+    // flight-model time the plane has just stepped.
+    void KeepDeckPlace(float steppedSeconds);
     // Writes the ground under the plane into the flight model, then one step.
     bool StepFlightModel();
 
@@ -607,6 +614,8 @@ private:
     float startHeight_ = 0.0f;
     bool onDeck_ = false;
     TERRAIN_WORLD::AIRFIELD* deckListed_ = nullptr;
+    // The place and axes on the listed deck, in its (across, along, up) frame.
+    VECTOR3 deckPlace_{0, 0, 0}, deckForward_{0, 1, 0}, deckUp_{0, 0, 1};
 
     // Surface.
     float groundZ_ = 0.0f;

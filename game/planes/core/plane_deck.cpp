@@ -8,6 +8,7 @@
 
 #include "defs/game_def.h"
 #include "flight/ground/mounting_element.h"
+#include "flight/model/attitude_angles.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_world.h"
 #include "planes/damage/plane_parts.h"
@@ -36,6 +37,30 @@ VECTOR3 Along(const VECTOR3& from, const VECTOR3& direction, float distance) {
                    from.z + direction.z * distance};
 }
 
+// The deck's up axis: across × along.
+VECTOR3 DeckUp(const AIRFIELD& deck) {
+    const VECTOR3 &a = deck.lateral, &b = deck.axis;
+    return VECTOR3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// A world vector in the deck's (across, along, up) frame and back.
+VECTOR3 InDeckFrame(const AIRFIELD& deck, const VECTOR3& v) {
+    const auto dot = [&v](const VECTOR3& w) { return v.x * w.x + v.y * w.y + v.z * w.z; };
+    return VECTOR3{dot(deck.lateral), dot(deck.axis), dot(DeckUp(deck))};
+}
+
+VECTOR3 OutOfDeckFrame(const AIRFIELD& deck, const VECTOR3& r) {
+    const VECTOR3 up = DeckUp(deck), &a = deck.lateral, &b = deck.axis;
+    return VECTOR3{r.x * a.x + r.y * b.x + r.z * up.x, r.x * a.y + r.y * b.y + r.z * up.y,
+                   r.x * a.z + r.y * b.z + r.z * up.z};
+}
+
+// The world's (x, y, z) and the flight model's (x, up, forward) swap the
+// last two.
+VECTOR3 Swapped(const VECTOR3& v) {
+    return VECTOR3{v.x, v.z, v.y};
+}
+
 }  // namespace
 
 AIRFIELD* FindNearestCarrierDeck(const VECTOR3& position, int camp, float distance) {
@@ -62,6 +87,36 @@ void PLANE::JoinDeckList(AIRFIELD& deck) {
     if (std::find(list.begin(), list.end(), this) == list.end())
         list.push_back(this);
     deckListed_ = &deck;
+}
+
+void PLANE::KeepDeckPlace(float steppedSeconds) {
+    if (deckListed_ == nullptr)
+        return;
+    const AIRFIELD& deck = *deckListed_;
+    const VECTOR3 v = deck.GetVelocity();
+    const VECTOR3 p{static_cast<float>(worldPosition[0]) - steppedSeconds * v.x - deck.origin.x,
+                    static_cast<float>(worldPosition[2]) - steppedSeconds * v.y - deck.origin.y,
+                    static_cast<float>(worldPosition[1]) - steppedSeconds * v.z - deck.origin.z};
+    deckPlace_ = InDeckFrame(deck, p);
+    deckForward_ = InDeckFrame(deck, Swapped(attitude.forward));
+    deckUp_ = InDeckFrame(deck, Swapped(attitude.up));
+}
+
+// The flight model moves a plane on a deck with the deck's velocity; the
+// place it keeps on the deck carries it through the ship's turns and
+// through steps the two take at different times.
+void PLANE::RideDeck(const AIRFIELD& deck) {
+    if (&deck != deckListed_ || !IsOnPlatform())
+        return;
+    const VECTOR3 p = OutOfDeckFrame(deck, deckPlace_);
+    worldPosition[0] = static_cast<double>(deck.origin.x + p.x);
+    worldPosition[2] = static_cast<double>(deck.origin.y + p.y);
+    worldPosition[1] = static_cast<double>(deck.origin.z + p.z);
+    attitude.forward = Swapped(OutOfDeckFrame(deck, deckForward_));
+    attitude.up = Swapped(OutOfDeckFrame(deck, deckUp_));
+    FLIGHT::RebuildRightAxis(attitude);
+    FLIGHT::UpdateAttitudeAngles(attitude);
+    UpdateModelMatrix();
 }
 
 void PLANE::LeaveDeckList() {
@@ -140,6 +195,7 @@ void PLANE::UpdateDeckList(bool wasFlying) {
     }
     if (wasFlying)
         JoinDeckList(*nearDeck_);
+    KeepDeckPlace(stepLength);
 }
 
 void PLANE::OnShipMoved(AIRFIELD& ship) {

@@ -241,8 +241,10 @@ void PLANE::PlaceForStart(bool onGround, const VECTOR3* position, const VECTOR3*
     NoteEnteredWorld(*this);
     EnterWorld();
     PlaneWorld().RegisterPlane(*this);
-    if (onDeck_ && nearDeck_ != nullptr)
+    if (onDeck_ && nearDeck_ != nullptr) {
         JoinDeckList(*nearDeck_);
+        KeepDeckPlace(0.0f);
+    }
     gunners_->SendOwnerEvent(kGunsUsable);
     if (!human_ || IsRemote())
         return;
@@ -328,13 +330,18 @@ void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* di
     heightAbove_ = point.z - groundZ_;
     below100_ = heightAbove_ < 100.0f;
     groundHeight = groundZ_;
-    if (deckStart)
+    if (deckStart) {
+        // The plane starts at rest on the deck: moving with it.
         deckHeight = std::max(0.0f, airfield_->origin.z - groundZ_);
+        const VECTOR3 deck = airfield_->GetVelocity();
+        platformVelocity = VECTOR3{deck.x, deck.z, deck.y};
+        platformAxis = VECTOR3{airfield_->axis.x, 0.0f, airfield_->axis.y};
+    }
     const double place[3] = {point.x, point.z, point.y};
     const VECTOR3 flightForward{forward.x, 0.0f, forward.y};
     const VECTOR3 velocity{flightForward.x * cruiseSpeed, 0.0f, flightForward.z * cruiseSpeed};
-    PlaceFlightModel(onGround ? 0 : 1, place, &flightForward, nullptr,
-                     onGround && !deckStart ? nullptr : &velocity, deckStart);
+    PlaceFlightModel(onGround ? 0 : 1, place, &flightForward, nullptr, onGround ? nullptr : &velocity,
+                     deckStart);
     if (onGround) {
         SetGroundNormal(normal);
         if (Mounting() != nullptr) {
@@ -356,6 +363,8 @@ void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* di
         while (StepFlightModel() && stepCount < 5) {
         }
         groundVelocity = airVelocity = bodyVelocity = VECTOR3{0.0f, 0.0f, 0.0f};
+        if (deckStart)
+            SetWorldVelocity(platformVelocity);
     }
 }
 

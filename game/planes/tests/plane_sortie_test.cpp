@@ -628,6 +628,52 @@ TEST_F(PlaneSortieTest, ACarrierStartPutsThePlaneOnTheDecksListAndTheCablesHoldO
     EXPECT_EQ(parked->LeaveWorld(), 1);
 }
 
+// A plane started on a sailing deck stands where it started on the deck
+// while the ship sails and turns under it: its velocity is the deck's, the
+// deck carries it, and nothing rolls it off the stern. Before, it started
+// at rest in the world and the deck sailed away from under it in 3 s.
+TEST_F(PlaneSortieTest, APlaneStartedOnASailingDeckStaysWhereItStartedOnIt) {
+    world_.ground = 0.0f;
+    world_.surface = 1;  // the sea
+    auto* deck = static_cast<TERRAIN_WORLD::FLOAT_AF*>(Deck());
+    ASSERT_NE(deck, nullptr);
+    constexpr float kSpeed = 12.0f, kStep = 0.02f;
+    deck->velocity = VECTOR3{0.0f, kSpeed, 0.0f};
+    std::unique_ptr<PLANE> plane = Make();
+    plane->SelectAirfield(deck->id, -1, PLANE::kAllAirfields);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    ASSERT_TRUE(plane->InWorld());
+    EXPECT_NEAR(plane->groundVelocity.z, kSpeed, 0.01f) << "moving with the deck";
+    const auto along = [&] {
+        const VECTOR3 p = plane->GetPosition();
+        return (p.x - deck->origin.x) * deck->axis.x + (p.y - deck->origin.y) * deck->axis.y;
+    };
+    const float start = along();
+    float heading = 0.0f;
+    for (int step = 0; step < 400; ++step) {
+        // Straight for 4 s, then turning left at 3°/s.
+        if (step >= 200)
+            heading += 0.0523599f * kStep;
+        const VECTOR3 forward{-std::sin(heading), std::cos(heading), 0.0f};
+        deck->velocity = VECTOR3{forward.x * kSpeed, forward.y * kSpeed, 0.0f};
+        deck->origin = VECTOR3{deck->origin.x + deck->velocity.x * kStep,
+                               deck->origin.y + deck->velocity.y * kStep, deck->origin.z};
+        deck->axis = forward;
+        deck->lateral = VECTOR3{forward.y, -forward.x, 0.0f};
+        deck->UpdateGeometry();
+        for (PLANE* on : PLANE::PlanesOnDeck(*deck)) on->RideDeck(*deck);
+        ASSERT_TRUE(plane->Step()) << step;
+        ASSERT_EQ(plane->flightState, 0) << step;
+        ASSERT_TRUE(plane->OnDeck()) << step;
+        ASSERT_NEAR(along(), start, 2.0f) << step;
+    }
+    const VECTOR3 f = plane->GetForward();
+    EXPECT_NEAR((f.x * deck->axis.x + f.y * deck->axis.y) / std::hypot(f.x, f.y), 1.0f, 0.001f)
+        << "turned with the deck";
+    EXPECT_EQ(PLANE::PlanesOnDeck(*deck), std::vector<PLANE*>{plane.get()});
+    plane->LeaveWorld();
+}
+
 // The definition's options: a local plane is simulated here, a copy is
 // not; the fuel use follows the duration percentage.
 TEST_F(PlaneSortieTest, TheGameDefinitionsOptionsReachTheFlightModel) {

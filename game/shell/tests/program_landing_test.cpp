@@ -134,4 +134,39 @@ TEST_F(ProgramLanding, TheDeckStartWantsACarrier) {
         << run.output;
 }
 
+// "ctakeoff" on the carrier sailing north on the west sea: the fighter runs
+// up on the deck, rolls along it and climbs away on the deck's heading.
+// Disabled: FIGHTER1 cannot leave this deck. From the deck start 30 m
+// before the stern it has 120 m to the bow; the ship makes about 3 m/s when
+// the take-off starts (9 at most), and the fighter gains some 2.7 m/s² and
+// leaves the bow at about 25 m/s true airspeed, well below its 45 m/s
+// stall, and falls into the sea (state 4) some 60 m ahead of the bow. The
+// catapult that would launch it pushes only with thrust above
+// 0.5 x groundForceScale (12,500 N; the fighter gives about 10,400 N on the
+// deck) and with the ground flag 0x80 set, which no plane sets yet (its
+// rule, an airspeed above 0.7 x the cruise speed at the catapult, would not
+// let it push a plane rolling from rest either).
+TEST_F(ProgramLanding, DISABLED_TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
+    const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "mission_unit \"Carrier -3500 0 1 goto -3500 3000\"\r\n"
+        "testbed_at \"20 mission_plane \\\"Fighter_One deck ctakeoff\\\"\"\r\n",
+        1500);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("Plane manoeuvre: Fighter One(1) ctakeoff answer 0\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Plane ended (1): Fighter One(1)"), std::string::npos) << "no crash";
+    ASSERT_GT(track.size(), 1000u) << run.output;
+    EXPECT_NEAR(track.front().position[2], 17.5f, 1.0f) << "on the deck, 16 m above the sea";
+    float highest = 0.0f;
+    for (const LANDING_SAMPLE& s : track) {
+        ASSERT_GT(s.position[2], 10.0f) << "never down to the sea";
+        if (s.position[2] < 60.0f) {
+            ASSERT_LT(std::fabs(std::remainder(Heading(s), 6.2831855f)), 0.2f) << "along the deck, north";
+        }
+        highest = std::max(highest, s.position[2]);
+    }
+    EXPECT_GT(highest, 100.0f) << "climbing away";
+}
+
 }  // namespace

@@ -6,8 +6,9 @@
 // hull models are loaded into the world. Rockets fired into the destroyer's
 // stern strike its hull, wreck its rear box and doom it. The carrier's deck
 // is a floating airfield of its side that sails with it, and a computer
-// fighter asked for on a deck starts on it. A doomed ship's sinking starts
-// on its hull's object 90 s after the doom and ends with its dummy gone.
+// fighter asked for on a deck starts on it and sails with it. A doomed
+// ship's sinking starts on its hull's object 90 s after the doom and ends
+// with its dummy gone.
 
 #include <gtest/gtest.h>
 
@@ -117,8 +118,16 @@ TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
     EXPECT_GT(After(run.output, ", ", z), 16.0) << "on the deck, 16 m above the water";
     const std::size_t line = run.output.find("Ship: Carrier at (-3500.0, ");
     ASSERT_NE(line, std::string::npos) << run.output;
-    EXPECT_GT(After(run.output, "Ship: Carrier at (-3500.0, "), 10.0) << "it sailed north";
+    const double shipY = After(run.output, "Ship: Carrier at (-3500.0, ");
+    EXPECT_GT(shipY, 10.0) << "it sailed north";
     EXPECT_NE(run.output.find(" sailing\n", line), std::string::npos);
+    // The fighter sailed with the deck, standing where it started on it.
+    const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(0) at (-3500.0, ");
+    ASSERT_NE(end, std::string::npos) << run.output;
+    EXPECT_NEAR(After(run.output, "at (-3500.0, ", end) - shipY, y, 1.0) << run.output.substr(end, 120);
+    EXPECT_NE(run.output.find(" state 0 ", end), std::string::npos) << run.output.substr(end, 120);
+    const std::size_t endZ = run.output.find(", ", run.output.find("at (-3500.0, ", end) + 13);
+    EXPECT_GT(After(run.output, ", ", endZ), 16.0) << "on the deck";
 }
 
 }  // namespace

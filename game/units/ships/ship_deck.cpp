@@ -78,9 +78,7 @@ void SHIP_DECK::Follow(const SHIP_MOTION& pose, bool burning) {
     Place(pose);
     airfield_->velocity = pose.velocity;
     airfield_->SetState(std::fabs(1.0f - pose.up.z) < kLevelLimit && !burning ? 1 : 0);
-    // A plane that takes off in its step leaves the list: move a copy.
-    const std::vector<PLANES::PLANE*> planes = PLANES::PLANE::PlanesOnDeck(*airfield_);
-    for (PLANES::PLANE* plane : planes) plane->OnShipMoved(*airfield_);
+    for (PLANES::PLANE* plane : PLANES::PLANE::PlanesOnDeck(*airfield_)) plane->RideDeck(*airfield_);
 }
 
 }  // namespace AI

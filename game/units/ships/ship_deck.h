@@ -7,7 +7,7 @@
 // runway along the ship's forward turned by the offset, across it the
 // ship's right), usable only while the ship lies level (|1 - up.z| below
 // 0.0015) and does not burn, carrying the planes that stand on it
-// (PLANES::PLANE::OnShipMoved), and deleted with the ship. Spots lie every
+// (PLANES::PLANE::RideDeck), and deleted with the ship. Spots lie every
 // 10 m from 40 m before the deck's end.
 
 #include <cstddef>
