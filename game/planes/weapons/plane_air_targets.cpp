@@ -102,11 +102,17 @@ public:
         const double reach[3] = {h + Slack(centre.x, h), h + Slack(centre.y, h), h + Slack(centre.z, h)};
         // The gathered members are in the list's order already.
         Gather(x0, x1, y0, y1);
-        for (const MEMBER* m : gathered_)
-            if (m->far || (std::fabs(static_cast<double>(m->at.x) - centre.x) <= reach[0] &&
-                           std::fabs(static_cast<double>(m->at.y) - centre.y) <= reach[1] &&
-                           std::fabs(static_cast<double>(m->at.z) - centre.z) <= reach[2]))
-                out.push_back(m->plane);
+        // Without branches: about half the members gathered lie outside.
+        out.resize(gathered_.size());
+        std::size_t kept = 0;
+        for (const MEMBER* m : gathered_) {
+            const bool inside = (std::fabs(static_cast<double>(m->at.x) - centre.x) <= reach[0]) &
+                                (std::fabs(static_cast<double>(m->at.y) - centre.y) <= reach[1]) &
+                                (std::fabs(static_cast<double>(m->at.z) - centre.z) <= reach[2]);
+            out[kept] = m->plane;
+            kept += static_cast<std::size_t>(m->far | inside);
+        }
+        out.resize(kept);
     }
 
 private:
