@@ -69,6 +69,39 @@ public:
         }
         WriteRecordAnyway(record);
     }
+    // As WriteRecord for a record held in an array of capacity bytes: the
+    // whole array is copied when it fits (a copy of a size known where it is
+    // called, so no library call), only the record's length kept.
+    void WriteRecordIn(const std::uint8_t* record, std::size_t capacity) {
+        const int length = RecordLength(record[0]);
+        if (length > 0 && static_cast<std::size_t>(length) <= capacity && capacity <= kMaxFixedCopy &&
+            capacity < kStreamBlock - fill_ && file_.IsOpen() && !failed_) {
+            std::memcpy(buffer_ + fill_, record, capacity);
+            fill_ += static_cast<std::uint32_t>(length);
+            ++count_;
+            return;
+        }
+        WriteRecord(record);
+    }
+    // Room for a fixed record of at most capacity bytes made in place: the
+    // zeroed bytes at the buffer's end, or the zeroed spare when the buffer
+    // has no room (or the stream is closed or failed). KeepRecord then
+    // writes the record made there.
+    std::uint8_t* RecordRoom(std::uint8_t* spare, std::size_t capacity) {
+        std::uint8_t* room =
+            capacity < kStreamBlock - fill_ && file_.IsOpen() && !failed_ ? buffer_ + fill_ : spare;
+        std::memset(room, 0, capacity);
+        return room;
+    }
+    void KeepRecord(const std::uint8_t* room, std::size_t capacity) {
+        const int length = RecordLength(room[0]);
+        if (room == buffer_ + fill_ && length > 0 && static_cast<std::size_t>(length) <= capacity) {
+            fill_ += static_cast<std::uint32_t>(length);
+            ++count_;
+        } else if (room != buffer_ + fill_) {
+            WriteRecord(room);
+        }
+    }
     // A variable record given as its first L bytes; the trailing L is added.
     void WriteVariable(const std::uint8_t* record);
     // Bytes without counting a record.
@@ -82,6 +115,8 @@ public:
     std::uint32_t RecordCount() const { return count_; }
 
 private:
+    // Arrays larger than this (a record of up to 256 bytes) are copied by length.
+    static constexpr std::size_t kMaxFixedCopy = 64;
     void WriteRecordAnyway(const std::uint8_t* record);
     bool WriteFile(std::int64_t offset, const void* bytes, std::size_t length);
     void Flush();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -97,6 +98,50 @@ TEST(StreamWriter, TouchesTheFileOnlyInWholeBlocksUntilItCloses) {
     EXPECT_FALSE(folder.Get("a.Vex").size() > 0) << "the film is put in place only when it closes";
     EXPECT_TRUE(writer.Close());
     EXPECT_EQ(folder.Get("a.Vex").size(), 16385u);
+}
+
+// The ways a fixed record may be handed over (by pointer, in an array
+// copied whole, made in the buffer's room) lay down the same bytes, the
+// records that meet a block's edge too (each way is run at every offset
+// around the first edge).
+TEST(StreamWriter, EveryWayOfHandingARecordOverWritesTheSameBytes) {
+    TESTING::SCRATCH_FOLDER folder{"film-stream"};
+    // A 24-byte array holding a 20-byte record, a 3-byte one and a tick.
+    auto write = [&](const std::string& name, int way, int lead) {
+        FILM::STREAM_WRITER writer;
+        EXPECT_TRUE(writer.Open(folder.Path() + "/" + name));
+        const std::uint8_t tick[1] = {1};
+        for (int i = 0; i < lead; ++i) writer.WriteRecord(tick);
+        for (int i = 0; i < 1000; ++i) {
+            std::uint8_t position[24] = {14, static_cast<std::uint8_t>(i)};
+            for (int k = 2; k < 20; ++k) position[k] = static_cast<std::uint8_t>(i * k);
+            const std::uint8_t input[3] = {137, 2, static_cast<std::uint8_t>(i)};
+            if (way == 0) {
+                writer.WriteRecord(position);
+                writer.WriteRecord(input);
+            } else if (way == 1) {
+                writer.WriteRecordIn(position, sizeof position);
+                writer.WriteRecordIn(input, sizeof input);
+            } else {
+                std::uint8_t spare[24];
+                std::uint8_t* room = writer.RecordRoom(spare, sizeof spare);
+                std::copy(position, position + 20, room);
+                writer.KeepRecord(room, sizeof spare);
+                writer.WriteRecordIn(input, sizeof input);
+            }
+            writer.WriteRecord(tick);
+        }
+        EXPECT_EQ(writer.RecordCount(), static_cast<std::uint32_t>(lead + 3000));
+        EXPECT_TRUE(writer.Close());
+        return folder.Get(name);
+    };
+    // 16 + 24 x 682 = 16384: the leads move the records over the edge.
+    for (int lead = 0; lead < 24; ++lead) {
+        const std::string plain = write("plain.Vex", 0, lead);
+        ASSERT_EQ(plain.size(), 16u + static_cast<std::size_t>(lead) + 24000u);
+        EXPECT_EQ(write("array.Vex", 1, lead), plain) << lead;
+        EXPECT_EQ(write("room.Vex", 2, lead), plain) << lead;
+    }
 }
 
 // A recording's own new file is written in place: a run killed before the

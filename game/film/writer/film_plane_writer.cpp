@@ -116,7 +116,14 @@ void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forc
         keep(true);
         return;
     }
-    std::uint8_t r[24] = {0, Byte(n)};
+    // The record is made straight in the stream's buffer (see RecordRoom).
+    std::uint8_t spare[24];
+    std::uint8_t* r = nullptr;
+    const auto room = [&](std::uint8_t opcode) {
+        r = stream_.RecordRoom(spare, sizeof spare);
+        r[0] = opcode;
+        r[1] = Byte(n);
+    };
     const auto orientation = [&](std::uint8_t* at) {
         GAME::PackOrientation(at, plane.forward.data(), plane.up.data());
     };
@@ -126,22 +133,22 @@ void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forc
         if (plane.flightStep - copy.lastStep < 2)
             return;
         if (Beyond(d, 327.65f)) {
-            r[0] = 14;
+            room(14);
             GAME::PackPositionFine(r + 2, plane.position.data());
             orientation(r + 11);
         } else if (Beyond(d, 1.27f)) {
-            r[0] = 95;
+            room(95);
             orientation(r + 2);
             for (int i = 0; i < 3; ++i)
                 PutU16(r + 11 + 2 * i, static_cast<std::uint16_t>(Round(d[i] * 100.0f)));
         } else if (std::fabs(d[0]) < 0.01f && std::fabs(d[1]) < 0.01f && std::fabs(d[2]) < 0.01f) {
             return;
         } else {
-            r[0] = 96;
+            room(96);
             orientation(r + 2);
             for (int i = 0; i < 3; ++i) r[11 + i] = Byte(Round(d[i] * 100.0f));
         }
-        Write(r);
+        stream_.KeepRecord(r, sizeof spare);
         keep(false);
         return;
     }
@@ -151,22 +158,22 @@ void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forc
     }
     const std::uint32_t word = VelocityWord(a, b, c);
     if (Beyond(d, 327.65f)) {
-        r[0] = 97;
+        room(97);
         GAME::PackPositionFine(r + 2, plane.position.data());
         orientation(r + 11);
         PutU32(r + 20, word);
     } else if (Beyond(d, 1.27f)) {
-        r[0] = 98;
+        room(98);
         for (int i = 0; i < 3; ++i) PutU16(r + 2 + 2 * i, static_cast<std::uint16_t>(Round(d[i] * 100.0f)));
         orientation(r + 8);
         PutU32(r + 17, word);
     } else {
-        r[0] = 99;
+        room(99);
         orientation(r + 2);
         for (int i = 0; i < 3; ++i) r[11 + i] = Byte(Round(d[i] * 100.0f));
         PutU32(r + 14, word);
     }
-    Write(r);
+    stream_.KeepRecord(r, sizeof spare);
     keep(true);
 }
 
@@ -212,9 +219,13 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
         copy.statusValues.size = copy.lateValues.size = 0;
     if (all || !copy.statusValues.Unchanged(&plane.statusCode, &plane.inputs, tickFrame_))
         WriteStatusValues(n, plane, all);
-    for (int i = 0; i < 3; ++i)
-        WriteRestValue(static_cast<std::uint8_t>(137 + i), n, Round(plane.inputs[i] * 127.0f), copy.inputs[i],
-                       0, 127, -127, all);
+    for (int i = 0; i < 3; ++i) {
+        // The inputs move nearly every frame, some of them not at all: the
+        // unchanged ones are passed over here.
+        const int input = Round(plane.inputs[i] * 127.0f);
+        if (all || input != copy.inputs[i])
+            WriteRestValue(static_cast<std::uint8_t>(137 + i), n, input, copy.inputs[i], 0, 127, -127, all);
+    }
     if (all || !copy.lateValues.Unchanged(&plane.values140, &plane.mounting + 1, false))
         WriteLateValues(n, plane, all);
 }

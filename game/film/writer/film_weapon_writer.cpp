@@ -23,7 +23,7 @@ int WRITER::WriteWeaponBirth(const WEAPON_FILM_SAMPLE& weapon) {
     ++weaponsAlive_[kind];
     std::array<std::uint8_t, kWeaponRecordMax> record{};
     MakeWeaponRecord(number, weapon, record.data());
-    Write(record.data());
+    WriteFrom(record.data());
     return number;
 }
 
@@ -35,7 +35,7 @@ void WRITER::WriteWeaponDeath(int number, const WEAPON_FILM_SAMPLE& weapon) {
         WriteRec53(number);
     std::array<std::uint8_t, kWeaponRecordMax> record{};
     MakeWeaponRecord(number, weapon, record.data());
-    Write(record.data());
+    WriteFrom(record.data());
     --weaponsAlive_[kind];
 }
 

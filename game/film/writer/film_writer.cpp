@@ -85,7 +85,7 @@ void WRITER::NextFrame() {
     tickFrame_ = frames_ % 2 == 0;
     if (tickFrame_) {
         const std::uint8_t tick = kFrameTick;
-        Write(&tick);
+        WriteFrom(&tick);
     }
     ++frames_;
     elapsed_ += 20;
@@ -190,7 +190,7 @@ std::array<std::uint8_t, 256> WRITER::MakeTextRecord(std::uint8_t opcode, int co
 }
 
 void WRITER::WriteEventText(int colour, int list, const std::string& text) {
-    Write(MakeTextRecord(25, colour, list, text).data());
+    WriteFrom(MakeTextRecord(25, colour, list, text).data());
 }
 
 void WRITER::WriteExternalViewAngles(float first, float second) {
@@ -259,7 +259,7 @@ bool WRITER::WriteRecordBytes(const std::uint8_t* bytes, std::size_t size) {
     // The header and the ticks belong to the recorder alone.
     if (!IsOpen() || size == 0 || bytes[0] == 0 || bytes[0] == kFrameTick || RecordSize(bytes, size) != size)
         return false;
-    Write(bytes);
+    WriteFrom(bytes);
     return true;
 }
 
@@ -267,7 +267,7 @@ bool WRITER::Finish(const std::string& name) {
     if (!stream_.IsOpen())
         return false;
     const std::uint8_t tick = kFrameTick;
-    Write(&tick);
+    WriteFrom(&tick);
     SetHeaderName(header_, name);
     PutU32(header_.data() + kHeaderDuration, elapsed_);
     PutU32(header_.data() + kHeaderTicks, frames_ / 2);

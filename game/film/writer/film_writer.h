@@ -7,6 +7,7 @@
 // for it first and writes nothing while no film is recorded.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -233,7 +234,12 @@ private:
     };
     UNIT_COPIES* Unit(UNIT_KIND kind, int number);
     void WriteUnitPose(std::uint8_t opcode, int number, const UNIT_SAMPLE& unit);
-    void Write(const std::uint8_t* record) { stream_.WriteRecord(record); }
+    // A record in an array: copied whole when it fits (see WriteRecordIn).
+    template <std::size_t N>
+    void Write(const std::uint8_t (&record)[N]) {
+        stream_.WriteRecordIn(record, N);
+    }
+    void WriteFrom(const std::uint8_t* record) { stream_.WriteRecord(record); }
     void ResetCopies(int number);
     void WriteBirthRecord(int number, const PLANE_SAMPLE& plane);
     void WritePosition(int number, const PLANE_SAMPLE& plane, bool all, bool forced);

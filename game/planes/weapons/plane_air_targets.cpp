@@ -70,9 +70,10 @@ public:
         const VECTOR3 p = plane.GetPosition();
         bool far = false;
         const CELL_KEY cell = CellOf(p, far);
+        // A move within its cell changes no membership: the gathered
+        // members (pointers into the cells) stay good and see the new place.
         if (far == entry.far && (far || cell == entry.cell)) {
             Members(entry)[entry.slot].at = p;
-            ++version_;
             return;
         }
         Unlink(entry);
@@ -99,17 +100,19 @@ public:
         }
         const double h = halfSize;
         const double reach[3] = {h + Slack(centre.x, h), h + Slack(centre.y, h), h + Slack(centre.z, h)};
+        // The gathered members are in the list's order already.
         Gather(x0, x1, y0, y1);
-        found_.clear();
-        for (const MEMBER& m : gathered_)
-            if (m.far || (std::fabs(static_cast<double>(m.at.x) - centre.x) <= reach[0] &&
-                          std::fabs(static_cast<double>(m.at.y) - centre.y) <= reach[1] &&
-                          std::fabs(static_cast<double>(m.at.z) - centre.z) <= reach[2]))
-                found_.push_back(m);
-        std::sort(found_.begin(), found_.end(),
-                  [](const MEMBER& a, const MEMBER& b) { return a.order < b.order; });
-        out.reserve(found_.size());
-        for (const MEMBER& member : found_) out.push_back(member.plane);
+        // Without branches: about half the members gathered lie outside.
+        out.resize(gathered_.size());
+        std::size_t kept = 0;
+        for (const MEMBER* m : gathered_) {
+            const bool inside = (std::fabs(static_cast<double>(m->at.x) - centre.x) <= reach[0]) &
+                                (std::fabs(static_cast<double>(m->at.y) - centre.y) <= reach[1]) &
+                                (std::fabs(static_cast<double>(m->at.z) - centre.z) <= reach[2]);
+            out[kept] = m->plane;
+            kept += static_cast<std::size_t>(m->far | inside);
+        }
+        out.resize(kept);
     }
 
 private:
@@ -163,9 +166,10 @@ private:
             cells_.erase(entry.cell);
         ++version_;
     }
-    // The members of the cells x0..x1 by y0..y1 and those off the grid; the
-    // gunners of one plane search the same cells one after another, so the
-    // last gathering stands while nothing changed.
+    // The members of the cells x0..x1 by y0..y1 and those off the grid, in
+    // the list's order; the gunners of one plane (and its neighbours) search
+    // the same cells one after another, so the last gathering stands while
+    // no plane entered, left or changed its cell.
     void Gather(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1) {
         const std::int64_t range[4] = {x0, x1, y0, y1};
         if (gatheredVersion_ == version_ && std::equal(range, range + 4, gatheredRange_))
@@ -175,9 +179,11 @@ private:
             for (std::int64_t cy = y0; cy <= y1; ++cy) {
                 const auto it = cells_.find(KeyOf(cx, cy));
                 if (it != cells_.end())
-                    gathered_.insert(gathered_.end(), it->second.begin(), it->second.end());
+                    for (const MEMBER& member : it->second) gathered_.push_back(&member);
             }
-        gathered_.insert(gathered_.end(), far_.begin(), far_.end());
+        for (const MEMBER& member : far_) gathered_.push_back(&member);
+        std::sort(gathered_.begin(), gathered_.end(),
+                  [](const MEMBER* a, const MEMBER* b) { return a->order < b->order; });
         std::copy(range, range + 4, gatheredRange_);
         gatheredVersion_ = version_;
     }
@@ -193,8 +199,7 @@ private:
     std::unordered_map<const PLANE*, ENTRY> entries_;
     std::unordered_map<CELL_KEY, std::vector<MEMBER>> cells_;
     std::vector<MEMBER> far_;
-    std::vector<MEMBER> gathered_;
-    std::vector<MEMBER> found_;
+    std::vector<const MEMBER*> gathered_;
     std::uint64_t version_ = 1, gatheredVersion_ = 0;
     std::int64_t gatheredRange_[4] = {};
     std::uint64_t nextOrder_ = 0;
