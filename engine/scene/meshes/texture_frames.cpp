@@ -50,11 +50,11 @@ void ShowFrame(TEXTURE_ANIMATION& texture, int frame) {
     texture.frameIndex = texture.frameCount > 0 ? std::clamp(frame, 0, texture.frameCount - 1) : 0;
 }
 
-int SetInPass(GCPTR<RENDER::PASS>& pass, const char* pattern, int frame) {
+int SetInPass(GCPTR<RENDER::PASS>& pass, const char* pattern, int frame, bool own) {
     if (pass == nullptr || !Matches(*pass, pattern))
         return 0;
     // Copying a pass copies its textures.
-    if (pass->GetRefCount() > 1)
+    if (own && pass->GetRefCount() > 1)
         pass = new RENDER::PASS(*pass);
     int switched = 0;
     for (RENDER::PASS::STAGE& stage : pass->stages)
@@ -66,11 +66,11 @@ int SetInPass(GCPTR<RENDER::PASS>& pass, const char* pattern, int frame) {
     return switched;
 }
 
-int SetInMesh(RMESH& mesh, const char* pattern, int frame) {
+int SetInMesh(RMESH& mesh, const char* pattern, int frame, bool own) {
     if (!Matches(mesh, pattern))
         return 0;
     // Copying the groups clones their shaders (which still share passes).
-    if (mesh.groups->GetRefCount() > 1) {
+    if (own && mesh.groups->GetRefCount() > 1) {
         auto* copy = new RMESH::MATERIAL_GEOMS_CONTAINER;
         copy->groups = mesh.groups->groups;
         mesh.groups = copy;
@@ -86,7 +86,7 @@ int SetInMesh(RMESH& mesh, const char* pattern, int frame) {
         if (shader == nullptr)
             continue;
         int inShader = 0;
-        for (GCPTR<RENDER::PASS>& pass : shader->passes) inShader += SetInPass(pass, pattern, frame);
+        for (GCPTR<RENDER::PASS>& pass : shader->passes) inShader += SetInPass(pass, pattern, frame, own);
         if (inShader != 0)
             shader->OnPassesChanged(shader->passes, 1);
         switched += inShader;
@@ -94,14 +94,22 @@ int SetInMesh(RMESH& mesh, const char* pattern, int frame) {
     return switched;
 }
 
+int SetFrames(OBJECT& root, const char* pattern, int frame, bool own) {
+    int switched = 0;
+    if (auto* mesh = dynamic_cast<RMESH*>(root.robject))
+        switched += SetInMesh(*mesh, pattern, frame, own);
+    for (OBJECT* child : root.children) switched += SetFrames(*child, pattern, frame, own);
+    return switched;
+}
+
 }  // namespace
 
 int SetTextureFrames(OBJECT& root, const char* pattern, int frame) {
-    int switched = 0;
-    if (auto* mesh = dynamic_cast<RMESH*>(root.robject))
-        switched += SetInMesh(*mesh, pattern, frame);
-    for (OBJECT* child : root.children) switched += SetTextureFrames(*child, pattern, frame);
-    return switched;
+    return SetFrames(root, pattern, frame, true);
+}
+
+int HoldSharedTextureFrames(OBJECT& root, const char* pattern, int frame) {
+    return SetFrames(root, pattern, frame, false);
 }
 
 }  // namespace SCENE_TEXTURES

@@ -15,5 +15,9 @@ namespace SCENE_TEXTURES {
 // frames, from now on: its frame clocks are removed. Answers how many
 // textures were switched.
 int SetTextureFrames(OBJECT& root, const char* pattern, int frame);
+// The same in the textures the subtree shares with its copies and its
+// file's prototype, copying nothing: every model sharing them holds the
+// frame (a loaded image list otherwise runs through its frames).
+int HoldSharedTextureFrames(OBJECT& root, const char* pattern, int frame);
 
 }  // namespace SCENE_TEXTURES

@@ -91,14 +91,19 @@ void PLANE::SetSide(int side) {
     ShowCampMarkings();
 }
 
-// A loaded model shows frame 0; the frames are switched only when the camp
-// asks for another, so the planes of camp 0 keep sharing their meshes.
+// A loaded model's paint would run through the camps' frames on its frame
+// clock: camp 0's frame is held in the textures the model shares, so the
+// planes of camp 0 keep sharing their meshes; another camp's frame is
+// switched in the model's own copies.
 void PLANE::ShowCampMarkings() {
     constexpr int kCamps = 5;
     const int camp = Side() >= 0 && Side() < kCamps ? Side() : 0;
     if (Model() == nullptr || camp == markingsShown_)
         return;
-    SCENE_TEXTURES::SetTextureFrames(*Model(), "*_skin.ifl*", camp);
+    if (camp == 0 && markingsShown_ == kMarkingsRunning)
+        SCENE_TEXTURES::HoldSharedTextureFrames(*Model(), "*_skin.ifl*", 0);
+    else
+        SCENE_TEXTURES::SetTextureFrames(*Model(), "*_skin.ifl*", camp);
     markingsShown_ = camp;
 }
 
@@ -131,7 +136,7 @@ void PLANE::RestoreModel() {
     shadow_ = nullptr;
     shadowAnimations_.clear();
     ReloadModel();
-    markingsShown_ = 0;
+    markingsShown_ = kMarkingsRunning;
     if (Model() != nullptr)
         Model()->SetLocalMatrix(place);
     NoteMoved(*this);

@@ -552,7 +552,8 @@ private:
     void DressModel();
     void RestoreModel();
     void ShowCampMarkings();
-    int markingsShown_ = 0;                        // the paint's frame the model shows
+    static constexpr int kMarkingsRunning = -1;    // a loaded model's paint, on its frame clock
+    int markingsShown_ = kMarkingsRunning;         // the paint's frame the model shows
     std::shared_ptr<PLN_BREAK_TABLE> breakTable_;  // shared: the type stays incomplete here
     std::vector<std::uint8_t> partAlive_;
     COLLISION_PART_MASK partMask_;

@@ -134,6 +134,8 @@ struct PAINTED_MODELS : OBJECT_MODELS {
         stage.texture = new TEXTURE_ANIMATION;
         stage.texture->desc.colorName = name;
         stage.texture->frameCount = 5;
+        // A loaded image list runs on its frame clock.
+        stage.texture->AddController(TA_STDCONTROLLER(15.0f), false);
         pass->stages.Add(stage);
         return pass;
     }
@@ -161,14 +163,17 @@ struct PAINTED_MODELS : OBJECT_MODELS {
 };
 
 // A plane's paint shows its camp's markings: the frame of its side, from
-// its making and whenever the side changes; the other textures keep theirs.
+// its making and whenever the side changes, held (no frame clock runs it
+// through the camps, camp 0's neither); the other textures keep theirs.
 TEST_F(PlaneTest, ThePaintShowsTheMarkingsOfThePlanesCamp) {
     PAINTED_MODELS painted;
     OBJECT_MODELS::SetCurrent(&painted);
     for (int country : {0, 1, 2, 3, 4}) {
         std::unique_ptr<PLANE> plane = Make(country);
         EXPECT_EQ(PAINTED_MODELS::Texture(*plane->Model(), 0).frameIndex, country);
+        EXPECT_TRUE(PAINTED_MODELS::Texture(*plane->Model(), 0).controllers.IsEmpty()) << country;
         EXPECT_EQ(PAINTED_MODELS::Texture(*plane->Model(), 1).frameIndex, 0);
+        EXPECT_FALSE(PAINTED_MODELS::Texture(*plane->Model(), 1).controllers.IsEmpty()) << country;
     }
     std::unique_ptr<PLANE> plane = Make(0);
     plane->SetSide(3);
