@@ -23,6 +23,7 @@ void EmptyShipTasks(UNITI& unit) {
 // ---- one ship ----
 
 SHIP_MEMBER::~SHIP_MEMBER() {
+    Deactivate();
     EmptyShipTasks(*this);
 }
 
@@ -36,13 +37,6 @@ UNITI* SHIP_MEMBER::GetNextMember() const {
 
 UNITI* SHIP_MEMBER::GetPrevMember() const {
     return group != nullptr ? group->Prev(*this) : nullptr;
-}
-
-bool SHIP_MEMBER::StepTick(float dt) {
-    TASKI* top = TopTask();
-    if (top != &IdleTask())
-        top->Factory().UpdateTask(top, this);
-    return ship_->Update(dt);
 }
 
 // ---- the group ----
