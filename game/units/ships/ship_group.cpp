@@ -25,6 +25,7 @@ void EmptyShipTasks(UNITI& unit) {
 SHIP_MEMBER::~SHIP_MEMBER() {
     Deactivate();
     EmptyShipTasks(*this);
+    ship_->unit = nullptr;  // the ship's end is no longer the unit's
 }
 
 UNITI* SHIP_MEMBER::GetGroup() const {
