@@ -20,6 +20,7 @@
 #include "units/ships/ship_deck.h"
 #include "units/ships/ship_group.h"
 #include "units/ships/ship_net.h"
+#include "units/tests/life_recorder.h"
 #include "units/tests/ship_fixture.h"
 
 namespace {
@@ -28,15 +29,7 @@ using namespace AI;
 using SHIP_TEST::FIXTURE;
 using BYTES = std::vector<std::uint8_t>;
 
-struct LIFE_RECORDER : UNIT_LIFE_WATCHER {
-    LIFE_RECORDER() { AddUnitLifeWatcher(*this); }
-    ~LIFE_RECORDER() { RemoveUnitLifeWatcher(*this); }
-    void UnitEntered(GAME_UNIT& unit) override { calls.push_back(std::string("in ") + unit.GetName()); }
-    void UnitLeft(GAME_UNIT& unit, int reason) override {
-        calls.push_back(std::string("out ") + unit.GetName() + " " + std::to_string(reason));
-    }
-    std::vector<std::string> calls;
-};
+using AI_UNIT_TESTING::LIFE_RECORDER;
 
 struct HAND_CLOCKS : NET::SESSION_TIMES {
     std::uint32_t Now() override { return 1000; }
