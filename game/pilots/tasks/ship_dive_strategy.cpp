@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "ai/framework/ship_finder.h"
-#include "ai/ground/marker_units.h"
 #include "ai/guns/gun_target.h"
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
@@ -51,14 +50,8 @@ const char* PS_DIVEBOMB_SHIP::GetName() const {
 }
 
 void PS_DIVEBOMB_SHIP::Start(TASK_GROUP* group) {
-    Suspend(group);
     state = 0;
-    TASK_PLANE_REF leader(group->Member(0));
-    if (leader.get() != nullptr)
-        leader.get()->SetGroupFormation(0);
-    AI::TASKFACTORYI* wingman = TaskFactoryRoles().fly2Wingman;
-    for (int i = 1; wingman != nullptr && i < group->MemberCount(); ++i)
-        wingman->PushTask(group->Member(i), nullptr);
+    StartInFormation(*group);
 }
 
 void PS_DIVEBOMB_SHIP::Finish(TASK_GROUP* group) {
@@ -67,15 +60,6 @@ void PS_DIVEBOMB_SHIP::Finish(TASK_GROUP* group) {
 
 void PS_DIVEBOMB_SHIP::Suspend(TASK_GROUP* group) {
     ClearMemberTasks(*group);
-}
-
-bool PS_DIVEBOMB_SHIP::FlyTo(TASK_GROUP& group, const VECTOR3& at, float radius) {
-    AI::TASKFACTORYI* flyTo = FindPlaneTaskFactory("PLNGROUPFLYTOFACTORY");
-    AI::DUMMYUNIT point;
-    point.position = at;
-    point.radius = radius;
-    point.direction = VECTOR3{0.0f, 1.0f, 0.0f};
-    return flyTo != nullptr && flyTo->PushTask(&group.Unit(), &point) == 0;
 }
 
 void PS_DIVEBOMB_SHIP::OrderAttack(TASK_GROUP& group) {
@@ -119,7 +103,7 @@ void PS_DIVEBOMB_SHIP::Update(TASK_GROUP* group) {
             d = Toward(leaderUnit.GetPosition(), aim, u);
             VECTOR3 w1{aim.x - 6000.0f * u[0], aim.y - 6000.0f * u[1], 0.0f};
             w1.z = FlyToAltitude(w1, *leader.get(), nullptr);
-            FlyTo(*group, w1, 250.0f + 25.0f * static_cast<float>(planeClass));
+            PushGroupFlyTo(*group, w1, 250.0f + 25.0f * static_cast<float>(planeClass));
             leader.get()->SetGroupFormation(0);
             return;
         }
@@ -146,7 +130,7 @@ void PS_DIVEBOMB_SHIP::Update(TASK_GROUP* group) {
             const float side = (GAME::TABLE_RANDOM::Next() & 1u) != 0 ? 400.0f : -400.0f;
             const VECTOR3 w2{aim.x - 3000.0f * u[0] - side * u[1], aim.y - 3000.0f * u[1] + side * u[0],
                              aim.z + 2500.0f};
-            FlyTo(*group, w2, 350.0f + 50.0f * static_cast<float>(planeClass));
+            PushGroupFlyTo(*group, w2, 350.0f + 50.0f * static_cast<float>(planeClass));
             leader.get()->SetGroupFormation(5);
             return;
         }

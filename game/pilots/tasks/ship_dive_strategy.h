@@ -28,7 +28,6 @@ public:
     int state = 0;
 
 private:
-    bool FlyTo(TASK_GROUP& group, const VECTOR3& at, float radius);
     void OrderAttack(TASK_GROUP& group);
 };
 
