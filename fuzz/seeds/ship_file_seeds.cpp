@@ -1,6 +1,7 @@
 // Seeds of the ships' data files and network records: the type record, an
 // armed hull with a deck block, the boxes and sections, cut forms, the
-// records' sources, a state, a creation record and a two-block hit message.
+// records' sources, a state, a creation record and a two-block hit message,
+// and a copy's creation record with its states.
 
 #include <string>
 
@@ -43,6 +44,8 @@ void WriteShipFileSeeds() {
     Save("ship_messages", "creation.bin", std::string("\x26\x29\xff\xff\x03\x00", 6));
     const std::string block("\x04\x00\x05\x00\x01\x01\x2c\x01\xfd\xff\x0a\x00\xff\xff", 14);
     Save("ship_messages", "hits.bin", block + block);
+    // A copy's creation record of the first type code followed by two states.
+    Save("ship_records", "copy.bin", std::string("\x26\x01\xff\xff\x03\x00", 6) + state + state);
 }
 
 }  // namespace SEEDS

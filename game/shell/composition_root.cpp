@@ -51,6 +51,7 @@
 #include "units/net/surface_unit_makers.h"
 #include "units/roadcars/road_car_kind.h"
 #include "units/roads/road_map_builder.h"
+#include "units/ships/ship_finder.h"
 #include "units/ships/ship_mission_kind.h"
 #include "units/ships/ship_targets.h"
 #include "units/ships/wake_tint.h"
@@ -132,6 +133,8 @@ struct PARTS {
     AI::SHIP_MISSION_KIND missionShips;
     // The mission's shots, rockets, bombs and torpedoes strike its ships.
     AI::SHIP_TARGETS shipTargets{missionShips};
+    // The pilots find the ships they attack among the mission's.
+    AI::MISSION_SHIP_FINDER shipFinder{missionShips};
     // The ships' wakes in the world.
     AI::WORLD_SHIP_EFFECTS shipEffects;
     AI::WORLD_TANK_GROUND tankGround;
@@ -346,6 +349,7 @@ void InstallGameInterfaces() {
     // Landed paratroopers join the legions of their side.
     GAME::Install<PLANES::PARATROOPER_LANDING>(parts.soldiers);
     GAME::Install<MISSION_LOOP::UNIT_TARGETS>(parts.shipTargets);
+    GAME::Install<AI::SHIP_FINDER>(parts.shipFinder);
     // The world's clocks answer from the film being played.
     SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
     // The planes' gunner guns name their planes by the recording's numbers.
@@ -385,6 +389,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
     // The map goes with its receiver: it names the world's scenes.
     Parts().roadMaps.TerrainNumber(-1);
+    GAME::Remove<AI::SHIP_FINDER>();
     GAME::Remove<MISSION_LOOP::UNIT_TARGETS>();
     AI::InstallShipEffects(nullptr);
     AI::ROUTERCALCULATOR::Instance().StopRouting();

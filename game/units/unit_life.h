@@ -48,6 +48,8 @@ public:
     virtual bool ApplyNetState(const std::uint8_t* /*state*/, int /*length*/) { return false; }
     // One step of a copy between states.
     virtual void NetStep() {}
+    // The server confirmed the local unit's record (its number is set).
+    virtual void OnNetConfirmed() {}
     // Registers the local unit with the running session under its creation
     // record (nothing without a session or while sending is stopped);
     // whether it is registered.

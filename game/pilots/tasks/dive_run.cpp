@@ -61,21 +61,34 @@ const char* PT_GROUND_ATTACK::GetName() const {
     return FormatTaskName(buffer, sizeof buffer, "Attack", state);
 }
 
+bool PT_GROUND_ATTACK::Choose(TASK_PLANE& plane) {
+    if (useBombs)
+        useBombs = plane.Facts().bombs > 0;
+    height = static_cast<float>(plane.Pilot().State().position[1]) - target.y;
+    return true;
+}
+
 void PT_GROUND_ATTACK::Start(TASK_PLANE* plane) {
+    state = 0;
+    if (!Choose(*plane)) {
+        plane->Unit().PopTask();
+        return;
+    }
+    Plan(*plane);
+}
+
+void PT_GROUND_ATTACK::Plan(TASK_PLANE& task) {
+    TASK_PLANE* plane = &task;
     PILOT_PLANE& pilot = plane->Pilot();
     const PILOT_PLANE_STATE& s = pilot.State();
-    state = 0;
-    if (useBombs)
-        useBombs = plane->Facts().bombs > 0;
     const VECTOR3 at = DivePlaneAt(s);
-    height = at.y - target.y;
     entry = at;
     const VECTOR3 to{target.x - at.x, target.y - at.y, target.z - at.z};
     const float D = std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z);
     DiveAngles(to, diveAngle, heading);
     const float delta = DiveHeadingDelta(heading, s.heading);
     turnRight = delta >= 0.0f;
-    const DIVE_BAND band = GroundAttackBand(height);
+    const DIVE_BAND band = Band(height);
     diveAngle = band.dive;
     pullOut = band.pullOut;
     const float turn = std::fmax(std::fabs(delta), band.leastTurn);
@@ -88,8 +101,8 @@ void PT_GROUND_ATTACK::Start(TASK_PLANE* plane) {
         L *= 1.1f;
 
     if (L > 0.8f * D) {
-        // Too close to set up the dive: low, the run is given up.
-        if (height < pullOut + 150.0f) {
+        // Too close to set up the dive: low, the ground run is given up.
+        if (GivesUpClose() && height < pullOut + 150.0f) {
             plane->Unit().PopTask();
             return;
         }
@@ -138,12 +151,18 @@ void PT_GROUND_ATTACK::FlyToEntry(TASK_PLANE& plane) {
         return;
     }
     state = 3;
+    if (!BeginDive(plane))
+        plane.Unit().PopTask();
+}
+
+bool PT_GROUND_ATTACK::BeginDive(TASK_PLANE& plane) {
     MNVR_PARAMS dive;
     dive.flags = MNVR_PARAMS::kTargetPoint | MNVR_PARAMS::kHGiven | MNVR_PARAMS::kReleaseBombs |
                  MNVR_PARAMS::kDiveOption;
     dive.target = SwapUpNorth(target);
     dive.H = pullOut;
-    RequestManeuver(pilot, "dive2org", dive);
+    RequestManeuver(plane.Pilot(), "dive2org", dive);  // a refusal is ignored
+    return true;
 }
 
 void PT_GROUND_ATTACK::Update(TASK_PLANE* plane) {

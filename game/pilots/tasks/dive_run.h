@@ -20,7 +20,9 @@ struct DIVE_BAND {
 };
 DIVE_BAND GroundAttackBand(float height);
 
-class PT_GROUND_ATTACK final : public PLANE_TASK {
+// The ship's dive (PT_DIVEBOMB_SHIP) flies the same run with its own
+// target, bands and dive manoeuvre, through the protected steps below.
+class PT_GROUND_ATTACK : public PLANE_TASK {
 public:
     // 0 choose, 1 aim, 2 to the entry, 3 dive, 4 and 5 recover, 6 climb, 7 level and done.
     PT_GROUND_ATTACK(AI::TASKFACTORYI& factory, const VECTOR3& at) : PLANE_TASK(factory), target(at) {}
@@ -40,7 +42,17 @@ public:
     float heading = 0.0f;
     float diveAngle = 0.0f;
 
+protected:
+    // Sets the bombs, target, height and what the band needs; false ends the task.
+    virtual bool Choose(TASK_PLANE& plane);
+    virtual DIVE_BAND Band(float h) const { return GroundAttackBand(h); }
+    // Whether a run too close to set up and too low is given up.
+    virtual bool GivesUpClose() const { return true; }
+    // The dive at the entry; false ends the task.
+    virtual bool BeginDive(TASK_PLANE& plane);
+
 private:
+    void Plan(TASK_PLANE& plane);
     void FlyToEntry(TASK_PLANE& plane);
 };
 

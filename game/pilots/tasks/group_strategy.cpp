@@ -2,6 +2,7 @@
 
 #include "pilots/tasks/group_strategy.h"
 
+#include "ai/ground/marker_units.h"
 #include "pilots/tasks/task_bases.h"
 #include "pilots/tasks/task_registry.h"
 
@@ -19,6 +20,25 @@ void FinishGroupStrategy(TASK_GROUP& group) {
         return;
     if (AI::TASKFACTORYI* home = TaskFactoryRoles().ret2Base)
         home->PushTask(&unit, nullptr);
+}
+
+void StartInFormation(TASK_GROUP& group) {
+    ClearMemberTasks(group);
+    TASK_PLANE_REF leader(group.Member(0));
+    if (leader.get() != nullptr)
+        leader.get()->SetGroupFormation(0);
+    AI::TASKFACTORYI* wingman = TaskFactoryRoles().fly2Wingman;
+    for (int i = 1; wingman != nullptr && i < group.MemberCount(); ++i)
+        wingman->PushTask(group.Member(i), nullptr);
+}
+
+bool PushGroupFlyTo(TASK_GROUP& group, const VECTOR3& at, float radius) {
+    AI::TASKFACTORYI* flyTo = FindPlaneTaskFactory("PLNGROUPFLYTOFACTORY");
+    AI::DUMMYUNIT point;
+    point.position = at;
+    point.radius = radius;
+    point.direction = VECTOR3{0.0f, 1.0f, 0.0f};
+    return flyTo != nullptr && flyTo->PushTask(&group.Unit(), &point) == 0;
 }
 
 bool MayGoOn(const AI::TASKI& self, AI::UNITI* sender) {

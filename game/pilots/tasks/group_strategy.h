@@ -8,6 +8,8 @@
 // it led, the next member's top task ends so the strategy takes it as the
 // new idle leader.
 
+#include "core/maths/vector.h"
+
 namespace AI {
 class TASKI;
 class UNITI;
@@ -25,5 +27,10 @@ bool MayGoOn(const AI::TASKI& self, AI::UNITI* sender);
 void TakeOutOfAction(TASK_GROUP& group, AI::UNITI& plane);
 // True when the member's top task is the idle task.
 bool IsIdle(const AI::UNITI& unit);
+// A strategy's start with the group in formation 0 behind its leader: the
+// members' stacks cleared, every member after the first flying to its slot.
+void StartInFormation(TASK_GROUP& group);
+// The group's fly-to pushed toward the point (world) with the radius; true when it went on.
+bool PushGroupFlyTo(TASK_GROUP& group, const VECTOR3& at, float radius);
 
 }  // namespace PILOTS

@@ -339,14 +339,8 @@ const char* PS_LEVELBOMBING::GetName() const {
 }
 
 void PS_LEVELBOMBING::Start(TASK_GROUP* group) {
-    ClearMemberTasks(*group);
     phase = 0;
-    TASK_PLANE_REF leader(group->Member(0));
-    if (leader.get() != nullptr)
-        leader.get()->SetGroupFormation(0);
-    AI::TASKFACTORYI* wingman = TaskFactoryRoles().fly2Wingman;
-    for (int i = 1; wingman != nullptr && i < group->MemberCount(); ++i)
-        wingman->PushTask(group->Member(i), nullptr);
+    StartInFormation(*group);
 }
 
 void PS_LEVELBOMBING::Finish(TASK_GROUP* group) {
@@ -377,12 +371,7 @@ void PS_LEVELBOMBING::OnMessage(int type, void*, AI::UNITI* sender, AI::UNITI*) 
 }
 
 bool PS_LEVELBOMBING::FlyTo(TASK_GROUP& group, const VECTOR3& at, float radius) {
-    AI::TASKFACTORYI* flyTo = FindPlaneTaskFactory("PLNGROUPFLYTOFACTORY");
-    AI::DUMMYUNIT point;
-    point.position = at;
-    point.radius = radius;
-    point.direction = VECTOR3{0.0f, 1.0f, 0.0f};
-    return flyTo != nullptr && flyTo->PushTask(&group.Unit(), &point) == 0;
+    return PushGroupFlyTo(group, at, radius);
 }
 
 void PS_LEVELBOMBING::StartRun(TASK_GROUP& group) {

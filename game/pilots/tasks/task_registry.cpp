@@ -17,6 +17,8 @@
 #include "pilots/tasks/level_bombing.h"
 #include "pilots/tasks/patrol.h"
 #include "pilots/tasks/return_to_base.h"
+#include "pilots/tasks/ship_dive.h"
+#include "pilots/tasks/ship_dive_strategy.h"
 #include "pilots/tasks/sortie_tasks.h"
 #include "pilots/tasks/stand_in_factories.h"
 #include "pilots/tasks/wingman.h"
@@ -52,7 +54,7 @@ const ROW kAttackList[] = {
     {"PLN_SKIPBOMB_SHIP_FACTORY", &Pass<AI::kTaskKindAttack>},
     {"PLNKILLGOFACTORY", &Make<PLNKILLGOFACTORY>},
     {"ATTACKPLANEBYGROUPFACTORY", &Make<ATTACKPLANEBYGROUPFACTORY>},
-    {"PLN_DIVEBOMB_SHIP_FACTORY", &Pass<AI::kTaskKindAttack>},
+    {"PLN_DIVEBOMB_SHIP_FACTORY", &Make<PLN_DIVEBOMB_SHIP_FACTORY>},
     {"PLNATTACKFACTORY", &Make<PLNATTACKFACTORY>},
 };
 const ROW kDefenceList[] = {
@@ -73,6 +75,7 @@ const ROW kDirectList[] = {
     {"PT_PLAYERWINGMANFACTORY", &Make<PT_PLAYERWINGMANFACTORY>},
     {"PLNGROUPRET2BASEFACTORY", &Make<PLNGROUPRET2BASEFACTORY>},
     {"PLNGROUNDATTACKFACTORY", &Make<PLNGROUNDATTACKFACTORY>},
+    {"PT_DIVEBOMB_SHIP_FACTORY", &Make<PT_DIVEBOMB_SHIP_FACTORY>},
     {"PLNLBOMBFACTORY", &Make<PLNLBOMBFACTORY>},
     {"PLNLEVELBOMBINGFACTORY", &Make<PLNLEVELBOMBINGFACTORY>},
     {"PLNGRDATTACKFACTORY", &Make<PLNGRDATTACKFACTORY>},

@@ -22,6 +22,7 @@
 
 #include "ai/framework/ai_console_command.h"
 #include "ai/framework/pilot_triggers.h"
+#include "ai/framework/ship_finder.h"
 #include "ai/framework/unit_views.h"
 #include "ai/guns/aa_site_gun_films.h"
 #include "bitmaps/bitmap.h"
@@ -287,6 +288,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {TERRAIN_NUMBERS::kInterfaceName, TERRAIN_NUMBERS::kInterfaceVersion},
         {PLANES::PARATROOPER_LANDING::kInterfaceName, PLANES::PARATROOPER_LANDING::kInterfaceVersion},
         {MISSION_LOOP::UNIT_TARGETS::kInterfaceName, MISSION_LOOP::UNIT_TARGETS::kInterfaceVersion},
+        {AI::SHIP_FINDER::kInterfaceName, AI::SHIP_FINDER::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});

@@ -2,6 +2,8 @@
 
 #include "core/base/debug_log.h"
 #include "units/net/unit_net_object.h"
+#include "units/ships/ship_group.h"
+#include "units/ships/ship_net.h"
 #include "units/tanks/tank_net.h"
 
 namespace AI {
@@ -16,9 +18,36 @@ TANK_TYPES& SURFACE_UNIT_MAKERS::Types() {
     return ownTypes_;
 }
 
+SHIP_TYPES& SURFACE_UNIT_MAKERS::Ships() {
+    if (ships_ != nullptr)
+        return *ships_;
+    if (ownShips_ == nullptr) {
+        ownShips_ = std::make_unique<SHIP_TYPES>();
+        ownShips_->Load();
+    }
+    return *ownShips_;
+}
+
+NETWORK_OBJECT_MAKERS::MADE SURFACE_UNIT_MAKERS::MakeShip(int kind, int owner, int number,
+                                                          const std::uint8_t* record, int length) {
+    NETWORK_OBJECT_MAKERS::MADE made;
+    std::unique_ptr<SHIP_MEMBER> ship = CreateNetworkShip(Ships(), record, static_cast<std::size_t>(length));
+    if (ship == nullptr) {
+        DebugLogPrintf(GetDebugLog(), "Network ship %d refused\n", number);
+        return made;
+    }
+    ship->SetNumber(number);
+    ship->SetClient(owner);
+    made.name = ship->Ship().name;
+    made.object = new UNIT_NET_OBJECT(kind, std::move(ship));
+    return made;
+}
+
 NETWORK_OBJECT_MAKERS::MADE SURFACE_UNIT_MAKERS::MakeObject(int kind, int, int owner, int number,
                                                             const std::uint8_t* record, int length) {
     NETWORK_OBJECT_MAKERS::MADE made;
+    if (kind == SHIP_MEMBER::kNetworkKind && record != nullptr && length >= 0)
+        return MakeShip(kind, owner, number, record, length);
     if (kind != TANK::kNetworkKind || record == nullptr || length < 0)
         return made;
     std::unique_ptr<TANK> tank = CreateNetworkTank(Types(), record, static_cast<std::size_t>(length));

@@ -2,18 +2,24 @@
 
 // The surface units' answer to the game client's creation records
 // (`SURFACE_OBJECT_MAKERS`): kind 3 makes a tank copy of the loaded tank
-// types (read from the archives at the first record), owned by its session
-// record; the other kinds make nothing yet. The shell installs it.
+// types, kind 6 a ship copy of the loaded ship types (each read from the
+// archives at the first record of its kind), owned by its session record;
+// the other kinds make nothing yet. The shell installs it.
 
+#include <memory>
 #include "net/hooks/surface_object_makers.h"
+
+#include "units/ships/ship_types.h"
 #include "units/tanks/tank_types.h"
 
 namespace AI {
 
 class SURFACE_UNIT_MAKERS final : public SURFACE_OBJECT_MAKERS {
 public:
-    // types: the tank types to make copies of (null: its own, loaded when first needed).
-    explicit SURFACE_UNIT_MAKERS(TANK_TYPES* types = nullptr) : types_(types) {}
+    // types, ships: the tank and ship types to make copies of (null: its
+    // own, loaded when first needed).
+    explicit SURFACE_UNIT_MAKERS(TANK_TYPES* types = nullptr, SHIP_TYPES* ships = nullptr)
+        : types_(types), ships_(ships) {}
 
     NETWORK_OBJECT_MAKERS::MADE MakeObject(int kind, int camp, int owner, int number,
                                            const std::uint8_t* record, int length) override;
@@ -21,7 +27,12 @@ public:
 
 private:
     TANK_TYPES& Types();
+    SHIP_TYPES& Ships();
+    NETWORK_OBJECT_MAKERS::MADE MakeShip(int kind, int owner, int number, const std::uint8_t* record,
+                                         int length);
     TANK_TYPES* types_;
+    SHIP_TYPES* ships_;
+    std::unique_ptr<SHIP_TYPES> ownShips_;
     TANK_TYPES ownTypes_;
     bool ownLoaded_ = false;
 };

@@ -22,8 +22,10 @@ void UNIT_NET_OBJECT::ApplyCoordinates(const std::uint8_t* state, int length) {
 }
 
 void UNIT_NET_OBJECT::OnConfirmed() {
-    if (unit_ != nullptr)
-        unit_->SetNumber(Number());
+    if (unit_ == nullptr)
+        return;
+    unit_->SetNumber(Number());
+    unit_->OnNetConfirmed();
 }
 
 void UNIT_NET_OBJECT::AdvanceTicks(int n) {

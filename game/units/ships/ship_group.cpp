@@ -23,7 +23,9 @@ void EmptyShipTasks(UNITI& unit) {
 // ---- one ship ----
 
 SHIP_MEMBER::~SHIP_MEMBER() {
+    Deactivate();
     EmptyShipTasks(*this);
+    ship_->unit = nullptr;  // the ship's end is no longer the unit's
 }
 
 UNITI* SHIP_MEMBER::GetGroup() const {
@@ -36,13 +38,6 @@ UNITI* SHIP_MEMBER::GetNextMember() const {
 
 UNITI* SHIP_MEMBER::GetPrevMember() const {
     return group != nullptr ? group->Prev(*this) : nullptr;
-}
-
-bool SHIP_MEMBER::StepTick(float dt) {
-    TASKI* top = TopTask();
-    if (top != &IdleTask())
-        top->Factory().UpdateTask(top, this);
-    return ship_->Update(dt);
 }
 
 // ---- the group ----

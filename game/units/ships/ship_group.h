@@ -1,7 +1,9 @@
 #pragma once
 
-// Ships sailing together. A SHIP_MEMBER is one ship as a computer unit
-// (its task stack, its place in a group, its formation index as an escort);
+// Ships sailing together. A SHIP_MEMBER is one ship as a game unit, alone
+// or in a group: a game object of the world (object type 15, network kind
+// 6) and a computer unit (its task stack, its place in a group, its
+// formation index as an escort);
 // a SHIPGROUP is a column of ships of one type with a leader (the first
 // member, its leader flag set) and a task stack of its own on which the
 // group's strategies run; it is a mission group with a status for the
@@ -12,18 +14,25 @@
 #include <string>
 #include <vector>
 
+#include <cstdint>
+
 #include "ai/framework/unit.h"
 #include "base/events/receivers.h"
 #include "mission/core/mission_groups.h"
 #include "units/ships/ship_unit.h"
+#include "units/unit_life.h"
 
 namespace AI {
 
 class SHIPGROUP;
 
-class SHIP_MEMBER final : public UNITI {
+class SHIP_MEMBER final : public GAME_UNIT {
 public:
-    explicit SHIP_MEMBER(std::unique_ptr<SHIP> ship) : ship_(std::move(ship)) {}
+    static constexpr int kObjectType = GAME_OBJECT::kShipType;
+    static constexpr int kNetworkKind = 6;
+    static constexpr std::int32_t kSendCountdown = 15000;
+
+    explicit SHIP_MEMBER(std::unique_ptr<SHIP> ship);
     ~SHIP_MEMBER() override;
 
     SHIP& Ship() const { return *ship_; }
@@ -36,18 +45,44 @@ public:
     UNITI* GetGroup() const override;
     UNITI* GetNextMember() const override;
     UNITI* GetPrevMember() const override;
-    bool IsAlive() const override { return !ship_->dead; }
+    // A network copy takes no tasks; a local ship while it floats.
+    bool IsAlive() const override { return !IsRemote() && !ship_->dead; }
     GUNTARGET* GetGunTarget() override { return &ship_->GetGunTarget(); }
+    int GetObjectType() const override { return kObjectType; }
 
-    // The top task's step, then the ship's (false once it has gone under).
+    // Into the world: a ground target, in the game's lists and registered
+    // with the session under its creation record; out: the loss reported
+    // (destroyed once dead), out of the targets and lists.
+    void Activate() override;
+    void Deactivate() override;
+    bool IsActive() const { return active_; }
+
+    // The top task's step, then the ship's (false once it has gone under);
+    // a local registered ship sends its state when its budget runs out and
+    // message 78 when its deck's state changed.
     bool StepTick(float dt);
+
+    // ---- network ----
+    bool ApplyNetState(const std::uint8_t* state, int length) override;
+    void NetStep() override;
+    // Confirmed by the server: a local deck ship on the computer host sends message 53.
+    void OnNetConfirmed() override;
+    // The budget left before the next state goes (falls with the motion's changes).
+    std::int32_t sendCountdown = 0;
+    // The deck and group numbers a copy's creation record named (-1: none).
+    int netAirfieldNumber = -1;
+    int netGroupNumber = -1;
 
     SHIPGROUP* group = nullptr;
     bool leader = false;
     int formationIndex = -1;
 
 private:
+    void SpendBudget(float speedBefore);
+    void SendDeckState(int state) const;
+
     std::unique_ptr<SHIP> ship_;
+    bool active_ = false;
 };
 
 // Sent to a group's leave ring when a ship leaves it.

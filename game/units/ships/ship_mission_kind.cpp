@@ -66,19 +66,20 @@ bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
     for (auto& ship : ships) {
         UNIT unit;
         unit.goTo = order.goTo, unit.goalX = order.goalX, unit.goalY = order.goalY;
-        ship->RegisterTarget();
         viewedShip = ship.get();
-        unit.ship = std::move(ship);
+        unit.member = std::make_unique<SHIP_MEMBER>(std::move(ship));
+        unit.ship = &unit.member->Ship();
+        unit.member->Activate();
         units_.push_back(std::move(unit));
     }
     return true;
 }
 
 void SHIP_MISSION_KIND::MakeGroup(const MISSION_UNIT_ORDER& order, std::vector<std::unique_ptr<SHIP>> ships) {
-    for (auto& ship : ships) ship->RegisterTarget();
     SHIPINFO& type = ships.front()->Type();
     auto group = std::make_unique<SHIPGROUP>(type, std::move(ships));
     group->Activate();
+    for (const auto& member : group->Members()) member->Activate();
     viewedShip = &group->First()->Ship();
     std::vector<MISSION_UNIT_ORDER::POINT> points = order.waypoints;
     if (points.empty())
@@ -101,7 +102,7 @@ void SHIP_MISSION_KIND::StepGroups() {
     SHIPGROUP::NumberEscorts();
     for (auto& group : groups_) {
         for (const auto& member : group->StepTick(kTickSeconds)) {
-            member->Ship().UnregisterTarget();
+            member->Deactivate();
             RemoveModel(member->Ship());
             if (viewedShip == &member->Ship())
                 viewedShip = nullptr;
@@ -131,9 +132,9 @@ void SHIP_MISSION_KIND::StepTick() {
             unit.arrived = SteerShipTo(ship, unit.goalX, unit.goalY);
         if (unit.arrived && !ship.dead)
             ship.SetEngine(0.0f), ship.SetRudder(0.0f);
-        if (!ship.Update(kTickSeconds)) {
+        if (!unit.member->StepTick(kTickSeconds)) {
             unit.gone = true;
-            ship.UnregisterTarget();
+            unit.member->Deactivate();
             RemoveModel(ship);
             continue;
         }
@@ -185,7 +186,7 @@ void SHIP_MISSION_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>
     std::vector<const SHIP*> ships;
     for (const UNIT& unit : units_)
         if (!unit.gone)
-            ships.push_back(unit.ship.get());
+            ships.push_back(unit.ship);
     for (const auto& group : groups_)
         for (const auto& member : group->Members()) ships.push_back(&member->Ship());
     for (const SHIP* listed : ships) {

@@ -34,8 +34,10 @@ public:
     void EndMission() override;
     void ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) override;
 
+    // A single ship: the game unit and its ship.
     struct UNIT {
-        std::unique_ptr<SHIP> ship;
+        std::unique_ptr<SHIP_MEMBER> member;
+        SHIP* ship = nullptr;
         bool goTo = false, arrived = false;
         float goalX = 0, goalY = 0;
         bool gone = false;  // sunk deeper than its radius

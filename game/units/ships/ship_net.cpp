@@ -5,7 +5,11 @@
 
 #include "base/packed_positions.h"
 #include "units/net/net_fields.h"
+#include "units/ships/ship_deck.h"
+#include "units/ships/ship_group.h"
+#include "units/ships/ship_types.h"
 #include "units/ships/ship_unit.h"
+#include "units/tanks/tank_unit.h"
 
 namespace AI {
 
@@ -104,6 +108,59 @@ void ApplyShipState(SHIP& ship, const SHIP_STATE& s) {
     }
     if ((s.flags & SHIP_STATE::kSinking) != 0)
         ship.StartSinking();
+}
+
+SHIP_CREATION CreationOf(const SHIP_MEMBER& member) {
+    const SHIP& ship = member.Ship();
+    SHIP_CREATION c;
+    c.side = ship.side;
+    c.typeCode = ship.Type().record.NetTypeCode() & 0xFF;
+    const TERRAIN_WORLD::FLOAT_AF* deck = ship.Deck() != nullptr ? ship.Deck()->Airfield() : nullptr;
+    c.airfield = deck != nullptr ? deck->id : -1;
+    c.group = member.group != nullptr ? member.group->Number() : -1;
+    return c;
+}
+
+bool SendShipState(SHIP_MEMBER& ship, int kind) {
+    std::uint8_t bytes[SHIP_STATE::kBytes];
+    WriteShipState(StateOf(ship.Ship(), ship.leader), bytes);
+    ship.sendCountdown = SHIP_MEMBER::kSendCountdown;
+    if (SendAICoordSetting() == 0)
+        return false;
+    ship.SendNetState(kind, bytes);
+    return true;
+}
+
+std::unique_ptr<SHIP_MEMBER> CreateNetworkShip(SHIP_TYPES& types, const std::uint8_t* record,
+                                               std::size_t size) {
+    SHIP_CREATION c;
+    std::string error;
+    if (!ReadShipCreation(record, size, &c, &error))
+        return nullptr;
+    SHIPINFO* type = types.FindByNetCode(c.typeCode);
+    if (type == nullptr)
+        return nullptr;
+    auto ship = std::make_unique<SHIP>(*type, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, true);
+    ship->side = c.side;
+    ship->name = type->name;
+    auto member = std::make_unique<SHIP_MEMBER>(std::move(ship));
+    member->netAirfieldNumber = c.airfield;
+    member->netGroupNumber = c.group;
+    return member;
+}
+
+void WriteDeckConfirmMessage(int deck, int deckFlags, int shipNumber, std::uint8_t out[kDeckMessageBytes]) {
+    out[0] = kDeckConfirmMessage;
+    out[1] = static_cast<std::uint8_t>(deck & 0xFF);
+    out[2] = static_cast<std::uint8_t>(deckFlags & 0xFF);
+    Put16(out + 3, static_cast<std::int16_t>(shipNumber));
+}
+
+void WriteDeckStateMessage(int deck, int shipNumber, int state, std::uint8_t out[kDeckMessageBytes]) {
+    out[0] = kDeckStateMessage;
+    out[1] = static_cast<std::uint8_t>(deck & 0xFF);
+    Put16(out + 2, static_cast<std::int16_t>(shipNumber));
+    out[4] = static_cast<std::uint8_t>(state & 0xFF);
 }
 
 std::vector<SHIP_NET_HIT> ReadShipHitMessage(const std::uint8_t* data, std::size_t size) {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 namespace AI {
 
 class SHIP;
+class SHIP_MEMBER;
+class SHIP_TYPES;
 
 struct SHIP_CREATION {
     static constexpr std::size_t kBytes = 6;
@@ -29,6 +32,10 @@ struct SHIP_CREATION {
 void WriteShipCreation(const SHIP_CREATION& creation, std::uint8_t out[SHIP_CREATION::kBytes]);
 // False, with the reason, for a short record, one not marked as a ship, or a side above 4.
 bool ReadShipCreation(const std::uint8_t* data, std::size_t size, SHIP_CREATION* out, std::string* error);
+
+// The record of a local ship: its side, its type's network code, its deck's
+// airfield number and its group's mission number.
+SHIP_CREATION CreationOf(const SHIP_MEMBER& ship);
 
 struct SHIP_STATE {
     static constexpr std::size_t kBytes = 24;
@@ -44,6 +51,26 @@ bool ReadShipState(const std::uint8_t* data, std::size_t size, SHIP_STATE* out);
 SHIP_STATE StateOf(const SHIP& ship, bool leader = false);
 // A copy takes a received state.
 void ApplyShipState(SHIP& ship, const SHIP_STATE& state);
+
+// A send opportunity: the state packed and the budget back at 15000; the
+// state goes to the ship's network part only while "SendAICoord" is not 0
+// (kind < 0: the frame packer). Whether it went.
+bool SendShipState(SHIP_MEMBER& ship, int kind = -1);
+
+// The copy a creation record describes: a network copy of the first loaded
+// type of the record's type code, of its side, noting the deck and group
+// numbers; null for a refused record or an unknown type.
+std::unique_ptr<SHIP_MEMBER> CreateNetworkShip(SHIP_TYPES& types, const std::uint8_t* record,
+                                               std::size_t size);
+
+// The deck messages of the computer host (5 bytes): 53 when the server
+// confirmed a deck ship (deck number, the deck's flags, the ship's network
+// number), 78 when its deck's state changed (deck number, ship number, state).
+inline constexpr int kDeckConfirmMessage = 53;
+inline constexpr int kDeckStateMessage = 78;
+inline constexpr int kDeckMessageBytes = 5;
+void WriteDeckConfirmMessage(int deck, int deckFlags, int shipNumber, std::uint8_t out[kDeckMessageBytes]);
+void WriteDeckStateMessage(int deck, int shipNumber, int state, std::uint8_t out[kDeckMessageBytes]);
 
 struct SHIP_NET_HIT {
     int ship = 0, attacker = 0;

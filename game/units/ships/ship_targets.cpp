@@ -79,7 +79,7 @@ VECTOR3 NearestHullPoint(const SHIP_SECTIONS_DESC& hull, const VECTOR3& point) {
 SHIP* SHIP_TARGETS::ShipOf(const INTERFACE_OBJECT& object) const {
     for (const SHIP_MISSION_KIND::UNIT& unit : ships_.Units())
         if (!unit.gone && ships_.HullObject(*unit.ship) == &object)
-            return unit.ship.get();
+            return unit.ship;
     return nullptr;
 }
 

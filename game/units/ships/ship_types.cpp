@@ -137,6 +137,13 @@ SHIPINFO* SHIP_TYPES::Find(const std::string& name) {
     return nullptr;
 }
 
+SHIPINFO* SHIP_TYPES::FindByNetCode(int code) {
+    for (const auto& type : types_)
+        if ((type->record.NetTypeCode() & 0xFF) == code)
+            return type.get();
+    return nullptr;
+}
+
 SHIPINFO* SHIP_TYPES::FindRequested(const std::string& name) {
     std::string n = name;
     for (;;) {

@@ -77,6 +77,8 @@ public:
     // A type by a requested name: the type name, or with a country ending
     // ("cargo1-su"); null when none.
     SHIPINFO* FindRequested(const std::string& name);
+    // The first type whose network type code has the low byte (a creation record's).
+    SHIPINFO* FindByNetCode(int code);
     SHIPINFO& Type(int i) { return *types_[static_cast<std::size_t>(i)]; }
 
     // For every type whose name matches the wildcard pattern (null: all).

@@ -136,7 +136,9 @@ public:
     VECTOR3 GetDirection() const override { return motion_.forward; }
     std::uint32_t GetSideMask() const override { return 1u << (static_cast<std::uint32_t>(side) & 31u); }
     int GetValue() const override;
-    UNITI* AsUnit() const override { return nullptr; }
+    // The game unit the ship is (set by it; null: none).
+    UNITI* AsUnit() const override { return unit; }
+    UNITI* unit = nullptr;
     GUNTARGET& GetGunTarget() override { return *this; }
 
 private:

@@ -68,7 +68,9 @@ TEST_F(ShipStrategiesTest, EscortsOfTwoGroupsAreNumberedOnAroundOneConvoy) {
     AI::SHIPGROUP& idle = world.Make("escort", 1, 0, 900);
     ASSERT_EQ(AI::SHIPSTRATEGYDEFENCEFACTORY::Instance().PushTask(&a, &convoy), 0);
     ASSERT_EQ(AI::SHIPSTRATEGYDEFENCEFACTORY::Instance().PushTask(&b, &convoy), 0);
-    EXPECT_EQ(AI::SHIPSTRATEGYDEFENCEFACTORY::Instance().PushTask(&idle, idle.First()), 1) << "groups only";
+    EXPECT_EQ(
+        AI::SHIPSTRATEGYDEFENCEFACTORY::Instance().PushTask(&idle, static_cast<AI::UNITI*>(idle.First())), 1)
+        << "groups only";
     AI::SHIPGROUP::NumberEscorts();
     EXPECT_EQ(a.Members()[0]->formationIndex, 0);
     EXPECT_EQ(a.Members()[1]->formationIndex, 1);
@@ -163,7 +165,8 @@ TEST_F(ShipStrategiesTest, TheScanCallsOnlyAtAHarbourOfTheSideWithinTenKilometre
 TEST_F(ShipStrategiesTest, GoingToAShipEndsWithinAtLeast150) {
     AI::SHIPGROUP& target = world.Make("cargo1", 1, 0, 0);  // radius 50
     AI::SHIPGROUP& g = world.Make("boat", 2, 0, -2000);     // leader radius 40
-    ASSERT_EQ(AI::SHIPSTRATEGYGOTOUNITFACTORY::Instance().PushTask(&g, target.First()), 0);
+    ASSERT_EQ(
+        AI::SHIPSTRATEGYGOTOUNITFACTORY::Instance().PushTask(&g, static_cast<AI::UNITI*>(target.First())), 0);
     auto* s = static_cast<AI::SHIPSTRATEGYGOTOUNIT*>(g.TopTask());
     EXPECT_FLOAT_EQ(s->reach, 150.0f) << "not 90";
     Frame(g);

@@ -11,21 +11,14 @@
 #include "units/net/unit_net_object.h"
 #include "units/tanks/tank_types.h"
 #include "units/tanks/tank_unit.h"
+#include "units/tests/life_recorder.h"
 #include "units/tests/tank_fixture.h"
 
 namespace {
 
 using namespace AI;
 
-struct LIFE_RECORDER : UNIT_LIFE_WATCHER {
-    LIFE_RECORDER() { AddUnitLifeWatcher(*this); }
-    ~LIFE_RECORDER() { RemoveUnitLifeWatcher(*this); }
-    void UnitEntered(GAME_UNIT& unit) override { calls.push_back(std::string("in ") + unit.GetName()); }
-    void UnitLeft(GAME_UNIT& unit, int reason) override {
-        calls.push_back(std::string("out ") + unit.GetName() + " " + std::to_string(reason));
-    }
-    std::vector<std::string> calls;
-};
+using AI_UNIT_TESTING::LIFE_RECORDER;
 
 class TankNet : public AI_TANK_TESTING::TANK_FIXTURE {
 protected:

@@ -1,0 +1,252 @@
+// Ships as game units on the network: the creation record of a local ship,
+// the copies the surface makers make of kind 6, the registration with the
+// session and, on the computer host, the deck messages 53 and 78.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/events/time_events.h"
+#include "base/small_utilities.h"
+#include "net/client/game_client.h"
+#include "net/session/session_times.h"
+#include "net/testing/fake_hooks.h"
+#include "net/testing/fake_library.h"
+#include "units/net/surface_unit_makers.h"
+#include "units/net/unit_net_object.h"
+#include "units/ships/ship_deck.h"
+#include "units/ships/ship_group.h"
+#include "units/ships/ship_net.h"
+#include "units/tests/life_recorder.h"
+#include "units/tests/ship_fixture.h"
+
+namespace {
+
+using namespace AI;
+using SHIP_TEST::FIXTURE;
+using BYTES = std::vector<std::uint8_t>;
+
+using AI_UNIT_TESTING::LIFE_RECORDER;
+
+struct HAND_CLOCKS : NET::SESSION_TIMES {
+    std::uint32_t Now() override { return 1000; }
+    std::uint32_t FrameTime() override { return 1000; }
+    bool FrameClockRuns() override { return true; }
+    std::uint16_t CurrentTick() override { return 100; }
+};
+
+BYTES Floats(std::vector<float> values) {
+    BYTES bytes(values.size() * 4);
+    std::memcpy(bytes.data(), values.data(), bytes.size());
+    return bytes;
+}
+
+class ShipNetUnitTest : public ::testing::Test {
+protected:
+    ShipNetUnitTest() {
+        GAME::TIME_EVENTS::Reset();
+        GAME::TABLE_RANDOM::Seed(7);
+        TERRAIN_WORLD::ResetAirfieldNumbering();
+        SHIP_TEST::SHIP_SET carrier = FIXTURE::Plain();
+        carrier.hull.airfield = Floats({150, 24, 16, 0});
+        carrier.hull.groups.emplace_back();  // the deck block follows a gun group
+        carrier.type.country = 2;
+        carrier.type.netTypeCode = 0x1234;
+        SHIP_TEST::SHIP_SET cargo = FIXTURE::Plain();
+        cargo.type.netTypeCode = 0x0107;
+        EXPECT_TRUE(fixture.Add("cargo1", cargo, 100));
+        EXPECT_TRUE(fixture.Add("Carrier", carrier, 200));
+    }
+    ~ShipNetUnitTest() override {
+        NET::VNET::StopClient();
+        NET::SESSION_TIMES::Install(nullptr);
+        TERRAIN_WORLD::ClearAirfields();
+        GAME::TIME_EVENTS::Reset();
+    }
+    std::unique_ptr<SHIP_MEMBER> Make(const char* type, const VECTOR3& at = VECTOR3{0, 0, 0}) {
+        auto ship = std::make_unique<SHIP>(*fixture.types.FindRequested(type), at, VECTOR3{0, 1, 0});
+        return std::make_unique<SHIP_MEMBER>(std::move(ship));
+    }
+    NET::VNET& Session(bool aiHost) {
+        NET::SESSION_TIMES::Install(&clocks);
+        NET::VNET::OPTIONS options;
+        options.aiHost = aiHost;
+        client = NET::VNET::StartClient(library, options);
+        EXPECT_NE(client, nullptr);
+        library.sent.clear();
+        return *client;
+    }
+    // The messages sent to the server that begin with the code.
+    std::vector<BYTES> SentWith(std::uint8_t code) const {
+        std::vector<BYTES> out;
+        for (const NET_TESTING::SENT& sent : library.sent)
+            if (!sent.bytes.empty() && sent.bytes[0] == code)
+                out.push_back(sent.bytes);
+        return out;
+    }
+    void Confirm(int number, int registration) {
+        BYTES message{5, 0, 0, 0, 0};
+        message[1] = static_cast<std::uint8_t>(number), message[2] = static_cast<std::uint8_t>(number >> 8);
+        message[3] = static_cast<std::uint8_t>(registration);
+        client->Dispatch(message.data(), static_cast<int>(message.size()));
+    }
+
+    FIXTURE fixture;
+    HAND_CLOCKS clocks;
+    NET_TESTING::FAKE_LIBRARY library;
+    NET_TESTING::FAKE_HOOKS hooks;
+    NET::VNET* client = nullptr;
+};
+
+TEST_F(ShipNetUnitTest, ASingleShipEntersAndLeavesTheGameAsATargetWithItsLossReason) {
+    LIFE_RECORDER life;
+    auto cargo = Make("cargo1");
+    auto doomed = Make("cargo1", VECTOR3{0, 500, 0});
+    EXPECT_EQ(cargo->GetObjectType(), 15);
+    cargo->Activate();
+    cargo->Activate();  // once only
+    doomed->Activate();
+    EXPECT_TRUE(cargo->HasEntered());
+    EXPECT_TRUE(cargo->IsAlive());
+    EXPECT_FALSE(cargo->IsNetRegistered()) << "no session";
+    doomed->Ship().dead = true;
+    EXPECT_FALSE(doomed->IsAlive());
+    doomed.reset();
+    cargo->Deactivate();
+    EXPECT_FALSE(cargo->HasEntered());
+    EXPECT_EQ(life.calls,
+              (std::vector<std::string>{"in cargo1", "in cargo1", "out cargo1 5", "out cargo1 16"}));
+}
+
+TEST_F(ShipNetUnitTest, TheCreationRecordNamesSideTypeCodeDeckAndGroup) {
+    auto carrier = Make("Carrier");
+    std::uint8_t record[SHIP_CREATION::kBytes];
+    WriteShipCreation(CreationOf(*carrier), record);
+    SHIP_CREATION read;
+    std::string error;
+    ASSERT_TRUE(ReadShipCreation(record, sizeof record, &read, &error)) << error;
+    EXPECT_EQ(read.side, 2);
+    EXPECT_EQ(read.typeCode, 0x34) << "the code's low byte";
+    ASSERT_NE(carrier->Ship().Deck()->Airfield(), nullptr);
+    EXPECT_EQ(read.airfield, carrier->Ship().Deck()->Airfield()->id);
+    EXPECT_EQ(read.group, -1) << "a single ship";
+    EXPECT_EQ(fixture.types.FindByNetCode(0x34), fixture.types.FindRequested("Carrier"));
+    EXPECT_EQ(fixture.types.FindByNetCode(0x12), nullptr);
+
+    std::vector<std::unique_ptr<SHIP>> ships;
+    ships.push_back(
+        std::make_unique<SHIP>(*fixture.types.FindRequested("cargo1"), VECTOR3{}, VECTOR3{0, 1, 0}));
+    SHIPGROUP group(fixture.types.Type(0), std::move(ships));
+    WriteShipCreation(CreationOf(*group.First()), record);
+    ASSERT_TRUE(ReadShipCreation(record, sizeof record, &read, &error));
+    EXPECT_EQ(read.group, group.Number());
+    EXPECT_EQ(read.airfield, -1);
+}
+
+TEST_F(ShipNetUnitTest, TheSurfaceMakersMakeAShipCopyTheSessionOwnsAndFeeds) {
+    SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
+    auto cargo = Make("cargo1", VECTOR3{300, 400, 0});
+    cargo->Ship().SetEngine(0.5f);
+    std::uint8_t record[SHIP_CREATION::kBytes];
+    WriteShipCreation(CreationOf(*cargo), record);
+    NETWORK_OBJECT_MAKERS::MADE made = makers.MakeObject(6, 0, 2, 77, record, sizeof record);
+    ASSERT_NE(made.object, nullptr);
+    EXPECT_EQ(made.name, "cargo1");
+    auto* object = dynamic_cast<UNIT_NET_OBJECT*>(made.object);
+    ASSERT_NE(object, nullptr);
+    auto* copy = dynamic_cast<SHIP_MEMBER*>(object->Unit());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsRemote());
+    EXPECT_TRUE(copy->Ship().IsReplica());
+    EXPECT_EQ(copy->Number(), 77);
+    EXPECT_EQ(copy->Client(), 2);
+    EXPECT_FALSE(copy->IsAlive()) << "a copy takes no tasks";
+
+    std::uint8_t state[SHIP_STATE::kBytes];
+    WriteShipState(StateOf(cargo->Ship(), true), state);
+    object->ApplyCoordinates(state, SHIP_STATE::kBytes - 1);  // cut short: refused
+    EXPECT_FALSE(copy->IsActive());
+    object->ApplyCoordinates(state, sizeof state);
+    EXPECT_TRUE(copy->IsActive());
+    EXPECT_TRUE(copy->leader);
+    EXPECT_NEAR(copy->Ship().Motion().position.y, 400.0f, 0.01f);
+    EXPECT_NEAR(copy->Ship().Motion().engine, 0.5f, 1e-4f);
+    object->StepTick();
+    makers.RemoveObject(made.object);  // the copy goes with its record
+
+    const struct {
+        const char* what;
+        std::uint8_t first, type;
+        int length;
+    } refused[] = {
+        {"side 5", 0x56, record[1], SHIP_CREATION::kBytes},
+        {"not a ship's marker", 0x03, record[1], SHIP_CREATION::kBytes},
+        {"unknown type code", record[0], 0x99, SHIP_CREATION::kBytes},
+        {"cut short", record[0], record[1], SHIP_CREATION::kBytes - 1},
+    };
+    for (const auto& c : refused) {
+        std::uint8_t bad[SHIP_CREATION::kBytes];
+        std::memcpy(bad, record, sizeof bad);
+        bad[0] = c.first, bad[1] = c.type;
+        EXPECT_EQ(makers.MakeObject(6, 0, 2, 78, bad, c.length).object, nullptr) << c.what;
+    }
+}
+
+TEST_F(ShipNetUnitTest, OnTheComputerHostADeckShipSendsMessage53WhenConfirmedAnd78WhenItsDeckCloses) {
+    NET::VNET& session = Session(true);
+    auto carrier = Make("Carrier", VECTOR3{500, 600, 0});
+    carrier->Activate();
+    ASSERT_TRUE(carrier->IsNetRegistered());
+    session.Packer().Flush();
+    const std::vector<BYTES> registrations = SentWith(4);
+    ASSERT_EQ(registrations.size(), 1u);
+    ASSERT_GE(registrations[0].size(), 3u + SHIP_CREATION::kBytes);
+    EXPECT_EQ(registrations[0][3], 0x26) << "the creation record: side 2, the ship marker";
+
+    Confirm(300, 0);
+    EXPECT_EQ(carrier->Number(), 300);
+    const TERRAIN_WORLD::FLOAT_AF* deck = carrier->Ship().Deck()->Airfield();
+    const std::uint8_t deckId = static_cast<std::uint8_t>(deck->id);
+    EXPECT_EQ(SentWith(53),
+              (std::vector<BYTES>{{53, deckId, static_cast<std::uint8_t>(deck->flags), 44, 1}}));
+
+    // Heeled past the level limit the deck closes: its new state goes once.
+    carrier->Ship().RotateBy(0.0f, 0.0f, 0.1f);
+    carrier->StepTick(0.02f);
+    carrier->StepTick(0.02f);
+    EXPECT_EQ(deck->state, 0);
+    EXPECT_EQ(SentWith(78), (std::vector<BYTES>{{78, deckId, 44, 1, 0}}));
+}
+
+TEST_F(ShipNetUnitTest, ElsewhereThanTheComputerHostNoDeckMessageGoes) {
+    Session(false);
+    auto carrier = Make("Carrier");
+    carrier->Activate();
+    ASSERT_TRUE(carrier->IsNetRegistered());
+    Confirm(12, 0);
+    EXPECT_EQ(carrier->Number(), 12);
+    carrier->Ship().RotateBy(0.0f, 0.0f, 0.1f);
+    carrier->StepTick(0.02f);
+    EXPECT_TRUE(SentWith(53).empty());
+    EXPECT_TRUE(SentWith(78).empty());
+}
+
+TEST_F(ShipNetUnitTest, ALocalShipSpendsItsSendingBudgetByItsMotionsChanges) {
+    Session(false);
+    auto cargo = Make("cargo1");
+    cargo->Activate();
+    Confirm(20, 0);
+    cargo->StepTick(0.02f);
+    EXPECT_EQ(cargo->sendCountdown, SHIP_MEMBER::kSendCountdown) << "the first step sends at once";
+    cargo->StepTick(0.02f);
+    EXPECT_EQ(cargo->sendCountdown, SHIP_MEMBER::kSendCountdown - 10) << "at rest a step spends 10";
+    cargo->Ship().SetEngine(1.0f);
+    cargo->StepTick(0.02f);
+    cargo->StepTick(0.02f);
+    EXPECT_EQ(cargo->sendCountdown, SHIP_MEMBER::kSendCountdown) << "gathering speed spends it all each step";
+}
+
+}  // namespace
