@@ -313,7 +313,13 @@ void ProcessLegions() {
 void EndSoldierMission() {
     for (LEGION* legion : std::vector<LEGION*>(ActiveLegions())) legion->Destroy();
     ProcessLegions();
-    for (SOLDIER* s : std::vector<SOLDIER*>(ActiveSoldiers())) s->Destroy();
+    // A copy belongs to its session record: it only leaves the game.
+    for (SOLDIER* s : std::vector<SOLDIER*>(ActiveSoldiers())) {
+        if (s->IsRemote())
+            s->Deactivate();
+        else
+            s->Destroy();
+    }
 }
 
 std::vector<VECTOR3> NewSoldierPoints(const char* arguments, int* side, const VECTOR3* viewPosition) {

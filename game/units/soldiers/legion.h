@@ -113,7 +113,7 @@ std::vector<LEGION*>& DeadLegions();
 // The legion processor's frame: the dead legions deleted, every active
 // legion's numbering, centre and radius.
 void ProcessLegions();
-// The mission's end: every legion and active soldier destroyed.
+// The mission's end: every legion and local soldier destroyed, copies out of the game.
 void EndSoldierMission();
 
 // The nearest scene of any side to a point, for raised legions to attack

@@ -118,9 +118,10 @@ TEST_F(SoldierTasks, AnAttackerFacesAndFiresAndBacksOffAfterNineHitsByOthers) {
     target.Activate();
     SOLDIER& sniper = *Type().CreateSoldier(VECTOR3{40, 0, 0}, "soldier-ge");
     sniper.Activate();
-    ASSERT_EQ(SoldierAttackFactory().PushTask(&rifleman, &target), 0);
-    EXPECT_EQ(SoldierAttackFactory().PushTask(&rifleman, &rifleman), 1) << "not an enemy";
-    ASSERT_EQ(rifleman.PushTaskOfKind(kTaskKindAttack, &target), 0);
+    ASSERT_EQ(SoldierAttackFactory().PushTask(&rifleman, static_cast<UNITI*>(&target)), 0);
+    EXPECT_EQ(SoldierAttackFactory().PushTask(&rifleman, static_cast<UNITI*>(&rifleman)), 1)
+        << "not an enemy";
+    ASSERT_EQ(rifleman.PushTaskOfKind(kTaskKindAttack, static_cast<UNITI*>(&target)), 0);
     auto& attack = static_cast<SOLDIERATTACK&>(*rifleman.TopTask());
     attack.Update(&rifleman);
     EXPECT_EQ(attack.State(), 2) << "within 60 m of its edge: face it";
