@@ -224,6 +224,8 @@ void SOLDIER::FollowGround() {
     Place(motion_.position, motion_.forward);
     if (target_.IsRegistered())
         target_.Move(motion_.position);
+    if (legion_ != nullptr && !IsRemote())
+        MSNGROUP::MoveMember(*this, *legion_);
 }
 
 bool SOLDIER::Tick() {
@@ -231,6 +233,8 @@ bool SOLDIER::Tick() {
         return false;
     Move(kStep);
     FollowGround();
+    if (!IsRemote())
+        sinceReport = std::min(sinceReport + kStepMilliseconds, GAME_OBJECT::kMaxSendInterval);
     if (!IsRemote() && IsNetRegistered()) {
         sinceSent += kStepMilliseconds;
         if (sinceSent >= std::min(SendInterval(), GAME_OBJECT::kMaxSendInterval))
@@ -355,6 +359,20 @@ bool SOLDIER::SendState(int kind) {
     const auto bytes = PackSoldierState(State());
     SendNetState(kind, bytes.data());
     return true;
+}
+
+bool SOLDIER::StateReportDue() {
+    if (sinceReport < std::min(SendInterval(), GAME_OBJECT::kMaxSendInterval))
+        return false;
+    sinceReport = 0;
+    return true;
+}
+
+bool SOLDIER::AnnounceState(int) {
+    if (!IsNetRegistered())
+        return false;
+    SendState();
+    return Number() >= 0;
 }
 
 SOLDIER_CREATION SOLDIER::Creation() const {

@@ -14,6 +14,7 @@
 #include "ai/guns/gun_base.h"
 #include "ai/guns/gun_target.h"
 #include "ai/guns/gunner.h"
+#include "mission/core/mission_groups.h"
 #include "units/roads/road_map.h"
 #include "units/soldiers/soldier_animation.h"
 #include "units/soldiers/soldier_motion.h"
@@ -74,7 +75,7 @@ private:
     const GUNTARGET* self_;
 };
 
-class SOLDIER final : public GAME_UNIT, public GUNOWNER {
+class SOLDIER final : public GAME_UNIT, public GUNOWNER, public MSNGROUPOBJECT {
 public:
     static constexpr int kGameObjectType = 17;
     static constexpr int kLifetimeTicks = 45000;
@@ -136,7 +137,8 @@ public:
     // Puts the soldier at (x, y) on the ground (or a bridge's deck) facing f.
     void Place(const VECTOR3& position, const VECTOR3& facing);
     void Move(float dt);
-    // Placed again at its own (x, y) and facing; its ground-target entry follows.
+    // Placed again at its own (x, y) and facing; its ground-target entry
+    // follows, and a local member's link moves into its legion's group.
     void FollowGround();
     // One 20 ms tick: a local soldier uses a tick of its life; the motion
     // step and the ground. False once it is dead or its life ran out.
@@ -170,6 +172,12 @@ public:
     // kind < 0: the session's frame packer. Whether it went.
     bool SendState(int kind = -1);
     int sinceSent = 0;  // milliseconds of ticks since the last send
+    // ---- as a member of its legion's mission group ----
+    // Due once its send interval passed in ticks since the last report.
+    bool StateReportDue() override;
+    // A registered soldier's state goes; true when it has a network number.
+    bool AnnounceState(int groupValue) override;
+    int sinceReport = 0;  // milliseconds of ticks since the last report
     // The loss reason Deactivate reports now.
     int LossReason() const;
     int remoteGroup = -1;
