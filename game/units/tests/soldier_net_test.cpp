@@ -10,6 +10,7 @@
 
 #include "units/net/surface_unit_makers.h"
 #include "units/net/unit_net_object.h"
+#include "units/soldiers/soldier_mission_kind.h"
 #include "units/tests/soldier_fixture.h"
 #include "world/testing/recording_object_services.h"
 
@@ -142,24 +143,38 @@ TEST_F(SoldierNet, TheSurfaceMakersMakeASoldierCopyTheSessionOwnsAndFeeds) {
     EXPECT_FALSE(owner.ApplyNetState(state.data(), static_cast<int>(state.size()))) << "a local soldier";
     object->AdvanceTicks(50);  // a second of steps at the received speed
     EXPECT_NEAR(copy->GetPosition().y, -40.0f + 0.5f, 0.06f);
+    // The mission's steps leave a copy to its record, dead or not (they
+    // destroy the dead owner).
+    owner.SetHitPoints(0);
+    const auto dead = PackSoldierState(owner.State());
+    object->ApplyCoordinates(dead.data(), static_cast<int>(dead.size()));
+    StepSoldiers();
+    EXPECT_EQ(AsSoldier(object->Unit()), copy);
+    EXPECT_TRUE(copy->IsActive());
+    EXPECT_EQ(copy->HitPoints(), 0);
+    EXPECT_NEAR(copy->GetPosition().y, -40.0f, 0.05f) << "placed at the state's place, not stepped";
     // The mission's end leaves the copy to its record, which frees it.
     EndSoldierMission();
     EXPECT_FALSE(copy->IsActive());
     makers.RemoveObject(made.object);
 
     struct CASE {
-        SOLDIER_CREATION creation;
+        std::vector<std::uint8_t> record;
         const char* why;
     };
-    const CASE refused[] = {{{3, 31, -1}, "unknown type"}};
-    for (const CASE& c : refused) {
-        const auto bytes = PackSoldierCreation(c.creation);
-        EXPECT_EQ(makers.MakeObject(kSoldierRecordKind, 3, 4, 89, bytes.data(), 4).object, nullptr) << c.why;
-    }
-    std::uint8_t side7[] = {0x77, 30, 0xFF, 0xFF};
-    EXPECT_EQ(makers.MakeObject(kSoldierRecordKind, 7, 4, 90, side7, 4).object, nullptr) << "side 7";
-    EXPECT_EQ(makers.MakeObject(kSoldierRecordKind, 3, 4, 91, record.data(), 3).object, nullptr)
-        << "cut short";
+    const CASE refused[] = {
+        {{0x37, 31, 0xFF, 0xFF}, "unknown type"},
+        {{0x77, 30, 0xFF, 0xFF}, "side 7"},
+        {{0x37, 30, 0xFF}, "cut short"},
+        {{0x33, 30, 0xFF, 0xFF}, "a tank's kind"},
+    };
+    for (const CASE& c : refused)
+        EXPECT_EQ(
+            makers
+                .MakeObject(kSoldierRecordKind, 3, 4, 89, c.record.data(), static_cast<int>(c.record.size()))
+                .object,
+            nullptr)
+            << c.why;
 }
 
 }  // namespace
