@@ -10,6 +10,7 @@
 
 #include "ai/framework/ascii_commands.h"
 #include "units/tests/soldier_fixture.h"
+#include "world/testing/recording_object_services.h"
 
 namespace {
 
@@ -142,6 +143,23 @@ TEST_F(SoldierLegion, NewsoldHoldsItsSideAndCountAndScattersItsPoints) {
     EXPECT_EQ(side, 0);
     ASSERT_TRUE(RunAsciiCommand("newsold 3 2"));
     EXPECT_NE(std::string(ReplyText()).find("needed"), std::string::npos);
+}
+
+TEST_F(SoldierLegion, NewsoldWithoutAPlaceRaisesItsSoldiersAboutThePlayersObject) {
+    struct PLAYER_SERVICES final : RECORDING_OBJECT_SERVICES {
+        GAME_OBJECT* player = nullptr;
+        GAME_OBJECT* PlayerObject() override { return player; }
+    } services;
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    SOLDIER& player = *Type().CreateSoldier(VECTOR3{-2000, 3000, 0}, "soldier-us");
+    services.player = &player;
+    LEGION* near = Legion(-2100, 3100, 2);
+    ASSERT_NE(near, nullptr);
+    ASSERT_TRUE(RunAsciiCommand("newsold 0 3"));
+    EXPECT_NE(std::string(ReplyText()).find("3 points for side 0"), std::string::npos) << ReplyText();
+    EXPECT_EQ(near->GetUnitCount(), 5) << "the points lie within reach of the legion by the player";
+    GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+    player.Destroy();
 }
 
 TEST_F(SoldierLegion, ShortTypeFilesAndCreationRecordsOfAStraySideAreRefused) {
