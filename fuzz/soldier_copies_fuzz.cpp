@@ -17,6 +17,15 @@
 
 namespace {
 
+// Level ground without a loaded world.
+struct FLAT_GROUND final : AI::TANK_GROUND {
+    float HeightAt(float, float, VECTOR3& normal) const override {
+        normal = VECTOR3{0, 0, 1};
+        return 0.0f;
+    }
+    bool OnRoad(float, float) const override { return false; }
+};
+
 AI::SOLDIER_TYPES& Types() {
     static const std::string rifleman = [] {
         GAMEDATA::SOLDIER_TYPE_FILE type;
@@ -27,6 +36,8 @@ AI::SOLDIER_TYPES& Types() {
     }();
     static AI::SOLDIER_TYPES types;
     if (types.Count() == 0) {
+        static const FLAT_GROUND ground;
+        AI::SetSoldierGround(&ground);
         AI::InitHostility(5, [](int a, int b) { return a != b; });
         types.Add("soldier", reinterpret_cast<const std::uint8_t*>(rifleman.data()), rifleman.size());
     }
