@@ -70,6 +70,9 @@ void WriteUnitFileSeeds() {
     }
     Save("soldier_records", "reinforcement.bin", reinforcement);
     Save("soldier_records", "cut_reinforcement.bin", reinforcement.substr(0, reinforcement.size() - 2));
+    // A copy's creation record of side 3, type 30, with two states, and one of a stray side.
+    Save("soldier_copies", "creation_and_states.bin", std::string("\x37\x1e\xff\xff", 4) + state + state);
+    Save("soldier_copies", "side7.bin", std::string("\x77\x1e\xff\xff", 4) + state);
 
     // A medium tank's creation record of side 1 and two of its states.
     std::string tank("\x13\x01\x01\x01\x00\x00\xff\xff", 8);

@@ -4,6 +4,8 @@
 #include "units/net/unit_net_object.h"
 #include "units/ships/ship_group.h"
 #include "units/ships/ship_net.h"
+#include "units/soldiers/soldier_types.h"
+#include "units/soldiers/soldier_unit.h"
 #include "units/tanks/tank_net.h"
 
 namespace AI {
@@ -17,6 +19,29 @@ TANK_TYPES& SURFACE_UNIT_MAKERS::Types() {
     }
     return ownTypes_;
 }
+
+namespace {
+
+// A soldier copy of the program's soldier types (read from the archives
+// when none are loaded yet); null for a refused record.
+NETWORK_OBJECT_MAKERS::MADE MakeSoldier(int owner, int number, const std::uint8_t* record, int length) {
+    NETWORK_OBJECT_MAKERS::MADE made;
+    if (SoldierTypes().Count() == 0)
+        SoldierTypes().Load();
+    std::unique_ptr<GAME_UNIT> soldier(
+        SoldierTypes().CreateRemoteSoldier(record, static_cast<std::size_t>(length)));
+    if (soldier == nullptr) {
+        DebugLogPrintf(GetDebugLog(), "Network soldier %d refused\n", number);
+        return made;
+    }
+    soldier->SetNumber(number);
+    soldier->SetClient(owner);
+    made.name = soldier->GetName();
+    made.object = new UNIT_NET_OBJECT(kSoldierRecordKind, std::move(soldier));
+    return made;
+}
+
+}  // namespace
 
 SHIP_TYPES& SURFACE_UNIT_MAKERS::Ships() {
     if (ships_ != nullptr)
@@ -48,6 +73,8 @@ NETWORK_OBJECT_MAKERS::MADE SURFACE_UNIT_MAKERS::MakeObject(int kind, int, int o
     NETWORK_OBJECT_MAKERS::MADE made;
     if (kind == SHIP_MEMBER::kNetworkKind && record != nullptr && length >= 0)
         return MakeShip(kind, owner, number, record, length);
+    if (kind == kSoldierRecordKind && record != nullptr && length >= 0)
+        return MakeSoldier(owner, number, record, length);
     if (kind != TANK::kNetworkKind || record == nullptr || length < 0)
         return made;
     std::unique_ptr<TANK> tank = CreateNetworkTank(Types(), record, static_cast<std::size_t>(length));

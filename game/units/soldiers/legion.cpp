@@ -39,7 +39,6 @@ public:
 
 WORLD_SCENES worldScenes;
 SOLDIER_SCENES* installedScenes = &worldScenes;
-int legionNumbers = 0;
 
 constexpr const char* kSideTypes[SOLDIER_TYPE_RECORD::kSides] = {"soldier-us", "soldier-gb", "soldier-su",
                                                                  "soldier-ge", "soldier-jp"};
@@ -99,8 +98,7 @@ void SetSoldierScenes(SOLDIER_SCENES* scenes) {
     installedScenes = scenes != nullptr ? scenes : &worldScenes;
 }
 
-LEGION::LEGION(int count, const VECTOR3& position, SOLDIER_TYPE& type, const char* name)
-    : type_(type), number_(legionNumbers++ & 0x7FFF) {
+LEGION::LEGION(int count, const VECTOR3& position, SOLDIER_TYPE& type, const char* name) : type_(type) {
     centre_ = position;
     for (int i = 0; i < count; ++i) {
         DUMMYUNIT marker;
@@ -121,6 +119,27 @@ LEGION::~LEGION() {
         RemoveSoldier(s);
         s->Destroy();
     }
+}
+
+int LEGION::FillMapRecord(MSNGROUP_MAP_RECORD& record) {
+    const SOLDIER* leader = Leader();
+    if (leader == nullptr || !active_)
+        return 0;
+    const TASKI* task = FindActiveTask();
+    const int kind = task != nullptr ? task->Kind() : kTaskKindNone;
+    const UNITI* target = task != nullptr ? task->GetTarget() : nullptr;
+    const VECTOR3 at = leader->GetPosition();
+    const VECTOR3 goal = target != nullptr ? target->GetPosition() : at;
+    record.number = Number();
+    record.kind = 5;
+    record.subKind = kind == kTaskKindGoto ? 1 : kind == kTaskKindAttack ? 2 : 0;
+    record.values[0] = (target != nullptr ? target->GetAIKind() : 0) & 7;
+    record.values[1] = leader->GetSide() & 7;
+    record.members = GetUnitCount();
+    record.type = type_.Record().TypeNumber() & 0xFF;
+    record.points[0][0] = goal.x, record.points[0][1] = goal.y;
+    record.points[1][0] = at.x, record.points[1][1] = at.y;
+    return 1;
 }
 
 void LEGION::AddSoldier(SOLDIER* s) {
@@ -313,7 +332,13 @@ void ProcessLegions() {
 void EndSoldierMission() {
     for (LEGION* legion : std::vector<LEGION*>(ActiveLegions())) legion->Destroy();
     ProcessLegions();
-    for (SOLDIER* s : std::vector<SOLDIER*>(ActiveSoldiers())) s->Destroy();
+    // A copy belongs to its session record: it only leaves the game.
+    for (SOLDIER* s : std::vector<SOLDIER*>(ActiveSoldiers())) {
+        if (s->IsRemote())
+            s->Deactivate();
+        else
+            s->Destroy();
+    }
 }
 
 std::vector<VECTOR3> NewSoldierPoints(const char* arguments, int* side, const VECTOR3* viewPosition) {

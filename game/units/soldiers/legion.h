@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ai/framework/unit.h"
+#include "mission/core/mission_groups.h"
 
 namespace AI {
 
@@ -30,7 +31,10 @@ struct LEGION_SPREAD {
 };
 LEGION_SPREAD SpreadOf(const VECTOR3* points, int count);
 
-class LEGION final : public UNITI {
+// A legion is a mission group too: its number comes from the groups' pool
+// (its creator asks MSNGROUP::CanAllocate first), its members announce
+// themselves through it and it fills the map status record (kind 5).
+class LEGION final : public UNITI, public MSNGROUP {
 public:
     static constexpr float kReinforceReach = 850.0f;
 
@@ -72,8 +76,11 @@ public:
     // The member after / before s, null at the ends.
     SOLDIER* NextOf(const SOLDIER* s) const;
     SOLDIER* PrevOf(const SOLDIER* s) const;
-    // The legion's number among the program's (its group number).
-    int Number() const { return number_; }
+    // The map status record: nothing for an empty or inactive legion;
+    // otherwise kind 5, the type number, the count, the side, the leader's
+    // place, the active task's kind (1 go-to, 2 attack) and its target's
+    // place and kind as the goal.
+    int FillMapRecord(MSNGROUP_MAP_RECORD& record) override;
 
     // Soldiers about to leave a legion are told to its watchers.
     class LEAVE_WATCHER {
@@ -98,7 +105,6 @@ private:
     float radius_ = 0;
     bool active_ = false;
     bool dead_ = false;
-    int number_ = 0;
 };
 
 // The legion nearest to p in (x, y) whose leader's side bit is in the
@@ -113,7 +119,7 @@ std::vector<LEGION*>& DeadLegions();
 // The legion processor's frame: the dead legions deleted, every active
 // legion's numbering, centre and radius.
 void ProcessLegions();
-// The mission's end: every legion and active soldier destroyed.
+// The mission's end: every legion and local soldier destroyed, copies out of the game.
 void EndSoldierMission();
 
 // The nearest scene of any side to a point, for raised legions to attack

@@ -68,8 +68,9 @@ void StepSoldiers() {
     for (LEGION* legion : std::vector<LEGION*>(ActiveLegions()))
         if (TASKI* top = legion->TopTask(); top != nullptr && top != &IdleTask())
             top->Factory().UpdateTask(top, legion);
+    // Copies are stepped and freed by their session records.
     for (SOLDIER* s : std::vector<SOLDIER*>(ActiveSoldiers()))
-        if (!s->Tick())
+        if (!s->IsRemote() && !s->Tick())
             s->Destroy();
 }
 

@@ -15,6 +15,19 @@ std::uint32_t Now() {
     return ALARMSYSTEM::Tick();
 }
 
+template <class E>
+void LinkOne(GAME::RECEIVER<E>& receiver, bool linked) {
+    if (linked)
+        receiver.LinkInto(GAME::EventRing<E>());
+    else
+        receiver.UnlinkReceiver();
+}
+
+template <class... E>
+void LinkEach(SOLDIERUZER& task, bool linked) {
+    (LinkOne<E>(task, linked), ...);
+}
+
 class SOLDIERUZERFACTORY final : public TASKFACTORY<SOLDIER> {
 public:
     SOLDIERUZERFACTORY() : TASKFACTORY(kTaskKindUzer) {}
@@ -65,6 +78,12 @@ LEGIONUZER& TheLegionUzer() {
 
 SOLDIERUZER::SOLDIERUZER(TASKFACTORYI& factory) : TASK<SOLDIER>(factory) {
     GAME::RECEIVER<GUNEVENT>::UnlinkReceiver();
+    LinkKeys(false);
+}
+
+void SOLDIERUZER::LinkKeys(bool linked) {
+    LinkEach<KEY666FORWARD, KEY666BACKWARD, KEY666BRAKES, KEY666PRGT, KEY666PLFT, KEY666UP, KEY666DOWN,
+             KEY666RIGHT, KEY666LEFT, KEY666FIRE>(*this, linked);
 }
 
 void SOLDIERUZER::Start(SOLDIER* s) {
@@ -75,6 +94,7 @@ void SOLDIERUZER::Start(SOLDIER* s) {
     steeringStep_ = 0;
     s->Gun().AttachRegulatorAtTail(*this);
     Start(s->Gun());
+    LinkKeys(true);
 }
 
 void SOLDIERUZER::Update(SOLDIER* s) {
@@ -89,6 +109,7 @@ void SOLDIERUZER::Finish(SOLDIER* s) {
     if (s != nullptr)
         s->Gun().StopFiring();
     fire_ = false;
+    LinkKeys(false);
     GAME::RECEIVER<GUNEVENT>::UnlinkReceiver();
     REGULATOR<GUNBASE>::Detach();
 }

@@ -5,19 +5,33 @@
 // throttle and steering and the gun keys into its gun's aim and fire; the
 // one LEGIONUZER gives the leader the soldier task and every other member
 // the follow task, so they keep their places behind him. Driving another
-// soldier or legion ends the control of the one driven before.
+// soldier or legion ends the control of the one driven before. The driving
+// and gun key events reach the soldier task only while it drives.
 
 #include <cstdint>
 
 #include "ai/framework/task.h"
 #include "ai/guns/gun_base.h"
+#include "units/roadcars/drive_keys.h"
 
 namespace AI {
 
 class LEGION;
 class SOLDIER;
 
-class SOLDIERUZER final : public TASK<SOLDIER>, public REGULATOR<GUNBASE>, public GAME::RECEIVER<GUNEVENT> {
+class SOLDIERUZER final : public TASK<SOLDIER>,
+                          public REGULATOR<GUNBASE>,
+                          public GAME::RECEIVER<GUNEVENT>,
+                          public GAME::RECEIVER<KEY666FORWARD>,
+                          public GAME::RECEIVER<KEY666BACKWARD>,
+                          public GAME::RECEIVER<KEY666BRAKES>,
+                          public GAME::RECEIVER<KEY666PRGT>,
+                          public GAME::RECEIVER<KEY666PLFT>,
+                          public GAME::RECEIVER<KEY666UP>,
+                          public GAME::RECEIVER<KEY666DOWN>,
+                          public GAME::RECEIVER<KEY666RIGHT>,
+                          public GAME::RECEIVER<KEY666LEFT>,
+                          public GAME::RECEIVER<KEY666FIRE> {
 public:
     explicit SOLDIERUZER(TASKFACTORYI& factory);
     void Start(SOLDIER* soldier) override;
@@ -37,6 +51,18 @@ public:
     void GunRight() { turn_ = 1; }
     void GunLeft() { turn_ = -1; }
     bool ToggleFire() { return fire_ = !fire_; }
+    bool Fires() const { return fire_; }
+
+    void Receive(KEY666FORWARD& event) override { Forward(event.amount); }
+    void Receive(KEY666BACKWARD& event) override { Backward(event.amount); }
+    void Receive(KEY666BRAKES&) override { Brakes(); }
+    void Receive(KEY666PRGT& event) override { TurnRight(event.amount); }
+    void Receive(KEY666PLFT& event) override { TurnLeft(event.amount); }
+    void Receive(KEY666UP&) override { GunUp(); }
+    void Receive(KEY666DOWN&) override { GunDown(); }
+    void Receive(KEY666RIGHT&) override { GunRight(); }
+    void Receive(KEY666LEFT&) override { GunLeft(); }
+    void Receive(KEY666FIRE&) override { ToggleFire(); }
 
     SOLDIER* Driven() const { return driven_; }
     float Throttle() const { return throttle_; }
@@ -48,6 +74,8 @@ public:
     void Receive(GUNEVENT& event) override;
 
 private:
+    // Into the key events' rings (at the start of driving) or out of them.
+    void LinkKeys(bool linked);
     float throttle_ = 0, steeringStep_ = 0, raise_ = 0, turn_ = 0;
     std::uint32_t lastGunTick_ = 0;
     bool fire_ = false;

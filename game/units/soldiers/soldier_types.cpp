@@ -41,7 +41,7 @@ LEGION* SOLDIER_TYPE::CreateLegion(const VECTOR3& at, int count, const char* nam
     const int limit = SoldierLimit();
     if (count + live_ > limit)
         count = limit - live_;
-    if (count < 1)
+    if (count < 1 || MSNGROUP::CanAllocate() == 0)
         return nullptr;
     count = std::min(count, kMaxLegionSoldiers);
     auto* legion = new LEGION(count, at, *this, name);

@@ -44,7 +44,7 @@ public:
     // side), with its gunner; null at the limit.
     SOLDIER* CreateSoldier(const VECTOR3& at, const char* name);
     // A legion of count (held to the limit and 25) at the place; null when
-    // not one soldier can be made.
+    // not one soldier can be made or no mission group number is free.
     LEGION* CreateLegion(const VECTOR3& at, int count, const char* name);
     // A soldier leaves a body when it died here; the live count goes down.
     void DestroyUnit(UNITI* unit) override;

@@ -16,6 +16,7 @@ namespace AI {
 
 namespace {
 
+constexpr int kObjectFlags = 4096;
 const TANK_GROUND* installedGround = nullptr;
 SOLDIER_BODY_MAKER bodyMaker = nullptr;
 
@@ -69,9 +70,10 @@ GUN_MOUNT MountOf(const SOLDIER_TYPE& type) {
 }  // namespace
 
 SOLDIER::SOLDIER(SOLDIER_TYPE& type, const VECTOR3& position, bool remote)
-    : type_(type), gun_(MountOf(type)), target_(*this), remote_(remote) {
+    : GAME_UNIT("", kObjectFlags, kSoldierRecordKind), type_(type), gun_(MountOf(type)), target_(*this) {
+    SetRemote(remote);
     const int side = type.Record().DefaultSide();
-    side_ = side >= 0 && side < SOLDIER_TYPE_RECORD::kSides ? side : 0;
+    GAME_UNIT::SetSide(side >= 0 && side < SOLDIER_TYPE_RECORD::kSides ? side : 0);
     hitPoints_ = type.Record().HitPoints();
     lifetime_ = kLifetimeTicks + static_cast<std::int32_t>((GUN_SCATTER::Next() >> 8) & 0x7F);
     gun_.AttachToOwner(*this);
@@ -79,7 +81,7 @@ SOLDIER::SOLDIER(SOLDIER_TYPE& type, const VECTOR3& position, bool remote)
         body_ = bodyMaker(type);
     Place(position, VECTOR3{0, 1, 0});
     animation_.Attach(body_ != nullptr ? body_->Tracks() : nullptr);
-    if (remote_)
+    if (remote)
         netGunner_ = std::make_unique<NETGUNNER>(gun_);
 }
 
@@ -96,7 +98,7 @@ SOLDIER::~SOLDIER() {
 
 void SOLDIER::SetSide(int side) {
     if (side >= 0 && side < SOLDIER_TYPE_RECORD::kSides)
-        side_ = side;
+        GAME_UNIT::SetSide(side);
 }
 
 int SOLDIER::DamagePercent() const {
@@ -109,7 +111,7 @@ const char* SOLDIER::GetName() const {
 }
 
 std::uint32_t SOLDIER::GetEnemyMask() const {
-    return HostilityRow(side_);
+    return HostilityRow(Side());
 }
 
 UNITFACTORYI* SOLDIER::GetInfo() const {
@@ -142,13 +144,24 @@ void SOLDIER::Activate() {
     motion_.throttle = motion_.steering = 0;
     hitPoints_ = type_.Record().HitPoints();
     indexInLegion = -1;
-    if (!remote_ && gunner_ == nullptr)
+    if (!IsRemote() && gunner_ == nullptr)
         gunner_ = std::make_unique<SOLDIERGUNNER>(gun_, &target_);
+    EnterGame();
+    sinceSent = 0;
+    if (!IsRemote() && !IsNetRegistered()) {
+        const auto record = PackSoldierCreation(Creation());
+        RegisterNetwork(kSoldierRecordKind, record.data());
+    }
+}
+
+int SOLDIER::LossReason() const {
+    return hitPoints_ > 0 || lastAttacker_ == nullptr ? kReasonRemoved : kReasonDestroyed;
 }
 
 void SOLDIER::Deactivate() {
     if (!active_)
         return;
+    LeaveGame(LossReason());
     PushTaskOfKind(0, nullptr);
     if (target_.IsRegistered())
         target_.Unregister();
@@ -211,13 +224,22 @@ void SOLDIER::FollowGround() {
     Place(motion_.position, motion_.forward);
     if (target_.IsRegistered())
         target_.Move(motion_.position);
+    if (legion_ != nullptr && !IsRemote())
+        MSNGROUP::MoveMember(*this, *legion_);
 }
 
 bool SOLDIER::Tick() {
-    if (!remote_ && --lifetime_ <= 0)
+    if (!IsRemote() && --lifetime_ <= 0)
         return false;
     Move(kStep);
     FollowGround();
+    if (!IsRemote())
+        sinceReport = std::min(sinceReport + kStepMilliseconds, GAME_OBJECT::kMaxSendInterval);
+    if (!IsRemote() && IsNetRegistered()) {
+        sinceSent += kStepMilliseconds;
+        if (sinceSent >= std::min(SendInterval(), GAME_OBJECT::kMaxSendInterval))
+            SendState();
+    }
     return hitPoints_ > 0;
 }
 
@@ -280,9 +302,9 @@ bool SOLDIER::ApplyDamage(float energy, UNITI* attacker) {
         return false;
     if (attacker == nullptr)
         return true;
-    if (attacker->GetSide() >= 0 && AreHostile(attacker->GetSide(), side_))
+    if (attacker->GetSide() >= 0 && AreHostile(attacker->GetSide(), Side()))
         lastAttacker_ = attacker;
-    if (remote_)
+    if (IsRemote())
         return true;  // the owner applies it and sends the hit points back
     hitPoints_ -= static_cast<std::int32_t>(damage);
     gun_.ReportHit(attacker);
@@ -322,9 +344,40 @@ void SOLDIER::ReceiveState(const SOLDIER_STATE& s) {
     leader = s.leader;
 }
 
+bool SOLDIER::ApplyNetState(const std::uint8_t* state, int length) {
+    SOLDIER_STATE received;
+    if (!IsRemote() || length < 0 || !UnpackSoldierState(state, static_cast<std::size_t>(length), &received))
+        return false;
+    ReceiveState(received);
+    return true;
+}
+
+bool SOLDIER::SendState(int kind) {
+    sinceSent = 0;
+    if (SendAICoordSetting() == 0)
+        return false;
+    const auto bytes = PackSoldierState(State());
+    SendNetState(kind, bytes.data());
+    return true;
+}
+
+bool SOLDIER::StateReportDue() {
+    if (sinceReport < std::min(SendInterval(), GAME_OBJECT::kMaxSendInterval))
+        return false;
+    sinceReport = 0;
+    return true;
+}
+
+bool SOLDIER::AnnounceState(int) {
+    if (!IsNetRegistered())
+        return false;
+    SendState();
+    return Number() >= 0;
+}
+
 SOLDIER_CREATION SOLDIER::Creation() const {
     SOLDIER_CREATION c;
-    c.side = side_;
+    c.side = Side();
     c.typeNumber = type_.Record().TypeNumber();
     c.group = legion_ != nullptr ? legion_->Number() : -1;
     return c;
@@ -343,13 +396,13 @@ std::string SOLDIER::StatusText() const {
         std::snprintf(text, sizeof text,
                       "   \"%s\" C=%1i EP=%03i CTRL=%03i DMG=%03i VEL=%03.1f OMG=%03.1f TSK=%1d(%1d) "
                       "(%5.1f,%5.1f):(%5.1f)",
-                      GetName(), side_, throttle, steering, DamagePercent(), kmh, omega, task, groupTask,
+                      GetName(), Side(), throttle, steering, DamagePercent(), kmh, omega, task, groupTask,
                       static_cast<double>(motion_.position.x - c.x),
                       static_cast<double>(motion_.position.y - c.y), static_cast<double>(legion_->Radius()));
     } else {
         std::snprintf(text, sizeof text,
                       "   \"%s\" C=%1i EP=%03i CTRL=%03i DMG=%03i VEL=%03.1f OMG=%03.1f TSK=%1d", GetName(),
-                      side_, throttle, steering, DamagePercent(), kmh, omega, task);
+                      Side(), throttle, steering, DamagePercent(), kmh, omega, task);
     }
     return text;
 }
@@ -365,7 +418,7 @@ VECTOR3 SOLDIER::TARGET::GetPosition() const {
 }
 
 std::uint32_t SOLDIER::TARGET::GetSideMask() const {
-    return 1u << static_cast<std::uint32_t>(soldier.side_);
+    return 1u << static_cast<std::uint32_t>(soldier.Side());
 }
 
 int SOLDIER::TARGET::GetValue() const {

@@ -14,11 +14,13 @@
 #include "ai/guns/gun_base.h"
 #include "ai/guns/gun_target.h"
 #include "ai/guns/gunner.h"
+#include "mission/core/mission_groups.h"
 #include "units/roads/road_map.h"
 #include "units/soldiers/soldier_animation.h"
 #include "units/soldiers/soldier_motion.h"
 #include "units/soldiers/soldier_records.h"
 #include "units/tanks/tank_unit.h"
+#include "units/unit_life.h"
 
 class INTERFACE_OBJECT;
 
@@ -73,11 +75,12 @@ private:
     const GUNTARGET* self_;
 };
 
-class SOLDIER final : public UNITI, public GUNOWNER {
+class SOLDIER final : public GAME_UNIT, public GUNOWNER, public MSNGROUPOBJECT {
 public:
     static constexpr int kGameObjectType = 17;
     static constexpr int kLifetimeTicks = 45000;
     static constexpr float kStep = 0.02f;
+    static constexpr int kStepMilliseconds = 20;
 
     // A soldier of the type at the position facing +y (not yet active);
     // remote: a copy of a soldier simulated elsewhere.
@@ -92,29 +95,28 @@ public:
     const SOLDIER_ANIMATION& Animation() const { return animation_; }
     SOLDIER_BODY* Body() const { return body_.get(); }
     LEGION* Legion() const { return legion_; }
-    bool IsRemote() const { return remote_; }
     bool IsActive() const { return active_; }
     std::int32_t HitPoints() const { return hitPoints_; }
     void SetHitPoints(std::int32_t hitPoints) { hitPoints_ = hitPoints; }
     std::int32_t Lifetime() const { return lifetime_; }
-    void SetSide(int side);
+    // A side outside 0..4 is ignored.
+    void SetSide(int side) override;
     int DamagePercent() const;
 
     // ---- the unit ----
     const char* GetName() const override;
     const char* GetClassName() const override { return "SOLDIER"; }
-    int GetSide() const override { return side_; }
+    int GetSide() const override { return Side(); }
+    int GetObjectType() const override { return kGameObjectType; }
     VECTOR3 GetPosition() const override { return motion_.position; }
     VECTOR3 GetDirection() const override { return motion_.forward; }
-    void Activate() override;
-    void Deactivate() override;
     std::uint32_t GetEnemyMask() const override;
     float GetRadius() const override { return radius_; }
     UNITFACTORYI* GetInfo() const override;
     UNITI* GetGroup() const override;
     UNITI* GetNextMember() const override;
     UNITI* GetPrevMember() const override;
-    bool IsAlive() const override { return !remote_; }
+    bool IsAlive() const override { return !IsRemote(); }
     GUNTARGET* GetGunTarget() override { return &target_; }
 
     // ---- the gun's owner ----
@@ -125,10 +127,18 @@ public:
     VECTOR3 DirFromWorld(const VECTOR3& d) const override;
     int GetAIQuality() const override { return 6; }
 
+    // Into the game (the life watchers told), a ground target with full
+    // hit points; a local soldier registers with the running session under
+    // its creation record. Out: the idle task, the loss reported (5 when an
+    // enemy's hits killed it, else 16), out of the targets and its legion.
+    void Activate() override;
+    void Deactivate() override;
+
     // Puts the soldier at (x, y) on the ground (or a bridge's deck) facing f.
     void Place(const VECTOR3& position, const VECTOR3& facing);
     void Move(float dt);
-    // Placed again at its own (x, y) and facing; its ground-target entry follows.
+    // Placed again at its own (x, y) and facing; its ground-target entry
+    // follows, and a local member's link moves into its legion's group.
     void FollowGround();
     // One 20 ms tick: a local soldier uses a tick of its life; the motion
     // step and the ground. False once it is dead or its life ran out.
@@ -153,6 +163,23 @@ public:
     // fired; activated on the first.
     void ReceiveState(const SOLDIER_STATE& state);
     SOLDIER_CREATION Creation() const;
+    // A copy takes a received 24-byte state; false when refused.
+    bool ApplyNetState(const std::uint8_t* state, int length) override;
+    // A copy's step between states.
+    void NetStep() override { Tick(); }
+    // A local registered soldier's state goes once its send interval has
+    // passed in its own 20 ms ticks (nothing while "SendAICoord" is 0);
+    // kind < 0: the session's frame packer. Whether it went.
+    bool SendState(int kind = -1);
+    int sinceSent = 0;  // milliseconds of ticks since the last send
+    // ---- as a member of its legion's mission group ----
+    // Due once its send interval passed in ticks since the last report.
+    bool StateReportDue() override;
+    // A registered soldier's state goes; true when it has a network number.
+    bool AnnounceState(int groupValue) override;
+    int sinceReport = 0;  // milliseconds of ticks since the last report
+    // The loss reason Deactivate reports now.
+    int LossReason() const;
     int remoteGroup = -1;
     int dispatchKey[2] = {-1, -1};
 
@@ -189,8 +216,6 @@ private:
     BRIDGE_CURSOR bridge_;
     LEGION* legion_ = nullptr;
     UNITI* lastAttacker_ = nullptr;
-    int side_ = 0;
-    bool remote_;
     bool active_ = false;
     std::int32_t hitPoints_ = 0;
     std::int32_t lifetime_ = 0;

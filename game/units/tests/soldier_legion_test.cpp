@@ -10,6 +10,7 @@
 
 #include "ai/framework/ascii_commands.h"
 #include "units/tests/soldier_fixture.h"
+#include "world/testing/recording_object_services.h"
 
 namespace {
 
@@ -144,6 +145,23 @@ TEST_F(SoldierLegion, NewsoldHoldsItsSideAndCountAndScattersItsPoints) {
     EXPECT_NE(std::string(ReplyText()).find("needed"), std::string::npos);
 }
 
+TEST_F(SoldierLegion, NewsoldWithoutAPlaceRaisesItsSoldiersAboutThePlayersObject) {
+    struct PLAYER_SERVICES final : RECORDING_OBJECT_SERVICES {
+        GAME_OBJECT* player = nullptr;
+        GAME_OBJECT* PlayerObject() override { return player; }
+    } services;
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    SOLDIER& player = *Type().CreateSoldier(VECTOR3{-2000, 3000, 0}, "soldier-us");
+    services.player = &player;
+    LEGION* near = Legion(-2100, 3100, 2);
+    ASSERT_NE(near, nullptr);
+    ASSERT_TRUE(RunAsciiCommand("newsold 0 3"));
+    EXPECT_NE(std::string(ReplyText()).find("3 points for side 0"), std::string::npos) << ReplyText();
+    EXPECT_EQ(near->GetUnitCount(), 5) << "the points lie within reach of the legion by the player";
+    GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+    player.Destroy();
+}
+
 TEST_F(SoldierLegion, ShortTypeFilesAndCreationRecordsOfAStraySideAreRefused) {
     const std::string bytes = GAMEDATA::WriteSoldierType(SOLDIER_TESTING::Rifleman());
     SOLDIER_TYPE_RECORD record;
@@ -176,6 +194,70 @@ TEST_F(SoldierLegion, StateFieldsAreClampedNotWrapped) {
     EXPECT_EQ(got.hitPoints, 32767);
     EXPECT_EQ(got.throttle, 1.0f);
     EXPECT_FALSE(UnpackSoldierState(bytes.data(), 23, &got));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace AI;
+
+class SoldierLegionGroup : public SOLDIER_TESTING::SOLDIER_WORLD {};
+
+TEST_F(SoldierLegionGroup, ALegionIsAMissionGroupWithItsMapRecordAndItsMembersPending) {
+    LEGION* legion = Legion(-300, 200, 4, "soldier-ge");
+    ASSERT_NE(legion, nullptr);
+    MSNGROUP_MAP_RECORD record;
+    ASSERT_EQ(legion->FillMapRecord(record), 1);
+    EXPECT_EQ(record.number, legion->Number());
+    EXPECT_EQ(record.kind, 5);
+    EXPECT_EQ(record.subKind, 0) << "idle";
+    EXPECT_EQ(record.values[1], 3) << "the leader's side";
+    EXPECT_EQ(record.members, 4);
+    EXPECT_EQ(record.type, 30);
+    EXPECT_FLOAT_EQ(record.points[0][0], -300.0f) << "the goal is the leader's place";
+    EXPECT_FLOAT_EQ(record.points[1][1], 200.0f);
+
+    DUMMYUNIT goal;
+    goal.position = VECTOR3{-300, 600, 0};
+    goal.radius = 10;
+    ASSERT_EQ(legion->PushTaskOfKind(kTaskKindGoto, static_cast<UNITI*>(&goal)), 0);
+    MSNGROUP_MAP_RECORD marching;
+    ASSERT_EQ(legion->FillMapRecord(marching), 1);
+    EXPECT_EQ(marching.subKind, 1);
+    EXPECT_FLOAT_EQ(marching.points[0][1], 200.0f) << "the go-to keeps a point, no target";
+
+    // A tick moves each local member's link into its legion's group.
+    for (SOLDIER* s : legion->Members()) s->Tick();
+    EXPECT_EQ(legion->PendingCount(), 4);
+    EXPECT_EQ(legion->Members()[2]->PendingGroup(), legion);
+
+    // Members are reported once their interval passed in ticks (none registered: nothing announced).
+    SOLDIER& leader = *legion->Leader();
+    leader.sinceReport = 0;
+    EXPECT_FALSE(leader.StateReportDue());
+    for (int i = 0; i < 13; ++i) leader.Tick();
+    EXPECT_TRUE(leader.StateReportDue());
+    EXPECT_FALSE(leader.StateReportDue()) << "restarted";
+    EXPECT_FALSE(leader.AnnounceState(legion->Number()));
+
+    legion->Deactivate();
+    MSNGROUP_MAP_RECORD none;
+    EXPECT_EQ(legion->FillMapRecord(none), 0) << "inactive";
+}
+
+TEST_F(SoldierLegionGroup, NoLegionIsRaisedWhileEveryGroupNumberIsTaken) {
+    struct GROUP final : MSNGROUP {
+        int FillMapRecord(MSNGROUP_MAP_RECORD&) override { return 0; }
+    };
+    std::vector<std::unique_ptr<GROUP>> taken;
+    while (MSNGROUP::CanAllocate() != 0) taken.push_back(std::make_unique<GROUP>());
+    EXPECT_EQ(Legion(0, 0, 5), nullptr);
+    EXPECT_EQ(Type().Live(), 0);
+    taken.pop_back();
+    LEGION* legion = Legion(0, 0, 5);
+    ASSERT_NE(legion, nullptr);
+    EXPECT_EQ(legion->GetUnitCount(), 5);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "units/roadcars/drive_keys.h"
 #include "units/soldiers/soldier_mission_kind.h"
 #include "units/soldiers/soldier_player.h"
 #include "units/tests/soldier_fixture.h"
@@ -118,9 +119,10 @@ TEST_F(SoldierTasks, AnAttackerFacesAndFiresAndBacksOffAfterNineHitsByOthers) {
     target.Activate();
     SOLDIER& sniper = *Type().CreateSoldier(VECTOR3{40, 0, 0}, "soldier-ge");
     sniper.Activate();
-    ASSERT_EQ(SoldierAttackFactory().PushTask(&rifleman, &target), 0);
-    EXPECT_EQ(SoldierAttackFactory().PushTask(&rifleman, &rifleman), 1) << "not an enemy";
-    ASSERT_EQ(rifleman.PushTaskOfKind(kTaskKindAttack, &target), 0);
+    ASSERT_EQ(SoldierAttackFactory().PushTask(&rifleman, static_cast<UNITI*>(&target)), 0);
+    EXPECT_EQ(SoldierAttackFactory().PushTask(&rifleman, static_cast<UNITI*>(&rifleman)), 1)
+        << "not an enemy";
+    ASSERT_EQ(rifleman.PushTaskOfKind(kTaskKindAttack, static_cast<UNITI*>(&target)), 0);
     auto& attack = static_cast<SOLDIERATTACK&>(*rifleman.TopTask());
     attack.Update(&rifleman);
     EXPECT_EQ(attack.State(), 2) << "within 60 m of its edge: face it";
@@ -178,6 +180,34 @@ TEST_F(SoldierTasks, BackwardWhileWalkingForwardFirstStops) {
     EXPECT_FLOAT_EQ(s.Motion().steering, 0.4f);
     s.Regulate();
     EXPECT_FLOAT_EQ(s.Motion().steering, 0.2f - 0.05f) << "the steering eases back without a key";
+}
+
+TEST_F(SoldierTasks, TheDrivingKeysReachTheSoldierTaskOnlyWhileItDrives) {
+    SOLDIER& s = Make(0, 0);
+    SOLDIERUZER& player = TheSoldierUzer();
+    const float before = player.Throttle();
+    RaiseDriveKey(0, 0.5f);
+    RaiseDriveKey(9, 0.0f);
+    EXPECT_EQ(player.Throttle(), before) << "not driving: the keys go elsewhere";
+    EXPECT_FALSE(player.Fires());
+    ASSERT_EQ(s.PushTaskOfKind(kTaskKindUzer, nullptr), 0);
+    RaiseDriveKey(0, 0.5f);
+    s.Regulate();
+    EXPECT_FLOAT_EQ(s.Motion().throttle, 0.5f);
+    RaiseDriveKey(3, 0.4f);
+    s.Regulate();
+    EXPECT_FLOAT_EQ(s.Motion().steering, 0.4f);
+    RaiseDriveKey(2, 0.0f);
+    s.Regulate();
+    EXPECT_EQ(s.Motion().throttle, 0.0f) << "the brakes";
+    RaiseDriveKey(9, 0.0f);
+    EXPECT_TRUE(player.Fires());
+    s.PushTaskOfKind(kTaskKindNone, nullptr);
+    EXPECT_FALSE(player.Fires()) << "the control ended";
+    RaiseDriveKey(9, 0.0f);
+    RaiseDriveKey(0, 0.7f);
+    EXPECT_FALSE(player.Fires());
+    EXPECT_EQ(player.Throttle(), 0.0f);
 }
 
 TEST_F(SoldierTasks, ADrivenLegionsMembersKeepTheirPlacesBehindTheLeader) {

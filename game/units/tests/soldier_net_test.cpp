@@ -1,0 +1,180 @@
+// The soldier as a game unit: its entering and leaving the game, the loss it
+// reports, its creation record, its state sending and the copies the
+// session's surface makers make and feed.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "units/net/surface_unit_makers.h"
+#include "units/net/unit_net_object.h"
+#include "units/soldiers/soldier_mission_kind.h"
+#include "units/tests/soldier_fixture.h"
+#include "world/testing/recording_object_services.h"
+
+namespace {
+
+using namespace AI;
+
+struct LOSS_RECORDER final : RECORDING_OBJECT_SERVICES {
+    LOSS_RECORDER() { SetCurrent(this); }
+    ~LOSS_RECORDER() override { SetCurrent(nullptr); }
+    void SendObjectLoss(GAME_OBJECT& object, int kind, int reason) override {
+        losses.push_back(std::to_string(object.GetObjectType()) + " " + std::to_string(kind) + " " +
+                         std::to_string(reason));
+    }
+    std::vector<std::string> losses;
+};
+
+struct LIFE_RECORDER final : UNIT_LIFE_WATCHER {
+    LIFE_RECORDER() { AddUnitLifeWatcher(*this); }
+    ~LIFE_RECORDER() { RemoveUnitLifeWatcher(*this); }
+    void UnitEntered(GAME_UNIT& unit) override {
+        calls.push_back("in " + std::to_string(unit.GetObjectType()));
+    }
+    void UnitLeft(GAME_UNIT& unit, int reason) override {
+        calls.push_back("out " + std::to_string(unit.GetObjectType()) + " " + std::to_string(reason));
+    }
+    std::vector<std::string> calls;
+};
+
+class SoldierNet : public SOLDIER_TESTING::SOLDIER_WORLD {
+protected:
+    SOLDIER& Make(float x, float y, const char* name = "soldier-us") {
+        SOLDIER* s = Type().CreateSoldier(VECTOR3{x, y, 0}, name);
+        s->Activate();
+        return *s;
+    }
+};
+
+TEST_F(SoldierNet, ASoldierLeavesTheGameWithTheLossItsEndGives) {
+    struct CASE {
+        int hitPoints;
+        bool enemyHit;
+        int reason;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {0, true, 5, "killed by an enemy's hits"},
+        {0, false, 16, "dead without an enemy's hit (its lifetime, friends)"},
+        {12, true, 16, "removed alive though hit"},
+    };
+    for (const CASE& c : cases) {
+        LOSS_RECORDER session;
+        LIFE_RECORDER life;
+        SOLDIER& rifleman = Make(0, 0);
+        SOLDIER& enemy = Make(30, 0, "soldier-ge");
+        EXPECT_TRUE(rifleman.HasEntered());
+        EXPECT_EQ(rifleman.GetObjectType(), SOLDIER::kGameObjectType);
+        if (c.enemyHit) {
+            EXPECT_TRUE(rifleman.ApplyDamage(10.0f, &enemy));
+        }
+        rifleman.SetHitPoints(c.hitPoints);
+        rifleman.Deactivate();
+        rifleman.Deactivate();  // once only
+        EXPECT_FALSE(rifleman.HasEntered()) << c.why;
+        ASSERT_EQ(session.losses.size(), 1u) << c.why;
+        EXPECT_EQ(session.losses[0], "17 1 " + std::to_string(c.reason)) << c.why;
+        ASSERT_EQ(life.calls.size(), 3u) << c.why;
+        EXPECT_EQ(life.calls[0], "in 17");
+        EXPECT_EQ(life.calls[2], "out 17 " + std::to_string(c.reason)) << c.why;
+        rifleman.Destroy();
+        enemy.Destroy();
+    }
+}
+
+TEST_F(SoldierNet, WithoutASessionASoldierIsNotRegisteredAndItsRecordNamesItsLegion) {
+    LEGION* legion = Legion(0, 0, 3, "soldier-jp");
+    ASSERT_NE(legion, nullptr);
+    SOLDIER& second = *legion->Members()[1];
+    EXPECT_TRUE(second.HasEntered());
+    EXPECT_FALSE(second.IsNetRegistered());
+    const auto record = PackSoldierCreation(second.Creation());
+    const std::uint8_t expected[] = {0x47, 30, static_cast<std::uint8_t>(legion->Number() & 0xFF),
+                                     static_cast<std::uint8_t>(legion->Number() >> 8 & 0xFF)};
+    EXPECT_EQ(std::vector<std::uint8_t>(record.begin(), record.end()),
+              std::vector<std::uint8_t>(expected, expected + 4));
+    // Unregistered, its ticks count nothing towards a send.
+    for (int i = 0; i < 20; ++i) second.Tick();
+    EXPECT_EQ(second.sinceSent, 0);
+}
+
+TEST_F(SoldierNet, ASendRestartsTheIntervalAndWithSendAICoordZeroNothingGoes) {
+    SOLDIER& rifleman = Make(0, 0);
+    rifleman.sinceSent = 240;
+    SetSendAICoordSetting(0);
+    EXPECT_FALSE(rifleman.SendState());
+    EXPECT_EQ(rifleman.sinceSent, 0);
+    SetSendAICoordSetting(1);
+    rifleman.sinceSent = 260;
+    EXPECT_TRUE(rifleman.SendState());  // no record yet: packed, nowhere to go
+    EXPECT_EQ(rifleman.sinceSent, 0);
+}
+
+TEST_F(SoldierNet, TheSurfaceMakersMakeASoldierCopyTheSessionOwnsAndFeeds) {
+    SURFACE_UNIT_MAKERS makers;
+    SOLDIER& owner = Make(-120, -40, "soldier-ge");
+    owner.MotionState().speed = 0.5f;
+    owner.MotionState().throttle = 0.5f / 0.95f;  // walking on at 0.5 m/s
+    const auto record = PackSoldierCreation(SOLDIER_CREATION{3, 30, 9});
+    NETWORK_OBJECT_MAKERS::MADE made =
+        makers.MakeObject(kSoldierRecordKind, 3, 4, 88, record.data(), static_cast<int>(record.size()));
+    ASSERT_NE(made.object, nullptr);
+    EXPECT_EQ(made.name, "soldier");
+    auto* object = dynamic_cast<UNIT_NET_OBJECT*>(made.object);
+    ASSERT_NE(object, nullptr);
+    SOLDIER* copy = AsSoldier(object->Unit());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsRemote());
+    EXPECT_FALSE(copy->IsAlive()) << "a copy takes no tasks";
+    EXPECT_EQ(copy->Number(), 88);
+    EXPECT_EQ(copy->Client(), 4);
+    EXPECT_EQ(copy->GetSide(), 3);
+    EXPECT_EQ(copy->remoteGroup, 9);
+
+    const auto state = PackSoldierState(owner.State());
+    object->ApplyCoordinates(state.data(), static_cast<int>(state.size()) - 1);  // cut short: refused
+    EXPECT_FALSE(copy->IsActive());
+    object->ApplyCoordinates(state.data(), static_cast<int>(state.size()));
+    EXPECT_TRUE(copy->IsActive());
+    EXPECT_NEAR(copy->GetPosition().x, -120.0f, 0.05f);
+    EXPECT_FALSE(owner.ApplyNetState(state.data(), static_cast<int>(state.size()))) << "a local soldier";
+    object->AdvanceTicks(50);  // a second of steps at the received speed
+    EXPECT_NEAR(copy->GetPosition().y, -40.0f + 0.5f, 0.06f);
+    // The mission's steps leave a copy to its record, dead or not (they
+    // destroy the dead owner).
+    owner.SetHitPoints(0);
+    const auto dead = PackSoldierState(owner.State());
+    object->ApplyCoordinates(dead.data(), static_cast<int>(dead.size()));
+    StepSoldiers();
+    EXPECT_EQ(AsSoldier(object->Unit()), copy);
+    EXPECT_TRUE(copy->IsActive());
+    EXPECT_EQ(copy->HitPoints(), 0);
+    EXPECT_NEAR(copy->GetPosition().y, -40.0f, 0.05f) << "placed at the state's place, not stepped";
+    // The mission's end leaves the copy to its record, which frees it.
+    EndSoldierMission();
+    EXPECT_FALSE(copy->IsActive());
+    makers.RemoveObject(made.object);
+
+    struct CASE {
+        std::vector<std::uint8_t> record;
+        const char* why;
+    };
+    const CASE refused[] = {
+        {{0x37, 31, 0xFF, 0xFF}, "unknown type"},
+        {{0x77, 30, 0xFF, 0xFF}, "side 7"},
+        {{0x37, 30, 0xFF}, "cut short"},
+        {{0x33, 30, 0xFF, 0xFF}, "a tank's kind"},
+    };
+    for (const CASE& c : refused)
+        EXPECT_EQ(
+            makers
+                .MakeObject(kSoldierRecordKind, 3, 4, 89, c.record.data(), static_cast<int>(c.record.size()))
+                .object,
+            nullptr)
+            << c.why;
+}
+
+}  // namespace
