@@ -3,7 +3,8 @@
 // The surface units' answer to the game client's creation records
 // (`SURFACE_OBJECT_MAKERS`): kind 3 makes a tank copy of the loaded tank
 // types (read from the archives at the first record), owned by its session
-// record; the other kinds make nothing yet. The shell installs it.
+// record; kind 5 a road car copy of the car types (loaded when none are);
+// the other kinds make nothing yet. The shell installs it.
 
 #include "net/hooks/surface_object_makers.h"
 #include "units/tanks/tank_types.h"
