@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ai/ground/marker_units.h"
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "units/roadcars/car_types.h"
@@ -27,7 +28,9 @@ void StepRoadCar(ROADCAR& car) {
     car.MovingUpdate();
     car.UpdateExhaust();
     for (int i = 0; i < car.TrailerCount(); ++i) car.TrailerAt(i)->UpdateExhaust();
-    car.SendState();
+    // The state goes at the game object's send interval, not every step.
+    if (car.IsNetRegistered() && car.IsStateSendDue(GAME::GAME_TIME::GetFrameTime()))
+        car.SendState();
 }
 
 }  // namespace
