@@ -7,6 +7,7 @@
 #include "ai/framework/hostility.h"
 #include "ai/framework/task.h"
 #include "ai/ground/tank_defence_ring.h"
+#include "base/events/game_clock.h"
 #include "base/packed_positions.h"
 #include "base/text_format.h"
 #include "files/game_texts.h"
@@ -519,6 +520,10 @@ void ROADCAR::SendState(int kind) {
         return;
     const auto state = PackState();
     SendNetState(kind, state.data());
+}
+
+bool ROADCAR::StateReportDue() {
+    return IsNetRegistered() && IsStateSendDue(GAME::GAME_TIME::GetFrameTime());
 }
 
 bool ROADCAR::AnnounceState(int /*groupValue*/) {

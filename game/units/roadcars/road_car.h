@@ -277,8 +277,9 @@ public:
     void SendState(int kind = -1);
     bool ApplyNetState(const std::uint8_t* state, int length) override;
     // ---- the mission-group member ----
-    // Due whenever the car has its session record.
-    bool StateReportDue() override { return IsNetRegistered(); }
+    // Due when the car has its session record and its send interval passed
+    // (the interval it shares with its own state sends).
+    bool StateReportDue() override;
     // Its state to the session; whether it has a network number.
     bool AnnounceState(int groupValue) override;
     void NetStep() override { Step(kCarStep); }
