@@ -30,6 +30,14 @@ bool Player(FILM::PLANE_SAMPLE&, FILM_NAME_PARTS& parts) {
     return true;
 }
 
+// A recorder writing its films into a test's folder.
+struct RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
+    RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
+        : SORTIE::PROGRAM_FILM_RECORDER(&Player, world), folder_(std::move(folder)) {}
+    std::string FilmFolder() override { return folder_; }
+    std::string folder_;
+};
+
 class FilmWorldTest : public ::testing::Test {
 protected:
     FilmWorldTest() {
@@ -83,12 +91,7 @@ TEST_F(FilmWorldTest, TheCratersAndTheRingsWrecksAreGathered) {
 
 TEST_F(FilmWorldTest, ARecordingOpensWithTheCratersAndWrecks) {
     TESTING::SCRATCH_FOLDER scratch{"film-world"};
-    struct RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
-        RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
-            : SORTIE::PROGRAM_FILM_RECORDER(&Player, world), folder_(std::move(folder)) {}
-        std::string FilmFolder() override { return folder_; }
-        std::string folder_;
-    } recorder(&world, scratch.Path() + "/FILM/");
+    RECORDER recorder(&world, scratch.Path() + "/FILM/");
     MISSION_LOOP::FILM_RECORDING films(recorder);
     films.StartFilmRecording();
     ASSERT_TRUE(films.Recording());
@@ -108,12 +111,7 @@ TEST_F(FilmWorldTest, ARecordingOpensWithTheCratersAndWrecks) {
 // anything after the stop leave no record.
 TEST_F(FilmWorldTest, WrecksEnteringAndLeavingTheRingWhileRecordingAreFilmed) {
     TESTING::SCRATCH_FOLDER scratch{"film-world-wrecks"};
-    struct RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
-        RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
-            : SORTIE::PROGRAM_FILM_RECORDER(&Player, world), folder_(std::move(folder)) {}
-        std::string FilmFolder() override { return folder_; }
-        std::string folder_;
-    } recorder(&world, scratch.Path() + "/FILM/");
+    RECORDER recorder(&world, scratch.Path() + "/FILM/");
     MISSION_LOOP::FILM_RECORDING films(recorder);
     films.StartFilmRecording();
     ASSERT_TRUE(films.Recording());
@@ -146,12 +144,7 @@ TEST_F(FilmWorldTest, WrecksEnteringAndLeavingTheRingWhileRecordingAreFilmed) {
 // and its end; a car that leaves after the stop leaves no record.
 TEST_F(FilmWorldTest, RoadCarsEnteringAndLeavingTheGameWhileRecordingAreFilmed) {
     TESTING::SCRATCH_FOLDER scratch{"film-world-cars"};
-    struct RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
-        RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
-            : SORTIE::PROGRAM_FILM_RECORDER(&Player, world), folder_(std::move(folder)) {}
-        std::string FilmFolder() override { return folder_; }
-        std::string folder_;
-    } recorder(&world, scratch.Path() + "/FILM/");
+    RECORDER recorder(&world, scratch.Path() + "/FILM/");
     GAMEDATA::CAR_TYPE_FILE file;
     file.objectNumber = 40;
     const std::string bytes = GAMEDATA::WriteCarType(file);
