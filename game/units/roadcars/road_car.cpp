@@ -219,9 +219,12 @@ void TRAILER::AttachCarGuns() {
     SendEvent1();
 }
 
-bool TRAILER::ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* attacker) {
+bool TRAILER::ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* attacker,
+                          PROJECTILE_VIEW* projectile) {
     const float d = damage - Record().Armour();
     if (!(d >= 1.0f))
+        return false;
+    if (projectile != nullptr && !IsFriendlyFire(*projectile, d))
         return false;
     if (attacker != nullptr) {
         lastAttacker_ = CAR_LAST_ATTACKER{weaponIndex, attacker->side, attacker->playerNumber};

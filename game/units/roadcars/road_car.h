@@ -173,8 +173,10 @@ public:
     void PlaceOnGround(const VECTOR3& p, const VECTOR3& f);
     // The type's guns with their gunners (every creation path, once placed).
     void AttachCarGuns();
-    // Damage less armour; false when under 1 or refused.
-    bool ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* attacker);
+    // Damage less armour; false when under 1 or refused, and for a
+    // projectile's hit the game object's friendly-fire test refuses.
+    bool ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* attacker,
+                     PROJECTILE_VIEW* projectile = nullptr);
     void TakeDamage(float amount, bool quiet);
     // The server's report of damage to this replica (place 0: this
     // vehicle, n > 0: the leader's trailer n). A place beyond the trailers

@@ -74,6 +74,31 @@ TEST_F(RoadCarVehicle, DamageBelowArmourPlusOneDoesNothing) {
     EXPECT_FALSE(car->Target().IsRegistered()) << "a wreck is no target";
 }
 
+// A projectile of a side as the friendly-fire test sees it.
+struct SIDE_PROJECTILE final : PROJECTILE_VIEW {
+    explicit SIDE_PROJECTILE(int s) : side(s) {}
+    int Kind() const override { return 1; }
+    int Side() const override { return side; }
+    bool SelfDamage() const override { return false; }
+    bool FromPlayerPlane() const override { return false; }
+    void ReportFriendlyDamage(float) override {}
+    int side;
+};
+
+TEST_F(RoadCarVehicle, AProjectileOfTheCarsOwnSideIsRefusedByTheFriendlyFireTest) {
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    ROADCAR* car = MakeCar(truck);  // side 0
+    car->Activate();
+    SIDE_PROJECTILE own(0), hostile(1);
+    EXPECT_FALSE(car->ApplyDamage(30.0f, 1, nullptr, &own));
+    EXPECT_EQ(car->hitPoints, 60);
+    EXPECT_TRUE(car->ApplyDamage(30.0f, 1, nullptr, &hostile));
+    EXPECT_EQ(car->hitPoints, 39) << "60 - 20.5, cut to a whole number";
+    car->Deactivate();
+    GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+}
+
 TEST_F(RoadCarVehicle, KillLinesNameTheWeaponOnlyFromIndexOneAndAContactUsesItsOwnText) {
     RECORDING_EVENT_LOG log;
     RoadCarServices().eventLog = &log;
