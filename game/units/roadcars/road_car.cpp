@@ -10,6 +10,7 @@
 #include "base/events/game_clock.h"
 #include "base/packed_positions.h"
 #include "base/text_format.h"
+#include "defs/cost_table.h"
 #include "files/game_texts.h"
 #include "units/roadcars/car_types.h"
 #include "units/roadcars/convoy.h"
@@ -154,7 +155,7 @@ std::uint32_t CAR_TARGET::GetSideMask() const {
     return 1u << (static_cast<std::uint32_t>(vehicle_.GetSide()) & 31u);
 }
 int CAR_TARGET::GetValue() const {
-    return vehicle_.Record().Cost();
+    return vehicle_.GetCost();
 }
 UNITI* CAR_TARGET::AsUnit() const {
     return &vehicle_;
@@ -289,6 +290,14 @@ int TRAILER::DamagePercent() const {
     if (most <= 0)
         return 0;
     return static_cast<int>((static_cast<std::int64_t>(most) - hitPoints) * 100 / most);
+}
+
+int TRAILER::GetCost() const {
+    const COST_TABLE* table = CurrentCostTable();
+    const int number = Record().ObjectNumber() & 0xFF;
+    if (table != nullptr && table->Entry(number).first != -1)
+        return table->Entry(number).cost;
+    return Record().Cost();
 }
 
 void TRAILER::UpdateExhaust() {

@@ -184,6 +184,9 @@ public:
     void OnKillReport(float damage, const CAR_ATTACKER* attacker, int place);
     // The lost hit points in percent.
     int DamagePercent() const;
+    // The server's cost of the type's object number once its cost table
+    // gave that entry; the record's cost otherwise.
+    int GetCost() const;
     // Follows the leader's speed: starts above 5 km/h forward, stops below 4.
     void UpdateExhaust();
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "defs/cost_table.h"
 #include "units/net/surface_unit_makers.h"
 #include "units/net/unit_net_object.h"
 #include "units/tests/roadcar_fixtures.h"
@@ -97,6 +98,23 @@ TEST_F(RoadCarVehicle, AProjectileOfTheCarsOwnSideIsRefusedByTheFriendlyFireTest
     EXPECT_EQ(car->hitPoints, 39) << "60 - 20.5, cut to a whole number";
     car->Deactivate();
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+}
+
+TEST_F(RoadCarVehicle, TheValueIsTheServersCostOnceItsTableGivesTheTypesEntry) {
+    ROADCAR* car = MakeCar(truck);  // object number 40, cost 20
+    EXPECT_EQ(car->Target().GetValue(), 20);
+    // Code 96, a byte not read, seven general values, then one run of one
+    // record for entry 40 with the cost 75.
+    std::vector<std::uint8_t> message(16, 0);
+    message[0] = 96;
+    const std::uint8_t run[] = {40, 0, 1, 75, 0, 0, 0, 0, 0};
+    message.insert(message.end(), std::begin(run), std::end(run));
+    ReplaceCostTable(message.data(), static_cast<int>(message.size()));
+    EXPECT_EQ(car->Target().GetValue(), 75);
+    ROADCAR* other = MakeCar(aaCar);  // object number 42: not in the table
+    EXPECT_EQ(other->GetCost(), 20);
+    DeleteCostTable();
+    EXPECT_EQ(car->GetCost(), 20);
 }
 
 TEST_F(RoadCarVehicle, KillLinesNameTheWeaponOnlyFromIndexOneAndAContactUsesItsOwnText) {
