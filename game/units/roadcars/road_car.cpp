@@ -12,6 +12,7 @@
 #include "base/text_format.h"
 #include "defs/cost_table.h"
 #include "files/game_texts.h"
+#include "sound/sound_sources.h"
 #include "units/roadcars/car_types.h"
 #include "units/roadcars/convoy.h"
 #include "world/objects/smoke_sources.h"
@@ -375,8 +376,59 @@ VECTOR3 TRAILER::DirFromWorld(const VECTOR3& d) const {
 
 // ---- the road car ----
 
+// The car as the owner of its engine sound: at its position, with its
+// velocity, a little quieter than the sound's own level.
+struct ROADCAR::ENGINE_SOUND final : GAME::SOUND::OBJECT {
+    explicit ENGINE_SOUND(ROADCAR& c) : GAME::SOUND::OBJECT(&c.pose_.position), car(c) {}
+    ~ENGINE_SOUND() override { GAME::SOUND::DeleteObjectSources(this); }
+    ENGINE_SOUND(const ENGINE_SOUND&) = delete;
+    ENGINE_SOUND& operator=(const ENGINE_SOUND&) = delete;
+    VECTOR3 GetVelocity() override { return car.velocity_; }
+    float GetLevelOffset(GAME::SOUND::SOURCE*) override { return -0.4f; }
+    void OnSourceAdded(GAME::SOUND::SOURCE* source) override {
+        GAME::SOUND::OBJECT::OnSourceAdded(source);
+        playing = true;
+    }
+    // A lost channel or a deleted source: the engine is silent until started again.
+    void OnSourceRemoved(GAME::SOUND::SOURCE* source) override {
+        GAME::SOUND::OBJECT::OnSourceRemoved(source);
+        playing = false;
+    }
+    ROADCAR& car;
+    bool playing = false;
+};
+
+namespace {
+// A source that follows its owner, at the owner's level offset, with Doppler and frequency factor.
+constexpr int kEngineSoundFlags = GAME::SOUND::SOURCE_DYNAMIC | GAME::SOUND::kLevelOffset |
+                                  GAME::SOUND::kDoppler | GAME::SOUND::kFrequencyFactor;
+constexpr float kEngineOn = 1.1111112f;   // 4 km/h
+constexpr float kEngineOff = 0.2777778f;  // 1 km/h
+}  // namespace
+
 ROADCAR::ROADCAR(CARINFO& type) : TRAILER(type, nullptr) {
     leader_ = this;
+}
+
+void ROADCAR::UpdateEngineSound() {
+    const float speed = std::fabs(drive_.speed);
+    if (speed > kEngineOn && !EngineSounding() && hitPoints > 0) {
+        if (engineSound_ == nullptr)
+            engineSound_ = std::make_unique<ENGINE_SOUND>(*this);
+        GAME::SOUND::CreateSource(engineSound_.get(), kEngineSound, kEngineSound, kEngineSoundFlags, 0,
+                                  nullptr);
+    } else if (speed < kEngineOff) {
+        StopEngineSound();
+    }
+}
+
+bool ROADCAR::EngineSounding() const {
+    return engineSound_ != nullptr && engineSound_->playing;
+}
+
+void ROADCAR::StopEngineSound() {
+    if (engineSound_ != nullptr && engineSound_->playing)
+        GAME::SOUND::DeleteObjectSources(engineSound_.get());
 }
 
 ROADCAR::~ROADCAR() {
@@ -573,6 +625,7 @@ void ROADCAR::Activate() {
 void ROADCAR::Deactivate() {
     if (!active_)
         return;
+    StopEngineSound();
     auto& list = ActiveCarList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (convoy_ != nullptr && convoy_->IsActive())

@@ -269,6 +269,11 @@ public:
     void Regulate();
     // One moving step (0.02 s): false once the car is dead.
     bool MovingUpdate();
+    // The engine's running sound (sound 29, following the car) starts above
+    // 4 km/h either way and stops below 1 km/h.
+    void UpdateEngineSound();
+    bool EngineSounding() const;
+    static constexpr int kEngineSound = 29;
 
     // ---- network ----
     // Byte 0: kind 5 | side << 4; byte 1: the type's object number.
@@ -302,6 +307,9 @@ public:
 private:
     friend class CONVOY;
     void PlaceTrailerBehind(int i);
+    void StopEngineSound();
+    struct ENGINE_SOUND;
+    std::unique_ptr<ENGINE_SOUND> engineSound_;
 
     CONVOY* convoy_ = nullptr;
     TRAILER* trailers_[kMaxTrailers] = {};

@@ -27,6 +27,7 @@ void StepRoadCar(ROADCAR& car) {
     car.Regulate();
     car.MovingUpdate();
     car.UpdateExhaust();
+    car.UpdateEngineSound();
     for (int i = 0; i < car.TrailerCount(); ++i) car.TrailerAt(i)->UpdateExhaust();
     // The state goes at the game object's send interval, not every step.
     if (car.IsNetRegistered() && car.IsStateSendDue(GAME::GAME_TIME::GetFrameTime()))
