@@ -41,6 +41,8 @@ ROADCAR_KIND::ROADCAR_KIND(const CAR_GROUND* ground) : ground_(ground != nullptr
 ROADCAR_KIND::~ROADCAR_KIND() {
     if (RoadCarServices().ground == ground_)
         RoadCarServices().ground = nullptr;
+    if (RoadCarServices().session == &session_)
+        RoadCarServices().session = nullptr;
 }
 
 bool ROADCAR_KIND::Take(const MISSION_UNIT_ORDER& order) {
@@ -49,6 +51,7 @@ bool ROADCAR_KIND::Take(const MISSION_UNIT_ORDER& order) {
         return false;
     RoadCarServices().ground = ground_;
     RoadCarServices().smokes = &GAME::Use<SMOKE_SOURCES>();
+    RoadCarServices().session = &session_;
     DUMMYUNIT marker;
     marker.position = VECTOR3{order.x, order.y, 0.0f};
     const int param = order.askedCount > 1 ? order.askedCount : 0;

@@ -8,6 +8,7 @@
 #include "defs/cost_table.h"
 #include "units/net/surface_unit_makers.h"
 #include "units/net/unit_net_object.h"
+#include "units/roadcars/net_roadcar_session.h"
 #include "units/tests/roadcar_fixtures.h"
 #include "world/testing/recording_object_services.h"
 
@@ -155,6 +156,18 @@ TEST_F(RoadCarVehicle, AReplicaReportsItsTrailersDamageWithTheLeadersNumberAndPl
     EXPECT_EQ(car->TrailerAt(1)->hitPoints, 40);
     car->OnKillReport(15.0f, &server, 2);
     EXPECT_EQ(car->TrailerAt(1)->hitPoints, 25);
+}
+
+TEST_F(RoadCarVehicle, WithoutAGameClientTheNetworkSessionIsOfflineAndAReplicasHitIsTakenHere) {
+    NET_ROADCAR_SESSION session;
+    EXPECT_FALSE(session.Online());
+    session.ReportDamage(77, 4, 20);  // nothing to queue it in: no effect
+    RoadCarServices().session = &session;
+    ROADCAR* car = MakeCar(truck);
+    car->SetRemote(true);
+    const CAR_ATTACKER player{1, 4, true};
+    EXPECT_TRUE(car->ApplyDamage(30.5f, 2, &player));
+    EXPECT_EQ(car->hitPoints, 39);
 }
 
 TEST_F(RoadCarVehicle, AnAnnouncedCarIsRebuiltOnAnotherMachineAndPlacedByItsState) {
