@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "sound/sound_sources.h"
+#include "sound/testing/counting_channels.h"
 #include "units/tests/roadcar_fixtures.h"
 #include "world/testing/recording_smoke_sources.h"
 
@@ -119,24 +120,8 @@ TEST_F(RoadCarMotion, TheExhaustStartsAbove5KmhStopsBelow4AndNeverShowsReversing
     TakeBackCars();
 }
 
-// A channel that holds what it is asked to play.
-class HOLDING_CHANNEL final : public GAME::SOUND::CHANNEL_BASE {
-public:
-    int Start(const GAME::SOUND::WAVE&, int, int) override { return playing = true, 1; }
-    void Stop() override { playing = false; }
-    int IsStopped() const override { return playing ? 0 : 1; }
-    int HasBuffer() const override { return playing ? 1 : 0; }
-    void SetVolume(float) override {}
-    void SetPan(int) override {}
-    void SetFrequency(int) override {}
-    bool playing = false;
-};
-
 TEST_F(RoadCarMotion, TheEngineSoundsAbove4KmhEitherWayAndFallsSilentBelow1) {
-    HOLDING_CHANNEL channels[GAME::SOUND::kChannelCount];
-    GAME::SOUND::CHANNEL_BASE* pointers[GAME::SOUND::kChannelCount];
-    for (int i = 0; i < GAME::SOUND::kChannelCount; ++i) pointers[i] = &channels[i];
-    GAME::SOUND::UseChannels(pointers);
+    SOUND_TESTING::COUNTING_CHANNELS channels;
     static const unsigned char kBytes[4] = {};
     GAME::SOUND::DefineSound(ROADCAR::kEngineSound,
                              GAME::SOUND::DEFINITION{10.0f, 500.0f, 1.0f / 490.0f, 1, 0, 1.0f},
@@ -167,7 +152,6 @@ TEST_F(RoadCarMotion, TheEngineSoundsAbove4KmhEitherWayAndFallsSilentBelow1) {
     EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 0);
     GAME::SOUND::DeleteAllSources();
     GAME::SOUND::ClearSounds();
-    GAME::SOUND::UseChannels(nullptr);
 }
 
 }  // namespace
