@@ -117,14 +117,7 @@ void LIVE_OBJECTS::WriteOtherBirths(WRITER& writer, const LIVE_WORLD& world) {
     for (const LIVE_ENTRY<PLANE_SAMPLE>& plane : world.planes) PlaneBorn(writer, plane.key, plane.sample);
     for (const LIVE_ENTRY<PARACHUTER_SAMPLE>& parachuter : world.parachuters)
         ParachuterBorn(writer, parachuter.key, parachuter.sample);
-    for (const LIVE_UNIT& unit : world.units) {
-        if (Holds(unit.key))
-            continue;
-        const int number = writer.WriteUnitBirth(unit.kind, unit.sample);
-        if (number < 0)
-            continue;
-        units_[unit.key] = RECORDED_UNIT{number, unit.kind, unit.sample, births_++};
-    }
+    for (const LIVE_UNIT& unit : world.units) UnitBorn(writer, unit);
     for (const LIVE_ENTRY<TRAIN_SAMPLE>& train : world.trains)
         if (!Holds(train.key))
             Keep(trains_, train.key, writer.WriteTrainBirth(train.sample), train.sample, births_);
@@ -193,6 +186,14 @@ void LIVE_OBJECTS::PlaneGone(WRITER& writer, const void* key, const PLANE_SAMPLE
 void LIVE_OBJECTS::ShipGone(WRITER& writer, const void* key, const SHIP_SAMPLE& ship) {
     Gone(ships_, key, ship,
          [&](int number, const SHIP_SAMPLE& last) { writer.WriteShipDeath(number, last, true); });
+}
+
+void LIVE_OBJECTS::UnitBorn(WRITER& writer, const LIVE_UNIT& unit) {
+    if (Holds(unit.key))
+        return;
+    const int number = writer.WriteUnitBirth(unit.kind, unit.sample);
+    if (number >= 0)
+        units_[unit.key] = RECORDED_UNIT{number, unit.kind, unit.sample, births_++};
 }
 
 void LIVE_OBJECTS::UnitGone(WRITER& writer, const void* key, const UNIT_SAMPLE& unit) {

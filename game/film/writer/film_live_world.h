@@ -111,6 +111,7 @@ public:
     void PlaneGone(WRITER& writer, const void* key, const PLANE_SAMPLE& plane);
     void ParachuterBorn(WRITER& writer, const void* key, const PARACHUTER_SAMPLE& parachuter);
     void ShipGone(WRITER& writer, const void* key, const SHIP_SAMPLE& ship);
+    void UnitBorn(WRITER& writer, const LIVE_UNIT& unit);
     void UnitGone(WRITER& writer, const void* key, const UNIT_SAMPLE& unit);
     void ParachuterGone(WRITER& writer, const void* key, const PARACHUTER_SAMPLE& parachuter);
     void TrainGone(WRITER& writer, const void* key, const TRAIN_SAMPLE& train);

@@ -25,6 +25,7 @@
 #include "planes/testing/recording_plane_state_host.h"
 #include "scene/objects/scene_object.h"
 #include "sound/sound_sources.h"
+#include "sound/testing/counting_channels.h"
 #include "world/objects/object_models.h"
 #include "world/terrain_world/airfields.h"
 
@@ -37,21 +38,6 @@ namespace S = GAME::SOUND;
 
 struct CODE_MODELS : OBJECT_MODELS {
     OBJECT* Load(const char*, int) override { return new OBJECT; }
-};
-
-class COUNTING_CHANNEL : public S::CHANNEL_BASE {
-public:
-    int Start(const S::WAVE&, int, int) override {
-        playing = true;
-        return 1;
-    }
-    void Stop() override { playing = false; }
-    int IsStopped() const override { return playing ? 0 : 1; }
-    int HasBuffer() const override { return playing ? 1 : 0; }
-    void SetVolume(float) override {}
-    void SetPan(int) override {}
-    void SetFrequency(int) override {}
-    bool playing = false;
 };
 
 struct SETTINGS : PLANES::PLANE_SOUND_SETTINGS {
@@ -69,8 +55,6 @@ protected:
         OBJECT_MODELS::SetCurrent(&models_);
         SetCurrentGameDef(std::make_unique<GAME_DEF>());
         TERRAIN_WORLD::ResetAirfieldNumbering();
-        for (int i = 0; i < 16; ++i) pointers_[i] = &channels_[i];
-        S::UseChannels(pointers_);
         for (int number = 9; number <= 45; ++number)
             S::DefineSound(number, S::DEFINITION{10.0f, 1000.0f, 1.0f / 990.0f, 1, 0, 1.0f},
                            S::WAVE{kBytes, 4});
@@ -79,7 +63,6 @@ protected:
         plane_.reset();
         S::DeleteAllSources();
         S::ClearSounds();
-        S::UseChannels(nullptr);
         PLANES::WreckRing().DeleteAllWrecks();
         PLANES::WreckRing().ClearWreckRing();
         TERRAIN_WORLD::ClearAirfields();
@@ -118,8 +101,7 @@ protected:
     PLANES::PLANE_TYPE_TABLE table_;
     int typeId_ = 0;
     CODE_MODELS models_;
-    COUNTING_CHANNEL channels_[16];
-    S::CHANNEL_BASE* pointers_[16] = {};
+    SOUND_TESTING::COUNTING_CHANNELS channels_;
     GAME_TESTING::FAKE_PLANE_SCENE scene_;
     GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
     REALISM_OPTION_SETS options_;

@@ -42,6 +42,7 @@
 #include "sortie/world/program_ground_services.h"
 #include "sortie/world/program_script_game.h"
 #include "sound/sound_sources.h"
+#include "sound/testing/counting_channels.h"
 #include "testing/scratch_folder.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -419,28 +420,9 @@ TEST_F(ProgramNetworkPartsTest, TheServersGroundObjectStatesReachTheWorldsObject
         GAME::Install<COMBAT_MESSAGES>(*installed);
 }
 
-// Channels that only count what they were asked to play.
-class COUNTING_CHANNEL : public GAME::SOUND::CHANNEL_BASE {
-public:
-    int Start(const GAME::SOUND::WAVE&, int, int) override {
-        playing = true;
-        return 1;
-    }
-    void Stop() override { playing = false; }
-    int IsStopped() const override { return playing ? 0 : 1; }
-    int HasBuffer() const override { return playing ? 1 : 0; }
-    void SetVolume(float) override {}
-    void SetPan(int) override {}
-    void SetFrequency(int) override {}
-    bool playing = false;
-};
-
 // A burning ground object sounds the burning sound until it burns out.
 TEST(ProgramGroundServices, ABurningObjectSoundsUntilItStops) {
-    COUNTING_CHANNEL channels[16];
-    GAME::SOUND::CHANNEL_BASE* pointers[16];
-    for (int i = 0; i < 16; ++i) pointers[i] = &channels[i];
-    GAME::SOUND::UseChannels(pointers);
+    SOUND_TESTING::COUNTING_CHANNELS channels;
     static const unsigned char kBytes[4] = {};
     GAME::SOUND::DefineSound(SORTIE::PROGRAM_GROUND_SERVICES::kBurningSound,
                              GAME::SOUND::DEFINITION{10.0f, 100.0f, 1.0f / 90.0f, 1, 0, 1.0f},
@@ -461,7 +443,6 @@ TEST(ProgramGroundServices, ABurningObjectSoundsUntilItStops) {
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME::SOUND::DeleteAllSources();
     GAME::SOUND::ClearSounds();
-    GAME::SOUND::UseChannels(nullptr);
 }
 
 }  // namespace
@@ -471,10 +452,7 @@ namespace {
 // The script's sound is one camera sound at a time: a new one ends the one
 // playing; sound 0 starts nothing.
 TEST(ProgramScriptGame, TheScriptsSoundIsOneCameraSoundAtATime) {
-    COUNTING_CHANNEL channels[16];
-    GAME::SOUND::CHANNEL_BASE* pointers[16];
-    for (int i = 0; i < 16; ++i) pointers[i] = &channels[i];
-    GAME::SOUND::UseChannels(pointers);
+    SOUND_TESTING::COUNTING_CHANNELS channels;
     static const unsigned char kBytes[4] = {};
     for (const int number : {5, 6})
         GAME::SOUND::DefineSound(number, GAME::SOUND::DEFINITION{10.0f, 100.0f, 1.0f / 90.0f, 1, 0, 1.0f},
@@ -497,7 +475,6 @@ TEST(ProgramScriptGame, TheScriptsSoundIsOneCameraSoundAtATime) {
     }
     GAME::SOUND::DeleteAllSources();
     GAME::SOUND::ClearSounds();
-    GAME::SOUND::UseChannels(nullptr);
 }
 
 // Units by their handles in the unit tree: a live unit answers its name,

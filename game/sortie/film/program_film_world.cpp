@@ -45,20 +45,23 @@ void GatherParachuters(std::vector<FILM::LIVE_ENTRY<FILM::PARACHUTER_SAMPLE>>& p
         parachuters.push_back({list.At(i), FilmParachuterSample(*list.At(i))});
 }
 
+// A road car as the film records it, keyed by the car.
+FILM::LIVE_UNIT FilmRoadCar(const AI::ROADCAR& car) {
+    FILM::LIVE_UNIT unit;
+    unit.key = &car;
+    unit.kind = FILM::UNIT_KIND::ROAD_CAR;
+    const AI::CAR_POSE& pose = car.Pose();
+    unit.sample.typeId = car.Record().ObjectNumber() & 0xFF;
+    unit.sample.camp = car.GetSide() & 15;
+    unit.sample.speed = car.Speed() * AI::kCarStep;
+    unit.sample.position = {pose.position.x, pose.position.y, pose.position.z};
+    unit.sample.forward = {pose.forward.x, pose.forward.y, pose.forward.z};
+    return unit;
+}
+
 // The active road cars (their trailers are not filmed).
 void GatherRoadCars(std::vector<FILM::LIVE_UNIT>& units) {
-    for (const AI::ROADCAR* car : AI::ActiveRoadCars()) {
-        FILM::LIVE_UNIT unit;
-        unit.key = car;
-        unit.kind = FILM::UNIT_KIND::ROAD_CAR;
-        const AI::CAR_POSE& pose = car->Pose();
-        unit.sample.typeId = car->Record().ObjectNumber() & 0xFF;
-        unit.sample.camp = car->GetSide() & 15;
-        unit.sample.speed = car->Speed() * AI::kCarStep;
-        unit.sample.position = {pose.position.x, pose.position.y, pose.position.z};
-        unit.sample.forward = {pose.forward.x, pose.forward.y, pose.forward.z};
-        units.push_back(unit);
-    }
+    for (const AI::ROADCAR* car : AI::ActiveRoadCars()) units.push_back(FilmRoadCar(*car));
 }
 
 // The computer units of a class (soldiers, tanks), as their units' views show them.
@@ -211,8 +214,27 @@ struct PROGRAM_FILM_WORLD::WRECKS : PLANES::WRECK_RING::WATCHER {
     void WreckGoing(const PLANES::TRUP& wreck) override { FilmWreckChange(wreck, false); }
 };
 
+// Road cars entering and leaving the game while a film records are born
+// and die in it.
+struct PROGRAM_FILM_WORLD::ROAD_CARS final : AI::UNIT_LIFE_WATCHER {
+    ROAD_CARS() { AI::AddUnitLifeWatcher(*this); }
+    ~ROAD_CARS() { AI::RemoveUnitLifeWatcher(*this); }
+    ROAD_CARS(const ROAD_CARS&) = delete;
+    ROAD_CARS& operator=(const ROAD_CARS&) = delete;
+    void UnitEntered(AI::GAME_UNIT& unit) override {
+        const AI::ROADCAR* car = AI::AsRoadCar(&unit);
+        if (PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording(); recorder != nullptr && car)
+            recorder->UnitBorn(FilmRoadCar(*car));
+    }
+    void UnitLeft(AI::GAME_UNIT& unit, int) override {
+        const AI::ROADCAR* car = AI::AsRoadCar(&unit);
+        if (PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording(); recorder != nullptr && car)
+            recorder->UnitGone(car, FilmRoadCar(*car).sample);
+    }
+};
+
 PROGRAM_FILM_WORLD::PROGRAM_FILM_WORLD(MISSION_LOOP::GAME_MISSION_RUNTIME& mission)
-    : mission_(mission), wrecks_(std::make_unique<WRECKS>()) {
+    : mission_(mission), wrecks_(std::make_unique<WRECKS>()), roadCars_(std::make_unique<ROAD_CARS>()) {
     PLANES::WRECK_RING::SetWatcher(wrecks_.get());
 }
 

@@ -6,7 +6,8 @@
 // planes and remote ones), the parachutists (the player's too), the active road cars and its weapons in
 // flight. The planes entering and leaving the mission while a film records are born and die in it
 // (FilmPlaneBorn, FilmPlaneGone, called by the planes' registration), and
-// so are the parachutists made and ended.
+// so are the parachutists made and ended and the road cars entering and
+// leaving the game.
 
 #include <cstdint>
 #include <memory>
@@ -39,8 +40,10 @@ public:
 
 private:
     struct WRECKS;
+    struct ROAD_CARS;
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     std::unique_ptr<WRECKS> wrecks_;
+    std::unique_ptr<ROAD_CARS> roadCars_;
 };
 
 // A plane's film values: type, camp, owner and pose.

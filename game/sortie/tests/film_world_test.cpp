@@ -1,7 +1,8 @@
 // The program's world as a film records it, outside a mission: the crater
 // registry's craters by their kind and place, and the recent-wreck ring's
 // plane and vehicle wrecks in their slots (a parachutist's body left out);
-// a recording started over them films them in its opening.
+// a recording started over them films them in its opening; road cars
+// entering and leaving the game while it records are born and die in it.
 
 #include "sortie/film/program_film_world.h"
 
@@ -13,10 +14,13 @@
 #include "film/stream/film_records.h"
 #include "film/stream/record_stream.h"
 #include "film/writer/film_writer.h"
+#include "gamedata/roadcar_files.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/records/film_recording.h"
 #include "planes/crew/wreck_ring.h"
 #include "testing/scratch_folder.h"
+#include "units/roadcars/car_types.h"
+#include "units/roadcars/road_car.h"
 #include "world/craters/crater_registry.h"
 
 namespace {
@@ -25,6 +29,14 @@ bool Player(FILM::PLANE_SAMPLE&, FILM_NAME_PARTS& parts) {
     parts = {"Allies", "Tester", "Spit", false};
     return true;
 }
+
+// A recorder writing its films into a test's folder.
+struct RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
+    RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
+        : SORTIE::PROGRAM_FILM_RECORDER(&Player, world), folder_(std::move(folder)) {}
+    std::string FilmFolder() override { return folder_; }
+    std::string folder_;
+};
 
 class FilmWorldTest : public ::testing::Test {
 protected:
@@ -79,12 +91,7 @@ TEST_F(FilmWorldTest, TheCratersAndTheRingsWrecksAreGathered) {
 
 TEST_F(FilmWorldTest, ARecordingOpensWithTheCratersAndWrecks) {
     TESTING::SCRATCH_FOLDER scratch{"film-world"};
-    struct RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
-        RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
-            : SORTIE::PROGRAM_FILM_RECORDER(&Player, world), folder_(std::move(folder)) {}
-        std::string FilmFolder() override { return folder_; }
-        std::string folder_;
-    } recorder(&world, scratch.Path() + "/FILM/");
+    RECORDER recorder(&world, scratch.Path() + "/FILM/");
     MISSION_LOOP::FILM_RECORDING films(recorder);
     films.StartFilmRecording();
     ASSERT_TRUE(films.Recording());
@@ -104,12 +111,7 @@ TEST_F(FilmWorldTest, ARecordingOpensWithTheCratersAndWrecks) {
 // anything after the stop leave no record.
 TEST_F(FilmWorldTest, WrecksEnteringAndLeavingTheRingWhileRecordingAreFilmed) {
     TESTING::SCRATCH_FOLDER scratch{"film-world-wrecks"};
-    struct RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
-        RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
-            : SORTIE::PROGRAM_FILM_RECORDER(&Player, world), folder_(std::move(folder)) {}
-        std::string FilmFolder() override { return folder_; }
-        std::string folder_;
-    } recorder(&world, scratch.Path() + "/FILM/");
+    RECORDER recorder(&world, scratch.Path() + "/FILM/");
     MISSION_LOOP::FILM_RECORDING films(recorder);
     films.StartFilmRecording();
     ASSERT_TRUE(films.Recording());
@@ -135,6 +137,52 @@ TEST_F(FilmWorldTest, WrecksEnteringAndLeavingTheRingWhileRecordingAreFilmed) {
         {199, 0x80 | (0 << 3), 7},      // the plane wreck of slot 0 goes
     };
     EXPECT_EQ(changes, expected);
+}
+
+// A road car activated after the recording started is born in it (road
+// car opcode 184 with its type), and its deactivation writes its last pose
+// and its end; a car that leaves after the stop leaves no record.
+TEST_F(FilmWorldTest, RoadCarsEnteringAndLeavingTheGameWhileRecordingAreFilmed) {
+    TESTING::SCRATCH_FOLDER scratch{"film-world-cars"};
+    RECORDER recorder(&world, scratch.Path() + "/FILM/");
+    GAMEDATA::CAR_TYPE_FILE file;
+    file.objectNumber = 40;
+    const std::string bytes = GAMEDATA::WriteCarType(file);
+    AI::CARINFO* type =
+        AI::AddCarType("filmtruck", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    ASSERT_NE(type, nullptr);
+    std::unique_ptr<AI::UNITI> first(type->CreateUnit(nullptr, 0, "filmtruck"));
+    std::unique_ptr<AI::UNITI> second(type->CreateUnit(nullptr, 0, "filmtruck"));
+    ASSERT_NE(AI::AsRoadCar(first.get()), nullptr);
+
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_TRUE(films.Recording());
+    films.StepTicks(1);
+    first->Activate();
+    second->Activate();
+    films.StepTicks(1);
+    first->Deactivate();
+    films.StepTicks(1);
+    films.StartFilmRecording();
+    second->Deactivate();
+
+    FILM::STREAM_READER reader;
+    ASSERT_TRUE(reader.OpenBytes(scratch.Get("FILM/" + films.Films()[0].name + ".Vex")));
+    std::vector<std::vector<std::uint8_t>> cars;
+    for (FILM::RECORD record = reader.Next(); !record.empty(); record = reader.Next())
+        if (record[0] == 184)
+            cars.emplace_back(record.begin(), record.begin() + 3);
+    first.reset();
+    second.reset();
+    type->Unregister();
+    const std::vector<std::vector<std::uint8_t>> expected = {
+        {184, 0, 40},
+        {184, 1, 40},  // both born after the first tick
+        {184, 0, 40},  // the first ends while recording (no longer active at the stop)
+        {184, 1, 40},  // the second at the stop
+    };
+    EXPECT_EQ(cars, expected);
 }
 
 }  // namespace

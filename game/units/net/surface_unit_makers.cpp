@@ -2,6 +2,8 @@
 
 #include "core/base/debug_log.h"
 #include "units/net/unit_net_object.h"
+#include "units/roadcars/car_types.h"
+#include "units/roadcars/road_car.h"
 #include "units/ships/ship_group.h"
 #include "units/ships/ship_net.h"
 #include "units/soldiers/soldier_types.h"
@@ -9,6 +11,27 @@
 #include "units/tanks/tank_net.h"
 
 namespace AI {
+
+namespace {
+
+// A road car copy of the loaded car types (read from the archives when none are).
+NETWORK_OBJECT_MAKERS::MADE MakeRoadCarCopy(int owner, int number, const std::uint8_t* record, int length) {
+    NETWORK_OBJECT_MAKERS::MADE made;
+    if (CarTypeList().empty())
+        LoadCarTypes();
+    std::unique_ptr<ROADCAR> car(CreateNetworkCar(record, static_cast<std::size_t>(length)));
+    if (car == nullptr) {
+        DebugLogPrintf(GetDebugLog(), "Network road car %d refused\n", number);
+        return made;
+    }
+    car->SetNumber(number);
+    car->SetClient(owner);
+    made.name = car->GetName();
+    made.object = new UNIT_NET_OBJECT(ROADCAR::kNetworkKind, std::move(car));
+    return made;
+}
+
+}  // namespace
 
 TANK_TYPES& SURFACE_UNIT_MAKERS::Types() {
     if (types_ != nullptr)
@@ -70,6 +93,8 @@ NETWORK_OBJECT_MAKERS::MADE SURFACE_UNIT_MAKERS::MakeShip(int kind, int owner, i
 
 NETWORK_OBJECT_MAKERS::MADE SURFACE_UNIT_MAKERS::MakeObject(int kind, int, int owner, int number,
                                                             const std::uint8_t* record, int length) {
+    if (kind == ROADCAR::kNetworkKind && record != nullptr && length >= 0)
+        return MakeRoadCarCopy(owner, number, record, length);
     NETWORK_OBJECT_MAKERS::MADE made;
     if (kind == SHIP_MEMBER::kNetworkKind && record != nullptr && length >= 0)
         return MakeShip(kind, owner, number, record, length);

@@ -2,10 +2,11 @@
 
 // The surface units' answer to the game client's creation records
 // (`SURFACE_OBJECT_MAKERS`): kind 3 makes a tank copy of the loaded tank
-// types, kind 6 a ship copy of the loaded ship types (each read from the
-// archives at the first record of its kind), kind 7 a soldier copy of the
-// program's soldier types (read when none are loaded), each owned by its
-// session record; the other kinds make nothing yet. The shell installs it.
+// types, kind 5 a road car copy of the car types (loaded when none are),
+// kind 6 a ship copy of the loaded ship types (each read from the archives
+// at the first record of its kind), kind 7 a soldier copy of the program's
+// soldier types (read when none are loaded), each owned by its session
+// record; the other kinds make nothing yet. The shell installs it.
 
 #include <memory>
 #include "net/hooks/surface_object_makers.h"

@@ -54,6 +54,8 @@ UNITI* CARINFO::CreateUnit(UNITI* owner, int param, const char* name) {
     }
     const char* full = name != nullptr ? name : "";
     if (param > 0) {
+        if (MSNGROUP::CanAllocate() == 0)
+            return nullptr;
         const std::size_t skip = std::min(name_.size(), std::char_traits<char>::length(full));
         return new CONVOY(std::min(param, kMaxConvoy), p.x, p.y, p.z, *this, full + skip);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/framework/task.h"
 #include "ai/ground/marker_units.h"
 #include "units/roadcars/car_types.h"
 #include "units/roadcars/road_car.h"
@@ -128,6 +129,29 @@ UNITI* CONVOY::GetFirstMember() const {
 
 UNITI* CONVOY::GetLastMember() const {
     return members_.empty() ? nullptr : members_.back();
+}
+
+int CONVOY::FillMapRecord(MSNGROUP_MAP_RECORD& record) {
+    if (members_.empty() || !active_)
+        return 0;
+    const ROADCAR& leader = *members_.front();
+    const TASKI* task = FindActiveTask();
+    const int kind = task != nullptr ? task->Kind() : kTaskKindNone;
+    const UNITI* target = task != nullptr ? task->GetTarget() : nullptr;
+    const VECTOR3 goal = target != nullptr ? target->GetPosition() : centre_;
+    record.number = Number();
+    record.kind = kGroupKind;
+    record.subKind = kind == kTaskKindGoto      ? 1
+                     : kind == kTaskKindAttack  ? 2
+                     : kind == kTaskKindDefence ? 3
+                                                : 0;
+    record.values[0] = (target != nullptr ? target->GetAIKind() : 0) & 7;
+    record.values[1] = leader.GetSide() & 7;
+    record.members = GetUnitCount();
+    record.type = leader.Record().ObjectNumber() & 0xFF;
+    record.points[0][0] = goal.x, record.points[0][1] = goal.y;
+    record.points[1][0] = centre_.x, record.points[1][1] = centre_.y;
+    return 1;
 }
 
 UNITI* CONVOY::AddMember(UNITI* unit) {

@@ -4,20 +4,25 @@
 // treated as one unit with one task stack, its position the centre of its
 // cars and its radius their spread. Cars join in order (the first leads)
 // and leave on their own; an active convoy that loses its last car waits for
-// the next refresh to be deleted. No task moves a convoy.
+// the next refresh to be deleted. No task moves a convoy. A convoy is a
+// mission group: its cars join it as they settle, and its map record gives
+// its side, task, type, size, goal and centre.
 
 #include <cstdint>
 #include <vector>
 
 #include "ai/framework/unit.h"
+#include "mission/core/mission_groups.h"
 
 namespace AI {
 
 class CARINFO;
 class ROADCAR;
 
-class CONVOY final : public UNITI {
+class CONVOY final : public UNITI, public MSNGROUP {
 public:
+    // The kind of group its map record names.
+    static constexpr int kGroupKind = 7;
     // count cars (at most 25) along -y from (x, y, z), each behind the last
     // by the type's front and rear lengths; the loop stops at the first car
     // the type cannot make.
@@ -52,6 +57,8 @@ public:
     int GetAIKind() const override { return kAiKindUnit; }
     // A road car of the convoy's side joins; null otherwise.
     UNITI* AddMember(UNITI* unit);
+    // Nothing without members or while inactive.
+    int FillMapRecord(MSNGROUP_MAP_RECORD& record) override;
 
 private:
     CARINFO& type_;

@@ -7,9 +7,12 @@
 #include "ai/framework/hostility.h"
 #include "ai/framework/task.h"
 #include "ai/ground/tank_defence_ring.h"
+#include "base/events/game_clock.h"
 #include "base/packed_positions.h"
 #include "base/text_format.h"
+#include "defs/cost_table.h"
 #include "files/game_texts.h"
+#include "sound/sound_sources.h"
 #include "units/roadcars/car_types.h"
 #include "units/roadcars/convoy.h"
 #include "world/objects/smoke_sources.h"
@@ -153,7 +156,7 @@ std::uint32_t CAR_TARGET::GetSideMask() const {
     return 1u << (static_cast<std::uint32_t>(vehicle_.GetSide()) & 31u);
 }
 int CAR_TARGET::GetValue() const {
-    return vehicle_.Record().Cost();
+    return vehicle_.GetCost();
 }
 UNITI* CAR_TARGET::AsUnit() const {
     return &vehicle_;
@@ -161,10 +164,17 @@ UNITI* CAR_TARGET::AsUnit() const {
 
 // ---- the trailer ----
 
-TRAILER::TRAILER(CARINFO& type, ROADCAR* leader) : type_(type), target_(*this) {
+namespace {
+// Object flags of every road vehicle.
+constexpr int kVehicleFlags = 256;
+}  // namespace
+
+TRAILER::TRAILER(CARINFO& type, ROADCAR* leader)
+    : GAME_UNIT("", kVehicleFlags, kNetworkKind), type_(type), target_(*this) {
+    SetSide(0);
     hitPoints = Record().HitPoints();
     if (leader != nullptr && leader->AttachTrailer(*this))
-        side_ = leader->GetSide();
+        SetSide(leader->GetSide());
 }
 
 TRAILER::~TRAILER() {
@@ -180,8 +190,8 @@ const CAR_TYPE_RECORD& TRAILER::Record() const {
     return type_.Record();
 }
 
-bool TRAILER::IsRemote() const {
-    return leader_ != nullptr && leader_->Remote();
+bool TRAILER::IsReplica() const {
+    return leader_ != nullptr ? leader_->IsRemote() : IsRemote();
 }
 
 const char* TRAILER::GetName() const {
@@ -193,7 +203,7 @@ UNITFACTORYI* TRAILER::GetInfo() const {
 }
 
 std::uint32_t TRAILER::GetEnemyMask() const {
-    return HostilityRow(side_);
+    return HostilityRow(Side());
 }
 
 void TRAILER::PlaceOnGround(const VECTOR3& p, const VECTOR3& f) {
@@ -211,9 +221,12 @@ void TRAILER::AttachCarGuns() {
     SendEvent1();
 }
 
-bool TRAILER::ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* attacker) {
+bool TRAILER::ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* attacker,
+                          PROJECTILE_VIEW* projectile) {
     const float d = damage - Record().Armour();
     if (!(d >= 1.0f))
+        return false;
+    if (projectile != nullptr && !IsFriendlyFire(*projectile, d))
         return false;
     if (attacker != nullptr) {
         lastAttacker_ = CAR_LAST_ATTACKER{weaponIndex, attacker->side, attacker->playerNumber};
@@ -221,19 +234,19 @@ bool TRAILER::ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* att
         if (attacker->isPlayer && log != nullptr && log->KillLogOn()) {
             // Weapons are numbered from 1; 0 is a contact, which has no name.
             const char* weapon = weaponIndex >= 1 ? log->WeaponName(weaponIndex - 1) : nullptr;
-            const char* side = log->SideName(side_);
+            const char* side = log->SideName(Side());
             const char* vehicle = GAME::GameText(kVehicleText);
             const bool named = weapon != nullptr && *weapon != '\0';
             const int text = named ? kKillText : kContactKillText;
             const CORE::STRING line = named ? GAME::FillText(GAME::GameText(text), {side, vehicle, weapon})
                                             : GAME::FillText(GAME::GameText(text), {side, vehicle});
-            log->LogEvent(AreHostile(side_, attacker->side) ? 10 : 4, text, line.c_str());
+            log->LogEvent(AreHostile(Side(), attacker->side) ? 10 : 4, text, line.c_str());
         }
     }
     // A replica's damage is the owner's to take: a local player's hit goes
     // to the server, which reports it back through the kill report.
     ROADCAR_SESSION* session = RoadCarServices().session;
-    if (IsRemote() && session != nullptr && session->Online()) {
+    if (IsReplica() && session != nullptr && session->Online()) {
         if (attacker != nullptr && attacker->isPlayer && attacker->playerNumber >= 0)
             session->ReportDamage(leader_->DamageTarget(*this), attacker->playerNumber, static_cast<int>(d));
         return true;
@@ -251,7 +264,7 @@ void TRAILER::TakeDamage(float amount, bool quiet) {
     if (!(old > 0 && hitPoints <= 0))
         return;
     if (lastAttacker_.weaponIndex < 0)
-        lastAttacker_ = CAR_LAST_ATTACKER{0, side_, -1};
+        lastAttacker_ = CAR_LAST_ATTACKER{0, Side(), -1};
     if (!quiet && wreckSmoke_ == nullptr)
         wreckSmoke_ = MakeCarSmoke(PointToWorld(VECTOR3{0.0f, 0.0f, kWreckSmokeHeight}));
     SendEvent1();
@@ -278,6 +291,14 @@ int TRAILER::DamagePercent() const {
     if (most <= 0)
         return 0;
     return static_cast<int>((static_cast<std::int64_t>(most) - hitPoints) * 100 / most);
+}
+
+int TRAILER::GetCost() const {
+    const COST_TABLE* table = CurrentCostTable();
+    const int number = Record().ObjectNumber() & 0xFF;
+    if (table != nullptr && table->Entry(number).first != -1)
+        return table->Entry(number).cost;
+    return Record().Cost();
 }
 
 void TRAILER::UpdateExhaust() {
@@ -315,6 +336,7 @@ void TRAILER::ActivateTrailer() {
     SendEvent2();
     hitPoints = Record().HitPoints();
     active_ = true;
+    EnterGame();
 }
 
 void TRAILER::DeactivateTrailer() {
@@ -328,6 +350,7 @@ void TRAILER::DeactivateTrailer() {
         leader_->DetachTrailer(*this);
     SendEvent1();
     active_ = false;
+    LeaveGame(hitPoints > 0 ? kReasonRemoved : kReasonDestroyed);
 }
 
 VECTOR3 TRAILER::GetVelocity() const {
@@ -353,8 +376,59 @@ VECTOR3 TRAILER::DirFromWorld(const VECTOR3& d) const {
 
 // ---- the road car ----
 
+// The car as the owner of its engine sound: at its position, with its
+// velocity, a little quieter than the sound's own level.
+struct ROADCAR::ENGINE_SOUND final : GAME::SOUND::OBJECT {
+    explicit ENGINE_SOUND(ROADCAR& c) : GAME::SOUND::OBJECT(&c.pose_.position), car(c) {}
+    ~ENGINE_SOUND() override { GAME::SOUND::DeleteObjectSources(this); }
+    ENGINE_SOUND(const ENGINE_SOUND&) = delete;
+    ENGINE_SOUND& operator=(const ENGINE_SOUND&) = delete;
+    VECTOR3 GetVelocity() override { return car.velocity_; }
+    float GetLevelOffset(GAME::SOUND::SOURCE*) override { return -0.4f; }
+    void OnSourceAdded(GAME::SOUND::SOURCE* source) override {
+        GAME::SOUND::OBJECT::OnSourceAdded(source);
+        playing = true;
+    }
+    // A lost channel or a deleted source: the engine is silent until started again.
+    void OnSourceRemoved(GAME::SOUND::SOURCE* source) override {
+        GAME::SOUND::OBJECT::OnSourceRemoved(source);
+        playing = false;
+    }
+    ROADCAR& car;
+    bool playing = false;
+};
+
+namespace {
+// A source that follows its owner, at the owner's level offset, with Doppler and frequency factor.
+constexpr int kEngineSoundFlags = GAME::SOUND::SOURCE_DYNAMIC | GAME::SOUND::kLevelOffset |
+                                  GAME::SOUND::kDoppler | GAME::SOUND::kFrequencyFactor;
+constexpr float kEngineOn = 1.1111112f;   // 4 km/h
+constexpr float kEngineOff = 0.2777778f;  // 1 km/h
+}  // namespace
+
 ROADCAR::ROADCAR(CARINFO& type) : TRAILER(type, nullptr) {
     leader_ = this;
+}
+
+void ROADCAR::UpdateEngineSound() {
+    const float speed = std::fabs(drive_.speed);
+    if (speed > kEngineOn && !EngineSounding() && hitPoints > 0) {
+        if (engineSound_ == nullptr)
+            engineSound_ = std::make_unique<ENGINE_SOUND>(*this);
+        GAME::SOUND::CreateSource(engineSound_.get(), kEngineSound, kEngineSound, kEngineSoundFlags, 0,
+                                  nullptr);
+    } else if (speed < kEngineOff) {
+        StopEngineSound();
+    }
+}
+
+bool ROADCAR::EngineSounding() const {
+    return engineSound_ != nullptr && engineSound_->playing;
+}
+
+void ROADCAR::StopEngineSound() {
+    if (engineSound_ != nullptr && engineSound_->playing)
+        GAME::SOUND::DeleteObjectSources(engineSound_.get());
 }
 
 ROADCAR::~ROADCAR() {
@@ -380,6 +454,7 @@ bool ROADCAR::AttachTrailer(TRAILER& trailer) {
     trailer.leader_ = this;
     trailers_[k] = &trailer;
     trailer.chainPlace_ = k;
+    trailer.SetRemote(IsRemote());
     trailerCount_ = k + 1;
     if (active_) {
         PlaceTrailerBehind(k);
@@ -433,6 +508,8 @@ void ROADCAR::SettleOnGround() {
     PlaceOnGround(pose_.position, pose_.forward);
     if (target_.IsRegistered())
         target_.Move(pose_.position);
+    if (convoy_ != nullptr)
+        MSNGROUP::MoveMember(*this, *convoy_);
 }
 
 void ROADCAR::Regulate() {
@@ -442,7 +519,7 @@ void ROADCAR::Regulate() {
 }
 
 bool ROADCAR::MovingUpdate() {
-    if (remote_) {
+    if (IsRemote()) {
         if (extrapolation <= 0)
             return true;
         --extrapolation;
@@ -453,7 +530,7 @@ bool ROADCAR::MovingUpdate() {
 }
 
 std::array<std::uint8_t, ROADCAR::kCreationBytes> ROADCAR::CreationRecord() const {
-    return {static_cast<std::uint8_t>(kNetworkKind | ((side_ & 7) << 4)),
+    return {static_cast<std::uint8_t>(kNetworkKind | ((Side() & 7) << 4)),
             static_cast<std::uint8_t>(Record().ObjectNumber() & 0xFF)};
 }
 
@@ -475,15 +552,18 @@ std::array<std::uint8_t, ROADCAR::kStateBytes> ROADCAR::PackState() const {
 bool ROADCAR::ReceiveState(const std::uint8_t* record, std::size_t size) {
     if (record == nullptr || size < static_cast<std::size_t>(kStateBytes))
         return false;
+    float p[3], f[3];
+    GAME::UnpackDirection(record + 7, f);
+    // Damaged data unpacks as the zero vector, which no car can face.
+    if (!(f[0] * f[0] + f[1] * f[1] + f[2] * f[2] > 0.25f))
+        return false;
+    GAME::UnpackPositionCoarse(record, p);
     receivedState_ = true;
     hitPoints = static_cast<std::uint16_t>(record[12] | (record[13] << 8));
     drive_.throttle = std::clamp(GetCarBits(record, 14) * 3.051851e-05f, -1.0f, 1.0f);
     drive_.steering = std::clamp(GetCarBits(record, 16) * 3.051851e-05f, -1.0f, 1.0f);
     drive_.speed = GetCarBits(record, 18) * 6.103702e-05f;
     drive_.turnRate = GetCarBits(record, 20) * 1.917534e-05f;
-    float p[3], f[3];
-    GAME::UnpackPositionCoarse(record, p);
-    GAME::UnpackDirection(record + 7, f);
     previousPosition_ = pose_.position;
     PlaceOnGround(VECTOR3{p[0], p[1], p[2]}, VECTOR3{f[0], f[1], f[2]});
     leaderFlag_ = (record[11] & 1) != 0;
@@ -499,18 +579,30 @@ void ROADCAR::Extrapolate(int steps) {
         Step(static_cast<float>(steps) * kCarStep);
 }
 
-void ROADCAR::SendState() {
-    ROADCAR_SESSION* session = RoadCarServices().session;
-    if (session == nullptr || remote_ || networkNumber_ < 0 || !session->Online())
+void ROADCAR::SendState(int kind) {
+    if (IsRemote() || !IsNetRegistered())
         return;
     const auto state = PackState();
-    session->SendState(*this, state.data(), kStateBytes);
+    SendNetState(kind, state.data());
+}
+
+bool ROADCAR::StateReportDue() {
+    return IsNetRegistered() && IsStateSendDue(GAME::GAME_TIME::GetFrameTime());
+}
+
+bool ROADCAR::AnnounceState(int /*groupValue*/) {
+    SendState();
+    return Number() >= 0;
+}
+
+bool ROADCAR::ApplyNetState(const std::uint8_t* state, int length) {
+    return length >= 0 && ReceiveState(state, static_cast<std::size_t>(length));
 }
 
 std::uint32_t ROADCAR::DamageTarget(const TRAILER& vehicle) const {
-    const auto number = static_cast<std::uint32_t>(networkNumber_) & 0x3FFu;
+    const auto number = static_cast<std::uint32_t>(Number()) & 0x3FFu;
     if (&vehicle == this)
-        return static_cast<std::uint32_t>(networkNumber_);
+        return static_cast<std::uint32_t>(Number());
     return number | (static_cast<std::uint32_t>(vehicle.ChainPlace() + 1) << 10);
 }
 
@@ -524,19 +616,16 @@ void ROADCAR::Activate() {
         PlaceTrailerBehind(i);
         trailers_[i]->ActivateTrailer();
     }
-    ROADCAR_SESSION* session = RoadCarServices().session;
-    if (session != nullptr && !remote_ && session->Online()) {
+    if (!IsRemote() && !IsNetRegistered()) {
         const auto record = CreationRecord();
-        networkNumber_ = session->RegisterCar(*this, record.data(), kCreationBytes);
+        RegisterNetwork(kNetworkKind, record.data());
     }
 }
 
 void ROADCAR::Deactivate() {
     if (!active_)
         return;
-    ROADCAR_SESSION* session = RoadCarServices().session;
-    if (session != nullptr && networkNumber_ >= 0 && !remote_)
-        session->UnregisterCar(*this);
+    StopEngineSound();
     auto& list = ActiveCarList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (convoy_ != nullptr && convoy_->IsActive())

@@ -9,7 +9,11 @@
 // forward, burns when it dies and is reported to the session's server when
 // hit as another machine's replica. A car moves only in its own motion step,
 // by its throttle and steering (written by the player's task) or by its
-// owner's network states.
+// owner's network states. Each vehicle is a game unit (object type 4,
+// network kind 5): it enters the game at its activation and leaves it, with
+// its loss reason, at its deactivation; a local road car registers its
+// creation record with the running session and sends its states through
+// it; a trailer is never a network object of its own.
 
 #include <array>
 #include <cstdint>
@@ -20,8 +24,10 @@
 #include "ai/guns/gun_base.h"
 #include "ai/guns/gun_target.h"
 #include "ai/guns/gunner.h"
+#include "mission/core/mission_groups.h"
 #include "units/roadcars/car_type_record.h"
 #include "units/roadcars/road_car_motion.h"
+#include "units/unit_life.h"
 
 class SMOKE_INTERFACE;
 struct SMOKE_SOURCES;
@@ -33,16 +39,11 @@ class CONVOY;
 class ROADCAR;
 class TRAILER;
 
-// The session a car's owner announces it in and a replica reports to.
+// The session a replica reports its damage to.
 class ROADCAR_SESSION {
 public:
     // Online: damage to replicas is reported, not taken.
     virtual bool Online() const = 0;
-    // The owner's car with its 2-byte creation record; the session answers
-    // its network object number (-1: none).
-    virtual int RegisterCar(ROADCAR& car, const std::uint8_t* record, int size) = 0;
-    virtual void UnregisterCar(ROADCAR& car) = 0;
-    virtual void SendState(ROADCAR& car, const std::uint8_t* state, int size) = 0;
     // Damage a local player did to a replica: {target, attacker, damage}.
     virtual void ReportDamage(std::uint32_t target, int attackerPlayer, int damage) = 0;
 
@@ -139,10 +140,12 @@ private:
     TRAILER& vehicle_;
 };
 
-class TRAILER : public UNITI, public GUNOWNER {
+class TRAILER : public GAME_UNIT, public GUNOWNER {
 public:
     static constexpr int kMaxTrailers = 3;
     static constexpr float kRadius = 4.0f;
+    static constexpr int kObjectType = 4;
+    static constexpr int kNetworkKind = 5;
 
     // Hitched to the leader when one is given, taking its side.
     TRAILER(CARINFO& type, ROADCAR* leader);
@@ -157,8 +160,8 @@ public:
     const CAR_POSE& Pose() const { return pose_; }
     CAR_POSE& Pose() { return pose_; }
     BRIDGE_CURSOR& Cursor() { return cursor_; }
-    void SetSide(int side) { side_ = side; }
-    bool IsRemote() const;
+    // A vehicle of another machine's car (a trailer's leader decides).
+    bool IsReplica() const;
     const std::vector<std::unique_ptr<CARGUN>>& Guns() const { return guns_; }
     const CAR_TARGET& Target() const { return target_; }
     const CAR_LAST_ATTACKER& LastAttacker() const { return lastAttacker_; }
@@ -170,8 +173,10 @@ public:
     void PlaceOnGround(const VECTOR3& p, const VECTOR3& f);
     // The type's guns with their gunners (every creation path, once placed).
     void AttachCarGuns();
-    // Damage less armour; false when under 1 or refused.
-    bool ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* attacker);
+    // Damage less armour; false when under 1 or refused, and for a
+    // projectile's hit the game object's friendly-fire test refuses.
+    bool ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* attacker,
+                     PROJECTILE_VIEW* projectile = nullptr);
     void TakeDamage(float amount, bool quiet);
     // The server's report of damage to this replica (place 0: this
     // vehicle, n > 0: the leader's trailer n). A place beyond the trailers
@@ -179,12 +184,16 @@ public:
     void OnKillReport(float damage, const CAR_ATTACKER* attacker, int place);
     // The lost hit points in percent.
     int DamagePercent() const;
+    // The server's cost of the type's object number once its cost table
+    // gave that entry; the record's cost otherwise.
+    int GetCost() const;
     // Follows the leader's speed: starts above 5 km/h forward, stops below 4.
     void UpdateExhaust();
 
     // ---- the unit ----
     const char* GetName() const override;
-    int GetSide() const override { return side_; }
+    int GetSide() const override { return Side(); }
+    int GetObjectType() const override { return kObjectType; }
     VECTOR3 GetPosition() const override { return pose_.position; }
     VECTOR3 GetDirection() const override { return pose_.forward; }
     const char* GetClassName() const override { return "TRAILER"; }
@@ -213,7 +222,6 @@ protected:
 
     CARINFO& type_;
     ROADCAR* leader_ = nullptr;
-    int side_ = 0;
     bool active_ = false;
     int chainPlace_ = 0;
     CAR_POSE pose_;
@@ -226,11 +234,10 @@ protected:
     std::vector<std::unique_ptr<CARGUNNER>> gunners_;
 };
 
-class ROADCAR final : public TRAILER {
+class ROADCAR final : public TRAILER, public MSNGROUPOBJECT {
 public:
     static constexpr int kStateBytes = 22;
     static constexpr int kCreationBytes = 2;
-    static constexpr int kNetworkKind = 5;
 
     explicit ROADCAR(CARINFO& type);
     ~ROADCAR() override;
@@ -244,10 +251,6 @@ public:
     float Speed() const { return drive_.speed; }
     float TurnRate() const { return drive_.turnRate; }
     bool LeaderFlag() const { return leaderFlag_; }
-    int NetworkNumber() const { return networkNumber_; }
-    bool Remote() const { return remote_; }
-    void SetRemote(bool remote) { remote_ = remote; }
-    void SetNetworkNumber(int number) { networkNumber_ = number; }
     // The network layer's count of steps a replica may still extrapolate.
     int extrapolation = 0;
 
@@ -259,22 +262,37 @@ public:
     // The motion of dt seconds: the speeds, the car along its y axis, the
     // trailers behind it.
     void Step(float dt);
-    // Back onto the ground, its target registration moved.
+    // Back onto the ground, its target registration moved and, in a convoy,
+    // its mission-group link moved into the convoy's group.
     void SettleOnGround();
     // The regulation: the top task updates the car's controls.
     void Regulate();
     // One moving step (0.02 s): false once the car is dead.
     bool MovingUpdate();
+    // The engine's running sound (sound 29, following the car) starts above
+    // 4 km/h either way and stops below 1 km/h.
+    void UpdateEngineSound();
+    bool EngineSounding() const;
+    static constexpr int kEngineSound = 29;
 
     // ---- network ----
     // Byte 0: kind 5 | side << 4; byte 1: the type's object number.
     std::array<std::uint8_t, kCreationBytes> CreationRecord() const;
     std::array<std::uint8_t, kStateBytes> PackState() const;
-    // False (nothing changed) for a record too short.
+    // False (nothing changed) for a record too short or whose direction is
+    // no direction; the controls are held to -1..1.
     bool ReceiveState(const std::uint8_t* record, std::size_t size);
     void Extrapolate(int steps);
-    // Sends the state when a session is online and it registered the car.
-    void SendState();
+    // A local car's state to its session record (kind < 0: the frame packer).
+    void SendState(int kind = -1);
+    bool ApplyNetState(const std::uint8_t* state, int length) override;
+    // ---- the mission-group member ----
+    // Due when the car has its session record and its send interval passed
+    // (the interval it shares with its own state sends).
+    bool StateReportDue() override;
+    // Its state to the session; whether it has a network number.
+    bool AnnounceState(int groupValue) override;
+    void NetStep() override { Step(kCarStep); }
     // The target word of damage to one of its vehicles: its number, or for
     // a trailer its number | (place + 1) << 10.
     std::uint32_t DamageTarget(const TRAILER& vehicle) const;
@@ -283,12 +301,15 @@ public:
     const char* GetClassName() const override { return "CAR"; }
     void Activate() override;
     void Deactivate() override;
-    bool IsAlive() const override { return !remote_; }
+    bool IsAlive() const override { return !IsRemote(); }
     VECTOR3 GetVelocity() const override { return velocity_; }
 
 private:
     friend class CONVOY;
     void PlaceTrailerBehind(int i);
+    void StopEngineSound();
+    struct ENGINE_SOUND;
+    std::unique_ptr<ENGINE_SOUND> engineSound_;
 
     CONVOY* convoy_ = nullptr;
     TRAILER* trailers_[kMaxTrailers] = {};
@@ -297,9 +318,7 @@ private:
     VECTOR3 velocity_{0.0f, 0.0f, 0.0f};
     VECTOR3 previousPosition_{0.0f, 0.0f, 0.0f};
     bool leaderFlag_ = false;
-    bool remote_ = false;
     bool receivedState_ = false;
-    int networkNumber_ = -1;
 };
 
 // The road car whose unit part this is (class "CAR"), or null.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ai/ground/marker_units.h"
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "units/roadcars/car_types.h"
@@ -26,8 +27,11 @@ void StepRoadCar(ROADCAR& car) {
     car.Regulate();
     car.MovingUpdate();
     car.UpdateExhaust();
+    car.UpdateEngineSound();
     for (int i = 0; i < car.TrailerCount(); ++i) car.TrailerAt(i)->UpdateExhaust();
-    car.SendState();
+    // The state goes at the game object's send interval, not every step.
+    if (car.IsNetRegistered() && car.IsStateSendDue(GAME::GAME_TIME::GetFrameTime()))
+        car.SendState();
 }
 
 }  // namespace
@@ -37,6 +41,8 @@ ROADCAR_KIND::ROADCAR_KIND(const CAR_GROUND* ground) : ground_(ground != nullptr
 ROADCAR_KIND::~ROADCAR_KIND() {
     if (RoadCarServices().ground == ground_)
         RoadCarServices().ground = nullptr;
+    if (RoadCarServices().session == &session_)
+        RoadCarServices().session = nullptr;
 }
 
 bool ROADCAR_KIND::Take(const MISSION_UNIT_ORDER& order) {
@@ -45,6 +51,7 @@ bool ROADCAR_KIND::Take(const MISSION_UNIT_ORDER& order) {
         return false;
     RoadCarServices().ground = ground_;
     RoadCarServices().smokes = &GAME::Use<SMOKE_SOURCES>();
+    RoadCarServices().session = &session_;
     DUMMYUNIT marker;
     marker.position = VECTOR3{order.x, order.y, 0.0f};
     const int param = order.askedCount > 1 ? order.askedCount : 0;

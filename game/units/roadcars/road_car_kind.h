@@ -6,7 +6,8 @@
 // gives its first car the player's driving task. Each tick every active car
 // is regulated (its task writes its controls), takes its moving step, its
 // vehicles' exhausts follow, their models are placed in the world, and the
-// convoys are refreshed. At the mission's
+// convoys are refreshed. Damage to replicas goes to the game client's
+// session. At the mission's
 // end each car's and convoy's line goes to the debug log and every convoy
 // and car goes.
 
@@ -15,6 +16,7 @@
 
 #include "units/mission/mission_units.h"
 #include "units/roadcars/car_models.h"
+#include "units/roadcars/net_roadcar_session.h"
 #include "units/roadcars/road_car_motion.h"
 
 namespace AI {
@@ -43,6 +45,7 @@ private:
     WORLD_CAR_GROUND worldGround_;
     const CAR_GROUND* ground_;
     CAR_MODELS models_;
+    NET_ROADCAR_SESSION session_;
 };
 
 }  // namespace AI

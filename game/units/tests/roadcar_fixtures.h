@@ -3,7 +3,8 @@
 // Test support for the road vehicles: car types made from the data writer's
 // records (a truck, a trailer type, an anti-aircraft car), registered for
 // the test and unregistered after it; a flat ground at height 2 with a
-// bridge deck at 7 over x in [100, 120]; a recording session and event log.
+// bridge deck at 7 over x in [100, 120]; a recording damage session and
+// event log.
 
 #include <gtest/gtest.h>
 
@@ -67,26 +68,12 @@ struct FLAT_GROUND final : AI::CAR_GROUND {
 
 struct RECORDING_SESSION final : AI::ROADCAR_SESSION {
     bool online = true;
-    struct REGISTERED {
-        AI::ROADCAR* car;
-        std::vector<std::uint8_t> record;
-    };
-    std::vector<REGISTERED> registered;
-    std::vector<std::vector<std::uint8_t>> states;
     struct REPORT {
         std::uint32_t target;
         int attacker, damage;
     };
     std::vector<REPORT> reports;
     bool Online() const override { return online; }
-    int RegisterCar(AI::ROADCAR& car, const std::uint8_t* record, int size) override {
-        registered.push_back({&car, std::vector<std::uint8_t>(record, record + size)});
-        return static_cast<int>(registered.size());
-    }
-    void UnregisterCar(AI::ROADCAR&) override {}
-    void SendState(AI::ROADCAR&, const std::uint8_t* state, int size) override {
-        states.emplace_back(state, state + size);
-    }
     void ReportDamage(std::uint32_t target, int attacker, int damage) override {
         reports.push_back({target, attacker, damage});
     }

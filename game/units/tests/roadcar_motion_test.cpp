@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "sound/sound_sources.h"
+#include "sound/testing/counting_channels.h"
 #include "units/tests/roadcar_fixtures.h"
 #include "world/testing/recording_smoke_sources.h"
 
@@ -116,6 +118,40 @@ TEST_F(RoadCarMotion, TheExhaustStartsAbove5KmhStopsBelow4AndNeverShowsReversing
     EXPECT_FALSE(car->HasExhaust());
     EXPECT_EQ(smokes.made.size(), 1u);
     TakeBackCars();
+}
+
+TEST_F(RoadCarMotion, TheEngineSoundsAbove4KmhEitherWayAndFallsSilentBelow1) {
+    SOUND_TESTING::COUNTING_CHANNELS channels;
+    static const unsigned char kBytes[4] = {};
+    GAME::SOUND::DefineSound(ROADCAR::kEngineSound,
+                             GAME::SOUND::DEFINITION{10.0f, 500.0f, 1.0f / 490.0f, 1, 0, 1.0f},
+                             GAME::SOUND::WAVE{kBytes, 4});
+    ROADCAR* car = MakeCar(truck);
+    car->Activate();
+    struct STEP {
+        float throttle;
+        int steps;
+        bool sounding;
+    };
+    // 1 m/s forward is under 4 km/h; reversing at 3 m/s sounds too; at rest it stops.
+    const STEP steps[] = {
+        {0.1f, 20, false}, {1.0f, 20, true}, {0.0f, 20, false}, {-1.0f, 20, true}, {0.0f, 20, false}};
+    for (const STEP& step : steps) {
+        car->throttle() = step.throttle;
+        for (int i = 0; i < step.steps; ++i) {
+            car->MovingUpdate();
+            car->UpdateEngineSound();
+        }
+        EXPECT_EQ(car->EngineSounding(), step.sounding) << "throttle " << step.throttle;
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), step.sounding ? 1 : 0);
+    }
+    car->throttle() = 1.0f;
+    for (int i = 0; i < 20; ++i) car->MovingUpdate(), car->UpdateEngineSound();
+    car->Deactivate();
+    EXPECT_FALSE(car->EngineSounding()) << "silent once out of the world";
+    EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 0);
+    GAME::SOUND::DeleteAllSources();
+    GAME::SOUND::ClearSounds();
 }
 
 }  // namespace

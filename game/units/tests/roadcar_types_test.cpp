@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "units/tests/roadcar_fixtures.h"
 
@@ -105,6 +107,43 @@ TEST_F(CarTypes, AConvoyStandsInAColumnOfAtMost25UnderItsFirstCar) {
     delete leader;
     convoy->Members()[0]->Pose().forward = VECTOR3{1, 0, 0};
     EXPECT_FLOAT_EQ(convoy->GetDirection().x, 1.0f) << "the new leader's direction";
+}
+
+// A group that only holds a number.
+struct NUMBER_HOLDER final : MSNGROUP {
+    int FillMapRecord(MSNGROUP_MAP_RECORD&) override { return 0; }
+};
+
+TEST_F(CarTypes, AConvoyIsAMissionGroupOfItsSettledCarsWithItsMapRecord) {
+    DUMMYUNIT marker;
+    marker.position = VECTOR3{10, 100, 0};
+    std::unique_ptr<CONVOY> convoy(dynamic_cast<CONVOY*>(truck->CreateUnit(&marker, 3, "truck-ge")));
+    ASSERT_NE(convoy, nullptr);
+    MSNGROUP_MAP_RECORD record;
+    EXPECT_EQ(convoy->FillMapRecord(record), 0) << "inactive";
+    convoy->Activate();
+    for (ROADCAR* car : convoy->Members()) car->SettleOnGround();
+    EXPECT_EQ(convoy->PendingCount(), 3);
+    EXPECT_EQ(convoy->Members()[1]->PendingGroup(), convoy.get());
+    ASSERT_EQ(convoy->FillMapRecord(record), 1);
+    EXPECT_EQ(record.number, convoy->Number());
+    EXPECT_EQ(record.kind, 7);
+    EXPECT_EQ(record.subKind, 0) << "no task";
+    EXPECT_EQ(record.values[1], 3) << "the leader's side";
+    EXPECT_EQ(record.members, 3);
+    EXPECT_EQ(record.type, 40) << "the type's object number";
+    EXPECT_FLOAT_EQ(record.points[1][1], 95.0f) << "the centre";
+    EXPECT_FLOAT_EQ(record.points[0][1], 95.0f) << "no target: the goal is the centre";
+    EXPECT_FALSE(convoy->Members()[0]->AnnounceState(convoy->Number())) << "no network number";
+    convoy.reset();
+
+    std::vector<std::unique_ptr<NUMBER_HOLDER>> held;
+    while (MSNGROUP::CanAllocate() != 0 && held.size() < 300)
+        held.push_back(std::make_unique<NUMBER_HOLDER>());
+    EXPECT_EQ(truck->CreateUnit(&marker, 3, "truck"), nullptr) << "no group number free";
+    ROADCAR* single = AsRoadCar(truck->CreateUnit(&marker, 0, "truck"));
+    EXPECT_NE(single, nullptr) << "a single car needs no group";
+    delete single;
 }
 
 TEST_F(CarTypes, AnActiveConvoyLosingItsLastCarIsDeletedByTheNextRefresh) {

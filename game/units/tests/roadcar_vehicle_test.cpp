@@ -5,7 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "defs/cost_table.h"
+#include "units/net/surface_unit_makers.h"
+#include "units/net/unit_net_object.h"
+#include "units/roadcars/net_roadcar_session.h"
 #include "units/tests/roadcar_fixtures.h"
+#include "world/testing/recording_object_services.h"
 
 namespace {
 
@@ -15,6 +20,30 @@ using ROADCAR_TESTING::RECORDING_SESSION;
 using ROADCAR_TESTING::ROADCAR_TEST;
 
 using RoadCarVehicle = ROADCAR_TEST;
+
+constexpr int kCreation = ROADCAR::kCreationBytes;
+
+// The units entering and leaving the game, and the losses the session hears.
+struct LIFE_AND_LOSSES final : UNIT_LIFE_WATCHER, RECORDING_OBJECT_SERVICES {
+    LIFE_AND_LOSSES() {
+        AddUnitLifeWatcher(*this);
+        GAME_OBJECT_SERVICES::SetCurrent(this);
+    }
+    ~LIFE_AND_LOSSES() override {
+        GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+        RemoveUnitLifeWatcher(*this);
+    }
+    void UnitEntered(GAME_UNIT& unit) override { calls.push_back(std::string("in ") + unit.GetClassName()); }
+    void UnitLeft(GAME_UNIT& unit, int reason) override {
+        calls.push_back(std::string("out ") + unit.GetClassName() + " " + std::to_string(reason));
+    }
+    void SendObjectLoss(GAME_OBJECT& object, int kind, int reason) override {
+        losses.push_back(std::to_string(object.GetObjectType()) + " " + std::to_string(kind) + " " +
+                         std::to_string(reason));
+    }
+    std::vector<std::string> calls;
+    std::vector<std::string> losses;
+};
 
 TEST_F(RoadCarVehicle, AFourthTrailerIsRefusedAndDetachingTheMiddleMovesTheThirdUp) {
     ROADCAR* car = MakeCar(truck);
@@ -47,6 +76,48 @@ TEST_F(RoadCarVehicle, DamageBelowArmourPlusOneDoesNothing) {
     EXPECT_FALSE(car->Target().IsRegistered()) << "a wreck is no target";
 }
 
+// A projectile of a side as the friendly-fire test sees it.
+struct SIDE_PROJECTILE final : PROJECTILE_VIEW {
+    explicit SIDE_PROJECTILE(int s) : side(s) {}
+    int Kind() const override { return 1; }
+    int Side() const override { return side; }
+    bool SelfDamage() const override { return false; }
+    bool FromPlayerPlane() const override { return false; }
+    void ReportFriendlyDamage(float) override {}
+    int side;
+};
+
+TEST_F(RoadCarVehicle, AProjectileOfTheCarsOwnSideIsRefusedByTheFriendlyFireTest) {
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    ROADCAR* car = MakeCar(truck);  // side 0
+    car->Activate();
+    SIDE_PROJECTILE own(0), hostile(1);
+    EXPECT_FALSE(car->ApplyDamage(30.0f, 1, nullptr, &own));
+    EXPECT_EQ(car->hitPoints, 60);
+    EXPECT_TRUE(car->ApplyDamage(30.0f, 1, nullptr, &hostile));
+    EXPECT_EQ(car->hitPoints, 39) << "60 - 20.5, cut to a whole number";
+    car->Deactivate();
+    GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+}
+
+TEST_F(RoadCarVehicle, TheValueIsTheServersCostOnceItsTableGivesTheTypesEntry) {
+    ROADCAR* car = MakeCar(truck);  // object number 40, cost 20
+    EXPECT_EQ(car->Target().GetValue(), 20);
+    // Code 96, a byte not read, seven general values, then one run of one
+    // record for entry 40 with the cost 75.
+    std::vector<std::uint8_t> message(16, 0);
+    message[0] = 96;
+    const std::uint8_t run[] = {40, 0, 1, 75, 0, 0, 0, 0, 0};
+    message.insert(message.end(), std::begin(run), std::end(run));
+    ReplaceCostTable(message.data(), static_cast<int>(message.size()));
+    EXPECT_EQ(car->Target().GetValue(), 75);
+    ROADCAR* other = MakeCar(aaCar);  // object number 42: not in the table
+    EXPECT_EQ(other->GetCost(), 20);
+    DeleteCostTable();
+    EXPECT_EQ(car->GetCost(), 20);
+}
+
 TEST_F(RoadCarVehicle, KillLinesNameTheWeaponOnlyFromIndexOneAndAContactUsesItsOwnText) {
     RECORDING_EVENT_LOG log;
     RoadCarServices().eventLog = &log;
@@ -69,7 +140,7 @@ TEST_F(RoadCarVehicle, AReplicaReportsItsTrailersDamageWithTheLeadersNumberAndPl
     ROADCAR* car = MakeCar(truck);
     trailer->CreateUnit(car, 2, "cartrailer");
     car->SetRemote(true);
-    car->SetNetworkNumber(77);
+    car->SetNumber(77);
     const CAR_ATTACKER player{1, 4, true};
     EXPECT_TRUE(car->TrailerAt(1)->ApplyDamage(21.0f, 2, &player));
     EXPECT_TRUE(car->ApplyDamage(30.5f, 2, &player));
@@ -87,50 +158,105 @@ TEST_F(RoadCarVehicle, AReplicaReportsItsTrailersDamageWithTheLeadersNumberAndPl
     EXPECT_EQ(car->TrailerAt(1)->hitPoints, 25);
 }
 
-TEST_F(RoadCarVehicle, AnAnnouncedCarIsRebuiltOnAnotherMachineAndPlacedByItsState) {
-    RECORDING_SESSION session;
+TEST_F(RoadCarVehicle, WithoutAGameClientTheNetworkSessionIsOfflineAndAReplicasHitIsTakenHere) {
+    NET_ROADCAR_SESSION session;
+    EXPECT_FALSE(session.Online());
+    session.ReportDamage(77, 4, 20);  // nothing to queue it in: no effect
     RoadCarServices().session = &session;
+    ROADCAR* car = MakeCar(truck);
+    car->SetRemote(true);
+    const CAR_ATTACKER player{1, 4, true};
+    EXPECT_TRUE(car->ApplyDamage(30.5f, 2, &player));
+    EXPECT_EQ(car->hitPoints, 39);
+}
+
+TEST_F(RoadCarVehicle, AnAnnouncedCarIsRebuiltOnAnotherMachineAndPlacedByItsState) {
     ROADCAR* car = MakeCar(truck, VECTOR3{300, -40, 0}, "truck-gb");
     car->Activate();
-    ASSERT_EQ(session.registered.size(), 1u);
-    const std::vector<std::uint8_t>& record = session.registered[0].record;
-    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(car->GetObjectType(), 4);
+    EXPECT_FALSE(car->IsNetRegistered()) << "no session runs";
+    const auto record = car->CreationRecord();
     EXPECT_EQ(record[0], 5 | (1 << 4));
     EXPECT_EQ(record[1], 40);
     car->throttle() = 0.15f;  // 1.5 m/s, within the state's 2 m/s of speed
     car->steering() = 0.25f;
     for (int i = 0; i < 10; ++i) car->MovingUpdate();
-    car->SendState();
-    ASSERT_EQ(session.states.size(), 1u);
+    const auto state = car->PackState();
 
-    std::unique_ptr<ROADCAR> replica(CreateNetworkCar(record.data(), record.size()));
+    SURFACE_UNIT_MAKERS makers;
+    NETWORK_OBJECT_MAKERS::MADE made = makers.MakeObject(5, 1, 2, 77, record.data(), kCreation);
+    ASSERT_NE(made.object, nullptr);
+    EXPECT_EQ(made.name, "truck");
+    auto* object = dynamic_cast<UNIT_NET_OBJECT*>(made.object);
+    ASSERT_NE(object, nullptr);
+    ROADCAR* replica = AsRoadCar(object->Unit());
     ASSERT_NE(replica, nullptr);
     EXPECT_EQ(&replica->Type(), truck);
     EXPECT_EQ(replica->GetSide(), 1);
-    EXPECT_TRUE(replica->Remote());
+    EXPECT_EQ(replica->Number(), 77);
+    EXPECT_EQ(replica->Client(), 2);
+    EXPECT_TRUE(replica->IsRemote());
+    EXPECT_FALSE(replica->IsAlive()) << "a replica takes no tasks";
+    EXPECT_EQ(replica->TrailerCount(), 0);
     EXPECT_FALSE(replica->IsActive());
-    ASSERT_TRUE(replica->ReceiveState(session.states[0].data(), session.states[0].size()));
+    object->ApplyCoordinates(state.data(), ROADCAR::kStateBytes - 1);
+    EXPECT_FALSE(replica->IsActive()) << "a short record";
+    object->ApplyCoordinates(state.data(), ROADCAR::kStateBytes);
     EXPECT_TRUE(replica->IsActive());
     EXPECT_NEAR(replica->Pose().position.x, car->Pose().position.x, 0.05f);
     EXPECT_NEAR(replica->Pose().position.y, car->Pose().position.y, 0.05f);
     EXPECT_NEAR(replica->Speed(), car->Speed(), 0.01f);
     EXPECT_NEAR(replica->Drive().steering, 0.25f, 0.001f);
     EXPECT_NEAR(replica->Pose().forward.x, car->Pose().forward.x, 0.01f);
-    EXPECT_FALSE(replica->ReceiveState(session.states[0].data(), 21)) << "a short record";
+    const VECTOR3 before = replica->Pose().position;
+    object->StepTick();
+    EXPECT_GT(replica->Pose().position.y - before.y, 0.0f) << "a step between states moves it on";
+
+    auto broken = state;
+    broken[8] |= 0xC0;  // a direction index of 3 unpacks as no direction
+    EXPECT_FALSE(replica->ReceiveState(broken.data(), broken.size())) << "no direction";
     car->throttle() = 1.0f;
     for (int i = 0; i < 10; ++i) car->MovingUpdate();
     const auto fast = car->PackState();
     ASSERT_TRUE(replica->ReceiveState(fast.data(), fast.size()));
     EXPECT_NEAR(replica->Speed(), 2.0f, 0.001f) << "held at the field's end, never wrapped";
+    makers.RemoveObject(made.object);  // the replica goes with its record
 
     const std::uint8_t sideFive[2] = {5 | (5 << 4), 40};
     const std::uint8_t unknown[2] = {5, 99};
     const std::uint8_t otherKind[2] = {3, 40};
-    EXPECT_EQ(CreateNetworkCar(sideFive, 2), nullptr);
-    EXPECT_EQ(CreateNetworkCar(unknown, 2), nullptr);
+    EXPECT_EQ(makers.MakeObject(5, 5, 2, 78, sideFive, 2).object, nullptr);
+    EXPECT_EQ(makers.MakeObject(5, 0, 2, 79, unknown, 2).object, nullptr);
     EXPECT_EQ(CreateNetworkCar(otherKind, 2), nullptr);
-    EXPECT_EQ(CreateNetworkCar(record.data(), 1), nullptr);
+    EXPECT_EQ(makers.MakeObject(5, 1, 2, 80, record.data(), 1).object, nullptr);
+}
+
+TEST_F(RoadCarVehicle, VehiclesEnterAndLeaveTheGameWithTheirLossReasonAndOnlyLocalOnesAreReported) {
+    LIFE_AND_LOSSES life;
+    ROADCAR* car = MakeCar(truck);
+    trailer->CreateUnit(car, 1, "cartrailer");
+    car->Activate();
+    EXPECT_TRUE(car->HasEntered());
+    EXPECT_TRUE(car->TrailerAt(0)->HasEntered());
+    car->TrailerAt(0)->TakeDamage(100.0f, true);
+    car->Deactivate();
+    EXPECT_FALSE(car->HasEntered());
+    const std::vector<std::string> calls{"in CAR", "in TRAILER", "out CAR 16", "out TRAILER 5"};
+    EXPECT_EQ(life.calls, calls);
+    const std::vector<std::string> losses{"4 1 16", "4 1 5"};
+    EXPECT_EQ(life.losses, losses);
+
+    life.calls.clear();
+    life.losses.clear();
+    const auto record = car->CreationRecord();
+    std::unique_ptr<ROADCAR> replica(CreateNetworkCar(record.data(), record.size()));
+    ASSERT_NE(replica, nullptr);
+    const auto state = car->PackState();
+    ASSERT_TRUE(replica->ReceiveState(state.data(), state.size()));
     replica.reset();
+    const std::vector<std::string> replicaCalls{"in CAR", "out CAR 16"};
+    EXPECT_EQ(life.calls, replicaCalls);
+    EXPECT_TRUE(life.losses.empty()) << "the owner reports its own car";
 }
 
 TEST_F(RoadCarVehicle, TheAntiAircraftCarsGunFiresFromItsBarrelsInTurn) {
