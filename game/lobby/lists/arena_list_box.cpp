@@ -170,6 +170,23 @@ void ARENA_LIST_BOX::RemoveArenaRow(std::uint32_t id, const std::string& lobbyTy
         RemoveElem(header);
 }
 
+void ARENA_LIST_BOX::Process(int flag) {
+    LIST_BOX::Process(flag);
+    if (visible == 0)
+        return;
+    for (int shown = 0; shown < visibleRows && topIndex + shown < Count(); ++shown) {
+        const ARENA_STRUCT* arena = RowArenaRecord(elements[topIndex + shown]);
+        if (arena == nullptr)
+            continue;
+        if (arena->hasPassword != 0)
+            DrawCellTexture(lockPicture, shown, 2, 0);
+        if (arena->disabled != 0)
+            DrawCellTexture(disabledPicture, shown, 1, 0);
+        else if (arena->pay != 0)
+            DrawCellTexture(payPicture, shown, 1, 0);
+    }
+}
+
 std::uint32_t ARENA_LIST_BOX::RowArena(int row) const {
     if (row < 0 || row >= Count() || elements[row].userValue == kHeaderValue)
         return 0;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "dialogs/controls/list_box.h"
+#include "dialogs/texture_desc.h"
 
 namespace UI {
 
@@ -25,6 +26,11 @@ public:
     static constexpr std::intptr_t kHeaderValue = -1;
 
     explicit ARENA_LIST_BOX(const char* controlName);
+
+    // The list, then over the visible rows the padlock of a locked arena
+    // (column 2) and the bar of a disabled or else the coin of a pay arena
+    // (column 1).
+    void Process(int flag) override;
 
     // Every arena of the lobby state in table order, sorted; the lobby's
     // selected arena's row selected again without notification.
@@ -45,6 +51,11 @@ public:
     // The arenas shown (null: the lobby state's; tests give their own).
     static LOBBY_ARENAS* Source();
     static void SetSourceForTests(LOBBY_ARENAS* arenas);
+
+    TEXTURE_DESC lockPicture{"GUI_\\Lock.bmp", "GUI_\\LockA.bmp", 0.0f, 0.0f, 1.0f, 1.0f, 255};
+    TEXTURE_DESC payPicture{"GUI_\\Valuta.bmp", "GUI_\\Valuta_A.bmp", 0.0f, 0.0f, 1.0f, 1.0f, 255};
+    TEXTURE_DESC disabledPicture{
+        "GUI_\\DisableArena.bmp", "GUI_\\DisableArena_A.bmp", 0.0f, 0.0f, 1.0f, 1.0f, 255};
 
 private:
     void AddHeaderFor(const std::string& lobbyType);

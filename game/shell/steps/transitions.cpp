@@ -9,6 +9,7 @@
 #include "base/small_utilities.h"
 #include "controls/flight_keys.h"
 #include "controls/key_layouts.h"
+#include "core/base/debug_log.h"
 #include "defs/game_definitions.h"
 #include "defs/plane_types.h"
 #include "dialogs/dialog_toolkit.h"
@@ -185,6 +186,9 @@ void EnterArena() {
     Mission().DestroyDynamicMissions();
     LogArenaEnter(0);
     UI::ShutDownInfoForArena();
+    std::string game;
+    Definitions().GameName(game);
+    DebugLogPrintf(nullptr, "Entering the arena \"%s\" on terrain %i\n", game.c_str(), DefinitionTerrain());
     Terrains().LoadWorld(DefinitionTerrain());
     PictureBackground().reset();
     LoadLoadingPictures(0);
