@@ -36,7 +36,7 @@ const char* CellText(const LIST_BOX_ELEM& row, int column) {
 // A header's group is its text less text 1619; an arena row's its arena's type.
 std::string RowGroup(const LIST_BOX_ELEM& row) {
     if (row.userValue == ARENA_LIST_BOX::kHeaderValue)
-        return HeaderGroup(CellText(row, 0));
+        return HeaderGroup(CellText(row, ARENA_LIST_BOX::kNameColumn));
     const ARENA_STRUCT* arena = RowArenaRecord(row);
     return arena != nullptr ? arena->lobbyType : std::string();
 }
@@ -77,7 +77,9 @@ void ARENA_LIST_BOX::SetSourceForTests(LOBBY_ARENAS* arenas) {
 }
 
 ARENA_LIST_BOX::ARENA_LIST_BOX(const char* controlName) : LIST_BOX(controlName) {
-    const int starts[] = {0, 2, 22, 42, StartOptions().japanese != 0 ? 270 : 300};
+    // Columns start at 0, 2, 22, 42 and 300 (270 in the Japanese build); the
+    // toolkit takes the starts after the first.
+    const int starts[] = {2, 22, 42, StartOptions().japanese != 0 ? 270 : 300};
     SetColumns(5, starts);
     useElementColours = 1;
     useElementAlignment = 1;
@@ -105,7 +107,7 @@ void ARENA_LIST_BOX::SortRows() {
 int ARENA_LIST_BOX::FindGroupHeader(const std::string& lobbyType) const {
     for (int row = 0; row < Count(); ++row)
         if (elements[row].userValue == kHeaderValue &&
-            CORE::StrICmp(HeaderGroup(CellText(elements[row], 0)).c_str(), lobbyType.c_str()) == 0)
+            CORE::StrICmp(HeaderGroup(CellText(elements[row], kNameColumn)).c_str(), lobbyType.c_str()) == 0)
             return row;
     return -1;
 }
@@ -115,7 +117,7 @@ void ARENA_LIST_BOX::AddHeaderFor(const std::string& lobbyType) {
         return;
     const std::string text = lobbyType + GAME::GameText(kHeaderText);
     AddElem(Count(), text.c_str(), backColour, selectedBackColour, kHeaderColour, selectedTextColour,
-            kHeaderValue, 0, alignment, 0);
+            kHeaderValue, 0, alignment, kNameColumn);
 }
 
 void ARENA_LIST_BOX::AddArenaRow(std::uint32_t id, int sort) {

@@ -38,13 +38,12 @@ protected:
         arena.terrainInstalled = installed;
         arenas.arenas.push_back(std::move(arena));
     }
-    // Each row as its column-0 text (headers) or its name, in list order.
+    // Each row's name-column text (a header's or an arena's), in list order.
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
         for (int r = 0; r < list.Count(); ++r) {
             const UI::LIST_BOX_ELEM& e = list.elements[r];
-            rows.push_back(e.userValue == UI::ARENA_LIST_BOX::kHeaderValue ? e.texts[0].c_str()
-                                                                           : e.texts[3].c_str());
+            rows.push_back(e.texts[UI::ARENA_LIST_BOX::kNameColumn].c_str());
         }
         return rows;
     }
