@@ -14,6 +14,7 @@
 #include "dialogs/dialog_stack.h"
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "files/read_file_system.h"
+#include "lobby/bench/peer_counters.h"
 #include "lobby/lists/display_members_arena_dialog.h"
 #include "testing/engine_start.h"
 
@@ -58,12 +59,7 @@ void BM_ArenaPilotsArriveAndSort(benchmark::State& state) {
         });
         benchmark::DoNotOptimize(names.data());
     }
-    const double peerSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - peerBegin).count();
-    if (runs > 0 && peerSeconds > 0) {
-        state.counters["ratio"] = seconds / peerSeconds;
-        state.counters["peer_ns"] = peerSeconds * 1e9 / static_cast<double>(runs);
-    }
+    LOBBY_BENCH::SetPeerCounters(state, seconds, runs, peerBegin);
     GAME::RFILE_SYSTEM::UnmountAll();
 }
 BENCHMARK(BM_ArenaPilotsArriveAndSort)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -6,8 +6,6 @@
 #include "dialogs/dialog_stack.h"
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "files/game_texts.h"
-#include "files/read_file_system.h"
-#include "gamedata/tests/archive_fixture.h"
 #include "net/client/arena_events.h"
 #include "ui/boxes/wait_boxes.h"
 #include "ui/game_box_screens.h"
@@ -15,26 +13,20 @@
 #include "ui/screens/mission_shut_down_info.h"
 #include "ui/screens/spesial_can_banned_dialogs.h"
 #include "ui/testing/numbered_texts.h"
+#include "ui/tests/built_texts_fixture.h"
 
 namespace {
 
 // The built game data mounted, its texts numbered, the session fresh.
-class Notices : public SERVICES_TESTING::ARCHIVES {
+class Notices : public UI_TESTS::BUILT_TEXTS {
 protected:
     void SetUp() override {
-        SERVICES_TESTING::ARCHIVES::SetUp();
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        GAME::FreeGameTexts();
-        GAME::LoadGameTexts();
+        BUILT_TEXTS::SetUp();
         UI_TESTING::UseNumberedTexts();
-        UI::ResetScreenSession();
     }
     void TearDown() override {
-        UI::CloseAllDialogs();
         UI::DestroyShutDownInfo();
-        GAME::FreeGameTexts();
-        UI::ResetScreenSession();
-        SERVICES_TESTING::ARCHIVES::TearDown();
+        BUILT_TEXTS::TearDown();
     }
 };
 
