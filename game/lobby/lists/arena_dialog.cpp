@@ -13,13 +13,14 @@
 #include "prefs/start_options.h"
 #include "ui/screen_session.h"
 #include "ui/widgets/lobby_variable_dialog.h"
+#include "ui/widgets/vex_scrollers.h"
 
 namespace UI {
 namespace {
 
 constexpr int kOkText = 1500;
 constexpr int kTimeOutText = 1521;
-constexpr std::uint32_t kListBack = 0;
+constexpr int kScrollerWidth = 20;
 
 NET::VNET* Client() {
     return NET::VNET::Instance();
@@ -99,6 +100,9 @@ void ARENA_DIALOG::SIGN_STATIC_TEXT::SetSign(int kind) {
 ARENA_DIALOG::ARENA_DIALOG() : ZAK2_DIALOG(LOBBY_TAB::Arenas) {
     name = LobbyTabName(LOBBY_TAB::Arenas);
     LoadFromFile("Arenas_dlg.txt");
+    for (LIST_BOX* list : {static_cast<LIST_BOX*>(&arenaList), static_cast<LIST_BOX*>(&commentList),
+                           static_cast<LIST_BOX*>(&missionsList)})
+        list->SetScroller(new LOBBY_VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1), kScrollerWidth);
     missionsList.useElementColours = 1;
     startOnArenas.SetChecked(GameConfig().arenaListSetting != 0 ? 1 : 0, 0);
     // The wizard's screen is not there yet.

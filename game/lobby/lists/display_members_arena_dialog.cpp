@@ -6,6 +6,7 @@
 #include "lobby/lists/arena_list_box.h"
 #include "lobby/state/lobby_arenas.h"
 #include "net/client/game_client.h"
+#include "ui/widgets/vex_scrollers.h"
 
 namespace UI {
 
@@ -24,6 +25,7 @@ void SortRowsByNameNoCase(LIST_BOX& list) {
 DISPLAY_MEMBERS_ARENA_DIALOG::DISPLAY_MEMBERS_ARENA_DIALOG(std::uint32_t id)
     : TIMEOUT_DIALOG("DISPLAY_MEMBERS_ARENA_DIALOG"), arenaId(id) {
     LoadFromFile("Arenas_dlg.txt");
+    membersList.SetScroller(new LOBBY_VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1), 20);
     const LOBBY_ARENAS* arenas = ARENA_LIST_BOX::Source();
     const ARENA_STRUCT* arena = arenas != nullptr ? const_cast<LOBBY_ARENAS*>(arenas)->FindById(id) : nullptr;
     arenaName.SetText(("\"" + (arena != nullptr ? arena->name : std::string()) + "\"").c_str());
