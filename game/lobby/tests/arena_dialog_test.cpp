@@ -274,4 +274,53 @@ TEST_F(ArenaTab, ThePilotsListAsksTheServerAndSortsTheNamesWithoutCase) {
     EXPECT_EQ(listed, "amy Bob Carl zed ");
 }
 
+TEST_F(ArenaTab, TheListIsAskedEverySecondUntilItArrivesThenTheQuickStartJoinsTheNamedArena) {
+    Connect();
+    UI::ScreenSession().arenaListRequestPending = 1;
+    StartOptions().quickStart = 1;
+    auto* tab = new UI::ARENA_DIALOG();
+    EXPECT_EQ(UI::ScreenSession().arenaListRequestPending, 0);
+    EXPECT_EQ(Codes(), "210 ");
+    EXPECT_EQ(tab->waitingText.visible, 1);
+    host.gameTime += 1000;
+    UI::ProcessDialogs();
+    EXPECT_EQ(Codes(), "210 ") << "not before more than a second";
+    host.gameTime += 1;
+    UI::ProcessDialogs();
+    EXPECT_EQ(Codes(), "210 210 ");
+
+    // The list arrives: no more polling; the quick start asks for its arena.
+    Add({1, "Main/East", "", 0, 20});
+    Add({2, "Far", "", 0, 20});
+    UI::LobbyInitPars()->arenas.arenas[1].terrainInstalled = 0;
+    SetCurrentGameDef(nullptr);
+    UI::LobbyInitPars()->arenas.currentIndex = -1;
+    library.sent.clear();
+    UI::EVENT_LOBBY_ADD_GAMES list;
+    GAME::RECEIVER<UI::EVENT_LOBBY_ADD_GAMES>::Send(list);
+    EXPECT_EQ(Codes(), "234 ");
+    host.gameTime += 5000;
+    UI::ProcessDialogs();
+    EXPECT_EQ(Codes(), "234 ");
+
+    // A name matching only an arena without its terrain: no join, the quick start ends.
+    NET::EVENT_QUICK_ARENA_NAME far{"far"};
+    GAME::RECEIVER<NET::EVENT_QUICK_ARENA_NAME>::Send(far);
+    EXPECT_EQ(StartOptions().quickStart, 0);
+    EXPECT_EQ(tab->waitingText.visible, 0);
+
+    // Again with a name up to the arena's last '/': selected, its definition
+    // asked, and the join follows the definition without prompt or rank check.
+    StartOptions().quickStart = 1;
+    GAME::RECEIVER<UI::EVENT_LOBBY_ADD_GAMES>::Send(list);
+    library.sent.clear();
+    NET::EVENT_QUICK_ARENA_NAME main{"MAIN"};
+    GAME::RECEIVER<NET::EVENT_QUICK_ARENA_NAME>::Send(main);
+    EXPECT_EQ(tab->arenaList.RowArena(tab->arenaList.selected), 1u);
+    EXPECT_EQ(Codes(), "213 ");
+    UI::EVENT_LOBBY_NEW_GAME_DEF arrived{1};
+    GAME::RECEIVER<UI::EVENT_LOBBY_NEW_GAME_DEF>::Send(arrived);
+    EXPECT_EQ(Codes(), "213 200 ");
+}
+
 }  // namespace
