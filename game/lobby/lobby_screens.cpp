@@ -6,6 +6,7 @@
 #include "lobby/state/lobby_state.h"
 #include "mission/records/pilot_records.h"
 #include "net/client/game_client.h"
+#include "prefs/game_config.h"
 #include "ui/chat/chat_accumulator.h"
 #include "ui/screen_session.h"
 
@@ -30,7 +31,9 @@ void PROGRAM_LOBBY_SCREENS::OpenChoosePilot() {
 
 void PROGRAM_LOBBY_SCREENS::OpenLobby(int tab) {
     MakeLobbyState();
-    UI::OpenLobbyTab(tab == 1 ? UI::LOBBY_TAB::Arenas : UI::LOBBY_TAB::News);
+    // The Arenas tab when asked for, or when the player made it the lobby's first.
+    const bool arenas = tab == 1 || GameConfig().arenaListSetting != 0;
+    UI::OpenLobbyTab(arenas ? UI::LOBBY_TAB::Arenas : UI::LOBBY_TAB::News);
 }
 
 void PROGRAM_LOBBY_SCREENS::OpenLobbyFilmsTab() {

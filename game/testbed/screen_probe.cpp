@@ -1,11 +1,39 @@
 #include "testbed/screen_probe.h"
 
 #include "dialogs/control.h"
+#include "dialogs/controls/list_box.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
 #include "testbed/json_line.h"
 
 namespace TESTBED {
+namespace {
+
+// The top dialog's list boxes: "NAME=row|row;NAME=..." with a row's filled
+// cells joined by blanks.
+std::string ListRows(const UI::DIALOG& dialog) {
+    std::string out;
+    for (const UI::CONTROL* control : dialog.controls) {
+        const auto* list = dynamic_cast<const UI::LIST_BOX*>(control);
+        if (list == nullptr)
+            continue;
+        if (!out.empty())
+            out += ";";
+        out += std::string(list->name.c_str()) + "=";
+        for (int r = 0; r < list->Count(); ++r) {
+            if (r > 0)
+                out += "|";
+            std::string row;
+            for (const CORE::STRING& cell : list->elements[r].texts)
+                if (!cell.IsEmpty())
+                    row += (row.empty() ? "" : " ") + std::string(cell.c_str());
+            out += row;
+        }
+    }
+    return out;
+}
+
+}  // namespace
 
 std::string ScreenLine(int frame) {
     const CORE::ARRAY<UI::DIALOG*>& stack = UI::DialogStack();
@@ -22,7 +50,8 @@ std::string ScreenLine(int frame) {
     line.Whole("frame", frame)
         .Text("kind", "screen")
         .Text("stack", names)
-        .Text("focused", focused != nullptr ? focused->name.c_str() : "");
+        .Text("focused", focused != nullptr ? focused->name.c_str() : "")
+        .Text("lists", ListRows(*stack[stack.Count() - 1]));
     return line.Done();
 }
 

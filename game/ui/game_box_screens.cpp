@@ -2,8 +2,13 @@
 
 #include "ui/boxes/bad_version_dialog.h"
 #include "ui/boxes/wait_boxes.h"
+#include "ui/screens/mission_shut_down_info.h"
 
 namespace UI {
+
+void GAME_BOX_SCREENS::DestroyShutDownInfo() {
+    UI::DestroyShutDownInfo();
+}
 
 void GAME_BOX_SCREENS::OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) {
     // The toolkit's stack owns the box from here on.

@@ -1,9 +1,11 @@
 #pragma once
 
 // The screens' floor answering GAME_SCREENS: the cancel box with its counter
-// and the version notice open as dialogs of the toolkit; the notices after
-// leaving an arena and the announced shut-down do nothing until their
-// dialogs come. The shell installs it.
+// and the version notice open as dialogs of the toolkit; the shut-down info
+// (UI::MISSION_SHUT_DOWN_INFO) is destroyed here at the game's end. The
+// notices after leaving an arena do nothing until their dialogs come, and no
+// announcement is kept by the game client to raise again yet. The shell
+// installs it.
 
 #include "ui/game_screens.h"
 
@@ -16,7 +18,7 @@ public:
     void OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) override;
     void OpenBadVersionDialog(int client, int protocol, int data, const SERVER_VERSION& server) override;
     void RaiseStoredShutDown() override {}
-    void DestroyShutDownInfo() override {}
+    void DestroyShutDownInfo() override;
 };
 
 }  // namespace UI

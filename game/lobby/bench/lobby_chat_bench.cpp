@@ -15,6 +15,7 @@
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "lobby/bench/peer_counters.h"
 #include "lobby/frame/lobby_dialog.h"
 #include "testing/engine_start.h"
 
@@ -73,12 +74,7 @@ void BM_LobbyPlayersEnterAndChatRefills(benchmark::State& state) {
         benchmark::DoNotOptimize(rows.data());
         benchmark::DoNotOptimize(lines.data());
     }
-    const double peerSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - peerBegin).count();
-    if (runs > 0 && peerSeconds > 0) {
-        state.counters["ratio"] = seconds / peerSeconds;
-        state.counters["peer_ns"] = peerSeconds * 1e9 / static_cast<double>(runs);
-    }
+    LOBBY_BENCH::SetPeerCounters(state, seconds, runs, peerBegin);
     GAME::RFILE_SYSTEM::UnmountAll();
 }
 BENCHMARK(BM_LobbyPlayersEnterAndChatRefills)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "defs/game_def.h"
 #include "lobby/frame/lobby_dialog.h"
+#include "lobby/lists/arena_dialog.h"
 #include "lobby/state/lobby_state.h"
 #include "net/client/game_client.h"
 #include "prefs/start_options.h"
@@ -39,6 +40,8 @@ const char* LobbyTabName(LOBBY_TAB tab) {
 void OpenLobbyTab(LOBBY_TAB tab) {
     if (tab == LOBBY_TAB::Lobby)
         new LOBBY_DIALOG();
+    else if (tab == LOBBY_TAB::Arenas)
+        new ARENA_DIALOG();
     else
         new BARE_TAB_DIALOG(tab);
 }

@@ -3,7 +3,9 @@
 // script: the pilot chooser with three names (type, create, select, rename
 // in the rename box, delete with its question, play) and the lobby chat tab
 // with lines of three senders and a notice (every tab button, the edit box
-// and SEND, back).
+// and SEND, back); the Arenas tab with two groups, its icons, a camp panel
+// and missions (each row, the start-on-Arenas check box, SHOW_PILOTS, PLAY),
+// the pilots list and the password prompt (type, OK, Cancel).
 
 #include <gtest/gtest.h>
 
@@ -18,9 +20,13 @@
 #include "lobby/chooser/choose_player_dialog.h"
 #include "lobby/chooser/edit_pilot_name_dialog.h"
 #include "lobby/frame/lobby_dialog.h"
+#include "lobby/lists/arena_dialog.h"
+#include "lobby/lists/arena_password_dialog.h"
+#include "lobby/lists/display_members_arena_dialog.h"
 #include "lobby/state/lobby_state.h"
 #include "mission/records/game_pilot_records.h"
 #include "net/client/game_client.h"
+#include "net/testing/fake_hooks.h"
 #include "net/testing/fake_library.h"
 #include "prefs/game_config.h"
 #include "testing/fresh_process.h"
@@ -84,6 +90,7 @@ protected:
     GAME_DEF_TESTING::DEFINITION_WORLD world;
     GAME_TESTING::FAKE_TERRAIN_WORLDS terrains;
     GAME_TESTING::SCOPED_INTERFACE<TERRAIN_WORLDS> terrainScope{terrains};
+    NET_TESTING::FAKE_HOOKS hooks;
     NET_TESTING::FAKE_LIBRARY library;
 };
 
@@ -161,6 +168,91 @@ TEST_F(LobbyScreenPictures, TheChatTabWalksEveryTabSendsALineAndGoesBack) {
     EXPECT_FALSE(UI::IsDialogOpen());
     EXPECT_EQ(UI::ScreenSession().screenExitCode, 2);
     EXPECT_EQ(UI::LobbyInitPars(), nullptr);
+}
+
+TEST_F(LobbyScreenPictures, TheArenasTabShowsItsGroupsAndWalksToThePromptAndThePilots) {
+    NET::VNET* client = NET::VNET::StartClient(library, NET::VNET::OPTIONS());
+    client->Arena().pilotName = "Me";
+    std::uint8_t record[13] = {218};
+    record[5] = 1;  // may join pay arenas
+    client->StoreLobbyRecord(record, 13);
+    UI::ScreenSession().arenaListRequestPending = 0;
+    UI::LOBBY_ARENAS& arenas = UI::CreateLobbyInitPars().arenas;
+    arenas.Clear();
+    struct ARENA {
+        std::uint32_t id;
+        const char* name;
+        const char* type;
+        const char* password;
+        int pay, disabled, players;
+    };
+    for (const ARENA& a :
+         {ARENA{1, "Channel", "Dogfight", "", 0, 0, 12}, ARENA{2, "Kursk", "Training", "secret", 1, 0, 3},
+          ARENA{3, "Midway", "Dogfight", "", 0, 1, 0}}) {
+        auto d = std::make_unique<GAME_DEF>();
+        d->name = a.name;
+        d->comment = "Two camps over the sea; the airfields close at dusk.";
+        d->password = a.password;
+        d->lobbyType = a.type;
+        d->camps = std::make_unique<CAMP_ALLIANCES>();
+        d->camps->SetText("01-3");
+        d->camps->Parse();
+        ASSERT_TRUE(arenas.AddFromDefinition(a.id, std::move(d)));
+        UI::ARENA_STRUCT& arena = arenas.arenas.back();
+        arena.name = a.name;
+        arena.lobbyType = a.type;
+        arena.hasPassword = a.password[0] != '\0';
+        arena.pay = a.pay;
+        arena.disabled = a.disabled;
+        arena.playerCount = a.players;
+    }
+    SetCurrentGameDef(nullptr);
+    arenas.currentIndex = -1;
+    auto* tab = new UI::ARENA_DIALOG();
+    ASSERT_EQ(tab->arenaList.Count(), 5);
+    for (int row : {4, 2, 1}) {
+        ClickRow(tab->arenaList, row);
+        EXPECT_EQ(tab->arenaList.selected, row);
+    }
+    NET::EVENT_PLAYERS_CAMPS_COUNT counts{1, {5, 4, 0, 3, 0}};
+    GAME::RECEIVER<NET::EVENT_PLAYERS_CAMPS_COUNT>::Send(counts);
+    NET::EVENT_ARENAS_MISSION missions{{"Escort the bombers to the harbour.", "Hold the northern airfield."}};
+    GAME::RECEIVER<NET::EVENT_ARENAS_MISSION>::Send(missions);
+    EXPECT_EQ(UI::ArenaCampPanel(*CurrentGameDef(), counts.counts).names[0], "US");
+    EXPECT_TRUE(FrameMatchesGolden("arenas-tab"));
+
+    const int checked = tab->startOnArenas.checked;
+    Click(tab->startOnArenas);
+    EXPECT_NE(tab->startOnArenas.checked, checked);
+
+    library.sent.clear();
+    Click(tab->showPilotsButton);
+    auto* pilots = dynamic_cast<UI::DISPLAY_MEMBERS_ARENA_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(pilots, nullptr);
+    NET::EVENT_ARENA_PILOTS names{1, {"zed", "Bob", "amy", "Carl"}};
+    GAME::RECEIVER<NET::EVENT_ARENA_PILOTS>::Send(names);
+    EXPECT_TRUE(FrameMatchesGolden("arena-pilots"));
+    Click(pilots->cancelButton);
+    ASSERT_EQ(UI::TopDialog(), tab);
+
+    ClickRow(tab->arenaList, 4);
+    Click(tab->playButton);
+    auto* prompt = dynamic_cast<UI::ARENA_PASSWORD_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(prompt, nullptr);
+    Click(prompt->cancelButton);
+    ASSERT_EQ(UI::TopDialog(), tab);
+    EXPECT_EQ(UI::ScreenSession().screenExitCode, 0);
+
+    Click(tab->playButton);
+    prompt = dynamic_cast<UI::ARENA_PASSWORD_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(prompt, nullptr);
+    Type("secret");
+    EXPECT_TRUE(FrameMatchesGolden("arena-password"));
+    library.sent.clear();
+    Click(prompt->okButton);
+    ASSERT_EQ(UI::TopDialog(), tab);
+    ASSERT_FALSE(library.sent.empty());
+    EXPECT_EQ(library.sent[0].bytes[0], 200);
 }
 
 }  // namespace

@@ -80,11 +80,13 @@ public:
     int PlayerIdSlot() const { return playerIdSlot_; }
     void SetPlayerIdSlot(int value) { playerIdSlot_ = value; }
 
-    // The lobby record of message 218: index, a value, the privilege flag and,
-    // in the longer form, two values kept for the arena screens.
+    // The lobby record of message 218: index, the pay-arena permission, the
+    // privilege level (bit 1 spares the rank question; any bit: privileged)
+    // and, in the longer form, two values kept for the arena screens.
     struct LOBBY_RECORD {
-        std::int32_t valueB = 0;
+        std::int32_t valueB = 0;  // the pay-arena permission
         bool privileged = false;
+        std::int32_t privilegeLevel = 0;
         std::int32_t arenaValues[2] = {0, 0};
     };
     const LOBBY_RECORD& Lobby() const { return lobby_; }

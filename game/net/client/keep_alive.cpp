@@ -53,7 +53,8 @@ void VNET::StoreLobbyRecord(const std::uint8_t* message, int length) {
         return;
     lobbyIndex_ = static_cast<std::int32_t>(U32(message + 1));
     lobby_.valueB = static_cast<std::int32_t>(U32(message + 5));
-    lobby_.privileged = U32(message + 9) != 0;
+    lobby_.privilegeLevel = static_cast<std::int32_t>(U32(message + 9));
+    lobby_.privileged = lobby_.privilegeLevel != 0;
     if (length >= 21) {
         lobby_.arenaValues[0] = static_cast<std::int32_t>(U32(message + 13));
         lobby_.arenaValues[1] = static_cast<std::int32_t>(U32(message + 17));

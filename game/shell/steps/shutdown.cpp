@@ -54,7 +54,6 @@ void TakeDownStartState() {
     GAME::Use<MISSION_RUNTIME>().DestroyDynamicMissions();
     GAME::Use<LOBBY_SCREENS>().DestroyLobbyState();
     GAME::Use<GAME_SCREENS>().DestroyShutDownInfo();
-    MissionShutDownInfo().reset();
     GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
     GAME::Use<PLANE_TYPES>().ReleasePreloads();
     ClearRenderChoiceList();

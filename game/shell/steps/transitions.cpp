@@ -9,6 +9,7 @@
 #include "base/small_utilities.h"
 #include "controls/flight_keys.h"
 #include "controls/key_layouts.h"
+#include "core/base/debug_log.h"
 #include "defs/game_definitions.h"
 #include "defs/plane_types.h"
 #include "dialogs/dialog_toolkit.h"
@@ -31,6 +32,7 @@
 #include "ui/hq_screens.h"
 #include "ui/lobby_screens.h"
 #include "ui/screen_session.h"
+#include "ui/screens/mission_shut_down_info.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 
@@ -117,7 +119,7 @@ void RestartVideo() {
 }
 
 bool HasShutDownText() {
-    return MissionShutDownInfo().has_value() && !MissionShutDownInfo()->empty();
+    return UI::ShutDownText()[0] != '\0';
 }
 
 int RecordedFilms() {
@@ -134,7 +136,7 @@ void OpenSaveFilmsThenResume(GAME_STEP resume) {
 // else back to the start of the game.
 void ResetNoticeOrEnterGame() {
     if (HasShutDownText()) {
-        Screens().OpenGameReset(MissionShutDownInfo()->c_str());
+        Screens().OpenGameReset(UI::ShutDownText());
         currentStep = &StepArenaResetNotice;
     } else {
         currentStep = &StepEnterGame;
@@ -183,7 +185,10 @@ void EnterArena() {
     Lobby().ReleaseLobbyState();
     Mission().DestroyDynamicMissions();
     LogArenaEnter(0);
-    MissionShutDownInfo() = std::string();
+    UI::ShutDownInfoForArena();
+    std::string game;
+    Definitions().GameName(game);
+    DebugLogPrintf(nullptr, "Entering the arena \"%s\" on terrain %i\n", game.c_str(), DefinitionTerrain());
     Terrains().LoadWorld(DefinitionTerrain());
     PictureBackground().reset();
     LoadLoadingPictures(0);
@@ -244,11 +249,6 @@ std::int32_t& FirstLobbyEntry() {
 std::uint32_t& LobbyDataWaitStamp() {
     static std::uint32_t stamp = 0;
     return stamp;
-}
-
-std::optional<std::string>& MissionShutDownInfo() {
-    static std::optional<std::string> info;
-    return info;
 }
 
 std::uint32_t& PauseTimer() {
@@ -318,7 +318,7 @@ void ResetTransitionState() {
     ChosenSide() = 0;
     FirstLobbyEntry() = 1;
     LobbyDataWaitStamp() = 0;
-    MissionShutDownInfo().reset();
+    UI::DestroyShutDownInfo();
     PauseTimer() = 0;
     FilmName().clear();
     FilmEdited() = false;
@@ -569,7 +569,7 @@ void AfterFlight() {
         TellLobbyArenaLeft(true);
         currentStep = AiHost() ? &StepPauseBetweenGames : &StepEnterGame;
         if (!AiHost() && HasShutDownText()) {
-            Screens().OpenGameReset(MissionShutDownInfo()->c_str());
+            Screens().OpenGameReset(UI::ShutDownText());
             currentStep = &StepArenaResetNotice;
         } else if (RecordedFilms() > 0) {
             OpenSaveFilmsThenResume(currentStep);

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 // The plane type and side the mission gives the player (-1: no plane).
@@ -16,8 +15,6 @@ std::int32_t& FirstLobbyEntry();
 // When the wait for the lobby's data began (0: not waiting); the handler of
 // that data clears it.
 std::uint32_t& LobbyDataWaitStamp();
-// The announced mission shut-down's text (no value: the info does not exist).
-std::optional<std::string>& MissionShutDownInfo();
 // When the pause between games began (0: no pause).
 std::uint32_t& PauseTimer();
 // The film player's film name and its edited flag.

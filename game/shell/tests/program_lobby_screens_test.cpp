@@ -5,7 +5,9 @@
 // file holding "Ace". Online against the test session server: the names
 // are asked for (225) once the account id came, the chosen one sent (228),
 // the accepted choice opens the lobby (203), and a typed line goes out
-// (205) and shows when the server sends it back.
+// (205) and shows when the server sends it back. Offline the Arenas tab lists
+// the data's two arenas by lobby type; the locked one asks its password, and
+// the right one closes the lobby: the steps enter that arena on terrain 1.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,44 @@ TEST_F(LobbyScreensProgram, AWalkCreatesAPilotVisitsTheLobbyAndCancelsFromTheCho
               PILOT_FILE_READ::Whole);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Name(), "Ace");
+}
+
+TEST_F(LobbyScreensProgram, OfflineTheArenasTabPlaysTheLockedArenaAfterItsPassword) {
+    // The chooser's walk as above; the frame's Arenas button; the list's
+    // fourth row (Kursk, under its header); PLAY; "Falcon" and OK.
+    folder.Put("input.txt",
+               "# frame event\n"
+               "160 move 290 195\n161 press 0\n162 release 0\n"
+               "165 char 65\n166 char 99\n167 char 101\n170 char 13\n"
+               "175 move 580 490\n176 press 0\n177 release 0\n"
+               "195 move 538 27\n196 press 0\n197 release 0\n"
+               "210 move 200 137\n211 press 0\n212 release 0\n"
+               "215 move 678 530\n216 press 0\n217 release 0\n"
+               "225 char 70\n226 char 97\n227 char 108\n228 char 99\n229 char 111\n230 char 110\n"
+               "235 move 330 345\n236 press 0\n237 release 0\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"205 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"222 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"260 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=270", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::vector<std::string> screens =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
+    ASSERT_GE(screens.size(), 2u) << run.output;
+    EXPECT_NE(screens[0].find("\"stack\":\"ARENA_DIALOG\""), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("ARENA_LIST_BOX=Dogfight arenas|Channel|Training arenas|Kursk"),
+              std::string::npos)
+        << screens[0];
+    EXPECT_NE(screens[1].find("\"stack\":\"ARENA_PASSWORD_DIALOG,ARENA_DIALOG\""), std::string::npos)
+        << screens[1];
+    EXPECT_NE(screens[1].find("\"focused\":\"PASSWORD_EDIT_BOX\""), std::string::npos) << screens[1];
+    for (std::size_t i = 2; i < screens.size(); ++i)
+        EXPECT_EQ(screens[i].find("ARENA_DIALOG"), std::string::npos) << screens[i];
+    EXPECT_NE(run.output.find("Entering the arena \"Kursk\" on terrain 1"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Falcon"), std::string::npos) << "the password is never logged";
 }
 
 TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenAndTheLobbyChatGoesOut) {

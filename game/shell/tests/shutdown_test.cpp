@@ -79,12 +79,14 @@ TEST(Shutdown, ThePartsGoDownInOrderEachOnlyWhenItExists) {
     };
     APP_TEST::Pilots().clearPilotRecords = note("pilot records");
     APP_TEST::Planes().releaseGameTables = note("game tables");
-    MissionShutDownInfo() = std::string("reset");
+    bool shutDownInfoDestroyed = false;
+    APP_TEST::Screens().destroyShutDownInfo = [&] { shutDownInfoDestroyed = true; };
     ShutdownGame();
     EXPECT_EQ(calls, (std::vector<std::string>{"close dialogs", "stop film", "delete film player",
                                                "destroy mission", "close network", "delete definition",
                                                "pilot", "pilot records", "game tables"}));
-    EXPECT_FALSE(MissionShutDownInfo().has_value());
+    EXPECT_TRUE(shutDownInfoDestroyed);
+    APP_TEST::Screens().destroyShutDownInfo = nullptr;
 }
 
 TEST(Shutdown, AProgramStartedFromAnotherFolderReturnsThere) {

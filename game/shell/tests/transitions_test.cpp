@@ -16,6 +16,7 @@
 #include "shell/steps/game_steps.h"
 #include "shell/steps/progress_bar.h"
 #include "shell/tests/app_test_support.h"
+#include "ui/screens/mission_shut_down_info.h"
 
 namespace {
 
@@ -286,8 +287,20 @@ TEST_F(TransitionsTest, QuickStartWithNoAllowedPlaneOpensTheArenaMap) {
     EXPECT_EQ(fakes.sent, (std::vector<std::uint8_t>{65, 77}));
 }
 
+TEST_F(TransitionsTest, LeavingTheArenaWithoutAnnouncementOpensNoResetBox) {
+    currentStep = &StepLobby;
+    fakes.Close(0);
+    RunCurrentStep();
+    ASSERT_EQ(currentStep, &StepArena);
+    ASSERT_NE(UI::ShutDownInfo(), nullptr) << "made at the entry";
+    fakes.Close(2);
+    RunCurrentStep();
+    EXPECT_NE(currentStep, &StepArenaResetNotice);
+    for (const std::string& call : fakes.calls) EXPECT_NE(call.rfind("reset:", 0), 0u) << call;
+}
+
 TEST_F(TransitionsTest, AnArenaResetShowsTheNoticeBeforeTheLobbyAndTheFilmsAfterIt) {
-    MissionShutDownInfo() = std::string("The arena is being reset");
+    UI::ShutDownInfoForArena().text = "The arena is being reset";
     fakes.films = 2;
     currentStep = &StepArena;
     fakes.Close(2);

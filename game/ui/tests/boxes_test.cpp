@@ -14,27 +14,15 @@
 #include "ui/game_box_screens.h"
 #include "ui/screen_session.h"
 #include "ui/screens/art_hlp_dialog.h"
+#include "ui/tests/built_texts_fixture.h"
 
 namespace {
 
 using UI_TESTING::RECORDING_HOST;
 
 // The built game data mounted, its texts loaded, the session fresh.
-class BuiltBoxes : public SERVICES_TESTING::ARCHIVES {
+class BuiltBoxes : public UI_TESTS::BUILT_TEXTS {
 protected:
-    void SetUp() override {
-        SERVICES_TESTING::ARCHIVES::SetUp();
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        GAME::FreeGameTexts();
-        GAME::LoadGameTexts();
-        UI::ResetScreenSession();
-    }
-    void TearDown() override {
-        UI::CloseAllDialogs();
-        GAME::FreeGameTexts();
-        UI::ResetScreenSession();
-        SERVICES_TESTING::ARCHIVES::TearDown();
-    }
     std::string Text(int n) { return GAME::GameText(n); }
     // A left click at the control's centre (800 x 600: a unit is a pixel).
     void Click(RECORDING_HOST& host, const UI::CONTROL& control) {

@@ -1,6 +1,6 @@
 // The cursor pictures in the run folder (the game cursor's and the film
-// player's) are 32 x 32 BMP files; the alpha pictures are opaque on their
-// shape and clear in the far corner.
+// player's) are 32 x 32 BMP files, the Arenas tab's icons 16 x 16; the alpha
+// pictures are opaque on their shape and clear in the far corner.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +54,27 @@ TEST(CursorPicturesData, EveryPictureIsA32By32Bitmap) {
     const std::string camera = RunFile("JPG/CameraA.bmp");
     EXPECT_EQ(Pixel(Bytes(camera), 12, 18) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(Pixel(Bytes(camera), 28, 2) & 0xFFFFFF, 0u);
+}
+
+// The padlock, the coin and the bar: opaque on the shape (a point of each),
+// clear in the top-left corner.
+TEST(CursorPicturesData, TheArenaIconsAre16By16WithTheirAlphaPictures) {
+    struct ICON {
+        const char* colour;
+        const char* alpha;
+        int x, y;
+    };
+    for (const ICON& icon :
+         {ICON{"GUI_/Lock.bmp", "GUI_/LockA.bmp", 4, 12}, ICON{"GUI_/Valuta.bmp", "GUI_/Valuta_A.bmp", 7, 6},
+          ICON{"GUI_/DisableArena.bmp", "GUI_/DisableArena_A.bmp", 7, 7}}) {
+        const std::string colour = RunFile(icon.colour), alpha = RunFile(icon.alpha);
+        ASSERT_EQ(colour.size(), 54u + 16 * 16 * 4) << icon.colour;
+        ASSERT_EQ(alpha.size(), 54u + 16 * 16 * 4) << icon.alpha;
+        EXPECT_EQ(Le32(Bytes(colour) + 18), 16u);
+        EXPECT_EQ(Pixel(Bytes(alpha), icon.x, icon.y) & 0xFFFFFF, 0xFFFFFFu) << icon.alpha;
+        EXPECT_NE(Pixel(Bytes(colour), icon.x, icon.y) & 0xFFFFFF, 0u) << icon.colour;
+        EXPECT_EQ(Pixel(Bytes(alpha), 0, 0) & 0xFFFFFF, 0u) << icon.alpha;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "arena_icons.h"
 #include "arrow_pictures.h"
 #include "cloud_pictures.h"
 #include "cursor_pictures.h"
@@ -17,6 +18,7 @@ std::vector<std::pair<std::string, std::string>> MakeGamePictures() {
     std::vector<std::pair<std::string, std::string>> pictures = MakeLoadingPictures();
     for (auto& picture : MakeCursorPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeArrowPictures()) pictures.push_back(std::move(picture));
+    for (auto& picture : MakeArenaIcons()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeEffectPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeSpritePictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeWakePictures()) pictures.push_back(std::move(picture));
