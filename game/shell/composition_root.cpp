@@ -40,6 +40,7 @@
 #include "script/message_stream.h"
 #include "script/script_mission.h"
 #include "sky/game_sky.h"
+#include "sortie/film/film_unit_watcher.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/world/program_ai_command_host.h"
 #include "ui/game_box_screens.h"
@@ -106,6 +107,8 @@ struct PARTS {
                                                        ChosenPlane(), plane, parts);
                                                },
                                                &filmWorld, &FilmFolder};
+    // The tanks entering and leaving the game while a film records.
+    SORTIE::FILM_UNIT_WATCHER filmUnits;
     SORTIE::PROGRAM_WEAPON_FILM weaponFilm;
     MISSION_LOOP::PROGRAM_MISSION_NETWORK missionNetwork;
     // The program's command table of the "##" chat lines, its administrator

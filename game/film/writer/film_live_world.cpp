@@ -117,14 +117,7 @@ void LIVE_OBJECTS::WriteOtherBirths(WRITER& writer, const LIVE_WORLD& world) {
     for (const LIVE_ENTRY<PLANE_SAMPLE>& plane : world.planes) PlaneBorn(writer, plane.key, plane.sample);
     for (const LIVE_ENTRY<PARACHUTER_SAMPLE>& parachuter : world.parachuters)
         ParachuterBorn(writer, parachuter.key, parachuter.sample);
-    for (const LIVE_UNIT& unit : world.units) {
-        if (Holds(unit.key))
-            continue;
-        const int number = writer.WriteUnitBirth(unit.kind, unit.sample);
-        if (number < 0)
-            continue;
-        units_[unit.key] = RECORDED_UNIT{number, unit.kind, unit.sample, births_++};
-    }
+    for (const LIVE_UNIT& unit : world.units) UnitBorn(writer, unit.key, unit.kind, unit.sample);
     for (const LIVE_ENTRY<TRAIN_SAMPLE>& train : world.trains)
         if (!Holds(train.key))
             Keep(trains_, train.key, writer.WriteTrainBirth(train.sample), train.sample, births_);
@@ -183,6 +176,14 @@ void LIVE_OBJECTS::PlaneBorn(WRITER& writer, const void* key, const PLANE_SAMPLE
 void LIVE_OBJECTS::ParachuterBorn(WRITER& writer, const void* key, const PARACHUTER_SAMPLE& parachuter) {
     if (!Holds(key))
         Keep(parachuters_, key, writer.WriteParachuterBirth(parachuter), parachuter, births_);
+}
+
+void LIVE_OBJECTS::UnitBorn(WRITER& writer, const void* key, UNIT_KIND kind, const UNIT_SAMPLE& unit) {
+    if (Holds(key))
+        return;
+    const int number = writer.WriteUnitBirth(kind, unit);
+    if (number >= 0)
+        units_[key] = RECORDED_UNIT{number, kind, unit, births_++};
 }
 
 void LIVE_OBJECTS::PlaneGone(WRITER& writer, const void* key, const PLANE_SAMPLE& plane) {

@@ -110,6 +110,7 @@ public:
     void PlaneBorn(WRITER& writer, const void* key, const PLANE_SAMPLE& plane);
     void PlaneGone(WRITER& writer, const void* key, const PLANE_SAMPLE& plane);
     void ParachuterBorn(WRITER& writer, const void* key, const PARACHUTER_SAMPLE& parachuter);
+    void UnitBorn(WRITER& writer, const void* key, UNIT_KIND kind, const UNIT_SAMPLE& unit);
     void ShipGone(WRITER& writer, const void* key, const SHIP_SAMPLE& ship);
     void UnitGone(WRITER& writer, const void* key, const UNIT_SAMPLE& unit);
     void ParachuterGone(WRITER& writer, const void* key, const PARACHUTER_SAMPLE& parachuter);

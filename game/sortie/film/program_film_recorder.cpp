@@ -66,6 +66,16 @@ void PROGRAM_FILM_RECORDER::ParachuterGone(const void* key, const FILM::PARACHUT
         objects_.ParachuterGone(*writer_, key, parachuter);
 }
 
+void PROGRAM_FILM_RECORDER::UnitBorn(const void* key, FILM::UNIT_KIND kind, const FILM::UNIT_SAMPLE& unit) {
+    if (writer_ != nullptr)
+        objects_.UnitBorn(*writer_, key, kind, unit);
+}
+
+void PROGRAM_FILM_RECORDER::UnitGone(const void* key, const FILM::UNIT_SAMPLE& unit) {
+    if (writer_ != nullptr)
+        objects_.UnitGone(*writer_, key, unit);
+}
+
 void PROGRAM_FILM_RECORDER::WreckChanged(const FILM::LIVE_WRECK& wreck, bool present) {
     if (writer_ != nullptr)
         FILM::LIVE_OBJECTS::WriteWreck(*writer_, wreck, present);

@@ -65,6 +65,9 @@ public:
     void PlaneGone(const void* key, const FILM::PLANE_SAMPLE& plane);
     void ParachuterBorn(const void* key, const FILM::PARACHUTER_SAMPLE& parachuter);
     void ParachuterGone(const void* key, const FILM::PARACHUTER_SAMPLE& parachuter);
+    // A ground unit entering or leaving the world while the film records.
+    void UnitBorn(const void* key, FILM::UNIT_KIND kind, const FILM::UNIT_SAMPLE& unit);
+    void UnitGone(const void* key, const FILM::UNIT_SAMPLE& unit);
     // A wreck taken into the ring or leaving it while the film records.
     void WreckChanged(const FILM::LIVE_WRECK& wreck, bool present);
     const FILM::LIVE_OBJECTS& Objects() const { return objects_; }

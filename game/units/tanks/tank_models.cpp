@@ -109,6 +109,7 @@ INTERFACE_OBJECT* TANK_MODELS::Object(const TANK& tank) const {
 UNIT_VIEW TANK_MODELS::View(const TANK& tank) const {
     UNIT_VIEW view;
     view.object = Object(tank);
+    view.unit = static_cast<const GAME_UNIT*>(&tank);
     view.side = tank.GetSide();
     view.objectType = kObjectType;
     view.name = tank.name;
