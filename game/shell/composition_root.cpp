@@ -47,6 +47,7 @@
 #include "ui/game_screens.h"
 #include "ui/hq_screens.h"
 #include "ui/lobby_screens.h"
+#include "units/mission/mission_tank_targets.h"
 #include "units/mission/mission_unit_command.h"
 #include "units/mission/mission_units.h"
 #include "units/net/surface_unit_makers.h"
@@ -60,6 +61,7 @@
 #include "units/soldiers/world_soldier_body.h"
 #include "units/tanks/world_tank_ground.h"
 #include "units/trains/train_mission_kind.h"
+#include "units/unit_target_list.h"
 #include "world/atmosphere/world_sky.h"
 #include "world/atmosphere/world_weather.h"
 #include "world/terrain_world/terrain_world_services.h"
@@ -135,6 +137,9 @@ struct PARTS {
     AI::SHIP_MISSION_KIND missionShips;
     // The mission's shots, rockets, bombs and torpedoes strike its ships.
     AI::SHIP_TARGETS shipTargets{missionShips};
+    AI::MISSION_TANK_TARGETS tankTargets{missionUnits};
+    // The ships' and tanks' targets as the mission's one.
+    AI::UNIT_TARGET_LIST unitTargets;
     // The ships' wakes in the world.
     AI::WORLD_SHIP_EFFECTS shipEffects;
     AI::WORLD_TANK_GROUND tankGround;
@@ -348,7 +353,9 @@ void InstallGameInterfaces() {
     GAME::Install<TERRAIN_NUMBERS>(parts.roadMaps);
     // Landed paratroopers join the legions of their side.
     GAME::Install<PLANES::PARATROOPER_LANDING>(parts.soldiers);
-    GAME::Install<MISSION_LOOP::UNIT_TARGETS>(parts.shipTargets);
+    parts.unitTargets.Add(parts.shipTargets);
+    parts.unitTargets.Add(parts.tankTargets);
+    GAME::Install<MISSION_LOOP::UNIT_TARGETS>(parts.unitTargets);
     // The world's clocks answer from the film being played.
     SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
     // The planes' gunner guns name their planes by the recording's numbers.

@@ -1,6 +1,7 @@
 #include "units/mission/mission_units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -88,6 +89,12 @@ MISSION_UNITS::MISSION_UNITS(TANK_TYPES* types) : types_(types) {
     RegisterTankTaskFactories();
 }
 
+MISSION_UNITS::~MISSION_UNITS() {
+    // Its shells' maker goes with it (the mission's end took it already).
+    if (!units_.empty())
+        InstallTankShellMaker(nullptr);
+}
+
 bool MISSION_UNITS::TakenByKind(const MISSION_UNIT_ORDER& order) {
     for (MISSION_UNIT_KIND* kind : kinds_)
         if (kind->Take(order))
@@ -110,10 +117,17 @@ void MISSION_UNITS::MakeOrdered() {
         TANK_TYPES& types = *types_;
         const int side = types.Find(order.type) == nullptr ? TankCountry(order.type.c_str(), -1) : -1;
         const std::string type = side >= 0 ? order.type.substr(0, order.type.size() - 3) : order.type;
-        auto group = std::make_unique<TANKGROUP>(
-            order.count, VECTOR3{order.x, order.y, 0.0f}, [&types, &type, side](const VECTOR3& at) {
-                return types.Create(type, at, VECTOR3{0.0f, 1.0f, 0.0f}, side);
-            });
+        // A column stands facing north; a single tank with a go-to faces its goal.
+        VECTOR3 facing{0.0f, 1.0f, 0.0f};
+        const float gx = order.goalX - order.x, gy = order.goalY - order.y;
+        if (order.count <= 1 && order.goTo && !order.goToStations && gx * gx + gy * gy > 1.0f) {
+            const float length = std::sqrt(gx * gx + gy * gy);
+            facing = VECTOR3{gx / length, gy / length, 0.0f};
+        }
+        auto group = std::make_unique<TANKGROUP>(order.count, VECTOR3{order.x, order.y, 0.0f},
+                                                 [&types, &type, side, facing](const VECTOR3& at) {
+                                                     return types.Create(type, at, facing, side);
+                                                 });
         if (group->GetUnitCount() == 0) {
             DebugLogPrintf(GetDebugLog(), "mission_unit: no unit type \"%s\"\n", order.type.c_str());
             continue;
@@ -130,7 +144,13 @@ void MISSION_UNITS::MakeOrdered() {
         }
     }
     orders_.clear();
+    if (!units_.empty())
+        InstallTankShellMaker(&shells_);
     GiveTasks(first);
+}
+
+INTERFACE_OBJECT* MISSION_UNITS::TankObject(const TANK& tank) const {
+    return models_.Object(tank);
 }
 
 TANK* MISSION_UNITS::HostileNear(const TANK& tank, float x, float y) const {
@@ -240,6 +260,10 @@ void MISSION_UNITS::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& ou
 
 void MISSION_UNITS::EndMission() {
     for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
+    if (!units_.empty()) {
+        DebugLogPrintf(GetDebugLog(), "Tank shells fired into the mission: %i\n", shells_.Made());
+        InstallTankShellMaker(nullptr);
+    }
     models_.Clear();
     units_.clear();
     DeleteAllTankGroups();

@@ -16,6 +16,7 @@
 
 #include "ai/framework/unit_views.h"
 #include "mission/core/mission_frame.h"
+#include "units/tanks/mission_tank_shells.h"
 #include "units/tanks/tank_models.h"
 #include "units/tanks/tank_types.h"
 
@@ -65,6 +66,9 @@ public:
     // The types the tanks are made of; none given: the archives' at the first tick.
     // The tank task factories join their kinds' lists with it.
     explicit MISSION_UNITS(TANK_TYPES* types = nullptr);
+    ~MISSION_UNITS() override;
+    MISSION_UNITS(const MISSION_UNITS&) = delete;
+    MISSION_UNITS& operator=(const MISSION_UNITS&) = delete;
 
     void Ask(const MISSION_UNIT_ORDER& order) { orders_.push_back(order); }
     // Kinds are offered each order in the order added, before the tanks.
@@ -82,6 +86,9 @@ public:
         bool player = false;  // the order's first tank is the player's
     };
     const std::vector<UNIT>& Units() const { return units_; }
+    // The tank's model in the world (its shots' target), null before it is placed.
+    INTERFACE_OBJECT* TankObject(const TANK& tank) const;
+    const MISSION_TANK_SHELLS& Shells() const { return shells_; }
     // "Unit: <name> at (x, y, z) <driving|arrived|standing|dead> hit points <n>".
     static std::string Line(const UNIT& unit);
 
@@ -99,6 +106,7 @@ private:
     std::vector<UNIT> units_;
     std::vector<MISSION_UNIT_KIND*> kinds_;
     TANK_MODELS models_;
+    MISSION_TANK_SHELLS shells_;  // installed while the mission has tanks
 };
 
 }  // namespace AI
