@@ -87,9 +87,11 @@ bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::s
 
 MISSION_UNITS::MISSION_UNITS(TANK_TYPES* types) : types_(types) {
     RegisterTankTaskFactories();
+    AddUnitLifeWatcher(*this);
 }
 
 MISSION_UNITS::~MISSION_UNITS() {
+    RemoveUnitLifeWatcher(*this);
     // Its shells' maker goes with it (the mission's end took it already).
     if (!units_.empty())
         InstallTankShellMaker(nullptr);
@@ -147,6 +149,22 @@ void MISSION_UNITS::MakeOrdered() {
     if (!units_.empty())
         InstallTankShellMaker(&shells_);
     GiveTasks(first);
+}
+
+void MISSION_UNITS::UnitEntered(GAME_UNIT& unit) {
+    TANK* tank = AsTank(&unit);
+    if (tank != nullptr && tank->IsRemote() &&
+        std::find(copies_.begin(), copies_.end(), tank) == copies_.end())
+        copies_.push_back(tank);
+}
+
+void MISSION_UNITS::UnitLeft(GAME_UNIT& unit, int) {
+    TANK* tank = AsTank(&unit);
+    const auto found = std::find(copies_.begin(), copies_.end(), tank);
+    if (tank == nullptr || found == copies_.end())
+        return;
+    models_.Remove(*tank);
+    copies_.erase(found);
 }
 
 INTERFACE_OBJECT* MISSION_UNITS::TankObject(const TANK& tank) const {
@@ -228,6 +246,7 @@ void MISSION_UNITS::StepTick() {
         tank.Step();
         models_.Place(tank);
     }
+    for (const TANK* copy : copies_) models_.Place(*copy);
     for (MISSION_UNIT_KIND* kind : kinds_) kind->StepTick();
 }
 
@@ -255,6 +274,8 @@ std::string MISSION_UNITS::Line(const UNIT& unit) {
 void MISSION_UNITS::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) {
     if (unitClass == UNIT_CLASS::TANK)
         for (const UNIT& unit : units_) out.push_back(models_.View(*unit.tank));
+    if (unitClass == UNIT_CLASS::TANK)
+        for (const TANK* copy : copies_) out.push_back(models_.View(*copy));
     for (MISSION_UNIT_KIND* kind : kinds_) kind->ActiveUnits(unitClass, out);
 }
 

@@ -61,7 +61,7 @@ public:
 
 // The mission's units are also the program's UNIT_VIEWS: each class is
 // answered by the kinds, the tanks with their models (TANK_MODELS).
-class MISSION_UNITS : public MISSION_LOOP::TICK_OBJECTS, public UNIT_VIEWS {
+class MISSION_UNITS : public MISSION_LOOP::TICK_OBJECTS, public UNIT_VIEWS, private UNIT_LIFE_WATCHER {
 public:
     // The types the tanks are made of; none given: the archives' at the first tick.
     // The tank task factories join their kinds' lists with it.
@@ -86,6 +86,9 @@ public:
         bool player = false;  // the order's first tank is the player's
     };
     const std::vector<UNIT>& Units() const { return units_; }
+    // The network's tank copies in the game (the session steps them; the
+    // mission shows their models each tick and lists them with its own).
+    const std::vector<TANK*>& Copies() const { return copies_; }
     // The tank's model in the world (its shots' target), null before it is placed.
     INTERFACE_OBJECT* TankObject(const TANK& tank) const;
     const MISSION_TANK_SHELLS& Shells() const { return shells_; }
@@ -93,6 +96,8 @@ public:
     static std::string Line(const UNIT& unit);
 
 private:
+    void UnitEntered(GAME_UNIT& unit) override;
+    void UnitLeft(GAME_UNIT& unit, int reason) override;
     void MakeOrdered();
     // The go-to (the leader to the goal, the others in its column) and the attacks.
     void GiveTasks(std::size_t from);
@@ -104,6 +109,7 @@ private:
     TANK_TYPES ownTypes_;
     std::vector<MISSION_UNIT_ORDER> orders_;
     std::vector<UNIT> units_;
+    std::vector<TANK*> copies_;
     std::vector<MISSION_UNIT_KIND*> kinds_;
     TANK_MODELS models_;
     MISSION_TANK_SHELLS shells_;  // installed while the mission has tanks

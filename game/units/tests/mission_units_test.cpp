@@ -13,6 +13,7 @@
 #include "ai/framework/task.h"
 #include "ai/guns/gun_target.h"
 #include "gamedata/unit_files.h"
+#include "units/tanks/tank_net.h"
 
 namespace {
 
@@ -117,6 +118,41 @@ public:
     int ticks = 0;
     bool ended = false;
 };
+
+// A network copy entering the game joins the mission's tanks as the views
+// list them (its model placed each tick) and leaves them when it goes;
+// local tanks made outside the orders are not taken.
+TEST(MissionUnitsTest, NetworkCopiesAreListedWhileInTheGame) {
+    const std::string bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(1, 2, 3));
+    TANK_TYPES types;
+    ASSERT_TRUE(types.Add("MediumTank", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    MISSION_UNITS units(&types);
+    auto local = types.Create("MediumTank", VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, 1);
+    local->Activate();
+    std::uint8_t record[TANK_CREATION::kBytes];
+    WriteTankCreation(CreationOf(*local, -1), record);
+    auto copy = CreateNetworkTank(types, record, sizeof record);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(units.Copies().empty()) << "not in the game before its first state";
+    TANK_STATE state = StateOf(*local);
+    state.position = VECTOR3{40, 50, 0};
+    ApplyTankState(*copy, state);
+    ASSERT_EQ(units.Copies().size(), 1u);
+    EXPECT_EQ(units.Copies()[0], copy.get());
+    units.StepTick();
+    std::vector<UNIT_VIEW> views;
+    units.ActiveUnits(UNIT_CLASS::TANK, views);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].unit, static_cast<const GAME_UNIT*>(copy.get()));
+    copy.reset();
+    EXPECT_TRUE(units.Copies().empty());
+    views.clear();
+    units.ActiveUnits(UNIT_CLASS::TANK, views);
+    EXPECT_TRUE(views.empty());
+    local.reset();
+    ALARMSYSTEM::ClearAll();
+    ClearTargetIndexes();
+}
 
 TEST(MissionUnitsTest, OtherKindsTakeTheirOrdersBeforeTheTanksAndStepAndEndWithThem) {
     TANK_TYPES types;
