@@ -8,6 +8,7 @@
 
 #include "ai/ground/marker_units.h"
 #include "core/base/debug_log.h"
+#include "planes/crew/wreck_ring.h"
 #include "units/tanks/tank_defence.h"
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_tasks.h"
@@ -151,6 +152,17 @@ void MISSION_UNITS::MakeOrdered() {
     GiveTasks(first);
 }
 
+void MISSION_UNITS::LeaveWreck(const TANK& tank) {
+    // A burning vehicle's wreck of the tank's type in the ring (its oldest
+    // wreck goes when full), which films record as it comes and goes.
+    const VECTOR3& p = tank.Motion().position;
+    PLANES::WreckRing().MakeRoomForWreck();
+    PLANES::WreckRing().AddWreck(
+        new PLANES::TRUP(PLANES::TRUP::kVehicleWreck, tank.Type().TypeNumber() & 255, p, -1, true));
+    DebugLogPrintf(GetDebugLog(), "Tank wreck: %s at (%.1f, %.1f, %.1f)\n", tank.name.c_str(),
+                   static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
+}
+
 void MISSION_UNITS::UnitEntered(GAME_UNIT& unit) {
     TANK* tank = AsTank(&unit);
     if (tank != nullptr && tank->IsRemote() &&
@@ -245,6 +257,10 @@ void MISSION_UNITS::StepTick() {
             RunTankTask(tank);
         tank.Step();
         models_.Place(tank);
+        if (!tank.HasHitPoints() && !unit.wrecked) {
+            unit.wrecked = true;
+            LeaveWreck(tank);
+        }
     }
     for (const TANK* copy : copies_) models_.Place(*copy);
     for (MISSION_UNIT_KIND* kind : kinds_) kind->StepTick();

@@ -83,7 +83,8 @@ public:
         float goalX = 0, goalY = 0;
         bool attack = false;
         float attackX = 0, attackY = 0;
-        bool player = false;  // the order's first tank is the player's
+        bool player = false;   // the order's first tank is the player's
+        bool wrecked = false;  // its wreck is in the recent-wreck ring
     };
     const std::vector<UNIT>& Units() const { return units_; }
     // The network's tank copies in the game (the session steps them; the
@@ -99,6 +100,8 @@ private:
     void UnitEntered(GAME_UNIT& unit) override;
     void UnitLeft(GAME_UNIT& unit, int reason) override;
     void MakeOrdered();
+    // The dead tank's wreck in the recent-wreck ring, once.
+    static void LeaveWreck(const TANK& tank);
     // The go-to (the leader to the goal, the others in its column) and the attacks.
     void GiveTasks(std::size_t from);
     // The living tank hostile to this one nearest (x, y), or null.

@@ -13,6 +13,7 @@
 #include "ai/framework/task.h"
 #include "ai/guns/gun_target.h"
 #include "gamedata/unit_files.h"
+#include "planes/crew/wreck_ring.h"
 #include "units/tanks/tank_net.h"
 
 namespace {
@@ -150,6 +151,42 @@ TEST(MissionUnitsTest, NetworkCopiesAreListedWhileInTheGame) {
     units.ActiveUnits(UNIT_CLASS::TANK, views);
     EXPECT_TRUE(views.empty());
     local.reset();
+    ALARMSYSTEM::ClearAll();
+    ClearTargetIndexes();
+}
+
+// A tank killed in the mission leaves one burning vehicle wreck of its
+// type in the recent-wreck ring, at its place.
+TEST(MissionUnitsTest, ADeadTankLeavesOneWreckInTheRing) {
+    const std::string bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(1, 2, 3));
+    TANK_TYPES types;
+    ASSERT_TRUE(types.Add("MediumTank", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    PLANES::WRECK_RING& ring = PLANES::WreckRing();
+    const int before = ring.Held();
+    {
+        MISSION_UNITS units(&types);
+        MISSION_UNIT_ORDER order;
+        std::string error;
+        ASSERT_TRUE(ParseMissionUnit("MediumTank 30 40", &order, &error));
+        units.Ask(order);
+        units.StepTick();
+        ASSERT_EQ(units.Units().size(), 1u);
+        EXPECT_EQ(ring.Held(), before) << "alive: no wreck";
+        units.Units()[0].tank->hitPoints = 0;
+        units.StepTick();
+        units.StepTick();
+        ASSERT_EQ(ring.Held(), before + 1) << "one wreck, once";
+        const PLANES::TRUP* wreck = nullptr;
+        for (int slot = 0; slot < PLANES::WRECK_RING::kSlots; ++slot)
+            if (ring.At(slot) != nullptr)
+                wreck = ring.At(slot);
+        ASSERT_NE(wreck, nullptr);
+        EXPECT_EQ(wreck->Kind(), PLANES::TRUP::kVehicleWreck);
+        EXPECT_NEAR(wreck->Position().x, 30.0f, 0.01f);
+        units.EndMission();
+    }
+    ring.DeleteAllWrecks();
+    ring.ClearWreckRing();
     ALARMSYSTEM::ClearAll();
     ClearTargetIndexes();
 }
