@@ -137,8 +137,9 @@ TANK_TYPE_FILE MediumTankType(std::int32_t nameText, std::int32_t modelText, std
     type.turret.fireRange = 1500;
     type.turret.position[2] = 1.8f;
     type.turret.gunNumber = 666;
-    // A 75 mm high-explosive shell at 620 m/s.
-    const float shell[5] = {0.7f, 620.0f, 0.0f, 0.075f, 0.3f};
+    // A 75 mm high-explosive shell at 620 m/s: a direct hit's 80 beats the
+    // front armour by 35 (some nine hits kill a medium tank).
+    const float shell[5] = {80.0f, 620.0f, 0.0f, 0.075f, 0.3f};
     SetTankGunRound(type.turret, 0, 1, shell);
     TANK_GUN_FILE coaxial;
     coaxial.soundNumber = 525;
