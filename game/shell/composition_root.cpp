@@ -40,12 +40,14 @@
 #include "script/message_stream.h"
 #include "script/script_mission.h"
 #include "sky/game_sky.h"
+#include "sortie/film/film_unit_watcher.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/world/program_ai_command_host.h"
 #include "ui/game_box_screens.h"
 #include "ui/game_screens.h"
 #include "ui/hq_screens.h"
 #include "ui/lobby_screens.h"
+#include "units/mission/mission_tank_targets.h"
 #include "units/mission/mission_unit_command.h"
 #include "units/mission/mission_units.h"
 #include "units/net/surface_unit_makers.h"
@@ -60,6 +62,7 @@
 #include "units/soldiers/world_soldier_body.h"
 #include "units/tanks/world_tank_ground.h"
 #include "units/trains/train_mission_kind.h"
+#include "units/unit_target_list.h"
 #include "world/atmosphere/world_sky.h"
 #include "world/atmosphere/world_weather.h"
 #include "world/terrain_world/terrain_world_services.h"
@@ -107,6 +110,8 @@ struct PARTS {
                                                        ChosenPlane(), plane, parts);
                                                },
                                                &filmWorld, &FilmFolder};
+    // The tanks entering and leaving the game while a film records.
+    SORTIE::FILM_UNIT_WATCHER filmUnits;
     SORTIE::PROGRAM_WEAPON_FILM weaponFilm;
     MISSION_LOOP::PROGRAM_MISSION_NETWORK missionNetwork;
     // The program's command table of the "##" chat lines, its administrator
@@ -135,6 +140,9 @@ struct PARTS {
     AI::SHIP_TARGETS shipTargets{missionShips};
     // The pilots find the ships they attack among the mission's.
     AI::MISSION_SHIP_FINDER shipFinder{missionShips};
+    AI::MISSION_TANK_TARGETS tankTargets{missionUnits};
+    // The ships' and tanks' targets as the mission's one.
+    AI::UNIT_TARGET_LIST unitTargets;
     // The ships' wakes in the world.
     AI::WORLD_SHIP_EFFECTS shipEffects;
     AI::WORLD_TANK_GROUND tankGround;
@@ -348,7 +356,9 @@ void InstallGameInterfaces() {
     GAME::Install<TERRAIN_NUMBERS>(parts.roadMaps);
     // Landed paratroopers join the legions of their side.
     GAME::Install<PLANES::PARATROOPER_LANDING>(parts.soldiers);
-    GAME::Install<MISSION_LOOP::UNIT_TARGETS>(parts.shipTargets);
+    parts.unitTargets.Add(parts.shipTargets);
+    parts.unitTargets.Add(parts.tankTargets);
+    GAME::Install<MISSION_LOOP::UNIT_TARGETS>(parts.unitTargets);
     GAME::Install<AI::SHIP_FINDER>(parts.shipFinder);
     // The world's clocks answer from the film being played.
     SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });

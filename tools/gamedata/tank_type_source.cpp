@@ -84,6 +84,22 @@ bool GunKey(const std::string& key, std::istringstream& in, TANK_GUN_FILE& g, bo
         return ReadLineNumbers(in, &g.traverseNodes, 1);
     if (key == "gunNumber")
         return ReadLineNumbers(in, &g.gunNumber, 1);
+    if (key == "round") {
+        // shooter type and flags, then charge, muzzle speed, fuse and sizes
+        double numbers[7];
+        if (!ReadLineNumbers(in, numbers, 7) || !FitsIn<std::int32_t>(numbers[0]) ||
+            !FitsIn<std::int32_t>(numbers[1]))
+            return false;
+        float values[5];
+        for (int i = 0; i < 5; ++i) {
+            if (!FitsIn<float>(numbers[2 + i]))
+                return false;
+            values[i] = static_cast<float>(numbers[2 + i]);
+        }
+        SetTankGunRound(g, static_cast<std::int32_t>(numbers[0]), static_cast<std::int32_t>(numbers[1]),
+                        values);
+        return true;
+    }
     known = false;
     return false;
 }

@@ -19,6 +19,19 @@ void AppendUnitFloat(std::string& out, float value) {
     AppendUnitLE32(out, bits);
 }
 
+}  // namespace
+
+void SetTankGunRound(TANK_GUN_FILE& gun, std::int32_t shooterType, std::int32_t flags,
+                     const float values[5]) {
+    std::string bytes(sizeof gun.ammunition, '\0');
+    PutInt32At(bytes, 0, shooterType);
+    PutInt32At(bytes, 4, flags);
+    for (int i = 0; i < 5; ++i) PutFloat32At(bytes, 8 + 4 * static_cast<std::size_t>(i), values[i]);
+    std::memcpy(gun.ammunition, bytes.data(), sizeof gun.ammunition);
+}
+
+namespace {
+
 void PutUnitGun(std::string& out, std::size_t at, const TANK_GUN_FILE& gun) {
     PutFloat32At(out, at + 4, gun.elevationRate);
     PutFloat32At(out, at + 8, gun.traverseRate);
@@ -124,6 +137,10 @@ TANK_TYPE_FILE MediumTankType(std::int32_t nameText, std::int32_t modelText, std
     type.turret.fireRange = 1500;
     type.turret.position[2] = 1.8f;
     type.turret.gunNumber = 666;
+    // A 75 mm high-explosive shell at 620 m/s: a direct hit's 80 beats the
+    // front armour by 35 (some nine hits kill a medium tank).
+    const float shell[5] = {80.0f, 620.0f, 0.0f, 0.075f, 0.3f};
+    SetTankGunRound(type.turret, 0, 1, shell);
     TANK_GUN_FILE coaxial;
     coaxial.soundNumber = 525;
     coaxial.fireRange = 600;
@@ -153,6 +170,8 @@ TANK_TYPE_FILE AntiAircraftTankType(std::int32_t nameText, std::int32_t modelTex
     type.forwardSpeed = 0.28f;  // 14 m/s
     type.turret.soundNumber = 525;
     type.turret.fireRange = 2000;
+    std::memset(type.turret.ammunition, 0,
+                sizeof type.turret.ammunition);  // its turret turns the twin cannon
     TANK_GUN_FILE twin;
     twin.soundNumber = 525;
     twin.fireRange = 2000;

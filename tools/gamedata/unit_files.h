@@ -52,6 +52,11 @@ struct TANK_GUN_FILE {
     std::int32_t gunNumber = 666;
 };
 
+// The gun's round in its ammunition bytes: shooter type, flags (1
+// explosive, 2 time fused, 4 tracer), charge, muzzle speed (m/s), fuse
+// distance (0: none) and its two sizes, each a little-endian 32-bit field.
+void SetTankGunRound(TANK_GUN_FILE& gun, std::int32_t shooterType, std::int32_t flags, const float values[5]);
+
 struct TANK_TYPE_FILE {
     std::int32_t nameText = 0, modelText = 0, modelObjectText = 0, wreckModelText = 0;
     std::int32_t typeNumber = 0;

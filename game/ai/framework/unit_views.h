@@ -30,6 +30,9 @@ struct UNIT_VIEW {
     int typeNumber = 0;
     VECTOR3 forward{0, 1, 0};
     float speed = 0;
+    // The unit itself (its AI::GAME_UNIT), by which films know it while it
+    // lives; null: its object.
+    const void* unit = nullptr;
 };
 
 class UNIT_VIEWS {

@@ -21,6 +21,7 @@
 #include "film/stream/record_stream.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/film_unit_tracks.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
@@ -39,37 +40,6 @@ std::string FirstFilm(const std::string& folder) {
         return bytes.str();
     }
     return {};
-}
-
-// A film soldier or tank: its birth's type and camp, and the positions of its poses in order.
-struct FILM_SOLDIER {
-    int type = -1, camp = -1;
-    std::vector<std::array<float, 3>> poses;
-};
-
-// The units' records of a film by film number: soldiers' births (156) and
-// the poses of turns (157, 160) and periodic ones (179); with tank set, the
-// tanks' (65; 66, 69, 181).
-std::map<int, FILM_SOLDIER> FilmSoldiers(const std::string& film, bool tank = false) {
-    std::map<int, FILM_SOLDIER> soldiers;
-    FILM::STREAM_READER reader;
-    if (!reader.OpenBytes(film))
-        return soldiers;
-    const int birth = tank ? 65 : 156, turn = tank ? 66 : 157, turnEnd = tank ? 69 : 160,
-              periodic = tank ? 181 : 179;
-    for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next()) {
-        const int op = r[0];
-        if (op == birth && r.size() >= 4 && soldiers.count(r[1]) == 0) {
-            soldiers[r[1]].type = r[2];
-            soldiers[r[1]].camp = r[3] >> 4;
-        } else if ((op == turn || op == turnEnd || op == periodic) && r.size() >= 13 &&
-                   soldiers.count(r[1]) != 0) {
-            std::array<float, 3> p{};
-            GAME::UnpackPositionCoarse(r.data() + 6, p.data());
-            soldiers[r[1]].poses.push_back(p);
-        }
-    }
-    return soldiers;
 }
 
 TEST(ProgramSoldiersTest, AnOrderedLegionMarchesToItsGoalOnTheGround) {
@@ -128,7 +98,8 @@ TEST(ProgramSoldiersTest, AnOrderedLegionMarchesToItsGoalOnTheGround) {
 
     // The film: five German riflemen, the leader ahead and two columns
     // 1.6 m either side behind him, all on the ground, walking the whole way.
-    const std::map<int, FILM_SOLDIER> film = FilmSoldiers(FirstFilm(folder.Path()));
+    const std::map<int, APP_TEST::FILM_UNIT> film =
+        APP_TEST::FilmUnits(FirstFilm(folder.Path()), FILM::UNIT_KIND::SOLDIER);
     ASSERT_EQ(film.size(), 5u) << "the film's soldiers";
     const std::array<float, 3> leaderStart = film.begin()->second.poses.front();
     for (const auto& [number, soldier] : film) {
@@ -147,9 +118,10 @@ TEST(ProgramSoldiersTest, AnOrderedLegionMarchesToItsGoalOnTheGround) {
     }
 
     // The German tank ordered beside them is filmed driving north to its goal.
-    const std::map<int, FILM_SOLDIER> tanks = FilmSoldiers(FirstFilm(folder.Path()), true);
+    const std::map<int, APP_TEST::FILM_UNIT> tanks =
+        APP_TEST::FilmUnits(FirstFilm(folder.Path()), FILM::UNIT_KIND::TANK);
     ASSERT_EQ(tanks.size(), 1u) << "the film's tanks";
-    const FILM_SOLDIER& tank = tanks.begin()->second;
+    const APP_TEST::FILM_UNIT& tank = tanks.begin()->second;
     EXPECT_EQ(tank.type, 1);
     EXPECT_EQ(tank.camp, 3);
     ASSERT_GE(tank.poses.size(), 2u);

@@ -81,7 +81,7 @@ void GatherViewedUnits(AI::UNIT_CLASS unitClass, FILM::UNIT_KIND kind, std::vect
         sample.position = Array(view.object->ModelPosition());
         sample.forward = Array(view.forward);
         sample.frameTime = static_cast<std::int32_t>(GAME::GAME_TIME::GetFrameTime());
-        units.push_back({view.object, kind, sample});
+        units.push_back({view.unit != nullptr ? view.unit : view.object, kind, sample});
     }
 }
 

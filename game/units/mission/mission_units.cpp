@@ -1,12 +1,14 @@
 #include "units/mission/mission_units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "ai/ground/marker_units.h"
 #include "core/base/debug_log.h"
+#include "planes/crew/wreck_ring.h"
 #include "units/tanks/tank_defence.h"
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_tasks.h"
@@ -86,6 +88,14 @@ bool ParseMissionUnit(const std::string& text, MISSION_UNIT_ORDER* order, std::s
 
 MISSION_UNITS::MISSION_UNITS(TANK_TYPES* types) : types_(types) {
     RegisterTankTaskFactories();
+    AddUnitLifeWatcher(*this);
+}
+
+MISSION_UNITS::~MISSION_UNITS() {
+    RemoveUnitLifeWatcher(*this);
+    // Its shells' maker goes with it (the mission's end took it already).
+    if (!units_.empty())
+        InstallTankShellMaker(nullptr);
 }
 
 bool MISSION_UNITS::TakenByKind(const MISSION_UNIT_ORDER& order) {
@@ -110,10 +120,17 @@ void MISSION_UNITS::MakeOrdered() {
         TANK_TYPES& types = *types_;
         const int side = types.Find(order.type) == nullptr ? TankCountry(order.type.c_str(), -1) : -1;
         const std::string type = side >= 0 ? order.type.substr(0, order.type.size() - 3) : order.type;
-        auto group = std::make_unique<TANKGROUP>(
-            order.count, VECTOR3{order.x, order.y, 0.0f}, [&types, &type, side](const VECTOR3& at) {
-                return types.Create(type, at, VECTOR3{0.0f, 1.0f, 0.0f}, side);
-            });
+        // A column stands facing north; a single tank with a go-to faces its goal.
+        VECTOR3 facing{0.0f, 1.0f, 0.0f};
+        const float gx = order.goalX - order.x, gy = order.goalY - order.y;
+        if (order.count <= 1 && order.goTo && !order.goToStations && gx * gx + gy * gy > 1.0f) {
+            const float length = std::sqrt(gx * gx + gy * gy);
+            facing = VECTOR3{gx / length, gy / length, 0.0f};
+        }
+        auto group = std::make_unique<TANKGROUP>(order.count, VECTOR3{order.x, order.y, 0.0f},
+                                                 [&types, &type, side, facing](const VECTOR3& at) {
+                                                     return types.Create(type, at, facing, side);
+                                                 });
         if (group->GetUnitCount() == 0) {
             DebugLogPrintf(GetDebugLog(), "mission_unit: no unit type \"%s\"\n", order.type.c_str());
             continue;
@@ -130,7 +147,40 @@ void MISSION_UNITS::MakeOrdered() {
         }
     }
     orders_.clear();
+    if (!units_.empty())
+        InstallTankShellMaker(&shells_);
     GiveTasks(first);
+}
+
+void MISSION_UNITS::LeaveWreck(const TANK& tank) {
+    // A burning vehicle's wreck of the tank's type in the ring (its oldest
+    // wreck goes when full), which films record as it comes and goes.
+    const VECTOR3& p = tank.Motion().position;
+    PLANES::WreckRing().MakeRoomForWreck();
+    PLANES::WreckRing().AddWreck(
+        new PLANES::TRUP(PLANES::TRUP::kVehicleWreck, tank.Type().TypeNumber() & 255, p, -1, true));
+    DebugLogPrintf(GetDebugLog(), "Tank wreck: %s at (%.1f, %.1f, %.1f)\n", tank.name.c_str(),
+                   static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
+}
+
+void MISSION_UNITS::UnitEntered(GAME_UNIT& unit) {
+    TANK* tank = AsTank(&unit);
+    if (tank != nullptr && tank->IsRemote() &&
+        std::find(copies_.begin(), copies_.end(), tank) == copies_.end())
+        copies_.push_back(tank);
+}
+
+void MISSION_UNITS::UnitLeft(GAME_UNIT& unit, int) {
+    TANK* tank = AsTank(&unit);
+    const auto found = std::find(copies_.begin(), copies_.end(), tank);
+    if (tank == nullptr || found == copies_.end())
+        return;
+    models_.Remove(*tank);
+    copies_.erase(found);
+}
+
+INTERFACE_OBJECT* MISSION_UNITS::TankObject(const TANK& tank) const {
+    return models_.Object(tank);
 }
 
 TANK* MISSION_UNITS::HostileNear(const TANK& tank, float x, float y) const {
@@ -207,7 +257,12 @@ void MISSION_UNITS::StepTick() {
             RunTankTask(tank);
         tank.Step();
         models_.Place(tank);
+        if (!tank.HasHitPoints() && !unit.wrecked) {
+            unit.wrecked = true;
+            LeaveWreck(tank);
+        }
     }
+    for (const TANK* copy : copies_) models_.Place(*copy);
     for (MISSION_UNIT_KIND* kind : kinds_) kind->StepTick();
 }
 
@@ -235,11 +290,17 @@ std::string MISSION_UNITS::Line(const UNIT& unit) {
 void MISSION_UNITS::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) {
     if (unitClass == UNIT_CLASS::TANK)
         for (const UNIT& unit : units_) out.push_back(models_.View(*unit.tank));
+    if (unitClass == UNIT_CLASS::TANK)
+        for (const TANK* copy : copies_) out.push_back(models_.View(*copy));
     for (MISSION_UNIT_KIND* kind : kinds_) kind->ActiveUnits(unitClass, out);
 }
 
 void MISSION_UNITS::EndMission() {
     for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
+    if (!units_.empty()) {
+        DebugLogPrintf(GetDebugLog(), "Tank shells fired into the mission: %i\n", shells_.Made());
+        InstallTankShellMaker(nullptr);
+    }
     models_.Clear();
     units_.clear();
     DeleteAllTankGroups();

@@ -16,6 +16,7 @@
 
 #include "ai/framework/unit_views.h"
 #include "mission/core/mission_frame.h"
+#include "units/tanks/mission_tank_shells.h"
 #include "units/tanks/tank_models.h"
 #include "units/tanks/tank_types.h"
 
@@ -60,11 +61,14 @@ public:
 
 // The mission's units are also the program's UNIT_VIEWS: each class is
 // answered by the kinds, the tanks with their models (TANK_MODELS).
-class MISSION_UNITS : public MISSION_LOOP::TICK_OBJECTS, public UNIT_VIEWS {
+class MISSION_UNITS : public MISSION_LOOP::TICK_OBJECTS, public UNIT_VIEWS, private UNIT_LIFE_WATCHER {
 public:
     // The types the tanks are made of; none given: the archives' at the first tick.
     // The tank task factories join their kinds' lists with it.
     explicit MISSION_UNITS(TANK_TYPES* types = nullptr);
+    ~MISSION_UNITS() override;
+    MISSION_UNITS(const MISSION_UNITS&) = delete;
+    MISSION_UNITS& operator=(const MISSION_UNITS&) = delete;
 
     void Ask(const MISSION_UNIT_ORDER& order) { orders_.push_back(order); }
     // Kinds are offered each order in the order added, before the tanks.
@@ -79,14 +83,25 @@ public:
         float goalX = 0, goalY = 0;
         bool attack = false;
         float attackX = 0, attackY = 0;
-        bool player = false;  // the order's first tank is the player's
+        bool player = false;   // the order's first tank is the player's
+        bool wrecked = false;  // its wreck is in the recent-wreck ring
     };
     const std::vector<UNIT>& Units() const { return units_; }
+    // The network's tank copies in the game (the session steps them; the
+    // mission shows their models each tick and lists them with its own).
+    const std::vector<TANK*>& Copies() const { return copies_; }
+    // The tank's model in the world (its shots' target), null before it is placed.
+    INTERFACE_OBJECT* TankObject(const TANK& tank) const;
+    const MISSION_TANK_SHELLS& Shells() const { return shells_; }
     // "Unit: <name> at (x, y, z) <driving|arrived|standing|dead> hit points <n>".
     static std::string Line(const UNIT& unit);
 
 private:
+    void UnitEntered(GAME_UNIT& unit) override;
+    void UnitLeft(GAME_UNIT& unit, int reason) override;
     void MakeOrdered();
+    // The dead tank's wreck in the recent-wreck ring, once.
+    static void LeaveWreck(const TANK& tank);
     // The go-to (the leader to the goal, the others in its column) and the attacks.
     void GiveTasks(std::size_t from);
     // The living tank hostile to this one nearest (x, y), or null.
@@ -97,8 +112,10 @@ private:
     TANK_TYPES ownTypes_;
     std::vector<MISSION_UNIT_ORDER> orders_;
     std::vector<UNIT> units_;
+    std::vector<TANK*> copies_;
     std::vector<MISSION_UNIT_KIND*> kinds_;
     TANK_MODELS models_;
+    MISSION_TANK_SHELLS shells_;  // installed while the mission has tanks
 };
 
 }  // namespace AI

@@ -47,7 +47,8 @@ void TANKGUN::CreateRound(const VECTOR3& start, const VECTOR3& direction, const 
         return;
     ++shellsMade_;
     if (shellMaker != nullptr)
-        shellMaker->MakeShell(record_, start, direction, ownerVelocity);
+        shellMaker->MakeShell(record_, start, direction, ownerVelocity,
+                              Owner() != nullptr ? Owner()->GetSide() : -1);
 }
 
 }  // namespace AI

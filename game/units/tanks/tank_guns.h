@@ -22,7 +22,7 @@ void SetTankShootSetting(int value);
 class TANK_SHELL_MAKER {
 public:
     virtual void MakeShell(const TANK_GUN_RECORD& gun, const VECTOR3& start, const VECTOR3& direction,
-                           const VECTOR3& ownerVelocity) = 0;
+                           const VECTOR3& ownerVelocity, int side) = 0;
 
 protected:
     ~TANK_SHELL_MAKER() = default;

@@ -96,6 +96,14 @@ void TANK_MODELS::Place(const TANK& tank) {
     model.TurnTurret(tank.Turret().sinYaw, tank.Turret().cosYaw);
 }
 
+void TANK_MODELS::Remove(const TANK& tank) {
+    const auto found = models_.find(&tank);
+    if (found == models_.end())
+        return;
+    found->second->Hide(false);
+    models_.erase(found);
+}
+
 void TANK_MODELS::Clear() {
     for (auto& entry : models_) entry.second->Hide(false);
     models_.clear();
@@ -109,6 +117,7 @@ INTERFACE_OBJECT* TANK_MODELS::Object(const TANK& tank) const {
 UNIT_VIEW TANK_MODELS::View(const TANK& tank) const {
     UNIT_VIEW view;
     view.object = Object(tank);
+    view.unit = static_cast<const GAME_UNIT*>(&tank);
     view.side = tank.GetSide();
     view.objectType = kObjectType;
     view.name = tank.name;

@@ -28,6 +28,8 @@ public:
 
     // Shows the tank's model (made at its first call) where the tank is.
     void Place(const TANK& tank);
+    // The tank's model leaves the world (the tank is not touched).
+    void Remove(const TANK& tank);
     // Every model leaves the world.
     void Clear();
     // The tank's model in the world; null when it has none.

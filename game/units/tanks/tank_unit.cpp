@@ -150,6 +150,13 @@ void TANK::PlaceAt(const VECTOR3& p, const VECTOR3& d) {
     if (installedGround != nullptr) {
         at.z = installedGround->HeightAt(p.x, p.y, normal);
         onRoad = installedGround->OnRoad(p.x, p.y);
+        // On a bridge it stands level on the deck.
+        float deck = 0.0f;
+        if (installedGround->DeckAt(bridges_, p.x, p.y, deck)) {
+            at.z = deck;
+            normal = VECTOR3{0.0f, 0.0f, 1.0f};
+            onRoad = true;
+        }
     } else {
         at.z = 0.0f;
     }

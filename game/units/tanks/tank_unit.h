@@ -18,6 +18,7 @@
 #include "ai/framework/unit.h"
 #include "ai/guns/gun_target.h"
 #include "ai/guns/gunner.h"
+#include "units/roads/road_map.h"
 #include "units/tanks/tank_motion.h"
 #include "units/tanks/tank_turret.h"
 #include "units/unit_life.h"
@@ -26,12 +27,17 @@ namespace AI {
 
 class TANKGROUP;
 
-// The ground a tank stands on: the height and normal under a point and
-// whether a road runs there. No ground installed: flat at height 0.
+// The ground a tank stands on: the height and normal under a point,
+// whether a road runs there and the bridge deck there (none by default; the
+// cursor is the tank's own bridge search). No ground installed: flat at
+// height 0.
 class TANK_GROUND {
 public:
     virtual float HeightAt(float x, float y, VECTOR3& normal) const = 0;
     virtual bool OnRoad(float x, float y) const = 0;
+    virtual bool DeckAt(BRIDGE_CURSOR& /*cursor*/, float /*x*/, float /*y*/, float& /*height*/) const {
+        return false;
+    }
 
 protected:
     ~TANK_GROUND() = default;
@@ -184,6 +190,7 @@ private:
     bool active_ = false;
     float radius_ = 5.0f;
     float aimHeight_ = 1.2f;
+    BRIDGE_CURSOR bridges_;
 };
 
 // The tank a unit is (its class name "TANK"), or null.

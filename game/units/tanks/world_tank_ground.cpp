@@ -9,4 +9,9 @@ float WORLD_TANK_GROUND::HeightAt(float x, float y, VECTOR3& normal) const {
     return GetGroundHeightAndNormal(VECTOR3{x, y, 0.0f}, normal);
 }
 
+bool WORLD_TANK_GROUND::DeckAt(BRIDGE_CURSOR& cursor, float x, float y, float& height) const {
+    const ROADMAP* map = CurrentRoadMap();
+    return map != nullptr && map->TestBridge(cursor, x, y, height);
+}
+
 }  // namespace AI

@@ -13,6 +13,8 @@
 #include "ai/framework/task.h"
 #include "ai/guns/gun_target.h"
 #include "gamedata/unit_files.h"
+#include "planes/crew/wreck_ring.h"
+#include "units/tanks/tank_net.h"
 
 namespace {
 
@@ -117,6 +119,77 @@ public:
     int ticks = 0;
     bool ended = false;
 };
+
+// A network copy entering the game joins the mission's tanks as the views
+// list them (its model placed each tick) and leaves them when it goes;
+// local tanks made outside the orders are not taken.
+TEST(MissionUnitsTest, NetworkCopiesAreListedWhileInTheGame) {
+    const std::string bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(1, 2, 3));
+    TANK_TYPES types;
+    ASSERT_TRUE(types.Add("MediumTank", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    MISSION_UNITS units(&types);
+    auto local = types.Create("MediumTank", VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, 1);
+    local->Activate();
+    std::uint8_t record[TANK_CREATION::kBytes];
+    WriteTankCreation(CreationOf(*local, -1), record);
+    auto copy = CreateNetworkTank(types, record, sizeof record);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(units.Copies().empty()) << "not in the game before its first state";
+    TANK_STATE state = StateOf(*local);
+    state.position = VECTOR3{40, 50, 0};
+    ApplyTankState(*copy, state);
+    ASSERT_EQ(units.Copies().size(), 1u);
+    EXPECT_EQ(units.Copies()[0], copy.get());
+    units.StepTick();
+    std::vector<UNIT_VIEW> views;
+    units.ActiveUnits(UNIT_CLASS::TANK, views);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].unit, static_cast<const GAME_UNIT*>(copy.get()));
+    copy.reset();
+    EXPECT_TRUE(units.Copies().empty());
+    views.clear();
+    units.ActiveUnits(UNIT_CLASS::TANK, views);
+    EXPECT_TRUE(views.empty());
+    local.reset();
+    ALARMSYSTEM::ClearAll();
+    ClearTargetIndexes();
+}
+
+// A tank killed in the mission leaves one burning vehicle wreck of its
+// type in the recent-wreck ring, at its place.
+TEST(MissionUnitsTest, ADeadTankLeavesOneWreckInTheRing) {
+    const std::string bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(1, 2, 3));
+    TANK_TYPES types;
+    ASSERT_TRUE(types.Add("MediumTank", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    PLANES::WRECK_RING& ring = PLANES::WreckRing();
+    const int before = ring.Held();
+    {
+        MISSION_UNITS units(&types);
+        MISSION_UNIT_ORDER order;
+        std::string error;
+        ASSERT_TRUE(ParseMissionUnit("MediumTank 30 40", &order, &error));
+        units.Ask(order);
+        units.StepTick();
+        ASSERT_EQ(units.Units().size(), 1u);
+        EXPECT_EQ(ring.Held(), before) << "alive: no wreck";
+        units.Units()[0].tank->hitPoints = 0;
+        units.StepTick();
+        units.StepTick();
+        ASSERT_EQ(ring.Held(), before + 1) << "one wreck, once";
+        const PLANES::TRUP* wreck = nullptr;
+        for (int slot = 0; slot < PLANES::WRECK_RING::kSlots; ++slot)
+            if (ring.At(slot) != nullptr)
+                wreck = ring.At(slot);
+        ASSERT_NE(wreck, nullptr);
+        EXPECT_EQ(wreck->Kind(), PLANES::TRUP::kVehicleWreck);
+        EXPECT_NEAR(wreck->Position().x, 30.0f, 0.01f);
+        units.EndMission();
+    }
+    ring.DeleteAllWrecks();
+    ring.ClearWreckRing();
+    ALARMSYSTEM::ClearAll();
+    ClearTargetIndexes();
+}
 
 TEST(MissionUnitsTest, OtherKindsTakeTheirOrdersBeforeTheTanksAndStepAndEndWithThem) {
     TANK_TYPES types;

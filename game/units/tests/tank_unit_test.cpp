@@ -35,6 +35,11 @@ struct SLOPE_GROUND : TANK_GROUND {
         return 0.2f * x + 3.0f;
     }
     bool OnRoad(float, float) const override { return road; }
+    // A deck at 7 m over y 20..40.
+    bool DeckAt(BRIDGE_CURSOR&, float, float y, float& height) const override {
+        height = 7.0f;
+        return y >= 20.0f && y <= 40.0f;
+    }
 };
 
 class TankUnit : public ::testing::Test {
@@ -167,6 +172,21 @@ TEST_F(TankUnit, StepsDriveTheTankOverTheGroundLevelOnARoad) {
     EXPECT_GT(tank.Motion().position.y, 10.0f);
     EXPECT_NEAR(tank.Motion().position.z, 5.0f, 1e-4f);
     EXPECT_NEAR(tank.GetVelocity().y, 12.0f, 1e-3f);
+}
+
+TEST_F(TankUnit, ATankCrossesABridgeLevelOnItsDeckAndComesDownAfterIt) {
+    SLOPE_GROUND ground;
+    InstallTankGround(&ground);
+    TANK tank(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+    tank.PlaceAt(VECTOR3{10, 19, 0}, VECTOR3{0, 1, 0});
+    EXPECT_FLOAT_EQ(tank.Motion().position.z, 5.0f);
+    tank.throttle = 1.0f;
+    while (tank.Motion().position.y < 20.5f) ASSERT_TRUE(tank.Step());
+    EXPECT_FLOAT_EQ(tank.Motion().position.z, 7.0f) << "on the deck";
+    EXPECT_NEAR(tank.Motion().up.z, 1.0f, 1e-6f) << "level there";
+    while (tank.Motion().position.y < 41.0f) ASSERT_TRUE(tank.Step());
+    EXPECT_FLOAT_EQ(tank.Motion().position.z, 5.0f) << "back on the slope";
+    EXPECT_GT(std::fabs(tank.Motion().up.x), 0.1f);
 }
 
 TEST_F(TankUnit, TheStatusLineShowsControlsDamageAndSpeed) {

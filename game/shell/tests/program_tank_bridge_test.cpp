@@ -1,0 +1,112 @@
+// A tank over terrain 1's bridge in the running program: a medium tank of
+// side 0 ordered from the bridge's west end along it to a goal over the
+// lake, and a German tank 600 m north of it ordered to attack it. The film
+// recorded by the film key holds the first tank's track on the deck's line,
+// ending at its goal; its line at the mission's end stands it there on the
+// deck's height with the hostile tank's hits taken (the shells fired into
+// the mission strike it, its wreck left once it dies).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "shell/tests/built_run_folder.h"
+#include "shell/tests/film_plane_tracks.h"
+#include "shell/tests/film_unit_tracks.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+constexpr float kBridgeLineY = -1280.0f;  // the bridge runs east along it, the deck 2 m up
+constexpr float kDeckGoalX = 150.0f;
+
+TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostileTankAttacksIt) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    TESTING::SCRATCH_FOLDER folder{"vexgame-tank-bridge"};
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    // The player's fighter waits on the ground while the film records; one
+    // second a frame, the drive of 210 m takes some 20 s; the film key at
+    // frame 6, as the mission starts.
+    const APP_TEST::RUN run = [&] {
+        const std::string script =
+            "mission_plane \"Fighter_One ground player\"\r\n"
+            "mission_unit \"MediumTank-us -60 -1280 goto 150 -1280\"\r\n"
+            "mission_unit \"MediumTank-ge -60 -680 attack -60 -1280\"\r\n";
+        std::ofstream(folder.Path() + "/tanks.cfg", std::ios::binary) << script;
+        std::ofstream(folder.Path() + "/input.txt", std::ios::binary)
+            << "# frame event\n6 key 225\n7 key 21\n8 keyup 21\n9 keyup 225\n";
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        APP_TEST::RUN r =
+            APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                                 {"-fixedframe=1000", "-framelimit=60", "-exec=tanks.cfg", "/AI:TeamCombat"});
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        unsetenv("VEXGAME_DEBUG_LOG");
+        return r;
+    }();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("mission_unit: MediumTank attacks MediumTank: 0"), std::string::npos)
+        << run.output;
+
+    // Its line: at its goal, on the deck's height.
+    const std::size_t line = run.output.find("Unit: MediumTank at (");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    float x = 0, y = 0, z = 0;
+    char state[16] = {};
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + line, "Unit: MediumTank at (%f, %f, %f) %15s", &x, &y, &z, state), 4)
+        << run.output.substr(line, 100);
+    EXPECT_NEAR(x, kDeckGoalX, 10.0f);
+    EXPECT_NEAR(y, kBridgeLineY, 1.0f);
+    EXPECT_FLOAT_EQ(z, 2.0f) << "on the deck";
+    int hitPoints = 300;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + run.output.find(state, line), "%*s hit points %d", &hitPoints),
+              1);
+    EXPECT_LT(hitPoints, 300) << "the hostile tank's hits";
+    EXPECT_NE(run.output.find("Tank: MediumTank of side 0 hit by a shot of power 80: hit points "),
+              std::string::npos)
+        << run.output;
+    if (std::string(state) == "dead")
+        EXPECT_NE(run.output.find("Tank wreck: MediumTank at ("), std::string::npos) << run.output;
+    else
+        EXPECT_STREQ(state, "arrived");
+    int shells = 0;
+    const std::size_t fired = run.output.find("Tank shells fired into the mission: ");
+    ASSERT_NE(fired, std::string::npos) << run.output;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + fired, "Tank shells fired into the mission: %d", &shells), 1);
+    EXPECT_GT(shells, 0);
+
+    // The film: the American tank (camp 0) drives east along the bridge
+    // line from its start to its goal; the German one is filmed too.
+    const std::map<int, APP_TEST::FILM_UNIT> tanks =
+        APP_TEST::FilmUnits(APP_TEST::OnlyFilmIn(folder.Path()), FILM::UNIT_KIND::TANK);
+    ASSERT_EQ(tanks.size(), 2u) << "the film's tanks";
+    const APP_TEST::FILM_UNIT* crossing = nullptr;
+    for (const auto& [number, tank] : tanks)
+        if (tank.camp == 0)
+            crossing = &tank;
+    ASSERT_NE(crossing, nullptr);
+    EXPECT_EQ(crossing->type, 1) << "the medium tank";
+    ASSERT_GE(crossing->poses.size(), 2u);
+    // Made facing its goal, it keeps to the deck's line (3 m either side).
+    EXPECT_LT(crossing->poses.front()[0], 0.0f) << "filmed from the bridge's west end";
+    float lastX = -100.0f;
+    int overTheBridge = 0;
+    for (const std::array<float, 3>& pose : crossing->poses) {
+        EXPECT_GE(pose[0], lastX - 0.5f) << "eastward";
+        EXPECT_NEAR(pose[1], kBridgeLineY, 3.0f) << "on the line at x " << pose[0];
+        lastX = pose[0];
+        if (pose[0] < -60.0f || pose[0] > 570.0f)
+            continue;
+        ++overTheBridge;
+        EXPECT_NEAR(pose[1], kBridgeLineY, 3.0f) << "on the deck at x " << pose[0];
+        EXPECT_NEAR(pose[2], 0.0f, 12.5f) << "at the deck's height in the film's steps";
+    }
+    EXPECT_GE(overTheBridge, 2) << "filmed over the bridge";
+    EXPECT_NEAR(crossing->poses.back()[0], kDeckGoalX, 10.0f) << "its track ends at its goal";
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "units/mission/mission_tank_targets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/base/debug_log.h"
+#include "mission/weapons/projectile.h"
+#include "units/mission/mission_units.h"
+#include "units/tanks/tank_unit.h"
+
+namespace AI {
+
+namespace MISSION_TANK_TARGETS_LOCAL {
+
+constexpr float kLow[3] = {-1.6f, -3.2f, 0.0f};
+constexpr float kHigh[3] = {1.6f, 3.2f, 2.6f};
+// Hits above this height strike the turret.
+constexpr float kTurretRing = 1.6f;
+
+float Axis(const VECTOR3& v, int k) {
+    return k == 0 ? v.x : (k == 1 ? v.y : v.z);
+}
+
+float Dot(const VECTOR3& a, const VECTOR3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+void LogHit(const TANK& tank, const char* what, float power) {
+    DebugLogPrintf(GetDebugLog(), "Tank: %s of side %i hit by a %s of power %.0f: hit points %i\n",
+                   tank.name.c_str(), tank.GetSide(), what, static_cast<double>(power), tank.hitPoints);
+}
+
+bool Strike(TANK& tank, const VECTOR3& local, float power) {
+    return tank.ApplyDamage(local.z > kTurretRing ? 2 : -1, local, power);
+}
+
+}  // namespace MISSION_TANK_TARGETS_LOCAL
+
+using namespace MISSION_TANK_TARGETS_LOCAL;
+
+bool TankBoxEntry(const VECTOR3& from, const VECTOR3& to, float& t) {
+    float enter = 0.0f, leave = 1.0f;
+    for (int k = 0; k < 3; ++k) {
+        const float a = Axis(from, k), d = Axis(to, k) - a;
+        if (std::fabs(d) < 1e-9f) {
+            if (a < kLow[k] || a > kHigh[k])
+                return false;
+            continue;
+        }
+        float t0 = (kLow[k] - a) / d, t1 = (kHigh[k] - a) / d;
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (!(enter <= leave))
+            return false;
+    }
+    t = enter;
+    return true;
+}
+
+VECTOR3 NearestTankBoxPoint(const VECTOR3& p) {
+    return VECTOR3{std::clamp(p.x, kLow[0], kHigh[0]), std::clamp(p.y, kLow[1], kHigh[1]),
+                   std::clamp(p.z, kLow[2], kHigh[2])};
+}
+
+VECTOR3 TankSpacePoint(const TANK& tank, const VECTOR3& world) {
+    const TANK_MOTION& m = tank.Motion();
+    const VECTOR3 d{world.x - m.position.x, world.y - m.position.y, world.z - m.position.z};
+    return VECTOR3{Dot(d, m.right), Dot(d, m.forward), Dot(d, m.up)};
+}
+
+TANK* MISSION_TANK_TARGETS::TankOf(const INTERFACE_OBJECT& object) const {
+    for (const MISSION_UNITS::UNIT& unit : units_.Units())
+        if (units_.TankObject(*unit.tank) == &object)
+            return unit.tank;
+    return nullptr;
+}
+
+INTERFACE_OBJECT* MISSION_TANK_TARGETS::SegmentHit(PROJTILE& shot, const VECTOR3& from, const VECTOR3& to,
+                                                   VECTOR3& point) {
+    INTERFACE_OBJECT* nearest = nullptr;
+    float best = 2.0f;
+    const int shooterSide = shot.Owner() != nullptr ? shot.Owner()->GetSide() : -1;
+    for (const MISSION_UNITS::UNIT& unit : units_.Units()) {
+        const TANK& tank = *unit.tank;
+        INTERFACE_OBJECT* object = units_.TankObject(tank);
+        if (object == nullptr || !tank.HasHitPoints() || tank.GetSide() == shooterSide)
+            continue;
+        float t = 0.0f;
+        if (!TankBoxEntry(TankSpacePoint(tank, from), TankSpacePoint(tank, to), t) || !(t < best))
+            continue;
+        best = t;
+        nearest = object;
+        point =
+            VECTOR3{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t};
+    }
+    return nearest;
+}
+
+void MISSION_TANK_TARGETS::ShotHit(INTERFACE_OBJECT& unit, PROJTILE& shot, const VECTOR3& point) {
+    TANK* tank = TankOf(unit);
+    if (tank == nullptr)
+        return;
+    const float power = shot.GetHitEnergy(tank->GetVelocity());
+    if (Strike(*tank, TankSpacePoint(*tank, point), power))
+        LogHit(*tank, "shot", power);
+}
+
+void MISSION_TANK_TARGETS::Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) {
+    const VECTOR3 at = source.BlastPosition();
+    for (const MISSION_UNITS::UNIT& unit : units_.Units()) {
+        TANK& tank = *unit.tank;
+        INTERFACE_OBJECT* object = units_.TankObject(tank);
+        if (object == nullptr || object == directHit || !tank.HasHitPoints())
+            continue;
+        const VECTOR3 local = TankSpacePoint(tank, at);
+        const VECTOR3 nearest = NearestTankBoxPoint(local);
+        const float distance = PointDistance(local, nearest);
+        if (!(distance < MISSION_HITS::kBlastRadius))
+            continue;
+        const float damage = source.GetBlastDamage(distance, false);
+        if (damage >= 1.0f && Strike(tank, nearest, damage))
+            LogHit(tank, "blast", damage);
+    }
+}
+
+}  // namespace AI
