@@ -32,7 +32,8 @@ void FILM_UNIT_WATCHER::UnitEntered(AI::GAME_UNIT& unit) {
     PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording();
     FILM::UNIT_SAMPLE sample;
     if (recorder != nullptr && FilmTankSample(unit, sample))
-        recorder->UnitBorn(FILM::LIVE_UNIT{static_cast<const AI::GAME_UNIT*>(&unit), FILM::UNIT_KIND::TANK, sample});
+        recorder->UnitBorn(
+            FILM::LIVE_UNIT{static_cast<const AI::GAME_UNIT*>(&unit), FILM::UNIT_KIND::TANK, sample});
 }
 
 void FILM_UNIT_WATCHER::UnitLeft(AI::GAME_UNIT& unit, int /*reason*/) {
