@@ -26,6 +26,7 @@ public:
     explicit ARENA_PASSWORD_DIALOG(std::uint32_t arenaId);
     ~ARENA_PASSWORD_DIALOG() override;
 
+    using TIMEOUT_DIALOG::Receive;
     void Receive(EVENT_LOBBY_DELETE_ONE_GAME_ARENA_DIALOG& event) override;
     // 0 (close) with the right password, else the refusal box and 1.
     int Accept();

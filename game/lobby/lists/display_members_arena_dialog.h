@@ -22,6 +22,7 @@ class DISPLAY_MEMBERS_ARENA_DIALOG : public TIMEOUT_DIALOG, public GAME::RECEIVE
 public:
     explicit DISPLAY_MEMBERS_ARENA_DIALOG(std::uint32_t arenaId);
 
+    using TIMEOUT_DIALOG::Receive;
     void Receive(NET::EVENT_ARENA_PILOTS& event) override;
     // One row with the name; the caller sorts.
     void AddPilot(const std::string& name);
