@@ -106,6 +106,8 @@ std::unique_ptr<TRAIN> VAN_TYPES::CreateNetworkTrain(const TRAIN_CREATION& recor
     }
     train->networkNumber = networkNumber;
     train->remote = true;
+    train->SetRemote(true);
+    train->SetNumber(networkNumber);
     return train;
 }
 

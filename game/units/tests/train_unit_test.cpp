@@ -1,0 +1,105 @@
+// The train as a game unit: its life in the game, its registration with a
+// running session and the copies the surface makers build from its records.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "net/client/game_client.h"
+#include "net/session/session_times.h"
+#include "net/testing/fake_hooks.h"
+#include "net/testing/fake_library.h"
+#include "units/tanks/tank_unit.h"
+#include "units/tests/life_recorder.h"
+#include "units/tests/train_rail_line.h"
+#include "units/trains/train_records.h"
+
+namespace {
+
+using namespace AI;
+using BYTES = std::vector<std::uint8_t>;
+
+struct HAND_CLOCKS : NET::SESSION_TIMES {
+    std::uint32_t Now() override { return 1000; }
+    std::uint32_t FrameTime() override { return 1000; }
+    bool FrameClockRuns() override { return true; }
+    std::uint16_t CurrentTick() override { return 100; }
+};
+
+class TrainUnitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rail.Install();
+        loc = &rail.Type("loc", TRAIN_TESTING::Locomotive());
+        w7 = &rail.Type("w7", TRAIN_TESTING::Wagon(7));
+        SetSendAICoordSetting(1);
+    }
+    void TearDown() override {
+        NET::VNET::StopClient();
+        NET::SESSION_TIMES::Install(nullptr);
+    }
+    std::unique_ptr<TRAIN> Make(int wagons, float offset = 10.0f) {
+        auto train = std::make_unique<TRAIN>(std::make_unique<RAILCAR>(*loc, ROADPOS{0, 40, 0, offset}));
+        rail.types.AddCars(*train, *w7, wagons);
+        return train;
+    }
+    void StartSession() {
+        NET::SESSION_TIMES::Install(&clocks);
+        client = NET::VNET::StartClient(library, NET::VNET::OPTIONS{});
+        ASSERT_NE(client, nullptr);
+        library.sent.clear();
+    }
+    std::vector<BYTES> SentWith(std::uint8_t code) const {
+        std::vector<BYTES> out;
+        for (const NET_TESTING::SENT& sent : library.sent)
+            if (!sent.bytes.empty() && sent.bytes[0] == code)
+                out.push_back(sent.bytes);
+        return out;
+    }
+
+    TRAIN_TESTING::RAIL_FIXTURE rail;
+    const VAN_TYPE *loc = nullptr, *w7 = nullptr;
+    HAND_CLOCKS clocks;
+    NET_TESTING::FAKE_LIBRARY library;
+    NET_TESTING::FAKE_HOOKS hooks;
+    NET::VNET* client = nullptr;
+};
+
+TEST_F(TrainUnitTest, ATrainEntersOnceAndLeavesRemovedAliveOrDestroyedByItsFirstCar) {
+    AI_UNIT_TESTING::LIFE_RECORDER life;
+    {
+        auto removed = Make(2);
+        removed->Activate();
+        removed->Activate();  // once only
+        EXPECT_TRUE(removed->HasEntered());
+        EXPECT_FALSE(removed->IsNetRegistered()) << "no session runs";
+        removed->Destroy();
+    }
+    {
+        auto destroyed = Make(1);
+        destroyed->Activate();
+        destroyed->First()->Kill();
+    }
+    EXPECT_EQ(life.calls, (std::vector<std::string>{"in TRAIN", "out TRAIN 16", "in TRAIN", "out TRAIN 5"}));
+}
+
+TEST_F(TrainUnitTest, ALocalTrainRegistersItsCreationRecordAndSendsItsState) {
+    StartSession();
+    auto train = Make(3);
+    train->Activate();
+    ASSERT_TRUE(train->IsNetRegistered());
+    client->Packer().Flush();
+    const std::vector<BYTES> registrations = SentWith(4);
+    ASSERT_EQ(registrations.size(), 1u);
+    const auto record = WriteTrainCreation(*train);
+    ASSERT_GE(registrations[0].size(), 3u + record.size());
+    EXPECT_EQ(std::memcmp(registrations[0].data() + 3, record.data(), record.size()), 0)
+        << "the train's 74-byte creation record";
+    EXPECT_TRUE(train->SendState());
+    SetSendAICoordSetting(0);
+    EXPECT_FALSE(train->SendState()) << "SendAICoord 0 stops the states";
+}
+
+}  // namespace
