@@ -11,6 +11,8 @@
 #include "net/session/session_times.h"
 #include "net/testing/fake_hooks.h"
 #include "net/testing/fake_library.h"
+#include "units/net/surface_unit_makers.h"
+#include "units/net/unit_net_object.h"
 #include "units/tanks/tank_unit.h"
 #include "units/tests/life_recorder.h"
 #include "units/tests/train_rail_line.h"
@@ -100,6 +102,50 @@ TEST_F(TrainUnitTest, ALocalTrainRegistersItsCreationRecordAndSendsItsState) {
     EXPECT_TRUE(train->SendState());
     SetSendAICoordSetting(0);
     EXPECT_FALSE(train->SendState()) << "SendAICoord 0 stops the states";
+}
+
+TEST_F(TrainUnitTest, TheSurfaceMakersBuildATrainCopyThatTakesOnlyStatesOnTheMap) {
+    SURFACE_UNIT_MAKERS makers;
+    makers.SetVanTypes(&rail.types);
+    auto train = Make(2, 30.0f);
+    train->speed = 8.0f;
+    const auto record = WriteTrainCreation(*train);
+    NETWORK_OBJECT_MAKERS::MADE made = makers.MakeObject(4, 0, 2, 91, record.data(), record.size());
+    ASSERT_NE(made.object, nullptr);
+    auto* object = dynamic_cast<UNIT_NET_OBJECT*>(made.object);
+    ASSERT_NE(object, nullptr);
+    TRAIN* copy = AsTrain(object->Unit());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->CarCount(), 3);
+    EXPECT_TRUE(copy->IsRemote());
+    EXPECT_EQ(copy->Number(), 91);
+    EXPECT_EQ(copy->Client(), 2);
+
+    auto state = WriteTrainState(*train);
+    auto offMap = state;
+    offMap[10] = 3;  // no line 3
+    object->ApplyCoordinates(offMap.data(), static_cast<int>(offMap.size()));
+    object->ApplyCoordinates(state.data(), static_cast<int>(state.size()) - 1);
+    EXPECT_FALSE(copy->IsActive()) << "refused states change nothing";
+    object->ApplyCoordinates(state.data(), static_cast<int>(state.size()));
+    EXPECT_TRUE(copy->IsActive());
+    EXPECT_NEAR(copy->speed, 8.0f, 1.0f / 512);
+    EXPECT_NEAR(copy->CarAt(2)->at.y, train->CarAt(2)->at.y, 1e-3f);
+    makers.RemoveObject(made.object);
+
+    struct CASE {
+        const char* what;
+        int at;
+        std::uint8_t value;
+        std::size_t length;
+    };
+    for (const CASE& c : {CASE{"short", 0, 0x04, record.size() - 1}, CASE{"side 5", 0, 0x54, record.size()},
+                          CASE{"no van type", 1, 200, record.size()}}) {
+        auto bad = record;
+        bad[c.at] = c.value;
+        EXPECT_EQ(makers.MakeObject(4, 0, 2, 92, bad.data(), static_cast<int>(c.length)).object, nullptr)
+            << c.what;
+    }
 }
 
 }  // namespace
