@@ -104,6 +104,30 @@ TEST_F(TrainUnitTest, ALocalTrainRegistersItsCreationRecordAndSendsItsState) {
     EXPECT_FALSE(train->SendState()) << "SendAICoord 0 stops the states";
 }
 
+// A group that only holds a number.
+struct NUMBER_HOLDER final : MSNGROUP {
+    int FillMapRecord(MSNGROUP_MAP_RECORD&) override { return 0; }
+};
+
+TEST_F(TrainUnitTest, ALocalTrainIsAMissionGroupOfItsFirstCarAndNeedsAFreeNumber) {
+    auto train = Make(2);
+    train->Activate();
+    EXPECT_EQ(train->PendingCount(), 1);
+    EXPECT_EQ(train->First()->PendingGroup(), train.get());
+    EXPECT_EQ(train->CarAt(1)->PendingGroup(), nullptr);
+    EXPECT_FALSE(train->First()->AnnounceState(train->MSNGROUP::Number())) << "no network number";
+    MSNGROUP_MAP_RECORD record;
+    EXPECT_EQ(train->FillMapRecord(record), 0) << "a train fills no map record";
+    train.reset();
+
+    std::vector<std::unique_ptr<NUMBER_HOLDER>> held;
+    while (MSNGROUP::CanAllocate() != 0 && held.size() < 300)
+        held.push_back(std::make_unique<NUMBER_HOLDER>());
+    EXPECT_EQ(rail.types.CreateTrain(*loc, 0.0f, 500.0f, false, 3), nullptr) << "no group number free";
+    held.clear();
+    EXPECT_NE(rail.types.CreateTrain(*loc, 0.0f, 500.0f, false, 3), nullptr);
+}
+
 TEST_F(TrainUnitTest, TheSurfaceMakersBuildATrainCopyThatTakesOnlyStatesOnTheMap) {
     SURFACE_UNIT_MAKERS makers;
     makers.SetVanTypes(&rail.types);

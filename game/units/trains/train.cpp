@@ -342,6 +342,8 @@ void TRAIN::Activate() {
     distance = 0.0f;
     for (auto& car : cars_) car->Activate();
     EnterGame();
+    if (!remote && !cars_.empty())
+        MSNGROUP::MoveMember(*cars_.front(), *this);
     if (!remote && !IsNetRegistered() && !cars_.empty()) {
         const auto record = WriteTrainCreation(*this);
         RegisterNetwork(kNetworkKind, record.data());

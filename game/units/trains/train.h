@@ -11,7 +11,8 @@
 // game object its first car speaks for: a local train registers with the
 // running session under its creation record when activated and sends its
 // state every second; a copy takes received states checked against the
-// current road map.
+// current road map. It is a mission group (a number of its own while it
+// lives) whose member is its first car.
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,7 @@ namespace AI {
 float TrainSpeedFactor();
 void SetTrainSpeedFactor(float factor);
 
-class TRAIN final : public GAME_UNIT {
+class TRAIN final : public GAME_UNIT, public MSNGROUP {
 public:
     static constexpr int kMaxCars = 32;
     static constexpr int kNetworkKind = 4;
@@ -97,6 +98,11 @@ public:
     void Deactivate() override;
     // Leaves the world; the owner deletes the train after the step.
     void Destroy() override;
+
+    // ---- as mission group: the first car of a local train is its member ----
+    // Number() is the network number; the group's is MSNGROUP::Number().
+    using GAME_UNIT::Number;
+    int FillMapRecord(MSNGROUP_MAP_RECORD& /*record*/) override { return 0; }
 
     // ---- network ----
     bool ApplyNetState(const std::uint8_t* state, int length) override;
