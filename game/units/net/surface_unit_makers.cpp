@@ -9,6 +9,7 @@
 #include "units/soldiers/soldier_types.h"
 #include "units/soldiers/soldier_unit.h"
 #include "units/tanks/tank_net.h"
+#include "units/trains/train_records.h"
 
 namespace AI {
 
@@ -91,6 +92,29 @@ NETWORK_OBJECT_MAKERS::MADE SURFACE_UNIT_MAKERS::MakeShip(int kind, int owner, i
     return made;
 }
 
+NETWORK_OBJECT_MAKERS::MADE SURFACE_UNIT_MAKERS::MakeTrain(int owner, int number, const std::uint8_t* record,
+                                                           int length) {
+    NETWORK_OBJECT_MAKERS::MADE made;
+    TRAIN_CREATION creation;
+    std::string error;
+    if (!ReadTrainCreation(record, static_cast<std::size_t>(length), &creation, &error)) {
+        DebugLogPrintf(GetDebugLog(), "Network train %d refused: %s\n", number, error.c_str());
+        return made;
+    }
+    if (vans_ == nullptr) {
+        ownVans_ = std::make_unique<VAN_TYPES>();
+        ownVans_->Load();
+        vans_ = ownVans_.get();
+    }
+    std::unique_ptr<TRAIN> train = vans_->CreateNetworkTrain(creation, number);
+    if (train == nullptr)
+        return made;
+    train->SetClient(owner);
+    made.name = train->GetName();
+    made.object = new UNIT_NET_OBJECT(TRAIN::kNetworkKind, std::move(train));
+    return made;
+}
+
 NETWORK_OBJECT_MAKERS::MADE SURFACE_UNIT_MAKERS::MakeObject(int kind, int, int owner, int number,
                                                             const std::uint8_t* record, int length) {
     if (kind == ROADCAR::kNetworkKind && record != nullptr && length >= 0)
@@ -100,6 +124,8 @@ NETWORK_OBJECT_MAKERS::MADE SURFACE_UNIT_MAKERS::MakeObject(int kind, int, int o
         return MakeShip(kind, owner, number, record, length);
     if (kind == kSoldierRecordKind && record != nullptr && length >= 0)
         return MakeSoldier(owner, number, record, length);
+    if (kind == TRAIN::kNetworkKind && record != nullptr && length >= 0)
+        return MakeTrain(owner, number, record, length);
     if (kind != TANK::kNetworkKind || record == nullptr || length < 0)
         return made;
     std::unique_ptr<TANK> tank = CreateNetworkTank(Types(), record, static_cast<std::size_t>(length));

@@ -328,4 +328,15 @@ bool DamageSelectedRailCar(int amount) {
     return true;
 }
 
+bool RAILCAR::StateReportDue() {
+    return train_ != nullptr && train_->First() == this && train_->IsNetRegistered();
+}
+
+bool RAILCAR::AnnounceState(int /*groupValue*/) {
+    if (train_ == nullptr || train_->First() != this)
+        return false;
+    train_->SendState();
+    return train_->Number() >= 0;
+}
+
 }  // namespace AI

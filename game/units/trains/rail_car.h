@@ -16,6 +16,7 @@
 #include "ai/framework/alarm.h"
 #include "ai/guns/gun_target.h"
 #include "ai/guns/gunner.h"
+#include "mission/core/mission_groups.h"
 #include "units/roads/road_map.h"
 #include "units/tanks/tank_guns.h"
 #include "units/trains/van_type_record.h"
@@ -50,8 +51,17 @@ private:
     const GUNTARGET* self_;
 };
 
-class RAILCAR final : public GUNOWNER, public GUNTARGET, public GRDTARGET, public ALARM {
+class RAILCAR final : public GUNOWNER,
+                      public GUNTARGET,
+                      public GRDTARGET,
+                      public ALARM,
+                      public MSNGROUPOBJECT {
 public:
+    // ---- as mission group member (the first car speaks for its train) ----
+    bool StateReportDue() override;
+    // The train's state sent; whether the train has a network number.
+    bool AnnounceState(int groupValue) override;
+
     static constexpr int kObjectType = 2;
 
     // A car of the type at a place on the line (placed there), in no train yet.

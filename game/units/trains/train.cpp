@@ -6,6 +6,9 @@
 
 #include "ai/framework/hostility.h"
 #include "ai/framework/task.h"
+#include "units/roads/road_map.h"
+#include "units/tanks/tank_unit.h"
+#include "units/trains/train_records.h"
 #include "units/trains/train_world.h"
 
 namespace AI {
@@ -48,7 +51,11 @@ TRAIN* AsTrain(UNITI* unit) {
     return name != nullptr && std::string_view(name) == "TRAIN" ? static_cast<TRAIN*>(unit) : nullptr;
 }
 
-TRAIN::TRAIN(std::unique_ptr<RAILCAR> first) {
+namespace {
+constexpr int kObjectFlags = 64;
+}  // namespace
+
+TRAIN::TRAIN(std::unique_ptr<RAILCAR> first) : GAME_UNIT("", kObjectFlags, kNetworkKind) {
     AddCar(std::move(first));
 }
 
@@ -155,6 +162,7 @@ void TRAIN::DropMaskBit(int place) {
 void TRAIN::SetSide(int side) {
     for (auto& car : cars_) car->side = side;
     side_ = side;
+    GAME_UNIT::SetSide(side);
 }
 
 float TRAIN::MaxSpeed() const {
@@ -299,6 +307,10 @@ void TRAIN::MovingUpdate() {
         engineSounding_ = trainWorld->StartSound(*this, TRAIN_WORLD::kEngineSound);
     if (distance > kSignalDistance)
         StartSignal();
+    if (!remote && IsNetRegistered() && --sendCountdown_ <= 0) {
+        SendState();
+        sendCountdown_ = kSendSteps;
+    }
 }
 
 void TRAIN::StepTick() {
@@ -329,6 +341,37 @@ void TRAIN::Activate() {
     active_ = true;
     distance = 0.0f;
     for (auto& car : cars_) car->Activate();
+    EnterGame();
+    if (!remote && !cars_.empty())
+        MSNGROUP::MoveMember(*cars_.front(), *this);
+    if (!remote && !IsNetRegistered() && !cars_.empty()) {
+        const auto record = WriteTrainCreation(*this);
+        RegisterNetwork(kNetworkKind, record.data());
+        sendCountdown_ = 0;
+    }
+}
+
+bool TRAIN::ApplyNetState(const std::uint8_t* state, int length) {
+    const ROADMAP* map = CurrentRoadMap();
+    TRAIN_STATE received;
+    if (!remote || map == nullptr || length < 0 ||
+        !ReadTrainState(state, static_cast<std::size_t>(length), *map, &received))
+        return false;
+    ApplyTrainState(*this, received);
+    return true;
+}
+
+void TRAIN::NetStep() {
+    Move(kStep);
+    Refresh();
+}
+
+bool TRAIN::SendState(int kind) {
+    if (remote || !IsNetRegistered() || cars_.empty() || SendAICoordSetting() == 0)
+        return false;
+    const auto state = WriteTrainState(*this);
+    SendNetState(kind, state.data());
+    return true;
 }
 
 void TRAIN::Deactivate() {
@@ -346,6 +389,8 @@ void TRAIN::Deactivate() {
     PushTaskOfKind(0, nullptr);
     active_ = false;
     for (auto& car : cars_) car->Deactivate();
+    const RAILCAR* first = First();
+    LeaveGame(first != nullptr && first->hitPoints > 0 ? kReasonRemoved : kReasonDestroyed);
 }
 
 void TRAIN::Destroy() {

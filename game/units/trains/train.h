@@ -7,14 +7,19 @@
 // along the line. It sums its cars' cargo and capacity per kind, keeps masks
 // of its dead and burning cars (at most 32 cars, one bit each), sounds its
 // engine and signal and smokes while it runs. Without a locomotive it has no
-// speed or acceleration of its own and stays in mode 0.
+// speed or acceleration of its own and stays in mode 0. The train is the
+// game object its first car speaks for: a local train registers with the
+// running session under its creation record when activated and sends its
+// state every second; a copy takes received states checked against the
+// current road map. It is a mission group (a number of its own while it
+// lives) whose member is its first car.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "ai/framework/unit.h"
 #include "units/trains/rail_car.h"
+#include "units/unit_life.h"
 
 namespace AI {
 
@@ -22,9 +27,12 @@ namespace AI {
 float TrainSpeedFactor();
 void SetTrainSpeedFactor(float factor);
 
-class TRAIN final : public UNITI {
+class TRAIN final : public GAME_UNIT, public MSNGROUP {
 public:
     static constexpr int kMaxCars = 32;
+    static constexpr int kNetworkKind = 4;
+    // Steps between two state records of a local train.
+    static constexpr int kSendSteps = 50;
 
     // A train of the first car (at its line position).
     explicit TRAIN(std::unique_ptr<RAILCAR> first);
@@ -36,7 +44,7 @@ public:
     bool AddCar(std::unique_ptr<RAILCAR> car);
     // Takes the car out; the cars behind it move forward one place.
     std::unique_ptr<RAILCAR> RemoveCar(RAILCAR& car);
-    void SetSide(int side);
+    void SetSide(int side) override;
     // The mode actually set.
     int SetMode(int mode);
     void Move(float dt);
@@ -91,6 +99,18 @@ public:
     // Leaves the world; the owner deletes the train after the step.
     void Destroy() override;
 
+    // ---- as mission group: the first car of a local train is its member ----
+    // Number() is the network number; the group's is MSNGROUP::Number().
+    using GAME_UNIT::Number;
+    int FillMapRecord(MSNGROUP_MAP_RECORD& /*record*/) override { return 0; }
+
+    // ---- network ----
+    bool ApplyNetState(const std::uint8_t* state, int length) override;
+    void NetStep() override;
+    // The state record to the session (kind < 0: the frame packer), only
+    // while "SendAICoord" is not 0; whether it went.
+    bool SendState(int kind = -1);
+
 private:
     void StartSignal();
     void ShiftMasksBack();
@@ -106,6 +126,7 @@ private:
     bool destroyed_ = false;
     bool engineSounding_ = false;
     bool signalSounding_ = false;
+    int sendCountdown_ = 0;
 };
 
 // Whether the unit is a train (its class name "TRAIN"); null otherwise.

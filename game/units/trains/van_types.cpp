@@ -58,7 +58,7 @@ const VAN_TYPE* VAN_TYPES::FindByObjectNumber(int number) const {
 std::unique_ptr<TRAIN> VAN_TYPES::CreateTrain(const VAN_TYPE& type, float x, float y, bool atStation,
                                               int count) const {
     const ROADMAP* map = CurrentRoadMap();
-    if (count < 1 || map == nullptr)
+    if (count < 1 || map == nullptr || MSNGROUP::CanAllocate() == 0)
         return nullptr;
     ROADPOS at = map->FindNearestRailPoint(x, y);
     if (at.line < 0)
@@ -106,6 +106,8 @@ std::unique_ptr<TRAIN> VAN_TYPES::CreateNetworkTrain(const TRAIN_CREATION& recor
     }
     train->networkNumber = networkNumber;
     train->remote = true;
+    train->SetRemote(true);
+    train->SetNumber(networkNumber);
     return train;
 }
 

@@ -35,8 +35,8 @@ public:
     const VAN_TYPE* FindByObjectNumber(int number) const;
 
     // A train of count cars at the railway point nearest (x, y), 500 units
-    // before it for a station; null for a count below 1, without railways
-    // or without a current map.
+    // before it for a station; null for a count below 1, when no mission
+    // group number is free, without railways or without a current map.
     std::unique_ptr<TRAIN> CreateTrain(const VAN_TYPE& type, float x, float y, bool atStation,
                                        int count) const;
     // count more cars for the train; the number added (none past 32 cars).

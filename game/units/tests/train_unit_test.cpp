@@ -1,0 +1,175 @@
+// The train as a game unit: its life in the game, its registration with a
+// running session and the copies the surface makers build from its records.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "net/client/game_client.h"
+#include "net/session/session_times.h"
+#include "net/testing/fake_hooks.h"
+#include "net/testing/fake_library.h"
+#include "units/net/surface_unit_makers.h"
+#include "units/net/unit_net_object.h"
+#include "units/tanks/tank_unit.h"
+#include "units/tests/life_recorder.h"
+#include "units/tests/train_rail_line.h"
+#include "units/trains/train_records.h"
+
+namespace {
+
+using namespace AI;
+using BYTES = std::vector<std::uint8_t>;
+
+struct HAND_CLOCKS : NET::SESSION_TIMES {
+    std::uint32_t Now() override { return 1000; }
+    std::uint32_t FrameTime() override { return 1000; }
+    bool FrameClockRuns() override { return true; }
+    std::uint16_t CurrentTick() override { return 100; }
+};
+
+class TrainUnitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rail.Install();
+        loc = &rail.Type("loc", TRAIN_TESTING::Locomotive());
+        w7 = &rail.Type("w7", TRAIN_TESTING::Wagon(7));
+        SetSendAICoordSetting(1);
+    }
+    void TearDown() override {
+        NET::VNET::StopClient();
+        NET::SESSION_TIMES::Install(nullptr);
+    }
+    std::unique_ptr<TRAIN> Make(int wagons, float offset = 10.0f) {
+        auto train = std::make_unique<TRAIN>(std::make_unique<RAILCAR>(*loc, ROADPOS{0, 40, 0, offset}));
+        rail.types.AddCars(*train, *w7, wagons);
+        return train;
+    }
+    void StartSession() {
+        NET::SESSION_TIMES::Install(&clocks);
+        client = NET::VNET::StartClient(library, NET::VNET::OPTIONS{});
+        ASSERT_NE(client, nullptr);
+        library.sent.clear();
+    }
+    std::vector<BYTES> SentWith(std::uint8_t code) const {
+        std::vector<BYTES> out;
+        for (const NET_TESTING::SENT& sent : library.sent)
+            if (!sent.bytes.empty() && sent.bytes[0] == code)
+                out.push_back(sent.bytes);
+        return out;
+    }
+
+    TRAIN_TESTING::RAIL_FIXTURE rail;
+    const VAN_TYPE *loc = nullptr, *w7 = nullptr;
+    HAND_CLOCKS clocks;
+    NET_TESTING::FAKE_LIBRARY library;
+    NET_TESTING::FAKE_HOOKS hooks;
+    NET::VNET* client = nullptr;
+};
+
+TEST_F(TrainUnitTest, ATrainEntersOnceAndLeavesRemovedAliveOrDestroyedByItsFirstCar) {
+    AI_UNIT_TESTING::LIFE_RECORDER life;
+    {
+        auto removed = Make(2);
+        removed->Activate();
+        removed->Activate();  // once only
+        EXPECT_TRUE(removed->HasEntered());
+        EXPECT_FALSE(removed->IsNetRegistered()) << "no session runs";
+        removed->Destroy();
+    }
+    {
+        auto destroyed = Make(1);
+        destroyed->Activate();
+        destroyed->First()->Kill();
+    }
+    EXPECT_EQ(life.calls, (std::vector<std::string>{"in TRAIN", "out TRAIN 16", "in TRAIN", "out TRAIN 5"}));
+}
+
+TEST_F(TrainUnitTest, ALocalTrainRegistersItsCreationRecordAndSendsItsState) {
+    StartSession();
+    auto train = Make(3);
+    train->Activate();
+    ASSERT_TRUE(train->IsNetRegistered());
+    client->Packer().Flush();
+    const std::vector<BYTES> registrations = SentWith(4);
+    ASSERT_EQ(registrations.size(), 1u);
+    const auto record = WriteTrainCreation(*train);
+    ASSERT_GE(registrations[0].size(), 3u + record.size());
+    EXPECT_EQ(std::memcmp(registrations[0].data() + 3, record.data(), record.size()), 0)
+        << "the train's 74-byte creation record";
+    EXPECT_TRUE(train->SendState());
+    SetSendAICoordSetting(0);
+    EXPECT_FALSE(train->SendState()) << "SendAICoord 0 stops the states";
+}
+
+// A group that only holds a number.
+struct NUMBER_HOLDER final : MSNGROUP {
+    int FillMapRecord(MSNGROUP_MAP_RECORD&) override { return 0; }
+};
+
+TEST_F(TrainUnitTest, ALocalTrainIsAMissionGroupOfItsFirstCarAndNeedsAFreeNumber) {
+    auto train = Make(2);
+    train->Activate();
+    EXPECT_EQ(train->PendingCount(), 1);
+    EXPECT_EQ(train->First()->PendingGroup(), train.get());
+    EXPECT_EQ(train->CarAt(1)->PendingGroup(), nullptr);
+    EXPECT_FALSE(train->First()->AnnounceState(train->MSNGROUP::Number())) << "no network number";
+    MSNGROUP_MAP_RECORD record;
+    EXPECT_EQ(train->FillMapRecord(record), 0) << "a train fills no map record";
+    train.reset();
+
+    std::vector<std::unique_ptr<NUMBER_HOLDER>> held;
+    while (MSNGROUP::CanAllocate() != 0 && held.size() < 300)
+        held.push_back(std::make_unique<NUMBER_HOLDER>());
+    EXPECT_EQ(rail.types.CreateTrain(*loc, 0.0f, 500.0f, false, 3), nullptr) << "no group number free";
+    held.clear();
+    EXPECT_NE(rail.types.CreateTrain(*loc, 0.0f, 500.0f, false, 3), nullptr);
+}
+
+TEST_F(TrainUnitTest, TheSurfaceMakersBuildATrainCopyThatTakesOnlyStatesOnTheMap) {
+    SURFACE_UNIT_MAKERS makers;
+    makers.SetVanTypes(&rail.types);
+    auto train = Make(2, 30.0f);
+    train->speed = 8.0f;
+    const auto record = WriteTrainCreation(*train);
+    NETWORK_OBJECT_MAKERS::MADE made = makers.MakeObject(4, 0, 2, 91, record.data(), record.size());
+    ASSERT_NE(made.object, nullptr);
+    auto* object = dynamic_cast<UNIT_NET_OBJECT*>(made.object);
+    ASSERT_NE(object, nullptr);
+    TRAIN* copy = AsTrain(object->Unit());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->CarCount(), 3);
+    EXPECT_TRUE(copy->IsRemote());
+    EXPECT_EQ(copy->Number(), 91);
+    EXPECT_EQ(copy->Client(), 2);
+
+    auto state = WriteTrainState(*train);
+    auto offMap = state;
+    offMap[10] = 3;  // no line 3
+    object->ApplyCoordinates(offMap.data(), static_cast<int>(offMap.size()));
+    object->ApplyCoordinates(state.data(), static_cast<int>(state.size()) - 1);
+    EXPECT_FALSE(copy->IsActive()) << "refused states change nothing";
+    object->ApplyCoordinates(state.data(), static_cast<int>(state.size()));
+    EXPECT_TRUE(copy->IsActive());
+    EXPECT_NEAR(copy->speed, 8.0f, 1.0f / 512);
+    EXPECT_NEAR(copy->CarAt(2)->at.y, train->CarAt(2)->at.y, 1e-3f);
+    makers.RemoveObject(made.object);
+
+    struct CASE {
+        const char* what;
+        int at;
+        std::uint8_t value;
+        std::size_t length;
+    };
+    for (const CASE& c : {CASE{"short", 0, 0x04, record.size() - 1}, CASE{"side 5", 0, 0x54, record.size()},
+                          CASE{"no van type", 1, 200, record.size()}}) {
+        auto bad = record;
+        bad[c.at] = c.value;
+        EXPECT_EQ(makers.MakeObject(4, 0, 2, 92, bad.data(), static_cast<int>(c.length)).object, nullptr)
+            << c.what;
+    }
+}
+
+}  // namespace
