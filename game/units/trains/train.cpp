@@ -52,10 +52,10 @@ TRAIN* AsTrain(UNITI* unit) {
 }
 
 namespace {
-constexpr int kObjectFlags = 64;
+constexpr int kTrainObjectFlags = 64;
 }  // namespace
 
-TRAIN::TRAIN(std::unique_ptr<RAILCAR> first) : GAME_UNIT("", kObjectFlags, kNetworkKind) {
+TRAIN::TRAIN(std::unique_ptr<RAILCAR> first) : GAME_UNIT("", kTrainObjectFlags, kNetworkKind) {
     AddCar(std::move(first));
 }
 
