@@ -26,6 +26,8 @@ public:
     UI::MN_COMBO_BOX mnCombo{"MN_COMBO"};
     UI::HQ_BUTTON_SPEC_100x31 hqButton{"HQ_BUTTON"};
     UI::MN_BUTTON_SPEC_100x31 mnButton{"MN_BUTTON"};
+    UI::HQ_LIST_BOX_FORMATTED hqText{"HQ_TEXT"};
+    UI::HQ_SLIDER_HORIZONTAL slider{"SLIDER"};
 };
 
 class HqWidgets : public ::testing::Test {
@@ -130,6 +132,20 @@ TEST_F(HqWidgets, FrameCombosAndButtonsCarryTheirFramesStyle) {
     EXPECT_STREQ(screen.hqButton.notActiveTexture.file.c_str(), "GUI_/key1_4.jpg");
     EXPECT_STREQ(screen.mnButton.notActiveTexture.file.c_str(), "GUI_/key1_3.jpg");
     EXPECT_STREQ(screen.mnButton.litTexture.file.c_str(), "GUI_/key1_2.jpg");
+}
+
+TEST_F(HqWidgets, FrameTextListAndSliderCarryTheirFrames) {
+    auto* scroller = dynamic_cast<UI::VEX_VERTICAL_SCROLLER_FOR_LIST_BOX*>(screen.hqText.scroller);
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->colour, 0u);  // the replacement, not the base's fitted one
+    EXPECT_EQ(scroller->id, 1);
+    EXPECT_EQ(scroller->ownedByList, 1);
+    EXPECT_NE(scroller->upButton, nullptr);
+    EXPECT_EQ(screen.hqText.scrollerWidth, 20);
+    EXPECT_EQ(screen.hqText.paragraphIndent, 3);
+    EXPECT_EQ(screen.slider.thickness, 1);
+    ASSERT_NE(screen.slider.crawler, nullptr);
+    EXPECT_EQ(screen.slider.crawler->thickness, 2);
 }
 
 }  // namespace

@@ -60,4 +60,31 @@ HQ_COMBO_BOX::HQ_COMBO_BOX(const char* controlName) : FRAME_COMBO_BOX(controlNam
 
 MN_COMBO_BOX::MN_COMBO_BOX(const char* controlName) : FRAME_COMBO_BOX(controlName, kMnCombo) {}
 
+FRAME_LIST_BOX_FORMATTED::FRAME_LIST_BOX_FORMATTED(const char* controlName)
+    : VEX_LIST_BOX_FORMATTED(controlName) {
+    paragraphIndent = 3;
+    nonParagraphIndent = 0;
+    ignoreEmptyParagraph = 1;
+    specialSpaceEnabled = 0;
+    specialSpaceSymbol = ' ';
+    CreateScroller();
+}
+
+void FRAME_LIST_BOX_FORMATTED::CreateScroller() {
+    auto* made = new VEX_VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1);
+    made->colour = 0;
+    SetScroller(made, 20);
+}
+
+HQ_SLIDER_HORIZONTAL::HQ_SLIDER_HORIZONTAL(const char* controlName) : SLIDER_HORIZONTAL(controlName) {
+    colour = 0xFFFFFFFFu;
+    borderColour = 0xFF000000u;
+    thickness = 1;
+    thicknessInPixels = 1;
+    if (crawler != nullptr) {
+        crawler->thickness = 2;
+        crawler->thicknessInPixels = 1;
+    }
+}
+
 }  // namespace UI

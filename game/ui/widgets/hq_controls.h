@@ -1,11 +1,14 @@
 #pragma once
 
 // The styled controls of the headquarters (grey, HQ_*) and the arena (MN_*)
-// frames: push buttons on the "key" plates and combo boxes whose drop-down
-// list, drop arrow and disabled text colour follow their frame.
+// frames: push buttons on the "key" plates, combo boxes whose drop-down
+// list, drop arrow and disabled text colour follow their frame, formatted
+// lists with a transparent game scroller and the grey slider.
 
+#include "dialogs/controls/sliders.h"
 #include "ui/widgets/vex_button_style.h"
 #include "ui/widgets/vex_combo_box.h"
+#include "ui/widgets/vex_scrollers.h"
 
 namespace UI {
 
@@ -46,6 +49,28 @@ public:
 class MN_COMBO_BOX : public FRAME_COMBO_BOX {
 public:
     explicit MN_COMBO_BOX(const char* controlName);
+};
+
+// The formatted list of both frames: paragraphs indented 3, empty ones
+// skipped, its game scroller without a background fill.
+class FRAME_LIST_BOX_FORMATTED : public VEX_LIST_BOX_FORMATTED {
+public:
+    explicit FRAME_LIST_BOX_FORMATTED(const char* controlName);
+    void CreateScroller();
+};
+class HQ_LIST_BOX_FORMATTED : public FRAME_LIST_BOX_FORMATTED {
+public:
+    using FRAME_LIST_BOX_FORMATTED::FRAME_LIST_BOX_FORMATTED;
+};
+class MN_LIST_BOX_FORMATTED : public FRAME_LIST_BOX_FORMATTED {
+public:
+    using FRAME_LIST_BOX_FORMATTED::FRAME_LIST_BOX_FORMATTED;
+};
+
+// White with a one-pixel black frame, its crawler framed two pixels thick.
+class HQ_SLIDER_HORIZONTAL : public SLIDER_HORIZONTAL {
+public:
+    explicit HQ_SLIDER_HORIZONTAL(const char* controlName);
 };
 
 }  // namespace UI
