@@ -6,6 +6,7 @@
 #include "dialogs/dialog_stack.h"
 #include "ui/widgets/hq_controls.h"
 #include "ui/widgets/hq_value_box.h"
+#include "ui/widgets/hq_variable_dialog.h"
 #include "ui/widgets/insignia_picture.h"
 
 namespace {
@@ -146,6 +147,19 @@ TEST_F(HqWidgets, FrameTextListAndSliderCarryTheirFrames) {
     EXPECT_EQ(screen.slider.thickness, 1);
     ASSERT_NE(screen.slider.crawler, nullptr);
     EXPECT_EQ(screen.slider.crawler->thickness, 2);
+}
+
+TEST_F(HqWidgets, HqMessageBoxUsesTheGreyButtonsOnThePlatesCentre) {
+    auto* box = new UI::HQ_VARIABLE_DIALOG("Save the film?", "Yes", "No");
+    EXPECT_FLOAT_EQ(box->background.leftU, 0.25f);
+    EXPECT_FLOAT_EQ(box->background.bottomV, 0.75f);
+    EXPECT_STREQ(box->background.file.c_str(), "GUI_\\HQ_Pod.JPG");
+    auto* second = dynamic_cast<UI::T_VARIABLE_BUTTON<UI::HQ_BUTTON_SPEC_100x31>*>(box->secondButton);
+    ASSERT_NE(second, nullptr);
+    EXPECT_STREQ(second->notActiveTexture.file.c_str(), "GUI_/key1_4.jpg");
+    EXPECT_EQ(second->OnClick(), 0);
+    EXPECT_EQ(UI::MessageDialogAnswer(), 2);
+    EXPECT_EQ((new UI::HQ_VARIABLE_DIALOG("One", "OK", nullptr))->secondButton, nullptr);
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ HQ_BUTTON_SPEC_100x31::HQ_BUTTON_SPEC_100x31(const char* controlName) : VEX_BUTT
     Skin(*this, "GUI_/key1_1.jpg", "GUI_/key1_2.jpg", "GUI_/key1_4.jpg");
 }
 
+HQ_BUTTON_SPEC_100x31::HQ_BUTTON_SPEC_100x31(int registerIt) : VEX_BUTTON_SPEC(registerIt) {
+    Skin(*this, "GUI_/key1_1.jpg", "GUI_/key1_2.jpg", "GUI_/key1_4.jpg");
+}
+
 HQ_BUTTON_SPEC_200x31::HQ_BUTTON_SPEC_200x31(const char* controlName) : VEX_BUTTON_SPEC(controlName) {
     Skin(*this, "GUI_/key2_1.jpg", "GUI_/key2_2.jpg", "GUI_/key2_4.jpg");
 }

@@ -15,6 +15,8 @@ namespace UI {
 class HQ_BUTTON_SPEC_100x31 : public VEX_BUTTON_SPEC {
 public:
     explicit HQ_BUTTON_SPEC_100x31(const char* controlName);
+    // A button made in code (the HQ message box's), joined when registerIt.
+    explicit HQ_BUTTON_SPEC_100x31(int registerIt);
 };
 class HQ_BUTTON_SPEC_200x31 : public VEX_BUTTON_SPEC {
 public:
