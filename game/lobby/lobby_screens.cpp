@@ -8,21 +8,34 @@
 #include "net/client/game_client.h"
 #include "prefs/game_config.h"
 #include "ui/chat/chat_accumulator.h"
+#include "ui/missions/dynamic_missions.h"
 #include "ui/screen_session.h"
 
 namespace LOBBY {
 namespace {
 
-int CurrentPilotCamp() {
+// The dynamic missions list keeps id-mode changes of this camp only.
+bool PilotRecordCamp(int* camp) {
     PILOT_RECORDS* records = GAME::Installed<PILOT_RECORDS>();
     const PILOT_CHOICE* pilot = records != nullptr ? records->CurrentPilot() : nullptr;
-    return pilot != nullptr ? pilot->side : 0;
+    if (pilot == nullptr)
+        return false;
+    *camp = pilot->side;
+    return true;
+}
+
+// The camp of the player's own chat lines, 0 without a pilot.
+int CurrentPilotCamp() {
+    int camp = 0;
+    PilotRecordCamp(&camp);
+    return camp;
 }
 
 }  // namespace
 
 PROGRAM_LOBBY_SCREENS::PROGRAM_LOBBY_SCREENS() {
     UI::ChatMessages().SetOwnCamp(&CurrentPilotCamp);
+    UI::DYNAMIC_MISSIONS::SetPilotCamp(&PilotRecordCamp);
 }
 
 void PROGRAM_LOBBY_SCREENS::OpenChoosePilot() {

@@ -2,12 +2,17 @@
 
 #include "ui/boxes/bad_version_dialog.h"
 #include "ui/boxes/wait_boxes.h"
+#include "ui/missions/dynamic_missions.h"
 #include "ui/screens/mission_shut_down_info.h"
 
 namespace UI {
 
 void GAME_BOX_SCREENS::DestroyShutDownInfo() {
     UI::DestroyShutDownInfo();
+}
+
+void GAME_BOX_SCREENS::DestroyDynamicMissions() {
+    UI::DestroyDynamicMissions();
 }
 
 void GAME_BOX_SCREENS::OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) {

@@ -19,6 +19,7 @@ public:
     void OpenBadVersionDialog(int client, int protocol, int data, const SERVER_VERSION& server) override;
     void RaiseStoredShutDown() override {}
     void DestroyShutDownInfo() override;
+    void DestroyDynamicMissions() override;
 };
 
 }  // namespace UI

@@ -12,7 +12,7 @@
 
 struct GAME_SCREENS {
     static constexpr const char* kInterfaceName = "GAME_SCREENS";
-    static constexpr int kInterfaceVersion = 3;
+    static constexpr int kInterfaceVersion = 4;
     virtual ~GAME_SCREENS();
 
     // The arena was reset by the server: its text.
@@ -29,4 +29,6 @@ struct GAME_SCREENS {
     // The arena shut-down the server announced: raised again once, and its text dropped.
     virtual void RaiseStoredShutDown() = 0;
     virtual void DestroyShutDownInfo() = 0;
+    // The arena's dynamic missions list goes (leaving the mission, the lobby, the end).
+    virtual void DestroyDynamicMissions() = 0;
 };

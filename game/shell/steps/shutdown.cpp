@@ -52,6 +52,7 @@ void TakeDownStartState() {
     GAME::Use<DIALOG_TOOLKIT>().ReleaseImeSubscriber();
     ReleaseLoadingScreens();
     GAME::Use<MISSION_RUNTIME>().DestroyDynamicMissions();
+    GAME::Use<GAME_SCREENS>().DestroyDynamicMissions();
     GAME::Use<LOBBY_SCREENS>().DestroyLobbyState();
     GAME::Use<GAME_SCREENS>().DestroyShutDownInfo();
     GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();

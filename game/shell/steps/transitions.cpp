@@ -184,6 +184,7 @@ void OpenFilmsTabOrLeave() {
 void EnterArena() {
     Lobby().ReleaseLobbyState();
     Mission().DestroyDynamicMissions();
+    Screens().DestroyDynamicMissions();
     LogArenaEnter(0);
     UI::ShutDownInfoForArena();
     std::string game;
@@ -352,6 +353,7 @@ void StepEnterGame() {
         LogArenaEnter(0);
         Terrains().LoadWorld(DefinitionTerrain());
         Mission().DestroyDynamicMissions();
+        Screens().DestroyDynamicMissions();
         currentStep = &StepStartMission;
         RaiseProgressBarIdle(-1);
     }

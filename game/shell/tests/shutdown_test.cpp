@@ -81,12 +81,16 @@ TEST(Shutdown, ThePartsGoDownInOrderEachOnlyWhenItExists) {
     APP_TEST::Planes().releaseGameTables = note("game tables");
     bool shutDownInfoDestroyed = false;
     APP_TEST::Screens().destroyShutDownInfo = [&] { shutDownInfoDestroyed = true; };
+    bool missionsListDestroyed = false;
+    APP_TEST::Screens().destroyDynamicMissions = [&] { missionsListDestroyed = true; };
     ShutdownGame();
     EXPECT_EQ(calls, (std::vector<std::string>{"close dialogs", "stop film", "delete film player",
                                                "destroy mission", "close network", "delete definition",
                                                "pilot", "pilot records", "game tables"}));
     EXPECT_TRUE(shutDownInfoDestroyed);
+    EXPECT_TRUE(missionsListDestroyed);
     APP_TEST::Screens().destroyShutDownInfo = nullptr;
+    APP_TEST::Screens().destroyDynamicMissions = nullptr;
 }
 
 TEST(Shutdown, AProgramStartedFromAnotherFolderReturnsThere) {

@@ -29,6 +29,7 @@ struct FAKE_GAME_SCREENS : GAME_SCREENS {
         openBadVersionDialog;
     std::function<void()> raiseStoredShutDown;
     std::function<void()> destroyShutDownInfo;
+    std::function<void()> destroyDynamicMissions;
 
     void Clear() { *this = FAKE_GAME_SCREENS(); }
 
@@ -43,6 +44,7 @@ struct FAKE_GAME_SCREENS : GAME_SCREENS {
     }
     void RaiseStoredShutDown() override { FAKE_SCREEN_CELLS::Call(raiseStoredShutDown); }
     void DestroyShutDownInfo() override { FAKE_SCREEN_CELLS::Call(destroyShutDownInfo); }
+    void DestroyDynamicMissions() override { FAKE_SCREEN_CELLS::Call(destroyDynamicMissions); }
 };
 
 struct FAKE_LOBBY_SCREENS : LOBBY_SCREENS {

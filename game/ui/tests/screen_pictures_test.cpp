@@ -110,9 +110,9 @@ TEST_F(ScreenPictures, TheTestFrameAndItsQuitConfirmation) {
 
 // A screen of the game's lists: a list of twelve rows with the game's
 // scroller beside its four, and a combo box with the game's drop button.
-class LISTS_SCREEN : public UI::BORDERED_DIALOG {
+class PICTURED_LISTS_SCREEN : public UI::BORDERED_DIALOG {
 public:
-    LISTS_SCREEN() : BORDERED_DIALOG("LISTS") {
+    PICTURED_LISTS_SCREEN() : BORDERED_DIALOG("LISTS") {
         left = 200, top = 150, right = 599, bottom = 449;
         colour = 0xFF303848u;
         borderColour = 0xFFC8C8D2u;
@@ -130,7 +130,7 @@ public:
 };
 
 TEST_F(ScreenPictures, TheGameListsShowTheirArrowsAndScroll) {
-    auto* screen = new LISTS_SCREEN();
+    auto* screen = new PICTURED_LISTS_SCREEN();
     EXPECT_TRUE(FrameMatchesGolden("game-lists"));
     // Tab walks the list, its scroller and the combo box; the down arrow
     // steps the list;
