@@ -219,7 +219,9 @@ void OnDynamicMissionList(VNET&, const std::uint8_t* message, int length) {
     EVENT_DYNAMIC_MISSIONS event;
     MESSAGE_READER reader(message, length);
     MISSION_SHORT_INFO mission;
-    while (reader.Long(mission.a) && reader.Long(mission.b) && reader.Text(mission.name))
+    // Records of an 8-bit type, a 32-bit id and a zero-terminated text; one
+    // that would run past the end ends the list.
+    while (reader.Byte(mission.a) && reader.Long(mission.b) && reader.Text(mission.name))
         event.missions.push_back(mission);
     Raise(event);
 }

@@ -48,6 +48,39 @@ TEST_F(WorldMessagesTest, MissionGroupsAreRebuiltWholeFromTheirRecords) {
     EXPECT_EQ(group.group, 77);
 }
 
+// The whole list of the camp's missions (message 103): records of an 8-bit
+// type, a 32-bit id and a text; a cut record ends the list. Message 49's
+// plain texts carry type and id -1.
+TEST_F(WorldMessagesTest, TheDynamicMissionListReadsTypeByteIdAndText) {
+    Arena();
+    EVENTS<NET::EVENT_DYNAMIC_MISSIONS> lists;
+    BYTES list{103, 2};
+    AppendU32(list, 7001);
+    AppendText(list, "Strike the bridge");
+    list.push_back(5);
+    AppendU32(list, 7002);
+    AppendText(list, "Cover the convoy");
+    list.insert(list.end(), {3, 1, 2});  // cut short
+    Receive(list);
+    BYTES names{49};
+    AppendText(names, "Patrol");
+    Receive(names);
+    ASSERT_EQ(lists.got.size(), 2u);
+    const NET::EVENT_DYNAMIC_MISSIONS& camp = lists.got[0];
+    EXPECT_EQ(camp.full, 0);
+    ASSERT_EQ(camp.missions.size(), 2u);
+    EXPECT_EQ(camp.missions[0].a, 2);
+    EXPECT_EQ(camp.missions[0].b, 7001);
+    EXPECT_EQ(camp.missions[0].name, "Strike the bridge");
+    EXPECT_EQ(camp.missions[1].a, 5);
+    EXPECT_EQ(camp.missions[1].b, 7002);
+    EXPECT_EQ(camp.missions[1].name, "Cover the convoy");
+    ASSERT_EQ(lists.got[1].missions.size(), 1u);
+    EXPECT_EQ(lists.got[1].full, 1);
+    EXPECT_EQ(lists.got[1].missions[0].a, -1);
+    EXPECT_EQ(lists.got[1].missions[0].b, -1);
+}
+
 // Each row: a message the world must not see (too short, out of range,
 // without a world or scenes, or a flag that says nothing is to be done).
 TEST_F(WorldMessagesTest, ShortOrOutOfRangeMessagesChangeNothing) {
