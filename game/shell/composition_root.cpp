@@ -19,6 +19,7 @@
 #include "flight/data/realism_option_sets.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
+#include "hq/hq_screens.h"
 #include "lobby/frame/lobby_dialog.h"
 #include "lobby/lobby_screens.h"
 #include "lobby/lobby_tabs.h"
@@ -78,7 +79,7 @@ struct PARTS {
     NET::GAME_NETWORK_CLIENT network{library, &NetworkOptions};
     UI::GAME_BOX_SCREENS screens;
     LOBBY::PROGRAM_LOBBY_SCREENS lobbyScreens;
-    NO_HQ_SCREENS hqScreens;
+    HQ::PROGRAM_HQ_SCREENS hqScreens;
     CURRENT_GAME_DEFINITIONS definitions;
     TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
     TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;

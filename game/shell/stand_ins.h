@@ -10,20 +10,10 @@
 
 #include "controls/key_layouts.h"
 #include "mission/core/mission_conditions.h"
-#include "ui/hq_screens.h"
 #include "world/atmosphere/world_sky.h"
 #include "world/ground_units/scene_sirens.h"
 
 namespace SHELL {
-
-// Without the arena's screens, none opens.
-class NO_HQ_SCREENS : public HQ_SCREENS {
-public:
-    void OpenArenaMap() override {}
-    void OpenPlaneHq() override {}
-    void OpenNoPlace() override {}
-    void RestoreArenaAfterVideoRestart() override {}
-};
 
 // Without key layouts and device handling between games nothing is done.
 class NO_KEY_LAYOUTS : public KEY_LAYOUTS {
