@@ -86,18 +86,8 @@ protected:
         library.sent.clear();
         return *tab;
     }
-    std::vector<std::vector<std::uint8_t>> Sent() const {
-        std::vector<std::vector<std::uint8_t>> out;
-        for (const NET_TESTING::SENT& s : library.sent) out.push_back(s.bytes);
-        return out;
-    }
-    std::string Codes() const {
-        std::string codes;
-        for (const NET_TESTING::SENT& s : library.sent)
-            if (!s.bytes.empty())
-                codes += std::to_string(s.bytes[0]) + " ";
-        return codes;
-    }
+    std::vector<std::vector<std::uint8_t>> Sent() const { return library.Messages(); }
+    std::string Codes() const { return library.Codes(); }
     // The message box on top, its text ("" when none).
     static std::string TopMessage() {
         auto* box = dynamic_cast<UI::LOBBY_VARIABLE_DIALOG*>(UI::TopDialog());

@@ -52,13 +52,7 @@ protected:
         return *client;
     }
     // The game messages sent, by their first byte.
-    std::string SentCodes() const {
-        std::string codes;
-        for (const NET_TESTING::SENT& sent : library.sent)
-            if (!sent.bytes.empty())
-                codes += std::to_string(sent.bytes[0]) + " ";
-        return codes;
-    }
+    std::string SentCodes() const { return library.Codes(); }
     // A left click at the control's centre.
     void Click(const UI::CONTROL& control) {
         const UI::DIALOG* dialog = UI::TopDialog();

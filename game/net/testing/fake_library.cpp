@@ -61,4 +61,26 @@ int FAKE_LIBRARY::Notify(int command, const std::vector<std::uint8_t>& data) {
     return callback(command, copy.empty() ? nullptr : copy.data(), static_cast<std::int32_t>(copy.size()));
 }
 
+std::vector<std::vector<std::uint8_t>> FAKE_LIBRARY::Messages() const {
+    std::vector<std::vector<std::uint8_t>> out;
+    for (const SENT& one : sent) out.push_back(one.bytes);
+    return out;
+}
+
+std::vector<std::vector<std::uint8_t>> FAKE_LIBRARY::MessagesWith(std::uint8_t code) const {
+    std::vector<std::vector<std::uint8_t>> out;
+    for (const SENT& one : sent)
+        if (!one.bytes.empty() && one.bytes[0] == code)
+            out.push_back(one.bytes);
+    return out;
+}
+
+std::string FAKE_LIBRARY::Codes() const {
+    std::string codes;
+    for (const SENT& one : sent)
+        if (!one.bytes.empty())
+            codes += std::to_string(one.bytes[0]) + " ";
+    return codes;
+}
+
 }  // namespace NET_TESTING

@@ -48,6 +48,12 @@ public:
     // Calls the callback the session connected with.
     int Notify(int command, const std::vector<std::uint8_t>& data);
 
+    // The sent messages' bytes, first first; those that begin with the code;
+    // their first bytes as "code code ".
+    std::vector<std::vector<std::uint8_t>> Messages() const;
+    std::vector<std::vector<std::uint8_t>> MessagesWith(std::uint8_t code) const;
+    std::string Codes() const;
+
     // The script.
     int openResult = 0;
     int connectResult = 0;

@@ -90,11 +90,7 @@ protected:
         Client().Dispatch(message.data(), static_cast<int>(message.size()));
     }
     // The library's sends of command 0, as byte strings.
-    std::vector<BYTES> Sent() const {
-        std::vector<BYTES> out;
-        for (const NET_TESTING::SENT& sent : library.sent) out.push_back(sent.bytes);
-        return out;
-    }
+    std::vector<BYTES> Sent() const { return library.Messages(); }
 
     HAND_CLOCKS clocks;
     NET_TESTING::FAKE_LIBRARY library;

@@ -64,8 +64,7 @@ protected:
             NET::VNET::StopClient();
     }
     std::vector<BYTES> Sent() {
-        std::vector<BYTES> out;
-        for (const NET_TESTING::SENT& sent : library_.sent) out.push_back(sent.bytes);
+        std::vector<BYTES> out = library_.Messages();
         library_.sent.clear();
         return out;
     }

@@ -80,13 +80,7 @@ protected:
         return *client;
     }
     // The messages sent to the server that begin with the code.
-    std::vector<BYTES> SentWith(std::uint8_t code) const {
-        std::vector<BYTES> out;
-        for (const NET_TESTING::SENT& sent : library.sent)
-            if (!sent.bytes.empty() && sent.bytes[0] == code)
-                out.push_back(sent.bytes);
-        return out;
-    }
+    std::vector<BYTES> SentWith(std::uint8_t code) const { return library.MessagesWith(code); }
     void Confirm(int number, int registration) {
         BYTES message{5, 0, 0, 0, 0};
         message[1] = static_cast<std::uint8_t>(number), message[2] = static_cast<std::uint8_t>(number >> 8);

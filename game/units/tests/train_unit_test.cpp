@@ -53,13 +53,7 @@ protected:
         ASSERT_NE(client, nullptr);
         library.sent.clear();
     }
-    std::vector<BYTES> SentWith(std::uint8_t code) const {
-        std::vector<BYTES> out;
-        for (const NET_TESTING::SENT& sent : library.sent)
-            if (!sent.bytes.empty() && sent.bytes[0] == code)
-                out.push_back(sent.bytes);
-        return out;
-    }
+    std::vector<BYTES> SentWith(std::uint8_t code) const { return library.MessagesWith(code); }
 
     TRAIN_TESTING::RAIL_FIXTURE rail;
     const VAN_TYPE *loc = nullptr, *w7 = nullptr;
