@@ -12,6 +12,7 @@
 #include "ai/framework/hostility.h"
 #include "fuzz_engine.h"
 #include "gamedata/ship_files.h"
+#include "unit_copy_fuzz.h"
 #include "units/ships/ship_group.h"
 #include "units/ships/ship_net.h"
 #include "units/ships/ship_types.h"
@@ -70,10 +71,6 @@ AI::SHIP_TYPES& Types() {
     return types;
 }
 
-bool Finite(const VECTOR3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -88,13 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     if (copy->GetSide() != creation.side || !copy->IsRemote())
         __builtin_trap();
-    for (std::size_t at = AI::SHIP_CREATION::kBytes; at < size; at += AI::SHIP_STATE::kBytes) {
-        if (!copy->ApplyNetState(data + at, static_cast<int>(size - at)))
-            continue;
-        copy->NetStep();
+    FUZZ::FeedNetStates(*copy, data, size, AI::SHIP_CREATION::kBytes, AI::SHIP_STATE::kBytes, [&] {
         const AI::SHIP_MOTION& m = copy->Ship().Motion();
-        if (!Finite(m.position) || !Finite(m.forward) || !std::isfinite(m.heading + m.pitch + m.roll))
-            __builtin_trap();
-    }
+        return FUZZ::Finite(m.position) && FUZZ::Finite(m.forward) &&
+               std::isfinite(m.heading + m.pitch + m.roll);
+    });
     return 0;  // the copy leaves the targets as it goes
 }

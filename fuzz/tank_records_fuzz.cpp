@@ -11,6 +11,7 @@
 #include "ai/framework/hostility.h"
 #include "fuzz_engine.h"
 #include "gamedata/unit_files.h"
+#include "unit_copy_fuzz.h"
 #include "units/tanks/tank_net.h"
 #include "units/tanks/tank_types.h"
 #include "units/tanks/tank_unit.h"
@@ -29,10 +30,6 @@ AI::TANK_TYPES& Types() {
     return types;
 }
 
-bool Finite(const VECTOR3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -47,13 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     if (copy->GetSide() != creation.side || copy->Guns().size() > 4)
         __builtin_trap();
-    for (std::size_t at = AI::TANK_CREATION::kBytes; at < size; at += AI::TANK_STATE::kBytes) {
-        if (!copy->ApplyNetState(data + at, static_cast<int>(size - at)))
-            continue;
-        copy->NetStep();
-        if (!Finite(copy->Motion().position) || !Finite(copy->Motion().forward) ||
-            !Finite(copy->Turret().Barrel()))
-            __builtin_trap();
-    }
+    FUZZ::FeedNetStates(*copy, data, size, AI::TANK_CREATION::kBytes, AI::TANK_STATE::kBytes, [&] {
+        return FUZZ::Finite(copy->Motion().position) && FUZZ::Finite(copy->Motion().forward) &&
+               FUZZ::Finite(copy->Turret().Barrel());
+    });
     return 0;  // the copy leaves the targets as it goes
 }
