@@ -15,6 +15,14 @@ float PitchFrom(const MNVR_PARAMS& p) {
     return p.Has(MNVR_PARAMS::kEtaGiven) ? Clamp(p.eta, -5.0f * kDegree, 15.0f * kDegree) : 5.0f * kDegree;
 }
 
+// The turn is measured along the flight path. Banked steeply at a high
+// angle of attack the nose points several degrees inside the path; rolling
+// out, it falls back onto it, and measured by the nose the last degrees
+// seemed to swing back past the turn's 21-degree overshoot limit.
+float PathHeading(const PILOT_PLANE_STATE& s) {
+    return s.heading + s.drift;
+}
+
 std::int32_t CheckHardTurn(const PILOT_PLANE& plane) {
     if (!Airborne(plane))
         return kMnvrWrongState;
@@ -93,7 +101,7 @@ void PM_HARD_TURN::Begin(PILOT_PLANE& plane) {
     deadline =
         s.stepCount + static_cast<std::uint32_t>((skill + 5.0f) * 200.0f *
                                                  (70.0f - bankDegrees * std::fabs(tet) / (10.0f * kPi)));
-    tet = s.heading + tet;
+    tet = PathHeading(s) + tet;
     plane.SetFlapStage(0);
     plane.RetractGear();
     plane.RetractDiveBrakes();
@@ -136,7 +144,7 @@ void PM_HARD_TURN::Tick(PILOT_PLANE& plane) {
         plane.ResetManeuver();
         return;
     }
-    const float r = WrapAngle(tet - s.heading);
+    const float r = WrapAngle(tet - PathHeading(s));
     const float absBank = std::fabs(s.bank);
     SetThrottle(plane);
     switch (phase) {

@@ -245,6 +245,10 @@ void ATTACKPLANEBYFIGHTERTASK::Fly(TASK_PLANE& plane, const MNVR_PARAMS& params,
         // climbs to the target's altitude.
         if (std::strcmp(name, "dspiral") == 0)
             chosen.H = std::fabs(dz);
+        // The fixed 88-degree turn takes its side from the right flag alone:
+        // it turns toward the target's side, not always to the left.
+        if (std::strcmp(name, "hturn90") == 0 && h > 0.0f)
+            chosen.flags |= MNVR_PARAMS::kRight;
         if (RequestManeuver(pilot, name, chosen) == kMnvrStarted)
             return;
     }

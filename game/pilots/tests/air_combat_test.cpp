@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ai/framework/hostility.h"
+#include "pilots/hard_turn.h"
 #include "pilots/spirals.h"
 #include "pilots/tasks/air_combat.h"
 #include "pilots/tasks/task_registry.h"
@@ -84,6 +85,24 @@ TEST_F(AirCombatTest, TheDownwardSpiralLosesTheHeightDifference) {
     const auto* spiral = dynamic_cast<PILOTS::PM_DOWNWARDSPIRAL*>(fighter_.pilot.CurrentManeuver());
     ASSERT_NE(spiral, nullptr) << fighter_.pilot.PilotName();
     EXPECT_FLOAT_EQ(spiral->target, 100.0f);
+}
+
+// Level with a target 130 degrees off the nose, flying the other way: the
+// fighter's 88-degree hard turn goes to the target's side.
+TEST_F(AirCombatTest, TheQuarterHardTurnGoesToTheTargetsSide) {
+    const struct { float degrees, dir; } cases[] = {{130.0f, 1.0f}, {-130.0f, -1.0f}};
+    for (const auto& c : cases) {
+        const float a = c.degrees * 0.017453292f;
+        enemy_.Place(VECTOR3{1500.0f * std::sin(a), 1500.0f * std::cos(a), 2000.0f},
+                     VECTOR3{0.0f, -100.0f, 0.0f});
+        ASSERT_EQ(PILOTS::TaskFactoryRoles().fighterAttack->PushTask(&fighter_, &enemy_), 0);
+        StepTopTask(fighter_);
+        const auto* turn = dynamic_cast<PILOTS::PM_HARD_TURN_90*>(fighter_.pilot.CurrentManeuver());
+        ASSERT_NE(turn, nullptr) << c.degrees << " " << fighter_.pilot.PilotName();
+        EXPECT_EQ(turn->dir, c.dir) << c.degrees;
+        fighter_.PushTaskOfKind(AI::kTaskKindNone, nullptr);
+        fighter_.pilot.ResetManeuver();
+    }
 }
 
 // Four against three: the leader takes the first enemy, the second becomes

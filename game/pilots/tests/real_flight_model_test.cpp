@@ -13,6 +13,7 @@
 #include "flight/model/attitude_angles.h"
 #include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
+#include "pilots/hard_turn.h"
 #include "pilots/level_flight.h"
 #include "pilots/maneuver.h"
 #include "pilots/recover_level.h"
@@ -130,6 +131,32 @@ TEST_F(RealFlightModel, ARightBankTurnsTheHeadingUp) {
     }
     const float turned = PILOTS::WrapAngle(plane.attitude.heading - start);
     EXPECT_GT(bankSeen * turned, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// "hturn180" from level flight at 2,000 m, at the air start's speed and
+// faster: the turn ends of itself with the nose reversed within 10 degrees
+// (measured by the nose the turn ended on its overshoot limit at about 154).
+TEST_F(RealFlightModel, TheHardTurn180ReversesTheHeading) {
+    for (const float speed : {0.0f, 140.0f}) {
+        FLIGHT_TESTING::TEST_PLANE plane;
+        Fly(plane, 2000.0);
+        if (speed > 0.0f)
+            plane.SetWorldVelocity(VECTOR3{0.0f, 0.0f, speed});
+        FLOWN_TEST_PLANE pilot(plane);
+        const float start = plane.attitude.heading;
+        PILOTS::MNVR_PARAMS params;
+        params.flags = PILOTS::MNVR_PARAMS::kRight;
+        ASSERT_EQ(PILOTS::StartManeuver(PILOTS::HardTurn180Factory(), pilot, params), PILOTS::kMnvrStarted);
+        int frames = 0;
+        for (; frames < 3000 && pilot.CurrentManeuver() != nullptr; ++frames) ASSERT_TRUE(pilot.Frame());
+        EXPECT_LT(frames, 3000) << speed;
+        const float turned = std::remainder(plane.attitude.heading - start, 2.0f * PILOTS::kPi);
+        EXPECT_NEAR(std::fabs(turned), PILOTS::kPi, 10.0f * PILOTS::kDegree) << speed;
+    }
 }
 
 }  // namespace

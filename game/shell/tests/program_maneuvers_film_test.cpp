@@ -56,14 +56,13 @@ TEST_F(ProgramManeuversFilm, LevelFlightHoldsItsHeight) {
     for (const SAMPLE& s : level) EXPECT_NEAR(s.position[2], level.front().position[2], 50.0f);
 }
 
-// Known fault: the hard turn swings back after about 160 degrees and ends on
-// its overshoot rule near 154 degrees, about 280 m above its start. FIGHTER1
-// pulls at its stall warning through the turn (the pitch limiter drops the
-// pitch input by about 0.6 in a few frames), climbing with the nose 14-23
-// degrees up; with 20 degrees to go it is still banked about 70 degrees, and
-// holding the 5-degree pitch there unloads the wing and swings the nose back
-// out of the turn. The same flight on the test plane ends at 153.7 degrees
-// from 98 to 150 m/s of airspeed.
+// Known fault: the turn now ends reversed (about 173 degrees, measured
+// along the flight path), but about 290 m above its start. FIGHTER1 cannot
+// pull the pitch rate the turn asks for (a load near 8 g), and the flight
+// model's pitch hold balances that rate term with the nose about 13 degrees
+// above the wanted pitch, while its rudder damps the yaw rate and the turn
+// slips; so it climbs with the nose 15-22 degrees up through the turn. The
+// same flight on the test plane climbs 295 m (313 m from 140 m/s).
 TEST_F(ProgramManeuversFilm, DISABLED_HardTurnEndsOnTheReversedHeadingNearItsStartHeight) {
     const std::vector<FILM_PLANE> planes = FlyAndFilm(900);
     ASSERT_EQ(run.exitCode, 0) << run.output;

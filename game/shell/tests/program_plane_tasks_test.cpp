@@ -347,11 +347,14 @@ TEST_F(ProgramPlaneTasks, APatrolPairAttacksAHostileFighterInsideItsCircle) {
 
 // Known fault: the attack closes only to about 670 m of its target (600
 // wanted, 785 in the film) and scores no hit. The attack pair starts 600 m
-// above and 600 m to the side of the target; the first manoeuvre chosen from
-// that geometry is the turn-over, which reverses the attacker away from a
-// target flying the same way; its hard turns back end early (see the hard
-// turn's case in the manoeuvres film test), so it is about 6.4 km behind
-// after 45 s and closes at about 18 m/s. The 670 m is the pass in its dive.
+// above and 600 m to the side of the target; from that geometry the chooser
+// picks the turn-over (target more than 500 m below and more than 30 degrees
+// off the nose), a split-S of about 16 s (FIGHTER1 rolls at about 25 degrees
+// a second at full aileron) that reverses the attacker away from a target
+// flying the same way; the 670 m is its pass in that dive. The turns back
+// (the 88-degree hard turn to the target's side, then the hard turn onto it)
+// take about 17 s at about 9 degrees a second, so aiming starts about 4 km
+// behind and closes at about 20 m/s (152 against 130 m/s): 2.7 km at the end.
 TEST_F(ProgramPlaneTasks, DISABLED_ARouteIsFlownAndAnAttackHitsItsTarget) {
     const auto tracks = Fly(3000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
