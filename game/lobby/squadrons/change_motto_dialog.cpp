@@ -36,6 +36,9 @@ CHANGE_MOTTO_DIALOG::CHANGE_MOTTO_DIALOG(int tableIndex)
     : TIMEOUT_DIALOG("CHANGE_MOTTO_DIALOG"), index(tableIndex) {
     LoadFromFile("Squ_dlg.txt");
     mottoEdit.maxLength = kMottoLength;
+    mottoEdit.textColour = 15;
+    mottoEdit.colour = 0xA0000000u;
+    mottoEdit.borderColour = 0xFFC8C8D2u;
     const LOBBY_SQUADRONS* squadrons = SQUADRONS::Squadrons();
     const SQUADRON_STRUCT* squadron =
         squadrons != nullptr && index >= 0 && index < static_cast<int>(squadrons->table.size())

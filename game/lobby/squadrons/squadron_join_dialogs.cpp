@@ -24,8 +24,15 @@ void SetBorder(BORDERED_DIALOG& dialog, int pixels, int offset) {
     dialog.borderOffset = offset;
 }
 
+constexpr int kTextColour = 15;
+constexpr std::uint32_t kFieldColour = 0xA0000000u;
+constexpr std::uint32_t kFieldBorder = 0xFFC8C8D2u;
+
+// Light text on the plate, no box of its own.
 void PlaceText(STATIC_TEXT& text, const RECT& rect, int alignment, const char* value) {
     text.SetRect(rect);
+    text.colour = 0;
+    text.textColour = kTextColour;
     text.SetAlignment(alignment);
     text.SetText(value);
 }
@@ -60,6 +67,9 @@ ENTER_PASSWORD_DIALOG::ENTER_PASSWORD_DIALOG(int lockedFlag, const std::string& 
     cancelButton.SetText(GAME::GameText(SQUADRONS::kCancelText));
     cancelButton.SetAlignment(kAlignCenter);
     passwordEdit.SetRect(RECT{100, 60, 590, 90});
+    passwordEdit.colour = kFieldColour;
+    passwordEdit.textColour = kTextColour;
+    passwordEdit.borderColour = kFieldBorder;
     if (const SQUADRON_STRUCT* squadron = SQUADRONS::FindByName(name))
         squadronId = squadron->id;
     if (locked != 0) {
