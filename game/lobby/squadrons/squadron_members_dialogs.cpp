@@ -33,13 +33,19 @@ void DISPLAY_MEMBERS_SQUADRON_DIALOG::SetSquadronName(const std::string& squadro
     squadronNameText.SetText(SQUADRONS::Quoted(squadronName).c_str());
 }
 
-// The place the exchange sort would give: after every row not greater.
+// The place the exchange sort would give: after every row not greater
+// (the rows are kept in order, so a binary search finds it).
 void DISPLAY_MEMBERS_SQUADRON_DIALOG::AddMember(const std::string& memberName) {
-    int place = membersList.Count();
-    while (place > 0 &&
-           CORE::StrICmp(memberName.c_str(), SQUADRONS::CellText(membersList.elements[place - 1], 0)) < 0)
-        --place;
-    membersList.AddElem(place, memberName.c_str(), membersList.backColour, membersList.selectedBackColour,
+    int low = 0;
+    int high = membersList.Count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (CORE::StrICmp(memberName.c_str(), SQUADRONS::CellText(membersList.elements[middle], 0)) < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    membersList.AddElem(low, memberName.c_str(), membersList.backColour, membersList.selectedBackColour,
                         membersList.textColour, membersList.selectedTextColour, 0, 1, membersList.alignment,
                         0);
 }
