@@ -27,6 +27,19 @@ SQUADRON_STRUCT* SelectedRecord(const SQUADRONS_DIALOG& tab) {
     return name.empty() ? nullptr : SQUADRONS::FindByName(name);
 }
 
+// The members popup (or the remove popup) of the selected squadron; online
+// its members asked for (217).
+template <class POPUP>
+void OpenMembers(const SQUADRONS_DIALOG& tab) {
+    const SQUADRON_STRUCT* selected = SelectedRecord(tab);
+    if (selected == nullptr)
+        return;
+    auto* popup = new POPUP(selected->ownerIndex, selected->id);
+    popup->SetSquadronName(selected->name);
+    if (NET::VNET* client = Client())
+        client->SendCodeValue(217, static_cast<std::int32_t>(selected->id));
+}
+
 }  // namespace
 
 SQUADRONS_DIALOG::SQUADRONS_DIALOG() : ZAK2_DIALOG(LOBBY_TAB::Squadrons) {
@@ -134,24 +147,12 @@ int SQUADRONS_DIALOG::ChangeMotto() {
 }
 
 int SQUADRONS_DIALOG::DisplayMembers() {
-    const SQUADRON_STRUCT* selected = SelectedRecord(*this);
-    if (selected == nullptr)
-        return 1;
-    auto* popup = new DISPLAY_MEMBERS_SQUADRON_DIALOG(selected->ownerIndex, selected->id);
-    popup->SetSquadronName(selected->name);
-    if (NET::VNET* client = Client())
-        client->SendCodeValue(217, static_cast<std::int32_t>(selected->id));
+    OpenMembers<DISPLAY_MEMBERS_SQUADRON_DIALOG>(*this);
     return 1;
 }
 
 int SQUADRONS_DIALOG::RemoveMembers() {
-    const SQUADRON_STRUCT* selected = SelectedRecord(*this);
-    if (selected == nullptr)
-        return 1;
-    auto* popup = new LAST_REMOVE_MEMBERS_SQUADRON_DIALOG(selected->ownerIndex, selected->id);
-    popup->SetSquadronName(selected->name);
-    if (NET::VNET* client = Client())
-        client->SendCodeValue(217, static_cast<std::int32_t>(selected->id));
+    OpenMembers<LAST_REMOVE_MEMBERS_SQUADRON_DIALOG>(*this);
     return 1;
 }
 
