@@ -1,9 +1,12 @@
 #pragma once
 
 // The lobby's answer to what the game client asks of its tabs (LOBBY_TABS):
-// whether a lobby tab (or the news tab) is the dialog on top. The news page,
-// the squadrons' answers and lists wait for their screens and are dropped
-// until then. The shell installs it.
+// whether a lobby tab, the news tab or a squadron popup is the dialog on
+// top, and the squadrons' answers: the join (209), the members (217) and
+// the removal (219) go to the popup on top, the listed squadrons (207) and
+// mottos (215) to the lobby state's table and the Squadrons tab. The news
+// page and the squadron-making answers wait for their screens and are
+// dropped until then. The shell installs it.
 
 #include "net/hooks/lobby_tabs.h"
 
@@ -11,17 +14,15 @@ namespace LOBBY {
 
 class PROGRAM_LOBBY_TABS : public LOBBY_TABS {
 public:
-    // kLobbyTabFrame: any lobby tab; kNewsDialog: the news tab; the
-    // squadrons' popups are not made yet.
     bool IsOnTop(DIALOG dialog) override;
     void ShowNews(const char*, int) override {}
     void SquadronCreated(int) override {}
     void SquadronRefused(int, int) override {}
-    void PasswordAnswer(int) override {}
-    void SquadronMembers(int, const std::vector<std::string>&) override {}
-    void MemberRemovalAnswer(DIALOG, int) override {}
-    void SquadronListed(int, const std::string&, const std::string&, bool) override {}
-    void SquadronText(int, const std::string&) override {}
+    void PasswordAnswer(int squadronId) override;
+    void SquadronMembers(int squadronId, const std::vector<std::string>& names) override;
+    void MemberRemovalAnswer(DIALOG dialog, int result) override;
+    void SquadronListed(int squadronId, const std::string& name, const std::string& text, bool flag) override;
+    void SquadronText(int squadronId, const std::string& text) override;
 };
 
 }  // namespace LOBBY

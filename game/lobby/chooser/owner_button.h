@@ -14,6 +14,9 @@ public:
     using ACTION = int (OWNER::*)();
     OWNER_BUTTON(const char* controlName, OWNER& owner, ACTION action)
         : BASE(controlName), owner_(owner), action_(action) {}
+    // Built in code at a rectangle of its dialog.
+    OWNER_BUTTON(const UI::RECT& rect, OWNER& owner, ACTION action)
+        : BASE(rect, 0), owner_(owner), action_(action) {}
     int OnClick() override { return (owner_.*action_)(); }
 
 private:

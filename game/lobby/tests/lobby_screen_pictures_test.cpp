@@ -5,7 +5,9 @@
 // with lines of three senders and a notice (every tab button, the edit box
 // and SEND, back); the Arenas tab with two groups, its icons, a camp panel
 // and missions (each row, the start-on-Arenas check box, SHOW_PILOTS, PLAY),
-// the pilots list and the password prompt (type, OK, Cancel).
+// the pilots list and the password prompt (type, OK, Cancel); the Squadrons
+// tab with its lock pictures and motto (each row, JOIN with the password
+// popup, QUIT's question, the password, motto, members and remove popups).
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,12 @@
 #include "lobby/lists/arena_dialog.h"
 #include "lobby/lists/arena_password_dialog.h"
 #include "lobby/lists/display_members_arena_dialog.h"
+#include "lobby/lobby_tabs.h"
+#include "lobby/squadrons/change_motto_dialog.h"
+#include "lobby/squadrons/change_password_dialog.h"
+#include "lobby/squadrons/squadron_join_dialogs.h"
+#include "lobby/squadrons/squadron_members_dialogs.h"
+#include "lobby/squadrons/squadrons_dialog.h"
 #include "lobby/state/lobby_state.h"
 #include "mission/records/game_pilot_records.h"
 #include "net/client/game_client.h"
@@ -253,6 +261,107 @@ TEST_F(LobbyScreenPictures, TheArenasTabShowsItsGroupsAndWalksToThePromptAndTheP
     ASSERT_EQ(UI::TopDialog(), tab);
     ASSERT_FALSE(library.sent.empty());
     EXPECT_EQ(library.sent[0].bytes[0], 200);
+}
+
+TEST_F(LobbyScreenPictures, TheSquadronsTabJoinsQuitsAndWalksEveryPopup) {
+    NET::VNET* client = NET::VNET::StartClient(library, NET::VNET::OPTIONS());
+    client->Arena().pilotName = "Me";
+    std::uint8_t record[13] = {218, 5};
+    client->StoreLobbyRecord(record, 13);
+    UI::LOBBY_SQUADRONS& squadrons = UI::CreateLobbyInitPars().squadrons;
+    squadrons.table = {{"Alpha", "", "First up, last down.\n\nWe fly at dawn.", 1, 5, 0},
+                       {"Bravo", "", "Quiet skies.", 2, 7, 1},
+                       {"Charlie", "", "Over the hills.", 3, 5, 1}};
+    LOBBY::PROGRAM_LOBBY_TABS tabs;
+    auto* tab = new UI::SQUADRONS_DIALOG();
+    for (int row : {2, 0, 1}) {
+        ClickRow(tab->squadronsList, row);
+        EXPECT_EQ(tab->squadronsList.selected, row);
+    }
+
+    // JOIN on the locked Bravo: the password popup, Cancel, then OK.
+    Click(tab->joinButton);
+    auto* join = dynamic_cast<UI::ENTER_PASSWORD_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(join, nullptr);
+    Type("wing");
+    EXPECT_TRUE(FrameMatchesGolden("squadrons-join"));
+    Click(join->cancelButton);
+    ASSERT_EQ(UI::TopDialog(), tab);
+    Click(tab->joinButton);
+    join = dynamic_cast<UI::ENTER_PASSWORD_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(join, nullptr);
+    Type("wing");
+    library.sent.clear();
+    Click(join->okButton);
+    ASSERT_EQ(library.sent.size(), 1u);
+    EXPECT_EQ(library.sent[0].bytes[0], 209);
+    tabs.PasswordAnswer(2);
+    ASSERT_EQ(UI::TopDialog(), tab);
+    EXPECT_STREQ(tab->ownSquadronName.text.c_str(), "Bravo");
+
+    // QUIT: No keeps the squadron, Yes leaves it.
+    Click(tab->quitButton);
+    auto* quit = dynamic_cast<UI::QUIT_SQUADRON_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(quit, nullptr);
+    Click(quit->noButton);
+    EXPECT_EQ(squadrons.ownName, "Bravo");
+    Click(tab->quitButton);
+    quit = dynamic_cast<UI::QUIT_SQUADRON_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(quit, nullptr);
+    Click(quit->yesButton);
+    ASSERT_EQ(UI::TopDialog(), tab);
+    EXPECT_EQ(squadrons.ownName, "");
+
+    // The owner's popups on Alpha: password, motto, members, remove.
+    ClickRow(tab->squadronsList, 0);
+    Click(tab->changePasswordButton);
+    auto* password = dynamic_cast<UI::CHANGE_PASSWORD_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(password, nullptr);
+    for (UI::CONTROL* field : {static_cast<UI::CONTROL*>(&password->oldPassword),
+                               static_cast<UI::CONTROL*>(&password->newPassword),
+                               static_cast<UI::CONTROL*>(&password->repeatedPassword)}) {
+        Click(*field);
+        Type("k1");
+    }
+    library.sent.clear();
+    Click(password->okButton);
+    ASSERT_EQ(library.sent.size(), 1u);
+    EXPECT_EQ(library.sent[0].bytes[0], 216);
+    NET::EVENT_CHANGE_SQUADRON_PASSWORD accepted{1};
+    GAME::RECEIVER<NET::EVENT_CHANGE_SQUADRON_PASSWORD>::Send(accepted);
+    ASSERT_EQ(UI::TopDialog(), tab);
+    EXPECT_EQ(squadrons.table[0].locked, 1);
+
+    Click(tab->changeMottoButton);
+    auto* motto = dynamic_cast<UI::CHANGE_MOTTO_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(motto, nullptr);
+    Type(" Always.");
+    Click(motto->cancelButton);
+    ASSERT_EQ(UI::TopDialog(), tab);
+
+    Click(tab->displayMembersButton);
+    auto* members = dynamic_cast<UI::DISPLAY_MEMBERS_SQUADRON_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(members, nullptr);
+    tabs.SquadronMembers(1, {"Me", "Ann"});
+    EXPECT_EQ(members->membersList.Count(), 2);
+    Click(members->cancelButton);
+
+    Click(tab->removeMemberButton);
+    auto* remove = dynamic_cast<UI::LAST_REMOVE_MEMBERS_SQUADRON_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(remove, nullptr);
+    tabs.SquadronMembers(1, {"Me", "Ann"});
+    ClickRow(remove->membersList, 0);
+    Click(remove->removeButton);
+    auto* question = dynamic_cast<UI::BASE_VARIABLE_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(question, nullptr);
+    library.sent.clear();
+    Click(*question->firstButton);
+    ASSERT_EQ(library.sent.size(), 1u);
+    EXPECT_EQ(library.sent[0].bytes[0], 219);
+    tabs.MemberRemovalAnswer(LOBBY_TABS::kLastRemoveMembersDialog, 1);
+    EXPECT_EQ(remove->membersList.Count(), 1);
+    Click(remove->cancelButton);
+    EXPECT_EQ(UI::TopDialog(), tab);
 }
 
 }  // namespace

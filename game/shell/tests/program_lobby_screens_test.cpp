@@ -109,7 +109,7 @@ TEST_F(LobbyScreensProgram, OfflineTheArenasTabPlaysTheLockedArenaAfterItsPasswo
     EXPECT_EQ(run.output.find("Falcon"), std::string::npos) << "the password is never logged";
 }
 
-TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenAndTheLobbyChatGoesOut) {
+TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutAndASquadronIsJoined) {
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server](std::uint16_t, const std::vector<std::uint8_t>& data) {
         if (data.empty())
@@ -131,37 +131,65 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenAndTheLobbyChatGoesOut
             case 205:
                 server.SendApplication(0, data);  // the line echoed to the lobby
                 break;
+            case 206:  // Echo (open) and Fox (locked)
+                server.SendApplication(0, {206, 4, 0, 0, 0, 5, 0, 0, 0, 'E', 'c', 'h', 'o', 0, 0,
+                                           0,   6, 0, 0, 0, 7, 0, 0, 0, 'F', 'o', 'x', 0,   0, 1});
+                break;
+            case 209:  // the join accepted: its squadron id back
+                if (data.size() >= 5)
+                    server.SendApplication(0, {209, data[1], data[2], data[3], data[4]});
+                break;
             default:
                 break;
         }
     });
     const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
-    // Bob (the chooser's second row) played; the chat tab; "hi" and Enter.
+    // Bob (the chooser's second row) played; the chat tab; "hi" and Enter;
+    // the Squadrons tab, Fox (row 1) joined with its password, then QUIT,
+    // which opens only for an own squadron.
     folder.Put("input.txt",
                "# frame event\n"
                "160 move 290 276\n161 press 0\n162 release 0\n"
                "165 move 580 490\n166 press 0\n167 release 0\n"
                "200 move 190 27\n201 press 0\n202 release 0\n"
                "210 move 240 525\n211 press 0\n212 release 0\n"
-               "215 char 104\n216 char 105\n217 char 13\n");
+               "215 char 104\n216 char 105\n217 char 13\n"
+               "250 move 306 27\n251 press 0\n252 release 0\n"
+               "260 move 200 115\n261 press 0\n262 release 0\n"
+               "270 move 260 440\n271 press 0\n272 release 0\n"
+               "275 char 113\n276 char 122\n"
+               "280 move 250 340\n281 press 0\n282 release 0\n"
+               "300 move 470 440\n301 press 0\n302 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"150 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"190 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"240 testbed_probe probe.jsonl\"\r\n");
+               "testbed_at \"240 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"265 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"278 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"295 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"310 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=250", "-exec=scenario.cfg"});
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=320", "-exec=scenario.cfg"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 
     const std::vector<std::string> screens =
         APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
-    ASSERT_EQ(screens.size(), 3u) << run.output;
-    const char* stacks[] = {"CHOOSE_PLAYER_DIALOG", "NEWS_DIALOG", "LOBBY_CHAT_DIALOG"};
+    ASSERT_EQ(screens.size(), 7u) << run.output;
+    const char* stacks[] = {"CHOOSE_PLAYER_DIALOG",
+                            "NEWS_DIALOG",
+                            "LOBBY_CHAT_DIALOG",
+                            "SQUADRONS_DIALOG",
+                            "ENTER_PASSWORD_DIALOG,SQUADRONS_DIALOG",
+                            "SQUADRONS_DIALOG",
+                            "QUIT_SQUADRON_DIALOG,SQUADRONS_DIALOG"};
     for (std::size_t i = 0; i < screens.size(); ++i)
         EXPECT_NE(screens[i].find(std::string("\"stack\":\"") + stacks[i] + "\""), std::string::npos)
             << screens[i];
+
+    EXPECT_NE(screens[3].find("ACTIVE_SQUADRONS_LIST_BOX=Echo|Fox"), std::string::npos) << screens[3];
 
     const std::vector<std::vector<std::uint8_t>> messages = server.Applications();
     auto sentWith = [&messages](std::uint8_t code, const std::string& piece) {
@@ -175,6 +203,8 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenAndTheLobbyChatGoesOut
     EXPECT_TRUE(sentWith(228, "Bob")) << "the choice sent";
     EXPECT_TRUE(sentWith(203, "")) << "the lobby's players asked for";
     EXPECT_TRUE(sentWith(205, std::string("Bob\0hi", 6))) << "the line under the chosen pilot";
+    EXPECT_TRUE(sentWith(209, std::string("\x06\0\0\0qz\0", 7))) << "Fox joined with its password";
+    EXPECT_EQ(run.output.find("qz"), std::string::npos) << "the password is never logged";
 }
 
 }  // namespace
