@@ -65,6 +65,7 @@ const std::vector<PHYS_FIELD_INFO>& PlaneTypeFields() {
         {"flags", 10, K::kUint16, 1},
         {"networkCode", 12, K::kInt16, 1},
         {"cost", 14, K::kInt16, 1},
+        {"serviceDate", 16, K::kFloat, 1},
         {"parkingSize", 20, K::kUint8, 1},
         {"movingPartsKind", 21, K::kUint8, 1},
         {"displayOrder", 22, K::kInt16, 1},

@@ -98,4 +98,13 @@ float TypeRecordFloat(const std::vector<unsigned char>& bytes, std::size_t offse
     return std::isfinite(value) ? value : 0.0f;
 }
 
+float TypeServiceDate(const std::vector<unsigned char>& bytes) {
+    return TypeRecordFloat(bytes, kTypeRecordServiceDate);
+}
+
+int TypeCarrierByte(const std::vector<unsigned char>& bytes, bool realLanding) {
+    const std::size_t at = realLanding ? kTypeRecordCarrierReal : kTypeRecordCarrierEasy;
+    return at < bytes.size() ? bytes[at] : 0;
+}
+
 }  // namespace PLANES

@@ -43,4 +43,16 @@ inline constexpr std::size_t kTypeRecordDeepGearAnimations = 1105;
 // The record's float at the offset; 0 past its end or when not finite.
 float TypeRecordFloat(const std::vector<unsigned char>& bytes, std::size_t offset);
 
+// The type's service date as a year.month float (1941.06), the float at
+// offset 16; 0 (always in service) past the record's end.
+inline constexpr std::size_t kTypeRecordServiceDate = 16;
+float TypeServiceDate(const std::vector<unsigned char>& bytes);
+// Whether the type may start from a carrier's deck: the byte at offset 24
+// with real carrier landings, at 25 without; 0 past the record's end.
+inline constexpr std::size_t kTypeRecordCarrierReal = 24;
+inline constexpr std::size_t kTypeRecordCarrierEasy = 25;
+int TypeCarrierByte(const std::vector<unsigned char>& bytes, bool realLanding);
+// Flags bit 0x100: the type is offered in the headquarters.
+inline constexpr std::uint16_t kTypeFlagOfferedInHq = 0x100;
+
 }  // namespace PLANES

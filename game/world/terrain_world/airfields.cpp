@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/events/receivers.h"
 #include "base/small_utilities.h"
+#include "world/airfield/airfield_events.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/vector_ops.h"
@@ -282,6 +284,9 @@ void DeleteFloatAirfield(FLOAT_AF* airfield) {
     AIRFIELD_LISTS& lists = Lists();
     for (auto it = lists.all.begin(); it != lists.all.end(); ++it)
         if (it->get() == airfield) {
+            // The screens drop it as their choice while it still exists.
+            EVENT_DELETE_AIRFIELD event{airfield->id};
+            GAME::RECEIVER<EVENT_DELETE_AIRFIELD>::Send(event);
             lists.all.erase(it);
             --lists.floatCount;
             return;

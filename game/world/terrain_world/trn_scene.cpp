@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/events/receivers.h"
 #include "base/interfaces.h"
+#include "world/airfield/airfield_events.h"
 #include "world/arena/production.h"
 #include "world/ground_units/scene_sirens.h"
 #include "world/ground_units/scene_units.h"
@@ -45,6 +47,8 @@ void TRN_SCENE::SetCamp(int newCamp) {
         if (object->Scene() == this)
             object->SetSide(newCamp);
     DropTerritoryGrid();
+    UI::EVENT_LOBBY_CAPTURE_SCENE event{index, newCamp};
+    GAME::RECEIVER<UI::EVENT_LOBBY_CAPTURE_SCENE>::Send(event);
 }
 
 void TRN_SCENE::RemoveAirfield(STATIC_AF* airfield) {

@@ -103,6 +103,65 @@ void AddButtonPlates(std::vector<std::pair<std::string, std::string>>& files) {
     }
 }
 
+// A camp's insignia on a 256 x 64 picture whose right fifth stays unused:
+// a field with a centred mark (a cross, a disc or a square).
+struct INSIGNIA {
+    const char* path;
+    std::uint32_t field, mark;
+    char shape;  // '+' cross, 'o' disc, '#' square
+};
+
+std::vector<std::uint32_t> Insignia(const INSIGNIA& insignia) {
+    constexpr int kWidth = 256, kHeight = 64, kUsed = 204;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth * kHeight), 0xFF000000u);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kUsed; ++x) {
+            const int dx = x - kUsed / 2, dy = y - kHeight / 2;
+            bool mark = false;
+            if (insignia.shape == '+')
+                mark = (dx > -6 && dx < 6) || (dy > -6 && dy < 6);
+            else if (insignia.shape == 'o')
+                mark = dx * dx + dy * dy < 20 * 20;
+            else
+                mark = dx > -18 && dx < 18 && dy > -18 && dy < 18;
+            pixels[static_cast<std::size_t>(y * kWidth + x)] =
+                0xFF000000u | (mark ? insignia.mark : insignia.field);
+        }
+    return pixels;
+}
+
+// The headquarters' and arena frames' skins: the lit plates "key1_3"
+// (arena), "key1_4" and "key2_4" (headquarters), the combo boxes' drop
+// arrows "ButtonDown3" and "ButtonDown4", the HQ message box's plate and
+// the five camps' insignia "ART_US" to "ART_JP".
+void AddFrameSkins(std::vector<std::pair<std::string, std::string>>& files) {
+    const struct {
+        const char* name;
+        int width;
+        PICTURE colours;
+    } plates[] = {{"GUI_\\key1_3.jpg", 128, {"", 0x6080B8, 0x304878}},
+                  {"GUI_\\key1_4.jpg", 128, {"", 0x909888, 0x585E52}},
+                  {"GUI_\\key2_4.jpg", 256, {"", 0x909888, 0x585E52}}};
+    for (const auto& plate : plates) {
+        std::vector<std::uint32_t> pixels = Plate(plate.colours, plate.width, 32, false);
+        files.emplace_back(plate.name, EncodeJpeg(pixels, plate.width, 32));
+    }
+    for (int skin = 3; skin <= 4; ++skin) {
+        std::vector<std::uint32_t> down = Arrow(false, false);
+        files.emplace_back("GUI_\\ButtonDown" + std::to_string(skin) + ".jpg", EncodeJpeg(down, 32, 32));
+    }
+    files.emplace_back("GUI_\\HQ_Pod.JPG", Encode({"", 0x686C64, 0x3C3E38}, 256, 256));
+    static const INSIGNIA insignia[] = {{"GUI_\\ART_US.jpg", 0x203C8C, 0xF0F0F0, '#'},
+                                        {"GUI_\\ART_GB.jpg", 0x203C8C, 0xC82028, '+'},
+                                        {"GUI_\\ART_SU.jpg", 0xB01818, 0xF0C828, '#'},
+                                        {"GUI_\\ART_GE.jpg", 0xE8E8E8, 0x101010, '+'},
+                                        {"GUI_\\ART_JP.jpg", 0xF0F0F0, 0xC81820, 'o'}};
+    for (const INSIGNIA& flag : insignia) {
+        std::vector<std::uint32_t> pixels = Insignia(flag);
+        files.emplace_back(flag.path, EncodeJpeg(pixels, 256, 64));
+    }
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
@@ -117,6 +176,7 @@ std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
     for (const PICTURE& picture : pictures) files.emplace_back(picture.path, Encode(picture, 256, 256));
     for (auto& icons : MakeMapIcons(&EncodeBmp)) files.push_back(std::move(icons));
     AddButtonPlates(files);
+    AddFrameSkins(files);
     return files;
 }
 

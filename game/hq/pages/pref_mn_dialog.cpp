@@ -1,0 +1,10 @@
+#include "hq/pages/pref_mn_dialog.h"
+
+namespace UI {
+
+PREF_MN_DIALOG::PREF_MN_DIALOG() : ART_MN_DIALOG() {
+    name = "PREF_MN_DIALOG";
+    ShowOwnTab(preferencesButton);
+}
+
+}  // namespace UI
