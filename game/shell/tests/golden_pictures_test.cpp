@@ -124,7 +124,7 @@ protected:
     }
 };
 
-// The program's start: the start-up picture before any screen.
+// The program's start: offline it enters the arena, whose frame is the first screen.
 TEST_F(GoldenPictures, TheStart) {
     ExpectGoldens({"start", "", "", {20}, false, {}});
 }
