@@ -4,13 +4,11 @@
 
 #include "files/game_texts.h"
 #include "files/text_buffer.h"
-#include "gamedata/store_table_writer.h"
 #include "prefs/game_config.h"
 
 namespace HQ_TESTING {
 
 using HQ::LOADOUT_CHOICE;
-using HQ::LOADOUT_BITS::kTop;
 
 namespace {
 
@@ -79,39 +77,6 @@ void UseTestTexts() {
     table->LoadPlain(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-GAMEDATA::STORE_RECORD_SOURCE Store(int kind, double mass, const std::string& name, double scatter = -1) {
-    GAMEDATA::STORE_RECORD_SOURCE record;
-    record.numbers["kind"] = {static_cast<double>(kind)};
-    record.numbers["mass"] = {mass};
-    if (scatter >= 0)
-        record.numbers["scatter"] = {scatter};
-    record.names["displayName"] = name;
-    return record;
-}
-
-void FillStoreTables() {
-    std::vector<GAMEDATA::STORE_RECORD_SOURCE> bombs, rockets, torpedoes;
-    for (int k = 1; k <= 6; ++k) bombs.push_back(Store(k, kBombMass[k], "B" + std::to_string(k)));
-    // Kinds 1 and 3 fuse by default, 2 and 4 do not.
-    for (int k = 1; k <= 4; ++k) rockets.push_back(Store(k, kRocketMass[k], "R" + std::to_string(k), k % 2));
-    for (int t = 1; t <= 2; ++t) torpedoes.push_back(Store(t, kTorpedoMass[t], "P" + std::to_string(t)));
-    FLIGHT_TESTING::Fill(LoadedBombTable(), GAMEDATA::BombTableFormat(), bombs);
-    FLIGHT_TESTING::Fill(LoadedRocketTable(), GAMEDATA::RocketTableFormat(), rockets);
-    FLIGHT_TESTING::Fill(LoadedTorpedoTable(), GAMEDATA::TorpedoTableFormat(), torpedoes);
-}
-
-float StoresOf(std::uint32_t rack, std::uint32_t bombs) {
-    float mass = 0.0f;
-    for (int k = 1; k <= 4; ++k)
-        mass += kRocketMass[k] * static_cast<float>(LOADOUT_CHOICE::RocketCount(rack, k));
-    for (int k = 1; k <= 6; ++k)
-        mass += kBombMass[k] * static_cast<float>(LOADOUT_CHOICE::BombCount(bombs, k));
-    for (int t = 1; t <= 2; ++t)
-        if ((bombs & LOADOUT_CHOICE::TorpedoBit(t)) != 0)
-            mass += kTorpedoMass[t];
-    return mass;
-}
-
 PLANES::PLANE_TYPE_LOADOUT BaseType(int planeClass) {
     PLANES::PLANE_TYPE_LOADOUT t;
     t.planeClass = planeClass;
@@ -128,31 +93,6 @@ PLANES::PLANE_TYPE_LOADOUT BaseType(int planeClass) {
 }
 
 }  // namespace
-
-void FAKE_LOADOUT_PLANE::ClearLoadout() {
-    for (std::uint32_t& word : chosen.words) word &= kTop;
-    masses.stores[0] = masses.stores[1] = masses.stores[2] = 0.0f;
-    masses.tankFuel[0] = masses.tankFuel[1] = masses.tankFuel[2] = 0.0f;
-}
-
-void FAKE_LOADOUT_PLANE::ApplyLoadout() {
-    ++applied;
-    if (rules_ != nullptr) {
-        const bool fighter = planeClass_ == 0;
-        for (int mount = 0; mount < 3; ++mount) {
-            if ((fighter ? rules_->rocketsFighters : rules_->rocketsBombers) == 0)
-                chosen.Rack(mount) &= ~HQ::LOADOUT_BITS::kRocketFields;
-            if ((fighter ? rules_->bombsFighters : rules_->bombsBombers) == 0)
-                chosen.Bombs(mount) &= ~HQ::LOADOUT_BITS::kBombFields;
-            if (rules_->torpedoes == 0)
-                chosen.Bombs(mount) &= ~HQ::LOADOUT_BITS::kTorpedoes;
-        }
-    }
-    for (int mount = 0; mount < 3; ++mount) {
-        masses.stores[mount] = StoresOf(chosen.Rack(mount), chosen.Bombs(mount));
-        masses.tankFuel[mount] = static_cast<float>(LOADOUT_CHOICE::Tank(chosen.Rack(mount)));
-    }
-}
 
 LOADOUT_CHOICE Words(std::uint32_t wingRack, std::uint32_t wingBombs, std::uint32_t centreRack,
                      std::uint32_t centreBombs) {
@@ -199,7 +139,7 @@ PLANES::PLANE_TYPE_LOADOUT Transport() {
 
 void LoadoutTest::SetUp() {
     UseTestTexts();
-    FillStoreTables();
+    ASSERT_TRUE(FillLoadoutStoreTables());
     savedMetric = GameConfig().metric;
     GameConfig().metric = 1;
 }
@@ -207,16 +147,14 @@ void LoadoutTest::SetUp() {
 void LoadoutTest::TearDown() {
     boxes.reset();
     GameConfig().metric = savedMetric;
-    LoadedBombTable().Free();
-    LoadedRocketTable().Free();
-    LoadedTorpedoTable().Free();
+    FreeLoadoutStoreTables();
     GAME::FreeGameTexts();
 }
 
 void LoadoutTest::Open(const PLANES::PLANE_TYPE_LOADOUT& t, const GAME_DEF_RULES* rules,
                        const PILOT_FILE_ENTRY* stored) {
     type = t;
-    plane = std::make_unique<FAKE_LOADOUT_PLANE>(t.planeClass, rules);
+    plane = std::make_unique<FAKE_LOADOUT_PLANE>(type, rules);
     plane->masses.fuel = t.defaultFuel;
     working = stored != nullptr ? *stored : PILOT_FILE_ENTRY{};
     const std::uint32_t now = rules != nullptr ? rules->creationCalendarTime : 0;

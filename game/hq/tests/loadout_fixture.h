@@ -1,10 +1,9 @@
 #pragma once
 
-// The loadout rules' test bed: store tables with known masses, names and
-// fuses, game texts "T<n>" with each text's placeholders after '|', metric
-// units, three plane types (a fighter with wing rockets, bombs and tanks, a
-// heavy bomber, a transport) and a plane fake whose stores masses follow its
-// chosen words as its racks' would.
+// The loadout rules' test bed: the test store tables, game texts "T<n>"
+// with each text's placeholders after '|', metric units, three plane types
+// (a fighter with wing rockets, bombs and tanks, a heavy bomber, a
+// transport) over the plane fake.
 
 #include <gtest/gtest.h>
 
@@ -13,44 +12,11 @@
 #include <vector>
 
 #include "defs/game_def.h"
-#include "flight/stores/store_tables.h"
-#include "flight/tests/store_table_support.h"
 #include "hq/arming/loadout_boxes.h"
 #include "hq/arming/loadout_plane.h"
+#include "hq/testing/fake_loadout_plane.h"
 
 namespace HQ_TESTING {
-
-// Masses of one store of each kind (index 0 unused).
-inline constexpr float kBombMass[7] = {0, 50, 100, 250, 500, 1000, 1800};
-inline constexpr float kRocketMass[5] = {0, 10, 20, 40, 60};
-inline constexpr float kTorpedoMass[3] = {0, 800, 900};
-
-class FAKE_LOADOUT_PLANE : public HQ::LOADOUT_PLANE {
-public:
-    FAKE_LOADOUT_PLANE(int planeClass, const GAME_DEF_RULES* rules)
-        : planeClass_(planeClass), rules_(rules) {}
-
-    int PlaneClass() const override { return planeClass_; }
-    HQ::LOADOUT_CHOICE Chosen() const override { return chosen; }
-    void SetChosen(const HQ::LOADOUT_CHOICE& words) override { chosen = words; }
-    HQ::LOADOUT_MASSES Masses() const override { return masses; }
-    void ClearLoadout() override;
-    // The role's switches, then the stores' masses and tank fuel of the words.
-    void ApplyLoadout() override;
-    void SetCargoKind(int kind) override { cargoKind = kind; }
-    void UnloadCargo() override { cargoLoaded = false; }
-    void LoadCargo() override { cargoLoaded = cargoKind != 0; }
-
-    HQ::LOADOUT_CHOICE chosen;
-    HQ::LOADOUT_MASSES masses;
-    int cargoKind = 0;
-    bool cargoLoaded = false;
-    int applied = 0;
-
-private:
-    int planeClass_;
-    const GAME_DEF_RULES* rules_;
-};
 
 // Rack and bomb words of the three mounts, both wings alike.
 HQ::LOADOUT_CHOICE Words(std::uint32_t wingRack, std::uint32_t wingBombs, std::uint32_t centreRack,

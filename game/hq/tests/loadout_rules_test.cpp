@@ -192,6 +192,24 @@ TEST_F(LoadoutTest, HeavyBomberLoadsTheShareOfItsWeightOption) {
     EXPECT_EQ(plane->chosen.Bombs(kCentre) & HQ::LOADOUT_BITS::kOrdnance, Bombs(1, 6));
 }
 
+// A single centre bomb of a lighter kind stays one at every weight option,
+// as shown and as loaded.
+TEST_F(LoadoutTest, ASingleCentreBombIsLoadedAsShown) {
+    PLANES::PLANE_TYPE_LOADOUT t = HeavyBomber();
+    t.maxima[3] = Bombs(2, 1);
+    for (int option = 0; option <= 2; ++option) {
+        PILOT_FILE_ENTRY stored;
+        stored.value = option;
+        Open(t, nullptr, &stored);
+        const std::uint32_t value = Ordnance(0, 0, 0, 2, option + 2);
+        EXPECT_EQ(Text(BOX::kBombs, value), "T1660|1|100|kg|B2||T1658") << option;
+        boxes->Select(BOX::kBombs, value);
+        EXPECT_EQ(plane->chosen.Bombs(kCentre) & HQ::LOADOUT_BITS::kOrdnance, Bombs(2, 1)) << option;
+        boxes->Update(BOX::kBombs, nullptr);
+        EXPECT_EQ(Selected(BOX::kBombs), value) << option;
+    }
+}
+
 TEST_F(LoadoutTest, ALightTypeShowsTheMiddleWeightGreyAndTakesTheFullLoad) {
     Open(Fighter());
     EXPECT_EQ(Values(BOX::kWeight), (VALUES{0, 1, 2}));
