@@ -51,23 +51,24 @@ const STORE_TABLE_FORMAT& BombTableFormat() {
                                                {"length", 6, K::kUint16, 1},
                                                {"charge", 8, K::kInt32, 1},
                                                {"blastRadius", 12, K::kUint8, 1}},
-                                              {{"modelName", 13, 275}}};
+                                              {{"modelName", 13, 241}, {"displayName", 254, 34}}};
     return format;
 }
 
 const STORE_TABLE_FORMAT& RocketTableFormat() {
     using K = PHYS_KIND;
-    static const STORE_TABLE_FORMAT format = {"rocket",
-                                              ".TBR",
-                                              526,
-                                              {{"kind", 0, K::kUint8, 1},
-                                               {"country", 1, K::kUint8, 1},
-                                               {"mass", 2, K::kUint16, 1},
-                                               {"calibre", 4, K::kUint16, 1},
-                                               {"charge", 8, K::kUint16, 1},
-                                               {"burnSteps", 10, K::kUint16, 1},
-                                               {"scatter", 12, K::kUint8, 1}},
-                                              {{"carriedModelName", 13, 241}, {"flightModelName", 254, 272}}};
+    static const STORE_TABLE_FORMAT format = {
+        "rocket",
+        ".TBR",
+        526,
+        {{"kind", 0, K::kUint8, 1},
+         {"country", 1, K::kUint8, 1},
+         {"mass", 2, K::kUint16, 1},
+         {"calibre", 4, K::kUint16, 1},
+         {"charge", 8, K::kUint16, 1},
+         {"burnSteps", 10, K::kUint16, 1},
+         {"scatter", 12, K::kUint8, 1}},
+        {{"carriedModelName", 13, 241}, {"flightModelName", 254, 241}, {"displayName", 495, 31}}};
     return format;
 }
 
@@ -87,18 +88,19 @@ const STORE_TABLE_FORMAT& DropTankTableFormat() {
 
 const STORE_TABLE_FORMAT& TorpedoTableFormat() {
     using K = PHYS_KIND;
-    static const STORE_TABLE_FORMAT format = {"torpedo",
-                                              ".TBT",
-                                              528,
-                                              {{"kind", 0, K::kUint8, 1},
-                                               {"country", 1, K::kUint8, 1},
-                                               {"mass", 2, K::kUint16, 1},
-                                               {"calibre", 4, K::kUint16, 1},
-                                               {"length", 6, K::kUint16, 1},
-                                               {"charge", 8, K::kUint16, 1},
-                                               {"runSteps", 10, K::kUint16, 1},
-                                               {"runSpeed", 12, K::kUint16, 1}},
-                                              {{"modelName", 14, 241}, {"runModelName", 255, 273}}};
+    static const STORE_TABLE_FORMAT format = {
+        "torpedo",
+        ".TBT",
+        528,
+        {{"kind", 0, K::kUint8, 1},
+         {"country", 1, K::kUint8, 1},
+         {"mass", 2, K::kUint16, 1},
+         {"calibre", 4, K::kUint16, 1},
+         {"length", 6, K::kUint16, 1},
+         {"charge", 8, K::kUint16, 1},
+         {"runSteps", 10, K::kUint16, 1},
+         {"runSpeed", 12, K::kUint16, 1}},
+        {{"modelName", 14, 241}, {"runModelName", 255, 241}, {"displayName", 496, 32}}};
     return format;
 }
 

@@ -4,7 +4,7 @@
 // and "TORPTBL.TBT" built from their source forms "<name>.txt": a section
 // line ("[bomb]", "[rocket]", "[droptank]" or "[torpedo]") starts each
 // record, followed by "name = numbers" lines for its number fields and
-// "name = text" lines for its model names. A table is an unsigned 16-bit
+// "name = text" lines for its model and display names. A table is an unsigned 16-bit
 // record count and that many fixed-size little-endian records, laid out as
 // the flight model reads them (game/flight/store_tables.h).
 

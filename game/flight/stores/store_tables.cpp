@@ -40,6 +40,7 @@ BOMB_TABLE_RECORD BOMB_TABLE_RECORD::Decode(const unsigned char* r) {
     record.charge = CORE::LoadLEInt32(r + 8);
     record.blastRadius = r[12];
     CopyName(record.modelName, r + 13);
+    CopyName(record.displayName, r + 254);
     return record;
 }
 
@@ -54,6 +55,7 @@ ROCKET_TABLE_RECORD ROCKET_TABLE_RECORD::Decode(const unsigned char* r) {
     record.scatter = r[12];
     CopyName(record.carriedModelName, r + 13);
     CopyName(record.flightModelName, r + 254);
+    CopyName(record.displayName, r + 495);
     return record;
 }
 
@@ -80,6 +82,7 @@ TORPEDO_TABLE_RECORD TORPEDO_TABLE_RECORD::Decode(const unsigned char* r) {
     record.runSpeed = U16(r + 12);
     CopyName(record.modelName, r + 14);
     CopyName(record.runModelName, r + 255);
+    CopyName(record.displayName, r + 496);
     return record;
 }
 

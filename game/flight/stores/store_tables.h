@@ -26,7 +26,8 @@ struct BOMB_TABLE_RECORD {
     std::uint16_t length = 0;   // cm
     std::int32_t charge = 0;
     std::uint8_t blastRadius = 0;  // m
-    char modelName[275 + 1] = {};
+    char modelName[241 + 1] = {};
+    char displayName[34 + 1] = {};  // the name the plane-arming screen shows
     std::uint8_t Key() const { return country; }
     static BOMB_TABLE_RECORD Decode(const unsigned char* r);
 };
@@ -42,10 +43,12 @@ struct ROCKET_TABLE_RECORD {
     std::uint16_t calibre = 0;  // mm
     std::uint16_t charge = 0;
     std::uint16_t burnSteps = 0;
-    std::uint8_t scatter = 0;
+    std::uint8_t scatter = 0;  // bit 0 is also the rocket's default fuse option
     char carriedModelName[241 + 1] = {};
-    char flightModelName[272 + 1] = {};
+    char flightModelName[241 + 1] = {};
+    char displayName[31 + 1] = {};
     std::uint8_t Key() const { return country; }
+    bool DefaultFuse() const { return (scatter & 1u) != 0; }
     static ROCKET_TABLE_RECORD Decode(const unsigned char* r);
 };
 
@@ -78,7 +81,8 @@ struct TORPEDO_TABLE_RECORD {
     std::uint16_t runSteps = 0;
     std::uint16_t runSpeed = 0;  // cm/s
     char modelName[241 + 1] = {};
-    char runModelName[273 + 1] = {};
+    char runModelName[241 + 1] = {};
+    char displayName[32 + 1] = {};
     std::uint8_t Key() const { return country; }
     static TORPEDO_TABLE_RECORD Decode(const unsigned char* r);
 };

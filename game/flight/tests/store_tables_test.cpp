@@ -90,15 +90,16 @@ TEST(StoreTables, RecordsReadTheirFieldsAndNamesWithinTheirWidths) {
     EXPECT_EQ(std::string(r->carriedModelName), longName);
     EXPECT_EQ(std::string(r->flightModelName), "FLY.O3D");
 
-    STORE_RECORD_SOURCE torpedo{{{"kind", {1}},
-                                 {"country", {0}},
-                                 {"mass", {900}},
-                                 {"calibre", {450}},
-                                 {"length", {550}},
-                                 {"charge", {25000}},
-                                 {"runSteps", {5000}},
-                                 {"runSpeed", {1700}}},
-                                {{"modelName", "T.O3D"}, {"runModelName", std::string(273, 'W')}}};
+    STORE_RECORD_SOURCE torpedo{
+        {{"kind", {1}},
+         {"country", {0}},
+         {"mass", {900}},
+         {"calibre", {450}},
+         {"length", {550}},
+         {"charge", {25000}},
+         {"runSteps", {5000}},
+         {"runSpeed", {1700}}},
+        {{"modelName", "T.O3D"}, {"runModelName", std::string(241, 'W')}, {"displayName", "Mk 13"}}};
     TORPEDO_TABLE torpedoes;
     ASSERT_TRUE(Load(torpedoes, Table(GAMEDATA::TorpedoTableFormat(), {torpedo})));
     const TORPEDO_TABLE_RECORD* t = torpedoes.Find(1, 0);
@@ -106,7 +107,8 @@ TEST(StoreTables, RecordsReadTheirFieldsAndNamesWithinTheirWidths) {
     EXPECT_EQ(t->runSteps, 5000);
     EXPECT_EQ(t->runSpeed, 1700);
     EXPECT_EQ(std::string(t->modelName), "T.O3D");
-    EXPECT_EQ(std::string(t->runModelName).size(), 273u);
+    EXPECT_EQ(std::string(t->runModelName).size(), 241u);
+    EXPECT_STREQ(t->displayName, "Mk 13");
 
     STORE_RECORD_SOURCE bomb{{{"kind", {1}},
                               {"country", {0}},

@@ -176,6 +176,9 @@ public:
     // The racks built afresh from the flight model's chosen load words
     // (every start does this); true when the plane carries a rack.
     bool ApplyLoadout();
+    // Every rack and bay removed and the chosen load words emptied, each
+    // keeping its top bit (the external rack, the outside torpedo).
+    void ClearLoadout();
     // A computer plane's loadout for its task: the load cleared, a loadout
     // of the kind chosen (PLN_PHYS::ChooseLoadout) and its racks built, or
     // a transport's cargo loaded; false when nothing could be carried.

@@ -609,3 +609,27 @@ TEST_F(PlanePayloadTest, ALostSectionEmptiesItsRacksPayloadSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// Clearing the loadout takes every rack away and empties the chosen words
+// but for their top bits (where the type's racks hang outside).
+TEST_F(PlanePayloadTest, ClearingTheLoadoutKeepsOnlyTheWordsTopBits) {
+    auto plane = Armed(kRocketLoadout);
+    std::uint32_t before[3][2];
+    std::memcpy(before, plane->chosenLoad, sizeof before);
+    ASSERT_NE(before[0][0] & RACK_LOAD::kRockets, 0u);
+    plane->ClearLoadout();
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(plane->chosenLoad[g][0], before[g][0] & RACK_LOAD::kExternal) << g;
+        EXPECT_EQ(plane->chosenLoad[g][1], before[g][1] & RACK_LOAD::kTorpedoOutside) << g;
+        EXPECT_EQ(plane->racks[g], nullptr) << g;
+        EXPECT_EQ(plane->rackLoadMass[g], 0.0f) << g;
+    }
+    // The words chosen again build the racks again.
+    std::memcpy(plane->chosenLoad, before, sizeof before);
+    EXPECT_TRUE(plane->ApplyLoadout());
+    EXPECT_GT(plane->rackLoadMass[0], 0.0f);
+}
+
+}  // namespace

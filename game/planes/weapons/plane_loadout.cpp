@@ -23,6 +23,17 @@ bool PLANE::ApplyLoadout() {
     return racks;
 }
 
+void PLANE::ClearLoadout() {
+    ClearRacks();
+    payload.Clear();
+    for (auto& words : chosenLoad) {
+        words[0] &= RACK_LOAD::kExternal;
+        words[1] &= RACK_LOAD::kTorpedoOutside;
+    }
+    if (PLANE_DRAW_CNTRL* draw = DrawController())
+        draw->RefreshAll();
+}
+
 // The game definition's ordnance switches of the plane's role: a plane of
 // role 0 follows the fighters' ones, any other the bombers'; torpedoes
 // follow their own switch whatever the role.

@@ -26,8 +26,9 @@ TEST(StoreTableWriter, RecordsAreLaidOutAfterTheirCount) {
         "[torpedo]\n"
         "kind = 2\n"
         "country = 3\n"
+        "displayName = Type 91\n"
         "runModelName = " +
-        std::string(273, 'W') + "\n";
+        std::string(241, 'W') + "\n";
     std::string table, error;
     ASSERT_TRUE(GAMEDATA::WriteStoreTableSource(GAMEDATA::TorpedoTableFormat(), source, &table, &error))
         << error;
@@ -39,7 +40,8 @@ TEST(StoreTableWriter, RecordsAreLaidOutAfterTheirCount) {
     EXPECT_EQ(table.substr(2 + 14, 9), std::string("TORP.O3D\0", 9));
     const std::size_t second = 2 + 528;
     EXPECT_EQ(table[second + 1], 3);
-    EXPECT_EQ(table.substr(second + 255, 273), std::string(273, 'W'));
+    EXPECT_EQ(table.substr(second + 255, 241), std::string(241, 'W'));
+    EXPECT_EQ(table.substr(second + 496, 8), std::string("Type 91\0", 8));
 }
 
 TEST(StoreTableWriter, BadSourcesNameTheirFault) {
@@ -63,9 +65,9 @@ TEST(StoreTableWriter, BadSourcesNameTheirFault) {
         EXPECT_NE(error.find(c.message), std::string::npos) << c.source << ": " << error;
     }
     std::string table, error;
-    const std::string tooLong = "[bomb]\nmodelName = " + std::string(276, 'N') + "\n";
+    const std::string tooLong = "[bomb]\nmodelName = " + std::string(242, 'N') + "\n";
     EXPECT_FALSE(GAMEDATA::WriteStoreTableSource(GAMEDATA::BombTableFormat(), tooLong, &table, &error));
-    EXPECT_NE(error.find("longer than 275"), std::string::npos) << error;
+    EXPECT_NE(error.find("longer than 241"), std::string::npos) << error;
 }
 
 TEST(StoreTableWriter, TheSourceFormsBecomeTheTableFiles) {
