@@ -56,12 +56,6 @@ KEY_RECORD ReadRecord(const unsigned char* bytes) {
     return record;
 }
 
-void AppendRecord(std::string& out, std::uint32_t chord, std::int32_t command) {
-    const auto word = static_cast<std::uint32_t>(command);
-    for (std::uint32_t value : {chord, word})
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
-}
-
 // At most kLayoutFileReadLimit bytes of the file; false when it cannot be read.
 bool ReadFilePrefix(const std::string& path, std::string& bytes) {
     const platform::FILE_HANDLE file =
@@ -93,6 +87,14 @@ const KEY_RECORD* OrEmpty(const KEY_RECORD* layout) {
 }
 
 }  // namespace
+
+std::string RecordBytes(std::uint32_t chord, std::int32_t command) {
+    std::string out;
+    const auto word = static_cast<std::uint32_t>(command);
+    for (std::uint32_t value : {chord, word})
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+    return out;
+}
 
 int& FileCommandCount() {
     static int count = 0;
@@ -136,9 +138,9 @@ std::string LayoutFileBytes(const KEY_RECORD* layout, const KEY_RECORD* defaults
     defaults = OrEmpty(defaults);
     std::string out = "ver2,ac=" + std::to_string(commandCount) + "\r\n";
     const int count = CountRecords(layout);
-    for (int i = 0; i < count; ++i) AppendRecord(out, ChordOf(layout[i]), layout[i].command);
+    for (int i = 0; i < count; ++i) out += RecordBytes(ChordOf(layout[i]), layout[i].command);
     const CORE::ARRAY<int> unbound = CommandsMissingFrom(defaults, layout);
-    for (int command : unbound) AppendRecord(out, 0, command);
+    for (int command : unbound) out += RecordBytes(0, command);
     return out;
 }
 

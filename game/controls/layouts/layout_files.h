@@ -26,6 +26,8 @@ constexpr std::size_t kLayoutFileReadLimit = 99 + kMaxBindings * kRecordSize;
 // rewrite tells that the file is of version 1.
 bool ParseLayoutFile(const void* data, std::size_t size, KEY_RECORD* layout, const KEY_RECORD* defaults,
                      bool& rewrite);
+// One record's 8 bytes as a file holds them.
+std::string RecordBytes(std::uint32_t chord, std::int32_t command);
 // The bytes of a version-2 file of the layout with the command count.
 std::string LayoutFileBytes(const KEY_RECORD* layout, const KEY_RECORD* defaults, int commandCount);
 

@@ -16,13 +16,6 @@ namespace {
 
 using namespace GAME;
 
-std::string Record(std::uint8_t key, int command) {
-    const auto word = static_cast<std::uint32_t>(command);
-    std::string out{static_cast<char>(key), 0, 0, 0};
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(word >> (8 * i)));
-    return out;
-}
-
 bool Bound(std::uint32_t key, int command) {
     for (const KEY_BINDING* b : KEYBOARD::AllBindings())
         if (b->attached && b->keys == KEY_BINDING::SortKeys(key) && b->command->id == command)
@@ -37,8 +30,8 @@ TEST(LayoutAttach, FlightAndMapKeysFollowTheSchemeOfThePreferences) {
     TESTING::SCRATCH_FOLDER scratch{"oxlin-key-attach"};
     const int flightCommand = FlightCommands()[0].id;
     const int mapCommand = MapModeKeys().commands[0].id;
-    scratch.Put("Kbd_Fly/pilot", "ver2,ac=1\r\n" + Record(KEYS::F12, flightCommand));
-    scratch.Put("Kbd_Map/pilot", "ver2,ac=1\r\n" + Record(KEYS::F11, mapCommand));
+    scratch.Put("Kbd_Fly/pilot", "ver2,ac=1\r\n" + KEYBOARD_LAYOUT::RecordBytes(KEYS::F12, flightCommand));
+    scratch.Put("Kbd_Map/pilot", "ver2,ac=1\r\n" + KEYBOARD_LAYOUT::RecordBytes(KEYS::F11, mapCommand));
     std::strcpy(GameConfig().layoutNames[0], "pilot");
     KEYBOARD_LAYOUT::Init(scratch.Path() + "/");
 

@@ -40,14 +40,6 @@ PAIRS Pairs(const KEY_RECORD* layout) {
     return out;
 }
 
-std::string RecordBytes(std::uint32_t chord, int command) {
-    std::string out;
-    const auto word = static_cast<std::uint32_t>(command);
-    for (std::uint32_t v : {chord, word})
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
-    return out;
-}
-
 // Small defaults of a few bindings for each context.
 const std::vector<KEY_RECORD> kFlightDefaults = Layout({R(A, 1), R(B, 1), R(C, 2), R(D, 3)});
 const std::vector<KEY_RECORD> kMapDefaults = Layout({R(E, 10)});

@@ -10,6 +10,7 @@
 #include "base/interfaces.h"
 #include "controls/flight_keys.h"
 #include "controls/key_tables.h"
+#include "controls/layouts/layout_files.h"
 #include "controls/layouts/layout_store.h"
 #include "film/testing/fake_film_player.h"
 #include "prefs/game_config.h"
@@ -123,10 +124,8 @@ TEST(FilmKeyTable, TheFilmKeysFollowTheKeyStoresFilmLayout) {
     GAME::KEYBOARD::Reset();
     TESTING::SCRATCH_FOLDER scratch{"oxlin-film-keys"};
     const int command = FILM::FilmKeyDefs()[0].id;
-    std::string file = "ver2,ac=1\r\n";
-    file += std::string{static_cast<char>(GAME::KEYS::F11), 0, 0, 0};
-    for (int i = 0; i < 4; ++i) file.push_back(static_cast<char>(static_cast<unsigned>(command) >> (8 * i)));
-    scratch.Put("Kbd_Film/viewer", file);
+    scratch.Put("Kbd_Film/viewer",
+                "ver2,ac=1\r\n" + GAME::KEYBOARD_LAYOUT::RecordBytes(GAME::KEYS::F11, command));
     std::strcpy(GameConfig().layoutNames[0], "viewer");
     FILM::HandFilmKeysToStore();
     GAME::KEYBOARD_LAYOUT::Init(scratch.Path() + "/");

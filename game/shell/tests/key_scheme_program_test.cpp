@@ -14,37 +14,17 @@
 #include <filesystem>
 #include <string>
 
-#include "files/write_file_system.h"
+#include "controls/layouts/layout_files.h"
 #include "prefs/game_config.h"
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/preferences_record.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
-std::string Record(unsigned char key, int command) {
-    std::string out{static_cast<char>(key), 0, 0, 0};
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(static_cast<unsigned>(command) >> (8 * i)));
-    return out;
-}
-
-void WriteSchemePreferences(const std::string& folder, const char* scheme) {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    ASSERT_EQ(GAME::WFILE_SYSTEM::Open("Configs.cnf"), 1);
-    GAME_CONFIG config;
-    std::strcpy(config.layoutNames[0], scheme);
-    unsigned char bytes[GAME_CONFIG::kSize];
-    config.ToBytes(bytes);
-    GAME::WFILE file;
-    file.Create("vexgame.cnf");
-    file.SetSize(0);
-    file.Write(bytes, GAME_CONFIG::kSize);
-    file.Close();
-    GAME::WFILE_SYSTEM::Close();
-    std::filesystem::current_path(previous);
-}
+using GAME::KEYBOARD_LAYOUT::RecordBytes;
 
 constexpr unsigned char kF11 = 87;
 constexpr int kOutsideView = 201;
@@ -53,9 +33,11 @@ TEST(KeySchemeProgram, ThePreferencesSchemeIsLoadedAtTheStartAndItsKeysWorkInFli
     setenv("ALSOFT_DRIVERS", "null", 0);
     TESTING::SCRATCH_FOLDER folder{"vexgame-key-scheme"};
     APP_TEST::CopyBuiltRunFiles(folder.Path());
-    WriteSchemePreferences(folder.Path(), "pilot");
-    folder.Put("Kbd_Fly/pilot", "ver1,ac=165\r\n" + Record(kF11, kOutsideView));
-    folder.Put("Kbd_Map/pilot", "ver2,ac=165\r\n" + Record(kF11, 1008));
+    GAME_CONFIG preferences;
+    std::strcpy(preferences.layoutNames[0], "pilot");
+    APP_TEST::WritePreferencesRecord(folder.Path(), preferences);
+    folder.Put("Kbd_Fly/pilot", "ver1,ac=165\r\n" + RecordBytes(kF11, kOutsideView));
+    folder.Put("Kbd_Map/pilot", "ver2,ac=165\r\n" + RecordBytes(kF11, 1008));
     folder.Put("scenario.cfg",
                "mission_plane \"Fighter_One air player\"\r\n"
                "testbed_at \"8 testbed_probe before.jsonl\"\r\n"
@@ -77,7 +59,7 @@ TEST(KeySchemeProgram, ThePreferencesSchemeIsLoadedAtTheStartAndItsKeysWorkInFli
 
     const std::string rewritten = folder.Get("Kbd_Fly/pilot");
     EXPECT_EQ(rewritten.substr(0, 8), "ver2,ac=") << "the version-1 file is rewritten";
-    EXPECT_NE(rewritten.find(Record(kF11, kOutsideView)), std::string::npos);
+    EXPECT_NE(rewritten.find(RecordBytes(kF11, kOutsideView)), std::string::npos);
 
     const auto viewMode = [](const std::string& probe) {
         const std::vector<std::string> view = APP_TEST::LinesWith(probe, {"\"kind\":\"view\""});
