@@ -158,9 +158,21 @@ protected:
     double CrawlerFraction() const override;
 };
 
+// The arena's formatted list; made with its rows (the keys list: 5 of 27
+// units) it fits the game scroller, then the arena's transparent one.
 class PREF_OPTION_CONTROLS::LIST_BOX_ : public MN_LIST_BOX_FORMATTED {
 public:
     LIST_BOX_() : MN_LIST_BOX_FORMATTED("") {}
+    LIST_BOX_(int rows, int rowHeight, int registerIt) : MN_LIST_BOX_FORMATTED(rows, rowHeight, registerIt) {}
+};
+
+// The game's list scroller with its arrows on a transparent background.
+class MN_VERTICAL_SCROLLER_FOR_LIST_BOX : public VEX_VERTICAL_SCROLLER_FOR_LIST_BOX {
+public:
+    MN_VERTICAL_SCROLLER_FOR_LIST_BOX(int owned, int registerIt)
+        : VEX_VERTICAL_SCROLLER_FOR_LIST_BOX(owned, registerIt) {
+        colour = 0;
+    }
 };
 
 }  // namespace UI

@@ -296,6 +296,18 @@ TEST_F(OptionPages, SlidersMapTheirPositionOntoTheirRange) {
     EXPECT_EQ(check.right - check.left + 1, 20);
 }
 
+TEST_F(OptionPages, TheKeysListTakesItsRowsAndTheArenasTransparentScroller) {
+    PAGES_DIALOG& d = *new PAGES_DIALOG();
+    (void)d;
+    PREF_OPTION_CONTROLS::LIST_BOX_ list(5, 27, 1);
+    EXPECT_EQ(list.visibleRows, 5);
+    EXPECT_EQ(list.rowHeight, 27);
+    EXPECT_EQ(list.paragraphIndent, 3);
+    ASSERT_NE(list.scroller, nullptr);
+    EXPECT_EQ(list.scroller->colour, 0u);
+    EXPECT_EQ(list.scrollerWidth, 20);
+}
+
 class OptionTexts : public UI_TESTS::BUILT_TEXTS {};
 
 TEST_F(OptionTexts, ADiscreteSliderNamesItsEndsAndNumbersTheLevelsBetween) {
