@@ -159,8 +159,8 @@ void ResetToDefaults() {
 int SaveScheme() {
     const std::string name = SchemeName(Store().current);
     bool all = IsPlainSchemeName(name.c_str());
-    for (int c = 0; c < kContexts && all; ++c)
-        all = SaveFile(Context(c).live, SchemePath(c, name.c_str()), Context(c).defaults) != 0;
+    for (int c = 0; c < kContexts && IsPlainSchemeName(name.c_str()); ++c)
+        all = SaveFile(Context(c).live, SchemePath(c, name.c_str()), Context(c).defaults) != 0 && all;
     if (all)
         MarkClean();
     else

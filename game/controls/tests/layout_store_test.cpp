@@ -286,6 +286,21 @@ TEST_F(LayoutStoreTest, DeletingTheSchemeInUseResetsAndAnotherLeavesTheLayouts) 
     EXPECT_EQ(first, nullptr) << first;
 }
 
+TEST_F(LayoutStoreTest, AFailedWriteLeavesTheStoreDirtyAndThatContextsNameUnchanged) {
+    Start();
+    std::filesystem::remove_all(scratch.Path() + "/Kbd_Map");
+    AddKey(LiveLayout(kFilmContext), 21, A);
+    EXPECT_EQ(SaveSchemeAs("partial"), 0);
+    EXPECT_FALSE(IsClean());
+    EXPECT_EQ(SchemeName(kFlightContext), "partial");
+    EXPECT_EQ(SchemeName(kMapContext), DefaultSchemeName());
+    EXPECT_EQ(SchemeName(kFilmContext), "partial") << "the film after the failed map is still written";
+    EXPECT_NE(scratch.Get("Kbd_Film/partial"), "");
+    EXPECT_EQ(SaveScheme(), 0);
+    EXPECT_FALSE(IsClean());
+    EXPECT_FALSE(std::filesystem::exists(scratch.Path() + "/Kbd_Fly/partial.tmp")) << "nothing left aside";
+}
+
 TEST_F(LayoutStoreTest, SchemeNamesAreKeptWholeButThePreferencesFieldTakes255) {
     const std::string name(300, 'k');
     SetSchemeName(kMapContext, name.c_str());
