@@ -122,6 +122,15 @@ TEST_F(OptionPages, AHiddenPageKeepsWhatItsHandlersAskForUntilItIsShown) {
     EXPECT_EQ(d.a.button.enabled, 0);
     EXPECT_EQ(d.a.label.enabled, 1);
     EXPECT_EQ(d.b.slider.visible, 0);
+
+    // Disabling a hidden page as a whole takes effect when it is shown.
+    d.b.EnableAll(0);
+    EXPECT_EQ(d.b.enabledFlag, 0);
+    Press(d.strip.tabB);
+    EXPECT_EQ(d.b.slider.visible, 1);
+    EXPECT_EQ(d.b.slider.enabled, 0);
+    d.b.EnableAll(1);
+    EXPECT_EQ(d.b.label.enabled, 1);
 }
 
 TEST_F(OptionPages, PressingTheShownTabDoesNothing) {
