@@ -65,6 +65,23 @@ void MakeFolders() {
     }
 }
 
+// Every context's live layout under the name (each taking it when asked);
+// clean only when all three were written.
+int SaveAll(const char* name, bool takeName) {
+    bool all = IsPlainSchemeName(name);
+    for (int c = 0; c < kContexts && IsPlainSchemeName(name); ++c) {
+        const bool saved = SaveFile(Context(c).live, SchemePath(c, name), Context(c).defaults) != 0;
+        if (saved && takeName)
+            SetSchemeName(c, name);
+        all = all && saved;
+    }
+    if (all)
+        MarkClean();
+    else
+        MarkDirty();
+    return all ? 1 : 0;
+}
+
 }  // namespace
 
 void SetContextTables(int context, const KEY_RECORD* defaults, KEY_DEF* defs) {
@@ -157,34 +174,12 @@ void ResetToDefaults() {
 }
 
 int SaveScheme() {
-    const std::string name = SchemeName(Store().current);
-    bool all = IsPlainSchemeName(name.c_str());
-    for (int c = 0; c < kContexts && IsPlainSchemeName(name.c_str()); ++c)
-        all = SaveFile(Context(c).live, SchemePath(c, name.c_str()), Context(c).defaults) != 0 && all;
-    if (all)
-        MarkClean();
-    else
-        MarkDirty();
-    return all ? 1 : 0;
+    const std::string name = SchemeName(Store().current);  // SaveAll may not rename
+    return SaveAll(name.c_str(), false);
 }
 
 int SaveSchemeAs(const char* name) {
-    if (!IsPlainSchemeName(name)) {
-        MarkDirty();
-        return 0;
-    }
-    bool all = true;
-    for (int c = 0; c < kContexts; ++c) {
-        if (SaveFile(Context(c).live, SchemePath(c, name), Context(c).defaults) != 0)
-            SetSchemeName(c, name);
-        else
-            all = false;
-    }
-    if (all)
-        MarkClean();
-    else
-        MarkDirty();
-    return all ? 1 : 0;
+    return SaveAll(name, true);
 }
 
 int DeleteScheme(const char* name) {
