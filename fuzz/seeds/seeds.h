@@ -53,6 +53,7 @@ void WriteScriptSeeds();             // script
 void WriteFilmSeeds();               // film
 void WritePilotFileSeeds();          // pilot_file
 void WriteChatLineSeeds();           // chat_line
+void WriteLayoutFileSeeds();         // layout_file
 void WritePackedPositionSeeds();     // packed_positions, object_data
 void WriteSkySeeds();                // star_catalogue, wind_string, param_string
 void WritePlaneRecordSeeds();        // plane_records

@@ -6,6 +6,7 @@
 #include "base/interfaces.h"
 #include "controls/key_help_pages.h"
 #include "controls/key_tables.h"
+#include "controls/layouts/layout_store.h"
 #include "controls/view_keys.h"
 #include "files/game_texts.h"
 #include "hud/event_log.h"
@@ -28,6 +29,7 @@ struct ATTACHED_FLIGHT_KEYS {
 // A screen mode's keys while attached, with the flight bindings they hold back.
 struct OPEN_MODE_KEYS {
     int screenMode = 0;
+    const KEYBOARD_LAYOUT::KEY_RECORD* layout = nullptr;  // the one attached
     CORE::ARRAY<KEY_BINDING*> suspended;
 };
 
@@ -79,6 +81,14 @@ void UnlinkEntries(KEY_DEF* table) {
         def->command = nullptr;
         def->chords.Clear();
     }
+}
+
+// The map's keys follow the key store's map layout; the other modes keep their own.
+const KEYBOARD_LAYOUT::KEY_RECORD* ModeLayout(const MODE_KEY_TABLE& mode) {
+    const KEYBOARD_LAYOUT::KEY_RECORD* live =
+        mode.screenMode == kMapScreenMode ? KEYBOARD_LAYOUT::ActiveLayout(KEYBOARD_LAYOUT::kMapContext)
+                                          : nullptr;
+    return live != nullptr ? live : mode.layout;
 }
 
 int FindOpenMode(int screenMode) {
@@ -275,7 +285,8 @@ void AttachModeKeys(int screenMode) {
         return;
     OPEN_MODE_KEYS open;
     open.screenMode = screenMode;
-    for (const KEYBOARD_LAYOUT::KEY_RECORD* r = mode->layout; r->command >= 0; ++r) {
+    open.layout = ModeLayout(*mode);
+    for (const KEYBOARD_LAYOUT::KEY_RECORD* r = open.layout; r->command >= 0; ++r) {
         const std::uint32_t chord = SortedChord(*r);
         const CORE::ARRAY<KEY_BINDING*> all = KEYBOARD::AllBindings();
         for (int i = 0; i < all.Count(); ++i) {
@@ -285,9 +296,9 @@ void AttachModeKeys(int screenMode) {
             }
         }
     }
-    KEY_BINDING::AttachTable(mode->layout, mode->commands);
+    KEY_BINDING::AttachTable(open.layout, mode->commands);
     if (mode->defs != nullptr)
-        LinkEntries(mode->layout, mode->commands, mode->defs);
+        LinkEntries(open.layout, mode->commands, mode->defs);
     State().openModes.Add(std::move(open));
 }
 
@@ -296,7 +307,7 @@ void DetachModeKeys(int screenMode) {
     const int index = FindOpenMode(screenMode);
     if (mode == nullptr || index < 0)
         return;
-    KEY_BINDING::DetachTable(mode->layout, mode->commands);
+    KEY_BINDING::DetachTable(State().openModes[index].layout, mode->commands);
     if (mode->defs != nullptr)
         UnlinkEntries(mode->defs);
     const CORE::ARRAY<KEY_BINDING*>& suspended = State().openModes[index].suspended;

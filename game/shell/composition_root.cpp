@@ -11,6 +11,7 @@
 #include "ai/routing/router.h"
 #include "base/events/game_clock.h"
 #include "cockpit/film_or_live.h"
+#include "controls/hosts/program_key_layouts.h"
 #include "controls/key_layouts.h"
 #include "effects/particle_effects.h"
 #include "effects/ship_demise.h"
@@ -91,7 +92,7 @@ struct PARTS {
     PERF_MONITOR_FLIGHT_SETUP flightSetup;
     SORTIE::PLAYER_FLIGHT_COMMANDS flightCommands{mission, chatEntry, viewCommands};
     COCKPIT::GAME_FLIGHT_VIEWS flightViews;
-    NO_KEY_LAYOUTS keyLayouts;
+    GAME::PROGRAM_KEY_LAYOUTS keyLayouts;
     SORTIE::FLYING_FRAME missionFlight{
         mission, chatEntry, inFlightMouse, planeWorld, {&DispatchGameKeys, &AfterFlight, &LeaveMission}};
     PLANES::PROGRAM_CONDITION_WORLD conditionWorld;

@@ -8,20 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/key_layouts.h"
 #include "mission/core/mission_conditions.h"
 #include "world/atmosphere/world_sky.h"
 #include "world/ground_units/scene_sirens.h"
 
 namespace SHELL {
-
-// Without key layouts and device handling between games nothing is done.
-class NO_KEY_LAYOUTS : public KEY_LAYOUTS {
-public:
-    void LoadKeyLayouts() override {}
-    void ReacquireInputDevice() override {}
-    void WriteInputDeviceReport() override {}
-};
 
 // No sounds, mission or film for the sirens yet: silent, at time 0.
 class NO_SCENE_SIRENS : public SCENE_SIRENS {

@@ -12,6 +12,7 @@
 #include "cockpit/view_camera.h"
 #include "cockpit/view_host.h"
 #include "cockpit/view_state.h"
+#include "controls/layouts/layout_store.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_condition_table.h"
 #include "mission/core/mission_conditions.h"
@@ -179,6 +180,19 @@ void AddUnitLines(int frame, std::vector<std::string>& lines) {
             lines.push_back(line.Done());
         }
     }
+}
+
+// The key store once started: each context's scheme and its bindings.
+std::string KeysLine(int frame) {
+    namespace STORE = GAME::KEYBOARD_LAYOUT;
+    JSON_LINE line = Line(frame, "keys");
+    const char* contexts[STORE::kContexts] = {"flight", "map", "film"};
+    for (int c = 0; c < STORE::kContexts; ++c) {
+        line.Text((std::string(contexts[c]) + "Scheme").c_str(), STORE::SchemeName(c));
+        line.Whole((std::string(contexts[c]) + "Bindings").c_str(),
+                   STORE::CountRecords(STORE::LiveLayout(c)));
+    }
+    return line.Flag("clean", STORE::IsClean()).Done();
 }
 
 std::string MissionLine(int frame) {
@@ -385,6 +399,8 @@ std::vector<std::string> ProbeLines(int frame) {
     if (SKY::WorldWeather().Built())
         lines.push_back(SkyLine(frame));
     lines.push_back(MissionLine(frame));
+    if (GAME::KEYBOARD_LAYOUT::Initialised())
+        lines.push_back(KeysLine(frame));
     if (std::string screen = ScreenLine(frame); !screen.empty())
         lines.push_back(screen);
     return lines;

@@ -34,6 +34,8 @@
 //             nearest to the camera with its distance;
 //   "filmStores" while a played film has rockets, bombs, drop tanks or
 //             torpedoes: how many of each, and the lowest one's place;
+//   "keys"    once the key store has started: each context's scheme
+//             name and number of bindings, and whether the store is clean;
 //   "screen"  while a dialog is open: the dialog stack by name, top first,
 //             and the top dialog's focused control.
 // Lines for what is missing (no mission, no cockpit model) are left out.

@@ -9,6 +9,7 @@
 #include "base/interfaces.h"
 #include "controls/flight_keys.h"
 #include "controls/key_tables.h"
+#include "controls/layouts/layout_store.h"
 #include "film/player/film_player.h"
 
 namespace FILM {
@@ -165,6 +166,7 @@ std::vector<LAYOUT_RECORD> BuildFilmLayout() {
 }
 
 bool gFilmKeysAttached = false;
+const LAYOUT_RECORD* gAttachedFilmLayout = nullptr;
 
 template <std::size_t N>
 const GAME::KEY_COMMAND* CameraTable(const std::array<ROW, N>& rows) {
@@ -192,17 +194,25 @@ const LAYOUT_RECORD* FilmDefaultLayout() {
     return layout.data();
 }
 
+void HandFilmKeysToStore() {
+    namespace STORE = GAME::KEYBOARD_LAYOUT;
+    if (STORE::DefaultLayout(STORE::kFilmContext) != FilmDefaultLayout())
+        STORE::SetContextTables(STORE::kFilmContext, FilmDefaultLayout(), FilmKeyDefs());
+}
+
 void AttachFilmKeys() {
     if (gFilmKeysAttached || GAME::FlightKeysAttached())
         return;
-    GAME::AttachFlightKeys(FilmDefaultLayout(), FilmKeyCommands(), FilmKeyDefs(), kFilmKeyGroups, false);
+    HandFilmKeysToStore();
+    gAttachedFilmLayout = GAME::KEYBOARD_LAYOUT::ActiveLayout(GAME::KEYBOARD_LAYOUT::kFilmContext);
+    GAME::AttachFlightKeys(gAttachedFilmLayout, FilmKeyCommands(), FilmKeyDefs(), kFilmKeyGroups, false);
     gFilmKeysAttached = true;
 }
 
 void DetachFilmKeys() {
     if (!gFilmKeysAttached)
         return;
-    GAME::DetachFlightKeys(FilmDefaultLayout(), FilmKeyCommands(), FilmKeyDefs());
+    GAME::DetachFlightKeys(gAttachedFilmLayout, FilmKeyCommands(), FilmKeyDefs());
     gFilmKeysAttached = false;
 }
 

@@ -21,9 +21,12 @@ GAME::KEY_DEF* FilmKeyDefs();
 // film shares with the flight on the flight's keys, so the viewer steers the
 // film camera and the displays as in flight.
 const GAME::KEYBOARD_LAYOUT::KEY_RECORD* FilmDefaultLayout();
-// The film key layout attached with the film's commands and key definitions
-// (the key help pages laid out from them) while no flight keys are, and
-// detached again.
+// The film player's context handed to the key store (its defaults and key
+// definitions), once; the store then keeps the player's film layout.
+void HandFilmKeysToStore();
+// The store's film layout attached with the film's commands and key
+// definitions (the key help pages laid out from them) while no flight keys
+// are, and detached again.
 void AttachFilmKeys();
 void DetachFilmKeys();
 inline constexpr GAME::KEY_GROUP_LIST kFilmKeyGroups = GAME::kLobbyKeyGroups;

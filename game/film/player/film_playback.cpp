@@ -158,6 +158,7 @@ private:
 FILM_PLAYBACK::FILM_PLAYBACK()
     : texts_(std::make_unique<TEXTS>(*this)), control_(std::make_unique<CONTROL>(*this)) {
     gPlayback = this;
+    HandFilmKeysToStore();
 }
 
 FILM_PLAYBACK::~FILM_PLAYBACK() {

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "base/interfaces.h"
+#include "controls/flight_keys.h"
+#include "controls/key_tables.h"
+#include "controls/layouts/layout_files.h"
+#include "controls/layouts/layout_store.h"
 #include "film/testing/fake_film_player.h"
+#include "prefs/game_config.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -109,3 +117,35 @@ TEST(FilmKeyTable, ACameraTypesKeysSuspendTheBindingsOfTheSameKeysWhileItIsShown
 }
 
 }  // namespace
+
+// Once the key store has started, the film's keys are the player's film
+// layout: a chord of the scheme's film file reaches the film player.
+TEST(FilmKeyTable, TheFilmKeysFollowTheKeyStoresFilmLayout) {
+    GAME::KEYBOARD::Reset();
+    TESTING::SCRATCH_FOLDER scratch{"oxlin-film-keys"};
+    const int command = FILM::FilmKeyDefs()[0].id;
+    scratch.Put("Kbd_Film/viewer",
+                "ver2,ac=1\r\n" + GAME::KEYBOARD_LAYOUT::RecordBytes(GAME::KEYS::F11, command));
+    std::strcpy(GameConfig().layoutNames[0], "viewer");
+    FILM::HandFilmKeysToStore();
+    GAME::KEYBOARD_LAYOUT::Init(scratch.Path() + "/");
+
+    GAME_TESTING::FAKE_FILM_PLAYER player;
+    std::vector<int> commands;
+    player.filmCommand = [&](int c) {
+        commands.push_back(c);
+        return true;
+    };
+    GAME::Install<FILM_PLAYER>(player);
+    FILM::AttachFilmKeys();
+    EXPECT_EQ(GAME::AttachedFlightLayout(),
+              GAME::KEYBOARD_LAYOUT::LiveLayout(GAME::KEYBOARD_LAYOUT::kFilmContext));
+    Tap(GAME::KEYS::F11);
+    FILM::DetachFilmKeys();
+    GAME::Remove<FILM_PLAYER>();
+    EXPECT_EQ(commands, (std::vector<int>{command}));
+
+    GAME::KEYBOARD_LAYOUT::ResetStore();
+    GameConfig() = GAME_CONFIG();
+    GAME::KEYBOARD::Reset();
+}

@@ -37,6 +37,7 @@
 #include "prefs/game_config.h"
 #include "shell/application/chopper_application.h"
 #include "shell/tests/app_test_support.h"
+#include "shell/tests/preferences_record.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/version_answer.h"
 #include "testing/scratch_folder.h"
@@ -148,21 +149,10 @@ std::string TeamCombatArchiveBytes(const std::string& source) {
 // The preferences in the folder's container, as the program keeps them,
 // with the given game logging switches and pilot name.
 void WritePreferences(const TESTING::SCRATCH_FOLDER& folder, int writeLogs, const char* pilot = "") {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.Path());
-    ASSERT_EQ(GAME::WFILE_SYSTEM::Open("Configs.cnf"), 1);
     GAME_CONFIG config;
     config.writeLogs = writeLogs;
     config.SetPilotName(pilot);
-    unsigned char bytes[GAME_CONFIG::kSize];
-    config.ToBytes(bytes);
-    GAME::WFILE file;
-    file.Create("vexgame.cnf");
-    file.SetSize(0);
-    file.Write(bytes, GAME_CONFIG::kSize);
-    file.Close();
-    GAME::WFILE_SYSTEM::Close();
-    std::filesystem::current_path(previous);
+    APP_TEST::WritePreferencesRecord(folder.Path(), config);
 }
 
 class ProgramTest : public ::testing::Test {

@@ -66,6 +66,15 @@ MN_COMBO_BOX::MN_COMBO_BOX(const char* controlName) : FRAME_COMBO_BOX(controlNam
 
 FRAME_LIST_BOX_FORMATTED::FRAME_LIST_BOX_FORMATTED(const char* controlName)
     : VEX_LIST_BOX_FORMATTED(controlName) {
+    SetFrameDefaults();
+}
+
+FRAME_LIST_BOX_FORMATTED::FRAME_LIST_BOX_FORMATTED(int rows, int rowHeight, int registerIt)
+    : VEX_LIST_BOX_FORMATTED(rows, rowHeight, registerIt) {
+    SetFrameDefaults();
+}
+
+void FRAME_LIST_BOX_FORMATTED::SetFrameDefaults() {
     paragraphIndent = 3;
     nonParagraphIndent = 0;
     ignoreEmptyParagraph = 1;

@@ -58,7 +58,12 @@ public:
 class FRAME_LIST_BOX_FORMATTED : public VEX_LIST_BOX_FORMATTED {
 public:
     explicit FRAME_LIST_BOX_FORMATTED(const char* controlName);
+    // Made in code (the option pages' lists): rows of rowHeight units.
+    FRAME_LIST_BOX_FORMATTED(int rows, int rowHeight, int registerIt);
     void CreateScroller();
+
+private:
+    void SetFrameDefaults();
 };
 class HQ_LIST_BOX_FORMATTED : public FRAME_LIST_BOX_FORMATTED {
 public:

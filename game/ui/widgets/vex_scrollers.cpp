@@ -44,6 +44,11 @@ VEX_LIST_BOX_FORMATTED::VEX_LIST_BOX_FORMATTED(const char* controlName) : LIST_B
     CreateScroller();
 }
 
+VEX_LIST_BOX_FORMATTED::VEX_LIST_BOX_FORMATTED(int rows, int rowHeight, int registerIt)
+    : LIST_BOX_FORMATTED(rows, rowHeight, registerIt) {
+    CreateScroller();
+}
+
 VEX_LIST_BOX_FOR_COMBO_BOX::VEX_LIST_BOX_FOR_COMBO_BOX(int registerIt) : LIST_BOX_FOR_COMBO_BOX(registerIt) {
     canSelect = 1;
     SetAlwaysDrawScroller(0);

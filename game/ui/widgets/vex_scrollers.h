@@ -39,6 +39,8 @@ public:
 class VEX_LIST_BOX_FORMATTED : public LIST_BOX_FORMATTED {
 public:
     explicit VEX_LIST_BOX_FORMATTED(const char* controlName);
+    // Made in code: rows of rowHeight units, joined when registerIt.
+    VEX_LIST_BOX_FORMATTED(int rows, int rowHeight, int registerIt);
     void CreateScroller() { FitGameScroller(*this); }
 };
 

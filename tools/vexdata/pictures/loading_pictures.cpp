@@ -79,18 +79,21 @@ std::vector<std::uint32_t> Arrow(bool up, bool pressed) {
     return pixels;
 }
 
-// The game buttons' skins "key1" (100 x 31), "key2" (200 x 31) and "key4"
-// (200 x 62) in their states (0 not active, 1 normal, 2 pressed), and the
-// scrollers' up and down arrows (0 normal, 1 pressed).
+// The game buttons' skins "key1" (100 x 31), "key2" (200 x 31), "key3"
+// (wide, 270 x 31) and "key4" (200 x 62) in their states (0 not active, 1
+// normal, 2 pressed or lit, 3 disabled), and the scrollers' up and down
+// arrows (0 normal, 1 pressed).
 void AddButtonPlates(std::vector<std::pair<std::string, std::string>>& files) {
     struct SKIN {
         int number, width, height;
     };
-    static const SKIN skins[] = {{1, 128, 32}, {2, 256, 32}, {4, 256, 64}};
-    static const PICTURE states[] = {
-        {"", 0x505050, 0x383838}, {"", 0x50648C, 0x283850}, {"", 0x7088B0, 0x405070}};
+    static const SKIN skins[] = {{1, 128, 32}, {2, 256, 32}, {3, 512, 32}, {4, 256, 64}};
+    static const PICTURE states[] = {{"", 0x505050, 0x383838},
+                                     {"", 0x50648C, 0x283850},
+                                     {"", 0x7088B0, 0x405070},
+                                     {"", 0x606060, 0x505050}};
     for (const SKIN& skin : skins)
-        for (int state = 0; state < 3; ++state) {
+        for (int state = 0; state < 4; ++state) {
             std::vector<std::uint32_t> pixels = Plate(states[state], skin.width, skin.height, state == 2);
             const std::string name =
                 "GUI_\\key" + std::to_string(skin.number) + "_" + std::to_string(state) + ".jpg";

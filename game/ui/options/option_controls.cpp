@@ -1,0 +1,227 @@
+#include "ui/options/option_controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "dialogs/drawing.h"
+#include "files/game_texts.h"
+
+namespace UI {
+namespace {
+
+constexpr KEY_SKIN_FILES kSkins[] = {
+    {"GUI_/key1_1.jpg", "GUI_/key1_2.jpg", "GUI_/key1_3.jpg"},
+    {"GUI_/key2_1.jpg", "GUI_/key2_2.jpg", "GUI_/key2_3.jpg"},
+    {"GUI_/key3_1.jpg", "GUI_/key3_2.jpg", "GUI_/key3_3.jpg"},
+    {"GUI_/key4_1.jpg", "GUI_/key4_2.jpg", "GUI_/key4_3.jpg"},
+};
+
+void SetPlate(TEXTURE_DESC& texture, const char* file) {
+    texture.Release();
+    texture.file = file;
+    texture.alphaFile = "";
+    texture.leftU = 0.0f, texture.topV = 0.0f, texture.rightU = 1.0f, texture.bottomV = 1.0f;
+    texture.colour = 0xFFFFFFFFu;
+}
+
+// The value text beside a slider: 10 units right of it, 10 below its top.
+void DrawBeside(const BASE_CNTR& slider, const CORE::STRING& text) {
+    const RECT r = slider.ScreenRect();
+    DrawText(DefaultDialogFontNumber(), slider.enabled != 0 ? 0 : 16, r.right + 10, r.top + 10, text.c_str());
+}
+
+}  // namespace
+
+KEY_SKIN KeySkinForSize(int width, int height) {
+    if (height >= 48)
+        return KEY_SKIN::TALL;
+    if (width < 140)
+        return KEY_SKIN::SMALL;
+    if (width < 270)
+        return KEY_SKIN::MEDIUM;
+    return KEY_SKIN::WIDE;
+}
+
+const KEY_SKIN_FILES& KeySkinFiles(KEY_SKIN skin) {
+    return kSkins[static_cast<int>(skin)];
+}
+
+CORE::STRING PREF_OPTION_CONTROLS::TEXT::SetCaption(const char* caption) {
+    if (caption != nullptr)
+        SetText(caption);
+    return text;
+}
+
+void PREF_OPTION_CONTROLS::COMBO_BOX_::Draw() {
+    MN_COMBO_BOX::Draw();
+    if (enabled == 0)
+        FillRect(0x5F000000u, ScreenRect());
+}
+
+int PREF_OPTION_CONTROLS::COMBO_BOX_::OnKillFocus() {
+    const int lost = MN_COMBO_BOX::OnKillFocus();
+    const int after = AfterKillFocus();
+    return lost != 0 && after != 0 ? 1 : 0;
+}
+
+PREF_OPTION_CONTROLS::CHECK_BOX_::CHECK_BOX_() : CHECK_BOX(1) {
+    SetSize(20, 20);
+}
+
+void PREF_OPTION_CONTROLS::CHECK_BOX_::Draw() {
+    colour = enabled != 0 ? 0x77FFFFFFu : 0x777F7F7Fu;
+    CHECK_BOX::Draw();
+}
+
+void PREF_OPTION_CONTROLS::CHECK_BOX_::MoveTo(int x, int y) {
+    CHECK_BOX::MoveTo(x, y + 2);
+}
+
+int PREF_OPTION_CONTROLS::CHECK_BOX_::OnChanged() {
+    if (bound != nullptr)
+        *bound = checked;
+    return CHECK_BOX::OnChanged();
+}
+
+PREF_OPTION_CONTROLS::BUTTON_::BUTTON_() : BUTTON_UP_REACTION(1) {
+    colour = 0;
+    thickness = 0;
+    thicknessInPixels = 1;
+    fontNumber = 7;
+}
+
+void PREF_OPTION_CONTROLS::BUTTON_::ApplySkin() {
+    if (skinLoaded != 0)
+        return;
+    const KEY_SKIN_FILES& files = KeySkinFiles(KeySkinForSize(right - left + 1, bottom - top + 1));
+    SetPlate(normalTexture, files.normal);
+    SetPlate(highlightTexture, files.highlight);
+    SetPlate(disabledTexture, files.disabled);
+    skinLoaded = 1;
+}
+
+TEXTURE_DESC& PREF_OPTION_CONTROLS::BUTTON_::StateTexture() {
+    if (pressed != 0)
+        return highlightTexture;
+    if (enabled == 0)
+        return disabledTexture;
+    return hover != 0 ? highlightTexture : normalTexture;
+}
+
+int PREF_OPTION_CONTROLS::BUTTON_::StateTextColour() const {
+    if (pressed != 0)
+        return 14;
+    return enabled == 0 ? 16 : 15;
+}
+
+void PREF_OPTION_CONTROLS::BUTTON_::Draw() {
+    ApplySkin();
+    StateTexture().DrawUnits(ScreenRect());
+    const int kept = textColour;
+    textColour = StateTextColour();
+    STATIC_TEXT::Draw();
+    textColour = kept;
+}
+
+int PREF_OPTION_CONTROLS::BUTTON_::OnMouseEnter(int x, int y) {
+    hover = 1;
+    return BUTTON_UP_REACTION::OnMouseEnter(x, y);
+}
+
+int PREF_OPTION_CONTROLS::BUTTON_::OnMouseLeave(int x, int y) {
+    hover = 0;
+    return BUTTON_UP_REACTION::OnMouseLeave(x, y);
+}
+
+PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::HORIZONTAL_SLIDER_() : SLIDER_HORIZONTAL(1) {
+    SetSize(100, 16);
+    crawlerWidth = 7;
+    SetRange(0, kPositions, 0);
+}
+
+double PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::CrawlerFraction() const {
+    return maximum > minimum ? static_cast<double>(position - minimum) / (maximum - minimum) : 0.0;
+}
+
+void PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::SetPosition(double p) {
+    fraction_ = std::clamp(p, 0.0, 1.0);
+    const int place = minimum + static_cast<int>(std::lround(fraction_ * (maximum - minimum)));
+    SLIDER_BASE::SetPosition(place, 0, 0);
+    valueSlot.value = GetValue();
+}
+
+void PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::SetValue(double v) {
+    const double span = GetMax() - GetMin();
+    SetPosition(span != 0.0 ? (v - GetMin()) / span : 0.0);
+}
+
+double PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::GetValue() const {
+    return GetMin() + fraction_ * (GetMax() - GetMin());
+}
+
+int PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::OnPositionChanged() {
+    fraction_ = CrawlerFraction();
+    valueSlot.value = GetValue();
+    return 1;
+}
+
+CORE::STRING PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::ValueText() const {
+    char text[64];
+    std::snprintf(text, sizeof text, format, GetValue());
+    return text;
+}
+
+void PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::Draw() {
+    SLIDER_HORIZONTAL::Draw();
+    if (ShowsValue() && format != nullptr)
+        DrawBeside(*this, ValueText());
+}
+
+RECT PREF_OPTION_CONTROLS::NARROW_SLIDER::GetRect() const {
+    RECT r = HORIZONTAL_SLIDER_::GetRect();
+    r.top += 5;
+    r.bottom -= 5;
+    return r;
+}
+
+PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::HORIZONTAL_DISCRETE_SLIDER_() {
+    drawScale = 1;
+    scaleColour = 0xFF000000u;
+    SetStep(step);
+}
+
+void PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::SetStep(double notch) {
+    if (!(notch > 0.0) || notch > 1.0)
+        notch = 1.0;
+    step = notch;
+    SetRange(0, static_cast<int>(1.0 / step + 0.001), 0);
+    SetPosition(GetPosition());
+}
+
+double PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::CrawlerFraction() const {
+    return std::min(1.0, position * step);
+}
+
+int PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::Level() const {
+    return static_cast<int>(GetPosition() / step + 0.4);
+}
+
+void PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::SetLevel(int level) {
+    SetPosition(level * step);
+}
+
+CORE::STRING PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::ValueText() const {
+    const int level = Level();
+    if (ShowsWords()) {
+        if (level == 0)
+            return GAME::GameText(kDiscreteLowText);
+        if (level == static_cast<int>(1.0 / step + 0.001))
+            return GAME::GameText(kDiscreteHighText);
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", level + LabelOffset());
+    return text;
+}
+
+}  // namespace UI

@@ -1,0 +1,178 @@
+#pragma once
+
+// The option control kinds of the preferences dialogs and their looks: the
+// label, the combo box, the check box, the push button with its key plates
+// chosen by size, the sliders (a value from 0 to 1 shown beside them, the
+// discrete one in levels with words at both ends) and the list box. The
+// preferences dialog derives from PREF_OPTION_CONTROLS, so they are named
+// as its nested classes (PREF_MN_DIALOG::TEXT, ...); each page wraps them
+// in SUBDIALOGS<T>.
+
+#include <cstdint>
+
+#include "core/text/strings.h"
+#include "dialogs/buttons.h"
+#include "dialogs/controls/check_boxes.h"
+#include "dialogs/controls/sliders.h"
+#include "dialogs/static_text.h"
+#include "dialogs/texture_desc.h"
+#include "dialogs/value.h"
+#include "ui/widgets/hq_controls.h"
+
+namespace UI {
+
+// The key plates of the preferences buttons, by the button's size.
+enum class KEY_SKIN { SMALL, MEDIUM, WIDE, TALL };
+struct KEY_SKIN_FILES {
+    const char* normal;
+    const char* highlight;
+    const char* disabled;
+};
+// Tall from 48 units high; else small below 140 wide, medium below 270, wide.
+KEY_SKIN KeySkinForSize(int width, int height);
+const KEY_SKIN_FILES& KeySkinFiles(KEY_SKIN skin);
+
+// Game texts of the discrete sliders' ends.
+constexpr int kDiscreteLowText = 2193;
+constexpr int kDiscreteHighText = 2194;
+
+struct PREF_OPTION_CONTROLS {
+    class TEXT;
+    class COMBO_BOX_;
+    class CHECK_BOX_;
+    class BUTTON_;
+    class HORIZONTAL_SLIDER_;
+    class NARROW_SLIDER;
+    class HORIZONTAL_DISCRETE_SLIDER_;
+    class LIST_BOX_;
+};
+
+// A label; text colour 16 while disabled.
+class PREF_OPTION_CONTROLS::TEXT : public STATIC_TEXT {
+public:
+    TEXT() : STATIC_TEXT(1) {}
+    int GetTextColorNumber() const override { return enabled != 0 ? textColour : 16; }
+    // Sets the text when not null; answers a copy of the current one.
+    CORE::STRING SetCaption(const char* caption);
+};
+
+// Darkened while disabled; on losing the focus AfterKillFocus runs too.
+class PREF_OPTION_CONTROLS::COMBO_BOX_ : public MN_COMBO_BOX {
+public:
+    COMBO_BOX_() : MN_COMBO_BOX("") {}
+    void Draw() override;
+    int OnKillFocus() override;
+    virtual int AfterKillFocus() { return 1; }
+};
+
+// 20 x 20 on a light plate, two units below the row; writes its state to a
+// bound int when one is bound.
+class PREF_OPTION_CONTROLS::CHECK_BOX_ : public CHECK_BOX {
+public:
+    CHECK_BOX_();
+    void Draw() override;
+    void MoveTo(int x, int y) override;
+    int OnChanged() override;
+
+    std::int32_t* bound = nullptr;
+};
+
+// An up-reaction button whose key plate is chosen by its size at the first draw.
+class PREF_OPTION_CONTROLS::BUTTON_ : public BUTTON_UP_REACTION {
+public:
+    BUTTON_();
+    void Draw() override;
+    int OnMouseEnter(int x, int y) override;
+    int OnMouseLeave(int x, int y) override;
+    // The plates for the current size, once.
+    void ApplySkin();
+    // The plate and text colour of the current state.
+    TEXTURE_DESC& StateTexture();
+    int StateTextColour() const;
+
+    TEXTURE_DESC normalTexture;
+    TEXTURE_DESC highlightTexture;
+    TEXTURE_DESC disabledTexture;
+    int skinLoaded = 0;
+    int hover = 0;
+};
+
+// A slider of 100 x 16 over a position from 0 to 1, its value (min +
+// position x (max - min), "%.2f") drawn right of it.
+class PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_ : public SLIDER_HORIZONTAL {
+public:
+    static constexpr int kPositions = 1000;
+
+    HORIZONTAL_SLIDER_();
+    using SLIDER_HORIZONTAL::SetPosition;
+
+    void Draw() override;
+    int OnPositionChanged() override;
+    virtual double GetMin() const { return 0.0; }
+    virtual double GetMax() const { return 1.0; }
+    virtual bool ShowsValue() const { return true; }
+    // The text drawn beside the slider.
+    virtual CORE::STRING ValueText() const;
+
+    double GetPosition() const { return fraction_; }
+    // Clamped to 0 .. 1.
+    void SetPosition(double position);
+    void SetValue(double value);
+    double GetValue() const;
+
+    const char* format = "%.2f";
+    VALUET<double> valueSlot;
+
+protected:
+    // The position the crawler's place stands for.
+    virtual double CrawlerFraction() const;
+
+private:
+    double fraction_ = 0.0;
+};
+
+// The controls page's slider: its rectangle 5 units narrower at the top and bottom.
+class PREF_OPTION_CONTROLS::NARROW_SLIDER : public HORIZONTAL_SLIDER_ {
+public:
+    RECT GetRect() const override;
+};
+
+// Levels of step from 0 to 1 with marks; its label shows text 2193 at the
+// lowest level, 2194 at the highest and the level + LabelOffset between.
+class PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_ : public HORIZONTAL_SLIDER_ {
+public:
+    HORIZONTAL_DISCRETE_SLIDER_();
+
+    CORE::STRING ValueText() const override;
+    virtual bool ShowsWords() const { return true; }
+    virtual int LabelOffset() const { return 1; }
+
+    // The notch; the crawler's places follow it.
+    void SetStep(double notch);
+    int Level() const;
+    void SetLevel(int level);
+
+    double step = 0.1;
+
+protected:
+    double CrawlerFraction() const override;
+};
+
+// The arena's formatted list; made with its rows (the keys list: 5 of 27
+// units) it fits the game scroller, then the arena's transparent one.
+class PREF_OPTION_CONTROLS::LIST_BOX_ : public MN_LIST_BOX_FORMATTED {
+public:
+    LIST_BOX_() : MN_LIST_BOX_FORMATTED("") {}
+    LIST_BOX_(int rows, int rowHeight, int registerIt) : MN_LIST_BOX_FORMATTED(rows, rowHeight, registerIt) {}
+};
+
+// The game's list scroller with its arrows on a transparent background.
+class MN_VERTICAL_SCROLLER_FOR_LIST_BOX : public VEX_VERTICAL_SCROLLER_FOR_LIST_BOX {
+public:
+    MN_VERTICAL_SCROLLER_FOR_LIST_BOX(int owned, int registerIt)
+        : VEX_VERTICAL_SCROLLER_FOR_LIST_BOX(owned, registerIt) {
+        colour = 0;
+    }
+};
+
+}  // namespace UI

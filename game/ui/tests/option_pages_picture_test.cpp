@@ -1,0 +1,192 @@
+// A tabbed option dialog as the player sees it: a tab strip over two pages
+// (labels, a combo box, a check box, a slider with its value and a discrete
+// slider; a button of each key plate, enabled and disabled), drawn headless
+// on OpenGL and compared with its goldens, every tab and control pressed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/dialog.h"
+#include "dialogs/dialog_stack.h"
+#include "testing/fresh_process.h"
+#include "ui/options/option_controls.h"
+#include "ui/options/subdialog.h"
+#include "ui/options/tab_strip.h"
+#include "ui/testing/numbered_texts.h"
+#include "ui/testing/screen_fixture.h"
+
+namespace {
+
+OXLIN_FRESH_PROCESS("OptionPagesPicture.*");
+
+using UI::PREF_OPTION_CONTROLS;
+using UI::SUBDIALOGS;
+
+template <class T>
+void PlaceControl(T& control, int x, int y, int w, int h) {
+    control.MoveTo(x, y);
+    control.SetSize(w, h);
+}
+
+class PICTURE_BUTTON : public SUBDIALOGS<PREF_OPTION_CONTROLS::BUTTON_> {
+public:
+    int OnClick() override {
+        ++clicks;
+        return 1;
+    }
+    int clicks = 0;
+};
+
+class SETTINGS_PAGE : public UI::SUBDIALOG {
+public:
+    SETTINGS_PAGE() {
+        UI::SUBDIALOG::s_cursor = {40, 70, 40};
+        detailPrompt.SetText("Detail");
+        PlaceControl(detailPrompt, 40, 70, 150, 27);
+        PlaceControl(detail, 200, 70, 200, 27);
+        for (const char* t : {"Low", "Medium", "High"})
+            detail.AddElem(detail.list->Count(), t, 0, 0, 0, 15, 0);
+        detail.Select(1, 0);
+        checkPrompt.SetText("Stall buzzer");
+        UI::MoveToNextRow(checkPrompt, -1);
+        checkPrompt.SetSize(150, 27);
+        UI::MoveRightOfLabel(check, 160);
+        sliderPrompt.SetText("Sensitivity");
+        UI::MoveToNextRow(sliderPrompt, -1);
+        sliderPrompt.SetSize(150, 27);
+        UI::MoveRightOfLabel(slider, 160);
+        slider.SetValue(0.4);
+        levelPrompt.SetText("Objects");
+        UI::MoveToNextRow(levelPrompt, -1);
+        levelPrompt.SetSize(150, 27);
+        UI::MoveRightOfLabel(level, 160);
+        level.SetStep(0.25);
+        level.SetLevel(2);
+        offPrompt.SetText("Not offered");
+        UI::MoveToNextRow(offPrompt, -1);
+        offPrompt.SetSize(150, 27);
+        offPrompt.Enable(0);
+    }
+    SUBDIALOGS<PREF_OPTION_CONTROLS::TEXT> detailPrompt;
+    SUBDIALOGS<PREF_OPTION_CONTROLS::COMBO_BOX_> detail;
+    SUBDIALOGS<PREF_OPTION_CONTROLS::TEXT> checkPrompt;
+    SUBDIALOGS<PREF_OPTION_CONTROLS::CHECK_BOX_> check;
+    SUBDIALOGS<PREF_OPTION_CONTROLS::TEXT> sliderPrompt;
+    SUBDIALOGS<PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_> slider;
+    SUBDIALOGS<PREF_OPTION_CONTROLS::TEXT> levelPrompt;
+    SUBDIALOGS<PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_> level;
+    SUBDIALOGS<PREF_OPTION_CONTROLS::TEXT> offPrompt;
+    UI::SUBDIALOG_END End;
+};
+
+class BUTTONS_PAGE : public UI::SUBDIALOG {
+public:
+    BUTTONS_PAGE() {
+        PlaceControl(small, 40, 70, 100, 31);
+        PlaceControl(medium, 40, 120, 200, 31);
+        PlaceControl(wide, 40, 170, 280, 31);
+        PlaceControl(tall, 40, 220, 200, 62);
+        PlaceControl(disabled, 360, 70, 100, 31);
+        const char* captions[] = {"Small", "Medium", "Wide", "Tall", "Disabled"};
+        PICTURE_BUTTON* all[] = {&small, &medium, &wide, &tall, &disabled};
+        for (int i = 0; i < 5; ++i) {
+            all[i]->SetText(captions[i]);
+            all[i]->alignment = UI::kAlignCenter;
+        }
+        disabled.Enable(0);
+    }
+    PICTURE_BUTTON small, medium, wide, tall, disabled;
+    UI::SUBDIALOG_END End;
+};
+
+class PICTURE_STRIP : public UI::TAB_ {
+public:
+    TAB_BUTTON settingsTab, buttonsTab;
+};
+
+UI::REMEMBERED_PAGE gPictureRemembered;
+
+class OPTIONS_DIALOG : public UI::DIALOG {
+public:
+    OPTIONS_DIALOG() : DIALOG("OPTION_PAGES_PICTURE") {
+        right = 799, bottom = 599;
+        colour = 0xFF8090A0u;
+        strip.settingsTab.page = &settings;
+        strip.buttonsTab.page = &buttons;
+        PlaceControl(strip.settingsTab, 40, 20, 140, 30);
+        PlaceControl(strip.buttonsTab, 190, 20, 140, 30);
+        strip.settingsTab.SetText("Settings");
+        strip.buttonsTab.SetText("Buttons");
+        strip.SetTabsBackColor(0xFF506070u);
+        strip.SetSelectedBackColor(0xFF203040u);
+        strip.SetTabsTextColor(15);
+        strip.SetHighlightTextColor(14);
+        strip.SetTabsFont(7);
+        strip.SetSelectedFont(7);
+        strip.rememberedPage = &gPictureRemembered;
+        strip.SelectInitialPage();
+    }
+    SETTINGS_PAGE settings;
+    BUTTONS_PAGE buttons;
+    PICTURE_STRIP strip;
+};
+
+class OptionPagesPicture : public UI_TESTING::SCREEN_FIXTURE {
+protected:
+    void SetUp() override {
+        SCREEN_FIXTURE::SetUp();
+        goldens.goldenFolder = OXLIN_UI_GOLDENS;
+        goldens.failureFolder = OXLIN_UI_GOLDEN_FAILURES;
+        goldens.width = 400;
+        goldens.height = 300;
+    }
+    void TearDown() override {
+        gPictureRemembered.reset();
+        SCREEN_FIXTURE::TearDown();
+    }
+    void Click(const UI::BASE_CNTR& control) {
+        const UI::RECT r = control.ScreenRect();
+        ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+};
+
+TEST_F(OptionPagesPicture, TheTabsShowTheirPagesAndEveryControlAnswers) {
+    UI_TESTING::UseNumberedTexts();
+    auto* d = new OPTIONS_DIALOG();
+    EXPECT_TRUE(FrameMatchesGolden("option-pages-settings"));
+
+    Click(d->settings.check);
+    EXPECT_EQ(d->settings.check.checked, 1);
+    const UI::RECT track = d->settings.slider.ScreenRect();
+    ClickAt(track.right - 2, (track.top + track.bottom) / 2);
+    EXPECT_GT(d->settings.slider.GetPosition(), 0.9);
+    const UI::RECT notches = d->settings.level.ScreenRect();
+    ClickAt(notches.left + 2, (notches.top + notches.bottom) / 2);
+    EXPECT_EQ(d->settings.level.Level(), 0);
+    Click(*d->settings.detail.button);
+    EXPECT_TRUE(d->settings.detail.IsOpen());
+    const UI::RECT row = d->settings.detail.list->ClientToScreen(d->settings.detail.list->GetRowRect(2));
+    ClickAt(row.left + 10, (row.top + row.bottom) / 2);
+    EXPECT_STREQ(d->settings.detail.GetText().c_str(), "High");
+
+    Click(d->strip.buttonsTab);
+    ASSERT_EQ(d->buttons.hidden, 0);
+    EXPECT_EQ(d->settings.hidden, 1);
+    EXPECT_EQ(d->settings.check.visible, 0);
+    EXPECT_TRUE(FrameMatchesGolden("option-pages-buttons"));
+    PICTURE_BUTTON* all[] = {&d->buttons.small, &d->buttons.medium, &d->buttons.wide, &d->buttons.tall,
+                             &d->buttons.disabled};
+    for (PICTURE_BUTTON* b : all) Click(*b);
+    for (PICTURE_BUTTON* b : all)
+        EXPECT_EQ(b->clicks, b == &d->buttons.disabled ? 0 : 1) << b->GetText().c_str();
+    EXPECT_STREQ(d->buttons.wide.normalTexture.file.c_str(), "GUI_/key3_1.jpg");
+    EXPECT_STREQ(d->buttons.tall.normalTexture.file.c_str(), "GUI_/key4_1.jpg");
+
+    Click(d->strip.settingsTab);
+    EXPECT_EQ(d->settings.hidden, 0);
+    EXPECT_EQ(d->settings.check.visible, 1);
+    EXPECT_EQ(d->settings.offPrompt.enabled, 0) << "disabled it stays";
+}
+
+}  // namespace
