@@ -343,9 +343,10 @@ void TANKSTRATEGYGOTOORG2::March(TANKGROUP& group) {
         TANKSTRATEGYGOTOORG2BYSHIPFACTORY::Instance().PushTask(&group, &MarchMarker(destination, 0.0f));
         return;
     }
-    if (count == kWaypoints) {
-        // A full batch driven: the router gives the rest from here (a router
-        // that drops a client asked too early would otherwise end the march short).
+    if (count == kWaypoints || !requestTaken) {
+        // A full batch driven, or a route cut short before a bridge or a
+        // railway: the router gives the rest from here (a router that drops a
+        // client asked too early would otherwise end the march short).
         Queue();
         return;
     }

@@ -80,8 +80,8 @@ protected:
     }
     // A frame: the router, the group's strategy, then each tank's task with
     // every driving tank put at the leader's goal (the column closes up there).
-    void Frame(TANKGROUP& group, const TANKSTRATEGYGOTOORG2& march) {
-        router.Process();
+    void Frame(TANKGROUP& group, const TANKSTRATEGYGOTOORG2& march, SCRIPTED_ROUTER* by = nullptr) {
+        (by != nullptr ? *by : router).Process();
         RunTankGroupTasks();
         for (const auto& tank : group.Members()) {
             if (tank->TopTask() != &IdleTask())
@@ -272,6 +272,27 @@ TEST_F(TankMarchByRail, ARailwayWithin40BoardsATrainOfTheSideWithAPlatformATank)
     RunTankGroupTasks();
     EXPECT_EQ(march->state, TANKSTRATEGYGOTOORG2::kRide) << "riding while the train runs";
     EXPECT_EQ(group.GetUnitCount(), 3);
+}
+
+TEST_F(TankMarchByRail, AFartherRailwayStopsTheColumn25ShortThenItBoardsFromThere) {
+    SCRIPTED_ROUTER railAhead{[](const ROUTE_POINT& start, const ROUTE_POINT&) {
+        if (start.y < 50.0f)
+            return std::vector<LEG>{{0, 100, 2}, {0, 200, 5}, {0, 600, 5}, {0, 700, 2}};
+        return std::vector<LEG>{{0, 100, 5}, {0, 600, 5}, {0, 700, 2}};
+    }};
+    TANKGROUP& group = Group(2, 0, 0);
+    TANKSTRATEGYGOTOORG2* march = March(group, 0, 700);
+    railAhead.Process();
+    EXPECT_EQ(march->state, TANKSTRATEGYGOTOORG2::kMarch);
+    ASSERT_EQ(march->count, 1);
+    EXPECT_FLOAT_EQ(march->waypoints[0].y, 75.0f) << "the route ends 25 before its end";
+    for (int frame = 0; frame < 20 && march->state == TANKSTRATEGYGOTOORG2::kMarch; ++frame) {
+        Frame(group, *march, &railAhead);
+    }
+    ASSERT_EQ(railAhead.starts.size(), 2u) << "asked again where the column stopped";
+    EXPECT_FLOAT_EQ(railAhead.starts[1].y, 75.0f);
+    EXPECT_EQ(march->state, TANKSTRATEGYGOTOORG2::kRide);
+    EXPECT_EQ(trains.size(), 1u);
 }
 
 TEST_F(TankMarchByRail, ALostLocomotiveWithFiveWholeCarsLetsThreeTanksOffAndTheMarchGoesOn) {
