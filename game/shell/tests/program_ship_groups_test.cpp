@@ -25,9 +25,8 @@ struct LINE {
     double x = std::nan(""), y = std::nan(""), z = std::nan("");
 };
 
-// The numbers of the n-th "Ship: cargo1 at (x, y, z)" line.
-LINE ShipLine(const std::string& output, int n) {
-    const std::string head = "Ship: cargo1 at (";
+// The numbers of the n-th line beginning with head ("... at (x, y, z)").
+LINE PlaceLine(const std::string& output, const std::string& head, int n) {
     std::size_t at = output.find(head);
     for (int i = 0; i < n && at != std::string::npos; ++i) at = output.find(head, at + 1);
     LINE line;
