@@ -20,6 +20,7 @@
 #include "units/tests/train_rail_line.h"
 #include "units/trains/train.h"
 #include "units/trains/train_tasks.h"
+#include "units/trains/van_unit_factory.h"
 
 namespace {
 
@@ -33,38 +34,6 @@ std::vector<LEG> StraightNorth(const ROUTE_POINT& start, const ROUTE_POINT& goal
     for (float y = start.y + 10.0f; y <= goal.y + 0.5f; y += 10.0f) legs.push_back(LEG{0.0f, y, kind});
     return legs;
 }
-
-// Trains of the test line's van types, made where the owner stands or
-// lengthened when the owner is a train, as the unit types make them.
-class TRAIN_MAKER final : public UNITFACTORYI {
-public:
-    TRAIN_MAKER(const char* name, const VAN_TYPES& types, const VAN_TYPE& type,
-                std::vector<std::unique_ptr<TRAIN>>& trains)
-        : name_(name), types_(types), type_(type), trains_(trains) {}
-    UNITI* CreateUnit(UNITI* owner, int count, const char* name) override {
-        asked.push_back(name);
-        counts.push_back(count);
-        if (TRAIN* train = AsTrain(owner)) {
-            types_.AddCars(*train, type_, count);
-            return train;
-        }
-        const VECTOR3 p = owner->GetPosition();
-        std::unique_ptr<TRAIN> train = types_.CreateTrain(type_, p.x, p.y, false, count);
-        if (train == nullptr)
-            return nullptr;
-        trains_.push_back(std::move(train));
-        return trains_.back().get();
-    }
-    const char* GetName() const override { return name_; }
-    std::vector<std::string> asked;
-    std::vector<int> counts;
-
-private:
-    const char* name_;
-    const VAN_TYPES& types_;
-    const VAN_TYPE& type_;
-    std::vector<std::unique_ptr<TRAIN>>& trains_;
-};
 
 class TankMarch : public AI_TANK_TESTING::TANK_FIXTURE {
 protected:
@@ -223,10 +192,14 @@ protected:
     void SetUp() override {
         TankMarch::SetUp();
         rail.Install();
-        locs = std::make_unique<TRAIN_MAKER>("loc", rail.types, rail.Type("loc", TRAIN_TESTING::Locomotive()),
-                                             trains);
-        platforms = std::make_unique<TRAIN_MAKER>("platform", rail.types,
-                                                  rail.Type("platform", TRAIN_TESTING::Wagon(9)), trains);
+        const auto adopt = [this](std::unique_ptr<TRAIN> train) {
+            trains.push_back(std::move(train));
+            return trains.back().get();
+        };
+        locs = std::make_unique<VAN_UNIT_FACTORY>(rail.types, rail.Type("loc", TRAIN_TESTING::Locomotive()),
+                                                  adopt);
+        platforms = std::make_unique<VAN_UNIT_FACTORY>(rail.types,
+                                                       rail.Type("platform", TRAIN_TESTING::Wagon(9)), adopt);
         locs->Register();
         platforms->Register();
     }
@@ -243,7 +216,7 @@ protected:
     }};
     TRAIN_TESTING::RAIL_FIXTURE rail;
     std::vector<std::unique_ptr<TRAIN>> trains;
-    std::unique_ptr<TRAIN_MAKER> locs, platforms;
+    std::unique_ptr<VAN_UNIT_FACTORY> locs, platforms;
 };
 
 TEST_F(TankMarchByRail, ARailwayWithin40BoardsATrainOfTheSideWithAPlatformATank) {
@@ -254,12 +227,12 @@ TEST_F(TankMarchByRail, ARailwayWithin40BoardsATrainOfTheSideWithAPlatformATank)
     EXPECT_FLOAT_EQ(march->waypoints[0].y, 600.0f) << "the leg's end";
     EXPECT_FLOAT_EQ(march->waypoints[1].y, 700.0f) << "the first point after it";
     RunTankGroupTasks();
-    EXPECT_EQ(locs->asked, (std::vector<std::string>{"loc-su"}));
-    EXPECT_EQ(platforms->counts, (std::vector<int>{3}));
     ASSERT_EQ(trains.size(), 1u);
     TRAIN& train = *trains.front();
     EXPECT_EQ(march->train, &train);
-    EXPECT_EQ(train.CarCount(), 4);
+    EXPECT_EQ(train.GetSide(), 2) << "\"loc-su\": the Soviet side's";
+    ASSERT_EQ(train.CarCount(), 4) << "the locomotive and a platform a tank";
+    for (int i = 1; i < 4; ++i) EXPECT_STREQ(train.CarAt(i)->Name(), "platform") << i;
     EXPECT_TRUE(train.IsActive());
     EXPECT_EQ(march->state, TANKSTRATEGYGOTOORG2::kRide);
     auto* go = dynamic_cast<TRAINTASKGOTOORG2*>(train.TopTask());
