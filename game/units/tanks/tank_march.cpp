@@ -48,6 +48,12 @@ DUMMYUNIT& MarchMarker(const ROUTE_POINT& at, float radius) {
     return marker;
 }
 
+UNITI* DestinationMarker(const ROUTE_POINT& destination) {
+    static DUMMYUNIT goal;
+    goal.position = VECTOR3{destination.x, destination.y, 0.0f};
+    return &goal;
+}
+
 void EmptyTankTasks(UNITI& tank) {
     while (tank.TopTask() != nullptr && tank.TopTask() != &IdleTask()) tank.PopTask();
 }
@@ -100,9 +106,7 @@ TANKSTRATEGYGOTOORG2::~TANKSTRATEGYGOTOORG2() {
 }
 
 UNITI* TANKSTRATEGYGOTOORG2::GetTarget() const {
-    static DUMMYUNIT goal;
-    goal.position = VECTOR3{destination.x, destination.y, 0.0f};
-    return &goal;
+    return DestinationMarker(destination);
 }
 
 TASKI* TANKSTRATEGYGOTOORG2::CreateTask(UNITI* unit, void*) {
@@ -312,10 +316,10 @@ void TANKSTRATEGYGOTOORG2::OnNoRoute() {
 
 // ---- the frame ----
 
-void TANKSTRATEGYGOTOORG2::GiveColumn(TANKGROUP& group) {
+void GiveMarchColumn(TANKGROUP& group, TASKFACTORYI& leaderFactory) {
     for (const auto& tank : group.Members()) {
         if (tank.get() == FirstTank(group)) {
-            PushTask(tank.get(), nullptr);
+            leaderFactory.PushTask(tank.get(), nullptr);
             continue;
         }
         EmptyTankTasks(*tank);
@@ -333,7 +337,7 @@ void TANKSTRATEGYGOTOORG2::March(TANKGROUP& group) {
             leaderTask.goalX = waypoints[nextIndex].x, leaderTask.goalY = waypoints[nextIndex].y;
             ++nextIndex;
         }
-        GiveColumn(group);
+        GiveMarchColumn(group, *this);
         return;
     }
     leaderTask.goalX = first->GetPosition().x, leaderTask.goalY = first->GetPosition().y;

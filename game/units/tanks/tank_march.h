@@ -104,7 +104,6 @@ private:
     int TrainSurvivors() const;
     float PlannedLength() const;
     void CutBack(float rest);
-    void GiveColumn(TANKGROUP& group);
 };
 
 // Kind 2 for tank groups: a group and its destination unit.
@@ -120,6 +119,10 @@ public:
 class DUMMYUNIT;
 // The one marker the march strategies push their goals with (facing +y).
 DUMMYUNIT& MarchMarker(const ROUTE_POINT& at, float radius);
+// The marker the march strategies answer as their target, moved to the destination.
+UNITI* DestinationMarker(const ROUTE_POINT& destination);
+// The first tank takes the leader factory's task, the others follow in column.
+void GiveMarchColumn(TANKGROUP& group, TASKFACTORYI& leaderFactory);
 
 // Ends every task on the tank's stack.
 void EmptyTankTasks(UNITI& tank);

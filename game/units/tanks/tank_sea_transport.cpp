@@ -44,9 +44,7 @@ TANKSTRATEGYGOTOORG2BYSHIP::TANKSTRATEGYGOTOORG2BYSHIP(TASKFACTORYI& factory, co
 TANKSTRATEGYGOTOORG2BYSHIP::~TANKSTRATEGYGOTOORG2BYSHIP() = default;
 
 UNITI* TANKSTRATEGYGOTOORG2BYSHIP::GetTarget() const {
-    static DUMMYUNIT goal;
-    goal.position = VECTOR3{destination.x, destination.y, 0.0f};
-    return &goal;
+    return DestinationMarker(destination);
 }
 
 TASKI* TANKSTRATEGYGOTOORG2BYSHIP::CreateTask(UNITI* unit, void*) {
@@ -195,17 +193,6 @@ void TANKSTRATEGYGOTOORG2BYSHIP::CallShip(TANKGROUP& group) {
 
 // ---- the frame ----
 
-void TANKSTRATEGYGOTOORG2BYSHIP::GiveColumn(TANKGROUP& group) {
-    for (const auto& tank : group.Members()) {
-        if (tank == group.Members().front()) {
-            PushTask(tank.get(), nullptr);
-            continue;
-        }
-        EmptyTankTasks(*tank);
-        TANKTASKFOLLOWPREVFACTORY::Instance().PushTask(tank.get(), nullptr);
-    }
-}
-
 void TANKSTRATEGYGOTOORG2BYSHIP::March(TANKGROUP& group) {
     if (leg != 0)
         Scan(group);
@@ -223,7 +210,7 @@ void TANKSTRATEGYGOTOORG2BYSHIP::March(TANKGROUP& group) {
             leaderTask.goalX = waypoints[nextIndex].x, leaderTask.goalY = waypoints[nextIndex].y;
             ++nextIndex;
         }
-        GiveColumn(group);
+        GiveMarchColumn(group, *this);
         return;
     }
     leaderTask.goalX = p.x, leaderTask.goalY = p.y;

@@ -79,7 +79,6 @@ private:
     void PlaceAboard(TANKGROUP& group);
     void Land(TANKGROUP& group);
     void SailOff(TANKGROUP& group);
-    void GiveColumn(TANKGROUP& group);
 
     WATCH chosen_;
 };
