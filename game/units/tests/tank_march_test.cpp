@@ -268,6 +268,26 @@ TEST_F(TankMarchByRail, AFartherRailwayStopsTheColumn25ShortThenItBoardsFromTher
     EXPECT_EQ(trains.size(), 1u);
 }
 
+TEST_F(TankMarchByRail, ATrainGoneWithTheTanksAboardLetsOffThoseItsLossesLeaveWhereItWas) {
+    TANKGROUP& group = Group(5, 0, 0);
+    TANKSTRATEGYGOTOORG2* march = March(group, 0, 700);
+    railway.Process();
+    RunTankGroupTasks();
+    ASSERT_EQ(trains.size(), 1u);
+    TRAIN& train = *trains.front();
+    train.CarAt(2)->hitPoints = 0;
+    const VECTOR3 at = train.GetPosition();
+    train.Deactivate();
+    EXPECT_EQ(march->train, nullptr);
+    EXPECT_EQ(march->survivors, 2) << "5 - (4 x 30 + 99) / 100 - 1: the locomotive counted lost";
+    EXPECT_FLOAT_EQ(march->waypoints[march->count].y, at.y) << "its place the next waypoint";
+    RunTankGroupTasks();
+    EXPECT_EQ(march->state, TANKSTRATEGYGOTOORG2::kUnload);
+    RunTankGroupTasks();
+    EXPECT_EQ(group.GetUnitCount(), 2);
+    EXPECT_EQ(march->state, TANKSTRATEGYGOTOORG2::kMeasureRoad) << "without a train: road against rail again";
+}
+
 TEST_F(TankMarchByRail, ALostLocomotiveWithFiveWholeCarsLetsThreeTanksOffAndTheMarchGoesOn) {
     TANKGROUP& group = Group(5, 0, 0);
     TANKSTRATEGYGOTOORG2* march = March(group, 0, 700);
