@@ -60,6 +60,7 @@
 #include "units/ships/ship_targets.h"
 #include "units/ships/wake_tint.h"
 #include "units/ships/world_ship_effects.h"
+#include "units/ships/world_ship_ports.h"
 #include "units/soldiers/soldier_mission_kind.h"
 #include "units/soldiers/world_soldier_body.h"
 #include "units/tanks/world_tank_ground.h"
@@ -147,6 +148,8 @@ struct PARTS {
     AI::UNIT_TARGET_LIST unitTargets;
     // The ships' wakes in the world.
     AI::WORLD_SHIP_EFFECTS shipEffects;
+    // The world's scenes as the harbours ship groups call at.
+    AI::WORLD_SHIP_PORTS shipPorts;
     AI::WORLD_TANK_GROUND tankGround;
     AI::ROADCAR_KIND roadCars;
     AI::SOLDIER_MISSION_KIND soldiers{nullptr, &AI::MakeWorldSoldierBody};
@@ -309,6 +312,7 @@ void InstallGameInterfaces() {
     parts.missionUnits.AddKind(&parts.soldiers);
     parts.missionUnits.AddKind(&parts.missionShips);
     AI::InstallShipEffects(&parts.shipEffects);
+    AI::InstallShipPorts(&parts.shipPorts);
     // Burning ships smoke and sinking ships' jets smoke through the world's smoke sources.
     parts.shipEffects.SetSmokeSources(&parts.smokeSources);
     EFFECTS::SetDemiseSmokes(&parts.smokeSources);
@@ -404,6 +408,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<AI::SHIP_FINDER>();
     GAME::Remove<MISSION_LOOP::UNIT_TARGETS>();
     AI::InstallShipEffects(nullptr);
+    AI::InstallShipPorts(nullptr);
     AI::ROUTERCALCULATOR::Instance().StopRouting();
     EFFECTS::SetWakeTint(nullptr);
     Parts().shipEffects.Clear();

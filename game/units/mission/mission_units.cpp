@@ -11,6 +11,7 @@
 #include "planes/crew/wreck_ring.h"
 #include "units/tanks/tank_defence.h"
 #include "units/tanks/tank_group.h"
+#include "units/tanks/tank_march.h"
 #include "units/tanks/tank_tasks.h"
 #include "units/tanks/tank_uzer.h"
 #include "units/unit_hostility.h"
@@ -229,6 +230,19 @@ void MISSION_UNITS::GiveTasks(std::size_t from) {
         }
         if (!unit.goTo)
             continue;
+        if (tank.Group() != nullptr && tank.Group()->GetUnitCount() > 1) {
+            // A group marches: its strategy asks the router for the way and
+            // gives the leader its waypoints and the others the column.
+            if (!tank.leader)
+                continue;
+            DUMMYUNIT goal;
+            goal.position = VECTOR3{unit.goalX, unit.goalY, 0.0f};
+            const int pushed = TANKSTRATEGYGOTOFACTORY::Instance().PushTask(tank.Group(), &goal);
+            DebugLogPrintf(GetDebugLog(), "mission_unit: a group of %s marches to (%.1f, %.1f): %d\n",
+                           tank.name.c_str(), static_cast<double>(unit.goalX),
+                           static_cast<double>(unit.goalY), pushed);
+            continue;
+        }
         if (!tank.leader) {
             TANKTASKFOLLOWPREVFACTORY::Instance().PushTask(&tank, nullptr);
             continue;

@@ -105,6 +105,8 @@ TASKI* SHIPSTRATEGYGOTOORG2::CreateTask(UNITI* unit, void*) {
 }
 
 void SHIPSTRATEGYGOTOORG2::Receive(SUBSHIPFROMGROUP& event) {
+    if (event.ship == cargoShip)
+        cargoShip = event.group->Next(*event.ship);
     HandOver(event, *this);
 }
 
@@ -178,6 +180,22 @@ void SHIPSTRATEGYGOTOORG2::Sail(SHIPGROUP& group) {
     GiveColumn(group, *this);
 }
 
+// One member's cargo a frame goes through the harbour's exchange.
+void SHIPSTRATEGYGOTOORG2::ExchangeCargo(SHIPGROUP& group) {
+    SHIP_PORTS* ports = Ports();
+    if (ports == nullptr || cargoShip == nullptr || harbour < 0 || harbour >= ports->Count() ||
+        ports->Country(harbour) != group.GetSide()) {
+        state = 1;
+        return;
+    }
+    std::int32_t cargo[3] = {}, free[3] = {}, transfer[3] = {};
+    cargoShip->Ship().SumCargo(cargo);
+    cargoShip->Ship().SumFreeCargo(free);
+    ports->Exchange(harbour, cargo, free, transfer);
+    cargoShip->Ship().TransferCargo(transfer);
+    cargoShip = group.Next(*cargoShip);
+}
+
 void SHIPSTRATEGYGOTOORG2::Update(SHIPGROUP* group) {
     if (group->First() == nullptr)
         return;
@@ -193,13 +211,14 @@ void SHIPSTRATEGYGOTOORG2::Update(SHIPGROUP* group) {
                 const VECTOR3 h = Ports()->Position(harbour);
                 if (Distance2(group->GetPosition(), SHIP_POINT{h.x, h.y}) <= 1e8f) {
                     state = 4;
+                    cargoShip = group->First();
                     return;
                 }
             }
             state = 1;
             return;
         case 4:
-            state = 1;
+            ExchangeCargo(*group);
             return;
         case 1:
             Sail(*group);
@@ -372,6 +391,46 @@ TASKI* SHIPSTRATEGYGOTOUNITFACTORY::CreateTask(UNITI* unit, void* param) {
 
 SHIPSTRATEGYGOTOUNITFACTORY& SHIPSTRATEGYGOTOUNITFACTORY::Instance() {
     static SHIPSTRATEGYGOTOUNITFACTORY factory;
+    return factory;
+}
+
+// ---- waiting ----
+
+SHIPSTRATEGYWAIT::SHIPSTRATEGYWAIT(TASKFACTORYI& factory, UNITI& unit)
+    : TASK<SHIPGROUP>(factory), awaited(&unit) {
+    SetKind(kTaskKindGoto);
+    awaited->AddRemovalWatcher(*this);
+}
+
+SHIPSTRATEGYWAIT::~SHIPSTRATEGYWAIT() {
+    if (awaited != nullptr)
+        awaited->RemoveRemovalWatcher(*this);
+}
+
+void SHIPSTRATEGYWAIT::Start(SHIPGROUP* group) {
+    for (const auto& member : group->Members()) PushTask(member.get(), nullptr);
+}
+
+void SHIPSTRATEGYWAIT::Update(SHIPGROUP* group) {
+    if (awaited == nullptr)
+        group->PopTask();  // deletes this strategy
+}
+
+void SHIPSTRATEGYWAIT::Suspend(SHIPGROUP* group) {
+    EmptyMembers(*group);
+}
+
+TASKI* SHIPSTRATEGYWAIT::CreateTask(UNITI* unit, void*) {
+    EmptyShipTasks(*unit);
+    return &waitTask;
+}
+
+TASKI* SHIPSTRATEGYWAITFACTORY::CreateTask(UNITI*, void* param) {
+    return new SHIPSTRATEGYWAIT(*this, *static_cast<UNITI*>(param));
+}
+
+SHIPSTRATEGYWAITFACTORY& SHIPSTRATEGYWAITFACTORY::Instance() {
+    static SHIPSTRATEGYWAITFACTORY factory;
     return factory;
 }
 

@@ -6,6 +6,7 @@
 // the router, calling at the nearest harbour of the side; sail to a unit and
 // end within reach of it; stop until a unit is gone; escort another group.
 
+#include <cstdint>
 #include <vector>
 
 #include "ai/routing/router.h"
@@ -19,6 +20,12 @@ public:
     virtual int Count() const = 0;
     virtual int Country(int scene) const = 0;
     virtual VECTOR3 Position(int scene) const = 0;
+    // A calling ship's cargo and free capacity per kind in; what the scene
+    // hands over per kind out (negative: it takes). None by default.
+    virtual void Exchange(int /*scene*/, const std::int32_t /*cargo*/[3], const std::int32_t /*free*/[3],
+                          std::int32_t transfer[3]) {
+        transfer[0] = transfer[1] = transfer[2] = 0;
+    }
 
 protected:
     ~SHIP_PORTS() = default;
@@ -65,11 +72,14 @@ public:
     SHIP_POINT route[kRoute];
     int routeIndex = 0, routeCount = 0;
     int harbour = -1, scanIndex = 0, lastHarbour = -1;
+    // The member whose cargo is exchanged at the harbour (one a frame).
+    SHIP_MEMBER* cargoShip = nullptr;
     SHIPTASKGOTOORG2NEXT leaderTask{*this};
 
 private:
     void Sail(SHIPGROUP& group);
     void Scan(SHIPGROUP& group);
+    void ExchangeCargo(SHIPGROUP& group);
 };
 
 // Kind 2, registered on first use: a ship group and a goal unit (a new
@@ -130,6 +140,41 @@ public:
     TASKI* CreateTask(UNITI* unit, void* param) override;
     void DeleteTask(TASKI* task) override { delete task; }
     static SHIPSTRATEGYGOTOUNITFACTORY& Instance();
+};
+
+// Every member stops (its wait task) until the awaited unit is removed.
+class SHIPSTRATEGYWAIT final : public TASK<SHIPGROUP>,
+                               public TASKFACTORY<SHIP_MEMBER>,
+                               public UNITI::REMOVAL_WATCHER {
+public:
+    SHIPSTRATEGYWAIT(TASKFACTORYI& factory, UNITI& awaited);
+    ~SHIPSTRATEGYWAIT() override;
+    const char* GetName() const override { return "Wait"; }
+    void Start(SHIPGROUP* group) override;
+    void Update(SHIPGROUP* group) override;
+    void Suspend(SHIPGROUP* group) override;
+    void Finish(SHIPGROUP* group) override { Suspend(group); }
+
+    // The members' wait task, their stacks emptied first.
+    int Refuse(UNITI*, void*) override { return 0; }
+    TASKI* CreateTask(UNITI* unit, void*) override;
+    void DeleteTask(TASKI*) override {}
+    void OnGunTargetRemoved(UNITI&) override { awaited = nullptr; }
+
+    UNITI* awaited = nullptr;
+    SHIPTASKWAIT waitTask{*this};
+};
+
+// Kind 2, pushed directly: a ship group and the unit it waits for.
+class SHIPSTRATEGYWAITFACTORY final : public TASKFACTORY<SHIPGROUP> {
+public:
+    SHIPSTRATEGYWAITFACTORY() { SetKind(kTaskKindGoto); }
+    int Refuse(UNITI* unit, void* param) override {
+        return unit != nullptr && param != nullptr && AsShipGroup(unit) != nullptr ? 0 : 2;
+    }
+    TASKI* CreateTask(UNITI*, void* param) override;
+    void DeleteTask(TASKI* task) override { delete task; }
+    static SHIPSTRATEGYWAITFACTORY& Instance();
 };
 
 class SHIP2SHIPSTRATEGYDEFENCE final : public TASK<SHIPGROUP>, public UNITI::REMOVAL_WATCHER {

@@ -5,6 +5,7 @@
 #include "ai/guns/gun_target.h"
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_group_attack.h"
+#include "units/tanks/tank_march.h"
 #include "units/tanks/tank_tasks.h"
 #include "units/tanks/tank_unit.h"
 #include "units/tanks/tank_uzer.h"
@@ -146,6 +147,7 @@ void RegisterTankTaskFactories() {
     TANKGROUPDEFENCEFACTORY::Instance();
     TANKTASKUZERFACTORY::Instance();
     TANKSTRATEGYATTACKFACTORY::Instance();
+    TANKSTRATEGYGOTOFACTORY::Instance();
 }
 
 }  // namespace AI

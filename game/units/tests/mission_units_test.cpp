@@ -12,6 +12,7 @@
 #include "ai/framework/hostility.h"
 #include "ai/framework/task.h"
 #include "ai/guns/gun_target.h"
+#include "ai/routing/router.h"
 #include "gamedata/unit_files.h"
 #include "planes/crew/wreck_ring.h"
 #include "units/tanks/tank_net.h"
@@ -74,13 +75,30 @@ TEST(MissionUnitsTest, OrderedTanksAppearAtTheFirstTickDriveToTheirGoalAndReport
     EXPECT_NEAR(units.Units()[1].tank->Motion().position.y, -30.0f, 0.1f)
         << "the column's second, one step on";
     const TANK& first = *units.Units()[0].tank;
+    const TANK& second = *units.Units()[1].tank;
+    // The group marches: its route from the router, the leader driving it
+    // and the second following in column.
+    ASSERT_NE(first.Group(), nullptr);
+    EXPECT_EQ(first.Group()->TopTask()->Kind(), kTaskKindGoto);
+    ROUTERI::Current().Process();
+    units.StepTick();
     EXPECT_EQ(first.TopTask()->Kind(), kTaskKindGoto);
-    EXPECT_EQ(units.Units()[1].tank->TopTask()->Kind(), kTaskKindGoto);  // following the leader
-    for (int tick = 0; tick < 3000 && first.TopTask() != &IdleTask(); ++tick) units.StepTick();
+    EXPECT_EQ(second.TopTask()->Kind(), kTaskKindGoto);  // following the leader
+    for (int tick = 0; tick < 3000 && first.Group()->TopTask() != &IdleTask(); ++tick) {
+        ROUTERI::Current().Process();
+        units.StepTick();
+    }
+    EXPECT_EQ(first.Group()->TopTask(), &IdleTask()) << "arrived";
     EXPECT_EQ(first.TopTask(), &IdleTask());
-    // It stops next to the goal: its radius and the goal's, and 1.
-    EXPECT_NEAR(std::hypot(first.Motion().position.x - 40.0f, first.Motion().position.y - 100.0f), 7.0f,
-                5.5f);
+    EXPECT_EQ(second.TopTask(), &IdleTask());
+    // The leader stops at the goal (within its radius), the second closed up
+    // at its place 30 behind (within its radius and 5).
+    EXPECT_LT(std::hypot(first.Motion().position.x - 40.0f, first.Motion().position.y - 100.0f),
+              first.GetRadius() + 1.0f);
+    const float gap = std::hypot(first.Motion().position.x - second.Motion().position.x,
+                                 first.Motion().position.y - second.Motion().position.y);
+    EXPECT_GT(gap, 20.0f);
+    EXPECT_LT(gap, 30.0f + second.GetRadius() + 6.0f);
     const std::string line = MISSION_UNITS::Line(units.Units()[0]);
     EXPECT_EQ(line.rfind("Unit: MediumTank at (", 0), 0u) << line;
     EXPECT_NE(line.find(") arrived hit points 300"), std::string::npos) << line;

@@ -53,6 +53,8 @@ private:
         auto set = FIXTURE::Plain();
         set.sections.length = length;
         set.type.country = country;
+        if (name[0] == 'c' && name[1] == 'a')  // the cargo ships carry 100 of each kind
+            set.type.capacity[0] = set.type.capacity[1] = set.type.capacity[2] = 100;
         fixture.Add(name, set, 100 + 10 * fixture.types.Count());
     }
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "ai/ground/marker_units.h"
@@ -13,6 +14,22 @@
 #include "units/tests/ship_group_fixture.h"
 
 namespace {
+
+// One scene of a country at a place; a calling ship is handed half its free
+// capacity and each call is noted.
+struct PORTS final : AI::SHIP_PORTS {
+    int Count() const override { return count; }
+    int Country(int) const override { return country; }
+    VECTOR3 Position(int) const override { return at; }
+    void Exchange(int, const std::int32_t cargo[3], const std::int32_t free[3],
+                  std::int32_t transfer[3]) override {
+        calls.push_back({cargo[0], free[0]});
+        for (int k = 0; k < 3; ++k) transfer[k] = free[k] / 2;
+    }
+    int count = 1, country = 0;
+    VECTOR3 at{0, 5000, 0};
+    std::vector<std::pair<std::int32_t, std::int32_t>> calls;  // cargo and free of kind 0
+};
 
 class ShipStrategiesTest : public ::testing::Test {
 protected:
@@ -128,13 +145,6 @@ TEST_F(ShipStrategiesTest, AnEndingStrategyTakesItsTasksOffADeadShipToo) {
 }
 
 TEST_F(ShipStrategiesTest, TheScanCallsOnlyAtAHarbourOfTheSideWithinTenKilometres) {
-    struct PORTS final : AI::SHIP_PORTS {
-        int Count() const override { return count; }
-        int Country(int) const override { return country; }
-        VECTOR3 Position(int) const override { return at; }
-        int count = 1, country = 0;
-        VECTOR3 at{0, 5000, 0};
-    };
     struct CASE {
         const char* what;
         int count, country;
@@ -160,6 +170,56 @@ TEST_F(ShipStrategiesTest, TheScanCallsOnlyAtAHarbourOfTheSideWithinTenKilometre
         EXPECT_EQ(s->state, c.state) << c.what;
         AI::InstallShipPorts(nullptr);
     }
+}
+
+TEST_F(ShipStrategiesTest, AtAnOwnHarbourEachShipExchangesItsCargoInTurnThenTheGroupSails) {
+    PORTS ports;
+    AI::InstallShipPorts(&ports);
+    AI::SHIPGROUP& g = world.Make("cargo1", 3, 0, 0);
+    AI::SHIPSTRATEGYGOTOORG2* s = Sail(g, {{0, 3000}});
+    Frame(g);
+    Frame(g);
+    ASSERT_EQ(s->state, 4);
+    EXPECT_EQ(s->cargoShip, g.First());
+    AI::SHIP_MEMBER* first = g.Members()[0].get();
+    AI::SHIP_MEMBER* second = g.Members()[1].get();
+    AI::SHIP_MEMBER* third = g.Members()[2].get();
+    Frame(g);
+    EXPECT_EQ(first->Ship().Cargo()[0], 50) << "half its free 100 handed over";
+    EXPECT_EQ(second->Ship().Cargo()[0], 0) << "one ship a frame";
+    EXPECT_EQ(s->cargoShip, second);
+    const auto gone = g.Leave(*second);
+    EXPECT_EQ(s->cargoShip, third) << "the next member takes the leaving one's turn";
+    Frame(g);
+    EXPECT_EQ(third->Ship().Cargo()[0], 50);
+    EXPECT_EQ(gone->Ship().Cargo()[0], 0);
+    EXPECT_EQ(s->cargoShip, nullptr);
+    Frame(g);
+    EXPECT_EQ(s->state, 1) << "every ship served: the group sails";
+    ASSERT_EQ(ports.calls.size(), 2u);
+    EXPECT_EQ(ports.calls[0], std::make_pair(0, 100));
+    EXPECT_EQ(ports.calls[1], std::make_pair(0, 100));
+}
+
+TEST_F(ShipStrategiesTest, AWaitingGroupStopsUntilTheAwaitedUnitIsRemoved) {
+    AI::SHIPGROUP& g = world.Make("cargo1", 2, 0, 0);
+    AI::DUMMYUNIT awaited;
+    auto& factory = AI::SHIPSTRATEGYWAITFACTORY::Instance();
+    EXPECT_EQ(factory.Refuse(&g, nullptr), 2) << "nothing to wait for";
+    EXPECT_EQ(factory.Refuse(g.First(), &awaited), 2) << "a ship is no group";
+    Sail(g, {{0, 3000}});
+    for (int frame = 0; frame < 3; ++frame) Frame(g);
+    ASSERT_EQ(factory.PushTask(&g, static_cast<AI::UNITI*>(&awaited)), 0);
+    auto* wait = dynamic_cast<AI::SHIPSTRATEGYWAIT*>(g.TopTask());
+    ASSERT_NE(wait, nullptr);
+    for (const auto& member : g.Members()) EXPECT_EQ(member->TopTask(), &wait->waitTask);
+    for (int frame = 0; frame < 3; ++frame) Frame(g);
+    EXPECT_EQ(g.TopTask(), wait) << "still waiting";
+    EXPECT_EQ(g.First()->Ship().Motion().engine, 0.0f) << "stopped";
+    awaited.NotifyGunTargetRemoved();
+    EXPECT_EQ(wait->awaited, nullptr);
+    Frame(g);
+    EXPECT_NE(dynamic_cast<AI::SHIPSTRATEGYGOTOORG2*>(g.TopTask()), nullptr) << "the go-to below resumes";
 }
 
 TEST_F(ShipStrategiesTest, GoingToAShipEndsWithinAtLeast150) {

@@ -11,12 +11,33 @@
 
 namespace AI {
 
-bool TRAIN_KIND::Take(const MISSION_UNIT_ORDER& order) {
+VAN_TYPES& TRAIN_KIND::Types() {
     if (types_ == nullptr) {
         ownTypes_.Load();
         types_ = &ownTypes_;
     }
-    const VAN_TYPE* type = types_->Find(order.type);
+    return *types_;
+}
+
+void TRAIN_KIND::RegisterTypes() {
+    registered_ = true;
+    const VAN_TYPES& types = Types();
+    for (int i = 0; i < types.Count(); ++i) {
+        factories_.push_back(std::make_unique<VAN_UNIT_FACTORY>(
+            types, types.At(i), [this](std::unique_ptr<TRAIN> train) { return Adopt(std::move(train)); }));
+        factories_.back()->Register();
+    }
+}
+
+TRAIN* TRAIN_KIND::Adopt(std::unique_ptr<TRAIN> train) {
+    if (CurrentTrainWorld() == nullptr)
+        InstallTrainWorld(&world_);
+    trains_.push_back(std::move(train));
+    return trains_.back().get();
+}
+
+bool TRAIN_KIND::Take(const MISSION_UNIT_ORDER& order) {
+    const VAN_TYPE* type = Types().Find(order.type);
     if (type == nullptr)
         return false;
     if (CurrentTrainWorld() == nullptr)
@@ -42,6 +63,8 @@ bool TRAIN_KIND::Take(const MISSION_UNIT_ORDER& order) {
 }
 
 void TRAIN_KIND::StepTick() {
+    if (!registered_)
+        RegisterTypes();
     for (auto& train : trains_) train->StepTick();
     trains_.erase(std::remove_if(trains_.begin(), trains_.end(),
                                  [](const auto& train) {
@@ -99,6 +122,9 @@ void TRAIN_KIND::EndMission() {
         for (const auto& car : train->Cars()) DebugLogPrintf(GetDebugLog(), "%s\n", CarLine(*car).c_str());
     }
     trains_.clear();
+    for (const auto& factory : factories_) factory->Unregister();
+    factories_.clear();
+    registered_ = false;
     if (CurrentTrainWorld() == &world_)
         InstallTrainWorld(nullptr);
 }

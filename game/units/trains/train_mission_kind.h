@@ -9,6 +9,8 @@
 // end each train's line and its cars' lines go to the debug log. The newest
 // train's first car is the one "damage" acts on. While it has trains the
 // kind installs the program's world of the trains (their sounds and effects).
+// From its first tick to the mission's end its van types are unit types of
+// the registry, whose trains (a march's, say) it adopts as its own.
 
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 
 #include "units/mission/mission_units.h"
 #include "units/trains/van_types.h"
+#include "units/trains/van_unit_factory.h"
 #include "units/trains/world_train_world.h"
 
 namespace AI {
@@ -38,10 +41,16 @@ public:
     static std::string CarLine(const RAILCAR& car);
 
 private:
+    VAN_TYPES& Types();
+    void RegisterTypes();
+    TRAIN* Adopt(std::unique_ptr<TRAIN> train);
+
     VAN_TYPES* types_;
     VAN_TYPES ownTypes_;
     WORLD_TRAIN_WORLD world_;
     std::vector<std::unique_ptr<TRAIN>> trains_;
+    std::vector<std::unique_ptr<VAN_UNIT_FACTORY>> factories_;
+    bool registered_ = false;
 };
 
 }  // namespace AI

@@ -30,6 +30,7 @@ public:
     bool Add(const std::string& name, const std::uint8_t* data, std::size_t size);
 
     int Count() const { return static_cast<int>(types_.size()); }
+    const VAN_TYPE& At(int index) const { return *types_[static_cast<std::size_t>(index)]; }
     const VAN_TYPE* Find(const std::string& name) const;
     // The first type of that object number (load order), null when none.
     const VAN_TYPE* FindByObjectNumber(int number) const;
