@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "mission/core/mission.h"
+#include "mission/records/pilot_records.h"
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
@@ -195,6 +197,13 @@ bool PROGRAM_MAP_WORLD::AreSidesHostile(int a, int b) const {
     if (camps == nullptr || a < 0 || b < 0 || a >= CAMP_ALLIANCES::kCamps || b >= CAMP_ALLIANCES::kCamps)
         return true;
     return (camps->masks[a] & (1u << b)) == 0;
+}
+
+int PROGRAM_MAP_WORLD::PlayerCamp() const {
+    // Films and the tools' runs have no pilot records: no camp then.
+    PILOT_RECORDS* records = GAME::Installed<PILOT_RECORDS>();
+    const PILOT_CHOICE* pilot = records != nullptr ? records->CurrentPilot() : nullptr;
+    return pilot != nullptr && pilot->side >= 0 && pilot->side < 5 ? pilot->side : -1;
 }
 
 bool PROGRAM_MAP_WORLD::MissionExists() const {

@@ -4,7 +4,8 @@
 // world (its size and map region, scenes and airfields, ground heights),
 // of the current game definition (the map rules, camp names and
 // alliances), of the preferences (camp colours, units) and of the session
-// (the scene requests 69 and 71, the map update). The film's live objects
+// (the scene requests 69 and 71, the map update) and of the pilot's record
+// (the player's camp). The film's live objects
 // and the in-flight small map keep the neutral answers. The shell installs
 // it with MAP_WORLD::SetCurrent.
 
@@ -30,6 +31,8 @@ public:
     std::string CampName(int camp) const override;
     std::string CampTitle(int camp) const override;
     bool AreSidesHostile(int a, int b) const override;
+    // The current pilot's camp (0 to 4), -1 without a pilot.
+    int PlayerCamp() const override;
     bool MissionExists() const override;
 
     bool SessionExists() const override;

@@ -13,6 +13,7 @@
 #include "files/read_file_system.h"
 #include "flight/testing/fake_physics_options.h"
 #include "hud/hosts/program_map_world.h"
+#include "mission/testing/fake_pilot_records.h"
 #include "prefs/game_config.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
@@ -133,6 +134,20 @@ TEST_F(ProgramMapWorldTest, TheDefinitionGivesTheRulesAndAlliancesAndThePreferen
     ActiveSideColours()[2] = colour;
     EXPECT_EQ(world_.PaletteColour(15) >> 24, 0xFFu);
     EXPECT_FALSE(world_.SessionExists());
+}
+
+TEST_F(ProgramMapWorldTest, ThePlayersCampIsTheCurrentPilots) {
+    EXPECT_EQ(world_.PlayerCamp(), -1);  // no pilot records
+    GAME_TESTING::FAKE_PILOT_RECORDS records;
+    GAME::Install<PILOT_RECORDS>(records);
+    EXPECT_EQ(world_.PlayerCamp(), -1);  // no current pilot
+    PILOT_CHOICE pilot;
+    records.currentPilot = [&pilot] { return &pilot; };
+    for (const auto& [side, camp] : {std::pair{2, 2}, std::pair{4, 4}, std::pair{5, -1}, std::pair{-1, -1}}) {
+        pilot.side = side;
+        EXPECT_EQ(world_.PlayerCamp(), camp) << side;
+    }
+    GAME::Remove<PILOT_RECORDS>();
 }
 
 }  // namespace
