@@ -7,6 +7,7 @@
 #include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "mission/core/mission.h"
+#include "mission/records/game_log.h"
 #include "mission/records/pilot_records.h"
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
@@ -242,6 +243,10 @@ void PROGRAM_MAP_WORLD::FlushRequests() {
     const NET::GAMER_CLIENT* own = client->OwnGamerClient();
     client->Batches().FlushCode71(own != nullptr ? static_cast<std::int32_t>(own->clientId) : 0,
                                   client->ArenaPlayerIndex());
+}
+
+void PROGRAM_MAP_WORLD::LogGameEvent(int kind, const std::string& text) {
+    GAME_LOG::LogGameEvent(kind, "%s", text.c_str());
 }
 
 }  // namespace HUD

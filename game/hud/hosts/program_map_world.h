@@ -41,6 +41,8 @@ public:
     void QueueStateRequest(int scene) override;
     void QueueProductionRequest(int scene) override;
     void FlushRequests() override;
+    // The game's event log in the kind's colour (12: a coordinate error).
+    void LogGameEvent(int kind, const std::string& text) override;
 
 private:
     mutable std::vector<MAPI::MAP_SCENE> scenes_;

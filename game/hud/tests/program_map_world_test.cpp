@@ -13,6 +13,8 @@
 #include "files/read_file_system.h"
 #include "flight/testing/fake_physics_options.h"
 #include "hud/hosts/program_map_world.h"
+#include "hud/map_coords.h"
+#include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_pilot_records.h"
 #include "prefs/game_config.h"
 #include "render/frontend/render_frontend.h"
@@ -148,6 +150,27 @@ TEST_F(ProgramMapWorldTest, ThePlayersCampIsTheCurrentPilots) {
         EXPECT_EQ(world_.PlayerCamp(), camp) << side;
     }
     GAME::Remove<PILOT_RECORDS>();
+}
+
+}  // namespace
+
+namespace {
+
+// Installed as the program installs it: the grid texts follow terrain 1, and
+// a reference that names no square reaches the game log as a coordinate error.
+TEST_F(ProgramMapWorldTest, TheGridOfTerrainOneAndItsErrorsReachTheProgram) {
+    MAPI::MAP_WORLD::SetCurrent(&world_);
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME::Install<GAME_LOG_SINKS>(sinks);
+    EXPECT_TRUE(MapGridAssigned());
+    // 2048-unit squares, four each way: the airbase at (-2000, 0) lies in
+    // the third row and the second column.
+    EXPECT_STREQ(MapCoordToText({-2000.0f, 0.0f, 0.0f}), " 3, B");
+    TextToMapCoord("9 Z", true);
+    GAME::Remove<GAME_LOG_SINKS>();
+    MAPI::MAP_WORLD::SetCurrent(nullptr);
+    ASSERT_EQ(sinks.window.size(), 1u);
+    EXPECT_EQ(sinks.window[0].rfind("0 12 ", 0), 0u) << sinks.window[0];
 }
 
 }  // namespace
