@@ -68,7 +68,7 @@ void TACTICAL_MAP::SetHandCursor(int on) {
 }
 
 bool TACTICAL_MAP::Inside(int x, int y) const {
-    return ContainsPoint(x, y) != 0;
+    return ContainsPoint(ScreenToClientX(x), ScreenToClientY(y)) != 0;
 }
 
 void TACTICAL_MAP::SetZoomPoint(int x, int y, int drag, int start) {

@@ -20,7 +20,8 @@ using HQ::MAP_SCREEN_KIND;
 // code as a description file would (800 x 600: units are pixels).
 class MAP_SCREEN : public UI::DIALOG, public HQ::TACTICAL_MAP_OWNER {
 public:
-    MAP_SCREEN(MAP_SCREEN_KIND kind, UI::RECT mapRect) : DIALOG(UI::RECT{0, 0, 799, 599}), map(kind, *this) {
+    MAP_SCREEN(MAP_SCREEN_KIND kind, UI::RECT mapRect, UI::RECT dialogRect = UI::RECT{0, 0, 799, 599})
+        : DIALOG(dialogRect), map(kind, *this) {
         map.SetRect(mapRect);
         zoom.plus.SetRect(UI::RECT{700, 10, 730, 40});
         zoom.minus.SetRect(UI::RECT{740, 10, 770, 40});
@@ -182,6 +183,20 @@ TEST_F(TacticalMapTest, ZoomedInADragPansAndReleasingOutsideEndsIt) {
     MoveTo(200, 300);
     EXPECT_EQ(view.x0, x0);
     EXPECT_EQ(view.zoomMode, 0);
+}
+
+TEST_F(TacticalMapTest, ADialogOffTheScreensCornerPlacesTheViewAndTheHandByScreenPoints) {
+    auto& screen =
+        *new MAP_SCREEN(MAP_SCREEN_KIND::kArena, UI::RECT{10, 10, 309, 309}, UI::RECT{100, 50, 499, 449});
+    EXPECT_EQ(screen.map.View()->left, 110);
+    EXPECT_EQ(screen.map.View()->top, 60);
+    screen.zoom.ZoomIn();
+    Button(350, 330, 1);  // on the control, though outside its rectangle in the dialog's units
+    EXPECT_EQ(screen.map.HandFlag(), 1);
+    EXPECT_EQ(screen.map.View()->zoomMode, 1);  // the drag started
+    MoveTo(105, 55);  // left of the control, though inside its rectangle in the dialog's units
+    EXPECT_EQ(screen.map.HandFlag(), 0);
+    Button(105, 55, 0);
 }
 
 TEST_F(TacticalMapTest, AViewportUnder384PixelsTakesThe256PixelTexture) {
