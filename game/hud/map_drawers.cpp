@@ -118,7 +118,11 @@ DRAW_INTO_TEXTURE_BIG::~DRAW_INTO_TEXTURE_BIG() = default;
 
 void DRAW_INTO_TEXTURE_BIG::ZoomAround(MAP& map, float centreU, float centreV) {
     const WORLD_CONSTANTS world = World().Constants();
-    const float w = (world.regionWidth - 20000.0f / WorldSize()) * static_cast<float>(ZoomLevel()) /
+    // The closest level leaves a 20000-unit margin; a world narrower than
+    // that margin (a small test terrain) zooms over its whole region instead
+    // of a negative span, which would mirror the map.
+    const float span = world.regionWidth - 20000.0f / WorldSize();
+    const float w = (span > 0.0f ? span : world.regionWidth) * static_cast<float>(ZoomLevel()) /
                     static_cast<float>(MapState().zoomLevels);
     map.x0 = centreU - w / 2.0f;
     map.x1 = centreU + w / 2.0f;

@@ -4,9 +4,9 @@
 // the film and the mission: the loaded world's constants and lists (scenes,
 // airfields, highlight areas, ranges, radars), the player's camp, the live
 // objects, the small-map render from the map camera and the map requests of
-// the session. Those modules sit above the application layer: the world
-// module installs its own MAP_WORLD; every answer of this base is neutral
-// (no world, no session, nothing drawn), so a fake overrides what it needs.
+// the session. The shell installs the program's answer
+// (hosts/program_map_world.h); every answer of this base is neutral (no
+// world, no session, nothing drawn), so a fake overrides what it needs.
 
 #include <cstdint>
 #include <string>

@@ -21,6 +21,7 @@
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "hq/hq_screens.h"
+#include "hud/hosts/program_map_world.h"
 #include "lobby/frame/lobby_dialog.h"
 #include "lobby/lobby_screens.h"
 #include "lobby/lobby_tabs.h"
@@ -82,6 +83,7 @@ struct PARTS {
     UI::GAME_BOX_SCREENS screens;
     LOBBY::PROGRAM_LOBBY_SCREENS lobbyScreens;
     HQ::PROGRAM_HQ_SCREENS hqScreens;
+    HUD::PROGRAM_MAP_WORLD mapWorld;
     CURRENT_GAME_DEFINITIONS definitions;
     TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
     TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;
@@ -377,6 +379,8 @@ void InstallGameInterfaces() {
     DYNAMIC_MISSION::SetGridReference(&UnitMissionReference);
     // The unit-bound ones follow their unit's square of that grid.
     COCKPIT::DYNMISSION2::SetGridSquare(&UnitMissionSquare);
+    // The map views read the loaded world, the game definition and the session through it.
+    MAPI::MAP_WORLD::SetCurrent(&parts.mapWorld);
     // The toolkit's host asks the parts above it for the cursor capture
     // and the screenshots.
     UI::GameHostCells().updateCursorCapture = [] { GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture(); };
@@ -398,6 +402,7 @@ void RemoveGameInterfaces() {
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     GameCursorSeams().pictureLeft = nullptr;
+    MAPI::MAP_WORLD::SetCurrent(nullptr);
     DYNAMIC_MISSION::SetGridReference(nullptr);
     COCKPIT::DYNMISSION2::SetGridSquare(nullptr);
     GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();

@@ -274,6 +274,11 @@ std::string TerrainOneGroundPicture() {
     return GroundPictureFile(SurfaceTypeAt);
 }
 
+std::string TerrainOneMapPicture() {
+    ENGINE_SESSION engine;
+    return MapPictureFile(SurfaceTypeAt);
+}
+
 // The road from the airbase to the town: south-east to the lake, over it on
 // a bridge (a 2 m deck from the west shore to the east one), then north-east
 // into the town; a point every 250 m or so.

@@ -26,5 +26,7 @@ bool WriteTerrainOneModels(const std::string& folder, std::string* message);
 // The ground's picture (terrain_one_picture.h) as its file's bytes; starts
 // and stops the engine core likewise.
 std::string TerrainOneGroundPicture();
+// The map screens' picture of the terrain ("Trn01\bigmap.bmp", 512 x 512).
+std::string TerrainOneMapPicture();
 
 }  // namespace VEXDATA

@@ -190,7 +190,11 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
 // start-up data.
 bool WriteGroundPictures(const std::string& folder, std::string* message) {
     std::vector<std::pair<std::string, std::string>> pictures{
-        {"trn01ground.jpg", VEXDATA::TerrainOneGroundPicture()}};
+        {"trn01ground.jpg", VEXDATA::TerrainOneGroundPicture()},
+        // The map screens' picture of the whole terrain, where the map views look for it.
+        {"Trn01/bigmap.bmp", VEXDATA::TerrainOneMapPicture()}};
+    std::error_code ignored;
+    std::filesystem::create_directories(folder + "/Trn01", ignored);
     {
         const VEXDATA::ENGINE_SESSION engine;
         for (int kind = 0; kind < VEXDATA::kGroundDetailCount; ++kind) {

@@ -99,6 +99,18 @@ TEST_F(MapTextureTest, TheBigMapWithoutAPictureDrawsAnEmptyQuad) {
     map.DrawLayer(0);
 }
 
+// A world narrower than the closest level's margin (8192 units against
+// 20000) zooms over its whole region, never a mirrored, negative span.
+TEST_F(MapTextureTest, ASmallWorldZoomsWithoutMirroringTheMap) {
+    world.constants.worldSize2 = 13;
+    MAPI::MAP map(0, 0);
+    ASSERT_EQ(MAPI::MapState().zoomLevels, 4);
+    MAPI::MapState().scale = 36002;
+    map.DrawLayer(1);
+    EXPECT_NEAR(map.x1 - map.x0, 0.5f, 1e-5f);
+    EXPECT_NEAR(map.x0 + map.x1, 1.0f, 1e-5f);
+}
+
 TEST_F(MapTextureTest, TheQueuedPrimitivesAreFlushedIntoTheTexture) {
     MAPI::MAP map(0, 0);
     map.DrawLayer(1);

@@ -367,9 +367,8 @@ TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t line = run.output.find("Event: Player unit Fighter One(0) class PLANE side ");
     ASSERT_NE(line, std::string::npos) << run.output;
-    // Without the map's world its place has no grid text.
-    EXPECT_NE(run.output.find(" live 1 stale 0 at Unknown Coordinates", line), std::string::npos)
-        << run.output;
+    // The program's map world names its place by the grid of the loaded terrain.
+    EXPECT_NE(run.output.find(" live 1 stale 0 at 2, B", line), std::string::npos) << run.output;
     // The flight's keys are the keyboard's: both default chords of the
     // command, none pressed yet.
     EXPECT_NE(run.output.find("Event: Brake keys F or Joy 5 used 0"), std::string::npos) << run.output;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "bitmaps/bmp_codec.h"
 #include "bitmaps/jpeg_codec.h"
 #include "picture_bytes.h"
 
@@ -185,6 +186,31 @@ std::string GroundPictureFile(const std::function<int(float x, float y)>& surfac
     std::vector<std::uint32_t> pixels = GroundPixels(surfaceType);
     GCPTR<BITMAPO_JPEG> writer = new BITMAPO_JPEG();
     return EncodePicture(*writer, kGroundPictureSide, kGroundPictureSide, pixels);
+}
+
+std::string MapPictureFile(const std::function<int(float x, float y)>& surfaceType) {
+    const std::vector<std::uint32_t> ground = GroundPixels(surfaceType);
+    constexpr int kBlock = kGroundPictureSide / kMapPictureSide;
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(kMapPictureSide) * kMapPictureSide);
+    for (int row = 0; row < kMapPictureSide; ++row)
+        for (int column = 0; column < kMapPictureSide; ++column) {
+            std::uint32_t sum[3] = {};
+            for (int dy = 0; dy < kBlock; ++dy)
+                for (int dx = 0; dx < kBlock; ++dx) {
+                    const std::uint32_t p =
+                        ground[static_cast<std::size_t>(row * kBlock + dy) * kGroundPictureSide +
+                               static_cast<std::size_t>(column * kBlock + dx)];
+                    sum[0] += (p >> 16) & 0xFFu;
+                    sum[1] += (p >> 8) & 0xFFu;
+                    sum[2] += p & 0xFFu;
+                }
+            constexpr std::uint32_t kCount = kBlock * kBlock;
+            pixels.push_back(0xFF000000u | (sum[0] / kCount) << 16 | (sum[1] / kCount) << 8 |
+                             sum[2] / kCount);
+        }
+    GCPTR<BITMAPO_BMP> writer = new BITMAPO_BMP();
+    return EncodePicture(*writer, kMapPictureSide, kMapPictureSide, pixels);
 }
 
 }  // namespace VEXDATA

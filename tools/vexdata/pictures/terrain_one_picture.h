@@ -42,4 +42,9 @@ std::vector<std::uint32_t> GroundPixels(const std::function<int(float x, float y
 // Those pixels as the JPEG file.
 std::string GroundPictureFile(const std::function<int(float x, float y)>& surfaceType);
 
+// The map screens' picture of the terrain ("Trn01\bigmap.bmp"): the
+// ground's pixels, each 4 x 4 block averaged into one, as a BMP file.
+inline constexpr int kMapPictureSide = kGroundPictureSide / 4;
+std::string MapPictureFile(const std::function<int(float x, float y)>& surfaceType);
+
 }  // namespace VEXDATA

@@ -1,0 +1,176 @@
+// The program's map world over the data's terrain 1 (light load): its size
+// and region, its scenes and airfield as the map drawers see them, and the
+// current definition's rules, alliances and camp colours.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "base/interfaces.h"
+#include "defs/game_def.h"
+#include "files/read_file_system.h"
+#include "flight/testing/fake_physics_options.h"
+#include "hud/hosts/program_map_world.h"
+#include "hud/map_coords.h"
+#include "mission/testing/fake_game_log_sinks.h"
+#include "mission/testing/fake_pilot_records.h"
+#include "prefs/game_config.h"
+#include "render/frontend/render_frontend.h"
+#include "render/testing/fake_renderer.h"
+#include "vfs/vfs.h"
+#include "world/terrain_world/airfields.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_tables.h"
+
+namespace {
+
+class ProgramMapWorldTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Factory();
+        RENDER::EnumerateInterfaces();
+        RENDER::Setup(RENDER_TESTING::FAKE_RENDERER_CONFIG().name, -1, nullptr, RENDER::SETTINGS());
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        // The runway's model lies in the program's folder.
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(OXLIN_RUN_FOLDER);
+        VFS::FlushFolderCaches();
+        TERRAIN_WORLD::LoadTerrainDescriptions();
+        TERRAIN_WORLD::LoadWorld(1, 1);
+        std::filesystem::current_path(previous);
+        VFS::FlushFolderCaches();
+    }
+    static void TearDownTestSuite() {
+        TERRAIN_WORLD::UnloadWorld();
+        GAME::RFILE_SYSTEM::UnmountAll();
+        RENDER::Shutdown();
+    }
+    ~ProgramMapWorldTest() override { SetCurrentGameDef(nullptr); }
+
+    static RENDER_TESTING::FAKE_RENDERER_FACTORY& Factory() {
+        static RENDER_TESTING::FAKE_RENDERER_FACTORY factory{{RENDER_TESTING::FAKE_RENDERER_CONFIG()}};
+        return factory;
+    }
+
+    HUD::PROGRAM_MAP_WORLD world_;
+};
+
+TEST_F(ProgramMapWorldTest, TerrainOneIsAWholeMapOf8192UnitsWithFourDialogZoomSteps) {
+    const MAPI::WORLD_CONSTANTS constants = world_.Constants();
+    EXPECT_EQ(constants.worldSize2, 13);
+    EXPECT_EQ(constants.terrain, 1);
+    EXPECT_FLOAT_EQ(constants.regionLeft, 0.0f);
+    EXPECT_FLOAT_EQ(constants.regionTop, 0.0f);
+    EXPECT_FLOAT_EQ(constants.regionWidth, 1.0f);
+    EXPECT_FLOAT_EQ(constants.regionHeight, 1.0f);
+    float bounds[4];
+    ASSERT_TRUE(world_.Bounds(bounds));
+    EXPECT_FLOAT_EQ(bounds[0], -4096.0f);
+    EXPECT_FLOAT_EQ(bounds[3], 4096.0f);
+}
+
+TEST_F(ProgramMapWorldTest, ScenesAndTheAirfieldFollowTheLoadedWorld) {
+    const auto& loaded = TERRAIN_WORLD::WorldTables().scenes;
+    const std::vector<MAPI::MAP_SCENE>& scenes = world_.Scenes();
+    ASSERT_EQ(scenes.size(), loaded.size());
+    ASSERT_EQ(scenes.size(), 3u);
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        EXPECT_EQ(scenes[i].number, loaded[i]->index);
+        EXPECT_EQ(scenes[i].camp, loaded[i]->camp);
+        EXPECT_FLOAT_EQ(scenes[i].position.x, loaded[i]->Centre().x);
+        EXPECT_FLOAT_EQ(scenes[i].typeRadius, loaded[i]->Radius());
+    }
+    EXPECT_EQ(scenes[0].name, "Airbase");
+    EXPECT_FLOAT_EQ(scenes[0].typeRadius, 1500.0f);
+
+    const std::vector<MAPI::MAP_AIRFIELD>& airfields = world_.Airfields();
+    ASSERT_EQ(airfields.size(), 1u);
+    const TERRAIN_WORLD::AIRFIELD& runway = *TERRAIN_WORLD::Airfields()[0];
+    EXPECT_EQ(airfields[0].number, runway.id);
+    EXPECT_EQ(airfields[0].camp, runway.camp);
+    EXPECT_EQ(airfields[0].scene, runway.scene->index);
+    EXPECT_TRUE(airfields[0].hasRunway);
+    // The runway's box: 40 wide, 1200 long whichever way it lies.
+    const float dx = airfields[0].runway[1].x - airfields[0].runway[0].x;
+    const float dy = airfields[0].runway[1].y - airfields[0].runway[0].y;
+    EXPECT_NEAR(std::min(dx, dy), 40.0f, 0.5f);
+    EXPECT_NEAR(std::max(dx, dy), 1200.0f, 0.5f);
+
+    // A capture shows on the next answer, in the same entries.
+    const MAPI::MAP_SCENE* first = scenes.data();
+    const int camp = loaded[1]->camp;
+    loaded[1]->camp = 3;
+    EXPECT_EQ(world_.Scenes()[1].camp, 3);
+    EXPECT_EQ(world_.Scenes().data(), first);
+    loaded[1]->camp = camp;
+}
+
+TEST_F(ProgramMapWorldTest, TheDefinitionGivesTheRulesAndAlliancesAndThePreferencesTheColours) {
+    EXPECT_EQ(world_.Rules().map, MAPI::MAP_RULES().map);  // no definition: the defaults
+    EXPECT_TRUE(world_.AreSidesHostile(0, 1));
+    FAKE_PHYSICS_OPTIONS physics;
+    GAME::Install<PHYSICS_OPTIONS>(physics);
+    auto definition = std::make_unique<GAME_DEF>();
+    GAME::Remove<PHYSICS_OPTIONS>();
+    definition->map = 1;
+    definition->sceneDetail = 2;
+    definition->radarAboveTerrainLevel = 80.0f;
+    definition->camps->SetText("01-2");
+    definition->camps->Parse();
+    SetCurrentGameDef(std::move(definition));
+    const MAPI::MAP_RULES rules = world_.Rules();
+    EXPECT_EQ(rules.map, 1);
+    EXPECT_EQ(rules.sceneDetail, 2);
+    EXPECT_FLOAT_EQ(rules.aboveTerrainLevel, 80.0f);
+    EXPECT_EQ(rules.singleColour, 0);
+    EXPECT_FALSE(world_.AreSidesHostile(0, 1));
+    EXPECT_TRUE(world_.AreSidesHostile(1, 2));
+    // Camp 0 sees its own and its ally's radars, not its enemy's.
+    EXPECT_EQ(world_.AllianceMask(0) & 0x7u, 0x3u);
+    const std::int32_t colour = ActiveSideColours()[2];
+    ActiveSideColours()[2] = 5;
+    EXPECT_EQ(world_.CampColour(2), 5);
+    ActiveSideColours()[2] = colour;
+    EXPECT_EQ(world_.PaletteColour(15) >> 24, 0xFFu);
+    EXPECT_FALSE(world_.SessionExists());
+}
+
+TEST_F(ProgramMapWorldTest, ThePlayersCampIsTheCurrentPilots) {
+    EXPECT_EQ(world_.PlayerCamp(), -1);  // no pilot records
+    GAME_TESTING::FAKE_PILOT_RECORDS records;
+    GAME::Install<PILOT_RECORDS>(records);
+    EXPECT_EQ(world_.PlayerCamp(), -1);  // no current pilot
+    PILOT_CHOICE pilot;
+    records.currentPilot = [&pilot] { return &pilot; };
+    for (const auto& [side, camp] : {std::pair{2, 2}, std::pair{4, 4}, std::pair{5, -1}, std::pair{-1, -1}}) {
+        pilot.side = side;
+        EXPECT_EQ(world_.PlayerCamp(), camp) << side;
+    }
+    GAME::Remove<PILOT_RECORDS>();
+}
+
+}  // namespace
+
+namespace {
+
+// Installed as the program installs it: the grid texts follow terrain 1, and
+// a reference that names no square reaches the game log as a coordinate error.
+TEST_F(ProgramMapWorldTest, TheGridOfTerrainOneAndItsErrorsReachTheProgram) {
+    MAPI::MAP_WORLD::SetCurrent(&world_);
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME::Install<GAME_LOG_SINKS>(sinks);
+    EXPECT_TRUE(MapGridAssigned());
+    // 2048-unit squares, four each way: the airbase at (-2000, 0) lies in
+    // the third row and the second column.
+    EXPECT_STREQ(MapCoordToText({-2000.0f, 0.0f, 0.0f}), " 3, B");
+    TextToMapCoord("9 Z", true);
+    GAME::Remove<GAME_LOG_SINKS>();
+    MAPI::MAP_WORLD::SetCurrent(nullptr);
+    ASSERT_EQ(sinks.window.size(), 1u);
+    EXPECT_EQ(sinks.window[0].rfind("0 12 ", 0), 0u) << sinks.window[0];
+}
+
+}  // namespace
