@@ -48,6 +48,10 @@ public:
     virtual void RefreshPlaneChoice();
     void UpdateFlyButton();
 
+    using ART_HLP_DIALOG::Receive;
+    using SPESIAL_CAN_BANNED_DIALOGS::Receive;
+    using TERMINATE_ALL_DIALOGS::Receive;
+
     void OnDeleteAirfield(const EVENT_DELETE_AIRFIELD& event);
     void OnAirfieldAvailable(const NET::EVENT_CHANGE_AIRFIELD_AVAILABLE& event);
     void OnCaptureScene(const EVENT_LOBBY_CAPTURE_SCENE& event);

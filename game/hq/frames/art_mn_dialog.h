@@ -42,6 +42,10 @@ public:
     int OnIdlePost(int x, int y) override;
     int OnTimeOut() override;
 
+    using ART_BTN_DIALOG::Receive;
+    using SPESIAL_CAN_BANNED_DIALOGS::Receive;
+    using TERMINATE_ALL_DIALOGS::Receive;
+
     void OnTakePlayerIndex(const NET::EVENT_TAKE_PLAYER_INDEX& event);
     void OnDeleteAirfield(const EVENT_DELETE_AIRFIELD& event);
     void OnGagPlayer(const NET::EVENT_GAG_PLAYER& event);
