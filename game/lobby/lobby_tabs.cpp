@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_stack.h"
 #include "lobby/frame/zak2_dialog.h"
+#include "lobby/news/news_dialog.h"
 
 namespace LOBBY {
 
@@ -17,6 +18,11 @@ bool PROGRAM_LOBBY_TABS::IsOnTop(DIALOG dialog) {
         default:
             return false;
     }
+}
+
+void PROGRAM_LOBBY_TABS::ShowNews(const char* text, int length) {
+    if (auto* news = dynamic_cast<UI::NEWS_DIALOG*>(UI::TopDialog()))
+        news->OnNews(text, length);
 }
 
 }  // namespace LOBBY

@@ -1,9 +1,9 @@
 #pragma once
 
 // The lobby's answer to what the game client asks of its tabs (LOBBY_TABS):
-// whether a lobby tab (or the news tab) is the dialog on top. The news page,
-// the squadrons' answers and lists wait for their screens and are dropped
-// until then. The shell installs it.
+// whether a lobby tab (or the news tab) is the dialog on top, and the news
+// handed to the News tab on top. The squadrons' answers and lists wait for
+// their screens and are dropped until then. The shell installs it.
 
 #include "net/hooks/lobby_tabs.h"
 
@@ -14,7 +14,8 @@ public:
     // kLobbyTabFrame: any lobby tab; kNewsDialog: the news tab; the
     // squadrons' popups are not made yet.
     bool IsOnTop(DIALOG dialog) override;
-    void ShowNews(const char*, int) override {}
+    // To the News tab on top; dropped otherwise.
+    void ShowNews(const char* text, int length) override;
     void SquadronCreated(int) override {}
     void SquadronRefused(int, int) override {}
     void PasswordAnswer(int) override {}
