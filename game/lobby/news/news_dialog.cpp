@@ -81,10 +81,13 @@ NEWS_DIALOG::NEWS_DIALOG() : ZAK2_DIALOG(LOBBY_TAB::News) {
     welcomeText.textColour = welcomeText.selectedTextColour = 15;
     PlaceText(tipsPrompt, 10, 398, 416, 27, kTipsPromptText);
     StyleTextArea(tip, 0x1E000000u, 0x00000000u, 0xFF808080u);
+    // Light text on the lobby's dark page.
+    tip.textColour = tip.selectedTextColour = 15;
     PlaceList(tip, 11, 423, 405, 127);
     PlaceText(newsPrompt, 443, 63, 364, 27, kNewsPromptText);
     StyleTextArea(newsList, 0x1E000000u, 0x00000000u, 0xFF808080u);
-    PlaceList(newsList, 443, 90, 350, 463);
+    // As high as the offline text, so that the list ends above PRINT.
+    PlaceList(newsList, 443, 90, 350, 435);
     newsList.textColour = newsList.selectedTextColour = 15;
     newsList.canSelect = 0;
     StyleTextArea(offlineNews, 0x00000000u, 0x00000000u, 0xFF808080u);
