@@ -76,6 +76,11 @@ int NEWS_DIALOG::TEXT_BOX_::IsTabStop() const {
 
 NEWS_DIALOG::NEWS_DIALOG() : ZAK2_DIALOG(LOBBY_TAB::News) {
     name = LobbyTabName(LOBBY_TAB::News);
+    // Built in code, named for the probes that read them.
+    welcomeText.name = "WELCOME_TEXT_BOX";
+    tip.name = "TIP_TEXT_BOX";
+    newsList.name = "NEWS_LIST_BOX";
+    offlineNews.name = "NEWS_TEXT_BOX";
     StyleTextArea(welcomeText, 0x00000000u, 0x00000000u, 0xFF808080u);
     PlaceList(welcomeText, 10, 90, 405, 290);
     welcomeText.textColour = welcomeText.selectedTextColour = 15;

@@ -2,7 +2,8 @@
 // the pilot chooser opens; a scripted walk types "Ace", creates it with
 // Enter and plays; the lobby frame opens on its news page; its back button
 // returns to the chooser, whose CANCEL ends the program with 0, the pilot
-// file holding "Ace". Online against the test session server: the names
+// file holding "Ace"; the news page shows the data's welcome, offline news
+// and first tip, and a second start the next tip. Online against the test session server: the names
 // are asked for (225) once the account id came, the chosen one sent (228),
 // the accepted choice opens the lobby (203), and a typed line goes out
 // (205) and shows when the server sends it back. Offline the Arenas tab lists
@@ -62,6 +63,26 @@ TEST_F(LobbyScreensProgram, AWalkCreatesAPilotVisitsTheLobbyAndCancelsFromTheCho
     for (std::size_t i = 0; i < screens.size(); ++i)
         EXPECT_NE(screens[i].find(std::string("\"stack\":\"") + stacks[i] + "\""), std::string::npos)
             << screens[i];
+    // The news page: the data's welcome, its offline news and the first tip.
+    EXPECT_NE(screens[1].find("WELCOME_TEXT_BOX=   Welcome to the lobby, pilot."), std::string::npos)
+        << screens[1];
+    EXPECT_NE(screens[1].find("NEWS_TEXT_BOX=   You are flying offline"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("TIP_TEXT_BOX=   Keep your speed up"), std::string::npos) << screens[1];
+
+    // A second start shows the next tip: the first one's name moved on in
+    // the saved preferences. Ace, chosen again as the last pilot, played.
+    folder.Put("input.txt", "# frame event\n165 move 580 490\n166 press 0\n167 release 0\n");
+    folder.Put("scenario.cfg", "testbed_at \"190 testbed_probe again.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN again =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=191", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    const std::vector<std::string> second =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/again.jsonl"), {"\"kind\":\"screen\""});
+    ASSERT_EQ(second.size(), 1u) << again.output;
+    EXPECT_NE(second[0].find("\"stack\":\"NEWS_DIALOG\""), std::string::npos) << second[0];
+    EXPECT_NE(second[0].find("TIP_TEXT_BOX=   Throttle back before a steep dive."), std::string::npos)
+        << second[0];
 
     const std::string file = folder.Get("pilots.cnf");
     std::vector<PILOT_FILE> records;
