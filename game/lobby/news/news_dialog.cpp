@@ -1,11 +1,11 @@
 #include "lobby/news/news_dialog.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "dialogs/controls/list_printing.h"
 #include "dialogs/toolkit_host.h"
 #include "files/game_texts.h"
+#include "lobby/news/news_text.h"
 #include "net/client/game_client.h"
 #include "ui/widgets/lobby_variable_dialog.h"
 #include "ui/widgets/vex_scrollers.h"
@@ -49,23 +49,6 @@ void PlaceText(STATIC_TEXT& text, int x, int y, int width, int height, int textI
     text.colour = 0;
     text.textColour = 15;
     text.SetText(GAME::GameText(textId));
-}
-
-// The pieces of text between CR and LF characters, empty ones dropped.
-std::vector<std::string> NewsPieces(const char* text) {
-    std::vector<std::string> pieces;
-    std::string piece;
-    for (const char* c = text;; ++c) {
-        if (*c == '\r' || *c == '\n' || *c == '\0') {
-            if (!piece.empty())
-                pieces.push_back(piece);
-            piece.clear();
-            if (*c == '\0')
-                return pieces;
-        } else {
-            piece += *c;
-        }
-    }
 }
 
 }  // namespace
@@ -119,19 +102,13 @@ NEWS_DIALOG::NEWS_DIALOG() : ZAK2_DIALOG(LOBBY_TAB::News) {
 }
 
 void NEWS_DIALOG::OnNews(const char* payload, int length) {
-    if (payload == nullptr || length < 0)
-        return;
-    std::vector<char> buffer(payload, payload + length);
-    buffer.push_back('\0');
-    const char* news = buffer.data();
-    const std::size_t newsEnd = std::char_traits<char>::length(news);
-    // A welcome text when any byte of the payload follows the news' zero.
-    if (newsEnd + 1 < static_cast<std::size_t>(length)) {
+    const NEWS_TEXT text = SplitNewsPayload(payload, length);
+    if (text.hasWelcome) {
         welcomeText.Clear();
-        for (const std::string& piece : NewsPieces(news + newsEnd + 1))
+        for (const std::string& piece : text.welcome)
             welcomeText.AddText(piece.c_str(), welcomeText.textColour);
     }
-    for (const std::string& piece : NewsPieces(news))
+    for (const std::string& piece : text.news)
         newsList.AddWrappedText(piece.c_str(), newsList.backColour, newsList.selectedBackColour,
                                 newsList.textColour, newsList.selectedTextColour, 0, -1);
 }
