@@ -15,6 +15,7 @@
 #include "film/stream/film_folder.h"
 #include "lobby/lists/films_dialog.h"
 #include "lobby/state/lobby_state.h"
+#include "lobby/tests/run_data_test.h"
 #include "lobby/tests/test_films.h"
 #include "testing/scratch_folder.h"
 #include "ui/screen_session.h"
@@ -26,14 +27,12 @@ namespace {
 
 using LOBBY_TESTING::TEST_FILM;
 
-class FilmsTab : public ::testing::Test {
+class FilmsTab : public LOBBY_TESTING::RUN_DATA_TEST {
 protected:
     void SetUp() override {
-        ASSERT_GE(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        GAME::FreeGameTexts();
-        GAME::LoadGameTexts();
-        UI_TESTING::UseNumberedTexts();
-        UI::ResetScreenSession();
+        RUN_DATA_TEST::SetUp();
+        if (HasFatalFailure())
+            return;
         CORE::SetSetting("writefolder", folder.Path().c_str());
         terrains.terrainExists = [](int terrain) { return terrain == 1 || terrain == 40; };
     }
@@ -42,9 +41,7 @@ protected:
         UI::DestroyLobbyInitPars();
         SetCurrentGameDef(nullptr);
         CORE::SetSetting("writefolder", "");
-        UI::ResetScreenSession();
-        GAME::FreeGameTexts();
-        GAME::RFILE_SYSTEM::UnmountAll();
+        RUN_DATA_TEST::TearDown();
     }
     void Film(const std::string& name, const TEST_FILM& film) {
         LOBBY_TESTING::WriteFile(FilmFolder() + name, LOBBY_TESTING::FilmBytes(film));

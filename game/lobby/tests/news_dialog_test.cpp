@@ -14,6 +14,7 @@
 #include "lobby/lobby_tabs.h"
 #include "lobby/news/news_dialog.h"
 #include "lobby/news/tip.h"
+#include "lobby/tests/run_data_test.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_hooks.h"
 #include "net/testing/fake_library.h"
@@ -150,14 +151,12 @@ TEST(NewsPrintTitle, IsTheTwentyFourCharacterDateInBrackets) {
 }
 
 // The tab over the game data of the run folder, offline or connected.
-class NewsTab : public ::testing::Test {
+class NewsTab : public LOBBY_TESTING::RUN_DATA_TEST {
 protected:
     void SetUp() override {
-        ASSERT_GE(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        GAME::FreeGameTexts();
-        GAME::LoadGameTexts();
-        UI_TESTING::UseNumberedTexts();
-        UI::ResetScreenSession();
+        RUN_DATA_TEST::SetUp();
+        if (HasFatalFailure())
+            return;
         UI::TIP::ForgetTipList();
         SetStoredTip("");
     }
@@ -166,9 +165,7 @@ protected:
         NET::VNET::StopClient();
         UI::TIP::ForgetTipList();
         SetStoredTip("");
-        UI::ResetScreenSession();
-        GAME::FreeGameTexts();
-        GAME::RFILE_SYSTEM::UnmountAll();
+        RUN_DATA_TEST::TearDown();
     }
     void Connect() {
         NET::VNET::StartClient(library, NET::VNET::OPTIONS());

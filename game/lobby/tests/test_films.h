@@ -4,6 +4,7 @@
 // film header with its terrain, length and comment, or bytes of no film.
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
