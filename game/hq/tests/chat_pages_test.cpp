@@ -312,6 +312,7 @@ TEST_F(ChatPages, TheHqSendsOnTheChosenChannelAndAPrivilegedPlayerHasTwoMore) {
     auto* page = new UI::HQ_CHAT_DIALOG(0);
     ASSERT_NE(page->transmitCombo.list, nullptr);
     EXPECT_EQ(page->transmitCombo.list->Count(), 3);
+    EXPECT_EQ(page->transmitCombo.text, "All") << "the channel of the settings";
     page->transmitCombo.Select(1, 1);
     EXPECT_EQ(UI::ChatChannel(), 1);
     EXPECT_EQ(record.chatChannel, 1);
