@@ -11,18 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "base/testing/scoped_interface.h"
-#include "defs/game_def.h"
-#include "defs/tests/game_def_test_support.h"
-#include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
 #include "files/quiet_list.h"
 #include "hq/chat/chat_settings.h"
 #include "hq/chat/hq_chat_dialog.h"
 #include "hq/chat/mn_chat_dialog.h"
 #include "hq/frames/hq_globals.h"
-#include "hq/tests/hq_fixture.h"
-#include "mission/testing/fake_pilot_records.h"
+#include "hq/tests/frame_pictures_fixture.h"
 #include "net/client/arena_state.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
@@ -30,10 +25,6 @@
 #include "testing/fresh_process.h"
 #include "testing/scratch_folder.h"
 #include "ui/chat/chat_accumulator.h"
-#include "ui/missions/dynamic_missions.h"
-#include "ui/screen_session.h"
-#include "ui/testing/numbered_texts.h"
-#include "ui/testing/screen_fixture.h"
 
 namespace {
 
@@ -41,23 +32,14 @@ namespace {
 // no longer reach the read-back: each runs alone.
 OXLIN_FRESH_PROCESS("ChatPictures.*");
 
-class ChatPictures : public UI_TESTING::SCREEN_FIXTURE {
+class ChatPictures : public HQ_TESTING::FRAME_PICTURES_FIXTURE {
 protected:
     void SetUp() override {
         SCREEN_FIXTURE::SetUp();
         if (IsSkipped())
             return;
-        UI_TESTING::UseNumberedTexts();
-        goldens.goldenFolder = OXLIN_HQ_GOLDENS;
-        goldens.failureFolder = OXLIN_HQ_GOLDEN_FAILURES;
-        goldens.width = 400;
-        goldens.height = 300;
-        UI::ResetHqGlobals();
+        SetUpFrames({});
         UI::ResetChatSettings();
-        UI::SetHqWorld(&world);
-        pilots.currentPilot = [this] { return &pilot; };
-        SetCurrentGameDef(
-            GAME_DEF_TESTING::ReadLines({"[Main]", "Camps = 0-3", "[PlanesAvailable]", "US = P-51D"}));
         GAME::QuietList() = std::make_unique<GAME::TEXT_LINES_FILE>((scratch.Path() + "/quiet.txt").c_str());
         client = NET::VNET::StartClient(library, NET::VNET::OPTIONS());
         Add(7, "Ace", 0, 0);
@@ -73,17 +55,12 @@ protected:
         library.sent.clear();
     }
     void TearDown() override {
-        SCREEN_FIXTURE::TearDown();
+        FRAME_PICTURES_FIXTURE::TearDown();
         GameConfig().metric = metric;
         NET::VNET::StopClient();
         GAME::QuietList().reset();
         UI::ChatMessages().Clear();
-        UI::DestroyDynamicMissions();
-        SetCurrentGameDef(nullptr);
-        UI::SetHqWorld(nullptr);
         UI::ResetChatSettings();
-        UI::ResetHqGlobals();
-        UI::ResetScreenSession();
     }
     void Add(std::int32_t id, const char* name, int camp, int state) {
         auto player = std::make_unique<NET::REMOTE_PLAYER>();
@@ -96,21 +73,6 @@ protected:
     void Say(std::int32_t id, int channel, const char* text) {
         NET::EVENT_DLG_CHAT line{client->Arena().players.Find(id), channel, text, nullptr};
         GAME::RECEIVER<NET::EVENT_DLG_CHAT>::Send(line);
-    }
-    std::string TopName() const { return UI::TopDialog() != nullptr ? UI::TopDialog()->name.c_str() : ""; }
-    template <class PAGE>
-    PAGE& Top() {
-        return *static_cast<PAGE*>(UI::TopDialog());
-    }
-    // The walk's click at the centre of a rectangle of the screen, in
-    // pixels (the screen is 800 x 600).
-    ::testing::AssertionResult ClickOnRect(const UI::RECT& r) {
-        const std::string at =
-            std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
-        return Walk("0 move " + at + "\n1 press 0\n2 release 0\n3 move " + at + "\n");
-    }
-    ::testing::AssertionResult ClickOn(const UI::CONTROL& control) {
-        return ClickOnRect(control.ScreenRect());
     }
     // A player's row of the players list (its first, for one listed twice).
     ::testing::AssertionResult ClickOnPlayer(UI::LIST_BOX& list, const char* name) {
@@ -125,11 +87,6 @@ protected:
         return n;
     }
 
-    GAME_DEF_TESTING::DEFINITION_WORLD definitions;
-    HQ_TESTING::FAKE_HQ_WORLD world;
-    PILOT_CHOICE pilot;
-    GAME_TESTING::FAKE_PILOT_RECORDS pilots;
-    GAME_TESTING::SCOPED_INTERFACE<PILOT_RECORDS> pilotScope{pilots};
     NET_TESTING::FAKE_LIBRARY library;
     NET::VNET* client = nullptr;
     int metric = 0;
