@@ -4,27 +4,28 @@
 // list fed by the chat ring, the players list with the gag marker, the GAG
 // button, the squadron-prefix switch, the edit line with Enter and SEND.
 // Each page owns its controls (in its own styles) and a CHAT_PAGE over
-// them; the controls here call it.
+// them, which takes the ring's new lines and the player changes for the
+// page while it lives; the controls here call it.
 
 #include <cstdint>
 
+#include "base/events/receivers.h"
 #include "dialogs/buttons.h"
 #include "dialogs/controls/check_boxes.h"
 #include "dialogs/controls/edit_boxes.h"
 #include "dialogs/controls/formatted_list_box.h"
 #include "dialogs/texture_desc.h"
 #include "hq/chat/chat_players.h"
-
-namespace NET {
-struct EVENT_DLG_PLAYER;
-}
+#include "net/client/arena_events.h"
+#include "ui/chat/chat_accumulator.h"
 
 namespace UI {
 
 class COMBO_BOX;
 class DIALOG;
 
-class CHAT_PAGE {
+class CHAT_PAGE : public GAME::RECEIVER<chat_messages_accumulator>,
+                  public GAME::RECEIVER<NET::EVENT_DLG_PLAYER> {
 public:
     static constexpr int kHeardText = 1531;
     static constexpr int kGaggedText = 1532;
@@ -55,6 +56,8 @@ public:
     CHAT_PLAYERS& Players() { return players_; }
 
 private:
+    void Receive(chat_messages_accumulator&) override { AppendMessage(); }
+    void Receive(NET::EVENT_DLG_PLAYER& event) override { OnDlgPlayer(event); }
     bool RunCommand(const char* text);
 
     DIALOG& page_;

@@ -6,20 +6,15 @@
 // and its distance, the transmit channel (message 32 when they change),
 // and the three event-message switches.
 
-#include "base/events/receivers.h"
 #include "dialogs/controls/check_boxes.h"
 #include "dialogs/static_text.h"
 #include "hq/chat/chat_page.h"
 #include "hq/chat/chat_settings.h"
 #include "hq/frames/art_hq_dialog.h"
-#include "net/client/arena_events.h"
-#include "ui/chat/chat_accumulator.h"
 
 namespace UI {
 
-class HQ_CHAT_DIALOG : public ART_HQ_DIALOG,
-                       public GAME::RECEIVER<chat_messages_accumulator>,
-                       public GAME::RECEIVER<NET::EVENT_DLG_PLAYER> {
+class HQ_CHAT_DIALOG : public ART_HQ_DIALOG {
 public:
     static constexpr int kLeastChatRange = 10000;
     static constexpr int kAdminChannelTexts[2] = {1677, 1678};
@@ -107,8 +102,6 @@ public:
     STATIC_TEXT rangeText{"RANGE_VALUE_STATIC_TEXT"};
 
 private:
-    void Receive(chat_messages_accumulator&) override { chat.AppendMessage(); }
-    void Receive(NET::EVENT_DLG_PLAYER& event) override { chat.OnDlgPlayer(event); }
     void AddAdminChannels();
     void SetUpRange();
     void ShowSettings();

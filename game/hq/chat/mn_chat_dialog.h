@@ -4,18 +4,13 @@
 // gag and ungag, the squadron-prefix switch and sending (message 20 to
 // recipient 0).
 
-#include "base/events/receivers.h"
 #include "hq/chat/chat_page.h"
 #include "hq/frames/art_mn_dialog.h"
-#include "net/client/arena_events.h"
-#include "ui/chat/chat_accumulator.h"
 #include "ui/widgets/hq_controls.h"
 
 namespace UI {
 
-class MN_CHAT_DIALOG : public ART_MN_DIALOG,
-                       public GAME::RECEIVER<chat_messages_accumulator>,
-                       public GAME::RECEIVER<NET::EVENT_DLG_PLAYER> {
+class MN_CHAT_DIALOG : public ART_MN_DIALOG {
 public:
     MN_CHAT_DIALOG();
 
@@ -32,10 +27,6 @@ public:
     EDIT_INPUT editInput{chat};
     SEND_BUTTON sendButton{chat};
     GAG_BUTTON gagButton{chat};
-
-private:
-    void Receive(chat_messages_accumulator&) override { chat.AppendMessage(); }
-    void Receive(NET::EVENT_DLG_PLAYER& event) override { chat.OnDlgPlayer(event); }
 };
 
 }  // namespace UI

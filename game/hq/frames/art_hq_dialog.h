@@ -101,6 +101,10 @@ public:
     std::uint32_t lastRefreshTime = 0;
 
 private:
+    // The bases' own events stay theirs.
+    using ART_HLP_DIALOG::Receive;
+    using SPESIAL_CAN_BANNED_DIALOGS::Receive;
+    using TERMINATE_ALL_DIALOGS::Receive;
     void Receive(EVENT_DELETE_AIRFIELD& event) override { OnDeleteAirfield(event); }
     void Receive(NET::EVENT_CHANGE_AIRFIELD_AVAILABLE& event) override { OnAirfieldAvailable(event); }
     void Receive(EVENT_LOBBY_CAPTURE_SCENE& event) override { OnCaptureScene(event); }

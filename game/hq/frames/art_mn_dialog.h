@@ -102,6 +102,10 @@ public:
     ART_INSIGNIA_PICTURE insignia;
 
 private:
+    // The bases' own events stay theirs.
+    using ART_BTN_DIALOG::Receive;
+    using SPESIAL_CAN_BANNED_DIALOGS::Receive;
+    using TERMINATE_ALL_DIALOGS::Receive;
     void Receive(NET::EVENT_TAKE_PLAYER_INDEX& event) override { OnTakePlayerIndex(event); }
     void Receive(EVENT_DELETE_AIRFIELD& event) override { OnDeleteAirfield(event); }
     void Receive(NET::EVENT_GAG_PLAYER& event) override { OnGagPlayer(event); }
