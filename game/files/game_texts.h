@@ -2,7 +2,7 @@
 
 // The game texts (numbered texts of the chosen language's "TXT" folder and
 // the object names of "OBJECTS"), the plain text-file reader of the
-// installation's editable files, and the quiet list ("quiet.txt").
+// installation's editable files (the gag list of quiet_list.h is one).
 
 #include <initializer_list>
 

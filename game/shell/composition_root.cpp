@@ -1,4 +1,5 @@
 #include "shell/composition_root.h"
+#include "files/quiet_list.h"
 
 #include "shell/program_answers.h"
 #include "shell/stand_ins.h"
@@ -20,6 +21,7 @@
 #include "flight/data/realism_option_sets.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
+#include "hq/chat/chat_settings.h"
 #include "hq/hq_screens.h"
 #include "hud/hosts/program_map_world.h"
 #include "lobby/frame/lobby_dialog.h"
@@ -233,6 +235,10 @@ void InstallGameInterfaces() {
     GAME::Install<LOBBY_SCREENS>(parts.lobbyScreens);
     LOBBY::SetLobbyCommandTable(&parts.commandTable);
     GAME::Install<HQ_SCREENS>(parts.hqScreens);
+    // The arena's chat pages run the same "##" commands and keep their
+    // switches in the current pilot's record.
+    UI::SetChatCommandTable(&parts.commandTable);
+    UI::SetChatPilotSource([] { return Parts().pilots.SelectCurrentPilotRecord(); });
     GAME::Install<GAME_DEFINITIONS>(parts.definitions);
     GAME::Install<TERRAIN_WORLDS>(parts.terrains);
     GAME::Install<WORLD_QUERIES>(parts.worldQueries);
@@ -337,7 +343,7 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_NETWORK>(parts.missionNetwork);
     GAME::Install<MISSION_CHAT_NETWORK>(parts.chatNetwork);
     MISSION_LOOP::CHAT_ENTRY::SetCurrent(&parts.chatEntry);
-    parts.chatEntry.SetIgnoreList([] { return QuietList().get(); });
+    parts.chatEntry.SetIgnoreList([] { return GAME::QuietList().get(); });
     parts.chatEntry.SetGhostSource(&MISSION_LOOP::GAME_MISSION_RUNTIME::RunningGhost);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     // Ground objects report their hits to the server in a network game.
@@ -514,6 +520,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<WORLD_QUERIES>();
     GAME::Remove<TERRAIN_WORLDS>();
     GAME::Remove<GAME_DEFINITIONS>();
+    UI::SetChatPilotSource(nullptr);
+    UI::SetChatCommandTable(nullptr);
     GAME::Remove<HQ_SCREENS>();
     LOBBY::SetLobbyCommandTable(nullptr);
     GAME::Remove<LOBBY_SCREENS>();

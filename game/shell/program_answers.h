@@ -48,6 +48,7 @@
 #include "dialogs/dialog_toolkit.h"
 #include "dialogs/game_toolkit_host.h"
 #include "files/game_texts.h"
+#include "files/quiet_list.h"
 #include "film/player/film_host.h"
 #include "film/player/film_playback.h"
 #include "film/player/film_player.h"
@@ -214,9 +215,7 @@ public:
     void QueueScoreText(int textNumber, const TEXT_VALUES& values, int) override {
         COCKPIT::ScoreQueue().Queue(COCKPIT::SCORE_TEXT{FilledGameText(textNumber, values), textNumber});
     }
-    bool IsIgnored(const std::string& name) override {
-        return QuietList() != nullptr && QuietList()->Contains(name.c_str()) != 0;
-    }
+    bool IsIgnored(const std::string& name) override { return GAME::IsQuiet(name.c_str()); }
     bool MissionRunning() override { return false; }
     int PlaneCamp() override { return -1; }
     bool AreSidesHostile(int, int) override { return false; }

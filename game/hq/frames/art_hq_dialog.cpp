@@ -1,11 +1,11 @@
 #include "hq/frames/art_hq_dialog.h"
 
 #include "defs/game_def.h"
+#include "hq/chat/hq_chat_dialog.h"
 #include "hq/frames/gag_notice.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/frames/hq_world.h"
 #include "hq/frames/plane_rules.h"
-#include "hq/pages/hq_chat_dialog.h"
 #include "hq/pages/hq_score.h"
 #include "hq/pages/map_hq_dialog.h"
 #include "hq/pages/map_mn_dialog.h"

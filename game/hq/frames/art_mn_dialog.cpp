@@ -1,11 +1,11 @@
 #include "hq/frames/art_mn_dialog.h"
 
 #include "defs/game_def.h"
+#include "hq/chat/mn_chat_dialog.h"
 #include "hq/frames/gag_notice.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/frames/plane_rules.h"
 #include "hq/pages/map_mn_dialog.h"
-#include "hq/pages/mn_chat_dialog.h"
 #include "hq/pages/mn_miss_dialog.h"
 #include "hq/pages/options_mn_dialog.h"
 #include "hq/pages/plane_hq_dialog.h"

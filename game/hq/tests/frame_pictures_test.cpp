@@ -5,25 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "base/testing/scoped_interface.h"
-#include "defs/game_def.h"
-#include "defs/tests/game_def_test_support.h"
-#include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
 #include "hq/frames/art_hq_dialog.h"
 #include "hq/frames/art_mn_dialog.h"
-#include "hq/frames/hq_globals.h"
 #include "hq/pages/map_mn_dialog.h"
 #include "hq/pages/plane_hq_dialog.h"
-#include "hq/tests/hq_fixture.h"
-#include "mission/testing/fake_pilot_records.h"
+#include "hq/tests/frame_pictures_fixture.h"
 #include "testing/fresh_process.h"
-#include "ui/missions/dynamic_missions.h"
 #include "ui/screen_session.h"
-#include "ui/testing/numbered_texts.h"
-#include "ui/testing/screen_fixture.h"
 
 namespace {
 
@@ -31,50 +20,13 @@ namespace {
 // same process has ended: each runs alone.
 OXLIN_FRESH_PROCESS("FramePictures.*");
 
-class FramePictures : public UI_TESTING::SCREEN_FIXTURE {
+class FramePictures : public HQ_TESTING::FRAME_PICTURES_FIXTURE {
 protected:
     void SetUp() override {
         SCREEN_FIXTURE::SetUp();
-        if (IsSkipped())
-            return;
-        UI_TESTING::UseNumberedTexts();
-        goldens.goldenFolder = OXLIN_HQ_GOLDENS;
-        goldens.failureFolder = OXLIN_HQ_GOLDEN_FAILURES;
-        goldens.width = 400;
-        goldens.height = 300;
-        UI::ResetHqGlobals();
-        UI::SetHqWorld(&world);
-        pilots.currentPilot = [this] { return &pilot; };
-        SetCurrentGameDef(GAME_DEF_TESTING::ReadLines(
-            {"[Main]", "Camps = 0-3", "[PlanesAvailable]", "US = P-51D", "[ExtraParams]", "NeedDialog = 1"}));
+        if (!IsSkipped())
+            SetUpFrames({"[ExtraParams]", "NeedDialog = 1"});
     }
-    void TearDown() override {
-        SCREEN_FIXTURE::TearDown();
-        UI::DestroyDynamicMissions();
-        SetCurrentGameDef(nullptr);
-        UI::SetHqWorld(nullptr);
-        UI::ResetHqGlobals();
-        UI::ResetScreenSession();
-    }
-    std::string TopName() const { return UI::TopDialog() != nullptr ? UI::TopDialog()->name.c_str() : ""; }
-    // The walk's click on the control of the top dialog, in pixels (the
-    // screen is 800 x 600).
-    ::testing::AssertionResult ClickOn(const UI::CONTROL& control) {
-        const UI::RECT r = control.ScreenRect();
-        const std::string at =
-            std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
-        return Walk("0 move " + at + "\n1 press 0\n2 release 0\n3 move " + at + "\n");
-    }
-    template <class FRAME>
-    FRAME& Top() {
-        return *static_cast<FRAME*>(UI::TopDialog());
-    }
-
-    GAME_DEF_TESTING::DEFINITION_WORLD definitions;
-    HQ_TESTING::FAKE_HQ_WORLD world;
-    PILOT_CHOICE pilot;
-    GAME_TESTING::FAKE_PILOT_RECORDS pilots;
-    GAME_TESTING::SCOPED_INTERFACE<PILOT_RECORDS> pilotScope{pilots};
 };
 
 TEST_F(FramePictures, TheHqFrameOnItsArmingPage) {

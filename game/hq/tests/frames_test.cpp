@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "hq/chat/hq_chat_dialog.h"
 #include "hq/frames/art_hq_dialog.h"
 #include "hq/frames/art_mn_dialog.h"
 #include "hq/frames/gag_notice.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/hq_screens.h"
-#include "hq/pages/hq_chat_dialog.h"
 #include "hq/pages/map_mn_dialog.h"
 #include "hq/pages/plane_hq_dialog.h"
 #include "hq/tests/hq_fixture.h"

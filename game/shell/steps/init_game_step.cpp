@@ -1,4 +1,5 @@
 #include "shell/steps/init_game_step.h"
+#include "files/quiet_list.h"
 
 #include <strings.h>
 
@@ -289,11 +290,6 @@ void LoadLoadingPictures(int start) {
         LoadLoadingPicture("GUI_\\Dp1_podl.jpg", true);
 }
 
-std::unique_ptr<GAME::TEXT_LINES_FILE>& QuietList() {
-    static std::unique_ptr<GAME::TEXT_LINES_FILE> list;
-    return list;
-}
-
 void ReleaseLoadingScreens() {
     DestroyProgressBar();
     LoadingPicture().reset();
@@ -371,7 +367,7 @@ void StepInitGame() {
     if (StartOptions().network == 0)
         StartOptions().preload = 0;
     Preload();
-    QuietList() = std::make_unique<GAME::TEXT_LINES_FILE>("quiet.txt");
+    GAME::QuietList() = std::make_unique<GAME::TEXT_LINES_FILE>("quiet.txt");
     BuildFontTable();
     RaiseProgressBarIdle(3);
     CheckRenderFeatures();

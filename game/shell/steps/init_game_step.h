@@ -46,9 +46,6 @@ bool LoadLoadingPicture(const std::string& path, bool defaultPicture);
 // answers unless a test replaces them).
 bool LoadLoadingPictureFile(const std::string& path, bool defaultPicture);
 std::vector<std::string> ListPictureFiles(const std::string& folder);
-// The player's quiet list ("quiet.txt" of the installation folder), made by
-// the initialisation step and kept until shut-down; null before.
-std::unique_ptr<GAME::TEXT_LINES_FILE>& QuietList();
 
 // Destroys the progress bar and empties both loading pictures (at shut-down,
 // while the renderer that holds their textures still exists).

@@ -9,6 +9,7 @@
 #include "defs/plane_types.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
+#include "files/quiet_list.h"
 #include "files/read_file_system.h"
 #include "files/write_file_system.h"
 #include "film/player/film_player.h"
@@ -91,7 +92,7 @@ void ReleaseServices() {
     GAME::Use<PLANE_TYPES>().ReleaseGameTables();
     StartServices().StopSound();
     GAME::Use<FLIGHT_SETUP>().ClearTypedWordsAndChat();
-    QuietList().reset();
+    GAME::QuietList().reset();
     StartServices().ClearFontTable();
     GAME::Use<FLIGHT_SETUP>().ReleaseReflections();
 }

@@ -26,6 +26,7 @@
 #include "defs/testing/fake_plane_types.h"
 #include "dialogs/testing/fake_dialog_toolkit.h"
 #include "files/fatal_report.h"
+#include "files/quiet_list.h"
 #include "files/read_file_system.h"
 #include "files/write_file_system.h"
 #include "film/testing/fake_film_player.h"
@@ -149,7 +150,7 @@ inline void ResetGameState() {
     GAME::SetReportHook(nullptr);
     ResetTransitionState();
     ResetWorldQueries();
-    QuietList().reset();
+    GAME::QuietList().reset();
     RENDER::GetRenderVariables().noRefl = RENDER::GetRenderVariables().noGloss = 0;
     GAME::ResetKeyCommandState();
     ResetChatLineState();

@@ -1,4 +1,5 @@
 #include "shell/steps/init_game_step.h"
+#include "files/quiet_list.h"
 
 #include <gtest/gtest.h>
 
@@ -188,10 +189,10 @@ TEST_F(InitGameTest, TheQuietListIsReadAtStart) {
     folder.Folder().Put("quiet.txt", ";a\n;b\nZed\nadam\nBob\n");
     GameConfig().protocol = 157;
     StepInitGame();
-    ASSERT_NE(QuietList(), nullptr);
-    ASSERT_EQ(QuietList()->Count(), 3);
-    EXPECT_STREQ(QuietList()->Line(0), "Bob");
-    EXPECT_EQ(QuietList()->Contains("adam"), 1);
+    ASSERT_NE(GAME::QuietList(), nullptr);
+    ASSERT_EQ(GAME::QuietList()->Count(), 3);
+    EXPECT_STREQ(GAME::QuietList()->Line(0), "Bob");
+    EXPECT_EQ(GAME::QuietList()->Contains("adam"), 1);
 }
 
 TEST_F(InitGameTest, TheBranchFollowsTheOptions) {

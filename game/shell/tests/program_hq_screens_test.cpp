@@ -5,7 +5,8 @@
 // HQ's FLY closes the screens: the steps start the flight in that type.
 // Online against the test session server: the arena "Channel" listed,
 // its definition sent and the join answered; the arena frame's FLY sends 68
-// with the camp and 102, the HQ asks the counts of its types (58) and, once
+// with the camp and 102 (a line typed on its chat page before goes out as
+// 20), the HQ asks the counts of its types (58) and, once
 // they are answered, its FLY makes the step send 77.
 
 #include <gtest/gtest.h>
@@ -137,7 +138,8 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     // Bob (the chooser's second row) played; the Arenas tab; Channel (the
-    // list's second row); PLAY; the arena frame's FLY; the HQ frame's FLY.
+    // list's second row); PLAY; the arena frame's CHAT tab, "hi" typed and
+    // Enter, its map tab; the arena frame's FLY; the HQ frame's FLY.
     folder.Put("input.txt",
                "# frame event\n"
                "160 move 290 276\n161 press 0\n162 release 0\n"
@@ -145,21 +147,26 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
                "200 move 538 27\n201 press 0\n202 release 0\n"
                "230 move 200 97\n231 press 0\n232 release 0\n"
                "260 move 678 530\n261 press 0\n262 release 0\n"
-               "300 move 718 571\n301 press 0\n302 release 0\n"
-               "340 move 678 571\n341 press 0\n342 release 0\n");
+               "300 move 190 27\n301 press 0\n302 release 0\n"
+               "305 char 104\n306 char 105\n307 char 13\n"
+               "310 move 74 27\n311 press 0\n312 release 0\n"
+               "320 move 718 571\n321 press 0\n322 release 0\n"
+               "360 move 678 571\n361 press 0\n362 release 0\n");
     folder.Put("scenario.cfg",
-               "testbed_at \"295 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"335 testbed_probe probe.jsonl\"\r\n");
+               "testbed_at \"308 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"315 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"355 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=380", "-exec=scenario.cfg"});
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=400", "-exec=scenario.cfg"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
 
     const std::vector<std::string> screens =
         APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
-    ASSERT_EQ(screens.size(), 2u) << run.output;
-    EXPECT_NE(screens[0].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[0];
-    EXPECT_NE(screens[1].find("\"stack\":\"PLANE_HQ_DIALOG\""), std::string::npos) << screens[1];
+    ASSERT_EQ(screens.size(), 3u) << run.output;
+    EXPECT_NE(screens[0].find("\"stack\":\"MN_CHAT_DIALOG\""), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[1];
+    EXPECT_NE(screens[2].find("\"stack\":\"PLANE_HQ_DIALOG\""), std::string::npos) << screens[2];
 
     // The codes the game sent from the arena's entry (65) on, in order.
     std::vector<std::vector<std::uint8_t>> sent;
@@ -180,8 +187,11 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     const int missions = indexOf({102});
     const int counts = indexOf({58, 1});
     const int flying = indexOf({77});
+    // The line typed on the arena's chat page, to recipient 0.
+    const int chat = indexOf({20, 0, 'h', 'i', 0});
     EXPECT_GE(arenaOpen, 0) << run.output;
-    EXPECT_GT(camp, arenaOpen);
+    EXPECT_GT(chat, arenaOpen);
+    EXPECT_GT(camp, chat);
     EXPECT_GT(missions, camp);
     EXPECT_GT(counts, missions);
     EXPECT_GT(flying, counts);

@@ -18,6 +18,7 @@
 #include "base/testing/scoped_interface.h"
 #include "cockpit/hosts/program_combat_objects.h"
 #include "files/game_texts.h"
+#include "files/quiet_list.h"
 #include "files/read_file_system.h"
 #include "hud/choice_menus.h"
 #include "hud/hosts/program_chat_network.h"
@@ -164,11 +165,11 @@ struct CHAT_LINES : GAME::RECEIVER<NET::EVENT_DLG_CHAT> {
 TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsDropped) {
     TESTING::SCRATCH_FOLDER scratch{"program-quiet"};
     struct QUIET {
-        std::unique_ptr<GAME::TEXT_LINES_FILE> before = std::move(QuietList());
+        std::unique_ptr<GAME::TEXT_LINES_FILE> before = std::move(GAME::QuietList());
         explicit QUIET(const std::string& path) {
-            QuietList() = std::make_unique<GAME::TEXT_LINES_FILE>(path.c_str());
+            GAME::QuietList() = std::make_unique<GAME::TEXT_LINES_FILE>(path.c_str());
         }
-        ~QUIET() { QuietList() = std::move(before); }
+        ~QUIET() { GAME::QuietList() = std::move(before); }
     } quiet{scratch.Path() + "/quiet.txt"};
     struct MENUS {
         MENUS() { SetUpFlightMenus(ChoiceMenus(), "Enter"); }

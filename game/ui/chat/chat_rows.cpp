@@ -1,7 +1,5 @@
 #include "ui/chat/chat_rows.h"
 
-#include <cctype>
-
 namespace UI {
 
 std::string AppendChatChannelLetter(int channel) {
@@ -13,11 +11,17 @@ std::string AppendChatChannelLetter(int channel) {
 
 namespace {
 
+// ASCII case only, without the C library's locale lookup per character.
+int Fold(char c) {
+    const int byte = static_cast<unsigned char>(c);
+    return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+}
+
 int CompareFolded(const std::string& a, const std::string& b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
+        const int x = Fold(a[i]);
+        const int y = Fold(b[i]);
         if (x != y)
             return x < y ? -1 : 1;
     }

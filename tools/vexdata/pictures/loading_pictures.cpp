@@ -165,6 +165,27 @@ void AddFrameSkins(std::vector<std::pair<std::string, std::string>>& files) {
     }
 }
 
+// The chat pages' gag marker "GUI_\Ear.jpg": a pale ear (an open ring with
+// its lobe) crossed out in red on the lists' dark ground, 32 x 32.
+void AddEarMarker(std::vector<std::pair<std::string, std::string>>& files) {
+    constexpr int kSide = 32;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSide * kSide), 0xFF202020u);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const int dx = x - 16, dy = y - 13;
+            const int ring = dx * dx + dy * dy;
+            const bool ear = (ring >= 36 && ring <= 100 && !(dx > 2 && dy > -2)) ||
+                             (x >= 8 && x <= 12 && y >= 20 && y <= 27);
+            const bool bar = x - y >= -2 && x - y <= 2 && x > 3 && x < 29;
+            std::uint32_t& pixel = pixels[static_cast<std::size_t>(y * kSide + x)];
+            if (bar)
+                pixel = 0xFFD02020u;
+            else if (ear)
+                pixel = 0xFFE8D0B8u;
+        }
+    files.emplace_back("GUI_\\Ear.jpg", EncodeJpeg(pixels, kSide, kSide));
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
@@ -180,6 +201,7 @@ std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
     for (auto& icons : MakeMapIcons(&EncodeBmp)) files.push_back(std::move(icons));
     AddButtonPlates(files);
     AddFrameSkins(files);
+    AddEarMarker(files);
     return files;
 }
 
