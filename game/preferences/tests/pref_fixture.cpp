@@ -18,6 +18,11 @@ void RecordStop(GAME::SOUND::SOURCE*) {}
 
 }  // namespace
 
+std::uint32_t gNow = 1000;
+std::uint32_t Clock() {
+    return gNow;
+}
+
 std::vector<int>& StartedSounds() {
     static std::vector<int> started;
     return started;
@@ -33,6 +38,9 @@ void PREFS::SetUp() {
     GAME::SOUND::CHANNEL_INTERFACE::SetBackend(&devices);
     UI::SetPrefPopups(&popups);
     UI::SetVideoRestart(&restart);
+    UI::SetControlDevices(&inputs);
+    UI::PREF_CONTROLS::SetClock(Clock);
+    gNow = 1000;
     UI::TEST_SOUND::SetPlayer(RecordStart, RecordStop);
     StartedSounds().clear();
     UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
@@ -56,6 +64,8 @@ void PREFS::TearDown() {
     GAME::SOUND::CHANNEL_INTERFACE::SetBackend(nullptr);
     UI::SetPrefPopups(nullptr);
     UI::SetVideoRestart(nullptr);
+    UI::SetControlDevices(nullptr);
+    UI::PREF_CONTROLS::SetClock(nullptr);
     UI::TEST_SOUND::SetPlayer(nullptr, nullptr);
     RENDER::SetSetupHooks(keptHooks);
     gDrivers = nullptr;

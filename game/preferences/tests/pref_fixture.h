@@ -18,6 +18,7 @@
 #include "gamedata/tests/archive_fixture.h"
 #include "platform/media/sound_output.h"
 #include "preferences/audio_page.h"
+#include "preferences/control_devices.h"
 #include "preferences/controls_page.h"
 #include "preferences/keys_page.h"
 #include "preferences/misc_page.h"
@@ -78,6 +79,53 @@ public:
     std::vector<std::string> requests;
 };
 
+// Named devices with their axes, one list for every role (the no-device
+// entry its own per role); force feedback on request; effects recorded.
+class FAKE_DEVICES : public UI::CONTROL_DEVICES {
+public:
+    struct DEVICE {
+        std::string name;
+        std::vector<int> axes;
+    };
+    bool LookForChanges() override { return false; }
+    void Enumerate() override { ++enumerations; }
+    void ApplyInputSettings() override { ++applies; }
+    CORE::ARRAY<CORE::STRING> Names(UI::CONTROL_ROLE role) override {
+        CORE::ARRAY<CORE::STRING> names;
+        for (const DEVICE& d : devices) names.Add(CORE::STRING(d.name.c_str()));
+        names.Add(CORE::STRING(role == UI::CONTROL_ROLE::STICK    ? "No joystick"
+                               : role == UI::CONTROL_ROLE::RUDDER ? "No rudder"
+                                                                  : "No throttle"));
+        return names;
+    }
+    bool HasAxis(const char* device, int axis) override {
+        for (const DEVICE& d : devices)
+            if (d.name == device)
+                for (int a : d.axes)
+                    if (a == axis)
+                        return true;
+        return false;
+    }
+    bool CanSelect(UI::CONTROL_ROLE, const char*, int) override { return true; }
+    bool HasForceFeedback() override { return forceFeedback; }
+    bool HandOn() override { return false; }
+    float StickX() override { return 0.0f; }
+    float StickY() override { return 0.0f; }
+    float RawRudder() override { return 0.0f; }
+    float RawThrottle() override { return 0.0f; }
+    void PlaySpring(double a, double b, double c, double d) override { springs.push_back({a, b, c, d}); }
+    void PlaySlowForces() override { ++slowForces; }
+    void PlayVibrations() override { ++vibrations; }
+
+    std::vector<DEVICE> devices;
+    bool forceFeedback = false;
+    int enumerations = 0;
+    int applies = 0;
+    int slowForces = 0;
+    int vibrations = 0;
+    std::vector<std::vector<double>> springs;
+};
+
 // The dialog of a placement, without its frame.
 class PREFS_DIALOG : public UI::DIALOG {
 public:
@@ -95,6 +143,8 @@ public:
 };
 
 std::vector<int>& StartedSounds();
+// The controls page's clock in the tests.
+extern std::uint32_t gNow;
 
 class PREFS : public SERVICES_TESTING::ARCHIVES {
 protected:
@@ -113,6 +163,7 @@ protected:
     }
 
     LOOPBACK_DEVICES devices;
+    FAKE_DEVICES inputs;
     RECORDING_POPUPS popups;
     RECORDING_RESTART restart;
     RENDER::INTERFACE_ENTRY driver;
