@@ -13,6 +13,7 @@ public:
     void OpenDeleteScheme(const CORE::STRING&) override {}
     void OpenLayoutCheck() override {}
     void ShowSchemeLoadError(const CORE::STRING&) override {}
+    void ShowMessage(int) override {}
     bool AnyOpen() const override { return false; }
     bool VideoCanLeave() override { return true; }
     bool KeysCanLeave() override { return true; }

@@ -26,6 +26,8 @@ public:
     virtual void OpenLayoutCheck() = 0;
     // The scheme that could not be loaded (text 2098 over its name).
     virtual void ShowSchemeLoadError(const CORE::STRING& scheme) = 0;
+    // A message box with a game text and OK.
+    virtual void ShowMessage(int textId) = 0;
     // Any popup of the pages open.
     virtual bool AnyOpen() const = 0;
     // Whether the page may be left: asked when the video page is hidden with

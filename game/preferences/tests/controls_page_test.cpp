@@ -7,12 +7,6 @@
 namespace PREFS_TESTS {
 namespace {
 
-std::vector<std::string> Items(const UI::COMBO_BOX& box) {
-    std::vector<std::string> items;
-    for (int i = 0; i < box.list->Count(); ++i) items.push_back(UI::ItemText(box, i).c_str());
-    return items;
-}
-
 TEST_F(PREFS, WithoutForceFeedbackTheBoxesAndTestsAreOffWhateverTheSettings) {
     GameConfig().forceFeedbackEffects = 1, GameConfig().forceFeedbackForces = 1, GameConfig().stickSensor = 1;
     PREFS_DIALOG& d = Open();

@@ -59,6 +59,7 @@ public:
     void ShowSchemeLoadError(const CORE::STRING& scheme) override {
         calls.push_back(std::string("load error ") + scheme.c_str());
     }
+    void ShowMessage(int textId) override { calls.push_back("message " + std::to_string(textId)); }
     bool AnyOpen() const override { return false; }
     bool VideoCanLeave() override {
         calls.push_back("video leave");
@@ -143,6 +144,13 @@ public:
 };
 
 std::vector<int>& StartedSounds();
+
+// A combo box's item texts.
+inline std::vector<std::string> Items(const UI::COMBO_BOX& box) {
+    std::vector<std::string> items;
+    for (int i = 0; i < box.list->Count(); ++i) items.push_back(UI::ItemText(box, i).c_str());
+    return items;
+}
 // The controls page's clock in the tests.
 extern std::uint32_t gNow;
 
