@@ -98,10 +98,10 @@ TEST_F(PREFS, TheSpringsTestPlaysTwoEffects300MsApart) {
     springs.OnClick();
     ASSERT_EQ(inputs.springs.size(), 1u);
     EXPECT_EQ(inputs.springs[0], (std::vector<double>{1.0, 1.0, 0.5, 0.5}));
-    gNow += 299;
+    PREFS_TESTING::FIXED_PREF_DEVICES::now += 299;
     springs.OnIdle(0, 0);
     EXPECT_EQ(inputs.springs.size(), 1u);
-    gNow += 1;
+    PREFS_TESTING::FIXED_PREF_DEVICES::now += 1;
     springs.OnIdle(0, 0);
     ASSERT_EQ(inputs.springs.size(), 2u);
     EXPECT_EQ(inputs.springs[1], (std::vector<double>{0.5, 0.5, 0.0, 0.0}));

@@ -97,9 +97,10 @@ TEST_F(PREFS, TheSoundDeviceListRestartsSoundOnTheChosenOneAndStoresItsName) {
 TEST_F(PREFS, TestPlaysTheEffectThenTheEngine) {
     PREFS_DIALOG& d = Open();
     d.audio.test.OnClick();
-    EXPECT_EQ(StartedSounds(), (std::vector<int>{68, 29}));
+    EXPECT_EQ(fixed.startedSounds, (std::vector<int>{68, 29}));
     d.audio.test.OnClick();
-    EXPECT_EQ(StartedSounds(), (std::vector<int>{68, 29})) << "both still play: the engine's stop moves on";
+    EXPECT_EQ(fixed.startedSounds, (std::vector<int>{68, 29}))
+        << "both still play: the engine's stop moves on";
     UI::CloseAllDialogs();
     EXPECT_EQ(UI::TEST_SOUND::Current(), nullptr) << "gone with its last slider";
 }
