@@ -295,6 +295,8 @@ int PREF_CONTROLS::CalibrateTYPE::OnClick() {
 
 PREF_CONTROLS::TEST_TEXT::TEST_TEXT(SOURCE source, int textId, int x, int y, int w)
     : source_(source), textId_(textId) {
+    colour = 0;
+    textColour = 15;
     Place(*this, x, y, w, 27);
 }
 

@@ -165,7 +165,7 @@ PREF_KEYS::MainBoxTYPE::MainBoxTYPE(PREF_KEYS& owner)
     fontNumber = 9;
     SetScroller(new MN_VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1), 20);
     // The key columns start 2 units right of the lines left of their headings.
-    const int starts[] = {0, 367, 537};
+    const int starts[] = {367, 537};
     SetColumns(3, starts);
 }
 

@@ -44,6 +44,8 @@ void Place(BASE_CNTR& control, int x, int y, int w, int h) {
 
 void PlaceLabel(PREF_OPTION_CONTROLS::TEXT& label, int textId, int x, int y, int w, int h, bool right) {
     label.SetText(GAME::GameText(textId));
+    label.colour = 0;  // the page shows through
+    label.textColour = 15;
     if (right)
         label.SetAlignment(kAlignRight);
     Place(label, x, y, w, h);
