@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <typeindex>
 
 #include "preferences/tests/pref_fixture.h"
@@ -92,6 +93,16 @@ TEST_F(PREFS, TheSoundDeviceListRestartsSoundOnTheChosenOneAndStoresItsName) {
 
     PREFS_DIALOG& again = Open();
     EXPECT_EQ(UI::SelectedItem(again.audio.audioDriver), 2);
+}
+
+TEST_F(PREFS, DeviceNamesAreStoredCutToTheirField) {
+    const std::string longName(300, 'n');
+    char field[204];
+    UI::CopyToField(field, sizeof field, longName.c_str());
+    EXPECT_EQ(std::strlen(field), 203u) << "the record's 204 bytes at 1916";
+    UI::CopyToField(field, sizeof field, "Headset");
+    EXPECT_STREQ(field, "Headset");
+    EXPECT_EQ(field[8], '\0') << "the rest cleared";
 }
 
 TEST_F(PREFS, TestPlaysTheEffectThenTheEngine) {
