@@ -1,8 +1,18 @@
 #include "preferences/pref_tabs.h"
 
 #include "files/game_texts.h"
+#include "preferences/keys_page.h"
+#include "preferences/video_page.h"
 
 namespace UI {
+
+int PrefPagesCanClose(PREF_VIDEO& video, PREF_KEYS& keys) {
+    if (video.hidden == 0 && !video.CanLeave())
+        return 0;
+    if (keys.hidden == 0 && !keys.CanLeave())
+        return 0;
+    return 1;
+}
 
 PREF_TABS::PREF_TABS(SUBDIALOG& audio, SUBDIALOG& video, SUBDIALOG& controls, SUBDIALOG& keys,
                      SUBDIALOG& miscellaneous, PREF_PLACEMENT placement) {

@@ -10,6 +10,13 @@
 
 namespace UI {
 
+class PREF_VIDEO;
+class PREF_KEYS;
+
+// The close check of a preferences dialog: the shown video or keys page's
+// leave check (unapplied video settings, unsaved keys); 1 lets it close.
+int PrefPagesCanClose(PREF_VIDEO& video, PREF_KEYS& keys);
+
 class PREF_TABS : public TAB_ {
 public:
     PREF_TABS(SUBDIALOG& audio, SUBDIALOG& video, SUBDIALOG& controls, SUBDIALOG& keys,

@@ -24,6 +24,8 @@ public:
     using Tab2TYPE = PREF_TABS;
 
     PREF_MN_DIALOG();
+    // The shown video or keys page's leave check.
+    int CanClose() override { return PrefPagesCanClose(video, keys); }
 
     // The page shown last in the arena screens.
     static REMEMBERED_PAGE& RememberedPage();

@@ -52,13 +52,15 @@ public:
     bool AnyOpen() const override { return false; }
     bool VideoCanLeave() override {
         calls.push_back("video leave");
-        return true;
+        return videoLeaves;
     }
     bool KeysCanLeave() override {
         calls.push_back("keys leave");
         return true;
     }
     std::vector<std::string> calls;
+    // The answer of the video leave question.
+    bool videoLeaves = true;
 };
 
 class RECORDING_RESTART : public UI::VIDEO_RESTART {

@@ -40,6 +40,7 @@ public:
         right = 799, bottom = 599;
         tabs.SelectInitialPage();
     }
+    int CanClose() override { return UI::PrefPagesCanClose(video, keys); }
     UI::PREF_CONTEXT context{UI::PREF_PLACEMENT::LOBBY};
     UI::PREF_AUDIO audio{context};
     UI::PREF_VIDEO video{context};

@@ -49,6 +49,19 @@ TEST_F(PREFS, TheVideoLeaveCheckRunsOnlyAfterTheFirstHidingAndOnlyForUnappliedCh
     EXPECT_EQ(popups.calls[0], "video leave");
 }
 
+TEST_F(PREFS, ClosingAsksTheShownPagesLeaveCheck) {
+    PREFS_DIALOG& d = Open();
+    EXPECT_EQ(d.CanClose(), 1);
+    Press(d.tabs.VideoTabTYPE);
+    EXPECT_EQ(d.CanClose(), 1) << "nothing to apply";
+    Drag(d.video.smokeLength, d.video.smokeLength.GetPosition() > 0.5 ? 0.0 : 1.0);
+    popups.videoLeaves = false;
+    EXPECT_EQ(d.CanClose(), 0);
+    EXPECT_EQ(popups.calls, (std::vector<std::string>{"video leave"}));
+    popups.videoLeaves = true;
+    EXPECT_EQ(d.CanClose(), 1);
+}
+
 TEST_F(PREFS, TheEffectsVolumeStoresTheNearestPercentAndSetsTheDeviceGain) {
     PREFS_DIALOG& d = Open();
     Drag(d.audio.soundEffects, 0.55);
