@@ -29,6 +29,7 @@ void ForEachField(CONFIG& c, F&& f) {
     f(1064, c.keyLayoutContext);
     f(1068, c.keyLayoutCategory);
     f(1072, c.notRead1072);
+    f(1076, c.reserved1076);
     f(1080, c.stickName);
     f(1336, c.rudderName);
     f(1592, c.throttleName);
@@ -175,6 +176,14 @@ void GAME_CONFIG::Save() {
     file.Write(bytes, kSize);
     file.Close();
     GAME::WFILE_SYSTEM::FlushIfDirty();
+}
+
+std::int32_t& GAME_CONFIG::KeyCategory(int context) {
+    if (context == 1)
+        return notRead1072;
+    if (context == 2)
+        return reserved1076;
+    return keyLayoutCategory;
 }
 
 void GAME_CONFIG::SetPilotName(const char* name) {

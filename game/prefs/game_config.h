@@ -34,6 +34,7 @@ public:
     std::int32_t keyLayoutContext = 0;
     std::int32_t keyLayoutCategory = 1;
     std::int32_t notRead1072 = 14;
+    std::int32_t reserved1076 = 0;
     char stickName[256] = {};
     char rudderName[256] = {};
     char throttleName[256] = {};
@@ -103,6 +104,10 @@ public:
     void Load();
     // Writes the record; a file that cannot be created is fatal.
     void Save();
+
+    // The keys page's category of a key context (0..2): the words at 1068,
+    // 1072 and 1076; any other context is the first.
+    std::int32_t& KeyCategory(int context);
 
     // Clears the name field and copies the name (cut to 255 characters).
     void SetPilotName(const char* name);

@@ -256,6 +256,10 @@ const char* FindNextScheme() {
     return store.listing[store.listed++].c_str();
 }
 
+KEY_DEF* ContextDefs(int context) {
+    return Context(context).defs;
+}
+
 KEY_DEF* ActionName(int context, int command) {
     for (KEY_DEF* def = Context(context).defs; def != nullptr && def->id >= 0; ++def) {
         if (def->id == command)

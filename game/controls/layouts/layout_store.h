@@ -67,6 +67,9 @@ const char* FindNextScheme();
 // (only the program's own tables reach here: files drop unknown commands).
 KEY_DEF* ActionName(int context, int command);
 
+// The context's command table (null before Init for a context without one).
+KEY_DEF* ContextDefs(int context);
+
 int CurrentContext();
 void SetCurrentContext(int context);
 const std::string& SchemeName(int context);

@@ -5,6 +5,11 @@ namespace UI {
 PREF_MN_DIALOG::PREF_MN_DIALOG() : ART_MN_DIALOG() {
     name = "PREF_MN_DIALOG";
     ShowOwnTab(preferencesButton);
+    tabs.SelectInitialPage();
+}
+
+REMEMBERED_PAGE& PREF_MN_DIALOG::RememberedPage() {
+    return PrefRememberedPage(PREF_PLACEMENT::ARENA);
 }
 
 }  // namespace UI

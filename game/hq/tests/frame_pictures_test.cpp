@@ -1,17 +1,27 @@
 // The two frames as the player sees them, drawn headless on OpenGL and
 // compared with their goldens, each walked through by the input script: the
 // HQ frame on its bare arming page (every tab, BACK, FLY) and the arena
-// frame on its bare strategic map (every tab, BACK, FLY into the HQ).
+// frame on its bare strategic map (every tab, BACK, FLY into the HQ); the
+// preferences dialog on each of its five pages over fixed devices (every
+// tab, box, slider, check box and button of each page).
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
+#include "controls/layouts/layout_store.h"
 #include "dialogs/dialog_stack.h"
 #include "hq/frames/art_hq_dialog.h"
 #include "hq/frames/art_mn_dialog.h"
 #include "hq/pages/map_mn_dialog.h"
 #include "hq/pages/plane_hq_dialog.h"
+#include "hq/pages/pref_mn_dialog.h"
 #include "hq/tests/frame_pictures_fixture.h"
+#include "preferences/testing/fixed_pref_devices.h"
+#include "prefs/game_config.h"
 #include "testing/fresh_process.h"
+#include "testing/scratch_folder.h"
 #include "ui/screen_session.h"
 
 namespace {
@@ -66,6 +76,79 @@ TEST_F(FramePictures, TheArenaFrameOnItsStrategicMap) {
     ASSERT_TRUE(ClickOn(Top<UI::ART_MN_DIALOG>().backButton));
     EXPECT_FALSE(UI::IsDialogOpen());
     EXPECT_EQ(UI::ScreenSession().screenExitCode, 2);
+}
+
+TEST_F(FramePictures, ThePreferencesDialogOnEachPage) {
+    PREFS_TESTING::FIXED_PREF_DEVICES devices;
+    devices.inputs.devices = {{"Test stick", {0, 1, 3}}};
+    const GAME_CONFIG kept = GameConfig();
+    TESTING::SCRATCH_FOLDER schemes{"pref-schemes"};
+    GAME::KEYBOARD_LAYOUT::ResetStore();
+    GAME::KEYBOARD_LAYOUT::Init(schemes.Path() + "/");
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::ARENA).reset();
+    new UI::PREF_MN_DIALOG();
+    auto& d = Top<UI::PREF_MN_DIALOG>();
+    EXPECT_EQ(d.audio.hidden, 0);
+    EXPECT_TRUE(FrameMatchesGolden("pref-audio"));
+    // The walks: every control of the page answers the mouse.
+    const UI::RECT effects = d.audio.soundEffects.ScreenRect();
+    ASSERT_TRUE(Walk("0 move " + std::to_string(effects.right - 3) + " " +
+                     std::to_string((effects.top + effects.bottom) / 2) + "\n1 press 0\n2 release 0\n"));
+    EXPECT_EQ(GameConfig().effectsVolume, 100);
+    for (UI::CONTROL* c :
+         std::initializer_list<UI::CONTROL*>{&d.audio.stallBuzzer, &d.audio.test, &d.audio.engineVolume})
+        ASSERT_TRUE(ClickOn(*c));
+    EXPECT_EQ(GameConfig().stallBuzzer, kept.stallBuzzer != 0 ? 0 : 1);
+    EXPECT_FALSE(devices.startedSounds.empty());
+    ASSERT_TRUE(ClickOn(*d.audio.audioDriver.button));
+    ASSERT_TRUE(ClickOn(*d.audio.audioDriver.button));
+
+    ASSERT_TRUE(ClickOn(d.tabs.VideoTabTYPE));
+    EXPECT_EQ(d.video.hidden, 0);
+    EXPECT_TRUE(FrameMatchesGolden("pref-video"));
+    for (UI::CONTROL* c : std::initializer_list<UI::CONTROL*>{
+             &d.video.textureQuality, &d.video.sources, &d.video.objectDetails, &d.video.planeDetails,
+             &d.video.terrainDetails, &d.video.smokeLength, &d.video.propeller, &d.video.advanced})
+        ASSERT_TRUE(ClickOn(*c));
+    EXPECT_EQ(d.video.apply.enabled, 1) << "changes pending";
+    ASSERT_TRUE(ClickOn(d.video.discard));
+    EXPECT_EQ(d.video.apply.enabled, 0);
+    EXPECT_EQ(devices.popups.calls, (std::vector<std::string>{"advanced"}));
+
+    ASSERT_TRUE(ClickOn(d.tabs.ControlsTabTYPE));
+    EXPECT_EQ(d.controls.hidden, 0);
+    EXPECT_TRUE(FrameMatchesGolden("pref-controls"));
+    for (UI::CONTROL* c : std::initializer_list<UI::CONTROL*>{
+             &d.controls.joystickSens, &d.controls.rudderDeadzone, &d.controls.throttleRes,
+             &d.controls.keyboardSens, &d.controls.calibrate})
+        ASSERT_TRUE(ClickOn(*c));
+    // Refresh lies under the frame's BACK: pressed in code, drawn two frames.
+    d.controls.refresh.OnClick();
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(devices.inputs.enumerations, 1);
+    EXPECT_EQ(devices.popups.calls.back(), "calibration");
+
+    ASSERT_TRUE(ClickOn(d.tabs.KeysTabTYPE));
+    EXPECT_EQ(d.keys.hidden, 0);
+    EXPECT_TRUE(FrameMatchesGolden("pref-keys"));
+    for (UI::CONTROL* c :
+         std::initializer_list<UI::CONTROL*>{&d.keys.check, &d.keys.newScheme, &d.keys.saveAs})
+        ASSERT_TRUE(ClickOn(*c));
+
+    ASSERT_TRUE(ClickOn(d.tabs.MiscellaneousTabTYPE));
+    EXPECT_EQ(d.miscellaneous.hidden, 0);
+    EXPECT_TRUE(FrameMatchesGolden("pref-miscellaneous"));
+    ASSERT_TRUE(ClickOn(d.miscellaneous.metricSystem));
+    EXPECT_EQ(GameConfig().metric, kept.metric != 0 ? 0 : 1);
+
+    UI::CloseAllDialogs();
+    new UI::PREF_MN_DIALOG();
+    EXPECT_EQ(Top<UI::PREF_MN_DIALOG>().miscellaneous.hidden, 0) << "reopens on the page shown last";
+    UI::CloseAllDialogs();
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::ARENA).reset();
+    GAME::KEYBOARD_LAYOUT::ResetStore();
+    GameConfig() = kept;
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "preferences/misc_page.h"
+
+#include <algorithm>
+
+#include "files/game_texts.h"
+#include "prefs/game_config.h"
+
+namespace UI {
+
+PREF_MISCELLANEOUS::PREF_MISCELLANEOUS(PREF_CONTEXT& where) : PREF_PAGE(where) {
+    SUBDIALOG::s_cursor = {200, 200, 34};
+    PlaceLabel(SaveLogPromptTYPE, 2120, 200, 200, 140, 27, true);
+    PlaceLabel(LogScreenPromptTYPE, 2121, 200, 234, 140, 27, true);
+    PlaceLabel(MetricSystemPromptTYPE, 2122, 200, 268, 140, 27, true);
+}
+
+void PREF_MISCELLANEOUS::OnShow() {
+    SetPageHelp(owner, "pref_other.doc", "The Other Screen.htm");
+}
+
+PREF_MISCELLANEOUS::SaveLogTYPE::SaveLogTYPE() {
+    Place(*this, 340, 200, 160, 27);
+    LoadValue();
+}
+
+void PREF_MISCELLANEOUS::SaveLogTYPE::LoadValue() {
+    ClearItems(*this);
+    const int texts[] = {1880, 2124, 2125, 2126};
+    for (int i = 0; i < 4; ++i) AddItem(*this, GAME::GameText(texts[i]), i);
+    SizeComboList(*this);
+    GAME_CONFIG& c = GameConfig();
+    c.writeLogs = std::clamp(c.writeLogs, 0, 3);
+    Select(c.writeLogs, 0);
+}
+
+int PREF_MISCELLANEOUS::SaveLogTYPE::OnSelChange(int index) {
+    GameConfig().writeLogs = std::clamp(index, 0, 3);
+    return 1;
+}
+
+PREF_MISCELLANEOUS::LogScreenTYPE::LogScreenTYPE() {
+    Place(*this, 340, 234, 308, 27);
+    LoadValue();
+}
+
+void PREF_MISCELLANEOUS::LogScreenTYPE::LoadValue() {
+    ClearItems(*this);
+    AddItem(*this, GAME::GameText(2127), 0);
+    AddItem(*this, GAME::GameText(2128), 1);
+    SizeComboList(*this);
+    Select(GameConfig().showLog == 1 ? 0 : 1, 0);
+}
+
+int PREF_MISCELLANEOUS::LogScreenTYPE::OnSelChange(int index) {
+    GameConfig().showLog = index == 0 ? 1 : 0;
+    return 1;
+}
+
+PREF_MISCELLANEOUS::MetricSystemTYPE::MetricSystemTYPE() {
+    MoveTo(340, 268);  // the box sits two units below its row
+    bound = &GameConfig().metric;
+    SetChecked(GameConfig().metric != 0 ? 1 : 0, 0);
+}
+
+}  // namespace UI

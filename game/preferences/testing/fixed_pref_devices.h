@@ -1,0 +1,142 @@
+#pragma once
+
+// Test support: the preferences pages' devices fixed and their later
+// screens recorded. FIXED_PREF_DEVICES installs, while it lives, three
+// loopback sound devices ("Speakers", "Headset", "Monitor" after "Sound
+// Card"), one render driver "OpenGL 3.3" with 640x480x16, 800x600x32 at
+// 60 Hz, 800x600x8, 1024x768x24 at 75 Hz, 1024x768x32 at 100 Hz and
+// 1920x1080x32, the recording popups and video restart, the fake input
+// devices (none at first, no force feedback) with the controls page's
+// clock at FIXED_PREF_DEVICES::now, and test sounds recorded by number.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/media/sound_output.h"
+#include "preferences/control_devices.h"
+#include "preferences/pref_services.h"
+#include "preferences/video_settings.h"
+#include "setup/render_setup.h"
+#include "sound/sound_channels.h"
+
+namespace PREFS_TESTING {
+
+class LOOPBACK_DEVICES : public GAME::SOUND::DEVICE_BACKEND {
+public:
+    int Enumerate(CORE::ARRAY<CORE::STRING>& names) override {
+        for (const char* name : {"Speakers", "Headset", "Monitor"}) names.Add(CORE::STRING(name));
+        return 1;
+    }
+    std::unique_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
+        opened.push_back(name.c_str());
+        return platform::SoundOutput::OpenLoopback(22050);
+    }
+    std::vector<std::string> opened;
+};
+
+class RECORDING_POPUPS : public UI::PREF_POPUPS {
+public:
+    void OpenAdvancedVideo() override { calls.push_back("advanced"); }
+    void OpenCalibration() override { calls.push_back("calibration"); }
+    void OpenKeyDefinition(int, int, bool) override { calls.push_back("key"); }
+    void OpenNewScheme() override { calls.push_back("new"); }
+    void OpenSaveSchemeAs() override { calls.push_back("save as"); }
+    void OpenDeleteScheme(const CORE::STRING&) override { calls.push_back("delete"); }
+    void OpenLayoutCheck() override { calls.push_back("check"); }
+    void ShowSchemeLoadError(const CORE::STRING& scheme) override {
+        calls.push_back(std::string("load error ") + scheme.c_str());
+    }
+    void ShowMessage(int textId) override { calls.push_back("message " + std::to_string(textId)); }
+    bool AnyOpen() const override { return false; }
+    bool VideoCanLeave() override {
+        calls.push_back("video leave");
+        return videoLeaves;
+    }
+    bool KeysCanLeave() override {
+        calls.push_back("keys leave");
+        return true;
+    }
+    std::vector<std::string> calls;
+    // The answer of the video leave question.
+    bool videoLeaves = true;
+};
+
+class RECORDING_RESTART : public UI::VIDEO_RESTART {
+public:
+    void RequestRestart(const UI::VIDEO_SETTINGS& pending) override {
+        requests.push_back(pending.modeText.c_str());
+    }
+    std::vector<std::string> requests;
+};
+
+// Named devices with their axes, one list for every role (the no-device
+// entry its own per role); force feedback on request; effects recorded.
+class FAKE_DEVICES : public UI::CONTROL_DEVICES {
+public:
+    struct DEVICE {
+        std::string name;
+        std::vector<int> axes;
+    };
+    bool LookForChanges() override { return false; }
+    void Enumerate() override { ++enumerations; }
+    void ApplyInputSettings() override { ++applies; }
+    CORE::ARRAY<CORE::STRING> Names(UI::CONTROL_ROLE role) override {
+        CORE::ARRAY<CORE::STRING> names;
+        for (const DEVICE& d : devices) names.Add(CORE::STRING(d.name.c_str()));
+        names.Add(CORE::STRING(role == UI::CONTROL_ROLE::STICK    ? "No joystick"
+                               : role == UI::CONTROL_ROLE::RUDDER ? "No rudder"
+                                                                  : "No throttle"));
+        return names;
+    }
+    bool HasAxis(const char* device, int axis) override {
+        for (const DEVICE& d : devices)
+            if (d.name == device)
+                for (int a : d.axes)
+                    if (a == axis)
+                        return true;
+        return false;
+    }
+    bool CanSelect(UI::CONTROL_ROLE, const char*, int) override { return true; }
+    bool HasForceFeedback() override { return forceFeedback; }
+    bool HandOn() override { return false; }
+    float StickX() override { return 0.0f; }
+    float StickY() override { return 0.0f; }
+    float RawRudder() override { return 0.0f; }
+    float RawThrottle() override { return 0.0f; }
+    void PlaySpring(double a, double b, double c, double d) override { springs.push_back({a, b, c, d}); }
+    void PlaySlowForces() override { ++slowForces; }
+    void PlayVibrations() override { ++vibrations; }
+
+    std::vector<DEVICE> devices;
+    bool forceFeedback = false;
+    int enumerations = 0;
+    int applies = 0;
+    int slowForces = 0;
+    int vibrations = 0;
+    std::vector<std::vector<double>> springs;
+};
+
+class FIXED_PREF_DEVICES {
+public:
+    FIXED_PREF_DEVICES();
+    ~FIXED_PREF_DEVICES();
+    FIXED_PREF_DEVICES(const FIXED_PREF_DEVICES&) = delete;
+    FIXED_PREF_DEVICES& operator=(const FIXED_PREF_DEVICES&) = delete;
+
+    LOOPBACK_DEVICES sound;
+    RECORDING_POPUPS popups;
+    RECORDING_RESTART restart;
+    FAKE_DEVICES inputs;
+    RENDER::INTERFACE_ENTRY driver;
+    RENDER::INTERFACE_LIST drivers;
+    // The test sounds started, by number.
+    std::vector<int> startedSounds;
+    static std::uint32_t now;
+
+private:
+    RENDER::SETUP_HOOKS keptHooks_;
+};
+
+}  // namespace PREFS_TESTING

@@ -1,0 +1,92 @@
+// The arena's preferences dialog in the program: vexgame headless on
+// OpenGL. Offline a new pilot plays "Channel" into the arena frame; its
+// PREFERENCES button opens the dialog (on the audio page), the walk sets the
+// effects volume to 55, shows the other page and turns metric units off;
+// the strategic map and PREFERENCES again reopen it on that page, where the
+// log goes on screen. At exit the stored record holds what was set.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/write_file_system.h"
+#include "prefs/game_config.h"
+#include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/preferences_record.h"
+#include "shell/tests/probe_lines.h"
+#include "shell/tests/program_run.h"
+
+namespace {
+
+class PreferencesProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
+protected:
+    PreferencesProgram() : GL_RUN_FOLDER_TEST("vexgame-prefs") {}
+
+    // The record the run left in the folder's "Configs.cnf".
+    GAME_CONFIG Stored() {
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder.Path());
+        GAME_CONFIG stored;
+        if (GAME::WFILE_SYSTEM::Open("Configs.cnf") == 1) {
+            GAME::WFILE file;
+            file.Open("vexgame.cnf");
+            std::vector<unsigned char> bytes(GAME_CONFIG::kSize);
+            const int read = file.IsOpen() ? file.Read(bytes.data(), GAME_CONFIG::kSize) : 0;
+            file.Close();
+            stored.FromBytes(bytes.data(), static_cast<std::size_t>(read));
+            GAME::WFILE_SYSTEM::Close();
+        }
+        std::filesystem::current_path(previous);
+        return stored;
+    }
+};
+
+TEST_F(PreferencesProgram, TheDialogKeepsItsPageAndTheRecordWhatWasSet) {
+    // Into the arena as the arena frames' test goes (PLAY on Channel); then PREFERENCES, the
+    // effects slider at 55 %, the Other tab, the metric box; the strategic
+    // map, PREFERENCES again, the log-on-screen list's first item.
+    GAME_CONFIG start;
+    start.metric = 1;
+    APP_TEST::WritePreferencesRecord(folder.Path(), start);
+    folder.Put("input.txt",
+               "# frame event\n"
+               "160 move 290 195\n161 press 0\n162 release 0\n"
+               "165 char 65\n166 char 99\n167 char 101\n170 char 13\n"
+               "175 move 580 490\n176 press 0\n177 release 0\n"
+               "195 move 538 27\n196 press 0\n197 release 0\n"
+               "210 move 200 97\n211 press 0\n212 release 0\n"
+               "215 move 678 530\n216 press 0\n217 release 0\n"
+               "235 move 422 27\n236 press 0\n237 release 0\n"
+               "245 move 419 295\n246 press 0\n247 release 0\n"
+               "250 move 473 60\n251 press 0\n252 release 0\n"
+               "255 move 350 280\n256 press 0\n257 release 0\n"
+               "262 move 74 27\n263 press 0\n264 release 0\n"
+               "272 move 422 27\n273 press 0\n274 release 0\n"
+               "282 move 490 247\n283 press 0\n284 release 0\n"
+               "287 move 490 272\n288 press 0\n289 release 0\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"242 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"268 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"279 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"286 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=310", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 4u) << probe;
+    EXPECT_NE(screens[0].find("\"stack\":\"PREF_MN_DIALOG\""), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[1];
+    EXPECT_NE(screens[2].find("\"stack\":\"PREF_MN_DIALOG\""), std::string::npos) << screens[2];
+
+    const GAME_CONFIG stored = Stored();
+    EXPECT_EQ(stored.effectsVolume, 55) << run.output;
+    EXPECT_EQ(stored.metric, 0);
+    EXPECT_EQ(stored.showLog, 1) << "the reopened dialog showed the other page";
+}
+
+}  // namespace
