@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "dialogs/drawing.h"
 #include "dialogs/testing/recording_toolkit_host.h"
+#include "dialogs/units.h"
 #include "ui/options/option_controls.h"
 #include "ui/options/simple_spin.h"
 #include "ui/options/slider_templates.h"
@@ -73,6 +77,40 @@ TEST(SliderGeometry, PositionsAreClampedAndAnEmptyTrackGivesZero) {
     s.DragTo(80, 0, 0);
     EXPECT_EQ(s.position, 0.0);
     EXPECT_EQ(s.changes, 0) << "positions set in code notify nobody";
+}
+
+TEST(SliderGeometry, TheGroovesBandsAreScreenPixelsAtEveryHeight) {
+    for (int height : {600, 1200, 333}) {
+        RECORDING_HOST host(800, height);
+        UI::ClearSpriteBatch();
+        UI::SUB_CONTROL<UI::HORIZONTAL_SLIDER_PANEL> panel(nullptr);
+        panel.MoveTo(100, 40);
+        panel.SetSize(100, 16);
+        panel.Draw();
+        const auto& batch = UI::SpriteBatch();
+        ASSERT_EQ(batch.Count(), 12);
+        // Each band's height in pixels and its colour; the light band under the black one.
+        const struct {
+            int first;
+            std::uint32_t colour;
+            float pixels;
+        } bands[] = {{0, 0xFFD0D0D0u, 2.0f}, {6, 0xFF000000u, 1.0f}};
+        for (const auto& b : bands) {
+            float top = -2.0f, low = 2.0f, leftX = 2.0f, rightX = -2.0f;
+            for (int i = b.first; i < b.first + 6; ++i) {
+                top = std::max(top, batch[i].y);
+                low = std::min(low, batch[i].y);
+                leftX = std::min(leftX, batch[i].x);
+                rightX = std::max(rightX, batch[i].x);
+                EXPECT_EQ(batch[i].color, b.colour);
+            }
+            EXPECT_NEAR((top - low) * (height - 1) / 2.0f, b.pixels, 1e-3f) << height;
+            EXPECT_NEAR(top, UI::UnitsToNdcY(48.0f), 1e-5f) << "at half height";
+            EXPECT_NEAR(leftX, UI::UnitsToNdcX(105.0f), 1e-5f);
+            EXPECT_NEAR(rightX, UI::UnitsToNdcX(196.0f), 1e-5f);
+        }
+        UI::ClearSpriteBatch();
+    }
 }
 
 TEST(DiscreteSliders, MarksOneForEveryStepAndSnapsFromSixTenths) {
