@@ -50,40 +50,31 @@ public:
         for (const char* t : {"Low", "Medium", "High"})
             detail.AddElem(detail.list->Count(), t, 0, 0, 0, 15, 0);
         detail.Select(1, 0);
-        checkPrompt.SetText("Stall buzzer");
-        UI::MoveToNextRow(checkPrompt, -1);
-        checkPrompt.SetSize(150, 27);
-        UI::MoveRightOfLabel(check, 160);
-        sliderPrompt.SetText("Sensitivity");
-        UI::MoveToNextRow(sliderPrompt, -1);
-        sliderPrompt.SetSize(150, 27);
-        UI::MoveRightOfLabel(slider, 160);
+        Row(checkPrompt, "Stall buzzer", &check);
+        Row(sliderPrompt, "Sensitivity", &slider);
         slider.SetValue(0.4);
-        levelPrompt.SetText("Objects");
-        UI::MoveToNextRow(levelPrompt, -1);
-        levelPrompt.SetSize(150, 27);
-        UI::MoveRightOfLabel(level, 160);
+        Row(levelPrompt, "Objects", &level);
         level.SetStep(0.25);
         level.SetLevel(2);
-        offPrompt.SetText("Not offered");
-        UI::MoveToNextRow(offPrompt, -1);
-        offPrompt.SetSize(150, 27);
+        Row(offPrompt, "Not offered", nullptr);
         offPrompt.Enable(0);
-        spinPrompt.SetText("Salvo");
-        UI::MoveToNextRow(spinPrompt, -1);
-        spinPrompt.SetSize(150, 27);
-        UI::MoveRightOfLabel(spin, 160);
+        Row(spinPrompt, "Salvo", &spin);
         spin.SetSize(80, 27);
         spin.maximum = 5.0;
         spin.step = 0.5;
         spin.value = 2.5;
-        offSpinPrompt.SetText("Delay");
-        UI::MoveToNextRow(offSpinPrompt, -1);
-        offSpinPrompt.SetSize(150, 27);
-        UI::MoveRightOfLabel(offSpin, 160);
+        Row(offSpinPrompt, "Delay", &offSpin);
         offSpin.SetSize(80, 27);
         offSpin.value = 3.0;
         offSpin.Enable(0);
+    }
+    // A labelled row under the last, its control (if any) right of the label.
+    static void Row(PREF_OPTION_CONTROLS::TEXT& prompt, const char* text, UI::BASE_CNTR* control) {
+        prompt.SetText(text);
+        UI::MoveToNextRow(prompt, -1);
+        prompt.SetSize(150, 27);
+        if (control != nullptr)
+            UI::MoveRightOfLabel(*control, 160);
     }
     SUBDIALOGS<PREF_OPTION_CONTROLS::TEXT> detailPrompt;
     SUBDIALOGS<PREF_OPTION_CONTROLS::COMBO_BOX_> detail;
