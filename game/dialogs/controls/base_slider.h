@@ -55,6 +55,8 @@ public:
     int WantsKeyboard() const override { return hasFocus == 0 ? 1 : 0; }
     int IsRepeatKey(int) const override { return 0; }
 
+    // Any resize lays the track out again.
+    void SetSize(int w, int h) override { SetPlacement(w, h); }
     // The size, then the track laid out again.
     virtual void SetPlacement(int w, int h);
     // Starts a drag with the press's offset from the thumb's centre line.

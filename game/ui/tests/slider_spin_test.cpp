@@ -52,7 +52,7 @@ TEST(SliderGeometry, TheTrackAndThumbFollowTheSize) {
     } cases[] = {{100, 16, 6, 94, 0}, {200, 27, 6, 194, 5}, {100, 40, 6, 94, 12}};
     for (const auto& c : cases) {
         NOTED_SLIDER s;
-        s.SetPlacement(c.w, c.h);
+        s.SetSize(c.w, c.h);
         EXPECT_EQ(s.trackStart, c.start) << c.w;
         EXPECT_EQ(s.trackEnd, c.end) << c.w;
         s.SetNormalizedPosition(0.5);
