@@ -84,6 +84,10 @@ void BUTTON::DrawBorder() {
     FillRectNdc(middleColour, l + bw, b + 2 * bh, r - bw, b + bh);
 }
 
+BUTTON_UP_REACTION::BUTTON_UP_REACTION(int linked) : BUTTON(linked) {
+    thicknessInPixels = 0;
+}
+
 int BUTTON_UP_REACTION::OnLeftButtonUp(int, int) {
     return pressed ? Click() : 1;
 }

@@ -41,6 +41,8 @@ private:
 class BUTTON_UP_REACTION : public BUTTON {
 public:
     using BUTTON::BUTTON;
+    // Built in code: its black border one unit thick.
+    explicit BUTTON_UP_REACTION(int linked);
     int OnLeftButtonUp(int x, int y) override;
 };
 

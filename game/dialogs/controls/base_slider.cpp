@@ -2,34 +2,46 @@
 
 namespace UI {
 
-BASE_SLIDER::BASE_SLIDER(int id) : CONTROL(1), crawler(this) {
-    (void)id;
+BASE_SLIDER::BASE_SLIDER(int linked) : CONTROL(linked), thumbFrame(this) {
+    thumbFrame.SetSize(7, 16);
     Reset();
 }
 
 void BASE_SLIDER::Reset() {
     step = 0.1;
-    crossOffset = 0;
-    SetValue(0.0);
+    crawlerOffset = 0;
+    SetNormalizedPosition(0.0);
     dragging = 0;
     grabOffset = 0;
 }
 
+void BASE_SLIDER::SetPlacement(int w, int h) {
+    CONTROL::SetSize(w, h);
+    LayoutTrack();
+}
+
+void BASE_SLIDER::Draw() {
+    DrawPanel();
+    PlaceCrawler();
+    DrawCrawler();
+}
+
+void BASE_SLIDER::SetNormalizedPosition(double t) {
+    position = t < 0.0 ? 0.0 : t > 1.0 ? 1.0 : t;
+}
+
 void BASE_SLIDER::SetValue(double v) {
-    value = v < 0.0 ? 0.0 : v > 1.0 ? 1.0 : v;
-}
-
-void BASE_SLIDER::SetUserValue(double x) {
     const double span = GetMaximum() - GetMinimum();
-    SetValue(span == 0.0 ? 0.0 : (x - GetMinimum()) / span);
+    SetNormalizedPosition(span == 0.0 ? 0.0 : (v - GetMinimum()) / span);
 }
 
-void BASE_SLIDER::SetValueFromPoint(int p, int grab) {
+void BASE_SLIDER::DragToPoint(int x, int grab) {
     if (trackEnd == trackStart) {
-        SetValue(0.0);
+        SetNormalizedPosition(0.0);
         return;
     }
-    SetValue((static_cast<double>(p) - trackStart - grab) / (static_cast<double>(trackEnd) - trackStart));
+    SetNormalizedPosition((static_cast<double>(x) - trackStart - grab) /
+                          (static_cast<double>(trackEnd) - trackStart));
 }
 
 int BASE_SLIDER::OnPressChange(int state, int x, int y) {
@@ -38,14 +50,14 @@ int BASE_SLIDER::OnPressChange(int state, int x, int y) {
         grabOffset = 0;
         return 1;
     }
-    const int cx = crawler.ScreenToClientX(x);
-    const int cy = crawler.ScreenToClientY(y);
-    if (crawler.ContainsPoint(cx, cy)) {
-        const int c = static_cast<int>((trackEnd - trackStart) * value) + trackStart;
-        BeginDrag(cx - c, cy - c);
+    const int lx = thumbFrame.ScreenToClientX(x);
+    const int ly = thumbFrame.ScreenToClientY(y);
+    if (thumbFrame.ContainsPoint(lx, ly)) {
+        const int centre = static_cast<int>(trackStart + (trackEnd - trackStart) * position);
+        BeginDrag(lx - centre, 0);
         return 1;
     }
-    MoveToPoint(cx, cy, 0);
+    DragTo(lx, ly, 0);
     dragging = 1;
     grabOffset = 0;
     return OnChanged();
@@ -54,44 +66,44 @@ int BASE_SLIDER::OnPressChange(int state, int x, int y) {
 int BASE_SLIDER::OnMouseMove(int x, int y) {
     if (!dragging)
         return 1;
-    MoveToPoint(crawler.ScreenToClientX(x), crawler.ScreenToClientY(y), grabOffset);
+    DragTo(thumbFrame.ScreenToClientX(x), thumbFrame.ScreenToClientY(y), grabOffset);
     return OnChanged();
 }
 
 int BASE_SLIDER::OnKeyDown(int code, int isKey) {
     if (isKey) {
         bool known = true;
-        double next = value;
+        double next = position;
         switch (code) {
-            case 71:
-            case 191:
-            case 81:
-            case 198:
+            case 0x47:
+            case 0xBF:
+            case 0x51:
+            case 0xC6:
                 next = 0.0;
                 break;
-            case 72:
-            case 192:
-            case 77:
-            case 195:
-                next = value + step;
+            case 0x48:
+            case 0xC0:
+            case 0x4D:
+            case 0xC3:
+                next = position + step;
                 break;
-            case 73:
-            case 193:
-            case 79:
-            case 196:
+            case 0x49:
+            case 0xC1:
+            case 0x4F:
+            case 0xC4:
                 next = 1.0;
                 break;
-            case 75:
-            case 194:
-            case 80:
-            case 197:
-                next = value - step;
+            case 0x4B:
+            case 0xC2:
+            case 0x50:
+            case 0xC5:
+                next = position - step;
                 break;
             default:
                 known = false;
         }
         if (known) {
-            SetValue(next);
+            SetNormalizedPosition(next);
             if (OnChanged() == 0)
                 return 0;
         }

@@ -101,6 +101,11 @@ public:
     // The list's selection; the text follows it.
     int Select(int index, int notify);
     void ClearSelection();
+    // Selects (without notice) only an existing, selectable element.
+    void SelectIfValid(int index);
+    // The drop-down list's rows: all of them when they fit above y = 589,
+    // else as many as fit with the scroller always drawn.
+    void FitListRows();
     void SetElemText(int index, const char* text);
     void AddElem(int position, const char* text, std::uint32_t back, std::uint32_t selectedBack,
                  int textColourNumber, int selectedTextColourNumber, std::intptr_t userValue);

@@ -84,6 +84,10 @@ public:
     virtual int OnSelChange(int) { return 1; }
     virtual int OnElemDoubleClick(int) { return 1; }
 
+    // At the end (index = the count), the values passed through.
+    void AddItem(const char* text, std::uint32_t back, std::uint32_t selectedBack, int textColourNumber,
+                 int selectedTextColourNumber, std::intptr_t userValue, int selectable, int alignment,
+                 int column);
     // At the end with the list's colours, selectable, left, column 0.
     void AddString(const char* text, std::intptr_t userValue = 0);
     // With notify OnSelChange then OnChanged; 1 for an unselectable or

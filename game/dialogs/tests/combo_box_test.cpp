@@ -115,3 +115,56 @@ TEST_F(ComboBox, TheButtonOpensAndClosesTheListAndARowChoosesItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComboBox, FitListRowsKeepsTheDropListAboveTheLowestRow) {
+    const struct {
+        int listTop;
+        int rows;
+        int alwaysScroller;
+    } cases[] = {{450, 6, 1}, {300, 10, 0}, {389, 10, 0}, {390, 9, 1}};
+    for (const auto& c : cases) {
+        auto* combo = new NOTING_COMBO;
+        combo->MoveTo(100, c.listTop - 20);
+        ASSERT_EQ(combo->list->ClientToScreenY(combo->list->top), c.listTop);
+        for (int i = 0; i < 10; ++i) combo->list->AddItem("row", 0, 0, 0, 15, i, 1, 0, 0);
+        combo->FitListRows();
+        EXPECT_EQ(combo->list->visibleRows, c.rows) << c.listTop;
+        EXPECT_EQ(combo->list->alwaysDrawScroller, c.alwaysScroller) << c.listTop;
+    }
+    auto* empty = new NOTING_COMBO;
+    const int rows = empty->list->visibleRows;
+    empty->FitListRows();
+    EXPECT_EQ(empty->list->visibleRows, rows) << "an empty list is left as it is";
+}
+
+int SelectedRow(UI::LIST_BOX& list) {
+    const UI::LIST_BOX_ELEM* e = list.GetSelectedElem();
+    return e == nullptr ? -1 : static_cast<int>(e - &list.elements[0]);
+}
+
+TEST_F(ComboBox, AddItemAppendsItsValuesAndSelectIfValidSkipsWhatCannotBeSelected) {
+    auto* combo = new NOTING_COMBO;
+    combo->list->AddItem("first", 0xFF000001u, 0xFF000002u, 3, 4, 77, 1, UI::kAlignCenter, 0);
+    combo->list->AddItem("locked", 0, 0, 0, 15, 0, 0, 0, 0);
+    combo->list->AddItem("third", 0, 0, 0, 15, 0, 1, 0, 0);
+    ASSERT_EQ(combo->list->Count(), 3);
+    const UI::LIST_BOX_ELEM& e = combo->list->elements[0];
+    EXPECT_EQ(e.userValue, 77);
+    EXPECT_EQ(e.textColour, 3);
+    EXPECT_EQ(e.selectedBackColour, 0xFF000002u);
+    EXPECT_EQ(e.alignment, UI::kAlignCenter);
+    EXPECT_STREQ(combo->list->elements[2].texts[0].c_str(), "third");
+
+    combo->SelectIfValid(2);
+    EXPECT_EQ(SelectedRow(*combo->list), 2);
+    EXPECT_STREQ(combo->GetText().c_str(), "third");
+    for (int refused : {-1, 3, 1}) {
+        combo->SelectIfValid(refused);
+        EXPECT_EQ(SelectedRow(*combo->list), 2) << refused;
+    }
+    EXPECT_TRUE(combo->notes.empty()) << "selected without notice";
+}
+
+}  // namespace

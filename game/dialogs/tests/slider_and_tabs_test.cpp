@@ -17,7 +17,7 @@ using UI_TESTING::RECORDING_HOST;
 // crawler 10 units wide centred on the value's point.
 class FAKE_SLIDER : public UI::BASE_SLIDER {
 public:
-    FAKE_SLIDER() : BASE_SLIDER(0) {
+    FAKE_SLIDER() : BASE_SLIDER(1) {
         owned = 1;
         SetRect(UI::RECT{100, 100, 299, 120});
         trackEnd = 100;
@@ -27,15 +27,17 @@ public:
         dragging = 1;
         grabOffset = dx;
     }
-    void MoveToPoint(int x, int, int grab) override {
-        SetValueFromPoint(x, grab);
+    void DragTo(int x, int, int grab) override {
+        DragToPoint(x, grab);
         PlaceCrawler();
     }
     void PlaceCrawler() override {
-        const int c = trackStart + static_cast<int>((trackEnd - trackStart) * value);
-        crawler.SetRect(UI::RECT{c - 5, 0, c + 5, 20});
+        const int c = trackStart + static_cast<int>((trackEnd - trackStart) * position);
+        thumbFrame.SetRect(UI::RECT{c - 5, 0, c + 5, 20});
     }
-    void Layout() override {}
+    void LayoutTrack() override {}
+    void DrawPanel() override {}
+    void DrawCrawler() override {}
     int OnChanged() override {
         ++changes;
         return 1;
@@ -57,17 +59,17 @@ TEST(BaseSlider, KeysStepPageAndJumpWithinZeroToOne) {
         {0.5, 198, 0.0}, {0.5, 73, 1.0},   {0.5, 196, 1.0}, {0.5, 191, 0.0},
     };
     for (const CASE& c : cases) {
-        slider->SetValue(c.from);
+        slider->SetNormalizedPosition(c.from);
         const int before = slider->changes;
         slider->OnKeyDown(c.code, 1);
-        EXPECT_NEAR(slider->value, c.to, 1e-9) << c.code;
+        EXPECT_NEAR(slider->position, c.to, 1e-9) << c.code;
         EXPECT_EQ(slider->changes, before + 1) << c.code;
     }
     // Typed characters and other keys change nothing.
-    slider->SetValue(0.5);
+    slider->SetNormalizedPosition(0.5);
     slider->OnKeyDown(72, 0);
     slider->OnKeyDown(30, 1);
-    EXPECT_EQ(slider->value, 0.5);
+    EXPECT_EQ(slider->position, 0.5);
     EXPECT_EQ(slider->IsRepeatKey(72), 0);
 }
 
@@ -75,27 +77,27 @@ TEST(BaseSlider, APressBesideTheCrawlerJumpsAndDragsAndAnEmptyTrackGivesZero) {
     RECORDING_HOST host;
     new UI::DIALOG(UI::RECT{0, 0, 799, 599});
     auto* slider = new FAKE_SLIDER;
-    EXPECT_EQ(slider->crawler.ClientToScreenX(0), 100);  // relative to the slider
+    EXPECT_EQ(slider->thumbFrame.ClientToScreenX(0), 100);  // relative to the slider
     slider->SetPressed(1, 150, 110);
-    EXPECT_NEAR(slider->value, 0.5, 1e-9);
+    EXPECT_NEAR(slider->position, 0.5, 1e-9);
     EXPECT_EQ(slider->dragging, 1);
     EXPECT_EQ(slider->grabOffset, 0);
     slider->OnMouseMove(170, 110);
-    EXPECT_NEAR(slider->value, 0.7, 1e-9);
+    EXPECT_NEAR(slider->position, 0.7, 1e-9);
     slider->SetPressed(0, 170, 110);
     EXPECT_EQ(slider->dragging, 0);
     // A press on the crawler keeps its offset while dragging.
     slider->SetPressed(1, 172, 110);
     EXPECT_EQ(slider->grabOffset, 2);
     slider->OnMouseMove(182, 110);
-    EXPECT_NEAR(slider->value, 0.8, 1e-9);
+    EXPECT_NEAR(slider->position, 0.8, 1e-9);
     slider->SetPressed(0, 0, 0);
 
     slider->trackEnd = slider->trackStart = 40;
     for (int p : {-100, 0, 40, 1000}) {
-        slider->SetValue(0.5);
-        slider->SetValueFromPoint(p, 0);
-        EXPECT_EQ(slider->value, 0.0) << p;
+        slider->SetNormalizedPosition(0.5);
+        slider->DragToPoint(p, 0);
+        EXPECT_EQ(slider->position, 0.0) << p;
     }
 }
 

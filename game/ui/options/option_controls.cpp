@@ -1,7 +1,5 @@
 #include "ui/options/option_controls.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "dialogs/drawing.h"
@@ -25,10 +23,10 @@ void SetPlate(TEXTURE_DESC& texture, const char* file) {
     texture.colour = 0xFFFFFFFFu;
 }
 
-// The value text beside a slider: 10 units right of it, 10 below its top.
-void DrawBeside(const BASE_CNTR& slider, const CORE::STRING& text) {
+// The value text beside a slider: font 1, 10 units right of it, 10 below its top.
+void DrawBeside(const BASE_CNTR& slider, int textColour, const CORE::STRING& text) {
     const RECT r = slider.ScreenRect();
-    DrawText(DefaultDialogFontNumber(), slider.enabled != 0 ? 0 : 16, r.right + 10, r.top + 10, text.c_str());
+    DrawText(1, textColour, r.right + 10, r.top + 10, text.c_str());
 }
 
 }  // namespace
@@ -134,48 +132,16 @@ int PREF_OPTION_CONTROLS::BUTTON_::OnMouseLeave(int x, int y) {
     return BUTTON_UP_REACTION::OnMouseLeave(x, y);
 }
 
-PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::HORIZONTAL_SLIDER_() : SLIDER_HORIZONTAL(1) {
-    SetSize(100, 16);
-    crawlerWidth = 7;
-    SetRange(0, kPositions, 0);
-}
-
-double PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::CrawlerFraction() const {
-    return maximum > minimum ? static_cast<double>(position - minimum) / (maximum - minimum) : 0.0;
-}
-
-void PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::SetPosition(double p) {
-    fraction_ = std::clamp(p, 0.0, 1.0);
-    const int place = minimum + static_cast<int>(std::lround(fraction_ * (maximum - minimum)));
-    SLIDER_BASE::SetPosition(place, 0, 0);
-    valueSlot.value = GetValue();
-}
-
-void PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::SetValue(double v) {
-    const double span = GetMax() - GetMin();
-    SetPosition(span != 0.0 ? (v - GetMin()) / span : 0.0);
-}
-
-double PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::GetValue() const {
-    return GetMin() + fraction_ * (GetMax() - GetMin());
-}
-
-int PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::OnPositionChanged() {
-    fraction_ = CrawlerFraction();
-    valueSlot.value = GetValue();
-    return 1;
-}
-
 CORE::STRING PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::ValueText() const {
     char text[64];
-    std::snprintf(text, sizeof text, format, GetValue());
+    std::snprintf(text, sizeof text, format != nullptr ? format : "", GetValue());
     return text;
 }
 
 void PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::Draw() {
-    SLIDER_HORIZONTAL::Draw();
-    if (ShowsValue() && format != nullptr)
-        DrawBeside(*this, ValueText());
+    HORIZONTAL_SLIDER_TEMPLATE::Draw();
+    if (ShowValueText() != 0 && format != nullptr)
+        DrawBeside(*this, enabled != 0 ? 0 : 16, ValueText());
 }
 
 RECT PREF_OPTION_CONTROLS::NARROW_SLIDER::GetRect() const {
@@ -185,43 +151,22 @@ RECT PREF_OPTION_CONTROLS::NARROW_SLIDER::GetRect() const {
     return r;
 }
 
-PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::HORIZONTAL_DISCRETE_SLIDER_() {
-    drawScale = 1;
-    scaleColour = 0xFF000000u;
-    SetStep(step);
-}
-
-void PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::SetStep(double notch) {
-    if (!(notch > 0.0) || notch > 1.0)
-        notch = 1.0;
-    step = notch;
-    SetRange(0, static_cast<int>(1.0 / step + 0.001), 0);
-    SetPosition(GetPosition());
-}
-
-double PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::CrawlerFraction() const {
-    return std::min(1.0, position * step);
-}
-
-int PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::Level() const {
-    return static_cast<int>(GetPosition() / step + 0.4);
-}
-
-void PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::SetLevel(int level) {
-    SetPosition(level * step);
-}
-
 CORE::STRING PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::ValueText() const {
-    const int level = Level();
-    if (ShowsWords()) {
-        if (level == 0)
+    const int k = StepIndex();
+    if (UseEndWords() != 0) {
+        if (k == 0)
             return GAME::GameText(kDiscreteLowText);
-        if (level == static_cast<int>(1.0 / step + 0.001))
+        if (k == StepCount())
             return GAME::GameText(kDiscreteHighText);
     }
     char text[32];
-    std::snprintf(text, sizeof text, "%d", level + LabelOffset());
+    std::snprintf(text, sizeof text, "%d", k + NumberBase());
     return text;
+}
+
+void PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::Draw() {
+    HORIZONTAL_DISCRETE_SLIDER_TEMPLATE::Draw();
+    DrawBeside(*this, 0, ValueText());
 }
 
 }  // namespace UI

@@ -13,10 +13,10 @@
 #include "core/text/strings.h"
 #include "dialogs/buttons.h"
 #include "dialogs/controls/check_boxes.h"
-#include "dialogs/controls/sliders.h"
 #include "dialogs/static_text.h"
 #include "dialogs/texture_desc.h"
 #include "dialogs/value.h"
+#include "ui/options/slider_templates.h"
 #include "ui/widgets/hq_controls.h"
 
 namespace UI {
@@ -97,38 +97,24 @@ public:
     int hover = 0;
 };
 
-// A slider of 100 x 16 over a position from 0 to 1, its value (min +
-// position x (max - min), "%.2f") drawn right of it.
-class PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_ : public SLIDER_HORIZONTAL {
+// The continuous look: the slider's value (minimum + position x (maximum -
+// minimum)) printed with its format 10 units right of it and 10 below its
+// top, in colour 16 while disabled; no format, no text.
+class PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_
+    : public HORIZONTAL_SLIDER_TEMPLATE<HORIZONTAL_SLIDER_PANEL, SLIDER_CRAWLER> {
 public:
-    static constexpr int kPositions = 1000;
-
-    HORIZONTAL_SLIDER_();
-    using SLIDER_HORIZONTAL::SetPosition;
+    HORIZONTAL_SLIDER_() : HORIZONTAL_SLIDER_TEMPLATE(1) {}
 
     void Draw() override;
-    int OnPositionChanged() override;
-    virtual double GetMin() const { return 0.0; }
-    virtual double GetMax() const { return 1.0; }
-    virtual bool ShowsValue() const { return true; }
+    virtual int ShowValueText() const { return 1; }
     // The text drawn beside the slider.
-    virtual CORE::STRING ValueText() const;
+    CORE::STRING ValueText() const;
 
-    double GetPosition() const { return fraction_; }
-    // Clamped to 0 .. 1.
-    void SetPosition(double position);
-    void SetValue(double value);
-    double GetValue() const;
+    double GetPosition() const { return position; }
+    void SetPosition(double p) { SetNormalizedPosition(p); }
+    double GetValue() const { return GetMinimum() + position * (GetMaximum() - GetMinimum()); }
 
     const char* format = "%.2f";
-    VALUET<double> valueSlot;
-
-protected:
-    // The position the crawler's place stands for.
-    virtual double CrawlerFraction() const;
-
-private:
-    double fraction_ = 0.0;
 };
 
 // The controls page's slider: its rectangle 5 units narrower at the top and bottom.
@@ -137,25 +123,25 @@ public:
     RECT GetRect() const override;
 };
 
-// Levels of step from 0 to 1 with marks; its label shows text 2193 at the
-// lowest level, 2194 at the highest and the level + LabelOffset between.
-class PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_ : public HORIZONTAL_SLIDER_ {
+// The discrete look: steps of `step` from 0 to 1 with a mark under each; the
+// text beside it shows text 2193 at the lowest step, 2194 at the highest and
+// the step + NumberBase between (every step numbered without end words).
+class PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_
+    : public HORIZONTAL_DISCRETE_SLIDER_TEMPLATE<HORIZONTAL_SLIDER_PANEL, SLIDER_MARK, SLIDER_CRAWLER> {
 public:
-    HORIZONTAL_DISCRETE_SLIDER_();
+    HORIZONTAL_DISCRETE_SLIDER_() : HORIZONTAL_DISCRETE_SLIDER_TEMPLATE(1) {}
 
-    CORE::STRING ValueText() const override;
-    virtual bool ShowsWords() const { return true; }
-    virtual int LabelOffset() const { return 1; }
+    void Draw() override;
+    virtual int UseEndWords() const { return 1; }
+    virtual int NumberBase() const { return 1; }
+    CORE::STRING ValueText() const;
 
-    // The notch; the crawler's places follow it.
-    void SetStep(double notch);
-    int Level() const;
-    void SetLevel(int level);
-
-    double step = 0.1;
-
-protected:
-    double CrawlerFraction() const override;
+    double GetPosition() const { return position; }
+    void SetPosition(double p) { SetNormalizedPosition(p); }
+    // 1/N for N steps; anything outside (0, 1] makes a single step.
+    void SetStep(double notch) { step = notch > 0.0 && notch <= 1.0 ? notch : 1.0; }
+    int Level() const { return StepIndex(); }
+    void SetLevel(int level) { SetNormalizedPosition(level * step); }
 };
 
 // The arena's formatted list; made with its rows (the keys list: 5 of 27

@@ -1,7 +1,8 @@
 // A tabbed option dialog as the player sees it: a tab strip over two pages
-// (labels, a combo box, a check box, a slider with its value and a discrete
-// slider; a button of each key plate, enabled and disabled), drawn headless
-// on OpenGL and compared with its goldens, every tab and control pressed.
+// (labels, a combo box, a check box, a slider with its value, a discrete
+// slider and a spin enabled and disabled; a button of each key plate,
+// enabled and disabled), drawn headless on OpenGL and compared with its
+// goldens, every tab and control pressed, the sliders dragged and stepped.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "dialogs/dialog_stack.h"
 #include "testing/fresh_process.h"
 #include "ui/options/option_controls.h"
+#include "ui/options/simple_spin.h"
 #include "ui/options/subdialog.h"
 #include "ui/options/tab_strip.h"
 #include "ui/testing/numbered_texts.h"
@@ -48,25 +50,31 @@ public:
         for (const char* t : {"Low", "Medium", "High"})
             detail.AddElem(detail.list->Count(), t, 0, 0, 0, 15, 0);
         detail.Select(1, 0);
-        checkPrompt.SetText("Stall buzzer");
-        UI::MoveToNextRow(checkPrompt, -1);
-        checkPrompt.SetSize(150, 27);
-        UI::MoveRightOfLabel(check, 160);
-        sliderPrompt.SetText("Sensitivity");
-        UI::MoveToNextRow(sliderPrompt, -1);
-        sliderPrompt.SetSize(150, 27);
-        UI::MoveRightOfLabel(slider, 160);
+        Row(checkPrompt, "Stall buzzer", &check);
+        Row(sliderPrompt, "Sensitivity", &slider);
         slider.SetValue(0.4);
-        levelPrompt.SetText("Objects");
-        UI::MoveToNextRow(levelPrompt, -1);
-        levelPrompt.SetSize(150, 27);
-        UI::MoveRightOfLabel(level, 160);
+        Row(levelPrompt, "Objects", &level);
         level.SetStep(0.25);
         level.SetLevel(2);
-        offPrompt.SetText("Not offered");
-        UI::MoveToNextRow(offPrompt, -1);
-        offPrompt.SetSize(150, 27);
+        Row(offPrompt, "Not offered", nullptr);
         offPrompt.Enable(0);
+        Row(spinPrompt, "Salvo", &spin);
+        spin.SetSize(80, 27);
+        spin.maximum = 5.0;
+        spin.step = 0.5;
+        spin.value = 2.5;
+        Row(offSpinPrompt, "Delay", &offSpin);
+        offSpin.SetSize(80, 27);
+        offSpin.value = 3.0;
+        offSpin.Enable(0);
+    }
+    // A labelled row under the last, its control (if any) right of the label.
+    static void Row(PREF_OPTION_CONTROLS::TEXT& prompt, const char* text, UI::BASE_CNTR* control) {
+        prompt.SetText(text);
+        UI::MoveToNextRow(prompt, -1);
+        prompt.SetSize(150, 27);
+        if (control != nullptr)
+            UI::MoveRightOfLabel(*control, 160);
     }
     SUBDIALOGS<PREF_OPTION_CONTROLS::TEXT> detailPrompt;
     SUBDIALOGS<PREF_OPTION_CONTROLS::COMBO_BOX_> detail;
@@ -77,6 +85,10 @@ public:
     SUBDIALOGS<PREF_OPTION_CONTROLS::TEXT> levelPrompt;
     SUBDIALOGS<PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_> level;
     SUBDIALOGS<PREF_OPTION_CONTROLS::TEXT> offPrompt;
+    SUBDIALOGS<PREF_OPTION_CONTROLS::TEXT> spinPrompt;
+    SUBDIALOGS<UI::SIMPLE_SPIN> spin{1};
+    SUBDIALOGS<PREF_OPTION_CONTROLS::TEXT> offSpinPrompt;
+    SUBDIALOGS<UI::SIMPLE_SPIN> offSpin{1};
     UI::SUBDIALOG_END End;
 };
 
@@ -149,6 +161,27 @@ protected:
         const UI::RECT r = control.ScreenRect();
         ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
+    // A key pressed and released, a frame drawn for each.
+    void Press(int code) {
+        host->Key(code, 1);
+        DrawFrame();
+        host->Key(code, 0);
+        DrawFrame();
+    }
+    // The thumb of a slider dragged from its centre to a track position.
+    ::testing::AssertionResult DragThumb(const UI::BASE_SLIDER& slider, double to) {
+        const int y =
+            slider.thumbFrame.ClientToScreenY((slider.thumbFrame.top + slider.thumbFrame.bottom) / 2);
+        const int from = slider.thumbFrame.ClientToScreenX(
+            static_cast<int>(slider.trackStart + (slider.trackEnd - slider.trackStart) * slider.position));
+        const int x = slider.thumbFrame.ClientToScreenX(
+            static_cast<int>(slider.trackStart + (slider.trackEnd - slider.trackStart) * to + 0.5));
+        const std::string walk = "0 move " + std::to_string(from) + " " + std::to_string(y) +
+                                 "\n1 press 0\n2 move " + std::to_string((from + x) / 2) + " " +
+                                 std::to_string(y) + "\n3 move " + std::to_string(x) + " " +
+                                 std::to_string(y) + "\n4 release 0\n";
+        return Walk(walk);
+    }
 };
 
 TEST_F(OptionPagesPicture, TheTabsShowTheirPagesAndEveryControlAnswers) {
@@ -169,6 +202,26 @@ TEST_F(OptionPagesPicture, TheTabsShowTheirPagesAndEveryControlAnswers) {
     const UI::RECT row = d->settings.detail.list->ClientToScreen(d->settings.detail.list->GetRowRect(2));
     ClickAt(row.left + 10, (row.top + row.bottom) / 2);
     EXPECT_STREQ(d->settings.detail.GetText().c_str(), "High");
+
+    // Each slider dragged by its thumb, then stepped by the cursor keys;
+    // each spin button clicked (the disabled spin answers nothing).
+    ASSERT_TRUE(DragThumb(d->settings.slider, 0.3));
+    EXPECT_NEAR(d->settings.slider.GetPosition(), 0.3, 0.02);
+    Press(0xC2);  // left: a step of 0.1 down
+    EXPECT_NEAR(d->settings.slider.GetPosition(), 0.2, 0.02);
+    ASSERT_TRUE(DragThumb(d->settings.level, 0.3));
+    EXPECT_EQ(d->settings.level.Level(), 1) << "snapped when the button went up";
+    EXPECT_DOUBLE_EQ(d->settings.level.GetPosition(), 0.25);
+    Press(0xC3);  // right: a step up, unsnapped as it stands
+    EXPECT_DOUBLE_EQ(d->settings.level.GetPosition(), 0.5);
+    Click(d->settings.spin.up);
+    EXPECT_DOUBLE_EQ(d->settings.spin.value, 3.0);
+    Click(d->settings.spin.down);
+    Click(d->settings.spin.down);
+    EXPECT_DOUBLE_EQ(d->settings.spin.value, 2.0);
+    Click(d->settings.offSpin.up);
+    EXPECT_DOUBLE_EQ(d->settings.offSpin.value, 3.0);
+    EXPECT_TRUE(FrameMatchesGolden("option-pages-sliders-spins"));
 
     Click(d->strip.buttonsTab);
     ASSERT_EQ(d->buttons.hidden, 0);

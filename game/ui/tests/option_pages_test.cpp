@@ -281,8 +281,8 @@ TEST_F(OptionPages, ButtonsTakeTheirKeyPlatesBySize) {
 
 class RANGED_SLIDER : public PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_ {
 public:
-    double GetMin() const override { return 0.5; }
-    double GetMax() const override { return 2.0; }
+    double GetMinimum() const override { return 0.5; }
+    double GetMaximum() const override { return 2.0; }
 };
 
 TEST_F(OptionPages, SlidersMapTheirPositionOntoTheirRange) {
@@ -290,10 +290,10 @@ TEST_F(OptionPages, SlidersMapTheirPositionOntoTheirRange) {
     slider.SetValue(1.25);
     EXPECT_DOUBLE_EQ(slider.GetPosition(), 0.5);
     EXPECT_STREQ(slider.ValueText().c_str(), "1.25");
-    EXPECT_DOUBLE_EQ(slider.valueSlot.value, 1.25);
+    EXPECT_DOUBLE_EQ(slider.valueHolder.value, 0.0) << "the owner's slot, untouched by the slider";
     slider.SetPosition(3.0);
     EXPECT_DOUBLE_EQ(slider.GetValue(), 2.0) << "clamped";
-    slider.SetPosition(250, 1, 1);  // the crawler dragged a quarter along
+    slider.DragToPoint(slider.trackStart + (slider.trackEnd - slider.trackStart) / 4, 0);  // a quarter along
     EXPECT_DOUBLE_EQ(slider.GetPosition(), 0.25);
     EXPECT_DOUBLE_EQ(slider.GetValue(), 0.875);
 
@@ -333,7 +333,7 @@ TEST_F(OptionTexts, ADiscreteSliderNamesItsEndsAndNumbersTheLevelsBetween) {
         EXPECT_STREQ(slider.ValueText().c_str(), c.label) << c.position;
         EXPECT_EQ(slider.Level(), c.level) << c.position;
     }
-    slider.SetPosition(2, 1, 1);
+    slider.SetLevel(2);
     EXPECT_DOUBLE_EQ(slider.GetPosition(), 0.5);
     EXPECT_NE(std::string(GAME::GameText(2196)), "");
 }
