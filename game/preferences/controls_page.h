@@ -69,8 +69,8 @@ public:
     public:
         VALUE_SLIDER(float& setting, double minimum, double maximum, int y, bool applies,
                      const char* shown = "%.2f");
-        double GetMin() const override { return minimum_; }
-        double GetMax() const override { return maximum_; }
+        double GetMinimum() const override { return minimum_; }
+        double GetMaximum() const override { return maximum_; }
         void LoadValue() override;
         int OnChanged() override;
         // The joystick one writes the second axis too.

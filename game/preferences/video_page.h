@@ -40,8 +40,8 @@ public:
                      bool numbersFromZero = false);
         void LoadValue() override;
         int OnChanged() override;
-        bool ShowsWords() const override { return !numbers_; }
-        int LabelOffset() const override { return numbers_ ? 0 : 1; }
+        int UseEndWords() const override { return numbers_ ? 0 : 1; }
+        int NumberBase() const override { return numbers_ ? 0 : 1; }
         PREF_VIDEO& page;
 
     private:

@@ -68,9 +68,12 @@ protected:
         tab.SetPressed(0, 0, 0);
     }
     // A slider moved by the player to a fraction of its track.
-    static void Drag(UI::PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_& slider, double fraction) {
-        slider.SetPosition(
-            slider.minimum + static_cast<int>(fraction * (slider.maximum - slider.minimum) + 0.5), 1, 1);
+    template <class SLIDER>
+    static void Drag(SLIDER& slider, double fraction) {
+        slider.SetPosition(fraction);
+        if constexpr (requires { slider.Snap(); })
+            slider.Snap();
+        slider.OnChanged();
     }
 
     PREFS_TESTING::FIXED_PREF_DEVICES fixed;

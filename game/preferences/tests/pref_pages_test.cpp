@@ -149,7 +149,7 @@ TEST_F(PREFS, DiscreteSlidersShowTheirLevelsInWordsOrNumbers) {
     PREFS_DIALOG& d = Open();
     Press(d.tabs.VideoTabTYPE);
     auto& objects = d.video.objectDetails;
-    EXPECT_EQ(objects.maximum - objects.minimum + 1, 5) << "five notches";
+    EXPECT_EQ(objects.StepCount() + 1, 5) << "five notches";
     EXPECT_STREQ(objects.ValueText().c_str(), "3");
     Drag(objects, 0.0);
     EXPECT_STREQ(objects.ValueText().c_str(), "T2193");
