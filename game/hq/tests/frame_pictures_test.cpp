@@ -16,9 +16,11 @@
 #include "hq/frames/art_mn_dialog.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/pages/map_mn_dialog.h"
+#include "hq/pages/options_mn_dialog.h"
 #include "hq/pages/plane_hq_dialog.h"
 #include "hq/tests/hq_fixture.h"
 #include "mission/testing/fake_pilot_records.h"
+#include "net/testing/fake_network_client.h"
 #include "testing/fresh_process.h"
 #include "ui/missions/dynamic_missions.h"
 #include "ui/screen_session.h"
@@ -54,6 +56,7 @@ protected:
         SetCurrentGameDef(nullptr);
         UI::SetHqWorld(nullptr);
         UI::ResetHqGlobals();
+        UI::InitEditedPhysOptions();
         UI::ResetScreenSession();
     }
     std::string TopName() const { return UI::TopDialog() != nullptr ? UI::TopDialog()->name.c_str() : ""; }
@@ -75,6 +78,8 @@ protected:
     PILOT_CHOICE pilot;
     GAME_TESTING::FAKE_PILOT_RECORDS pilots;
     GAME_TESTING::SCOPED_INTERFACE<PILOT_RECORDS> pilotScope{pilots};
+    GAME_TESTING::FAKE_NETWORK_CLIENT network;
+    GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> networkScope{network};
 };
 
 TEST_F(FramePictures, TheHqFrameOnItsArmingPage) {
@@ -102,7 +107,12 @@ TEST_F(FramePictures, TheArenaFrameOnItsStrategicMap) {
     new UI::MAP_MN_DIALOG(1, 1);
     EXPECT_TRUE(FrameMatchesGolden("arena-frame"));
     ASSERT_TRUE(ClickOn(Top<UI::ART_MN_DIALOG>().optionsButton));
-    EXPECT_EQ(TopName(), "OPTIONS_MN_DIALOG");
+    ASSERT_EQ(TopName(), "OPTIONS_MN_DIALOG");
+    // The options screen on its first page, its own button pressed and shut.
+    auto& options = Top<UI::OPTIONS_MN_DIALOG>();
+    EXPECT_EQ(options.body.settings.hidden, 0);
+    EXPECT_EQ(options.optionsButton.pressed, 1);
+    EXPECT_EQ(options.optionsButton.enabled, 0);
     ASSERT_TRUE(ClickOn(Top<UI::ART_MN_DIALOG>().preferencesButton));
     EXPECT_EQ(TopName(), "PREF_MN_DIALOG");
     ASSERT_TRUE(ClickOn(Top<UI::ART_MN_DIALOG>().missionsButton));
