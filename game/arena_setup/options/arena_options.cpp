@@ -10,6 +10,7 @@ namespace UI {
 namespace {
 
 struct TAB_PLACE {
+    const char* name;
     int x;
     int width;
     int text;
@@ -19,6 +20,7 @@ constexpr int kTabFont = 7, kTabTextColour = 15, kCurrentTabTextColour = 14;
 
 void PlaceTab(TAB_::TAB_BUTTON& tab, SUBDIALOG& page, const TAB_PLACE& place) {
     tab.page = &page;
+    tab.name = place.name;
     tab.MoveTo(place.x, kTabY);
     tab.SetSize(place.width, kTabHeight);
     tab.SetCaption(GAME::GameText(place.text));
@@ -60,11 +62,11 @@ ARENA_OPTIONS::PHYS_OPTIONS_COPY::~PHYS_OPTIONS_COPY() {
 
 ARENA_OPTIONS::Tab2TYPE::Tab2TYPE(SETTINGS& settings, VISIBLE& visible, WEATHER& weather,
                                   DIFFICULTY& difficulty, LIMITS& limits) {
-    PlaceTab(settingsTab, settings, {58, 120, kSettingsTabText});
-    PlaceTab(visibleTab, visible, {178, 101, kVisibleTabText});
-    PlaceTab(weatherTab, weather, {279, 83, kWeatherTabText});
-    PlaceTab(difficultyTab, difficulty, {362, 88, kDifficultyTabText});
-    PlaceTab(limitsTab, limits, {450, 70, kLimitsTabText});
+    PlaceTab(settingsTab, settings, {"SettingsTabTYPE", 58, 120, kSettingsTabText});
+    PlaceTab(visibleTab, visible, {"VisibleTabTYPE", 178, 101, kVisibleTabText});
+    PlaceTab(weatherTab, weather, {"WeatherTabTYPE", 279, 83, kWeatherTabText});
+    PlaceTab(difficultyTab, difficulty, {"DifficultyTabTYPE", 362, 88, kDifficultyTabText});
+    PlaceTab(limitsTab, limits, {"LimitsTabTYPE", 450, 70, kLimitsTabText});
     SetTabsTexture(kTabTexture, nullptr, 0.0f, 0.0f, 1.0f, 1.0f);
     SetTabsBackColor(0);
     SetSelectedBackColor(0);
