@@ -26,6 +26,6 @@ const std::vector<std::string>& FreshProcessCases();
 
 #define OXLIN_FRESH_PROCESS_JOIN2(a, b) a##b
 #define OXLIN_FRESH_PROCESS_JOIN(a, b) OXLIN_FRESH_PROCESS_JOIN2(a, b)
-#define OXLIN_FRESH_PROCESS(pattern)                                                            \
-    [[maybe_unused]] static const bool OXLIN_FRESH_PROCESS_JOIN(oxlinFreshProcess_, __LINE__) = \
+#define OXLIN_FRESH_PROCESS(pattern)                                                               \
+    [[maybe_unused]] static const bool OXLIN_FRESH_PROCESS_JOIN(oxlinFreshProcess_, __COUNTER__) = \
         ::TESTING::NameFreshProcessCases(pattern)

@@ -16,6 +16,7 @@
 //   5     the fatal log's folder                       fatal_log.h
 //   6     the game's interfaces, in the order of       InstallGameInterfaces (below)
 //         kGameInterfaces
+//   6a    the arena options' edited realism sets       arena_setup/options/arena_options_state.h
 //   7     the application: window, renderer, engine    chopper_application.h
 //         start, the frame object "VEX" with its
 //         command line and first step, the loop

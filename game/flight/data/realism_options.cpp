@@ -176,6 +176,29 @@ void PLN_PHYS_OPTIONS::SetDefaults(int levelWanted) {
     tailEffIncr = pick(-0.25f, 0.05f, 0.0f);
 }
 
+namespace {
+
+// A level's defaults under the set's own level and version marker.
+void SetLevelValues(PLN_PHYS_OPTIONS& options, int levelWanted) {
+    const std::int32_t keptVersion = options.version, keptLevel = options.level;
+    options.SetDefaults(levelWanted);
+    options.version = keptVersion, options.level = keptLevel;
+}
+
+}  // namespace
+
+void PLN_PHYS_OPTIONS::SetArcadeDefaults() {
+    SetLevelValues(*this, 0);
+}
+
+void PLN_PHYS_OPTIONS::SetIntermediateDefaults() {
+    SetLevelValues(*this, 1);
+}
+
+void PLN_PHYS_OPTIONS::SetRealisticDefaults() {
+    SetLevelValues(*this, 2);
+}
+
 int PLN_PHYS_OPTIONS::LoadLevelFile(int levelWanted) {
     SetDefaults(levelWanted);
     const char* const files[3] = {"PLANES\\PH_ARCAD.CFG", "PLANES\\PH_INTER.CFG", "PLANES\\PH_REAL.CFG"};

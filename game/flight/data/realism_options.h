@@ -50,6 +50,10 @@ struct PLN_PHYS_OPTIONS {
 
     // Level 0 and 1 take their own defaults, any other level the realistic ones.
     void SetDefaults(int levelWanted);
+    // One level's default values; the level and its version marker stay.
+    void SetArcadeDefaults();
+    void SetIntermediateDefaults();
+    void SetRealisticDefaults();
     // The level's defaults, then its option file ("PLANES\PH_ARCAD.CFG",
     // "PH_INTER" or "PH_REAL"); answers what Read answers.
     int LoadLevelFile(int levelWanted);

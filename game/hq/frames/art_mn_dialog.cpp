@@ -1,5 +1,6 @@
 #include "hq/frames/art_mn_dialog.h"
 
+#include "arena_setup/options/arena_options_state.h"
 #include "defs/game_def.h"
 #include "hq/chat/mn_chat_dialog.h"
 #include "hq/frames/gag_notice.h"
@@ -124,8 +125,10 @@ int ART_MN_DIALOG::CHAT_BUTTON::OnClick() {
     return 0;
 }
 
-// The options' working copy is the arena options dialog's, still to come.
+// The physics copy is taken first, as the dialog takes it again.
 int ART_MN_DIALOG::OPTIONS_BUTTON::OnClick() {
+    if (const GAME_DEF* definition = CurrentGameDef())
+        TakePhysicsCopy(*definition);
     new OPTIONS_MN_DIALOG();
     return 0;
 }

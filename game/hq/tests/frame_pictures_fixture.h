@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "arena_setup/options/arena_options_state.h"
 #include "base/testing/scoped_interface.h"
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
@@ -18,6 +19,7 @@
 #include "hq/frames/hq_globals.h"
 #include "hq/tests/hq_fixture.h"
 #include "mission/testing/fake_pilot_records.h"
+#include "net/testing/fake_network_client.h"
 #include "ui/missions/dynamic_missions.h"
 #include "ui/screen_session.h"
 #include "ui/testing/numbered_texts.h"
@@ -47,6 +49,7 @@ protected:
         SetCurrentGameDef(nullptr);
         UI::SetHqWorld(nullptr);
         UI::ResetHqGlobals();
+        UI::InitEditedPhysOptions();
         UI::ResetScreenSession();
     }
     std::string TopName() const { return UI::TopDialog() != nullptr ? UI::TopDialog()->name.c_str() : ""; }
@@ -70,6 +73,9 @@ protected:
     PILOT_CHOICE pilot;
     GAME_TESTING::FAKE_PILOT_RECORDS pilots;
     GAME_TESTING::SCOPED_INTERFACE<PILOT_RECORDS> pilotScope{pilots};
+    // Offline: the options screen asks whether a game client exists.
+    GAME_TESTING::FAKE_NETWORK_CLIENT network;
+    GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> networkScope{network};
 };
 
 }  // namespace HQ_TESTING

@@ -15,6 +15,7 @@
 #include "hq/frames/art_hq_dialog.h"
 #include "hq/frames/art_mn_dialog.h"
 #include "hq/pages/map_mn_dialog.h"
+#include "hq/pages/options_mn_dialog.h"
 #include "hq/pages/plane_hq_dialog.h"
 #include "hq/pages/pref_mn_dialog.h"
 #include "hq/tests/frame_pictures_fixture.h"
@@ -64,7 +65,12 @@ TEST_F(FramePictures, TheArenaFrameOnItsStrategicMap) {
     new UI::MAP_MN_DIALOG(1, 1);
     EXPECT_TRUE(FrameMatchesGolden("arena-frame"));
     ASSERT_TRUE(ClickOn(Top<UI::ART_MN_DIALOG>().optionsButton));
-    EXPECT_EQ(TopName(), "OPTIONS_MN_DIALOG");
+    ASSERT_EQ(TopName(), "OPTIONS_MN_DIALOG");
+    // The options screen on its first page, its own button pressed and shut.
+    auto& options = Top<UI::OPTIONS_MN_DIALOG>();
+    EXPECT_EQ(options.body.settings.hidden, 0);
+    EXPECT_EQ(options.optionsButton.pressed, 1);
+    EXPECT_EQ(options.optionsButton.enabled, 0);
     ASSERT_TRUE(ClickOn(Top<UI::ART_MN_DIALOG>().preferencesButton));
     EXPECT_EQ(TopName(), "PREF_MN_DIALOG");
     ASSERT_TRUE(ClickOn(Top<UI::ART_MN_DIALOG>().missionsButton));

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 
+#include "arena_setup/options/arena_options_state.h"
 #include "console/output/line_echo.h"
 #include "core/base/command_line.h"
 #include "core/base/fatal_error.h"
@@ -150,6 +151,7 @@ int VexMain(int argc, char** argv) {
             StartEngineModule(argc, argv);
             PrepareFatalLog(GetWritableFolder());
             SHELL::InstallGameInterfaces();
+            UI::InitEditedPhysOptions();
             ArmGameShutdown(true);
         },
         [&] { return RunApplication(JoinCommandLine(argc, argv)); },

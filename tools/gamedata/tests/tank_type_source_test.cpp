@@ -22,8 +22,8 @@ TEST(TankTypeSourceTest, TheShippedSourcesWriteTheGamesTwoTankTypes) {
         const char* file;
         TANK_TYPE_FILE expected;
     };
-    const CASE cases[] = {{"MediumTank.tki.txt", MediumTankType(1800, 1801, 1802)},
-                          {"AntiAircraftTank.tki.txt", AntiAircraftTankType(1803, 1804, 1802)}};
+    const CASE cases[] = {{"MediumTank.tki.txt", MediumTankType(1850, 1851, 1852)},
+                          {"AntiAircraftTank.tki.txt", AntiAircraftTankType(1853, 1854, 1852)}};
     for (const CASE& c : cases) {
         const std::string text = SourceText(c.file);
         ASSERT_FALSE(text.empty()) << c.file;

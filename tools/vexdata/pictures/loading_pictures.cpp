@@ -145,7 +145,8 @@ void AddFrameSkins(std::vector<std::pair<std::string, std::string>>& files) {
         PICTURE colours;
     } plates[] = {{"GUI_\\key1_3.jpg", 128, {"", 0x6080B8, 0x304878}},
                   {"GUI_\\key1_4.jpg", 128, {"", 0x909888, 0x585E52}},
-                  {"GUI_\\key2_4.jpg", 256, {"", 0x909888, 0x585E52}}};
+                  {"GUI_\\key2_4.jpg", 256, {"", 0x909888, 0x585E52}},
+                  {"GUI_\\help0_2.jpg", 128, {"", 0x58708C, 0x2C3846}}};
     for (const auto& plate : plates) {
         std::vector<std::uint32_t> pixels = Plate(plate.colours, plate.width, 32, false);
         files.emplace_back(plate.name, EncodeJpeg(pixels, plate.width, 32));
