@@ -15,10 +15,11 @@
 #include "hq/frames/art_hq_dialog.h"
 #include "hq/frames/art_mn_dialog.h"
 #include "hq/frames/hq_globals.h"
-#include "hq/pages/map_mn_dialog.h"
+#include "hq/maps/map_mn_dialog.h"
 #include "hq/pages/plane_hq_dialog.h"
 #include "hq/tests/hq_fixture.h"
 #include "mission/testing/fake_pilot_records.h"
+#include "prefs/game_config.h"
 #include "testing/fresh_process.h"
 #include "ui/missions/dynamic_missions.h"
 #include "ui/screen_session.h"
@@ -44,12 +45,14 @@ protected:
         goldens.height = 300;
         UI::ResetHqGlobals();
         UI::SetHqWorld(&world);
+        SetLocalTimeMinutesSource([] { return 10 * 60; });  // the map screens' clock line
         pilots.currentPilot = [this] { return &pilot; };
         SetCurrentGameDef(GAME_DEF_TESTING::ReadLines(
             {"[Main]", "Camps = 0-3", "[PlanesAvailable]", "US = P-51D", "[ExtraParams]", "NeedDialog = 1"}));
     }
     void TearDown() override {
         SCREEN_FIXTURE::TearDown();
+        SetLocalTimeMinutesSource(nullptr);
         UI::DestroyDynamicMissions();
         SetCurrentGameDef(nullptr);
         UI::SetHqWorld(nullptr);
