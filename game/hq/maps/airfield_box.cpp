@@ -83,7 +83,7 @@ void AIRFIELDS_COMBO_BOX::SetLineState(int index, bool available) {
 void AIRFIELDS_COMBO_BOX::AddLine(int id, bool available) {
     if (list == nullptr)
         return;
-    AddElem(-1, AirfieldText(id, available).c_str(), list->backColour, list->selectedBackColour,
+    AddElem(list->Count(), AirfieldText(id, available).c_str(), list->backColour, list->selectedBackColour,
             list->textColour, list->selectedTextColour, id);
     SetLineState(list->Count() - 1, available);
 }

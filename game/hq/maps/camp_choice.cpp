@@ -80,7 +80,7 @@ void SELECT_CAMP_COMBO_BOX::Fill() {
         if ((camps->presentMask & (1u << camp)) == 0)
             continue;
         const std::string line = Name(*camps, camp, true) + " (" + Name(*camps, camp) + ")";
-        AddElem(-1, line.c_str(), list->backColour, list->selectedBackColour, list->textColour,
+        AddElem(list->Count(), line.c_str(), list->backColour, list->selectedBackColour, list->textColour,
                 list->selectedTextColour, camp);
     }
 }

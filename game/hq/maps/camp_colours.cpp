@@ -59,12 +59,14 @@ void CAMP_COLOUR_CHOICE::Start() {
     for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = active[i];
     const bool single = UI::SingleGroupGame();
     for (int camp = 0; camp < kColourCamps; ++camp)
-        names_.AddElem(-1, CampName(camp), 0xFFFFFFFFu, 0xFF000000u, 0, 15, camp);
+        names_.AddElem(names_.list != nullptr ? names_.list->Count() : 0, CampName(camp), 0xFFFFFFFFu,
+                       0xFF000000u, 0, 15, camp);
     if (single)
-        names_.AddElem(-1, GAME::GameText(kSharedColourText), 0xFFFFFFFFu, 0xFF000000u, 0, 15, kColourCamps);
+        names_.AddElem(names_.list != nullptr ? names_.list->Count() : 0, GAME::GameText(kSharedColourText),
+                       0xFFFFFFFFu, 0xFF000000u, 0, 15, kColourCamps);
     for (const int colour : kCampColourChoices)
-        colours_.AddElem(-1, "", Swatch(colour), Swatch(colour), colour == 0 ? 15 : 0, colour == 0 ? 15 : 0,
-                         colour);
+        colours_.AddElem(colours_.list != nullptr ? colours_.list->Count() : 0, "", Swatch(colour),
+                         Swatch(colour), colour == 0 ? 15 : 0, colour == 0 ? 15 : 0, colour);
     names_.Select(single ? kColourCamps : 0, 1);
 }
 
