@@ -322,6 +322,8 @@ TEST_F(MapScreens, ChoosingACampRaisesTheChangeAndEnablesFly) {
     pilot.side = -1;
     UI::MAP_MN_DIALOG& screen = OpenArena();
     EXPECT_EQ(Values(*screen.selectCamp.list), (std::vector<int>{0, 1, 3}));
+    EXPECT_STREQ(screen.selectCamp.text.c_str(), " (US)") << "no camp: the first line";
+    EXPECT_STREQ(screen.colours.names.text.c_str(), "US");
     screen.selectCamp.Select(2, 1);
     EXPECT_EQ(pilot.side, 3);
     EXPECT_EQ(watch.camps, (std::vector<int>{3}));
