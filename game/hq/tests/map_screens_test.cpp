@@ -261,7 +261,7 @@ TEST_F(MapScreens, TheLastCampAnswerLocksTheOtherCampsUntilTheDelayRunsOut) {
     const std::uint32_t starts[] = {1000000, 0xFFFFFF00u};  // the second across the 2036 wrap
     for (const std::uint32_t start : starts) {
         Define({"[Misc]", "ChangeCampDelay = 15"}, {"Camps = 0-1-2-3"});
-        HeldCalendar() = start;
+        HQ_TESTING::HeldCalendar() = start;
         Connect();
         UI::MAP_MN_DIALOG& screen = OpenArena(1);
         EXPECT_NE(SentCodes().find("61 "), std::string::npos);
@@ -278,10 +278,10 @@ TEST_F(MapScreens, TheLastCampAnswerLocksTheOtherCampsUntilTheDelayRunsOut) {
         };
         EXPECT_EQ(selectable(), (std::vector<int>{2})) << start;
         EXPECT_EQ(screen.selectCamp.SelectedCamp(), 2);
-        HeldCalendar() = start + 10 * 60 - 1;
+        HQ_TESTING::HeldCalendar() = start + 10 * 60 - 1;
         Frame();
         EXPECT_EQ(selectable(), (std::vector<int>{2})) << start;
-        HeldCalendar() = start + 10 * 60;
+        HQ_TESTING::HeldCalendar() = start + 10 * 60;
         Frame();
         EXPECT_EQ(selectable(), (std::vector<int>{0, 1, 2, 3})) << "without reopening, " << start;
         UI::CloseAllDialogs();
@@ -302,7 +302,7 @@ TEST_F(MapScreens, NoLastCampQueryOfflineOrAsAiHostAndNoAnswerShowsTheNotice) {
     }
     StartOptions().aiHost = 0;
     Define({"[Misc]", "ChangeCampDelay = 15"});
-    UI::CampLockTimes()[3] = HeldCalendar();
+    UI::CampLockTimes()[3] = HQ_TESTING::HeldCalendar();
     Connect();
     UI::MAP_MN_DIALOG& screen = OpenArena(1);
     EXPECT_EQ(UI::CampLockTimes()[3], 0u) << "entering clears the locks";
