@@ -4,9 +4,11 @@
 // headquarters on its arming page with the camp's first plane type, and the
 // HQ's FLY closes the screens: the steps start the flight in that type.
 // Online against the test session server: the arena "Channel" listed,
-// its definition sent and the join answered; the arena frame's FLY sends 68
-// with the camp and 102, the HQ asks the counts of its types (58) and, once
-// they are answered, its FLY makes the step send 77.
+// its definition sent and the join answered; the strategic map asks for the
+// last camp (61) and is enabled by the answer; the arena frame's FLY sends
+// 68 with the camp and 102, the HQ asks the counts of its types (58); its
+// map page lists the camp's airfield and blinks the chosen one, and the
+// HQ's FLY makes the step send 77.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,10 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
                 server.SendApplication(0, joined);
                 break;
             }
+            case 61:
+                // The pilot left camp 0 a minute ago: the other camps stay locked.
+                server.SendApplication(0, {61, 0, 1, 0, 0, 0});
+                break;
             case 58: {
                 // None of the asked types in use.
                 std::vector<std::uint8_t> limits{58};
@@ -150,7 +156,8 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     // Bob (the chooser's second row) played; the Arenas tab; Channel (the
-    // list's second row); PLAY; the arena frame's FLY; the HQ frame's FLY.
+    // list's second row); PLAY; the arena frame's FLY; the HQ's MAP tab;
+    // the HQ frame's FLY.
     folder.Put("input.txt",
                "# frame event\n"
                "160 move 290 276\n161 press 0\n162 release 0\n"
@@ -159,6 +166,7 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
                "230 move 200 97\n231 press 0\n232 release 0\n"
                "260 move 678 530\n261 press 0\n262 release 0\n"
                "300 move 718 571\n301 press 0\n302 release 0\n"
+               "315 move 75 27\n316 press 0\n317 release 0\n"
                "340 move 678 571\n341 press 0\n342 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"295 testbed_probe probe.jsonl\"\r\n"
@@ -172,7 +180,9 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
         APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
     ASSERT_EQ(screens.size(), 2u) << run.output;
     EXPECT_NE(screens[0].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[0];
-    EXPECT_NE(screens[1].find("\"stack\":\"PLANE_HQ_DIALOG\""), std::string::npos) << screens[1];
+    EXPECT_NE(screens[0].find("\"enabled\":1"), std::string::npos) << "the answer enables it: " << screens[0];
+    EXPECT_NE(screens[1].find("\"stack\":\"MAP_HQ_DIALOG\""), std::string::npos) << screens[1];
+    EXPECT_EQ(screens[1].find("\"blinkAirfield\":-1"), std::string::npos) << "the chosen airfield blinks";
 
     // The codes the game sent from the arena's entry (65) on, in order.
     std::vector<std::vector<std::uint8_t>> sent;
@@ -189,12 +199,14 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
         return -1;
     };
     const int arenaOpen = indexOf({46});
+    const int lastCamp = indexOf({61, 0, 0, 0, 0, 0});
     const int camp = indexOf({68, 0, 0});
     const int missions = indexOf({102});
     const int counts = indexOf({58, 1});
     const int flying = indexOf({77});
     EXPECT_GE(arenaOpen, 0) << run.output;
-    EXPECT_GT(camp, arenaOpen);
+    EXPECT_GT(lastCamp, arenaOpen);
+    EXPECT_GT(camp, lastCamp);
     EXPECT_GT(missions, camp);
     EXPECT_GT(counts, missions);
     EXPECT_GT(flying, counts);
