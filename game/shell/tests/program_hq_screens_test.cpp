@@ -27,6 +27,7 @@
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/version_answer.h"
+#include "testbed/testing/golden_pictures.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
                "240 move 718 571\n241 press 0\n242 release 0\n"
                "260 move 678 571\n261 press 0\n262 release 0\n");
     folder.Put("scenario.cfg",
+               "screenshot_ext png\r\n"
                "testbed_at \"235 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"236 screenshot 1\"\r\n"
                "testbed_at \"255 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"380 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
@@ -65,6 +68,10 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
     EXPECT_NE(screens[1].find("\"stack\":\"PLANE_HQ_DIALOG\""), std::string::npos) << screens[1];
     EXPECT_NE(run.output.find("Entering the arena \"Channel\" on terrain 1"), std::string::npos)
         << run.output;
+    TESTBED_TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "arena-map-236", folder.Path() + "/ss000000.png"));
 
     const std::vector<std::string> players =
         APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"frame\":380", "\"player\":true"});
