@@ -11,6 +11,7 @@
 #include "hq/tests/hq_fixture.h"
 #include "hud/map_view.h"
 #include "hud/tests/map_test_support.h"
+#include "mission/testing/fake_world_clock.h"
 #include "prefs/game_config.h"
 
 namespace {
@@ -45,6 +46,8 @@ public:
             airfields.push_back(airfield);
         }
     }
+    bool MissionExists() const override { return mission; }
+    bool mission = true;
 };
 
 class MapScreens : public HQ_TESTING::HQ_FIXTURE {
@@ -372,6 +375,27 @@ TEST_F(MapScreens, ColourChangesReachTheMapTablePreferencesAndTheDefaultsButton)
     hq.colours.colours.Select(1, 1);
     EXPECT_EQ(ActiveSideColours()[5], 1);
     EXPECT_EQ(GameConfig().sideColours[5], 1);
+}
+
+TEST_F(MapScreens, WithoutAMissionTheScreenRunsTheWorldClockFromTheDefinition) {
+    GAME_TESTING::FAKE_WORLD_CLOCK worldClock;
+    GAME_TESTING::SCOPED_INTERFACE<WORLD_CLOCK> clockScope{worldClock};
+    SetLocalTimeMinutesSource([] { return 13 * 60 + 5; });
+    Define({"[Reality]", "Date = 10-Jul-1940", "Time = 14:00"});
+    mapWorld.mission = false;
+    UI::MAP_HQ_DIALOG& screen = OpenHq();
+    ASSERT_EQ(worldClock.starts.size(), 1u);
+    EXPECT_EQ(worldClock.starts[0].year, 1940);
+    EXPECT_EQ(worldClock.starts[0].startTick, created) << "the definition's creation time";
+    HQ_TESTING::HeldCalendar() = created + 120;
+    Frame();
+    EXPECT_STREQ(screen.militaryTime.text.c_str(), "T1708 10-Jul-1940 14:02");
+    EXPECT_NE(std::string(screen.currentTime.text.c_str()).find("T1709 "), std::string::npos);
+    UI::CloseAllDialogs();
+    mapWorld.mission = true;
+    OpenArena();
+    EXPECT_EQ(worldClock.starts.size(), 1u) << "a running mission keeps its clock";
+    SetLocalTimeMinutesSource(nullptr);
 }
 
 }  // namespace
