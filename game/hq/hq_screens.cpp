@@ -1,6 +1,6 @@
 #include "hq/hq_screens.h"
 
-#include "hq/pages/map_mn_dialog.h"
+#include "hq/maps/map_mn_dialog.h"
 #include "hq/pages/plane_hq_dialog.h"
 
 namespace HQ {

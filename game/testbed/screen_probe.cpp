@@ -4,6 +4,7 @@
 #include "dialogs/controls/list_box.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
+#include "hud/map_view.h"
 #include "testbed/json_line.h"
 
 namespace TESTBED {
@@ -45,13 +46,17 @@ std::string ScreenLine(int frame) {
             names += ",";
         names += stack[i]->name.c_str();
     }
-    const UI::CONTROL* focused = stack[stack.Count() - 1]->focused;
+    const UI::DIALOG& top = *stack[stack.Count() - 1];
+    const UI::CONTROL* focused = top.focused;
     JSON_LINE line;
     line.Whole("frame", frame)
         .Text("kind", "screen")
         .Text("stack", names)
         .Text("focused", focused != nullptr ? focused->name.c_str() : "")
-        .Text("lists", ListRows(*stack[stack.Count() - 1]));
+        .Text("lists", ListRows(top))
+        .Whole("enabled", top.enabled)
+        .Whole("blinkAirfield", MAPI::MapState().blinkAirfield)
+        .Whole("blinkColour", MAPI::MapState().blinkColour);
     return line.Done();
 }
 

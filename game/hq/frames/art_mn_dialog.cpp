@@ -6,7 +6,7 @@
 #include "hq/frames/gag_notice.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/frames/plane_rules.h"
-#include "hq/pages/map_mn_dialog.h"
+#include "hq/maps/map_mn_dialog.h"
 #include "hq/pages/mn_miss_dialog.h"
 #include "hq/pages/options_mn_dialog.h"
 #include "hq/pages/plane_hq_dialog.h"

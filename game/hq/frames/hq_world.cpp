@@ -2,6 +2,7 @@
 
 #include "net/client/game_client.h"
 #include "planes/core/plane_type_list.h"
+#include "world/arena/arena_tables.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_tables.h"
@@ -60,6 +61,19 @@ public:
                 ++count;
         });
         return count;
+    }
+    // The server's camp record (message 40): the unit stocks in words 24
+    // to 26, the resource totals in words 27 to 29. The average unit costs
+    // are not kept by the program yet.
+    HQ_CAMP_SUMMARY CampSummary(int camp) override {
+        HQ_CAMP_SUMMARY summary = HQ_WORLD::CampSummary(camp);
+        if (camp < 0 || camp >= ARENA_TABLES::kCamps)
+            return summary;
+        for (int k = 0; k < 3; ++k) {
+            summary.stocks[k] = ArenaTables().CampWord(camp, 24 + k);
+            summary.amounts[k] = ArenaTables().CampWord(camp, 27 + k);
+        }
+        return summary;
     }
 
 private:

@@ -29,6 +29,17 @@ struct HQ_AIRFIELD {
     int spots = 0;
 };
 
+// A camp's holdings as the server reports them: metals, fuel and
+// ammunition (kilograms), the aircraft, tank and ship stocks (in resource
+// amounts) with the average cost of the camp's unit types of each kind
+// (0: not known), and its players.
+struct HQ_CAMP_SUMMARY {
+    int amounts[3] = {};
+    int stocks[3] = {};
+    int averageCosts[3] = {};
+    int players = 0;
+};
+
 class HQ_WORLD {
 public:
     virtual ~HQ_WORLD() = default;
@@ -39,6 +50,12 @@ public:
     virtual int SceneFirstAirfield(int scene) = 0;
     // The players in the camp, the player among them.
     virtual int CampPlayerCount(int camp) = 0;
+    // The camp's summary; the base knows only the players.
+    virtual HQ_CAMP_SUMMARY CampSummary(int camp) {
+        HQ_CAMP_SUMMARY summary;
+        summary.players = CampPlayerCount(camp);
+        return summary;
+    }
 };
 
 HQ_WORLD& HqWorld();

@@ -6,6 +6,7 @@
 #include "hud/map_scenes.h"
 #include "hud/map_view.h"
 #include "hud/map_world.h"
+#include "render/frontend/render_frontend.h"
 
 namespace HQ {
 
@@ -147,8 +148,10 @@ void TACTICAL_MAP::Process(int flag) {
 }
 
 void TACTICAL_MAP::DrawWorldLayer() {
+    // Without a renderer (screens driven without a device) there is no
+    // texture to draw the map into.
     UI::DIALOG* dialog = GetDialog();
-    if (view_ && visible && (dialog == nullptr || dialog->visible))
+    if (view_ && visible && (dialog == nullptr || dialog->visible) && RENDER::GetInterface() != nullptr)
         view_->DrawLayer(1);
 }
 

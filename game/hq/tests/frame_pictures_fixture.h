@@ -20,6 +20,7 @@
 #include "hq/tests/hq_fixture.h"
 #include "mission/testing/fake_pilot_records.h"
 #include "net/testing/fake_network_client.h"
+#include "prefs/game_config.h"
 #include "ui/missions/dynamic_missions.h"
 #include "ui/screen_session.h"
 #include "ui/testing/numbered_texts.h"
@@ -38,6 +39,7 @@ protected:
         goldens.height = 300;
         UI::ResetHqGlobals();
         UI::SetHqWorld(&world);
+        SetLocalTimeMinutesSource([] { return 10 * 60; });  // the map screens' clock line
         pilots.currentPilot = [this] { return &pilot; };
         std::vector<std::string> lines = {"[Main]", "Camps = 0-3", "[PlanesAvailable]", "US = P-51D"};
         lines.insert(lines.end(), more.begin(), more.end());
@@ -45,6 +47,7 @@ protected:
     }
     void TearDown() override {
         SCREEN_FIXTURE::TearDown();
+        SetLocalTimeMinutesSource(nullptr);
         UI::DestroyDynamicMissions();
         SetCurrentGameDef(nullptr);
         UI::SetHqWorld(nullptr);

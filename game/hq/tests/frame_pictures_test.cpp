@@ -14,7 +14,7 @@
 #include "dialogs/dialog_stack.h"
 #include "hq/frames/art_hq_dialog.h"
 #include "hq/frames/art_mn_dialog.h"
-#include "hq/pages/map_mn_dialog.h"
+#include "hq/maps/map_mn_dialog.h"
 #include "hq/pages/options_mn_dialog.h"
 #include "hq/pages/plane_hq_dialog.h"
 #include "hq/pages/pref_mn_dialog.h"

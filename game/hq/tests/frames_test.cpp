@@ -9,7 +9,7 @@
 #include "hq/frames/gag_notice.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/hq_screens.h"
-#include "hq/pages/map_mn_dialog.h"
+#include "hq/maps/map_mn_dialog.h"
 #include "hq/pages/plane_hq_dialog.h"
 #include "hq/tests/hq_fixture.h"
 #include "ui/boxes/exit_game_dialog.h"
@@ -31,7 +31,7 @@ protected:
 TEST_F(Frames, ArenaFlySendsTheCampAndTheMissionsRequestAndEntersTheArmingPage) {
     Connect();
     pilot.side = 3;
-    new UI::MAP_MN_DIALOG(1, 1);
+    new UI::MAP_MN_DIALOG(0, 0);
     EXPECT_EQ(SentCodes(), "46 ");
     auto* map = static_cast<UI::ART_MN_DIALOG*>(UI::TopDialog());
     EXPECT_EQ(map->strategicButton.enabled, 0) << "its own tab";
@@ -53,7 +53,7 @@ TEST_F(Frames, AnotherArenaFrameSendsNoSecondMissionsRequestWhileTheListExists) 
     Connect();
     new UI::MAP_MN_DIALOG(1, 1);
     new UI::MAP_MN_DIALOG(0, 0);
-    EXPECT_EQ(SentCodes(), "46 ");
+    EXPECT_EQ(SentCodes(), "46 61 ") << "the entering map asks for the last camp";
     ASSERT_NE(UI::DynamicMissions(), nullptr);
 }
 
@@ -113,8 +113,9 @@ TEST_F(Frames, TheMissionsTabFollowsNeedDialogOfflineAndHidesOnline) {
 }
 
 TEST_F(Frames, ArenaFlyWaitsForACampAndADeletedAirfieldIsForgotten) {
-    pilot.side = -1;
     auto* page = new UI::MAP_MN_DIALOG(0, 0);
+    pilot.side = -1;
+    page->UpdateCampControls();
     EXPECT_EQ(page->flyButton.enabled, 0);
     EXPECT_EQ(page->insignia.currentCamp, -1);
     pilot.side = 2;

@@ -136,6 +136,7 @@ public:
     void SendCode229(std::int32_t a, std::int32_t b);
     void SendCode231(const char* oldName, const char* newName);
     void SendCode58(const std::uint8_t* planeTypes, int count);
+    void SendCode61();
     void SendCode68(int value);
 
     // Chat, texts, statistics and administration.

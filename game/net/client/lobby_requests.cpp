@@ -138,6 +138,12 @@ void VNET::SendCode58(const std::uint8_t* planeTypes, int count) {
     SendGame(message, 1 + count);
 }
 
+// The last-camp query: the code in a message of 6 bytes.
+void VNET::SendCode61() {
+    const std::uint8_t message[6] = {61, 0, 0, 0, 0, 0};
+    SendGame(message, sizeof message);
+}
+
 void VNET::SendCode68(int value) {
     const std::uint8_t message[3] = {68, static_cast<std::uint8_t>(value), 0};
     SendGame(message, sizeof message);

@@ -4,10 +4,12 @@
 // headquarters on its arming page with the camp's first plane type, and the
 // HQ's FLY closes the screens: the steps start the flight in that type.
 // Online against the test session server: the arena "Channel" listed,
-// its definition sent and the join answered; the arena frame's FLY sends 68
-// with the camp and 102 (a line typed on its chat page before goes out as
-// 20), the HQ asks the counts of its types (58) and, once
-// they are answered, its FLY makes the step send 77.
+// its definition sent and the join answered; the strategic map asks for the
+// last camp (61) and is enabled by the answer; a line typed on the arena
+// frame's chat page goes out as 20; the arena frame's FLY sends 68 with the
+// camp and 102, the HQ asks the counts of its types (58); its map page lists
+// the camp's airfield and blinks the chosen one, and the HQ's FLY makes the
+// step send 77.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,8 @@
 #include "shell/tests/pilot_login_answers.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/version_answer.h"
+#include "testbed/testing/golden_pictures.h"
 
 namespace {
 
@@ -49,7 +53,9 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
                "240 move 718 571\n241 press 0\n242 release 0\n"
                "260 move 678 571\n261 press 0\n262 release 0\n");
     folder.Put("scenario.cfg",
+               "screenshot_ext png\r\n"
                "testbed_at \"235 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"236 screenshot 1\"\r\n"
                "testbed_at \"255 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"380 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
@@ -64,6 +70,10 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
     EXPECT_NE(screens[1].find("\"stack\":\"PLANE_HQ_DIALOG\""), std::string::npos) << screens[1];
     EXPECT_NE(run.output.find("Entering the arena \"Channel\" on terrain 1"), std::string::npos)
         << run.output;
+    TESTBED_TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "arena-map-236", folder.Path() + "/ss000000.png"));
 
     const std::vector<std::string> players =
         APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"frame\":380", "\"player\":true"});
@@ -124,6 +134,10 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
                 server.SendApplication(0, joined);
                 break;
             }
+            case 61:
+                // The pilot left camp 0 a minute ago: the other camps stay locked.
+                server.SendApplication(0, {61, 0, 1, 0, 0, 0});
+                break;
             case 58: {
                 // None of the asked types in use.
                 std::vector<std::uint8_t> limits{58};
@@ -139,7 +153,8 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     // Bob (the chooser's second row) played; the Arenas tab; Channel (the
     // list's second row); PLAY; the arena frame's CHAT tab, "hi" typed and
-    // Enter, its map tab; the arena frame's FLY; the HQ frame's FLY.
+    // Enter, its map tab; the arena frame's FLY; the HQ's MAP tab; the HQ
+    // frame's FLY.
     folder.Put("input.txt",
                "# frame event\n"
                "160 move 290 276\n161 press 0\n162 release 0\n"
@@ -151,6 +166,7 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
                "305 char 104\n306 char 105\n307 char 13\n"
                "310 move 74 27\n311 press 0\n312 release 0\n"
                "320 move 718 571\n321 press 0\n322 release 0\n"
+               "335 move 75 27\n336 press 0\n337 release 0\n"
                "360 move 678 571\n361 press 0\n362 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"308 testbed_probe probe.jsonl\"\r\n"
@@ -166,7 +182,9 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     ASSERT_EQ(screens.size(), 3u) << run.output;
     EXPECT_NE(screens[0].find("\"stack\":\"MN_CHAT_DIALOG\""), std::string::npos) << screens[0];
     EXPECT_NE(screens[1].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[1];
-    EXPECT_NE(screens[2].find("\"stack\":\"PLANE_HQ_DIALOG\""), std::string::npos) << screens[2];
+    EXPECT_NE(screens[1].find("\"enabled\":1"), std::string::npos) << "the answer enables it: " << screens[1];
+    EXPECT_NE(screens[2].find("\"stack\":\"MAP_HQ_DIALOG\""), std::string::npos) << screens[2];
+    EXPECT_EQ(screens[2].find("\"blinkAirfield\":-1"), std::string::npos) << "the chosen airfield blinks";
 
     // The codes the game sent from the arena's entry (65) on, in order.
     std::vector<std::vector<std::uint8_t>> sent;
@@ -183,6 +201,7 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
         return -1;
     };
     const int arenaOpen = indexOf({46});
+    const int lastCamp = indexOf({61, 0, 0, 0, 0, 0});
     const int camp = indexOf({68, 0, 0});
     const int missions = indexOf({102});
     const int counts = indexOf({58, 1});
@@ -190,7 +209,8 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     // The line typed on the arena's chat page, to recipient 0.
     const int chat = indexOf({20, 0, 'h', 'i', 0});
     EXPECT_GE(arenaOpen, 0) << run.output;
-    EXPECT_GT(chat, arenaOpen);
+    EXPECT_GT(lastCamp, arenaOpen);
+    EXPECT_GT(chat, lastCamp);
     EXPECT_GT(camp, chat);
     EXPECT_GT(missions, camp);
     EXPECT_GT(counts, missions);
