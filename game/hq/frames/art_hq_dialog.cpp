@@ -1,6 +1,7 @@
 #include "hq/frames/art_hq_dialog.h"
 
 #include "defs/game_def.h"
+#include "hq/arming/plane_hq_dialog.h"
 #include "hq/frames/gag_notice.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/frames/hq_world.h"
@@ -9,7 +10,6 @@
 #include "hq/pages/hq_score.h"
 #include "hq/pages/map_hq_dialog.h"
 #include "hq/pages/map_mn_dialog.h"
-#include "hq/pages/plane_hq_dialog.h"
 #include "net/client/game_client.h"
 #include "ui/boxes/exit_game_dialog.h"
 #include "ui/missions/dynamic_missions.h"

@@ -1,6 +1,7 @@
 #include "hq/frames/art_mn_dialog.h"
 
 #include "defs/game_def.h"
+#include "hq/arming/plane_hq_dialog.h"
 #include "hq/frames/gag_notice.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/frames/plane_rules.h"
@@ -8,7 +9,6 @@
 #include "hq/pages/mn_chat_dialog.h"
 #include "hq/pages/mn_miss_dialog.h"
 #include "hq/pages/options_mn_dialog.h"
-#include "hq/pages/plane_hq_dialog.h"
 #include "hq/pages/pref_mn_dialog.h"
 #include "net/client/game_client.h"
 #include "prefs/start_options.h"

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "hq/arming/plane_hq_dialog.h"
 #include "hq/frames/art_hq_dialog.h"
 #include "hq/frames/art_mn_dialog.h"
 #include "hq/frames/gag_notice.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/pages/hq_chat_dialog.h"
 #include "hq/pages/map_mn_dialog.h"
-#include "hq/pages/plane_hq_dialog.h"
 #include "hq/tests/hq_fixture.h"
 #include "ui/boxes/exit_game_dialog.h"
 
