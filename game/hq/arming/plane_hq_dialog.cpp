@@ -454,15 +454,14 @@ void PLANE_HQ_DIALOG::INFO_PLANE_LIST_BOX::ShowPlane(int type) {
     const PLANES::PLN_INFO* plane = table != nullptr ? table->ByIndex(type) : nullptr;
     if (plane == nullptr || plane->description.empty())
         return;
+    // The type keeps its lines zero-terminated.
     const std::string text(plane->description.begin(), plane->description.end());
     std::size_t from = 0;
-    while (from <= text.size()) {
-        std::size_t to = text.find('\n', from);
+    while (from < text.size()) {
+        std::size_t to = text.find('\0', from);
         if (to == std::string::npos)
             to = text.size();
-        std::string line = text.substr(from, to - from);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        const std::string line = text.substr(from, to - from);
         if (HQ::IsColumnLine(line.c_str()))
             AddElem(-1, line.c_str(), backColour, selectedBackColour, textColour, selectedTextColour, 1, 0,
                     kAlignLeft, 0);
