@@ -396,7 +396,7 @@ void PLANE_HQ_DIALOG::PLANE_COMBO_BOX::Fill() {
         const HQ::PLANE_ENTRY_TEXT entry = HQ::MakePlaneEntryText(planes[i].planeType, planes[i].limit);
         if (!entry.shown)
             continue;
-        list->AddElem(-1, entry.text.c_str(), list->backColour, list->selectedBackColour,
+        list->AddElem(list->Count(), entry.text.c_str(), list->backColour, list->selectedBackColour,
                       entry.selectable ? list->textColour : HQ::kUnselectableColour, list->selectedTextColour,
                       planes[i].planeType, entry.selectable ? 1 : 0, kAlignLeft, 0);
         if (entry.selectable && planes[i].planeType == chosen)
@@ -463,8 +463,8 @@ void PLANE_HQ_DIALOG::INFO_PLANE_LIST_BOX::ShowPlane(int type) {
             to = text.size();
         const std::string line = text.substr(from, to - from);
         if (HQ::IsColumnLine(line.c_str()))
-            AddElem(-1, line.c_str(), backColour, selectedBackColour, textColour, selectedTextColour, 1, 0,
-                    kAlignLeft, 0);
+            AddElem(Count(), line.c_str(), backColour, selectedBackColour, textColour, selectedTextColour, 1,
+                    0, kAlignLeft, 0);
         else
             AddWrappedText(line.c_str(), backColour, selectedBackColour, textColour, selectedTextColour, 0,
                            -1);
@@ -510,7 +510,7 @@ void PLANE_HQ_DIALOG::PLANE_STATE_COMBO_BOX::Add(const char* text, std::uint32_t
     if (list == nullptr)
         return;
     list->useElementColours = 1;
-    list->AddElem(-1, text, list->backColour, list->selectedBackColour, list->textColour,
+    list->AddElem(list->Count(), text, list->backColour, list->selectedBackColour, list->textColour,
                   list->selectedTextColour, static_cast<std::intptr_t>(value), 1, kAlignLeft, 0);
 }
 
