@@ -32,11 +32,10 @@ TEST(ArmingValues, FuelAboveWhatTheTakeoffMassLeavesSnapsToItsWholeKilograms) {
         float cargo;
         float limit;
     } cases[] = {
-        {true, 0, 0, 0.0f, 206.0f},
-        {false, 0, 0, 0.0f, 226.0f},    // 0.75 of the ammunition
-        {true, 1, 2, 999.0f, 26.0f},    // 90 kg a paratrooper, not the cargo masses
-        {true, 3, 0, 100.5f, 105.5f},   // the bulk cargo
-        {true, 0, 0, 100.0f, 206.0f},   // no cargo kind, no cargo
+        {true, 0, 0, 0.0f, 206.0f},   {false, 0, 0, 0.0f, 226.0f},  // 0.75 of the ammunition
+        {true, 1, 2, 999.0f, 26.0f},   // 90 kg a paratrooper, not the cargo masses
+        {true, 3, 0, 100.5f, 105.5f},  // the bulk cargo
+        {true, 0, 0, 100.0f, 206.0f},  // no cargo kind, no cargo
     };
     for (const auto& c : cases) {
         load.limitedAmmo = c.limitedAmmo;
@@ -59,7 +58,7 @@ TEST(ArmingValues, LimitedFuelTakesTheSliderWithinRangeElseThreeQuartersOfMaximu
         bool limited, realism2;
         float carried;
     } cases[] = {
-        {150, true, false, 150.0f}, {10, true, false, 30.0f},   {900, true, true, 300.0f},
+        {150, true, false, 150.0f}, {10, true, false, 30.0f},    {900, true, true, 300.0f},
         {150, false, true, 225.0f}, {150, false, false, 180.0f},
     };
     for (const auto& c : cases)
