@@ -12,6 +12,7 @@
 #include "dialogs/dialog_stack.h"
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "files/game_texts.h"
+#include "flight/stores/store_tables.h"
 #include "hq/arming/plane_hq_dialog.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/frames/hq_world.h"
@@ -30,6 +31,9 @@ protected:
     void SetUp() override {
         PLANE_FIXTURE::SetUp();
         PLANES::PLANE_TYPE_TABLE::SetCurrent(&table_);
+        for (const char* path : {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath,
+                                 DROP_TANK_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath})
+            table_.LoadWeaponTable(path);
         GAME::LoadGameTexts();
         UI_TESTING::UseNumberedTexts();
         UI::ResetScreenSession();
@@ -48,6 +52,7 @@ protected:
         UI::ResetScreenSession();
         GameConfig().metric = 0;
         PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
+        table_.ReleaseGameTables();
         PLANE_FIXTURE::TearDown();
     }
     // The data's types in list order.

@@ -13,6 +13,7 @@
 #include "dialogs/controls/combo_box.h"
 #include "dialogs/dialog_stack.h"
 #include "flight/data/realism_option_sets.h"
+#include "flight/stores/store_tables.h"
 #include "hq/arming/plane_hq_dialog.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/tests/hq_fixture.h"
@@ -53,6 +54,9 @@ protected:
         goldens.width = 400;
         goldens.height = 300;
         table.LoadPlanesList();
+        for (const char* path : {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath,
+                                 DROP_TANK_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath})
+            table.LoadWeaponTable(path);
         PLANES::PLANE_TYPE_TABLE::SetCurrent(&table);
         OBJECT_MODELS::SetCurrent(&models);
         SetCurrentGameDef(std::make_unique<GAME_DEF>());
@@ -74,6 +78,7 @@ protected:
         UI::DestroyDynamicMissions();
         UI::SetHqWorld(nullptr);
         PLANES::WreckRing().ClearWreckRing();
+        table.ReleaseGameTables();
         PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
         OBJECT_MODELS::SetCurrent(nullptr);
         SetCurrentGameDef(nullptr);
