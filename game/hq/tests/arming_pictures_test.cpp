@@ -23,8 +23,8 @@
 #include "planes/crew/wreck_ring.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
+#include "planes/tests/plane_fixture.h"
 #include "prefs/game_config.h"
-#include "scene/objects/scene_object.h"
 #include "testing/fresh_process.h"
 #include "ui/missions/dynamic_missions.h"
 #include "ui/screen_session.h"
@@ -35,10 +35,6 @@
 namespace {
 
 OXLIN_FRESH_PROCESS("ArmingPictures.*");
-
-struct CODE_MODELS : OBJECT_MODELS {
-    OBJECT* Load(const char*, int) override { return new OBJECT; }
-};
 
 class ArmingPictures : public UI_TESTING::SCREEN_FIXTURE {
 protected:
@@ -110,7 +106,7 @@ protected:
     }
 
     PLANES::PLANE_TYPE_TABLE table;
-    CODE_MODELS models;
+    PLANES_TESTING::CODE_MODELS models;
     GAME_TESTING::FAKE_PLANE_SCENE scene;
     GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> sceneInstalled{scene};
     REALISM_OPTION_SETS options;
