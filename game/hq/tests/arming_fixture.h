@@ -31,9 +31,7 @@ protected:
     void SetUp() override {
         PLANE_FIXTURE::SetUp();
         PLANES::PLANE_TYPE_TABLE::SetCurrent(&table_);
-        for (const char* path : {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath,
-                                 DROP_TANK_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath})
-            table_.LoadWeaponTable(path);
+        PLANES_TESTING::LoadStoreTables(table_);
         GAME::LoadGameTexts();
         UI_TESTING::UseNumberedTexts();
         UI::ResetScreenSession();

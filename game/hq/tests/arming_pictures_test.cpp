@@ -50,9 +50,7 @@ protected:
         goldens.width = 400;
         goldens.height = 300;
         table.LoadPlanesList();
-        for (const char* path : {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath,
-                                 DROP_TANK_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath})
-            table.LoadWeaponTable(path);
+        PLANES_TESTING::LoadStoreTables(table);
         PLANES::PLANE_TYPE_TABLE::SetCurrent(&table);
         OBJECT_MODELS::SetCurrent(&models);
         SetCurrentGameDef(std::make_unique<GAME_DEF>());

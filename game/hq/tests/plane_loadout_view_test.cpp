@@ -19,9 +19,7 @@ class PlaneLoadoutView : public PLANES_TESTING::PLANE_FIXTURE {
 protected:
     void SetUp() override {
         PLANE_FIXTURE::SetUp();
-        for (const char* path : {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath,
-                                 DROP_TANK_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath})
-            table_.LoadWeaponTable(path);
+        PLANES_TESTING::LoadStoreTables(table_);
     }
     void TearDown() override {
         table_.ReleaseGameTables();
