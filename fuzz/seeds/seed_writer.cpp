@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         SEEDS::WritePilotFileSeeds();
         SEEDS::WriteChatLineSeeds();
         SEEDS::WriteLayoutFileSeeds();
+        SEEDS::WriteNewsPayloadSeeds();
         SEEDS::WriteQlnkPacketSeeds();
         SEEDS::WriteGameDefinitionSeeds();
         SEEDS::WriteQlnkSessionSeeds();

@@ -54,6 +54,7 @@ void WriteFilmSeeds();               // film
 void WritePilotFileSeeds();          // pilot_file
 void WriteChatLineSeeds();           // chat_line
 void WriteLayoutFileSeeds();         // layout_file
+void WriteNewsPayloadSeeds();        // news_payload
 void WritePackedPositionSeeds();     // packed_positions, object_data
 void WriteSkySeeds();                // star_catalogue, wind_string, param_string
 void WritePlaneRecordSeeds();        // plane_records

@@ -15,9 +15,13 @@ void PROGRAM_HQ_SCREENS::OpenPlaneHq() {
     new UI::PLANE_HQ_DIALOG(1);
 }
 
-// The no-free-place notice and the restore after a video restart come with
-// their screens.
+// The no-free-place notice comes with its screen.
 void PROGRAM_HQ_SCREENS::OpenNoPlace() {}
-void PROGRAM_HQ_SCREENS::RestoreArenaAfterVideoRestart() {}
+
+// After a video restart the arena's strategic map again (the arming page
+// as well once it tells whether it was open).
+void PROGRAM_HQ_SCREENS::RestoreArenaAfterVideoRestart() {
+    new UI::MAP_MN_DIALOG(0, 0);
+}
 
 }  // namespace HQ

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_stack.h"
 #include "lobby/frame/zak2_dialog.h"
+#include "lobby/news/news_dialog.h"
 #include "lobby/squadrons/squadron_join_dialogs.h"
 #include "lobby/squadrons/squadron_members_dialogs.h"
 #include "lobby/squadrons/squadron_requests.h"
@@ -80,6 +81,11 @@ void PROGRAM_LOBBY_TABS::SquadronText(int squadronId, const std::string& text) {
     UI::LOBBY_SQUADRONS* squadrons = UI::SQUADRONS::Squadrons();
     if (squadrons != nullptr && squadrons->SetMotto(static_cast<std::uint32_t>(squadronId), text))
         RefreshSquadronsTab();
+}
+
+void PROGRAM_LOBBY_TABS::ShowNews(const char* text, int length) {
+    if (auto* news = dynamic_cast<UI::NEWS_DIALOG*>(UI::TopDialog()))
+        news->OnNews(text, length);
 }
 
 }  // namespace LOBBY

@@ -2,11 +2,11 @@
 
 // The lobby's answer to what the game client asks of its tabs (LOBBY_TABS):
 // whether a lobby tab, the news tab or a squadron popup is the dialog on
-// top, and the squadrons' answers: the join (209), the members (217) and
-// the removal (219) go to the popup on top, the listed squadrons (207) and
-// mottos (215) to the lobby state's table and the Squadrons tab. The news
-// page and the squadron-making answers wait for their screens and are
-// dropped until then. The shell installs it.
+// top, the news handed to the News tab on top, and the squadrons' answers:
+// the join (209), the members (217) and the removal (219) go to the popup on
+// top, the listed squadrons (207) and mottos (215) to the lobby state's table
+// and the Squadrons tab. The squadron-making answers wait for their screens
+// and are dropped until then. The shell installs it.
 
 #include "net/hooks/lobby_tabs.h"
 
@@ -15,7 +15,8 @@ namespace LOBBY {
 class PROGRAM_LOBBY_TABS : public LOBBY_TABS {
 public:
     bool IsOnTop(DIALOG dialog) override;
-    void ShowNews(const char*, int) override {}
+    // To the News tab on top; dropped otherwise.
+    void ShowNews(const char* text, int length) override;
     void SquadronCreated(int) override {}
     void SquadronRefused(int, int) override {}
     void PasswordAnswer(int squadronId) override;

@@ -86,7 +86,9 @@ public:
     std::int32_t renderSettings[2] = {0, 5};
     float renderSetting3 = 1.0f;
     std::int32_t screenRender = 0;
-    std::int32_t lobbyTips = 0;
+    // The News tab's next tip, a file name of the read file system (empty:
+    // the first tip).
+    char lobbyTips[257] = {};
     std::int32_t arenaListSetting = 0;
 
     // The stored record with the fields of memory over the bytes last read

@@ -276,6 +276,10 @@ bool IsLineFileSource(const std::string& name) {
     // The particle effects' descriptions.
     if (EndsWith(name, ".txt") && name.compare(0, slash + 1, "OBJECTS\\effects\\particle\\") == 0)
         return true;
+    // The lobby's welcome, offline news and tips.
+    const std::string top = name.substr(0, name.find_first_of("/\\"));
+    if (EndsWith(name, ".doc") && (top == "TIPS" || top == "TIPSJ"))
+        return true;
     // The plane types' descriptions and the screens' help texts.
     if (EndsWith(name, ".doc"))
         return folder == "DESCR" || folder == "DESCRJ" || folder == "Dlg_Helps" || folder == "DlgJ_Helps";

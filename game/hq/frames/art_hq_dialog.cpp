@@ -68,11 +68,6 @@ void ART_HQ_DIALOG::RecheckSelectedAirfield() {
         ChooseDefaultAirfield();
 }
 
-void ART_HQ_DIALOG::ShowOwnTab(BUTTON_TEXTURED& button) {
-    button.SetPressed(1, 0, 0);
-    button.Enable(0);
-}
-
 void ART_HQ_DIALOG::BeforeDraw(int flag) {
     ART_HLP_DIALOG::BeforeDraw(flag);
     const std::uint32_t now = GetCalendarTime();

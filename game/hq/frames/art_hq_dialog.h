@@ -11,6 +11,7 @@
 
 #include "base/events/receivers.h"
 #include "dialogs/buttons.h"
+#include "hq/frames/own_tab.h"
 #include "net/client/arena_events.h"
 #include "ui/screens/art_hlp_dialog.h"
 #include "ui/screens/spesial_can_banned_dialogs.h"
@@ -47,15 +48,16 @@ public:
     virtual void RefreshPlaneChoice();
     void UpdateFlyButton();
 
+    using ART_HLP_DIALOG::Receive;
+    using SPESIAL_CAN_BANNED_DIALOGS::Receive;
+    using TERMINATE_ALL_DIALOGS::Receive;
+
     void OnDeleteAirfield(const EVENT_DELETE_AIRFIELD& event);
     void OnAirfieldAvailable(const NET::EVENT_CHANGE_AIRFIELD_AVAILABLE& event);
     void OnCaptureScene(const EVENT_LOBBY_CAPTURE_SCENE& event);
     virtual void OnPlaneIdLimit(const NET::EVENT_PLANE_ID_LIMIT& event);
     void OnGagPlayer(const NET::EVENT_GAG_PLAYER& event);
     void OnArenaDisable(const NET::EVENT_CHANGE_DISABLE_CURRENT_ARENA& event);
-
-    // A page's own tab button: pressed and disabled.
-    static void ShowOwnTab(BUTTON_TEXTURED& button);
 
     using HQ_BUTTON_SPEC_200x31 = UI::HQ_BUTTON_SPEC_200x31;
 

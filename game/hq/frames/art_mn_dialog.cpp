@@ -56,11 +56,6 @@ void ART_MN_DIALOG::UpdateCampControls() {
     insignia.SetCamp(camp, 1);
 }
 
-void ART_MN_DIALOG::ShowOwnTab(BUTTON_TEXTURED& button) {
-    button.SetPressed(1, 0, 0);
-    button.Enable(0);
-}
-
 int ART_MN_DIALOG::OnEscape() {
     AskToQuit();
     return 0;

@@ -11,6 +11,7 @@
 
 #include "base/events/receivers.h"
 #include "dialogs/buttons.h"
+#include "hq/frames/own_tab.h"
 #include "net/client/arena_events.h"
 #include "ui/screens/art_hlp_dialog.h"
 #include "ui/screens/spesial_can_banned_dialogs.h"
@@ -41,12 +42,13 @@ public:
     int OnIdlePost(int x, int y) override;
     int OnTimeOut() override;
 
+    using ART_BTN_DIALOG::Receive;
+    using SPESIAL_CAN_BANNED_DIALOGS::Receive;
+    using TERMINATE_ALL_DIALOGS::Receive;
+
     void OnTakePlayerIndex(const NET::EVENT_TAKE_PLAYER_INDEX& event);
     void OnDeleteAirfield(const EVENT_DELETE_AIRFIELD& event);
     void OnGagPlayer(const NET::EVENT_GAG_PLAYER& event);
-
-    // A page's own tab button: pressed and disabled.
-    static void ShowOwnTab(BUTTON_TEXTURED& button);
 
     class ART_MN_BACK_BUTTON : public BUTTON_TEXTURED_UP_REACTION {
     public:

@@ -11,12 +11,14 @@ namespace {
 
 class PROGRAM_HQ_WORLD : public HQ_WORLD {
 public:
-    std::vector<HQ_PLANE_TYPE> PlaneTypes() override {
-        std::vector<HQ_PLANE_TYPE> types;
-        const PLANES::PLANE_TYPE_TABLE* table = PLANES::PLANE_TYPE_TABLE::Current();
-        if (table == nullptr)
-            return types;
-        for (int i = 0;; ++i) {
+    const std::vector<HQ_PLANE_TYPE>& PlaneTypes() override {
+        PLANES::PLANE_TYPE_TABLE* table = PLANES::PLANE_TYPE_TABLE::Current();
+        const int count = table != nullptr ? table->PlaneTypeCount() : 0;
+        if (table == table_ && count == static_cast<int>(types_.size()))
+            return types_;
+        table_ = table;
+        types_.clear();
+        for (int i = 0; i < count; ++i) {
             const PLANES::PLN_INFO* info = table->ByIndex(i);
             if (info == nullptr)
                 break;
@@ -28,9 +30,9 @@ public:
             type.carrierReal = PLANES::TypeCarrierByte(info->bytes, true);
             type.carrierEasy = PLANES::TypeCarrierByte(info->bytes, false);
             type.serviceDate = PLANES::TypeServiceDate(info->bytes);
-            types.push_back(std::move(type));
+            types_.push_back(std::move(type));
         }
-        return types;
+        return types_;
     }
     std::vector<HQ_AIRFIELD> Airfields() override {
         std::vector<HQ_AIRFIELD> airfields;
@@ -59,6 +61,10 @@ public:
         });
         return count;
     }
+
+private:
+    const PLANES::PLANE_TYPE_TABLE* table_ = nullptr;
+    std::vector<HQ_PLANE_TYPE> types_;
 };
 
 HQ_WORLD*& Current() {

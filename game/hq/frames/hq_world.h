@@ -32,7 +32,8 @@ struct HQ_AIRFIELD {
 class HQ_WORLD {
 public:
     virtual ~HQ_WORLD() = default;
-    virtual std::vector<HQ_PLANE_TYPE> PlaneTypes() = 0;
+    // Kept between calls while the loaded types stay the same.
+    virtual const std::vector<HQ_PLANE_TYPE>& PlaneTypes() = 0;
     virtual std::vector<HQ_AIRFIELD> Airfields() = 0;
     // The id of the scene's first airfield, -1 when it has none.
     virtual int SceneFirstAirfield(int scene) = 0;

@@ -153,13 +153,11 @@ void SetChosenPlaneType(int camp, int type) {
         pilot->planes[static_cast<std::size_t>(camp)] = type;
 }
 
-bool FindHqPlaneType(int type, HQ_PLANE_TYPE& out) {
-    for (HQ_PLANE_TYPE& candidate : HqWorld().PlaneTypes())
-        if (candidate.type == type) {
-            out = std::move(candidate);
-            return true;
-        }
-    return false;
+const HQ_PLANE_TYPE* FindHqPlaneType(int type) {
+    for (const HQ_PLANE_TYPE& candidate : HqWorld().PlaneTypes())
+        if (candidate.type == type)
+            return &candidate;
+    return nullptr;
 }
 
 int IsAirfieldSelectionAllowed() {
@@ -188,7 +186,7 @@ void BuildAvailablePlaneList() {
     planes.Clear();
     const int camp = PlayerCamp();
     const int chosen = ChosenPlaneType(camp);
-    const std::vector<HQ_PLANE_TYPE> types = HqWorld().PlaneTypes();
+    const std::vector<HQ_PLANE_TYPE>& types = HqWorld().PlaneTypes();
     std::vector<std::uint8_t> ids;
     for (const HQ_PLANE_TYPE& type : types) {
         if ((type.flags & kOfferedInHq) == 0 || !CampMayFly(type.type, camp))
@@ -244,8 +242,8 @@ int CheckPlaneSchedule(int type, int* seconds, int checkStop) {
     const GAME_DEF* definition = Definition();
     if (definition->rollingPlaneSetActive == 0)
         return 1;
-    HQ_PLANE_TYPE loaded;
-    if (!FindHqPlaneType(type, loaded))
+    const HQ_PLANE_TYPE* loaded = FindHqPlaneType(type);
+    if (loaded == nullptr)
         return 0;
     const GAME_DEF_RULES::PLANE_SETTING& setting = definition->planes[type];
     const std::int64_t elapsed = ElapsedSeconds();
@@ -259,7 +257,7 @@ int CheckPlaneSchedule(int type, int* seconds, int checkStop) {
     if (checkStop == 1 && setting.rollingStop < 0) {
         // The limit in double, compared with the float date as it is stored.
         const double date = definition->rollingYear + definition->rollingMonth * 0.01;
-        if (loaded.serviceDate > date + 1900 - 0.00001)
+        if (loaded->serviceDate > date + 1900 - 0.00001)
             return 0;
     }
     return 1;
@@ -290,7 +288,7 @@ int AllowedPlaneCount(int type) {
 }
 
 void TakePlaneLimits(const NET::EVENT_PLANE_ID_LIMIT& event) {
-    const std::vector<HQ_PLANE_TYPE> types = HqWorld().PlaneTypes();
+    const std::vector<HQ_PLANE_TYPE>& types = HqWorld().PlaneTypes();
     CORE::ARRAY<PLANE_ID_LIMIT>& planes = AvailablePlanes();
     planes.Clear();
     for (const PLANE_ID_LIMIT& limit : event.limits)
@@ -307,11 +305,11 @@ FLY_STATE ComputeFlyState() {
     const int camp = PlayerCamp();
     const int type = ChosenPlaneType(camp);
     const int choosing = IsAirfieldSelectionAllowed();
-    HQ_PLANE_TYPE loaded;
+    const HQ_PLANE_TYPE* loaded = FindHqPlaneType(type);
     if ((choosing != 0 && SelectedAirfieldId() == -1) || camp == -1 || ArenaEnabled() == 0 || type == -1 ||
-        !CampMayFly(type, camp) || !FindHqPlaneType(type, loaded))
+        !CampMayFly(type, camp) || loaded == nullptr)
         return state;
-    state.caption += " " + loaded.name;
+    state.caption += " " + loaded->name;
     state.enabled = 1;
     if (choosing == 0)
         return state;
@@ -322,7 +320,7 @@ FLY_STATE ComputeFlyState() {
         state.enabled = 0;
     } else if (airfield->kind == kFloatingAirfield) {
         const bool real = Definition() != nullptr && Definition()->carrierLandingReal != 0;
-        if ((real ? loaded.carrierReal : loaded.carrierEasy) == 0)
+        if ((real ? loaded->carrierReal : loaded->carrierEasy) == 0)
             state.enabled = 0;
     }
     return state;

@@ -22,8 +22,8 @@ int PlayerCamp();
 // The pilot record's chosen type of the camp (-1 none) and its change.
 int ChosenPlaneType(int camp);
 void SetChosenPlaneType(int camp, int type);
-// The loaded type of that list index, copied into out; false when none.
-bool FindHqPlaneType(int type, HQ_PLANE_TYPE& out);
+// The loaded type of that list index, null when none.
+const HQ_PLANE_TYPE* FindHqPlaneType(int type);
 
 int IsAirfieldSelectionAllowed();
 void ChooseDefaultAirfield();

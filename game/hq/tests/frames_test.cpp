@@ -8,6 +8,7 @@
 #include "hq/frames/art_mn_dialog.h"
 #include "hq/frames/gag_notice.h"
 #include "hq/frames/hq_globals.h"
+#include "hq/hq_screens.h"
 #include "hq/pages/hq_chat_dialog.h"
 #include "hq/pages/map_mn_dialog.h"
 #include "hq/tests/hq_fixture.h"
@@ -240,6 +241,23 @@ TEST_F(Frames, AShutDownOrABanClosesEveryPage) {
     new UI::MAP_MN_DIALOG(0, 0);
     Raise(NET::EVENT_BANNED_PLAYER{0});
     EXPECT_EQ(UI::ScreenSession().screenExitCode, 2);
+}
+
+TEST_F(Frames, TheStepsOpenTheArenaMapAndTheHqThroughTheScreensInterface) {
+    HQ::PROGRAM_HQ_SCREENS screens;
+    const struct {
+        void (HQ::PROGRAM_HQ_SCREENS::*open)();
+        const char* page;
+    } cases[] = {{&HQ::PROGRAM_HQ_SCREENS::OpenArenaMap, "MAP_MN_DIALOG"},
+                 {&HQ::PROGRAM_HQ_SCREENS::OpenPlaneHq, "PLANE_HQ_DIALOG"},
+                 {&HQ::PROGRAM_HQ_SCREENS::RestoreArenaAfterVideoRestart, "MAP_MN_DIALOG"}};
+    for (const auto& c : cases) {
+        UI::ScreenSession().screenExitCode = 4;
+        (screens.*c.open)();
+        EXPECT_EQ(TopName(), c.page);
+        EXPECT_EQ(UI::ScreenSession().screenExitCode, 0);
+        UI::CloseAllDialogs();
+    }
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ namespace HQ_TESTING {
 
 class FAKE_HQ_WORLD : public UI::HQ_WORLD {
 public:
-    std::vector<UI::HQ_PLANE_TYPE> PlaneTypes() override { return types; }
+    const std::vector<UI::HQ_PLANE_TYPE>& PlaneTypes() override { return types; }
     std::vector<UI::HQ_AIRFIELD> Airfields() override { return airfields; }
     int SceneFirstAirfield(int scene) override {
         return scene >= 0 && scene < static_cast<int>(sceneAirfields.size())

@@ -3,6 +3,8 @@
 #include "defs/game_def.h"
 #include "lobby/frame/lobby_dialog.h"
 #include "lobby/lists/arena_dialog.h"
+#include "lobby/lists/films_dialog.h"
+#include "lobby/news/news_dialog.h"
 #include "lobby/squadrons/squadrons_dialog.h"
 #include "lobby/state/lobby_state.h"
 #include "net/client/game_client.h"
@@ -45,6 +47,10 @@ void OpenLobbyTab(LOBBY_TAB tab) {
         new ARENA_DIALOG();
     else if (tab == LOBBY_TAB::Squadrons)
         new SQUADRONS_DIALOG();
+    else if (tab == LOBBY_TAB::News)
+        new NEWS_DIALOG();
+    else if (tab == LOBBY_TAB::Films)
+        new FILMS_DIALOG();
     else
         new BARE_TAB_DIALOG(tab);
 }

@@ -7,7 +7,10 @@
 // and missions (each row, the start-on-Arenas check box, SHOW_PILOTS, PLAY),
 // the pilots list and the password prompt (type, OK, Cancel); the Squadrons
 // tab with its lock pictures and motto (each row, JOIN with the password
-// popup, QUIT's question, the password, motto, members and remove popups).
+// popup, QUIT's question, the password, motto, members and remove popups);
+// the News tab with the server's news and a tip (PRINT, then the Films
+// button), and the Films tab with three films (each row, DELETE answered
+// No, PLAY).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "base/testing/scoped_interface.h"
+#include "core/runtime/settings.h"
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
 #include "dialogs/dialog_stack.h"
@@ -25,17 +29,21 @@
 #include "lobby/lists/arena_dialog.h"
 #include "lobby/lists/arena_password_dialog.h"
 #include "lobby/lists/display_members_arena_dialog.h"
+#include "lobby/lists/films_dialog.h"
 #include "lobby/lobby_tabs.h"
+#include "lobby/news/news_dialog.h"
 #include "lobby/squadrons/change_motto_dialog.h"
 #include "lobby/squadrons/change_password_dialog.h"
 #include "lobby/squadrons/squadron_join_dialogs.h"
 #include "lobby/squadrons/squadron_members_dialogs.h"
 #include "lobby/squadrons/squadrons_dialog.h"
 #include "lobby/state/lobby_state.h"
+#include "lobby/tests/test_films.h"
 #include "mission/records/game_pilot_records.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_hooks.h"
 #include "net/testing/fake_library.h"
+#include "platform/testing/recording_printer.h"
 #include "prefs/game_config.h"
 #include "testing/fresh_process.h"
 #include "testing/scratch_folder.h"
@@ -65,6 +73,9 @@ protected:
     }
     void TearDown() override {
         SCREEN_FIXTURE::TearDown();
+        CORE::SetSetting("writefolder", "");
+        UI::TIP::ForgetTipList();
+        GameConfig().lobbyTips[0] = '\0';
         UI::DestroyLobbyInitPars();
         SetCurrentGameDef(nullptr);
         NET::VNET::StopClient();
@@ -362,6 +373,58 @@ TEST_F(LobbyScreenPictures, TheSquadronsTabJoinsQuitsAndWalksEveryPopup) {
     EXPECT_EQ(remove->membersList.Count(), 1);
     Click(remove->cancelButton);
     EXPECT_EQ(UI::TopDialog(), tab);
+}
+
+TEST_F(LobbyScreenPictures, TheNewsTabPrintsAndTheFilmsTabPlaysAFilm) {
+    CORE::SetSetting("writefolder", folder.Path().c_str());
+    terrains.terrainExists = [](int terrain) { return terrain == 1; };
+    const std::string films = folder.Path() + "/FILM/";
+    LOBBY_TESTING::WriteFile(films + "Harbour raid.Vex",
+                             LOBBY_TESTING::FilmBytes({1, 754000, "Six bombers, one back"}));
+    LOBBY_TESTING::WriteFile(films + "bridge.Vex", LOBBY_TESTING::FilmBytes({1, 59999, "Low pass"}));
+    LOBBY_TESTING::WriteFile(films + "Old world.Vex", LOBBY_TESTING::FilmBytes({7, 1000, "Elsewhere"}));
+    UI::TIP::ForgetTipList();
+    GameConfig().lobbyTips[0] = '\0';
+    NET::VNET::StartClient(library, NET::VNET::OPTIONS());
+    UI::CreateLobbyInitPars();
+
+    auto* news = new UI::NEWS_DIALOG();
+    const std::string payload(
+        "Arena \"Channel\" opens at 20:00.\r\n\r\nSquadron night on Friday: "
+        "bring your wingmen.\0Welcome back, pilot. The server is up.",
+        119);
+    LOBBY::PROGRAM_LOBBY_TABS().ShowNews(payload.data(), static_cast<int>(payload.size()));
+    ASSERT_EQ(news->newsList.Count(), 3);
+    EXPECT_TRUE(FrameMatchesGolden("news-tab"));
+    platform_testing::RECORDING_PRINTER printer;
+    Click(news->printButton);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_NE(printer.jobs[0].text.find("Squadron night"), std::string::npos);
+    ASSERT_EQ(UI::TopDialog(), news);
+
+    Click(news->filmsButton);
+    auto* tab = dynamic_cast<UI::FILMS_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->filmsList.Count(), 3);
+    for (int row : {2, 1, 0}) {
+        ClickRow(tab->filmsList, row);
+        EXPECT_EQ(tab->filmsList.selected, row);
+    }
+    EXPECT_EQ(tab->GetSelectedFileName(), "bridge.Vex");
+    EXPECT_TRUE(FrameMatchesGolden("films-tab"));
+
+    Click(tab->deleteButton);
+    auto* question = dynamic_cast<UI::BASE_VARIABLE_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(question, nullptr);
+    ASSERT_NE(question->secondButton, nullptr);
+    Click(*question->secondButton);
+    ASSERT_EQ(UI::TopDialog(), tab);
+    EXPECT_EQ(tab->filmsList.Count(), 3);
+
+    Click(tab->playButton);
+    EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_EQ(UI::ScreenSession().screenExitCode, 3);
+    EXPECT_EQ(UI::ScreenSession().filmToPlay, "bridge.Vex");
 }
 
 }  // namespace

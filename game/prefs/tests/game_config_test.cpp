@@ -150,6 +150,7 @@ TEST_F(GameConfigTest, StoredTextFieldsEndAtTheirLastByte) {
     std::memset(bytes + 1916, 'A', 204);       // audio driver
     std::memset(bytes + 2325, 'B', 257);       // render device
     std::memset(bytes + 2582, 'C', 257);       // screen mode
+    std::memset(bytes + 2907, 'F', 257);       // the News tab's next tip
     std::memset(bytes + 296 + 512, 'D', 256);  // third layout name
     std::memset(bytes + 40, 'E', 256);
     GAME::ScrambleWords(bytes + 40, 256);
@@ -158,6 +159,8 @@ TEST_F(GameConfigTest, StoredTextFieldsEndAtTheirLastByte) {
     EXPECT_EQ(std::strlen(config.audioDriver), 203u);
     EXPECT_EQ(std::strlen(config.renderDevice), 256u);
     EXPECT_EQ(std::strlen(config.screenMode), 256u);
+    EXPECT_EQ(std::strlen(config.lobbyTips), 256u);
+    EXPECT_EQ(config.arenaListSetting, 0) << "the field after the tip keeps its bytes";
     EXPECT_EQ(std::strlen(config.layoutNames[2]), 255u);
     EXPECT_EQ(std::strlen(config.pilotName), 255u);
     EXPECT_EQ(config.textureQuality, 4) << "the next field is read as it stands";

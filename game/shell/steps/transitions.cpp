@@ -21,7 +21,6 @@
 #include "mission/records/pilot_records.h"
 #include "net/network_client.h"
 #include "prefs/game_config.h"
-#include "prefs/game_data.h"
 #include "prefs/start_options.h"
 #include "render/device/backlog.h"
 #include "render/textures/texture_animation.h"
@@ -310,10 +309,6 @@ bool ChooseQuickStartPlane() {
     }
 }
 
-std::string FilmFolder() {
-    return GetWritableFolder() + "FILM/";
-}
-
 void ResetTransitionState() {
     ChosenPlane() = -1;
     ChosenSide() = 0;
@@ -429,6 +424,8 @@ void StepLobby() {
             DrawLoadingScreen(nullptr, 0);
             return;
         case 3:
+            // The Films tab's choice; StepOpenFilm takes plain names only.
+            FilmName() = UI::ScreenSession().filmToPlay;
             DrawLoadingScreen(nullptr, 0);
             DrawLoadingScreen(nullptr, 0);
             currentStep = &StepOpenFilm;

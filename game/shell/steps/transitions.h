@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "film/stream/film_folder.h"
+
 // The plane type and side the mission gives the player (-1: no plane).
 std::int32_t& ChosenPlane();
 std::int32_t& ChosenSide();
@@ -33,9 +35,6 @@ void SendGameCode(std::uint8_t code);
 // The quick start's draw of a side and an allowed plane; false (no plane
 // kept) when the definition allows no pair at all.
 bool ChooseQuickStartPlane();
-
-// The film folder: the writable folder's "FILM/".
-std::string FilmFolder();
 
 // Back to the state at program start.
 void ResetTransitionState();

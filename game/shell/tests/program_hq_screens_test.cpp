@@ -24,9 +24,9 @@
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
 #include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/pilot_login_answers.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
-#include "shell/tests/version_answer.h"
 
 namespace {
 
@@ -118,22 +118,9 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     const std::vector<std::uint8_t> definition = ChannelDefinition();
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server, &definition](std::uint16_t, const std::vector<std::uint8_t>& data) {
-        if (data.empty())
+        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data))
             return;
         switch (data[0]) {
-            case 222:
-                server.SendApplication(0, APP_TEST::MatchingVersionAnswer());
-                server.SendApplication(0, {214, 7, 0, 0, 0});  // the account id
-                break;
-            case 225:
-                server.SendApplication(0, {225, 'A', 'c', 'e', 0, 'B', 'o', 'b', 0});
-                break;
-            case 228: {
-                std::vector<std::uint8_t> accepted{228, 0, 0, 0, 0, 0};
-                accepted.insert(accepted.end(), data.begin() + 6, data.end());
-                server.SendApplication(0, accepted);
-                break;
-            }
             case 210: {
                 // Channel on terrain 1 (the flags' top byte), a dogfight arena.
                 std::vector<std::uint8_t> games{210};

@@ -2,12 +2,15 @@
 // the pilot chooser opens; a scripted walk types "Ace", creates it with
 // Enter and plays; the lobby frame opens on its news page; its back button
 // returns to the chooser, whose CANCEL ends the program with 0, the pilot
-// file holding "Ace". Online against the test session server: the names
+// file holding "Ace"; the news page shows the data's welcome, offline news
+// and first tip, and a second start the next tip. Online against the test session server: the names
 // are asked for (225) once the account id came, the chosen one sent (228),
 // the accepted choice opens the lobby (203), and a typed line goes out
 // (205) and shows when the server sends it back. Offline the Arenas tab lists
 // the data's two arenas by lobby type; the locked one asks its password, and
 // the right one closes the lobby: the steps enter that arena on terrain 1.
+// The Films tab lists a film an earlier run recorded; PLAY plays it and at
+// its end the lobby opens again on the Films tab.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,9 +26,9 @@
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
 #include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/pilot_login_answers.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
-#include "shell/tests/version_answer.h"
 
 namespace {
 
@@ -62,6 +66,26 @@ TEST_F(LobbyScreensProgram, AWalkCreatesAPilotVisitsTheLobbyAndCancelsFromTheCho
     for (std::size_t i = 0; i < screens.size(); ++i)
         EXPECT_NE(screens[i].find(std::string("\"stack\":\"") + stacks[i] + "\""), std::string::npos)
             << screens[i];
+    // The news page: the data's welcome, its offline news and the first tip.
+    EXPECT_NE(screens[1].find("WELCOME_TEXT_BOX=   Welcome to the lobby, pilot."), std::string::npos)
+        << screens[1];
+    EXPECT_NE(screens[1].find("NEWS_TEXT_BOX=   You are flying offline"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("TIP_TEXT_BOX=   Keep your speed up"), std::string::npos) << screens[1];
+
+    // A second start shows the next tip: the first one's name moved on in
+    // the saved preferences. Ace, chosen again as the last pilot, played.
+    folder.Put("input.txt", "# frame event\n165 move 580 490\n166 press 0\n167 release 0\n");
+    folder.Put("scenario.cfg", "testbed_at \"190 testbed_probe again.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN again =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=191", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    const std::vector<std::string> second =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/again.jsonl"), {"\"kind\":\"screen\""});
+    ASSERT_EQ(second.size(), 1u) << again.output;
+    EXPECT_NE(second[0].find("\"stack\":\"NEWS_DIALOG\""), std::string::npos) << second[0];
+    EXPECT_NE(second[0].find("TIP_TEXT_BOX=   Throttle back before a steep dive."), std::string::npos)
+        << second[0];
 
     const std::string file = folder.Get("pilots.cnf");
     std::vector<PILOT_FILE> records;
@@ -112,22 +136,9 @@ TEST_F(LobbyScreensProgram, OfflineTheArenasTabPlaysTheLockedArenaAfterItsPasswo
 TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutAndASquadronIsJoined) {
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server](std::uint16_t, const std::vector<std::uint8_t>& data) {
-        if (data.empty())
+        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data))
             return;
         switch (data[0]) {
-            case 222:
-                server.SendApplication(0, APP_TEST::MatchingVersionAnswer());
-                server.SendApplication(0, {214, 7, 0, 0, 0});  // the account id
-                break;
-            case 225:
-                server.SendApplication(0, {225, 'A', 'c', 'e', 0, 'B', 'o', 'b', 0});
-                break;
-            case 228: {
-                std::vector<std::uint8_t> accepted{228, 0, 0, 0, 0, 0};
-                accepted.insert(accepted.end(), data.begin() + 6, data.end());
-                server.SendApplication(0, accepted);
-                break;
-            }
             case 205:
                 server.SendApplication(0, data);  // the line echoed to the lobby
                 break;
@@ -205,6 +216,61 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutAndASqua
     EXPECT_TRUE(sentWith(205, std::string("Bob\0hi", 6))) << "the line under the chosen pilot";
     EXPECT_TRUE(sentWith(209, std::string("\x06\0\0\0qz\0", 7))) << "Fox joined with its password";
     EXPECT_EQ(run.output.find("qz"), std::string::npos) << "the password is never logged";
+}
+
+TEST_F(LobbyScreensProgram, TheFilmsTabPlaysAFilmTheProgramRecordedAndReopensAfterIt) {
+    // An earlier run, in a folder of its own, records a film: the AI host's
+    // fighter with the film key (Shift+R) at frame 20, closed when the
+    // mission ends. The film is then the player's.
+    {
+        TESTING::SCRATCH_FOLDER recording("vexgame-recording");
+        APP_TEST::CopyBuiltRunFiles(recording.Path());
+        recording.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+        recording.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
+        setenv("VEXGAME_INPUT_SCRIPT", (recording.Path() + "/input.txt").c_str(), 1);
+        const APP_TEST::RUN recorded = APP_TEST::RunProgram(
+            VEXGAME_FAKE_PATH, recording.Path(), {"-framelimit=120", "-exec=player.cfg", "/AI:TeamCombat"});
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+        std::filesystem::create_directory(folder.Path() + "/FILM");
+        for (const auto& entry : std::filesystem::directory_iterator(recording.Path() + "/FILM"))
+            std::filesystem::copy_file(entry.path(),
+                                       folder.Path() + "/FILM/" + entry.path().filename().string());
+    }
+
+    // The chooser's walk ("Ace", Enter, PLAY), the frame's Films button,
+    // the first row, PLAY.
+    folder.Put("input.txt",
+               "# frame event\n"
+               "160 move 290 195\n161 press 0\n162 release 0\n"
+               "165 char 65\n166 char 99\n167 char 101\n170 char 13\n"
+               "175 move 580 490\n176 press 0\n177 release 0\n"
+               "195 move 654 27\n196 press 0\n197 release 0\n"
+               "205 move 200 71\n206 press 0\n207 release 0\n"
+               "215 move 678 515\n216 press 0\n217 release 0\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"210 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"320 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=321", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+
+    const std::vector<std::string> screens =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 2u) << run.output;
+    EXPECT_NE(screens[0].find("\"stack\":\"FILMS_DIALOG\""), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("FILMS_LIST_BOX=US Fighter One(0) (Ftr1,Team Combat,"), std::string::npos)
+        << screens[0];
+    // PLAY started the film player on it, which played it to its end.
+    const std::size_t started = run.output.find("/FILM/US Fighter One(0) (Ftr1,Team Combat,");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    const std::size_t ended = run.output.find("Film ended at", started);
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    // After the film the lobby is there again, on the Films tab.
+    EXPECT_NE(screens[1].find("\"stack\":\"FILMS_DIALOG\""), std::string::npos) << screens[1];
+    EXPECT_NE(run.output.find("dialog opened: ZAK2_DIALOG", ended), std::string::npos) << "a tab made anew";
 }
 
 }  // namespace

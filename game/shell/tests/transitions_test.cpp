@@ -183,12 +183,13 @@ protected:
 };
 
 TEST_F(TransitionsTest, FilmCodeInTheLobbyOpensTheFilmOfTheFilmsTab) {
-    FilmName() = "dogfight.trk";
     fakes.info = FilmHeader(5);
     currentStep = &StepLobby;
     fakes.Close(3);
+    UI::ScreenSession().filmToPlay = "dogfight.trk";
     RunCurrentStep();
     EXPECT_EQ(currentStep, &StepOpenFilm);
+    EXPECT_EQ(FilmName(), "dogfight.trk");
     RunCurrentStep();
     const std::string path = FilmFolder() + "dogfight.trk";
     EXPECT_TRUE(fakes.Called("film info:" + path));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/events/receivers.h"
 #include "base/small_utilities.h"
 #include "terrain_world_test_support.h"
+#include "world/airfield/airfield_events.h"
 #include "world/terrain_world/trn_scene.h"
 
 namespace {
@@ -81,7 +83,13 @@ TEST_F(Airfields, FloatingAirfieldsTakeTheLowestFreeIdAfterTheStaticOnes) {
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->id, 41);
     EXPECT_EQ(CreateFloatAirfield(1, 0, 0, 0, deck, 5)->id, 43);
+    // The screens hear of the deck going, by its id.
+    struct DELETED : GAME::RECEIVER<EVENT_DELETE_AIRFIELD> {
+        void Receive(EVENT_DELETE_AIRFIELD& event) override { ids.push_back(event.airfield); }
+        std::vector<int> ids;
+    } deleted;
     DeleteFloatAirfield(next);
+    EXPECT_EQ(deleted.ids, std::vector<int>{41});
     EXPECT_EQ(FreeFloatAirfieldId(), 41);
     ClearAirfields();
     EXPECT_EQ(CreateFloatAirfield(1, 0, 0, 0, deck, 6), nullptr);  // not allowed until the next load

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/events/receivers.h"
 #include "files/game_texts.h"
 #include "terrain_world_test_support.h"
+#include "world/airfield/airfield_events.h"
 #include "world/terrain_world/trn_scene.h"
 
 namespace {
@@ -76,8 +78,17 @@ TEST_F(TerrainGrids, TerritoryFollowsTheNearestSceneAndLeavesWaterOut) {
     EXPECT_EQ(GetTerritoryCampAt({-20000, 100, 0}), 0);
     EXPECT_EQ(GetTerritoryCampAt({20000, 100, 0}), 2);
     EXPECT_EQ(GetTerritoryCampAt(sea), -1);
-    // A change of camp drops the grid; the next question rebuilds it.
+    // A change of camp drops the grid (the next question rebuilds it) and
+    // is told once; the same camp again changes nothing.
+    struct CAPTURED : GAME::RECEIVER<UI::EVENT_LOBBY_CAPTURE_SCENE> {
+        void Receive(UI::EVENT_LOBBY_CAPTURE_SCENE& event) override {
+            told.push_back({event.scene, event.camp});
+        }
+        std::vector<std::pair<int, int>> told;
+    } captured;
     WorldTables().scenes[1]->SetCamp(1);
+    WorldTables().scenes[1]->SetCamp(1);
+    EXPECT_EQ(captured.told, (std::vector<std::pair<int, int>>{{WorldTables().scenes[1]->index, 1}}));
     EXPECT_TRUE(WorldTables().territoryGrid.empty());
     EXPECT_EQ(GetTerritoryCampAt({20000, 100, 0}), 1);
 }

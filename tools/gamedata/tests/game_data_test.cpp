@@ -90,7 +90,12 @@ TEST(PreparedData, SourceTexts) {
                                {"PLANES\\LIST\\FIGHTER1.doc", false},
                                {"OBJECTS\\effects\\particle\\smoke_big.txt", true},
                                {"OBJECTS\\effects\\particle\\fx_puff.bmp", false},
-                               {"OBJECTS\\effects\\smoke_big.txt", false}})
+                               {"OBJECTS\\effects\\smoke_big.txt", false},
+                               {"TIPS\\Welcome.doc", true},
+                               {"TIPS/1/Tip1.doc", true},
+                               {"TIPSJ\\1\\Tip1.doc", true},
+                               {"TIPS\\1\\Tip1.txt", false},
+                               {"MORETIPS\\1\\Tip1.doc", false}})
         EXPECT_EQ(GAMEDATA::IsLineFileSource(c.name), c.lines) << c.name;
 }
 

@@ -1,0 +1,7 @@
+#include "film/stream/film_folder.h"
+
+#include "prefs/game_data.h"
+
+std::string FilmFolder() {
+    return GetWritableFolder() + "FILM/";
+}
