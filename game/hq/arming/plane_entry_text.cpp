@@ -20,9 +20,10 @@ constexpr char kColumnSeparator = '`';
 
 PLANE_ENTRY_TEXT MakePlaneEntryText(int type, int inUse) {
     PLANE_ENTRY_TEXT entry;
-    UI::HQ_PLANE_TYPE loaded;
-    if (!UI::FindHqPlaneType(type, loaded))
+    const UI::HQ_PLANE_TYPE* found = UI::FindHqPlaneType(type);
+    if (found == nullptr)
         return entry;
+    const UI::HQ_PLANE_TYPE& loaded = *found;
     entry.text = loaded.name;
     const GAME_DEF* definition = CurrentGameDef();
     const bool real = definition != nullptr && definition->carrierLandingReal != 0;
