@@ -21,7 +21,7 @@ struct PILOT_CHOICE {
 
 struct PILOT_RECORDS {
     static constexpr const char* kInterfaceName = "PILOT_RECORDS";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
     virtual ~PILOT_RECORDS();
 
     virtual void LoadPilotFile() = 0;
