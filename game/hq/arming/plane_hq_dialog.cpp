@@ -249,13 +249,13 @@ void PLANE_HQ_DIALOG::UpdateControls(const PILOT_FILE_ENTRY* stored) {
         working_ = PILOT_FILE_ENTRY();
         working_.key = shownType_;
     }
-    // A fresh entry (fuel 0) leaves the slider to choose the fuel.
-    const PILOT_FILE_ENTRY* entry = stored != nullptr && stored->fuel > 0.0f ? &working_ : nullptr;
+    // The controls read the entry as loaded while they edit the working one.
     const PILOT_FILE_ENTRY copy = working_;
-    boxes_->UpdateAll(stored != nullptr ? &copy : nullptr);
-    UpdateFuel(entry != nullptr ? &copy : nullptr);
-    UpdateConvergence(0, stored != nullptr ? &copy : nullptr);
-    UpdateConvergence(1, stored != nullptr ? &copy : nullptr);
+    const PILOT_FILE_ENTRY* entry = stored != nullptr ? &copy : nullptr;
+    boxes_->UpdateAll(entry);
+    UpdateFuel(entry);
+    UpdateConvergence(0, entry);
+    UpdateConvergence(1, entry);
     RefreshLoadIndicator();
 }
 
