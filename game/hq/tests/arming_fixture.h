@@ -12,7 +12,6 @@
 #include "dialogs/dialog_stack.h"
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "files/game_texts.h"
-#include "flight/stores/store_tables.h"
 #include "hq/arming/plane_hq_dialog.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/frames/hq_world.h"

@@ -13,7 +13,6 @@
 #include "dialogs/controls/combo_box.h"
 #include "dialogs/dialog_stack.h"
 #include "flight/data/realism_option_sets.h"
-#include "flight/stores/store_tables.h"
 #include "hq/arming/plane_hq_dialog.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/tests/hq_fixture.h"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "flight/stores/gun_table.h"
-#include "flight/stores/store_tables.h"
 #include "hq/arming/loadout_boxes.h"
 #include "hq/arming/plane_loadout_view.h"
 #include "planes/core/plane_type_loadout.h"

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "flight/stores/store_tables.h"
 #include "mission/records/pilot_file.h"
 #include "planes/core/pilot_entry.h"
 #include "planes/tests/plane_fixture.h"
