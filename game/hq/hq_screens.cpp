@@ -1,7 +1,7 @@
 #include "hq/hq_screens.h"
 
+#include "hq/arming/plane_hq_dialog.h"
 #include "hq/maps/map_mn_dialog.h"
-#include "hq/pages/plane_hq_dialog.h"
 
 namespace HQ {
 

@@ -1,6 +1,7 @@
 #include "hq/frames/art_hq_dialog.h"
 
 #include "defs/game_def.h"
+#include "hq/arming/plane_hq_dialog.h"
 #include "hq/chat/hq_chat_dialog.h"
 #include "hq/frames/gag_notice.h"
 #include "hq/frames/hq_globals.h"
@@ -9,7 +10,6 @@
 #include "hq/maps/map_hq_dialog.h"
 #include "hq/maps/map_mn_dialog.h"
 #include "hq/pages/hq_score.h"
-#include "hq/pages/plane_hq_dialog.h"
 #include "net/client/game_client.h"
 #include "ui/boxes/exit_game_dialog.h"
 #include "ui/missions/dynamic_missions.h"

@@ -55,7 +55,7 @@ public:
     void OnDeleteAirfield(const EVENT_DELETE_AIRFIELD& event);
     void OnAirfieldAvailable(const NET::EVENT_CHANGE_AIRFIELD_AVAILABLE& event);
     void OnCaptureScene(const EVENT_LOBBY_CAPTURE_SCENE& event);
-    void OnPlaneIdLimit(const NET::EVENT_PLANE_ID_LIMIT& event);
+    virtual void OnPlaneIdLimit(const NET::EVENT_PLANE_ID_LIMIT& event);
     void OnGagPlayer(const NET::EVENT_GAG_PLAYER& event);
     void OnArenaDisable(const NET::EVENT_CHANGE_DISABLE_CURRENT_ARENA& event);
 

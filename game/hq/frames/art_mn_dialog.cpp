@@ -2,6 +2,7 @@
 
 #include "arena_setup/options/arena_options_state.h"
 #include "defs/game_def.h"
+#include "hq/arming/plane_hq_dialog.h"
 #include "hq/chat/mn_chat_dialog.h"
 #include "hq/frames/gag_notice.h"
 #include "hq/frames/hq_globals.h"
@@ -9,7 +10,6 @@
 #include "hq/maps/map_mn_dialog.h"
 #include "hq/pages/mn_miss_dialog.h"
 #include "hq/pages/options_mn_dialog.h"
-#include "hq/pages/plane_hq_dialog.h"
 #include "hq/pages/pref_mn_dialog.h"
 #include "net/client/game_client.h"
 #include "prefs/start_options.h"

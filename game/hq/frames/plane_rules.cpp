@@ -20,7 +20,6 @@ constexpr int kPilotCamps = 5;
 constexpr int kFlyText = 1569;
 constexpr int kFloatingAirfield = 4;
 constexpr int kAirfieldKindMask = 7;
-constexpr int kUnlimited = 5000;
 constexpr int kMost58Types = 128;
 constexpr int kOfferedInHq = 0x100;
 constexpr std::int64_t kHour = 3600;
@@ -269,18 +268,23 @@ int IsPlaneAvailable(int type, int* seconds) {
     const int at = FindInAvailable(type);
     if (at < 0)
         return 0;
-    const GAME_DEF_RULES::PLANE_SETTING* setting = Setting(type);
-    if (setting != nullptr && setting->hasLimits != 0) {
-        int allowed = setting->limitBase;
-        if (setting->limitDivisor != 0) {
-            allowed += PlaneLimitScale() / setting->limitDivisor;
-            if (setting->limitCap != 0 && setting->limitCap < allowed)
-                allowed = setting->limitCap;
-        }
-        if (allowed >= 1 && allowed <= kUnlimited && AvailablePlanes()[at].limit >= allowed)
-            return 0;
-    }
+    const int allowed = AllowedPlaneCount(type);
+    if (allowed >= 1 && allowed <= kUnlimitedPlanes && AvailablePlanes()[at].limit >= allowed)
+        return 0;
     return CheckPlaneSchedule(type, seconds, 0);
+}
+
+int AllowedPlaneCount(int type) {
+    const GAME_DEF_RULES::PLANE_SETTING* setting = Setting(type);
+    if (setting == nullptr || setting->hasLimits == 0)
+        return 0;
+    int allowed = setting->limitBase;
+    if (setting->limitDivisor != 0) {
+        allowed += PlaneLimitScale() / setting->limitDivisor;
+        if (setting->limitCap != 0 && setting->limitCap < allowed)
+            allowed = setting->limitCap;
+    }
+    return allowed;
 }
 
 void TakePlaneLimits(const NET::EVENT_PLANE_ID_LIMIT& event) {

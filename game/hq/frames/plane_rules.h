@@ -33,6 +33,11 @@ int ChooseCurrentPlane(int preferred);
 // concerned; seconds: since it became available, or (answer 0) until it does.
 int CheckPlaneSchedule(int type, int* seconds, int checkStop);
 int IsPlaneAvailable(int type, int* seconds);
+// The planes of the type the camp may fly at once (the definition's limit:
+// base + players / step, capped); 0 without a limit. Above 5,000 it is no
+// limit either.
+int AllowedPlaneCount(int type);
+constexpr int kUnlimitedPlanes = 5000;
 // The server's answer to 58 (its ids) as AvailablePlanes (list indices);
 // ids of no loaded type are left out.
 void TakePlaneLimits(const NET::EVENT_PLANE_ID_LIMIT& event);

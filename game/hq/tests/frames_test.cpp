@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "hq/arming/plane_hq_dialog.h"
 #include "hq/chat/hq_chat_dialog.h"
 #include "hq/frames/art_hq_dialog.h"
 #include "hq/frames/art_mn_dialog.h"
@@ -10,7 +11,6 @@
 #include "hq/frames/hq_globals.h"
 #include "hq/hq_screens.h"
 #include "hq/maps/map_mn_dialog.h"
-#include "hq/pages/plane_hq_dialog.h"
 #include "hq/tests/hq_fixture.h"
 #include "ui/boxes/exit_game_dialog.h"
 

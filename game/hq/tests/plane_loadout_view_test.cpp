@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "flight/stores/gun_table.h"
-#include "flight/stores/store_tables.h"
 #include "hq/arming/loadout_boxes.h"
 #include "hq/arming/plane_loadout_view.h"
 #include "planes/core/plane_type_loadout.h"
@@ -19,9 +18,7 @@ class PlaneLoadoutView : public PLANES_TESTING::PLANE_FIXTURE {
 protected:
     void SetUp() override {
         PLANE_FIXTURE::SetUp();
-        for (const char* path : {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath,
-                                 DROP_TANK_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath})
-            table_.LoadWeaponTable(path);
+        PLANES_TESTING::LoadStoreTables(table_);
     }
     void TearDown() override {
         table_.ReleaseGameTables();

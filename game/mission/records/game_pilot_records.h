@@ -31,6 +31,7 @@ public:
     void MakeSideNames() override {}
     void ApplySideColours() override {}
     PILOT_CHOICE* CurrentPilot() override;
+    PILOT_FILE* CurrentPilotFile() override { return SelectCurrentPilotRecord(); }
     bool SavePilot() override;
     void DestroySideNames() override {}
     void ClearPilotRecords() override;

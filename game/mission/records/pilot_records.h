@@ -12,6 +12,8 @@
 
 // The current pilot's record as the steps use it: the side and one plane
 // type per side (-1 for none).
+struct PILOT_FILE;
+
 struct PILOT_CHOICE {
     std::int32_t side = 0;
     std::array<std::int32_t, 5> planes = {-1, -1, -1, -1, -1};
@@ -19,7 +21,7 @@ struct PILOT_CHOICE {
 
 struct PILOT_RECORDS {
     static constexpr const char* kInterfaceName = "PILOT_RECORDS";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
     virtual ~PILOT_RECORDS();
 
     virtual void LoadPilotFile() = 0;
@@ -28,6 +30,9 @@ struct PILOT_RECORDS {
     virtual void ApplySideColours() = 0;
     // The current pilot's record (null: none).
     virtual PILOT_CHOICE* CurrentPilot() = 0;
+    // The current pilot's whole record with its plane entries (null: none,
+    // or records that keep only the choice).
+    virtual PILOT_FILE* CurrentPilotFile() { return nullptr; }
     // The event log's three filters copied into the current pilot's record,
     // then the pilot file written (false: no current pilot).
     virtual bool SavePilot() = 0;

@@ -16,6 +16,7 @@ struct FAKE_PILOT_RECORDS : PILOT_RECORDS {
     std::function<void()> makeSideNames;
     std::function<void()> applySideColours;
     std::function<PILOT_CHOICE*()> currentPilot;
+    std::function<PILOT_FILE*()> currentPilotFile;
     std::function<bool()> savePilot;
     std::function<void()> destroySideNames;
     std::function<void()> clearPilotRecords;
@@ -32,6 +33,7 @@ struct FAKE_PILOT_RECORDS : PILOT_RECORDS {
     void MakeSideNames() override { Call(makeSideNames); }
     void ApplySideColours() override { Call(applySideColours); }
     PILOT_CHOICE* CurrentPilot() override { return currentPilot ? currentPilot() : nullptr; }
+    PILOT_FILE* CurrentPilotFile() override { return currentPilotFile ? currentPilotFile() : nullptr; }
     bool SavePilot() override { return savePilot && savePilot(); }
     void DestroySideNames() override { Call(destroySideNames); }
     void ClearPilotRecords() override { Call(clearPilotRecords); }

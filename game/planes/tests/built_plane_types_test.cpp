@@ -46,12 +46,13 @@ TEST_F(BuiltPlaneTypes, TheFirstTypeLoadsFromTheBuiltData) {
     // Single seat, no gunners; three wing levels and two of each other group.
     EXPECT_EQ(info->bytes[1104], 0);
     EXPECT_EQ(std::string(info->bytes.begin() + 60, info->bytes.begin() + 64), std::string("\3\2\2\2", 4));
-    // The description: two zero-terminated lines, the first the type's name.
+    // The description: zero-terminated lines, the first the type's name,
+    // then a line of text, an empty one and a table of three rows.
     const std::string description(info->description.begin(), info->description.end());
     EXPECT_EQ(description.rfind("Fighter One", 0), 0u) << description;
     int lines = 0;
     for (char c : description) lines += c == '\0';
-    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(lines, 6);
     // The type's flight-model data sets up a flight model.
     PLN_PHYS phys;
     EXPECT_TRUE(phys.Setup(&info->physData));

@@ -17,6 +17,7 @@
 #include "defs/game_def.h"
 #include "files/read_file_system.h"
 #include "flight/data/realism_option_sets.h"
+#include "flight/stores/store_tables.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
@@ -31,6 +32,14 @@ namespace PLANES_TESTING {
 struct CODE_MODELS : OBJECT_MODELS {
     OBJECT* Load(const char*, int) override { return new OBJECT; }
 };
+
+// The four store tables of the data (bombs, rockets, drop tanks,
+// torpedoes) into the table; ReleaseGameTables lets them go.
+inline void LoadStoreTables(PLANES::PLANE_TYPE_TABLE& table) {
+    for (const char* path : {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath,
+                             DROP_TANK_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath})
+        table.LoadWeaponTable(path);
+}
 
 class PLANE_FIXTURE : public SERVICES_TESTING::ARCHIVES {
 protected:

@@ -1,8 +1,9 @@
 // The arena's frames in the program: vexgame headless on OpenGL. Offline a
 // new pilot (camp 0) plays "Channel" from the Arenas tab: the steps enter
 // the arena on its strategic map (the arena frame), FLY opens the
-// headquarters on its arming page with the camp's first plane type, and the
-// HQ's FLY closes the screens: the steps start the flight in that type.
+// headquarters on its arming page, where the walk picks the bomber, a bomb
+// load and less fuel, and the HQ's FLY closes the screens: the steps start
+// the flight in that type as armed, and the pilot file keeps its entry.
 // Online against the test session server: the arena "Channel" listed,
 // its definition sent and the join answered; the strategic map asks for the
 // last camp (61) and is enabled by the answer; a line typed on the arena
@@ -22,6 +23,7 @@
 
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
+#include "mission/records/pilot_file.h"
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
 #include "shell/tests/gl_run_folder_test.h"
@@ -41,7 +43,9 @@ protected:
 TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlight) {
     // The chooser's walk makes and plays "Ace"; the lobby's Arenas button;
     // the list's second row (Channel, under its header); PLAY. Then the
-    // arena frame's FLY and the HQ frame's FLY, both at the bottom right.
+    // arena frame's FLY; on the arming page the plane box's second row (the
+    // bomber), the bombs box's second row, the fuel slider's left end; and
+    // the HQ frame's FLY, both FLYs at the bottom right.
     folder.Put("input.txt",
                "# frame event\n"
                "160 move 290 195\n161 press 0\n162 release 0\n"
@@ -51,6 +55,11 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
                "210 move 200 97\n211 press 0\n212 release 0\n"
                "215 move 678 530\n216 press 0\n217 release 0\n"
                "240 move 718 571\n241 press 0\n242 release 0\n"
+               "244 move 199 70\n245 press 0\n246 release 0\n"
+               "247 move 199 115\n248 press 0\n249 release 0\n"
+               "250 move 199 352\n251 press 0\n252 release 0\n"
+               "253 move 199 397\n254 press 0\n255 release 0\n"
+               "256 move 404 343\n257 press 0\n258 release 0\n"
                "260 move 678 571\n261 press 0\n262 release 0\n");
     folder.Put("scenario.cfg",
                "screenshot_ext png\r\n"
@@ -78,9 +87,23 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
     const std::vector<std::string> players =
         APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"frame\":380", "\"player\":true"});
     ASSERT_EQ(players.size(), 1u) << run.output << probe;
-    // The HQ's choice: without one the mission's default type is no loaded type.
-    EXPECT_NE(players[0].find("\"name\":\"Fighter One("), std::string::npos) << players[0];
+    // The arming page's choice: the bomber with its bombs and less fuel
+    // than the type's default, as the pilot's entry keeps them.
+    EXPECT_NE(players[0].find("\"name\":\"Bomber One("), std::string::npos) << players[0];
     EXPECT_NE(players[0].find("\"side\":0"), std::string::npos) << players[0];
+    EXPECT_EQ(players[0].find("\"storesMass\":0,"), std::string::npos) << players[0];
+
+    const std::string file = folder.Get("pilots.cnf");
+    std::vector<PILOT_FILE> records;
+    ReadPilotFileBytes(reinterpret_cast<const unsigned char*>(file.data()), file.size(), records);
+    ASSERT_EQ(records.size(), 1u);
+    const PILOT_FILE_ENTRY* bomber = records[0].FindEntry(1);
+    ASSERT_NE(bomber, nullptr) << "the bomber's entry kept";
+    EXPECT_NE(bomber->loadout[3], 0u) << "its centre bombs";
+    EXPECT_LT(bomber->fuel, 1800.0f);
+    EXPECT_NE(players[0].find("\"fuel\":" + std::to_string(static_cast<int>(bomber->fuel))),
+              std::string::npos)
+        << players[0] << " " << bomber->fuel;
 }
 
 // The server's packed definition of "Channel": terrain 1, camps 0 and 3,

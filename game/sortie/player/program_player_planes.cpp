@@ -19,9 +19,11 @@
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_frame.h"
 #include "mission/network/object_losses.h"
+#include "mission/records/pilot_file.h"
 #include "mission/weapons/mission_object_types.h"
 #include "net/client/game_client.h"
 #include "net/network_client.h"
+#include "planes/core/pilot_entry.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_world.h"
 #include "planes/core/player_plane.h"
@@ -166,7 +168,15 @@ bool PROGRAM_PLAYER_PLANES::MakePlayerPlane(int type, int side) {
     if (Player() != nullptr)
         return true;
     const PLANES::PLN_INFO* info = types->ByIndex(type);
-    return info != nullptr && MakeCurrent(*types, info->record.typeId, side) != nullptr;
+    PLANES::PLAYER_PLANE* plane = info != nullptr ? MakeCurrent(*types, info->record.typeId, side) : nullptr;
+    if (plane == nullptr)
+        return false;
+    // The set-up the plane-arming screen kept for the type.
+    PILOT_RECORDS* records = GAME::Installed<PILOT_RECORDS>();
+    const PILOT_FILE* pilot = records != nullptr ? records->CurrentPilotFile() : nullptr;
+    if (const PILOT_FILE_ENTRY* entry = pilot != nullptr ? pilot->FindEntry(type) : nullptr)
+        PLANES::ApplyPilotEntry(*plane, *entry, CurrentGameDef());
+    return true;
 }
 
 bool PROGRAM_PLAYER_PLANES::PlaceForStart(bool air) {

@@ -1,0 +1,110 @@
+// The plane-arming page over the data's types: the chosen type's plane is
+// shown with its loadout boxes, fuel and convergences; the entry is stored
+// when the page closes (and only while a plane is shown) and read again by
+// the next page; the units change only the numbers shown.
+
+#include <gtest/gtest.h>
+
+#include "hq/arming/loadout_list.h"
+#include "hq/tests/arming_fixture.h"
+#include "planes/core/plane.h"
+
+namespace {
+
+using BOX = HQ::LOADOUT_BOX;
+
+class PlaneHqDialog : public HQ_TESTING::ARMING_FIXTURE {};
+
+TEST_F(PlaneHqDialog, TheChosenTypesPlaneIsShownWithItsBoxesFuelAndConvergences) {
+    UI::PLANE_HQ_DIALOG& page = OpenPage(kFighter);
+    ASSERT_NE(page.ShownPlane(), nullptr);
+    EXPECT_EQ(page.ShownType(), kFighter);
+    EXPECT_EQ(UI::PlaneArmingScreenOpen(), 1);
+    ASSERT_NE(page.planeCombo.list, nullptr);
+    EXPECT_EQ(page.planeCombo.list->Count(), 4) << "every data type is offered";
+    EXPECT_EQ(page.planeCombo.list->selected, 0);
+    // The fighter carries wing rockets and tanks: both boxes offer them.
+    EXPECT_GT(page.rocketsCombo.list->Count(), 1);
+    EXPECT_EQ(page.rocketsCombo.enabled, 1);
+    EXPECT_GT(page.tanksCombo.list->Count(), 1);
+    // Fuel between a tenth of the most and the most, the default taken.
+    EXPECT_EQ(page.fuelSlider.minimum, 30);
+    EXPECT_EQ(page.fuelSlider.maximum, 300);
+    EXPECT_EQ(page.fuelSlider.enabled, 1);
+    EXPECT_GT(page.Working().fuel, 0.0f);
+    // Primary guns at the type's 250 m; no secondary group: its texts grey.
+    EXPECT_EQ(page.Working().convergence[0], 250);
+    EXPECT_EQ(page.primFocus.position, 250);
+    EXPECT_EQ(page.primFocusText.textColour, 0);
+    EXPECT_EQ(page.Working().convergence[1], 0);
+    EXPECT_EQ(page.secnFocus.enabled, 0);
+    EXPECT_EQ(page.secnFocusText.textColour, 20);
+    EXPECT_EQ(page.secnFocusCur.textColour, 20);
+    EXPECT_EQ(page.gunFocusText.textColour, 0) << "the primary group has a convergence";
+    EXPECT_EQ(page.focusDistanceText.text, "T1511");
+    // The description's table line is one element.
+    EXPECT_GT(page.info.Count(), 1);
+}
+
+TEST_F(PlaneHqDialog, WithoutLimitedFuelTheSliderIsOffAndThePlaneCarriesThreeQuartersOfItsDefault) {
+    CurrentGameDef()->limitedFuel = 0;
+    UI::PLANE_HQ_DIALOG& page = OpenPage(kFighter);
+    ASSERT_NE(page.ShownPlane(), nullptr);
+    EXPECT_EQ(page.fuelSlider.enabled, 0);
+    EXPECT_FLOAT_EQ(page.ShownPlane()->fuelLoad, 0.75f * 300.0f);
+}
+
+TEST_F(PlaneHqDialog, ClosingStoresTheEntryOnlyWhileAPlaneIsShownAndTheNextPageReadsItBack) {
+    // No type for the camp at all: nothing shown, nothing stored.
+    for (int type = 0; table_.ByIndex(type) != nullptr; ++type) CurrentGameDef()->planes[type].campMask = 0;
+    OpenPage(-1);
+    EXPECT_EQ(UI::TopDialog() != nullptr ? static_cast<UI::PLANE_HQ_DIALOG*>(UI::TopDialog())->ShownPlane()
+                                         : nullptr,
+              nullptr);
+    UI::CloseAllDialogs();
+    EXPECT_TRUE(pilot.entries.empty());
+    EXPECT_EQ(UI::PlaneArmingScreenOpen(), 0);
+
+    for (int type = 0; table_.ByIndex(type) != nullptr; ++type) CurrentGameDef()->planes[type].campMask = 1;
+    UI::PLANE_HQ_DIALOG& page = OpenPage(kFighter);
+    ASSERT_GT(page.rocketsCombo.list->Count(), 1);
+    const auto value = static_cast<std::uint32_t>(page.rocketsCombo.list->elements[1].userValue);
+    page.rocketsCombo.Select(1, 1);
+    page.fuelSlider.SetPosition(150, 1, 0);
+    page.primFocus.SetPosition(400, 1, 0);
+    const PILOT_FILE_ENTRY chosen = page.Working();
+    EXPECT_EQ(chosen.fuel, 150.0f);
+    EXPECT_EQ(chosen.convergence[0], 400);
+    UI::CloseAllDialogs();
+    const PILOT_FILE_ENTRY* stored = pilot.FindEntry(kFighter);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->fuel, 150.0f);
+    EXPECT_EQ(stored->convergence[0], 400);
+    EXPECT_EQ(stored->loadout, chosen.loadout);
+    EXPECT_NE(stored->loadout, (std::array<std::uint32_t, 6>{})) << "the rockets are on";
+
+    UI::PLANE_HQ_DIALOG& again = OpenPage(kFighter);
+    EXPECT_EQ(again.fuelSlider.position, 150);
+    EXPECT_EQ(again.primFocus.position, 400);
+    ASSERT_GE(again.rocketsCombo.list->selected, 0);
+    EXPECT_EQ(static_cast<std::uint32_t>(
+                  again.rocketsCombo.list->elements[again.rocketsCombo.list->selected].userValue),
+              value);
+}
+
+TEST_F(PlaneHqDialog, SwitchingUnitsKeepsEveryValueAndChangesOnlyNumbersAndUnitTexts) {
+    UI::PLANE_HQ_DIALOG& page = OpenPage(kFighter);
+    page.rocketsCombo.Select(1, 1);
+    page.fuelSlider.SetPosition(200, 1, 0);
+    page.primFocus.SetPosition(300, 1, 0);
+    const PILOT_FILE_ENTRY before = page.Working();
+    EXPECT_EQ(page.curFuelText.text, "200 T1407");
+    EXPECT_EQ(page.primFocusCur.text, "300 T1411");
+    page.metricCheck.SetChecked(0, 1);
+    EXPECT_EQ(page.Working(), before);
+    EXPECT_EQ(page.curFuelText.text, "441 T1408");
+    EXPECT_EQ(page.primFocusCur.text, "984 T1412");
+    EXPECT_EQ(page.focusDistanceText.text, "T1512");
+}
+
+}  // namespace

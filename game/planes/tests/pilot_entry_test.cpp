@@ -1,0 +1,53 @@
+// The player's plane set up from the pilot's entry for its type: its racks
+// built from the entry's words, fuel within a tenth of the capacity and the
+// capacity (kept as built without limited fuel), convergences only for the
+// groups the type sets.
+
+#include <gtest/gtest.h>
+
+#include "mission/records/pilot_file.h"
+#include "planes/core/pilot_entry.h"
+#include "planes/tests/plane_fixture.h"
+
+namespace {
+
+class PilotEntry : public PLANES_TESTING::PLANE_FIXTURE {
+protected:
+    void SetUp() override {
+        PLANE_FIXTURE::SetUp();
+        PLANES_TESTING::LoadStoreTables(table_);
+    }
+    void TearDown() override {
+        table_.ReleaseGameTables();
+        PLANE_FIXTURE::TearDown();
+    }
+};
+
+TEST_F(PilotEntry, TheEntrysStoresFuelAndConvergencesReachThePlane) {
+    const struct {
+        float fuel;
+        int limitedFuel;
+        float carried;  // < 0: as built
+    } cases[] = {
+        {150.0f, 1, 150.0f}, {10.0f, 1, 30.0f}, {900.0f, 1, 300.0f}, {150.0f, 0, -1.0f}, {0.0f, 1, -1.0f}};
+    for (const auto& c : cases) {
+        CurrentGameDef()->limitedFuel = c.limitedFuel;
+        PLANES::PLANE plane(table_, typeId_, true, false, 0);
+        const float built = plane.fuel;
+        PILOT_FILE_ENTRY entry;
+        entry.fuel = c.fuel;
+        // Four kind-1 rockets under each wing of the data's fighter.
+        entry.loadout = {0x80004000u, 0, 0x80000000u, 0, 0x80004000u, 0};
+        entry.convergence = {400, 300};
+        PLANES::ApplyPilotEntry(plane, entry, CurrentGameDef());
+        EXPECT_NE(plane.racks[0], nullptr) << c.fuel;
+        EXPECT_NE(plane.racks[2], nullptr) << c.fuel;
+        EXPECT_GT(plane.rackLoadMass[0], 0.0f) << c.fuel;
+        EXPECT_NEAR(plane.fuel, c.carried < 0.0f ? built : c.carried, 0.01f)
+            << c.fuel << " " << c.limitedFuel;
+        EXPECT_EQ(plane.group1Convergence, 400);
+        EXPECT_EQ(plane.group2Convergence, 0) << "the fighter sets no secondary convergence";
+    }
+}
+
+}  // namespace
