@@ -22,6 +22,7 @@
 #include "flight/physics_options.h"
 #include "hq/hq_screens.h"
 #include "hud/hosts/program_map_world.h"
+#include "inflight/menu/program_in_flight_menus.h"
 #include "lobby/frame/lobby_dialog.h"
 #include "lobby/lobby_screens.h"
 #include "lobby/lobby_tabs.h"
@@ -131,6 +132,8 @@ struct PARTS {
     SORTIE::FILM_WORLD_REPLAY filmReplay;
     PROGRAM_FILM_HOST filmHost{filmPlayer};
     FILM::FILM_PLAYBACK filmPlayer;
+    // The in-flight and film menus the mission frame and the film loop open.
+    UI::PROGRAM_IN_FLIGHT_MENUS inFlightMenus;
     SORTIE::PROGRAM_FILM_EFFECTS filmEffects;
     // The view keys and requests under the arena's rules, which the views call back.
     // The road map the units travel on, built on each loaded terrain.
@@ -257,6 +260,10 @@ void InstallGameInterfaces() {
     GAME::Install<FILM_REPLAY>(parts.filmReplay);
     GAME::Install<FILM_HOST>(parts.filmHost);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
+    UI::IN_FLIGHT_MENU_HOOKS menuHooks;
+    menuHooks.savePreferences = [] { GameConfig().Save(); };
+    parts.inFlightMenus.SetHooks(menuHooks);
+    GAME::Install<IN_FLIGHT_MENUS>(parts.inFlightMenus);
     GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
     GAME::Install<SCRIPT_MISSION>(parts.mission);
     GAME::Install<SCRIPT_GAME>(parts.scriptGame);
@@ -490,6 +497,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<SCRIPT_GAME>();
     GAME::Remove<SCRIPT_MISSION>();
     GAME::Remove<PHYSICS_OPTIONS>();
+    GAME::Remove<IN_FLIGHT_MENUS>();
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<FILM_HOST>();
     GAME::Remove<FILM_REPLAY>();
