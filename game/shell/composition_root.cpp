@@ -22,6 +22,8 @@
 #include "flight/physics_options.h"
 #include "hq/hq_screens.h"
 #include "hud/hosts/program_map_world.h"
+#include "inflight/chat/flight_chat_dialog.h"
+#include "inflight/chat/gag_list.h"
 #include "inflight/menu/program_in_flight_menus.h"
 #include "lobby/frame/lobby_dialog.h"
 #include "lobby/lobby_screens.h"
@@ -264,6 +266,10 @@ void InstallGameInterfaces() {
     menuHooks.savePreferences = [] { GameConfig().Save(); };
     parts.inFlightMenus.SetHooks(menuHooks);
     GAME::Install<IN_FLIGHT_MENUS>(parts.inFlightMenus);
+    // The chat page's "##" lines run in the program's administrator table;
+    // its gags go to the program's "quiet.txt".
+    UI::FLIGHT_CHAT_DIALOG::SetAdminCommands(&parts.adminCommands);
+    UI::SetGagListSource([] { return QuietList().get(); });
     GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
     GAME::Install<SCRIPT_MISSION>(parts.mission);
     GAME::Install<SCRIPT_GAME>(parts.scriptGame);
@@ -497,6 +503,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<SCRIPT_GAME>();
     GAME::Remove<SCRIPT_MISSION>();
     GAME::Remove<PHYSICS_OPTIONS>();
+    UI::SetGagListSource(nullptr);
+    UI::FLIGHT_CHAT_DIALOG::SetAdminCommands(nullptr);
     GAME::Remove<IN_FLIGHT_MENUS>();
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<FILM_HOST>();

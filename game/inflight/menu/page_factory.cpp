@@ -1,5 +1,6 @@
 // The page factories of both menus.
 
+#include "inflight/chat/flight_chat_dialog.h"
 #include "inflight/menu/flight_dialog.h"
 #include "inflight/menu/stand_in_pages.h"
 #include "net/client/game_client.h"
@@ -13,8 +14,11 @@ void FLIGHT_DIALOG::OpenCurrentPage(int createLists) {
         if (NET::VNET* client = NET::VNET::Instance())
             client->SendCode(102);
     }
-    // Every page is a stand-in until its screen lands; the stack owns it.
-    new FLIGHT_STAND_IN_PAGE(FlightMenuTab());
+    // The pages still to come are stand-ins; the stack owns each.
+    if (FlightMenuTab() == kChatTab)
+        new FLIGHT_CHAT_DIALOG();
+    else
+        new FLIGHT_STAND_IN_PAGE(FlightMenuTab());
 }
 
 void FLIGHT_FILM_DIALOG::OpenCurrentPage() {

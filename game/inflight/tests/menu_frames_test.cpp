@@ -13,6 +13,7 @@
 #include "inflight/menu/flight_dialog.h"
 #include "inflight/menu/program_in_flight_menus.h"
 #include "inflight/menu/stand_in_pages.h"
+#include "inflight/tests/inflight_fixture.h"
 #include "mission/core/in_flight_menus.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
@@ -41,58 +42,12 @@ public:
     void ApplyPage() override { ++g_applied; }
 };
 
-class MenuFrames : public ::testing::Test {
+class MenuFrames : public INFLIGHT_TESTING::INFLIGHT_FIXTURE {
 protected:
     void SetUp() override {
-        ASSERT_GE(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        GAME::LoadGameTexts();
-        UI_TESTING::UseNumberedTexts();
-        UI::ResetScreenSession();
-        UI::FlightMenuTab() = -1;
-        UI::FilmMenuTab() = -1;
-        UI::RestoredPlaneFlag() = false;
+        INFLIGHT_FIXTURE::SetUp();
         g_applied = 0;
     }
-    void TearDown() override {
-        UI::CloseAllDialogs();
-        UI::DestroyDynamicMissions();
-        NET::VNET::StopClient();
-        UI::FlightMenuTab() = -1;
-        UI::FilmMenuTab() = -1;
-        UI::RestoredPlaneFlag() = false;
-        UI::ResetScreenSession();
-        GAME::RFILE_SYSTEM::UnmountAll();
-    }
-    NET::VNET& Connect() {
-        NET::VNET* client = NET::VNET::StartClient(library, NET::VNET::OPTIONS());
-        library.sent.clear();
-        return *client;
-    }
-    std::vector<std::vector<std::uint8_t>> Sent() const {
-        std::vector<std::vector<std::uint8_t>> out;
-        for (const NET_TESTING::SENT& sent : library.sent) out.push_back(sent.bytes);
-        return out;
-    }
-    static std::string TopName() { return UI::TopDialog() != nullptr ? UI::TopDialog()->name.c_str() : ""; }
-    void Click(const UI::CONTROL& control) {
-        const UI::RECT r = control.ScreenRect();
-        host.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    }
-    void PressKey(int code) {
-        host.Key(code, 1);
-        UI::ProcessDialogs();
-    }
-    void ReleaseKey(int code) {
-        host.Key(code, 0);
-        UI::ProcessDialogs();
-    }
-    template <class E>
-    static void Raise(E event) {
-        GAME::RECEIVER<E>::Send(event);
-    }
-
-    UI_TESTING::RECORDING_HOST host;
-    NET_TESTING::FAKE_LIBRARY library;
 };
 
 TEST_F(MenuFrames, FirstOpeningShowsTheFlightDataPageAndAsksOnceForTheMissions) {
