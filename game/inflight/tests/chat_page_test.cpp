@@ -80,6 +80,8 @@ TEST_F(ChatPage, ChannelsSendTheFilterOnlyWhenItChanges) {
     EXPECT_EQ(page.allCheck.checked, 1);
     EXPECT_EQ(page.teamCheck.checked, 0);
     EXPECT_TRUE(Sent().empty()) << "building the page sends nothing";
+    EXPECT_STREQ(page.locationCombo.GetText().c_str(), "Off");
+    EXPECT_STREQ(page.transmitCombo.GetText().c_str(), "All");
     Click(page.teamCheck);
     EXPECT_EQ(Sent(), (std::vector<std::vector<std::uint8_t>>{Filter(2, 10000.0f, 3)}));
     EXPECT_EQ(UI::ChatFilterFlags(), 3);
