@@ -11,6 +11,9 @@
 #include "inflight/chat/flight_chat_dialog.h"
 #include "inflight/chat/gag_list.h"
 #include "inflight/tests/inflight_fixture.h"
+#include "mission/network/admin_commands.h"
+#include "mission/testing/fake_chat_network.h"
+#include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_pilot_records.h"
 #include "prefs/game_config.h"
 #include "ui/chat/chat_accumulator.h"
@@ -158,6 +161,38 @@ TEST_F(ChatPage, SendingALine) {
     library.sent.clear();
     Click(page.sendButton);
     EXPECT_TRUE(Sent().empty());
+}
+
+// A privileged player's "##" line runs in the administrator table: the
+// command goes its own way, the line is logged and not sent as chat; a
+// line that is no command goes out as chat.
+TEST_F(ChatPage, PrivilegedCommandLinesRunAndAreNotSent) {
+    GAME_TESTING::FAKE_CHAT_NETWORK network;
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_CHAT_NETWORK> networkScope{network};
+    GAME_TESTING::SCOPED_INTERFACE<GAME_LOG_SINKS> sinksScope{sinks};
+    GAME::COMMAND_TABLE table;
+    MISSION_LOOP::ADMIN_COMMANDS commands{table};
+    commands.Register([](int text) { return text == 821 ? "kick" : nullptr; });
+    UI::FLIGHT_CHAT_DIALOG::SetAdminCommands(&commands);
+    NET::VNET& client = Connect();
+    const std::uint8_t lobby[13] = {218, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+    client.StoreLobbyRecord(lobby, sizeof lobby);
+    UI::FLIGHT_CHAT_DIALOG& page = Open();
+    EXPECT_EQ(page.transmitCombo.list->Count(), 5) << "the two administrator rows";
+    EXPECT_EQ(page.transmitCombo.opensUpwards, 1);
+
+    page.editInput.SetText("##kick Bob");
+    page.SendLine();
+    EXPECT_TRUE(Sent().empty()) << "an executed command is not sent";
+    ASSERT_FALSE(sinks.window.empty());
+    EXPECT_NE(sinks.window.back().find("##kick Bob"), std::string::npos) << sinks.window.back();
+
+    page.editInput.SetText("##nothing");
+    page.SendLine();
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0][0], 20);
+    UI::FLIGHT_CHAT_DIALOG::SetAdminCommands(nullptr);
 }
 
 TEST_F(ChatPage, MessagesFollowTheStoreAndKeepAtMost63Rows) {

@@ -285,6 +285,30 @@ TEST_F(MenuFrames, MenuFrameOpensPassesAndEnds) {
     FLIGHT_KEYS::DetachMissionFlightKeys();
 }
 
+// The film loop's menu part: the film menu opened for the request, kept
+// while its frame (555666888) is open, ended once it closed.
+TEST_F(MenuFrames, FilmMenuFrameOpensAndEnds) {
+    static int ended = 0;
+    ended = 0;
+    UI::PROGRAM_IN_FLIGHT_MENUS menus;
+    UI::IN_FLIGHT_MENU_HOOKS hooks;
+    hooks.menuEnded = [](bool film) { ended += film ? 10 : 1; };
+    menus.SetHooks(hooks);
+    GAME_TESTING::SCOPED_INTERFACE<IN_FLIGHT_MENUS> scope{menus};
+    bool requested = true;
+    bool opened = false;
+    MISSION_LOOP::RunFilmMenuFrame(requested, opened);
+    EXPECT_EQ(TopName(), "FLIGHT_FILM_COMMENT_DIALOG");
+    EXPECT_TRUE(opened);
+    MISSION_LOOP::RunFilmMenuFrame(requested, opened);
+    EXPECT_TRUE(requested);
+    UI::CloseAllDialogs();
+    MISSION_LOOP::RunFilmMenuFrame(requested, opened);
+    EXPECT_FALSE(requested);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(ended, 10);
+}
+
 TEST_F(MenuFrames, RequestDroppedWithoutTheMenus) {
     MISSION_LOOP::FLIGHT_MENU_REQUEST request;
     request.requested = true;
