@@ -10,6 +10,7 @@
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "inflight/menu/colors_combo_box.h"
 #include "inflight/menu/flight_dialog.h"
 #include "inflight/menu/program_in_flight_menus.h"
 #include "inflight/menu/stand_in_pages.h"
@@ -247,6 +248,37 @@ TEST_F(MenuFrames, FlightStyles) {
     UI::TEXTURE_DESC none;
     UI::FadeBackground(none, 0);
     EXPECT_EQ(none.colour, 0xFFFFFFFFu);
+}
+
+TEST_F(MenuFrames, ColourChooser) {
+    UI::FLIGHT_DIALOG::OpenCurrentPage(0);
+    const int indices[] = {0, 4, 8, 14};
+    auto* chooser = new UI::COLORS_COMBO_BOX("NO_SUCH_COMBO", 4, indices);
+    ASSERT_NE(chooser->list, nullptr);
+    ASSERT_EQ(chooser->list->Count(), 4);
+    // The marker white on the black rows, black on the others.
+    for (const int row : {0, 1, 2, 3})
+        EXPECT_EQ(chooser->list->elements[row].textColour, row == 0 || row == 2 ? 15 : 0) << row;
+    EXPECT_EQ(chooser->list->elements[3].backColour, 0xFFFFFF00u);
+    EXPECT_EQ(chooser->colour, 0xFF000000u) << "row 0 chosen at the start";
+    chooser->SelectColor(14);
+    EXPECT_EQ(chooser->list->selected, 3);
+    EXPECT_EQ(chooser->colour, 0xFFFFFF00u);
+    EXPECT_EQ(chooser->GetColor(1), 4);
+    chooser->SelectColor(99);
+    EXPECT_EQ(chooser->list->selected, 0);
+
+    // Open, the list marks its chosen row.
+    chooser->SelectColor(4);
+    chooser->MoveTo(100, 100);
+    chooser->SetSize(100, 20);
+    chooser->list->SetVisible(1);
+    host.log.clear();
+    chooser->list->Process(0);
+    bool marked = false;
+    for (const std::string& line : host.log) marked = marked || line.find(" ++++") != std::string::npos;
+    EXPECT_TRUE(marked);
+    delete chooser;
 }
 
 // The mission frame's menu part over the program's menus: opened on the
