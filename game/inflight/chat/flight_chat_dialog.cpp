@@ -8,6 +8,8 @@
 #include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "hq/frames/hq_globals.h"
+#include "hud/hosts/mission_screen_messages.h"
+#include "hud/screen_messages.h"
 #include "inflight/chat/gag_list.h"
 #include "mission/network/admin_commands.h"
 #include "mission/network/chat_entry.h"
@@ -28,6 +30,7 @@ constexpr std::uint32_t kHeardText = 1531;
 constexpr std::uint32_t kGaggedText = 1532;
 constexpr int kFirstAdminRowText = 1677;
 constexpr int kSecondAdminRowText = 1678;
+constexpr int kLocationText = 3;
 
 MISSION_LOOP::ADMIN_COMMANDS*& AdminCommands() {
     static MISSION_LOOP::ADMIN_COMMANDS* commands = nullptr;
@@ -398,6 +401,8 @@ void FLIGHT_CHAT_DIALOG::ShowRange() {
 
 void FLIGHT_CHAT_DIALOG::ChooseLocation(int row) {
     FlightChatSettings().messageLineMode = row;
+    // The mission's message lines move (and clear when the mode changes).
+    HUD::MissionScreenMessages().SetMode(row, GAME::GameText(kLocationText));
 }
 
 void FLIGHT_CHAT_DIALOG::OnCheck(CHAT_CHECK_BOX& box, int state) {

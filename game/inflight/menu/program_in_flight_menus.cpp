@@ -6,8 +6,11 @@
 #include "controls/key_tables.h"
 #include "dialogs/dialog_stack.h"
 #include "film/player/film_key_table.h"
+#include "hud/hosts/mission_screen_messages.h"
+#include "hud/screen_messages.h"
 #include "inflight/menu/flight_dialog.h"
 #include "mission/player/screen_modes.h"
+#include "prefs/game_config.h"
 #include "prefs/start_options.h"
 
 namespace UI {
@@ -43,6 +46,9 @@ void PROGRAM_IN_FLIGHT_MENUS::EndFlightMenu() {
     GAME::ReleaseHeldKeys();
     FLIGHT_KEYS::ProgramScreenModes().SetLock(false);
     FLIGHT_KEYS::AttachMissionFlightKeys(StartOptions().aiHost != 0);
+    // The message lines take the sent-chat colour of the current colour set.
+    const GAME_CONFIG& config = GameConfig();
+    HUD::MissionScreenMessages().defaultColour = config.colourSchemes[config.colourScheme % 3][3];
     EndMenu(false);
 }
 

@@ -8,6 +8,8 @@
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
 #include "hq/frames/hq_globals.h"
+#include "hud/hosts/mission_screen_messages.h"
+#include "hud/screen_messages.h"
 #include "inflight/chat/flight_chat_dialog.h"
 #include "inflight/chat/gag_list.h"
 #include "inflight/tests/inflight_fixture.h"
@@ -96,6 +98,12 @@ TEST_F(ChatPage, ChannelsSendTheFilterOnlyWhenItChanges) {
     page.transmitCombo.Select(1, 1);
     EXPECT_EQ(Sent().size(), 1u);
     EXPECT_EQ(UI::FlightChatSettings().transmitChannel, 1);
+
+    // LOCATION moves the mission's message lines.
+    page.locationCombo.Select(2, 1);
+    EXPECT_EQ(UI::FlightChatSettings().messageLineMode, 2);
+    EXPECT_EQ(HUD::MissionScreenMessages().Mode(), 2);
+    HUD::ResetMissionScreenMessages();
 }
 
 TEST_F(ChatPage, SliderRangeFollowsTheDefinitionAndTheTextTheUnits) {

@@ -10,6 +10,8 @@
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "hud/hosts/mission_screen_messages.h"
+#include "hud/screen_messages.h"
 #include "inflight/menu/colors_combo_box.h"
 #include "inflight/menu/flight_dialog.h"
 #include "inflight/menu/program_in_flight_menus.h"
@@ -313,6 +315,8 @@ TEST_F(MenuFrames, MenuFrameOpensPassesAndEnds) {
     EXPECT_TRUE(GAME::FlightKeysAttached());
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(ended, 1);
+    EXPECT_EQ(HUD::MissionScreenMessages().defaultColour, 14) << "the sent-chat colour";
+    HUD::ResetMissionScreenMessages();
     host.Key(kEscapeKey, 0);
     FLIGHT_KEYS::DetachMissionFlightKeys();
 }
