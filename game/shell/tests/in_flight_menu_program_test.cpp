@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/offline_flight_walk.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 
@@ -25,20 +26,11 @@ protected:
 TEST_F(InFlightMenuProgram, F12OpensTheMenuTabsSwitchAndEscapeGivesTheKeysBack) {
     // Into the flight as the HQ test walks; then in flight F12 (scan code
     // 69), the Tags tab, Escape (41 with its character) and F12 again.
-    folder.Put("input.txt",
-               "# frame event\n"
-               "160 move 290 195\n161 press 0\n162 release 0\n"
-               "165 char 65\n166 char 99\n167 char 101\n170 char 13\n"
-               "175 move 580 490\n176 press 0\n177 release 0\n"
-               "195 move 538 27\n196 press 0\n197 release 0\n"
-               "210 move 200 97\n211 press 0\n212 release 0\n"
-               "215 move 678 530\n216 press 0\n217 release 0\n"
-               "240 move 718 571\n241 press 0\n242 release 0\n"
-               "260 move 678 571\n261 press 0\n262 release 0\n"
-               "390 key 69\n391 keyup 69\n"
-               "400 move 476 71\n401 press 0\n402 release 0\n"
-               "410 key 41\n410 char 27\n411 keyup 41\n"
-               "420 key 69\n421 keyup 69\n");
+    folder.Put("input.txt", std::string(APP_TEST::kOfflineFlightWalk) +
+                                "390 key 69\n391 keyup 69\n"
+                                "400 move 476 71\n401 press 0\n402 release 0\n"
+                                "410 key 41\n410 char 27\n411 keyup 41\n"
+                                "420 key 69\n421 keyup 69\n");
     folder.Put("scenario.cfg",
                "testbed_at \"395 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"405 testbed_probe probe.jsonl\"\r\n"
