@@ -1,6 +1,9 @@
 #include "ui/chat/chat_player_list.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
+#include <vector>
 
 #include "ui/chat/chat_rows.h"
 
@@ -9,12 +12,7 @@ namespace {
 
 constexpr int kNameColumn = 1;
 
-NET::REMOTE_PLAYER_TABLE*& SortedPlayers() {
-    static NET::REMOTE_PLAYER_TABLE* players = nullptr;
-    return players;
-}
-
-CHAT_PLAYER_ROW RowOf(const LIST_BOX_ELEM& e) {
+CHAT_PLAYER_ROW RowOf(const LIST_BOX_ELEM& e, const NET::REMOTE_PLAYER_TABLE& players) {
     CHAT_PLAYER_ROW row;
     row.id = static_cast<std::int32_t>(e.userValue);
     if (row.IsHeader()) {
@@ -22,7 +20,7 @@ CHAT_PLAYER_ROW RowOf(const LIST_BOX_ELEM& e) {
         return row;
     }
     row.name = e.texts.Count() > kNameColumn ? e.texts[kNameColumn].c_str() : "";
-    const NET::REMOTE_PLAYER* player = SortedPlayers() != nullptr ? SortedPlayers()->Find(row.id) : nullptr;
+    const NET::REMOTE_PLAYER* player = players.Find(row.id);
     row.camp = player != nullptr ? player->camp : -1;
     return row;
 }
@@ -55,12 +53,30 @@ void RemovePlayerRows(LIST_BOX& list, std::int32_t clientId) {
             list.RemoveElem(i);
 }
 
+// One stable sort of the rows by their keys, taken once each (a list of
+// hundreds of players sorts after every player event).
 void SortPlayerRows(LIST_BOX& list, NET::REMOTE_PLAYER_TABLE& players) {
-    SortedPlayers() = &players;
-    list.Sort([](const LIST_BOX_ELEM& later, const LIST_BOX_ELEM& earlier) {
-        return ComparePlayerRows(RowOf(later), RowOf(earlier)) ? 1 : 0;
+    const int count = list.Count();
+    std::vector<CHAT_PLAYER_ROW> keys;
+    keys.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) keys.push_back(RowOf(list.elements[i], players));
+    std::vector<int> order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
+        return ComparePlayerRows(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
     });
-    SortedPlayers() = nullptr;
+    if (std::is_sorted(order.begin(), order.end()))
+        return;
+    std::vector<LIST_BOX_ELEM> rows;
+    rows.reserve(order.size());
+    int selected = -1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        rows.push_back(std::move(list.elements[order[i]]));
+        if (order[i] == list.selected)
+            selected = static_cast<int>(i);
+    }
+    for (int i = 0; i < count; ++i) list.elements[i] = std::move(rows[static_cast<std::size_t>(i)]);
+    list.selected = selected;
 }
 
 }  // namespace UI
