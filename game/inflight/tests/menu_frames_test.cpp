@@ -302,7 +302,14 @@ TEST_F(MenuFrames, MenuFrameOpensPassesAndEnds) {
     MISSION_LOOP::FLIGHT_MENU_REQUEST request;
     MISSION_LOOP::RunFlightMenuFrame(request);
     EXPECT_FALSE(UI::IsDialogOpen()) << "no request, no menu";
+    // Over another dialog the request waits.
     request.requested = true;
+    auto* box = new UI::LOBBY_VARIABLE_DIALOG("box", "OK", "");
+    MISSION_LOOP::RunFlightMenuFrame(request);
+    EXPECT_EQ(UI::TopDialog(), box);
+    EXPECT_TRUE(request.requested);
+    EXPECT_FALSE(request.opened);
+    UI::CloseAllDialogs();
     MISSION_LOOP::RunFlightMenuFrame(request);
     EXPECT_EQ(TopName(), "FLIGHT_DATA_DIALOG");
     EXPECT_FALSE(GAME::FlightKeysAttached());

@@ -24,6 +24,9 @@ void RunMenuFrame(const MENU_CALLS& calls, bool& requested, bool& opened) {
         return;
     }
     if (!opened) {
+        // Opened only over no dialog (the flight) or no film menu (the film).
+        if ((menus->*calls.isOpen)())
+            return;
         (menus->*calls.open)();
         opened = true;
     }
