@@ -11,6 +11,7 @@
 #include "files/game_texts.h"
 #include "hud/event_log.h"
 #include "hud/map_view.h"
+#include "mission/core/in_flight_menus.h"
 #include "prefs/game_config.h"
 #include "prefs/input_device_prefs.h"
 #include "sound/sound_channels.h"
@@ -439,6 +440,16 @@ void MapScreenCommand(int) {
         UnloadBacklogWhenDue();
     }
     ToggleScreenMode(402, kMapScreenMode);
+}
+
+void OpenFlightMenuCommand(int) {
+    MISSION_LOOP::FLIGHT_MENU_REQUEST& request = MISSION_LOOP::FlightMenuRequest();
+    if (request.paused)
+        return;
+    // The menu opens over the plain flight view.
+    if (Flight().ScreenMode() != 0)
+        Flight().LeaveScreenMode();
+    request.requested = true;
 }
 
 void ExitCommand(int) {

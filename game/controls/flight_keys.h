@@ -79,6 +79,9 @@ void ScreenModeCommand(int) {
 }
 void MapScreenCommand(int event);
 void ExitCommand(int event);
+// The in-flight menu's command (300): the mission frame's request set, the
+// screen mode left first; nothing while an offline flight is paused.
+void OpenFlightMenuCommand(int event);
 // The display switches kept in the preferences.
 void ToggleFlightInformation(int event);
 void ToggleMapRanges(int event);

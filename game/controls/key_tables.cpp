@@ -114,7 +114,7 @@ const FLIGHT_KEY_ROW kFlightKeyRows[] = {
     {211, 4, 531, 0x6e, &VIEW_KEYS::DirectionKeyCommand<211>, nullptr, {{PAD3}, {HAT_DOWN_RIGHT}}},
     {212, 4, 532, 0x6e, &VIEW_KEYS::DirectionKeyCommand<212>, nullptr, {{PAD7}, {HAT_UP_LEFT}}},
     {213, 4, 533, 0x6e, &VIEW_KEYS::DirectionKeyCommand<213>, nullptr, {{PAD9}, {HAT_UP_RIGHT}}},
-    {300, 5, 565, 0xea, &FLIGHT_KEYS::Forward<300>, nullptr, {{F12}}},
+    {300, 5, 565, 0xea, &FLIGHT_KEYS::OpenFlightMenuCommand, nullptr, {{F12}}},
     {302, 5, 450, 0x6a, &FLIGHT_KEYS::Forward<302>, nullptr, {{ALT, F3}}},
     {303, 5, 513, 0x6a, &FLIGHT_KEYS::Forward<303>, nullptr, {{CTRL, S}}},
     {304, 5, 548, 0x6a, &FLIGHT_KEYS::Forward<304>, nullptr, {{ALT, D}}},

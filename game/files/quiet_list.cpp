@@ -8,8 +8,9 @@ std::unique_ptr<TEXT_LINES_FILE>& QuietList() {
 }
 
 std::string QuietName(const char* name) {
+    constexpr std::size_t kNameField = 31;  // a pilot name's field
     std::string kept;
-    for (const char* c = name; c != nullptr && *c != '\0'; ++c) {
+    for (const char* c = name; c != nullptr && *c != '\0' && kept.size() < kNameField; ++c) {
         const auto byte = static_cast<unsigned char>(*c);
         if (byte >= 0x20 && byte != 0x7F)
             kept += *c;

@@ -15,7 +15,8 @@ namespace GAME {
 // Null before the initialisation and after the shut-down.
 std::unique_ptr<TEXT_LINES_FILE>& QuietList();
 // A name as the list keeps it: without control characters (line breaks
-// among them), so a name the server sent cannot add or cut lines of the file.
+// among them), so a name the server sent cannot add or cut lines of the file,
+// and cut to a pilot name's 31 characters.
 std::string QuietName(const char* name);
 // Whether the list names the player (false without a list).
 bool IsQuiet(const char* name);

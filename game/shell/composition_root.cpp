@@ -24,6 +24,8 @@
 #include "hq/chat/chat_settings.h"
 #include "hq/hq_screens.h"
 #include "hud/hosts/program_map_world.h"
+#include "inflight/chat/flight_chat_dialog.h"
+#include "inflight/menu/program_in_flight_menus.h"
 #include "lobby/frame/lobby_dialog.h"
 #include "lobby/lobby_screens.h"
 #include "lobby/lobby_tabs.h"
@@ -133,6 +135,8 @@ struct PARTS {
     SORTIE::FILM_WORLD_REPLAY filmReplay;
     PROGRAM_FILM_HOST filmHost{filmPlayer};
     FILM::FILM_PLAYBACK filmPlayer;
+    // The in-flight and film menus the mission frame and the film loop open.
+    UI::PROGRAM_IN_FLIGHT_MENUS inFlightMenus;
     SORTIE::PROGRAM_FILM_EFFECTS filmEffects;
     // The view keys and requests under the arena's rules, which the views call back.
     // The road map the units travel on, built on each loaded terrain.
@@ -263,6 +267,12 @@ void InstallGameInterfaces() {
     GAME::Install<FILM_REPLAY>(parts.filmReplay);
     GAME::Install<FILM_HOST>(parts.filmHost);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
+    UI::IN_FLIGHT_MENU_HOOKS menuHooks;
+    menuHooks.savePreferences = [] { GameConfig().Save(); };
+    parts.inFlightMenus.SetHooks(menuHooks);
+    GAME::Install<IN_FLIGHT_MENUS>(parts.inFlightMenus);
+    // The chat page's "##" lines run in the program's administrator table.
+    UI::FLIGHT_CHAT_DIALOG::SetAdminCommands(&parts.adminCommands);
     GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
     GAME::Install<SCRIPT_MISSION>(parts.mission);
     GAME::Install<SCRIPT_GAME>(parts.scriptGame);
@@ -496,6 +506,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<SCRIPT_GAME>();
     GAME::Remove<SCRIPT_MISSION>();
     GAME::Remove<PHYSICS_OPTIONS>();
+    UI::FLIGHT_CHAT_DIALOG::SetAdminCommands(nullptr);
+    GAME::Remove<IN_FLIGHT_MENUS>();
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<FILM_HOST>();
     GAME::Remove<FILM_REPLAY>();

@@ -53,6 +53,8 @@ struct FILM_PLAYER_STATE {
     bool playToggle = false;
     bool panel = false;
     bool menuRequest = false;
+    // The film menu was opened for the request (ended when no page is left).
+    bool menuOpened = false;
     bool exitRequest = false;
     int helpPage = 0;
     bool lookAtTarget = false;

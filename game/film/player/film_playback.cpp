@@ -1,5 +1,7 @@
 #include "film/player/film_playback.h"
 
+#include "mission/core/in_flight_menus.h"
+
 #include <cstdio>
 
 #include "base/interfaces.h"
@@ -284,6 +286,8 @@ void FILM_PLAYBACK::StepFilm() {
         return;
     }
     host.DrawFrame();
+    // The film menu over the picture: opened, passed or ended.
+    MISSION_LOOP::RunFilmMenuFrame(commands_->State().menuRequest, commands_->State().menuOpened);
 }
 
 void FILM_PLAYBACK::ScreenChanged() {

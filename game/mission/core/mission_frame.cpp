@@ -4,6 +4,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/text_format.h"
+#include "mission/core/in_flight_menus.h"
 #include "mission/core/mission_condition_table.h"
 #include "mission/core/mission_timers.h"
 #include "mission/network/network_steps.h"
@@ -82,6 +83,11 @@ void MISSION_FRAME::ResetFlightFrame() {
     firstFrame_ = 0;
 }
 
+void MISSION_FRAME::SetPaused(bool paused) {
+    paused_ = paused;
+    FlightMenuRequest().paused = paused;
+}
+
 void MISSION_FRAME::UpdateMissionFrame() {
     int ticks = 0;
     int excess = 0;
@@ -130,6 +136,8 @@ void MISSION_FRAME::UpdateMissionFrame() {
     const bool active = flight_.ApplicationActive();
     if (active)
         flight_.DrawFrame(fpsTenths_);
+    // The in-flight menu over the picture: opened, passed or ended.
+    RunFlightMenuFrame(FlightMenuRequest());
     if (!paused_) {
         if (conditions_ != nullptr && conditionPoll_.Due())
             conditions_->Poll();

@@ -95,7 +95,8 @@ public:
     void SetFrameTimers(FRAME_TIMERS* timers) { frameTimers_ = timers; }
     // An online mission's network steps (null offline); set before BeginMission.
     void SetNetworkSteps(NETWORK_STEPS* steps) { network_ = steps; }
-    void SetPaused(bool paused) { paused_ = paused; }
+    // Also the flight menu's pause flag: a paused offline flight opens no menu.
+    void SetPaused(bool paused);
     void SetFirstFrame() { firstFrame_ = 1; }
     void SetFlightActive(int active) { flightActive_ = active; }
     int FlightActive() const { return flightActive_; }

@@ -463,7 +463,8 @@ void GAME_BATCHES::SendCode22(int victimOwnerIndex, int victim, int killer) {
 
 void GAME_BATCHES::SendCode32(int camp, float chatDistance, int optionBits) {
     std::uint8_t message[7] = {32, static_cast<std::uint8_t>(camp)};
-    const float distance = std::isfinite(chatDistance) ? std::clamp(chatDistance, 0.0f, 10000.0f) : 0.0f;
+    // The range the page gives, finite and at least 0: the server bounds what it honours.
+    const float distance = std::isfinite(chatDistance) ? std::max(chatDistance, 0.0f) : 0.0f;
     std::uint32_t bits = 0;
     std::memcpy(&bits, &distance, sizeof bits);
     PutU32(message + 2, bits);

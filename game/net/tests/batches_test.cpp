@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/events/game_clock.h"
 #include "base/events/named_events.h"
 #include "base/packed_positions.h"
@@ -252,12 +254,17 @@ TEST_F(BatchesTest, SceneRequestsCarryTheirHeaders) {
     EXPECT_TRUE(TakeSent().empty()) << "nothing when empty";
     vnet.Batches().QueueCode71Value(300);
     vnet.Batches().FlushCode71(0x01020304, 6);
-    vnet.Batches().SendCode32(2, 1e9f, 0xFF);
+    vnet.Batches().SendCode32(2, 50000.0f, 0xFF);
+    vnet.Batches().SendCode32(2, -5.0f, 1);
+    vnet.Batches().SendCode32(2, std::nanf(""), 1);
     const std::vector<BYTES> sent = TakeSent();
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0], (BYTES{71, 4, 3, 2, 1, 6, 0, 0x2C, 0x01}));
-    // The chat distance at most 10000 (0x461C4000), three option bits.
-    EXPECT_EQ(sent[1], (BYTES{32, 2, 0x00, 0x40, 0x1C, 0x46, 7}));
+    // The chat distance as given (50000: 0x47435000), three option bits;
+    // a negative or not finite one is 0.
+    EXPECT_EQ(sent[1], (BYTES{32, 2, 0x00, 0x50, 0x43, 0x47, 7}));
+    EXPECT_EQ(sent[2], (BYTES{32, 2, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(sent[3], (BYTES{32, 2, 0, 0, 0, 0, 1}));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "hud/event_log.h"
+#include "mission/core/in_flight_menus.h"
 #include "mission/core/mission_conditions.h"
 #include "mission/core/mission_runtime.h"
 #include "mission/core/mission_world_time.h"
@@ -237,6 +238,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {FILM_REPLAY::kInterfaceName, FILM_REPLAY::kInterfaceVersion},
         {FILM_HOST::kInterfaceName, FILM_HOST::kInterfaceVersion},
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},
+        {IN_FLIGHT_MENUS::kInterfaceName, IN_FLIGHT_MENUS::kInterfaceVersion},
         {PHYSICS_OPTIONS::kInterfaceName, PHYSICS_OPTIONS::kInterfaceVersion},
         {SCRIPT_MISSION::kInterfaceName, SCRIPT_MISSION::kInterfaceVersion},
         {SCRIPT_GAME::kInterfaceName, SCRIPT_GAME::kInterfaceVersion},

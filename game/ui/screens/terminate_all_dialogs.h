@@ -1,7 +1,7 @@
 #pragma once
 
-// The arena screens' reaction to the arena's shut-down, a stand-in until the
-// in-flight frames bring theirs: from its construction to its destruction,
+// The arena screens' and the in-flight menus' reaction to the arena's
+// shut-down: from its construction to its destruction,
 // EVENT_MISSION_SHUT_DOWN closes every open dialog and sets the session's
 // screenExitCode to 1211, so the steps leave the arena.
 

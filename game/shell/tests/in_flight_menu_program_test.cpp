@@ -1,0 +1,60 @@
+// The in-flight menu in the program: vexgame headless on OpenGL, offline,
+// the walk of the HQ screens' test into the flight (chooser, lobby, the
+// data tool's arena "Channel", the arena frame's FLY, the HQ's FLY). In
+// flight F12 opens the menu on the flight-data page, a click on the Tags
+// tab switches pages, Escape closes the menu and, the flight keys attached
+// again, F12 opens it once more. One run for all of it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/offline_flight_walk.h"
+#include "shell/tests/probe_lines.h"
+#include "shell/tests/program_run.h"
+
+namespace {
+
+class InFlightMenuProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
+protected:
+    InFlightMenuProgram() : GL_RUN_FOLDER_TEST("vexgame-menu") {}
+};
+
+TEST_F(InFlightMenuProgram, F12OpensTheMenuTabsSwitchAndEscapeGivesTheKeysBack) {
+    // Into the flight as the HQ test walks; then in flight F12 (scan code
+    // 69), the Tags tab, Escape (41 with its character) and F12 again.
+    folder.Put("input.txt", std::string(APP_TEST::kOfflineFlightWalk) +
+                                "390 key 69\n391 keyup 69\n"
+                                "400 move 476 71\n401 press 0\n402 release 0\n"
+                                "410 key 41\n410 char 27\n411 keyup 41\n"
+                                "420 key 69\n421 keyup 69\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"395 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"405 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"415 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"425 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=430", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const auto screenAt = [&probe](int frame) {
+        const std::vector<std::string> lines =
+            APP_TEST::LinesWith(probe, {"\"kind\":\"screen\"", "\"frame\":" + std::to_string(frame)});
+        return lines.empty() ? std::string() : lines[0];
+    };
+    ASSERT_FALSE(APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"player\":true"}).empty())
+        << run.output << probe;
+    EXPECT_NE(screenAt(395).find("\"stack\":\"FLIGHT_DATA_DIALOG\""), std::string::npos) << probe;
+    EXPECT_NE(screenAt(405).find("\"stack\":\"FLIGHT_TAGS_DIALOG\""), std::string::npos) << probe;
+    EXPECT_EQ(screenAt(415), "") << "Escape closed the menu: " << probe;
+    EXPECT_NE(screenAt(425).find("\"stack\":\"FLIGHT_TAGS_DIALOG\""), std::string::npos)
+        << "the keys attached again open it on the last tab: " << probe;
+    EXPECT_NE(run.output.find("dialog opened: FLIGHT_DIALOG"), std::string::npos) << run.output;
+}
+
+}  // namespace
