@@ -137,15 +137,16 @@ TEST_F(ProgramLanding, TheDeckStartWantsACarrier) {
 // "ctakeoff" on the carrier sailing north on the west sea: the fighter runs
 // up on the deck, rolls along it and climbs away on the deck's heading.
 // Disabled: FIGHTER1 cannot leave this deck. From the deck start 30 m
-// before the stern it has 120 m to the bow; the ship makes about 3 m/s when
+// from the stern it has 120 m to the bow; the ship makes about 3 m/s when
 // the take-off starts (9 at most), and the fighter gains some 2.7 m/s² and
 // leaves the bow at about 25 m/s true airspeed, well below its 45 m/s
-// stall, and falls into the sea (state 4) some 60 m ahead of the bow. The
-// catapult that would launch it pushes only with thrust above
-// 0.5 x groundForceScale (12,500 N; the fighter gives about 10,400 N on the
-// deck) and with the ground flag 0x80 set, which no plane sets yet (its
-// rule, an airspeed above 0.7 x the cruise speed at the catapult, would not
-// let it push a plane rolling from rest either).
+// stall, and falls into the sea (state 4) some 60 m ahead of the bow. At
+// the catapult the plane now lets it push (its engine at 0.92 power), but
+// the flight model's catapult pushes only with thrust above
+// 0.5 x groundForceScale: 12,500 N against the fighter's 10.5 kN on the
+// deck. PlaneSortieTest's catapult test shows the launch (55 m/s off the
+// bow) with the scale at 15,000 N; the built scale (a wheel-force scale of
+// about 0.85 x the weight) is a data decision.
 TEST_F(ProgramLanding, DISABLED_TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\n"
