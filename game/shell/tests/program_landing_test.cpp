@@ -170,4 +170,43 @@ TEST_F(ProgramLanding, DISABLED_TheFighterTakesOffFromTheSailingCarrierAndClimbs
     EXPECT_GT(highest, 100.0f) << "climbing away";
 }
 
+// "cfly2" from 4 km behind the carrier sailing north on the west sea: the
+// fighter flies the pattern round the moving deck, "clanding" brings it
+// down the deck's line to the stern, and when the approach goes wrong it
+// waves off, climbs away and "cfly2" brings it round again, never down to
+// the sea. (It comes down to about 20 m behind the stern and waves off on
+// each approach: no touchdown on the deck yet.)
+TEST_F(ProgramLanding, TheFighterFliesTheCarriersPatternDownToItsDeckAndComesRoundAgain) {
+    const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "mission_unit \"Carrier -3500 0 1 goto -3500 30000\"\r\n"
+        "testbed_at \"20 mission_plane \\\"Fighter_One deckair cfly2\\\"\"\r\n",
+        11000);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("Plane manoeuvre: Fighter One(1) cfly2 answer 0\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Plane ended (1): Fighter One(1)"), std::string::npos) << "no crash";
+    ASSERT_GT(track.size(), 1000u) << run.output;
+    // Approaches: down below 60 m on the deck's line (x = -3500, the ship
+    // sailing north along it), each ended by a climb above 150 m.
+    int approaches = 0;
+    bool low = false;
+    for (const LANDING_SAMPLE& s : track) {
+        ASSERT_GT(s.position[2], 10.0f) << "never down to the sea";
+        if (!low && s.position[2] < 60.0f && std::fabs(s.position[0] + 3500.0f) < 60.0f) {
+            low = true;
+            ++approaches;
+        } else if (low && s.position[2] > 150.0f) {
+            low = false;
+        }
+    }
+    EXPECT_GE(approaches, 2);
+    const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(1)");
+    ASSERT_NE(end, std::string::npos) << run.output;
+    const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
+    EXPECT_TRUE(line.find("fly to carrier") != std::string::npos ||
+                line.find("carrier landing") != std::string::npos)
+        << line;
+}
+
 }  // namespace
