@@ -174,8 +174,9 @@ TEST_F(ProgramLanding, DISABLED_TheFighterTakesOffFromTheSailingCarrierAndClimbs
 // fighter flies the pattern round the moving deck, "clanding" brings it
 // down the deck's line to the stern, and when the approach goes wrong it
 // waves off, climbs away and "cfly2" brings it round again, never down to
-// the sea. (It comes down to about 20 m behind the stern and waves off on
-// each approach: no touchdown on the deck yet.)
+// the sea. (No touchdown yet: on each approach it floats a few metres over
+// the touchdown point, fast, until the point lies 50 m behind it, and waves
+// off.)
 TEST_F(ProgramLanding, TheFighterFliesTheCarriersPatternDownToItsDeckAndComesRoundAgain) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\n"
