@@ -112,7 +112,9 @@ void FLIGHT_MODEL_PILOT::ReadLandingState() {
     PILOT_PLANE_STATE& s = state_;
     s.groundSpeed =
         std::sqrt(p.groundVelocity.x * p.groundVelocity.x + p.groundVelocity.z * p.groundVelocity.z);
-    s.deckContact = (p.groundFlags & GROUND_FLAG::kOnPlatform) != 0;
+    // On its wheels on the deck: the deck's flag alone is also set for a plane
+    // flying low over it.
+    s.deckContact = p.IsOnPlatform();
     s.deckStop = (p.groundFlags & (GROUND_FLAG::kOnArrester | GROUND_FLAG::kPlacedOnDeck)) != 0;
     s.engineCount = p.engineCount;
     s.statusFlags = p.stateFlags;

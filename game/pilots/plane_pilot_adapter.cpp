@@ -18,6 +18,7 @@ namespace PILOTS {
 PLANE_PILOT_ADAPTER::PLANE_PILOT_ADAPTER(PLANES::PLANE& plane) : FLIGHT_MODEL_PILOT(plane), plane_(plane) {
     state_.surfaceType = plane.SurfaceTypeUnder();
     state_.parkingSpot = plane.Spot();
+    state_.carrierCapable = plane.MayUseDecks();
     if (const TERRAIN_WORLD::AIRFIELD* field = plane_.Airfield()) {
         state_.airfieldSpot = plane_.Spot() >= 0;
         state_.floatingAirfield = (field->kind & 4) != 0;

@@ -48,13 +48,13 @@ void PLN_PHYS::ComputeGroundForces() {
         if (surfaceSpeed > 0.5f)
             dir = VECTOR3{dir.x / surfaceSpeed, dir.y / surfaceSpeed, dir.z / surfaceSpeed};
         dir.y = 0.0f;
-        if (IsOnArrester() && (realisticModel == 0 || (groundFlags & 0x40) != 0) &&
+        if (IsOnArrester() && (realisticModel == 0 || (groundFlags & GROUND_FLAG::kArresterHolds) != 0) &&
             thrust < 0.6f * groundForceScale) {
             const float k = (surfaceSpeed + 0.1f) * weight * inverseCruiseSpeed;
             force = VECTOR3{force.x + 4.0f * k * dir.x, force.y + 4.0f * k * dir.y - 0.5f * k,
                             force.z + 4.0f * k * dir.z};
         } else if (IsOnCatapult() && wheelBrake < 0.8f && surfaceSpeed > 0.3f &&
-                   thrust > 0.5f * groundForceScale && (groundFlags & 0x80) != 0) {
+                   thrust > 0.5f * groundForceScale && (groundFlags & GROUND_FLAG::kCatapultPushes) != 0) {
             const VECTOR3 a = FLIGHT::WorldToBody(attitude, platformAxis);
             const float k =
                 (cruiseSpeed - surfaceSpeed) * ((90000.0f - weight) * 0.1f + weight) * inverseCruiseSpeed;

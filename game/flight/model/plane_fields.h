@@ -269,13 +269,15 @@ struct PLN_PHYS_FIELDS {
 
 // The bits of groundFlags.
 namespace GROUND_FLAG {
-constexpr std::uint16_t kOnBelly = 0x1;         // sliding on the belly
-constexpr std::uint16_t kSkidding = 0x2;        // the wheels skid or slide sideways
-constexpr std::uint16_t kLiftOffSeen = 0x4;     // off the ground since the last touchdown
-constexpr std::uint16_t kOnPlatform = 0x8;      // on a moving deck
-constexpr std::uint16_t kOnArrester = 0x10;     // held by the deck's arrester
-constexpr std::uint16_t kOnCatapult = 0x20;     // on the deck's catapult
-constexpr std::uint16_t kPlacedOnDeck = 0x100;  // ground mode 2, standing on a deck
+constexpr std::uint16_t kOnBelly = 0x1;          // sliding on the belly
+constexpr std::uint16_t kSkidding = 0x2;         // the wheels skid or slide sideways
+constexpr std::uint16_t kLiftOffSeen = 0x4;      // off the ground since the last touchdown
+constexpr std::uint16_t kOnPlatform = 0x8;       // on a moving deck
+constexpr std::uint16_t kOnArrester = 0x10;      // held by the deck's arrester
+constexpr std::uint16_t kOnCatapult = 0x20;      // on the deck's catapult
+constexpr std::uint16_t kArresterHolds = 0x40;   // the plane lets the arrester hold it
+constexpr std::uint16_t kCatapultPushes = 0x80;  // the plane lets the catapult push it
+constexpr std::uint16_t kPlacedOnDeck = 0x100;   // ground mode 2, standing on a deck
 constexpr std::uint16_t kGroundModeOne = 0x200;
 constexpr std::uint16_t kGroundModes = kPlacedOnDeck | kGroundModeOne;
 }  // namespace GROUND_FLAG

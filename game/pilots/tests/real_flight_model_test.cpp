@@ -77,6 +77,22 @@ TEST_F(RealFlightModel, LevelFlightHoldsItsHeightForAMinute) {
     EXPECT_LT(highest, 1550.0);
 }
 
+// The pilot's deck contact is a plane on its wheels on the deck; the deck's
+// flag alone is also set for a plane flying low over it, which before made
+// the carrier landing take a plane floating over the deck for one that had
+// touched down.
+TEST_F(RealFlightModel, OnlyAPlaneOnItsWheelsOnTheDeckHasDeckContact) {
+    FLIGHT_TESTING::TEST_PLANE plane;
+    Fly(plane, 20.0);
+    FLOWN_TEST_PLANE pilot(plane);
+    plane.groundFlags |= GROUND_FLAG::kOnPlatform;
+    for (const auto& c : {std::pair{1, false}, std::pair{2, false}, std::pair{0, true}, std::pair{3, true}}) {
+        plane.flightState = c.first;
+        pilot.Fly();
+        EXPECT_EQ(pilot.State().deckContact, c.second) << c.first;
+    }
+}
+
 TEST_F(RealFlightModel, RecoverLevelRightsAnInvertedPlane) {
     FLIGHT_TESTING::TEST_PLANE plane;
     const VECTOR3 forward{0.0f, 0.0f, 1.0f}, up{0.0f, -1.0f, 0.0f};

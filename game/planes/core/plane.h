@@ -110,6 +110,9 @@ public:
     void Deactivate() override { DeactivateUnit(); }
 
     const PLN_INFO& TypeInfo() const { return *typeInfo_; }
+    // Whether the type may start from and land on decks under the game's
+    // carrier rule.
+    bool MayUseDecks() const;
     const PLANE_TYPE_RECORD& TypeRecord() const;
     // The type's network code, also its index in the server's cost table.
     int GetTypeIndex() const;
@@ -337,6 +340,9 @@ public:
     TERRAIN_WORLD::AIRFIELD* NearDeck() const { return nearDeck_; }
     // The catapult and cables of the deck under the plane, before its step.
     void UpdateDeckContact();
+    // Whether a plane standing at the catapult lets it push: on its wheels
+    // with its engines at high power.
+    bool CatapultMayPush() const;
     // The planes standing on a deck.
     static const std::vector<PLANE*>& PlanesOnDeck(const TERRAIN_WORLD::AIRFIELD& deck);
     void StopEngines();

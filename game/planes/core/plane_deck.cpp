@@ -21,6 +21,7 @@ using TERRAIN_WORLD::AIRFIELD;
 namespace {
 
 constexpr int kDeckKind = 4;
+constexpr std::uint16_t kDeviceBits = GROUND_FLAG::kArresterHolds | GROUND_FLAG::kCatapultPushes;
 
 std::map<const AIRFIELD*, std::vector<PLANE*>>& DeckLists() {
     static std::map<const AIRFIELD*, std::vector<PLANE*>> lists;
@@ -129,12 +130,17 @@ void PLANE::LeaveDeckList() {
     deckListed_ = nullptr;
 }
 
-// On the deck and low over it: the catapult at the front and the cables at
-// the back hold the plane as the deck's rules say; elsewhere the deck's
-// flags go.
+// On the deck and low over it: the flight model learns whether the plane
+// is at the catapult at the front or at the cables at the back, and the
+// plane decides whether it lets the cables hold it and the catapult push
+// it. Elsewhere the deck's flags go.
 void PLANE::UpdateDeckContact() {
-    if (nearDeck_ == nullptr) {
+    const auto offDeck = [this] {
         ClearPlatformMotion();
+        groundFlags = static_cast<std::uint16_t>(groundFlags & ~kDeviceBits);
+    };
+    if (nearDeck_ == nullptr) {
+        offDeck();
         return;
     }
     const AIRFIELD& deck = *nearDeck_;
@@ -143,7 +149,7 @@ void PLANE::UpdateDeckContact() {
     deckHeight = onDeck_ ? std::max(0.0f, deck.origin.z - groundZ_) : 0.0f;
     const float aboveDeck = at.z - deck.origin.z;
     if (!onDeck_ || aboveDeck >= 10.0f) {
-        ClearPlatformMotion();
+        offDeck();
         return;
     }
     const GAME_DEF* definition = CurrentGameDef();
@@ -158,18 +164,29 @@ void PLANE::UpdateDeckContact() {
         Distance(at, front) < 0.15f * length && std::fabs(aboveDeck) < 2.0f && along >= 0.5f;
     const bool atCables = rearDistance < (realCables ? 0.2f : 0.3f) * length &&
                           std::fabs(aboveDeck) < 0.48f * deck.width && along >= 0.2f;
-    bool heldByCables = false, heldByCatapult = false;
-    if (flightState == 0 || flightState == 3) {
-        SetGroundNormal(VECTOR3{0.0f, 0.0f, 1.0f});
-        const float reference = cruiseSpeed;
-        heldByCables = atCables && groundSpeed > 0.05f && trueAirspeed <= 0.6f * reference;
-        if (realCables && rearDistance >= (realisticModel != 0 ? 0.1f : 0.18f) * length)
-            heldByCables = false;
-        heldByCatapult = atCatapult && flightState == 0 && trueAirspeed > 0.7f * reference;
-    }
     const VECTOR3 velocity = deck.GetVelocity();
     SetPlatformMotion(VECTOR3{velocity.x, velocity.z, velocity.y}, VECTOR3{deck.axis.x, 0.0f, deck.axis.y},
-                      heldByCatapult, heldByCables);
+                      atCatapult, atCables);
+    if (flightState != 0 && flightState != 3)
+        return;
+    SetGroundNormal(VECTOR3{0.0f, 0.0f, 1.0f});
+    bool cablesHold = atCables && groundSpeed > 0.05f && trueAirspeed <= 0.6f * cruiseSpeed;
+    if (realCables && rearDistance >= (realisticModel != 0 ? 0.1f : 0.18f) * length)
+        cablesHold = false;
+    std::uint16_t flags = static_cast<std::uint16_t>(groundFlags & ~GROUND_FLAG::kArresterHolds);
+    if (cablesHold)
+        flags |= GROUND_FLAG::kArresterHolds;
+    if (!atCatapult)
+        flags = static_cast<std::uint16_t>(flags & ~GROUND_FLAG::kCatapultPushes);
+    else if (CatapultMayPush())
+        flags |= GROUND_FLAG::kCatapultPushes;
+    groundFlags = flags;
+}
+
+// The catapult launches a plane that runs its engines up to take off, not
+// one idling or taxiing at the bow.
+bool PLANE::CatapultMayPush() const {
+    return flightState == 0 && GetEnginePower(0) > 0.7f;
 }
 
 // The deck check of the step: the nearest deck of the camp every 5 s, the

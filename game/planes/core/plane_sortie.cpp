@@ -113,23 +113,23 @@ void PLANE::ResetSortieState() {
     shown_ = true;
 }
 
+// The type's carrier byte of the game's carrier rule: real carrier
+// landings read the first, the others the second.
+bool PLANE::MayUseDecks() const {
+    const GAME_DEF* definition = CurrentGameDef();
+    const bool realLanding = definition != nullptr && definition->carrierLandingReal != 0;
+    const std::size_t at = realLanding ? kCarrierCapableByte : kCarrierTypeByte;
+    return at < typeInfo_->bytes.size() && typeInfo_->bytes[at] != 0;
+}
+
 void PLANE::SelectAirfield(int airfieldId, int spot, int kindMask) {
     const int camp = Side();
     if (airfieldId >= 0) {
         airfield_ = TERRAIN_WORLD::FindAirfieldById(airfieldId);
     } else if (human_) {
         airfield_ = NextOfCamp(camp, kindMask, true, nullptr);
-        if (airfield_ == nullptr) {
-            const GAME_DEF* definition = CurrentGameDef();
-            const bool realLanding = definition != nullptr && definition->carrierLandingReal != 0;
-            const auto byte = [this](int offset) {
-                return typeInfo_->bytes.size() > static_cast<std::size_t>(offset) ? typeInfo_->bytes[offset]
-                                                                                  : 0;
-            };
-            if ((!realLanding && byte(kCarrierTypeByte) != 0) ||
-                (realLanding && byte(kCarrierCapableByte) != 0))
-                airfield_ = NextOfCamp(camp, kAllAirfields, true, nullptr);
-        }
+        if (airfield_ == nullptr && MayUseDecks())
+            airfield_ = NextOfCamp(camp, kAllAirfields, true, nullptr);
     } else {
         airfield_ = NextOfCamp(camp, kindMask, false, nullptr);
     }

@@ -36,11 +36,12 @@ TEST_F(BuiltPlaneTypes, TheFirstTypeLoadsFromTheBuiltData) {
     EXPECT_STREQ(info->record.modelName, "FIGHTER1");
     EXPECT_STREQ(info->record.extraName, "FIGHTER1_CP");
     EXPECT_STREQ(info->record.shadowName, "FIGHTER1_SH");
-    // Offered in the headquarters, in service from June 1940, no carrier starts.
+    // Offered in the headquarters, in service from June 1940, carrier starts
+    // only while the game's carrier landings are not real.
     EXPECT_NE(info->record.flags & PLANES::kTypeFlagOfferedInHq, 0);
     EXPECT_FLOAT_EQ(PLANES::TypeServiceDate(info->bytes), 1940.06f);
     EXPECT_EQ(PLANES::TypeCarrierByte(info->bytes, true), 0);
-    EXPECT_EQ(PLANES::TypeCarrierByte(info->bytes, false), 0);
+    EXPECT_EQ(PLANES::TypeCarrierByte(info->bytes, false), 1);
     EXPECT_EQ(PLANES::TypeCarrierByte({}, true), 0) << "past the record's end";
     EXPECT_EQ(PLANES::TypeServiceDate({}), 0.0f);
     // Single seat, no gunners; three wing levels and two of each other group.

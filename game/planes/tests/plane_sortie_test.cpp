@@ -603,15 +603,46 @@ TEST_F(PlaneSortieTest, ACarrierStartPutsThePlaneOnTheDecksListAndTheCablesHoldO
     EXPECT_EQ(PLANE::PlanesOnDeck(*deck), std::vector<PLANE*>{plane.get()});
     EXPECT_NEAR(plane->GetPosition().z, 15.0f, 3.0f);
 
-    // At the cables near the deck's stern, facing along the deck.
-    const VECTOR3 rear{deck->origin.x - deck->axis.x * 60.0f, deck->origin.y - deck->axis.y * 60.0f, 16.0f};
-    plane->SetPose(rear, deck->axis, VECTOR3{0, 0, 1});
-    for (const auto& c : {std::pair{0.03f, false}, std::pair{1.0f, true}}) {
-        plane->flightState = 0;
-        plane->groundSpeed = c.first;
-        plane->trueAirspeed = 0.0f;
-        plane->UpdateDeckContact();
-        EXPECT_EQ(plane->IsOnArrester(), c.second) << c.first;
+    // The flight model learns where on the deck the plane is (at the
+    // cables near the stern, at the catapult near the bow); the plane lets
+    // the cables hold it only while it moves, and the catapult push it only
+    // while its engine runs at high power.
+    const auto at = [&](float along) {
+        return VECTOR3{deck->origin.x + deck->axis.x * along, deck->origin.y + deck->axis.y * along, 16.0f};
+    };
+    constexpr std::uint16_t kCables = GROUND_FLAG::kOnArrester, kHold = GROUND_FLAG::kArresterHolds,
+                            kCatapult = GROUND_FLAG::kOnCatapult, kPush = GROUND_FLAG::kCatapultPushes;
+    const struct {
+        float along, speed, throttle;
+        std::uint16_t flags;
+    } cases[] = {
+        {-60.0f, 0.03f, 0.1f, kCables}, {-60.0f, 1.0f, 0.1f, kCables | kHold},
+        {70.0f, 0.0f, 0.1f, kCatapult}, {70.0f, 0.0f, 1.0f, kCatapult | kPush},
+        {0.0f, 1.0f, 1.0f, 0},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<PLANE> placed = Make();
+        placed->SelectAirfield(deck->id, -1, PLANE::kAllAirfields);
+        placed->PlaceForStart(true, nullptr, nullptr);
+        // The engine runs up to the throttle with the brakes on.
+        placed->StartEngines();
+        for (int step = 0; step < 300; ++step) {
+            placed->SetThrottle(c.throttle, 0);
+            placed->SetLeverPosition(1.0f);
+            ASSERT_TRUE(placed->Step());
+        }
+        placed->SetPose(at(c.along), deck->axis, VECTOR3{0, 0, 1});
+        placed->groundSpeed = c.speed;
+        placed->trueAirspeed = 0.0f;
+        placed->UpdateDeckContact();
+        EXPECT_EQ(placed->groundFlags & (kCables | kHold | kCatapult | kPush), c.flags)
+            << c.along << " " << c.speed << " " << c.throttle;
+        EXPECT_TRUE(placed->IsOnPlatform());
+        // Off the deck every deck flag goes.
+        placed->SetPose(at(300.0f), deck->axis, VECTOR3{0, 0, 1});
+        placed->UpdateDeckContact();
+        EXPECT_EQ(placed->groundFlags & (kCables | kHold | kCatapult | kPush | GROUND_FLAG::kOnPlatform), 0);
+        placed->LeaveWorld();
     }
     plane->LeaveWorld();
     EXPECT_TRUE(PLANE::PlanesOnDeck(*deck).empty());
@@ -672,6 +703,66 @@ TEST_F(PlaneSortieTest, APlaneStartedOnASailingDeckStaysWhereItStartedOnIt) {
         << "turned with the deck";
     EXPECT_EQ(PLANE::PlanesOnDeck(*deck), std::vector<PLANE*>{plane.get()});
     plane->LeaveWorld();
+}
+
+// A fighter run up at full power on a 150 m deck sailing at 9 m/s, brakes
+// off: the catapult in the deck's front part throws it off the bow above
+// its stall speed; at low power the plane does not let the catapult push
+// and it rolls to the bow far below it. The catapult pushes only a plane
+// whose thrust exceeds half its ground-force scale: the fighter's is
+// lowered here to 15,000 N (built, 25,000 N against its 10.5 kN).
+TEST_F(PlaneSortieTest, TheCatapultThrowsAPlaneAtHighPowerOffTheBowAboveItsStallSpeed) {
+    world_.ground = 0.0f;
+    world_.surface = 1;
+    TERRAIN_WORLD::DECK_DESCRIPTION description;
+    description.length = 150;
+    description.width = 24;
+    description.offset = VECTOR3{0, 0, 16};
+    description.spotCount = 4;
+    auto* deck = TERRAIN_WORLD::CreateFloatAirfield(0, 5000, 0, 0, description, 1);
+    ASSERT_NE(deck, nullptr);
+    constexpr float kSpeed = 9.0f, kStep = 0.02f;
+    deck->velocity = VECTOR3{0.0f, kSpeed, 0.0f};
+    const struct {
+        float throttle;
+        bool pushed;
+    } cases[] = {{1.05f, true}, {0.3f, false}};
+    for (const auto& c : cases) {
+        std::unique_ptr<PLANE> plane = Make();
+        plane->SelectAirfield(deck->id, -1, PLANE::kAllAirfields);
+        plane->PlaceForStart(true, nullptr, nullptr);
+        ASSERT_TRUE(plane->InWorld());
+        plane->StartEngines();
+        plane->groundForceScale = 15000.0f;
+        float fastest = 0.0f;
+        bool pushed = false, offTheBow = false;
+        for (int step = 0; step < 2000 && !offTheBow; ++step) {
+            deck->origin = VECTOR3{deck->origin.x, deck->origin.y + kSpeed * kStep, deck->origin.z};
+            deck->UpdateGeometry();
+            for (PLANE* on : PLANE::PlanesOnDeck(*deck)) on->RideDeck(*deck);
+            // Run up on the brakes for 5 s, then roll.
+            const bool runUp = step < 250;
+            plane->SetThrottle(runUp ? 1.05f : c.throttle, 0);
+            plane->SetLeverPosition(runUp ? 1.0f : 0.0f);
+            plane->SetWheelBrake(runUp ? 1.0f : 0.0f);
+            plane->yawInput = 0.0f;
+            ASSERT_TRUE(plane->Step()) << step;
+            pushed = pushed || (plane->groundFlags & GROUND_FLAG::kCatapultPushes) != 0;
+            fastest = std::max(fastest, plane->trueAirspeed);
+            const VECTOR3 p = plane->GetPosition();
+            offTheBow = (p.x - deck->origin.x) * deck->axis.x + (p.y - deck->origin.y) * deck->axis.y >
+                        0.5f * description.length;
+        }
+        EXPECT_EQ(pushed, c.pushed) << c.throttle;
+        if (c.pushed) {
+            EXPECT_TRUE(offTheBow);
+            EXPECT_GT(fastest, plane->stallSpeed + 5.0f);
+        } else {
+            EXPECT_LT(fastest, 0.8f * plane->stallSpeed);
+        }
+        plane->LeaveWorld();
+    }
+    TERRAIN_WORLD::DeleteFloatAirfield(deck);
 }
 
 // The definition's options: a local plane is simulated here, a copy is

@@ -137,15 +137,16 @@ TEST_F(ProgramLanding, TheDeckStartWantsACarrier) {
 // "ctakeoff" on the carrier sailing north on the west sea: the fighter runs
 // up on the deck, rolls along it and climbs away on the deck's heading.
 // Disabled: FIGHTER1 cannot leave this deck. From the deck start 30 m
-// before the stern it has 120 m to the bow; the ship makes about 3 m/s when
+// from the stern it has 120 m to the bow; the ship makes about 3 m/s when
 // the take-off starts (9 at most), and the fighter gains some 2.7 m/s² and
 // leaves the bow at about 25 m/s true airspeed, well below its 45 m/s
-// stall, and falls into the sea (state 4) some 60 m ahead of the bow. The
-// catapult that would launch it pushes only with thrust above
-// 0.5 x groundForceScale (12,500 N; the fighter gives about 10,400 N on the
-// deck) and with the ground flag 0x80 set, which no plane sets yet (its
-// rule, an airspeed above 0.7 x the cruise speed at the catapult, would not
-// let it push a plane rolling from rest either).
+// stall, and falls into the sea (state 4) some 60 m ahead of the bow. At
+// the catapult the plane now lets it push (its engine at 0.92 power), but
+// the flight model's catapult pushes only with thrust above
+// 0.5 x groundForceScale: 12,500 N against the fighter's 10.5 kN on the
+// deck. PlaneSortieTest's catapult test shows the launch (55 m/s off the
+// bow) with the scale at 15,000 N; the built scale (a wheel-force scale of
+// about 0.85 x the weight) is a data decision.
 TEST_F(ProgramLanding, DISABLED_TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\n"
@@ -167,6 +168,46 @@ TEST_F(ProgramLanding, DISABLED_TheFighterTakesOffFromTheSailingCarrierAndClimbs
         highest = std::max(highest, s.position[2]);
     }
     EXPECT_GT(highest, 100.0f) << "climbing away";
+}
+
+// "cfly2" from 4 km behind the carrier sailing north on the west sea: the
+// fighter flies the pattern round the moving deck, "clanding" brings it
+// down the deck's line to the stern, and when the approach goes wrong it
+// waves off, climbs away and "cfly2" brings it round again, never down to
+// the sea. (No touchdown yet: on each approach it floats a few metres over
+// the touchdown point, fast, until the point lies 50 m behind it, and waves
+// off.)
+TEST_F(ProgramLanding, TheFighterFliesTheCarriersPatternDownToItsDeckAndComesRoundAgain) {
+    const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
+        "mission_plane \"Fighter_One air player\"\r\n"
+        "mission_unit \"Carrier -3500 0 1 goto -3500 30000\"\r\n"
+        "testbed_at \"20 mission_plane \\\"Fighter_One deckair cfly2\\\"\"\r\n",
+        11000);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("Plane manoeuvre: Fighter One(1) cfly2 answer 0\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Plane ended (1): Fighter One(1)"), std::string::npos) << "no crash";
+    ASSERT_GT(track.size(), 1000u) << run.output;
+    // Approaches: down below 60 m on the deck's line (x = -3500, the ship
+    // sailing north along it), each ended by a climb above 150 m.
+    int approaches = 0;
+    bool low = false;
+    for (const LANDING_SAMPLE& s : track) {
+        ASSERT_GT(s.position[2], 10.0f) << "never down to the sea";
+        if (!low && s.position[2] < 60.0f && std::fabs(s.position[0] + 3500.0f) < 60.0f) {
+            low = true;
+            ++approaches;
+        } else if (low && s.position[2] > 150.0f) {
+            low = false;
+        }
+    }
+    EXPECT_GE(approaches, 2);
+    const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(1)");
+    ASSERT_NE(end, std::string::npos) << run.output;
+    const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
+    EXPECT_TRUE(line.find("fly to carrier") != std::string::npos ||
+                line.find("carrier landing") != std::string::npos)
+        << line;
 }
 
 }  // namespace

@@ -165,8 +165,11 @@ struct PLANE_REQUEST {
     // site and 150 m up, flying over it northwards ("aarun"): in its
     // gunner's reach from about 9 to 15 s on.
     bool antiAircraftRun = false;
-    // On the deck of the carrier nearest to its airfield ("deck" in place of air or ground).
+    // On the deck of the carrier nearest to its airfield ("deck" in place of
+    // air or ground), or in the air 4 km behind it with the deck its airfield
+    // ("deckair").
     bool deck = false;
+    bool deckAir = false;
     // The manoeuvres it flies in turn, by short name.
     std::vector<std::string> maneuvers;
     // Orders by kind: 'Goto' along the route of x, y pairs ("goto x y ..."),
@@ -394,13 +397,20 @@ void PlaceHeadOn(PLANES::PLANE& plane) {
 
 // The plane given the floating airfield nearest to its own airfield (or to
 // the world's origin) and placed on that deck; false when there is none.
-bool PlaceOnNearestDeck(PLANES::PLANE& plane) {
+bool PlaceOnNearestDeck(PLANES::PLANE& plane, bool inTheAir) {
     const VECTOR3 from = plane.Airfield() != nullptr ? plane.Airfield()->origin : VECTOR3{0.0f, 0.0f, 0.0f};
     const TERRAIN_WORLD::AIRFIELD* deck = TERRAIN_WORLD::FindNearestAirfield(from, 4, -1);
     if (deck == nullptr || (deck->kind & 4) == 0)
         return false;
     plane.SelectAirfield(deck->id, -1, 4);
-    plane.PlaceForStart(true, nullptr, nullptr);
+    if (!inTheAir) {
+        plane.PlaceForStart(true, nullptr, nullptr);
+        return true;
+    }
+    constexpr float kBehind = 4000.0f;
+    const VECTOR3 start{deck->origin.x - kBehind * deck->axis.x, deck->origin.y - kBehind * deck->axis.y,
+                        deck->origin.z};
+    plane.PlaceForStart(false, &start, &deck->axis);
     return true;
 }
 
@@ -488,8 +498,8 @@ void StartPlane(const PLANE_REQUEST& request) {
     }
     if (request.loadout != 0)
         ArmAsRequested(*plane, request.loadout);
-    if (request.deck) {
-        if (!PlaceOnNearestDeck(*plane)) {
+    if (request.deck || request.deckAir) {
+        if (!PlaceOnNearestDeck(*plane, request.deckAir)) {
             TellNotMade(request.type, "no carrier's deck in the world");
             delete plane;
             return;
@@ -680,7 +690,7 @@ void AskForPlane(const CORE::STRING& text) {
         return;
     }
     words >> where;
-    if (!where.empty() && where != "air" && where != "ground" && where != "deck") {
+    if (!where.empty() && where != "air" && where != "ground" && where != "deck" && where != "deckair") {
         CONSOLE::Printf("mission_plane: \"%s\" is neither air nor ground; no plane asked for", where.c_str());
         return;
     }
@@ -688,6 +698,7 @@ void AskForPlane(const CORE::STRING& text) {
     request.type = type;
     request.air = where == "air";
     request.deck = where == "deck";
+    request.deckAir = where == "deckair";
     for (std::string word; words >> word;) {
         if (!TakeRequestWord(request, word)) {
             CONSOLE::Printf("mission_plane: unknown word \"%s\"; no plane asked for", word.c_str());

@@ -46,6 +46,8 @@ protected:
             TERRAIN_WORLD::WorldTables().scenes.push_back(std::move(scene));
         }
         deck_ = Deck(1, 9000, 0);
+        // Under real carrier landings the fighter may not start from the deck.
+        CurrentGameDef()->carrierLandingReal = 1;
         mission_.missionExists = [] { return true; };
         StartFrom(airfields_[0]->id);
         PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
