@@ -5,7 +5,7 @@
 // cargo kind, the fuel (under limited fuel, within a tenth of the capacity
 // and the capacity) and the gun convergences of the groups the type sets.
 
-struct GAME_DEF;
+class GAME_DEF;
 struct PILOT_FILE_ENTRY;
 
 namespace PLANES {
