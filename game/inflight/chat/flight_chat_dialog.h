@@ -143,6 +143,8 @@ public:
     CHAT_CHECK_BOX aiEventsCheck{"AI_EVENTS_CHECK_BOX", *this};
     STATIC_TEXT rangeText{"RANGE_VALUE_STATIC_TEXT"};
 
+    using FLIGHT_DIALOG::Receive;
+
 private:
     void Receive(chat_messages_accumulator&) override { AddNewestLine(); }
     void Receive(NET::EVENT_DLG_PLAYER& event) override { OnPlayer(event); }

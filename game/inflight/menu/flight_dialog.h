@@ -97,7 +97,9 @@ public:
     // A page's own tab: pressed and disabled.
     void ShowOwnTab(int index);
 
-private:
+    // Every base's events, and the gag and ban, answered here.
+    using TIMEOUT_DIALOG::Receive;
+    using TERMINATE_ALL_DIALOGS::Receive;
     void Receive(NET::EVENT_GAG_PLAYER& event) override { OnGag(event); }
     void Receive(NET::EVENT_BANNED_PLAYER& event) override;
 };
