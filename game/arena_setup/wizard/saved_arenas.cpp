@@ -21,19 +21,8 @@ constexpr const char kFolder[] = "NewArenas";
 constexpr const char kExtension[] = ".gdf";
 constexpr std::size_t kExtensionLength = sizeof(kExtension) - 1;
 
-// A file too short for a head and a form, or with another head, is not a
-// saved arena; the same head with another version number is one of
-// another version.
-int HeadMessage(const std::string& path) {
-    GAME::EFILE file(path.c_str(), GAME::kOpenRead);
-    std::uint8_t head[ARENA_FILE::kHeadSize];
-    if (file.IsOpen() == 0 || file.GetSize() <= ARENA_FILE::kHeadSize ||
-        file.Read(head, ARENA_FILE::kHeadSize) != ARENA_FILE::kHeadSize ||
-        std::memcmp(head, "Custom Arena", 12) != 0)
-        return kWrongHead;
-    return CORE::LoadLE32(head + 12) != static_cast<std::uint32_t>(GAME_DEF::GetPackVersion()) ? kWrongVersion
-                                                                                               : kWrongHead;
-}
+// The saved arena's head: the mark and the pack version.
+constexpr char kMark[12] = {'C', 'u', 's', 't', 'o', 'm', ' ', 'A', 'r', 'e', 'n', 'a'};
 
 }  // namespace
 
@@ -89,16 +78,43 @@ int Save(const std::string& name, GAME_DEF& definition) {
     return ARENA_FILE::Write(FilePath(name).c_str(), definition) ? 0 : kCannotSave;
 }
 
+READ_RESULT FromFileBytes(const std::uint8_t* bytes, int length) {
+    READ_RESULT result;
+    // A file too short for a head and a form, or with another mark, is not
+    // a saved arena; the mark with another version number is one of
+    // another version.
+    if (length <= ARENA_FILE::kHeadSize || std::memcmp(bytes, kMark, sizeof kMark) != 0) {
+        result.message = kWrongHead;
+    } else if (CORE::LoadLE32(bytes + 12) != static_cast<std::uint32_t>(GAME_DEF::GetPackVersion())) {
+        result.message = kWrongVersion;
+    } else {
+        ARENA_FILE::RESULT outcome = ARENA_FILE::kRead;
+        result.definition = ARENA_FILE::FromBytes(bytes, length, &outcome);
+        if (result.definition == nullptr)
+            result.message = kWrongHead;
+    }
+    return result;
+}
+
 READ_RESULT Read(const std::string& name) {
     READ_RESULT result;
     if (!IsValidName(name))
         return result;
-    const std::string path = FilePath(name);
-    ARENA_FILE::RESULT outcome = ARENA_FILE::kRead;
-    result.definition = ARENA_FILE::Read(path.c_str(), &outcome);
-    if (outcome == ARENA_FILE::kWrongHead || outcome == ARENA_FILE::kBadForm)
-        result.message = HeadMessage(path);
-    return result;
+    GAME::EFILE file(FilePath(name).c_str(), GAME::kOpenRead);
+    const int size = file.GetSize();
+    if (file.IsOpen() == 0 || size < 0)
+        return result;  // missing: nothing to say
+    // The size is checked before anything is allocated or read.
+    if (size > ARENA_FILE::kLargestFile) {
+        result.message = kWrongHead;
+        return result;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) + 1);
+    if (file.Read(bytes.data(), size) != size) {
+        result.message = kWrongHead;
+        return result;
+    }
+    return FromFileBytes(bytes.data(), size);
 }
 
 int Delete(const std::string& name) {

@@ -6,6 +6,7 @@
 // control characters, so a name never leaves the folder. Failures answer
 // the number of the text the wizard shows.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ struct READ_RESULT {
     int message = 0;  // 0: read, or missing (silently)
 };
 READ_RESULT Read(const std::string& name);
+// The same from a file's bytes (the reader's checks, for the fuzz target).
+READ_RESULT FromFileBytes(const std::uint8_t* bytes, int length);
 
 // 0 when removed, else kDeleteFailed.
 int Delete(const std::string& name);
