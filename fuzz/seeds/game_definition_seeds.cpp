@@ -18,6 +18,13 @@ void WriteGameDefinitionSeeds() {
     Save("game_definition", "patched_tail",
          std::string(1, static_cast<char>(kPatchedForm)) + std::string("\xF0\0\xFF\xFF", 4));
 
+    // Saved arena files: the head alone, another version, the mark with a
+    // form's first byte.
+    const std::string head("Custom Arenav\0\0\0", 16);
+    Save("saved_arena", "head_only", head);
+    Save("saved_arena", "other_version", head.substr(0, 12) + std::string("w\0\0\0", 4) + "v");
+    Save("saved_arena", "form_byte", head + "v");
+
     // Message 96 bodies: a skipped byte, seven values, runs of records.
     std::string body =
         std::string(1, '\0') + std::string("\x01\x00\x02\x00\x03\x00\x04\x00\x05\x00\x06\x00\x07\x00", 14);

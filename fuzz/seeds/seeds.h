@@ -65,7 +65,7 @@ void WriteNetSeeds();                // net_session, net_game_messages
 void WriteHelpPageSeeds();           // help_page
 void WriteEffectDescriptionSeeds();  // effect_description
 void WriteSpriteListSeeds();         // sprite_list
-void WriteGameDefinitionSeeds();     // game_definition, cost_table
+void WriteGameDefinitionSeeds();     // game_definition, saved_arena, cost_table
 void WriteQlnkPacketSeeds();         // qlnk_packet
 void WriteQlnkSessionSeeds();        // qlnk_messages, qlnk_large, qlnk_ticket
 void WriteDialogDescriptionSeeds();  // dialog_description
