@@ -1,5 +1,6 @@
 // Seeds of the game definitions (a configuration text and a patch of the
-// packed form's name) and of the cost table (message 96 bodies).
+// packed form's name), of the cost table (message 96 bodies) and of the
+// mission extra parameters' values.
 
 #include <string>
 
@@ -32,6 +33,12 @@ void WriteGameDefinitionSeeds() {
     body += std::string("\x0A\x02", 2) + std::string(21, '\x11');
     body += std::string("\xFE\x02", 2) + std::string(21, '\x22');
     Save("cost_table", "runs", body);
+
+    // Extra parameter values: camp lists, named items, count ranges.
+    Save("mission_extra_params", "camps", "GE,,SU,");
+    Save("mission_extra_params", "named_items", "Tanks:T,Ships:S,:x,Jeep");
+    Save("mission_extra_params", "range", "2-5");
+    Save("mission_extra_params", "huge_range", "0-2000000000");
 }
 
 }  // namespace SEEDS

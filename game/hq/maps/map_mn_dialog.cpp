@@ -1,5 +1,6 @@
 #include "hq/maps/map_mn_dialog.h"
 
+#include "arena_setup/options/terrain_change.h"
 #include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "dialogs/message_dialog.h"
@@ -43,6 +44,9 @@ MAP_MN_DIALOG::MAP_MN_DIALOG(int entering, int focus) {
     colours.choice.Start();
     FillMissionsList();
     if (entering != 0) {
+        // The mission choices of the arena, with the world loaded again
+        // when they name a camp (its scenes may change hands).
+        UI::ReadMissionExtraParams();
         CampLockTimes().fill(0);
         NET::VNET* client = NET::VNET::Instance();
         if (client != nullptr && StartOptions().aiHost == 0) {

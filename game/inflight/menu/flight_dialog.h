@@ -98,8 +98,8 @@ public:
     void ShowOwnTab(int index);
 
     // Every base's events, and the gag and ban, answered here.
-    using TIMEOUT_DIALOG::Receive;
     using TERMINATE_ALL_DIALOGS::Receive;
+    using TIMEOUT_DIALOG::Receive;
     void Receive(NET::EVENT_GAG_PLAYER& event) override { OnGag(event); }
     void Receive(NET::EVENT_BANNED_PLAYER& event) override;
 };

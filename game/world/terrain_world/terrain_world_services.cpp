@@ -2,7 +2,9 @@
 
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "defs/game_def.h"
 #include "defs/game_definitions.h"
+#include "defs/mission_extra_params.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
 #include "world/effect_makers.h"
@@ -48,6 +50,12 @@ void FillWorldRules(GAME_DEFINITIONS& definitions) {
     rules.rain = definitions.Rain();
     // Camp codes 8 to 15 name no camp of the definition: they keep theirs.
     for (int code = 0; code < 8; ++code) rules.campTranslation[code] = definitions.CampTranslation(code);
+    // The camp the player chose for a mission that asks for it trades scenes
+    // with the definition's camp (fixed while the world loads).
+    int campA = -1;
+    int campB = -1;
+    if (UI::ExtraCampSwap(CurrentGameDef(), UI::MissionExtraParams(), campA, campB))
+        SwapTranslatedCamps(rules, campA, campB);
     rules.buildingsScore = definitions.BuildingsScore();
     rules.radarRangeMultiplier = definitions.RadarRangeMultiplier();
     rules.production = definitions.ProductionRules();

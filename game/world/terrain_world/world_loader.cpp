@@ -211,6 +211,13 @@ WORLD_RULES& WorldRules() {
     return rules;
 }
 
+void SwapTranslatedCamps(WORLD_RULES& rules, int a, int b) {
+    for (int code = 0; code < 8; ++code) {
+        int& camp = rules.campTranslation[code];
+        camp = camp == a ? b : camp == b ? a : camp;
+    }
+}
+
 namespace {
 
 std::optional<FILM_WORLD_RULES>& FilmRules() {

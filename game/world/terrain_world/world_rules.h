@@ -45,6 +45,10 @@ struct WORLD_RULES {
 
 WORLD_RULES& WorldRules();
 
+// The mission's camp translation: the scenes of camps a and b trade owners
+// (codes 0 to 7, which name the definition's camps).
+void SwapTranslatedCamps(WORLD_RULES& rules, int a, int b);
+
 // What a played film's world header says of the ground: a film plays
 // without the game definition it was recorded under, so its world takes
 // these over the game's while the film plays (null: none). Its sites are

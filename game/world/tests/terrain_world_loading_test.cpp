@@ -12,7 +12,10 @@
 #include "base/events/time_events.h"
 #include "console/language/console_registry.h"
 #include "core/base/byte_order.h"
+#include "defs/game_def.h"
+#include "defs/mission_extra_params.h"
 #include "defs/testing/fake_game_definitions.h"
+#include "defs/tests/game_def_test_support.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "render/frontend/render_frontend.h"
@@ -157,6 +160,29 @@ TEST_F(TerrainLoading, TheRulesComeFromTheGameDefinition) {
     LoadWorld(kTerrain, 1);
     EXPECT_EQ(GetTerritoryCampAt({-1000, 0, 0}), -1);
     WorldRules() = WORLD_RULES();
+}
+
+// A mission's chosen camp trades scenes with the camp the definition names
+// for translation; without a chosen camp nothing trades.
+TEST_F(TerrainLoading, TheMissionCampTradesScenesWithTheTranslatedCamp) {
+    GAME_DEF_TESTING::DEFINITION_WORLD camps;
+    GAME_TESTING::FAKE_GAME_DEFINITIONS definitions;
+    definitions.campTranslation = [](int camp) { return camp; };
+    SetCurrentGameDef(GAME_DEF_TESTING::ReadLines({"[ExtraParams]", "PerformCampTranslation = GE"}));
+    struct CASE {
+        const char* camp;
+        int translated[5];
+    };
+    const CASE cases[] = {{"SU", {0, 1, 3, 2, 4}}, {"", {0, 1, 2, 3, 4}}, {"GE", {0, 1, 2, 3, 4}}};
+    for (const CASE& c : cases) {
+        UI::MissionExtraParams().Camp = c.camp;
+        FillWorldRules(definitions);
+        for (int code = 0; code < 5; ++code)
+            EXPECT_EQ(WorldRules().campTranslation[code], c.translated[code]) << c.camp << code;
+    }
+    UI::MissionExtraParams().Reset();
+    SetCurrentGameDef(nullptr);
+    FillWorldRules(definitions);
 }
 
 // Houses carry a radar: the loader files one for each while a game
