@@ -61,17 +61,18 @@ ARENA_OPTIONS::DIFFICULTY::DIFFICULTY(FLIGHT_MODEL& flightModel)
     SlidersPrompt.SetCaption((CORE::STRING(GAME::GameText(1910)) + GAME::GameText(1911)).c_str());
     SLIDER* sliders[] = {&SetDragOnAOAPart, &SetCriticalAOAInc, &FuselMomPart, &TailMomPart, &TailEff};
     for (int i = 0; i < 5; ++i)
-        DifficultyPlaced(*sliders[i], kDifficultySliderX, DifficultyRow(3 + i), 59, PHYS_CONTROLS::kLabelHeight);
+        DifficultyPlaced(*sliders[i], kDifficultySliderX, DifficultyRow(3 + i), 59,
+                         PHYS_CONTROLS::kLabelHeight);
     UpdateEnabling();
 }
 
 void ARENA_OPTIONS::DIFFICULTY::ReloadValues() {
-    SUBDIALOGS_RECORDER* order[] = {&Wind,          &HitMoments,       &ExternalWeight,   &ExternalDrag,
-                                    &ExternalMoments, &Trimmers,       &NegGEngStall,     &TorqueMoments,
-                                    &GunMoments,    &Compressibility,  &StallSpin,        &SetDragOnAOAPart,
-                                    &SetCriticalAOAInc, &FuselMomPart, &TailMomPart,      &TailEff};
-    for (SUBDIALOGS_RECORDER* control : order)
-        control->LoadValue();
+    SUBDIALOGS_RECORDER* order[] = {
+        &Wind,      &HitMoments,       &ExternalWeight,    &ExternalDrag, &ExternalMoments,
+        &Trimmers,  &NegGEngStall,     &TorqueMoments,     &GunMoments,   &Compressibility,
+        &StallSpin, &SetDragOnAOAPart, &SetCriticalAOAInc, &FuselMomPart, &TailMomPart,
+        &TailEff};
+    for (SUBDIALOGS_RECORDER* control : order) control->LoadValue();
 }
 
 void ARENA_OPTIONS::DIFFICULTY::UpdateEnabling() {
@@ -80,8 +81,7 @@ void ARENA_OPTIONS::DIFFICULTY::UpdateEnabling() {
     const int on = ArenaOptionsState().editedRealism == 2 ? 1 : 0;
     BASE_CNTR* realisticOnly[] = {&TorqueMomentsPrompt, &CompressibilityPrompt, &StallSpinPrompt,
                                   &TorqueMoments,       &Compressibility,       &StallSpin};
-    for (BASE_CNTR* control : realisticOnly)
-        control->Enable(on);
+    for (BASE_CNTR* control : realisticOnly) control->Enable(on);
 }
 
 }  // namespace UI

@@ -44,17 +44,17 @@ ARENA_OPTIONS::FLIGHT_MODEL::SetDefaultsTYPE::SetDefaultsTYPE(FLIGHT_MODEL& owne
 int ARENA_OPTIONS::FLIGHT_MODEL::SetDefaultsTYPE::OnClick() {
     ARENA_OPTIONS_STATE& state = ArenaOptionsState();
     switch (state.editedRealism) {
-    case 0:
-        state.editedPhysOptions[0].SetArcadeDefaults();
-        break;
-    case 1:
-        state.editedPhysOptions[1].SetIntermediateDefaults();
-        break;
-    case 2:
-        state.editedPhysOptions[2].SetRealisticDefaults();
-        break;
-    default:
-        break;
+        case 0:
+            state.editedPhysOptions[0].SetArcadeDefaults();
+            break;
+        case 1:
+            state.editedPhysOptions[1].SetIntermediateDefaults();
+            break;
+        case 2:
+            state.editedPhysOptions[2].SetRealisticDefaults();
+            break;
+        default:
+            break;
     }
     page.ReloadPhysicsPages();
     return 1;

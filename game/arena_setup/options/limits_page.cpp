@@ -8,8 +8,10 @@ namespace {
 constexpr int kLimitsX = 72, kLimitsBoxX = 342, kLimitsLabelWidth = 270;
 constexpr int kLimitsSubLabelX = 441, kLimitsSliderX = 559, kLimitsValueX = 650;
 constexpr int kLimitsMediumWidth = 77, kLimitsSpeedLabelWidth = 113;
-constexpr int kLimitsFlaps = 163, kLimitsGear = 199, kLimitsGForce = 235, kLimitsOverspeed = 271, kLimitsTouchDown = 307, kLimitsCrash = 334;
-constexpr int kLimitsTaxiing = 370, kLimitsAirfield = 397, kLimitsHeating = 433, kLimitsOverrun = 469, kLimitsRandomFail = 505;
+constexpr int kLimitsFlaps = 163, kLimitsGear = 199, kLimitsGForce = 235, kLimitsOverspeed = 271,
+              kLimitsTouchDown = 307, kLimitsCrash = 334;
+constexpr int kLimitsTaxiing = 370, kLimitsAirfield = 397, kLimitsHeating = 433, kLimitsOverrun = 469,
+              kLimitsRandomFail = 505;
 constexpr int kLimitsRightAligned = 1;
 
 template <class T>
@@ -97,8 +99,8 @@ ARENA_OPTIONS::LIMITS::LIMITS(FLIGHT_MODEL& flightModel)
       TouchDownLimitPrompt(1923, kLimitsX, kLimitsTouchDown, kLimitsLabelWidth),
       TouchDownLimit(*this, &PLN_PHYS_OPTIONS::touchDownSpeedLimit, kLimitsTouchDown),
       SoftTouchDownLimitPrompt(1924, kLimitsSubLabelX, kLimitsTouchDown, kLimitsSpeedLabelWidth),
-      SoftTouchDownLimit(SoftTouchDownLimit_, &PLN_PHYS_OPTIONS::softTouchdown, &PLN_PHYS_OPTIONS::SetSoftTouchdown,
-                         {3.0, 15.0}),
+      SoftTouchDownLimit(SoftTouchDownLimit_, &PLN_PHYS_OPTIONS::softTouchdown,
+                         &PLN_PHYS_OPTIONS::SetSoftTouchdown, {3.0, 15.0}),
       SoftTouchDownLimit_(kLimitsTouchDown),
       CrashTouchDownLimitPrompt(1925, kLimitsSubLabelX, kLimitsCrash, kLimitsSpeedLabelWidth),
       CrashTouchDownLimit(CrashTouchDownLimit_, &PLN_PHYS_OPTIONS::crashTouchdown,
@@ -117,7 +119,8 @@ ARENA_OPTIONS::LIMITS::LIMITS(FLIGHT_MODEL& flightModel)
                           {5.0, 60.0}),
       AirfieldTaxingLimit_(kLimitsAirfield),
       EngineHeatingPrompt(1929, kLimitsX, kLimitsHeating, kLimitsLabelWidth),
-      EngineHeating(&PLN_PHYS_OPTIONS::engineHeating, {{1943, 1944, 1945}, 0, 1}, kLimitsBoxX, kLimitsHeating, 386),
+      EngineHeating(&PLN_PHYS_OPTIONS::engineHeating, {{1943, 1944, 1945}, 0, 1}, kLimitsBoxX, kLimitsHeating,
+                    386),
       EngineOverrunLimitPrompt(1930, kLimitsX, kLimitsOverrun, kLimitsLabelWidth),
       EngineOverrunLimit(&PLN_PHYS_OPTIONS::engineOverrunDamage, kLimitsBoxX, kLimitsOverrun),
       RandomEngineFailPrompt(1931, kLimitsX, kLimitsRandomFail, kLimitsLabelWidth),
@@ -133,12 +136,12 @@ ARENA_OPTIONS::LIMITS::LIMITS(FLIGHT_MODEL& flightModel)
 }
 
 void ARENA_OPTIONS::LIMITS::ReloadValues() {
-    SUBDIALOGS_RECORDER* order[] = {&FlapsSpeedLimit,    &GearSpeedLimit,      &GForceLimit,       &OverSpeedLimit,
-                                    &TouchDownLimit,     &TaxiingLimit,        &EngineOverrunLimit, &EngineHeating,
-                                    &RandomEngineFail,   &GForceLimitMedium,   &OverSpeedMedium,   &SoftTouchDownLimit,
+    SUBDIALOGS_RECORDER* order[] = {&FlapsSpeedLimit,     &GearSpeedLimit,     &GForceLimit,
+                                    &OverSpeedLimit,      &TouchDownLimit,     &TaxiingLimit,
+                                    &EngineOverrunLimit,  &EngineHeating,      &RandomEngineFail,
+                                    &GForceLimitMedium,   &OverSpeedMedium,    &SoftTouchDownLimit,
                                     &CrashTouchDownLimit, &CountryTaxingLimit, &AirfieldTaxingLimit};
-    for (SUBDIALOGS_RECORDER* control : order)
-        control->LoadValue();
+    for (SUBDIALOGS_RECORDER* control : order) control->LoadValue();
 }
 
 void ARENA_OPTIONS::LIMITS::FollowLevel(int level, LABEL& label, SLIDER& slider) {
