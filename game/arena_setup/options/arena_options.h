@@ -75,6 +75,20 @@ public:
     void OnShow() override;
     void OnHide() override;
 
+    // Every control read again from the edited set.
+    virtual void ReloadValues() = 0;
+    // The level- and switch-dependent controls enabled after the edited
+    // set; nothing while the page is read-only.
+    virtual void UpdateEnabling() = 0;
+
+    using LABEL = PHYS_CONTROLS::LABEL;
+    using FLAG = PHYS_CONTROLS::FLAG;
+    using SLIDER = PHYS_CONTROLS::SLIDER;
+    using CHOICE = PHYS_CONTROLS::CHOICE;
+    using FLAG_MEMBER = PHYS_CONTROLS::FLAG_MEMBER;
+    using FLOAT_MEMBER = PHYS_CONTROLS::FLOAT_MEMBER;
+    using SETTER = PHYS_CONTROLS::SETTER;
+
 private:
     FLIGHT_MODEL& flightModel_;
 };

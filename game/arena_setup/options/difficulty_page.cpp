@@ -57,7 +57,7 @@ ARENA_OPTIONS::DIFFICULTY::DIFFICULTY(FLIGHT_MODEL& flightModel)
       TailMomPart(&PLN_PHYS_OPTIONS::tailMomPart, &PLN_PHYS_OPTIONS::SetTailMomPart, {0.1, 1.0}),
       TailEffPrompt(1916, kDifficultySliderLabelX, DifficultyRow(7), 190),
       TailEff(&PLN_PHYS_OPTIONS::tailEffIncr, &PLN_PHYS_OPTIONS::SetTailEffIncr, {0.5, 1.5}, 1.0) {
-    flightModel.difficulty = this;
+    flightModel.physicsPages[0] = this;
     SlidersPrompt.SetCaption((CORE::STRING(GAME::GameText(1910)) + GAME::GameText(1911)).c_str());
     SLIDER* sliders[] = {&SetDragOnAOAPart, &SetCriticalAOAInc, &FuselMomPart, &TailMomPart, &TailEff};
     for (int i = 0; i < 5; ++i)

@@ -10,16 +10,9 @@ class ARENA_OPTIONS::DIFFICULTY : public PHYSICS_PAGE {
 public:
     explicit DIFFICULTY(FLIGHT_MODEL& flightModel);
 
-    // Every control read again from the edited set.
-    void ReloadValues();
-    // The realistic-only options enabled at level 2, disabled below;
-    // nothing while the page is read-only.
-    void UpdateEnabling();
-
-    using LABEL = PHYS_CONTROLS::LABEL;
-    using FLAG = PHYS_CONTROLS::FLAG;
-    using SLIDER = PHYS_CONTROLS::SLIDER;
-    using CHOICE = PHYS_CONTROLS::CHOICE;
+    void ReloadValues() override;
+    // The realistic-only options enabled at level 2, disabled below.
+    void UpdateEnabling() override;
 
     LABEL WindPrompt;
     FLAG Wind;

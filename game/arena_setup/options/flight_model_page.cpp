@@ -9,13 +9,11 @@ ARENA_OPTIONS::FLIGHT_MODEL::FLIGHT_MODEL()
 }
 
 void ARENA_OPTIONS::FLIGHT_MODEL::ReloadPhysicsPages() {
-    if (difficulty != nullptr) {
-        difficulty->ReloadValues();
-        difficulty->UpdateEnabling();
-    }
-    if (limits != nullptr) {
-        limits->ReloadValues();
-        limits->UpdateEnabling();
+    for (PHYSICS_PAGE* page : physicsPages) {
+        if (page == nullptr)
+            continue;
+        page->ReloadValues();
+        page->UpdateEnabling();
     }
 }
 

@@ -28,9 +28,8 @@ public:
         FLIGHT_MODEL& page;
     };
 
-    // Set by the two pages as they are built.
-    DIFFICULTY* difficulty = nullptr;
-    LIMITS* limits = nullptr;
+    // The difficulty and the limits page, set as they are built.
+    PHYSICS_PAGE* physicsPages[2] = {};
 
     PHYS_CONTROLS::LABEL ModelPrompt;
     ModelTYPE Model;

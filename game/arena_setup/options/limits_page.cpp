@@ -125,7 +125,7 @@ ARENA_OPTIONS::LIMITS::LIMITS(FLIGHT_MODEL& flightModel)
       EngineOverrunLimit(&PLN_PHYS_OPTIONS::engineOverrunDamage, kLimitsBoxX, kLimitsOverrun),
       RandomEngineFailPrompt(1931, kLimitsX, kLimitsRandomFail, kLimitsLabelWidth),
       RandomEngineFail(&PLN_PHYS_OPTIONS::randomEngineFailure, kLimitsBoxX, kLimitsRandomFail) {
-    flightModel.limits = this;
+    flightModel.physicsPages[1] = this;
     LimitsPlaced(GForceLimitMedium, kLimitsSliderX, kLimitsGForce, 90);
     LimitsPlaced(OverSpeedMedium, kLimitsSliderX, kLimitsOverspeed, 90);
     LimitsPlaced(SoftTouchDownLimit, kLimitsSliderX, kLimitsTouchDown, 90);

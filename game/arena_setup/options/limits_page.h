@@ -11,18 +11,10 @@ class ARENA_OPTIONS::LIMITS : public PHYSICS_PAGE {
 public:
     explicit LIMITS(FLIGHT_MODEL& flightModel);
 
-    void ReloadValues();
-    // The second-level controls after their switches; nothing while the
-    // page is read-only. Crawler moves leave the members as they are.
-    void UpdateEnabling();
-
-    using LABEL = PHYS_CONTROLS::LABEL;
-    using FLAG = PHYS_CONTROLS::FLAG;
-    using SLIDER = PHYS_CONTROLS::SLIDER;
-    using CHOICE = PHYS_CONTROLS::CHOICE;
-    using FLAG_MEMBER = PHYS_CONTROLS::FLAG_MEMBER;
-    using FLOAT_MEMBER = PHYS_CONTROLS::FLOAT_MEMBER;
-    using SETTER = PHYS_CONTROLS::SETTER;
+    void ReloadValues() override;
+    // The second-level controls after their switches; crawler moves leave
+    // the members as they are.
+    void UpdateEnabling() override;
 
     // Controls whose change runs the page's enabling rule.
     class DRIVING_CHOICE : public CHOICE {
