@@ -215,6 +215,20 @@ TEST_F(PhysicsPages, TheTaxiingSlidersHoldEveryLevelsDefaults) {
     EXPECT_FLOAT_EQ(Set(2).taxiing1, 50.0f);
 }
 
+TEST_F(PhysicsPages, TheArrowKeysStepASliderAndTheSetStoresEachStep) {
+    UseLevel('i');
+    OPTIONS_WINDOW& d = OpenOn(true);  // g-force 0.8: the crawler at 0.2
+    ARENA_OPTIONS::LIMITS::SLIDER& medium = d.body.limits.GForceLimitMedium;
+    const struct {
+        int key;
+        float gForce;
+    } keys[] = {{0x4D, 0.825f}, {0x4B, 0.8f}, {0x4F, 1.0f}, {0x47, 0.75f}};  // right, left, end, home
+    for (const auto& k : keys) {
+        medium.OnKeyDown(k.key, 1);
+        EXPECT_NEAR(Set(1).gForce, k.gForce, 1e-5) << k.key;
+    }
+}
+
 TEST_F(PhysicsPages, ReadOnlyTheEnablingRulesChangeNothing) {
     UseLevel('r');
     Connect();
