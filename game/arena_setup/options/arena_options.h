@@ -14,6 +14,7 @@
 #include "arena_setup/options/arena_options_state.h"
 #include "arena_setup/options/option_controls.h"
 #include "arena_setup/options/options_model.h"
+#include "arena_setup/options/physics_controls.h"
 #include "ui/options/subdialog.h"
 #include "ui/options/tab_strip.h"
 
@@ -60,21 +61,9 @@ public:
     SUBDIALOG_END End;
 };
 
-class ARENA_OPTIONS::VISIBLE : public PAGE {
-public:
-    VISIBLE() : PAGE("opt_visual_aids.doc", "The Visual Aids Screen.htm") {}
-    SUBDIALOG_END End;
-};
-
 class ARENA_OPTIONS::WEATHER : public PAGE {
 public:
     WEATHER() : PAGE("opt_weather.doc", "The Weather Screen.htm") {}
-    SUBDIALOG_END End;
-};
-
-// Shown under the difficulty and the limits page; no tab, no help.
-class ARENA_OPTIONS::FLIGHT_MODEL : public SUBDIALOG {
-public:
     SUBDIALOG_END End;
 };
 
@@ -86,23 +75,33 @@ public:
     void OnShow() override;
     void OnHide() override;
 
+    // Every control read again from the edited set.
+    virtual void ReloadValues() = 0;
+    // The level- and switch-dependent controls enabled after the edited
+    // set; nothing while the page is read-only.
+    virtual void UpdateEnabling() = 0;
+
+    using LABEL = PHYS_CONTROLS::LABEL;
+    using FLAG = PHYS_CONTROLS::FLAG;
+    using SLIDER = PHYS_CONTROLS::SLIDER;
+    using CHOICE = PHYS_CONTROLS::CHOICE;
+    using FLAG_MEMBER = PHYS_CONTROLS::FLAG_MEMBER;
+    using FLOAT_MEMBER = PHYS_CONTROLS::FLOAT_MEMBER;
+    using SETTER = PHYS_CONTROLS::SETTER;
+
 private:
     FLIGHT_MODEL& flightModel_;
 };
 
-class ARENA_OPTIONS::DIFFICULTY : public PHYSICS_PAGE {
-public:
-    explicit DIFFICULTY(FLIGHT_MODEL& flightModel)
-        : PHYSICS_PAGE(flightModel, "opt_difficulty.doc", "The Difficulty Screen.htm") {}
-    SUBDIALOG_END End;
-};
+}  // namespace UI
 
-class ARENA_OPTIONS::LIMITS : public PHYSICS_PAGE {
-public:
-    explicit LIMITS(FLIGHT_MODEL& flightModel)
-        : PHYSICS_PAGE(flightModel, "opt_limits.doc", "The Limits Screen.htm") {}
-    SUBDIALOG_END End;
-};
+// The pages in their own files; they need the declarations above.
+#include "arena_setup/options/difficulty_page.h"
+#include "arena_setup/options/flight_model_page.h"
+#include "arena_setup/options/limits_page.h"
+#include "arena_setup/options/visible_page.h"
+
+namespace UI {
 
 // Takes the physics copy from the current definition when built; gives it
 // back when destroyed, unless read-only.
