@@ -102,8 +102,16 @@ int VISUAL_AIDS_DIALOG::CurrentSet() const {
 void VISUAL_AIDS_DIALOG::ShowSet(int set) {
     if (set < 0 || set >= kSets)
         return;
-    for (int entry = 0; entry < kEntries; ++entry)
-        Chooser(entry)->SelectColor(sets[static_cast<std::size_t>(set)][static_cast<std::size_t>(entry)]);
+    for (int entry = 0; entry < kEntries; ++entry) {
+        ENTRY_COLORS_COMBO_BOX& chooser = *Chooser(entry);
+        std::int32_t& colour = sets[static_cast<std::size_t>(set)][static_cast<std::size_t>(entry)];
+        chooser.SelectColor(colour);
+        // A colour the chooser lacks shows its first row, which the set then
+        // holds (the row already chosen gets no notification).
+        const int row = SelectedRow(chooser);
+        if (row >= 0 && row < static_cast<int>(chooser.colors.size()))
+            colour = chooser.GetColor(row);
+    }
 }
 
 void VISUAL_AIDS_DIALOG::ApplyPage() {

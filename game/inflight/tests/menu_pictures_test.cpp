@@ -97,9 +97,12 @@ protected:
 };
 
 TEST_F(MenuPictures, TheFlightFrameOnAStandInPage) {
+    UI::FlightMenuTab() = 6;
     UI::FLIGHT_DIALOG::OpenCurrentPage(1);
-    ASSERT_EQ(TopName(), "FLIGHT_DATA_DIALOG");
+    ASSERT_EQ(TopName(), "FLIGHT_INFO_DIALOG");
     EXPECT_TRUE(FrameMatchesGolden("flight-frame"));
+    ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_DIALOG*>(UI::TopDialog())->missionsButton));
+    EXPECT_EQ(TopName(), "FLIGHT_FULL_MISSIONS_DIALOG");
     ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_DIALOG*>(UI::TopDialog())->infoButton));
     EXPECT_EQ(TopName(), "FLIGHT_INFO_DIALOG");
     ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_DIALOG*>(UI::TopDialog())->chatButton));
