@@ -82,7 +82,7 @@ void FLIGHT_DATA_DIALOG::ApplyPage() {
     }
 }
 
-FLIGHT_FILM_DATA_DIALOG::TAG_BOX FLIGHT_FILM_DATA_DIALOG::Tag(int n) {
+TAG_BOX FLIGHT_FILM_DATA_DIALOG::Tag(int n) {
     switch (n) {
         case 0:
             return {MISSION_LOOP::TAG::kName, &playerName, &playerNameLabel};
@@ -130,11 +130,9 @@ void FLIGHT_FILM_DATA_DIALOG::ApplyPage() {
     }
     std::uint32_t requested = MISSION_LOOP::RequestedTags();
     const std::uint32_t allowed = MISSION_LOOP::AllowedTags();
-    for (int n = 0; n < 4; ++n) {
-        const TAG_BOX tag = Tag(n);
-        if ((allowed & tag.bit) != 0)
-            requested = tag.box->checked != 0 ? requested | tag.bit : requested & ~tag.bit;
-    }
+    TAG_BOX tags[4];
+    for (int n = 0; n < 4; ++n) tags[n] = Tag(n);
+    requested = TicksIntoMask(requested, allowed, tags, 4);
     MISSION_LOOP::SetRequestedTags(requested);
     SetHighlightAirfields(highlightAirfields.checked);
     if (record != nullptr)

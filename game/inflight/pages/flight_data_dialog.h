@@ -10,6 +10,7 @@
 
 #include "inflight/menu/flight_dialog.h"
 #include "inflight/pages/instrument_places.h"
+#include "inflight/pages/tag_boxes.h"
 
 namespace UI {
 
@@ -69,11 +70,6 @@ public:
     FLIGHT_STATIC_TEXT highlightAirfieldsLabel{"HILIGHT_AIRFIELDS_STATIC_TEXT"};
 
 private:
-    struct TAG_BOX {
-        std::uint32_t bit;
-        FLIGHT_CHECK_BOX* box;
-        FLIGHT_STATIC_TEXT* label;
-    };
     TAG_BOX Tag(int n);
 };
 

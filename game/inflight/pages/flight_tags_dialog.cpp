@@ -12,7 +12,7 @@ int FLIGHT_TAGS_DIALOG::SHOW_TAGS_CHECK_BOX::OnCheckChanged(int state) {
     return 1;
 }
 
-FLIGHT_TAGS_DIALOG::TAG_BOX FLIGHT_TAGS_DIALOG::Tag(int n) {
+TAG_BOX FLIGHT_TAGS_DIALOG::Tag(int n) {
     using namespace MISSION_LOOP::TAG;
     switch (n) {
         case 0:
@@ -68,11 +68,9 @@ void FLIGHT_TAGS_DIALOG::ApplyPage() {
         record->instruments[1] = settings.tagsShown;
     std::uint32_t requested = MISSION_LOOP::RequestedTags();
     const std::uint32_t allowed = MISSION_LOOP::AllowedTags();
-    for (int n = 0; n < kTagBoxes; ++n) {
-        const TAG_BOX tag = Tag(n);
-        if ((allowed & tag.bit) != 0)
-            requested = tag.box->checked != 0 ? requested | tag.bit : requested & ~tag.bit;
-    }
+    TAG_BOX tags[kTagBoxes];
+    for (int n = 0; n < kTagBoxes; ++n) tags[n] = Tag(n);
+    requested = TicksIntoMask(requested, allowed, tags, kTagBoxes);
     if (ArenaAllowsTargetBrackets()) {
         settings.targetBracketsShown = targetBrackets.checked != 0 ? 1 : 0;
         if (record != nullptr)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "inflight/menu/flight_dialog.h"
+#include "inflight/pages/tag_boxes.h"
 
 namespace UI {
 
@@ -49,11 +50,6 @@ public:
     FLIGHT_STATIC_TEXT targetBracketsLabel{"TARGET_BRACKETS_STATIC_TEXT"};
 
 private:
-    struct TAG_BOX {
-        std::uint32_t bit;
-        FLIGHT_CHECK_BOX* box;
-        FLIGHT_STATIC_TEXT* label;
-    };
     TAG_BOX Tag(int n);
 };
 

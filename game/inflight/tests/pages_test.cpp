@@ -286,6 +286,46 @@ TEST_F(FlightPages, FilmTagsLoadFromTheRequestedMaskAndKeepRefusedBits) {
     EXPECT_EQ(record.display[3], 1) << "offset 68";
 }
 
+// The target brackets (tags page) and airfield highlighting (visual aids):
+// a switch the arena refuses is disabled and applying keeps the setting and
+// the pilot record's copy.
+TEST_F(FlightPages, SwitchesTheArenaRefusesAreDisabledAndKept) {
+    struct CASE {
+        const char* key;
+        int tab;
+        std::int32_t* setting;
+        std::int32_t* copy;
+    };
+    const CASE cases[] = {
+        {"TargetBrackets", 4, &UI::FlightPageSettings().targetBracketsShown, &record.instruments[5]},
+        {"HighlightAirfields", 3, &MAPI::MapState().highlightAirfields, &record.display[3]}};
+    for (const CASE& c : cases)
+        for (const bool allowed : {false, true}) {
+            SCOPED_TRACE(std::string(c.key) + (allowed ? " allowed" : " refused"));
+            Define({std::string(c.key) + (allowed ? " = y" : " = n")});
+            *c.setting = 1;
+            *c.copy = 1;
+            UI::FLIGHT_CHECK_BOX* box = nullptr;
+            UI::FLIGHT_STATIC_TEXT* label = nullptr;
+            if (c.tab == 4) {
+                UI::FLIGHT_TAGS_DIALOG& page = OpenTags();
+                box = &page.targetBrackets;
+                label = &page.targetBracketsLabel;
+            } else {
+                UI::VISUAL_AIDS_DIALOG& page = OpenAids();
+                box = &page.highlightAirfields;
+                label = &page.highlightAirfieldsLabel;
+            }
+            EXPECT_EQ(box->enabled, allowed ? 1 : 0);
+            EXPECT_EQ(label->enabled, allowed ? 1 : 0);
+            box->SetChecked(0, 0);
+            static_cast<UI::FLIGHT_DIALOG*>(UI::TopDialog())->ApplyPage();
+            EXPECT_EQ(*c.setting, allowed ? 0 : 1);
+            EXPECT_EQ(*c.copy, allowed ? 0 : 1);
+            UI::CloseAllDialogs();
+        }
+}
+
 class TagsPage : public FlightPages {};
 
 TEST_F(TagsPage, RefusedPartIsDisabledAndKeepsItsRequestedBit) {
@@ -314,23 +354,6 @@ TEST_F(TagsPage, PartsWithoutABoxNeverChange) {
         page.ApplyPage();
         EXPECT_EQ(MISSION_LOOP::RequestedTags() & kNoBox, start) << tick;
         EXPECT_EQ(MISSION_LOOP::RequestedTags() & ~kNoBox & 0x3FFu, tick ? 0x3E5u : 0u);
-        UI::CloseAllDialogs();
-    }
-}
-
-TEST_F(TagsPage, TargetBracketsByTheArena) {
-    for (const bool allowed : {false, true}) {
-        SCOPED_TRACE(allowed);
-        Define({allowed ? "TargetBrackets = y" : "TargetBrackets = n"});
-        UI::FlightPageSettings().targetBracketsShown = 1;
-        record.instruments[5] = 1;
-        UI::FLIGHT_TAGS_DIALOG& page = OpenTags();
-        EXPECT_EQ(page.targetBrackets.enabled, allowed ? 1 : 0);
-        EXPECT_EQ(page.targetBracketsLabel.enabled, allowed ? 1 : 0);
-        page.targetBrackets.SetChecked(0, 0);
-        page.ApplyPage();
-        EXPECT_EQ(UI::FlightPageSettings().targetBracketsShown, allowed ? 0 : 1);
-        EXPECT_EQ(record.instruments[5], allowed ? 0 : 1) << "offset 200";
         UI::CloseAllDialogs();
     }
 }
@@ -433,23 +456,6 @@ TEST_F(VisualAidsPage, FontSizesOnlyOnWideScreens) {
         page.ApplyPage();
         EXPECT_EQ(GameConfig().visualAids[0], enabled != 0 ? 0 : 1);
         EXPECT_EQ(GameConfig().visualAids[1], enabled != 0 ? 1 : 0);
-        UI::CloseAllDialogs();
-    }
-}
-
-TEST_F(VisualAidsPage, HighlightingByTheArena) {
-    for (const bool allowed : {false, true}) {
-        SCOPED_TRACE(allowed);
-        Define({allowed ? "HighlightAirfields = y" : "HighlightAirfields = n"});
-        MAPI::MapState().highlightAirfields = 1;
-        record.display[3] = 1;
-        UI::VISUAL_AIDS_DIALOG& page = OpenAids();
-        EXPECT_EQ(page.highlightAirfields.enabled, allowed ? 1 : 0);
-        EXPECT_EQ(page.highlightAirfieldsLabel.enabled, allowed ? 1 : 0);
-        page.highlightAirfields.SetChecked(0, 0);
-        page.ApplyPage();
-        EXPECT_EQ(MAPI::MapState().highlightAirfields, allowed ? 0 : 1);
-        EXPECT_EQ(record.display[3], allowed ? 0 : 1) << "offset 68";
         UI::CloseAllDialogs();
     }
 }
