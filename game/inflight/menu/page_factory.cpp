@@ -3,6 +3,9 @@
 #include "inflight/chat/flight_chat_dialog.h"
 #include "inflight/menu/flight_dialog.h"
 #include "inflight/menu/stand_in_pages.h"
+#include "inflight/pages/flight_data_dialog.h"
+#include "inflight/pages/flight_tags_dialog.h"
+#include "inflight/pages/visual_aids_dialog.h"
 #include "net/client/game_client.h"
 #include "ui/missions/dynamic_missions.h"
 
@@ -15,14 +18,32 @@ void FLIGHT_DIALOG::OpenCurrentPage(int createLists) {
             client->SendCode(102);
     }
     // The pages still to come are stand-ins; the stack owns each.
-    if (FlightMenuTab() == kChatTab)
-        new FLIGHT_CHAT_DIALOG();
-    else
-        new FLIGHT_STAND_IN_PAGE(FlightMenuTab());
+    switch (FlightMenuTab()) {
+        case kChatTab:
+            new FLIGHT_CHAT_DIALOG();
+            break;
+        case 1:
+        case 2:
+        case 6:
+            new FLIGHT_STAND_IN_PAGE(FlightMenuTab());
+            break;
+        case VISUAL_AIDS_DIALOG::kOwnTab:
+            new VISUAL_AIDS_DIALOG();
+            break;
+        case FLIGHT_TAGS_DIALOG::kOwnTab:
+            new FLIGHT_TAGS_DIALOG();
+            break;
+        default:
+            new FLIGHT_DATA_DIALOG();
+            break;
+    }
 }
 
 void FLIGHT_FILM_DIALOG::OpenCurrentPage() {
-    new FLIGHT_FILM_STAND_IN_PAGE(FilmMenuTab());
+    if (FilmMenuTab() == FLIGHT_FILM_DATA_DIALOG::kOwnTab)
+        new FLIGHT_FILM_DATA_DIALOG();
+    else
+        new FLIGHT_FILM_STAND_IN_PAGE(FilmMenuTab());
 }
 
 }  // namespace UI

@@ -3,7 +3,9 @@
 // chat page online with fixture lines, players and a gagged player, walked
 // through by the input script (Tab through the controls, a line typed and
 // sent, the channel boxes, the range slider, the LOCATION and TRANSMIT
-// rows, gag and ungag), the sends and settings checked after each step.
+// rows, gag and ungag), the sends and settings checked after each step; the
+// flight-data pages, the tags page and the visual-aids page with a colour
+// list open, their controls walked and left by OK, Cancel or a tab.
 
 #include <gtest/gtest.h>
 
@@ -18,9 +20,17 @@
 #include "hq/frames/hq_globals.h"
 #include "inflight/chat/flight_chat_dialog.h"
 #include "inflight/menu/flight_dialog.h"
+#include "inflight/pages/flight_data_dialog.h"
+#include "inflight/pages/flight_tags_dialog.h"
+#include "inflight/pages/page_settings.h"
+#include "inflight/pages/visual_aids_dialog.h"
+#include "mission/player/object_tags.h"
+#include "mission/records/pilot_file.h"
 #include "mission/testing/fake_pilot_records.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "prefs/flight_preferences.h"
+#include "prefs/game_config.h"
 #include "testing/fresh_process.h"
 #include "ui/chat/chat_accumulator.h"
 #include "ui/missions/dynamic_missions.h"
@@ -33,6 +43,7 @@ namespace {
 // The renderer's frames stop reaching the read-back once a screen test of the
 // same process has ended: each runs alone.
 OXLIN_FRESH_PROCESS("MenuPictures.*");
+OXLIN_FRESH_PROCESS("SettingsPictures.*");
 
 class MenuPictures : public UI_TESTING::SCREEN_FIXTURE {
 protected:
@@ -96,10 +107,68 @@ protected:
     NET_TESTING::FAKE_LIBRARY library;
 };
 
+// The settings pages over a pilot record with three gauges and the
+// settings back at their start.
+class SettingsPictures : public MenuPictures {
+protected:
+    void SetUp() override {
+        MenuPictures::SetUp();
+        if (IsSkipped())
+            return;
+        Reset();
+        record.ranks = {1, 0, 4, 0, 5};
+        pilots.currentPilotFile = [this] { return &record; };
+    }
+    void TearDown() override {
+        Reset();
+        MenuPictures::TearDown();
+    }
+    static void Reset() {
+        UI::FlightPageSettings() = UI::FLIGHT_PAGE_SETTINGS();
+        FlightPreferences() = FLIGHT_PREFERENCES();
+        GameConfig() = GAME_CONFIG();
+        MISSION_LOOP::ResetObjectTags();
+    }
+    ::testing::AssertionResult Toggle(const UI::CHECK_BOX& box) {
+        const int before = box.checked;
+        ::testing::AssertionResult clicked = ClickOn(box);
+        if (!clicked)
+            return clicked;
+        if (box.checked == before)
+            return ::testing::AssertionFailure() << box.name.c_str() << " did not toggle";
+        return ::testing::AssertionSuccess();
+    }
+    // Opens the list by a click and clicks the row (scrolled into view first).
+    ::testing::AssertionResult Choose(const UI::COMBO_BOX& box, int row) {
+        ::testing::AssertionResult opened = ClickOn(box);
+        if (!opened)
+            return opened;
+        if (box.list == nullptr || !box.IsOpen())
+            return ::testing::AssertionFailure() << box.name.c_str() << " did not open";
+        if (row < box.list->topIndex || row >= box.list->topIndex + box.list->visibleRows)
+            box.list->topIndex = row;
+        const UI::RECT rect = box.list->ClientToScreen(box.list->GetRowRect(row - box.list->topIndex));
+        const std::string at =
+            std::to_string((rect.left + rect.right) / 2) + " " + std::to_string((rect.top + rect.bottom) / 2);
+        ::testing::AssertionResult walked =
+            Walk("0 move " + at + "\n1 press 0\n2 release 0\n3 move " + at + "\n");
+        if (!walked)
+            return walked;
+        if (box.list->selected != row)
+            return ::testing::AssertionFailure() << box.name.c_str() << " shows row " << box.list->selected;
+        return ::testing::AssertionSuccess();
+    }
+
+    PILOT_FILE record;
+};
+
 TEST_F(MenuPictures, TheFlightFrameOnAStandInPage) {
+    UI::FlightMenuTab() = 6;
     UI::FLIGHT_DIALOG::OpenCurrentPage(1);
-    ASSERT_EQ(TopName(), "FLIGHT_DATA_DIALOG");
+    ASSERT_EQ(TopName(), "FLIGHT_INFO_DIALOG");
     EXPECT_TRUE(FrameMatchesGolden("flight-frame"));
+    ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_DIALOG*>(UI::TopDialog())->missionsButton));
+    EXPECT_EQ(TopName(), "FLIGHT_FULL_MISSIONS_DIALOG");
     ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_DIALOG*>(UI::TopDialog())->infoButton));
     EXPECT_EQ(TopName(), "FLIGHT_INFO_DIALOG");
     ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_DIALOG*>(UI::TopDialog())->chatButton));
@@ -189,6 +258,90 @@ TEST_F(MenuPictures, TheChatPageWalked) {
     ASSERT_TRUE(ClickOn(page.gagButton));
     EXPECT_EQ(quiet.shown, 0);
     EXPECT_TRUE(FrameMatchesGolden("chat-page-walked"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsPictures, TheFlightDataPageWalked) {
+    UI::FlightMenuTab() = 5;
+    UI::FLIGHT_DIALOG::OpenCurrentPage(0);
+    auto* page = dynamic_cast<UI::FLIGHT_DATA_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(FrameMatchesGolden("flight-data-page"));
+    ASSERT_TRUE(Choose(page->instruments.places[1], 1));
+    ASSERT_TRUE(Choose(page->altimeterType, 2));
+    ASSERT_TRUE(Choose(page->onScreenDisplay, 3));
+    ASSERT_TRUE(Choose(page->airspeedType, 0));
+    for (const UI::CHECK_BOX* box : std::initializer_list<const UI::CHECK_BOX*>{
+             &page->expandedData, &page->fullScreenRadar, &page->metricSystem, &page->instruments.largeSize})
+        ASSERT_TRUE(Toggle(*box));
+    ASSERT_TRUE(ClickOn(page->okButton));
+    EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_EQ(record.ranks[1], 2);
+    EXPECT_EQ(record.options[0], 1);
+    EXPECT_EQ(record.display[0], 3);
+    EXPECT_EQ(record.options[1], 0);
+    EXPECT_EQ(record.instruments[3], 1);
+    EXPECT_EQ(GameConfig().metric, 1);
+}
+
+TEST_F(SettingsPictures, TheFilmDataPageAndCancel) {
+    UI::FilmMenuTab() = 2;
+    UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
+    auto* page = dynamic_cast<UI::FLIGHT_FILM_DATA_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(FrameMatchesGolden("film-data-page"));
+    ASSERT_TRUE(Choose(page->altimeterType, 1));
+    for (const UI::CHECK_BOX* box : std::initializer_list<const UI::CHECK_BOX*>{
+             &page->playerName, &page->planeType, &page->team, &page->distance, &page->highlightAirfields,
+             &page->instruments.fullScreenAnalog})
+        ASSERT_TRUE(Toggle(*box));
+    EXPECT_EQ(page->instruments.places[0].enabled, 0);
+    const PILOT_FILE before = record;
+    ASSERT_TRUE(ClickOn(page->cancelButton));
+    EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_EQ(MISSION_LOOP::RequestedTags(), 0x300u);
+    EXPECT_EQ(UI::FlightPageSettings().filmAltimeterMode, 2);
+    EXPECT_EQ(record.options, before.options);
+}
+
+TEST_F(SettingsPictures, TheTagsPageWalked) {
+    UI::FlightMenuTab() = 4;
+    UI::FLIGHT_DIALOG::OpenCurrentPage(0);
+    auto* page = dynamic_cast<UI::FLIGHT_TAGS_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(FrameMatchesGolden("tags-page"));
+    for (const UI::CHECK_BOX* box : std::initializer_list<const UI::CHECK_BOX*>{
+             &page->playerName, &page->rank, &page->planeType, &page->team, &page->squadron, &page->aces,
+             &page->distance, &page->targetBrackets})
+        ASSERT_TRUE(Toggle(*box));
+    ASSERT_TRUE(ClickOn(page->visAidsButton));
+    EXPECT_EQ(TopName(), "VISUAL_AIDS_DIALOG") << "a tab applies the page and opens its own";
+    EXPECT_EQ(MISSION_LOOP::RequestedTags(), 0xE5u);
+    EXPECT_EQ(UI::FlightPageSettings().targetBracketsShown, 0);
+}
+
+TEST_F(SettingsPictures, TheVisualAidsPageWithAColourListOpen) {
+    UI::FlightMenuTab() = 3;
+    UI::FLIGHT_DIALOG::OpenCurrentPage(0);
+    auto* page = dynamic_cast<UI::VISUAL_AIDS_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Choose(page->setNumber, 2));
+    ASSERT_TRUE(Choose(page->hudColors, 3));
+    ASSERT_TRUE(Choose(page->damageScreenColors, 1));
+    ASSERT_TRUE(Toggle(page->highlightAirfields));
+    ASSERT_TRUE(ClickOn(page->crossColors));
+    EXPECT_TRUE(page->crossColors.IsOpen());
+    EXPECT_TRUE(FrameMatchesGolden("visual-aids-colours"));
+    ASSERT_TRUE(ClickOn(page->crossColors));
+    ASSERT_TRUE(ClickOn(page->okButton));
+    EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_EQ(GameConfig().colourScheme, 2);
+    EXPECT_EQ(GameConfig().colourSchemes[2][0], 3);
+    EXPECT_EQ(GameConfig().colourSchemes[2][2], 1);
+    EXPECT_EQ(GameConfig().colourSchemes[0][0], 15);
 }
 
 }  // namespace
