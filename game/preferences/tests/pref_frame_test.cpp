@@ -110,5 +110,29 @@ TEST_F(PREFS, EachPlacementBuildsItsComboBoxesInItsOwnLook) {
     EXPECT_EQ(UI::OptionLook(), UI::OPTION_LOOK::ARENA) << "left as the other option dialogs build";
 }
 
+// A filled combo box shows every element unless its drop list would pass
+// y 589; then as many rows as fit, the scroller always drawn.
+TEST_F(PREFS, AFilledComboListStopsAboveTheScreensFoot) {
+    const struct {
+        int listTop;
+        int elements;
+        int rows;
+        int scroller;
+    } cases[] = {{400, 30, 9, 1}, {400, 3, 3, 0}, {300, 10, 10, 0}};
+    PREFS_DIALOG& d = Open();
+    UI::COMBO_BOX& combo = d.audio.audioDriver;
+    combo.SetList(combo.list, 3, 20);
+    for (const auto& c : cases) {
+        combo.MoveTo(combo.left, combo.top + c.listTop - combo.list->ClientToScreenY(combo.list->top));
+        UI::ClearItems(combo);
+        combo.list->SetAlwaysDrawScroller(0);
+        for (int i = 0; i < c.elements; ++i) UI::AddItem(combo, "row", i);
+        UI::SizeComboList(combo);
+        ASSERT_EQ(combo.list->ClientToScreenY(combo.list->top), c.listTop);
+        EXPECT_EQ(combo.list->visibleRows, c.rows) << c.listTop << " " << c.elements;
+        EXPECT_EQ(combo.list->alwaysDrawScroller, c.scroller) << c.listTop << " " << c.elements;
+    }
+}
+
 }  // namespace
 }  // namespace PREFS_TESTS
