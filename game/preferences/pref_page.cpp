@@ -23,18 +23,10 @@ void SetPageHelp(DIALOG* owner, const char* textFile, const char* htmlFile) {
 }
 
 void SizeComboList(COMBO_BOX& combo) {
-    LIST_BOX_FOR_COMBO_BOX* list = combo.list;
-    if (list == nullptr || list->Count() < 1)
+    if (combo.list == nullptr)
         return;
-    const int rowHeight = std::max(list->rowHeight, 1);
-    const int fit = std::max((589 - combo.GetRect().bottom) / rowHeight, 1);
-    list->autoFit = 0;
-    if (list->Count() <= fit) {
-        combo.SetListRows(list->Count());
-    } else {
-        combo.SetListRows(fit);
-        list->alwaysDrawScroller = 1;
-    }
+    combo.list->autoFit = 0;
+    combo.FitListRows();
 }
 
 void Place(BASE_CNTR& control, int x, int y, int w, int h) {

@@ -7,11 +7,9 @@
 namespace UI {
 
 int PrefPagesCanClose(PREF_VIDEO& video, PREF_KEYS& keys) {
-    if (video.hidden == 0 && !video.CanLeave())
+    if (!video.CanLeave())
         return 0;
-    if (keys.hidden == 0 && !keys.CanLeave())
-        return 0;
-    return 1;
+    return keys.CanLeave() ? 1 : 0;
 }
 
 PREF_TABS::PREF_TABS(SUBDIALOG& audio, SUBDIALOG& video, SUBDIALOG& controls, SUBDIALOG& keys,

@@ -13,8 +13,9 @@ namespace UI {
 class PREF_VIDEO;
 class PREF_KEYS;
 
-// The close check of a preferences dialog: the shown video or keys page's
-// leave check (unapplied video settings, unsaved keys); 1 lets it close.
+// The close check of a preferences dialog: the video page's leave check
+// (unapplied settings), then the keys page's (unsaved keys), which is not
+// asked when the video one refuses; 1 lets it close.
 int PrefPagesCanClose(PREF_VIDEO& video, PREF_KEYS& keys);
 
 class PREF_TABS : public TAB_ {

@@ -2,10 +2,10 @@
 
 namespace UI {
 
-PREF_MN_DIALOG::PREF_MN_DIALOG() : ART_MN_DIALOG() {
+PREF_MN_DIALOG::PREF_MN_DIALOG() : ART_MN_DIALOG(), PREF_DIALOG_PAGES(PREF_PLACEMENT::ARENA) {
     name = "PREF_MN_DIALOG";
     ShowOwnTab(preferencesButton);
-    tabs.SelectInitialPage();
+    SelectInitialPage();
 }
 
 REMEMBERED_PAGE& PREF_MN_DIALOG::RememberedPage() {

@@ -2,6 +2,7 @@
 
 #include "defs/game_def.h"
 #include "lobby/frame/lobby_dialog.h"
+#include "lobby/frame/pref_lb_dialog.h"
 #include "lobby/lists/arena_dialog.h"
 #include "lobby/lists/films_dialog.h"
 #include "lobby/news/news_dialog.h"
@@ -12,16 +13,6 @@
 #include "ui/screen_session.h"
 
 namespace UI {
-namespace {
-
-// A tab whose screen is still to come: the frame alone under the tab's name.
-class BARE_TAB_DIALOG : public ZAK2_DIALOG {
-public:
-    explicit BARE_TAB_DIALOG(LOBBY_TAB tab) : ZAK2_DIALOG(tab) { name = LobbyTabName(tab); }
-};
-
-}  // namespace
-
 const char* LobbyTabName(LOBBY_TAB tab) {
     switch (tab) {
         case LOBBY_TAB::News:
@@ -41,18 +32,26 @@ const char* LobbyTabName(LOBBY_TAB tab) {
 }
 
 void OpenLobbyTab(LOBBY_TAB tab) {
-    if (tab == LOBBY_TAB::Lobby)
-        new LOBBY_DIALOG();
-    else if (tab == LOBBY_TAB::Arenas)
-        new ARENA_DIALOG();
-    else if (tab == LOBBY_TAB::Squadrons)
-        new SQUADRONS_DIALOG();
-    else if (tab == LOBBY_TAB::News)
-        new NEWS_DIALOG();
-    else if (tab == LOBBY_TAB::Films)
-        new FILMS_DIALOG();
-    else
-        new BARE_TAB_DIALOG(tab);
+    switch (tab) {
+        case LOBBY_TAB::News:
+            new NEWS_DIALOG();
+            return;
+        case LOBBY_TAB::Lobby:
+            new LOBBY_DIALOG();
+            return;
+        case LOBBY_TAB::Squadrons:
+            new SQUADRONS_DIALOG();
+            return;
+        case LOBBY_TAB::Preferences:
+            new PREF_LB_DIALOG();
+            return;
+        case LOBBY_TAB::Arenas:
+            new ARENA_DIALOG();
+            return;
+        case LOBBY_TAB::Films:
+            new FILMS_DIALOG();
+            return;
+    }
 }
 
 ZAK2_DIALOG::ZAK2_DIALOG(LOBBY_TAB ownTab) : ART_BTN_DIALOG("ZAK2_DIALOG") {

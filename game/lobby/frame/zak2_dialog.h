@@ -4,8 +4,7 @@
 // current one, so one lobby tab is open at a time), the back button that
 // leaves the lobby for the pilot chooser, and the help, close and minimise
 // buttons of the frame screens; Escape asks whether to quit. Without a
-// network client the lobby chat and squadrons tabs cannot be chosen. The
-// tabs of later screens open as bare frame pages under their own names.
+// network client the lobby chat and squadrons tabs cannot be chosen.
 
 #include "dialogs/buttons.h"
 #include "ui/screens/art_hlp_dialog.h"

@@ -12,7 +12,7 @@ namespace UI {
 namespace {
 
 constexpr int kNoTipsText = 2195;
-constexpr int kRowHeight = 20;
+constexpr int kTipRowHeight = 20;
 
 bool SameName(const std::string& a, const std::string& b) {
     return CORE::STRING(a.c_str()).CompareNoCase(b.c_str()) == 0;
@@ -20,7 +20,7 @@ bool SameName(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-TIP::TIP(int registerIt) : TEXT_BOX(1, kRowHeight, registerIt) {
+TIP::TIP(int registerIt) : TEXT_BOX(1, kTipRowHeight, registerIt) {
     colour = 0xFFFFFFC8u;
     backColour = 0xFFFFFFC8u;
     selectedBackColour = 0xFFFFFFFFu;

@@ -11,7 +11,9 @@
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "lobby/frame/lobby_dialog.h"
+#include "lobby/frame/pref_lb_dialog.h"
 #include "lobby/lobby_tabs.h"
+#include "lobby/news/news_dialog.h"
 #include "lobby/state/lobby_state.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
@@ -230,6 +232,34 @@ TEST_F(LobbyFrame, TabButtonsSwapTheTabAndBackLeavesForTheChooser) {
     EXPECT_EQ(UI::LobbyInitPars(), nullptr);
     EXPECT_EQ(CurrentGameDef(), nullptr);
     EXPECT_EQ(GAME_DEF::AliveCount(), aliveAtStart) << "the state's and the current definitions freed";
+}
+
+TEST_F(LobbyFrame, PreferencesOpensTheLobbyPlacementsDialogOnThePageShownLast) {
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::ARENA).reset();
+    new UI::NEWS_DIALOG();
+    Click(static_cast<UI::ZAK2_DIALOG*>(UI::TopDialog())->preferencesButton);
+    ASSERT_EQ(UI::DialogStack().Count(), 1);
+    auto* prefs = dynamic_cast<UI::PREF_LB_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_STREQ(prefs->name.c_str(), "PREF_LB_DIALOG");
+    EXPECT_EQ(prefs->preferencesButton.pressed, 1);
+    EXPECT_EQ(prefs->preferencesButton.enabled, 0) << "cannot be pressed again while open";
+    EXPECT_EQ(prefs->audio.hidden, 0) << "the first opening shows Audio";
+    EXPECT_EQ(prefs->keys.hidden, 1);
+
+    Click(prefs->tabs.KeysTabTYPE);
+    EXPECT_EQ(prefs->keys.hidden, 0);
+    EXPECT_EQ(prefs->audio.hidden, 1);
+    Click(prefs->newsButton);
+    ASSERT_NE(dynamic_cast<UI::NEWS_DIALOG*>(UI::TopDialog()), nullptr) << "the dialog let itself close";
+    Click(static_cast<UI::ZAK2_DIALOG*>(UI::TopDialog())->preferencesButton);
+    prefs = dynamic_cast<UI::PREF_LB_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->keys.hidden, 0) << "reopened on the page shown last";
+    EXPECT_FALSE(UI::PrefRememberedPage(UI::PREF_PLACEMENT::ARENA).has_value()) << "the arena keeps its own";
+    UI::CloseAllDialogs();
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "lobby/chooser/choose_player_dialog.h"
 #include "lobby/chooser/edit_pilot_name_dialog.h"
 #include "lobby/frame/lobby_dialog.h"
+#include "lobby/frame/pref_lb_dialog.h"
 #include "lobby/lists/arena_dialog.h"
 #include "lobby/lists/arena_password_dialog.h"
 #include "lobby/lists/display_members_arena_dialog.h"
@@ -44,7 +45,9 @@
 #include "net/testing/fake_hooks.h"
 #include "net/testing/fake_library.h"
 #include "platform/testing/recording_printer.h"
+#include "preferences/testing/fixed_pref_devices.h"
 #include "prefs/game_config.h"
+#include "sound/sound_sources.h"
 #include "testing/fresh_process.h"
 #include "testing/scratch_folder.h"
 #include "ui/screen_session.h"
@@ -425,6 +428,33 @@ TEST_F(LobbyScreenPictures, TheNewsTabPrintsAndTheFilmsTabPlaysAFilm) {
     EXPECT_FALSE(UI::IsDialogOpen());
     EXPECT_EQ(UI::ScreenSession().screenExitCode, 3);
     EXPECT_EQ(UI::ScreenSession().filmToPlay, "bridge.Vex");
+}
+
+TEST_F(LobbyScreenPictures, ThePreferencesTabOpensOnAudioAndEveryTabShowsItsPage) {
+    PREFS_TESTING::FIXED_PREF_DEVICES fixed;
+    const GAME_CONFIG kept = GameConfig();
+    GameConfig().effectsVolume = 40;
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+    auto* prefs = new UI::PREF_LB_DIALOG();
+    EXPECT_TRUE(FrameMatchesGolden("preferences-audio"));
+
+    const struct {
+        UI::TAB_::TAB_BUTTON& tab;
+        UI::SUBDIALOG& page;
+    } walk[] = {{prefs->tabs.VideoTabTYPE, prefs->video},
+                {prefs->tabs.ControlsTabTYPE, prefs->controls},
+                {prefs->tabs.KeysTabTYPE, prefs->keys},
+                {prefs->tabs.MiscellaneousTabTYPE, prefs->miscellaneous},
+                {prefs->tabs.AudioTabTYPE, prefs->audio}};
+    for (const auto& step : walk) {
+        Click(step.tab);
+        EXPECT_EQ(step.page.hidden, 0) << step.tab.SetCaption(nullptr).c_str();
+        EXPECT_EQ(prefs->tabs.AudioTabTYPE.page->hidden, &step.page == &prefs->audio ? 0 : 1);
+    }
+    UI::CloseAllDialogs();
+    GAME::SOUND::Done();
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+    GameConfig() = kept;
 }
 
 }  // namespace

@@ -56,11 +56,12 @@ public:
     }
     bool KeysCanLeave() override {
         calls.push_back("keys leave");
-        return true;
+        return keysLeaves;
     }
     std::vector<std::string> calls;
-    // The answer of the video leave question.
+    // The answers of the video and keys leave questions.
     bool videoLeaves = true;
+    bool keysLeaves = true;
 };
 
 class RECORDING_RESTART : public UI::VIDEO_RESTART {

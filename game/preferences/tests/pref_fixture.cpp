@@ -10,12 +10,14 @@ void PREFS::SetUp() {
     UI_TESTING::UseNumberedTexts();
     keptConfig = GameConfig();
     UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::ARENA).reset();
 }
 
 void PREFS::TearDown() {
     UI::CloseAllDialogs();
     GAME::SOUND::Done();
     UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::ARENA).reset();
     GameConfig() = keptConfig;
     GAME::FreeGameTexts();
     SERVICES_TESTING::ARCHIVES::TearDown();

@@ -20,6 +20,7 @@
 #include "preferences/controls_page.h"
 #include "preferences/keys_page.h"
 #include "preferences/misc_page.h"
+#include "preferences/pref_dialog_pages.h"
 #include "preferences/pref_services.h"
 #include "preferences/pref_tabs.h"
 #include "preferences/test_sound.h"
@@ -34,20 +35,16 @@
 namespace PREFS_TESTS {
 
 // The dialog of a placement, without its frame.
-class PREFS_DIALOG : public UI::DIALOG {
+class PREFS_DIALOG : public UI::DIALOG, public UI::PREF_DIALOG_PAGES {
 public:
-    PREFS_DIALOG() : DIALOG("PREFS_TEST") {
+    explicit PREFS_DIALOG(UI::PREF_PLACEMENT where = UI::PREF_PLACEMENT::LOBBY)
+        : DIALOG("PREFS_TEST"), PREF_DIALOG_PAGES(where) {
         right = 799, bottom = 599;
-        tabs.SelectInitialPage();
+        SelectInitialPage();
     }
-    int CanClose() override { return UI::PrefPagesCanClose(video, keys); }
-    UI::PREF_CONTEXT context{UI::PREF_PLACEMENT::LOBBY};
-    UI::PREF_AUDIO audio{context};
-    UI::PREF_VIDEO video{context};
-    UI::PREF_CONTROLS controls{context};
-    UI::PREF_KEYS keys{context};
-    UI::PREF_MISCELLANEOUS miscellaneous{context};
-    UI::PREF_TABS tabs{audio, video, controls, keys, miscellaneous, UI::PREF_PLACEMENT::LOBBY};
+    // The controls page, not the frame's list of controls.
+    using PREF_DIALOG_PAGES::controls;
+    int CanClose() override { return PagesCanClose(); }
 };
 
 // A combo box's item texts.

@@ -29,7 +29,17 @@ void DrawBeside(const BASE_CNTR& slider, int textColour, const CORE::STRING& tex
     DrawText(1, textColour, r.right + 10, r.top + 10, text.c_str());
 }
 
+OPTION_LOOK gLook = OPTION_LOOK::ARENA;
+
 }  // namespace
+
+void SetOptionLook(OPTION_LOOK look) {
+    gLook = look;
+}
+
+OPTION_LOOK OptionLook() {
+    return gLook;
+}
 
 KEY_SKIN KeySkinForSize(int width, int height) {
     if (height >= 48)
@@ -49,6 +59,27 @@ CORE::STRING PREF_OPTION_CONTROLS::TEXT::SetCaption(const char* caption) {
     if (caption != nullptr)
         SetText(caption);
     return text;
+}
+
+PREF_OPTION_CONTROLS::COMBO_BOX_::COMBO_BOX_() : MN_COMBO_BOX("") {
+    if (OptionLook() != OPTION_LOOK::LOBBY)
+        return;
+    // The parts a plain combo box is made with, moved over to this one.
+    COMBO_BOX plain(0);
+    BUTTON_FOR_COMBO_BOX* drop = plain.button;
+    LIST_BOX_FOR_COMBO_BOX* dropList = plain.list;
+    plain.ForgetButton(drop);
+    plain.ForgetList(dropList);
+    SetButton(drop);
+    SetList(dropList, 3, 20);
+    plainLook = 1;
+}
+
+void PREF_OPTION_CONTROLS::COMBO_BOX_::Enable(int flag) {
+    if (plainLook != 0)
+        COMBO_BOX::Enable(flag);
+    else
+        MN_COMBO_BOX::Enable(flag);
 }
 
 void PREF_OPTION_CONTROLS::COMBO_BOX_::Draw() {

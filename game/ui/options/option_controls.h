@@ -32,6 +32,12 @@ struct KEY_SKIN_FILES {
 KEY_SKIN KeySkinForSize(int width, int height);
 const KEY_SKIN_FILES& KeySkinFiles(KEY_SKIN skin);
 
+// The combo boxes' look in the dialog being built: the arena's game parts,
+// or the toolkit's plain drop button and list of the lobby.
+enum class OPTION_LOOK { ARENA, LOBBY };
+void SetOptionLook(OPTION_LOOK look);
+OPTION_LOOK OptionLook();
+
 // Game texts of the discrete sliders' ends.
 constexpr int kDiscreteLowText = 2193;
 constexpr int kDiscreteHighText = 2194;
@@ -56,13 +62,17 @@ public:
     CORE::STRING SetCaption(const char* caption);
 };
 
-// Darkened while disabled; on losing the focus AfterKillFocus runs too.
+// Darkened while disabled; on losing the focus AfterKillFocus runs too. In
+// the lobby look it has the toolkit's parts and colours.
 class PREF_OPTION_CONTROLS::COMBO_BOX_ : public MN_COMBO_BOX {
 public:
-    COMBO_BOX_() : MN_COMBO_BOX("") {}
+    COMBO_BOX_();
     void Draw() override;
+    void Enable(int flag) override;
     int OnKillFocus() override;
     virtual int AfterKillFocus() { return 1; }
+
+    int plainLook = 0;
 };
 
 // 20 x 20 on a light plate, two units below the row; writes its state to a
