@@ -15,6 +15,7 @@
 #include "hq/frames/hq_globals.h"
 #include "hq/frames/plane_rules.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_scene.h"
 #include "planes/core/plane_type_list.h"
 #include "prefs/game_config.h"
 
@@ -103,6 +104,7 @@ PLANE_HQ_DIALOG::PLANE_HQ_DIALOG(int entering)
       model(*this) {
     name = "PLANE_HQ_DIALOG";
     PlaneArmingScreenOpen() = 1;
+    PLANES::ArmingScreenShown() = 1;
     camp_ = PlayerCamp();
     LoadFromFile("Pln_dlg.txt");
     LoadFromFile("Pln2_dlg.txt");
@@ -146,6 +148,7 @@ PLANE_HQ_DIALOG::~PLANE_HQ_DIALOG() {
     boxes_.reset();
     view_.reset();
     plane_.reset();
+    PLANES::ArmingScreenShown() = 0;
 }
 
 void PLANE_HQ_DIALOG::StoreWorking() {

@@ -10,6 +10,7 @@
 
 #include "hq/tests/arming_fixture.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_scene.h"
 #include "render/frontend/render_frontend.h"
 #include "scene/objects/scene_object.h"
 
@@ -36,6 +37,7 @@ TEST_F(Plane3dModel, AChoiceDropsTheShownPlaneAndBuildsTheNewOneOnTheSecondIdle)
     UI::PLANE_HQ_DIALOG& page = Open();
     ASSERT_NE(page.ShownPlane(), nullptr);
     EXPECT_EQ(page.model.Shown(), page.ShownPlane());
+    EXPECT_EQ(PLANES::ArmingScreenShown(), 1) << "planes build the preview while the screen is open";
 
     page.planeCombo.Select(kBomber, 1);
     EXPECT_EQ(page.ShownPlane(), nullptr) << "the old model goes at once";
@@ -68,6 +70,8 @@ TEST_F(Plane3dModel, AChoiceDropsTheShownPlaneAndBuildsTheNewOneOnTheSecondIdle)
         EXPECT_NEAR(model->localMatrix.m[2][1], 0.19509032f, 1e-5f);
         EXPECT_NEAR(model->localMatrix.m[2][2], 0.98078525f, 1e-5f);
     }
+    UI::CloseAllDialogs();
+    EXPECT_EQ(PLANES::ArmingScreenShown(), 0);
 }
 
 TEST_F(Plane3dModel, APointerOverTheViewTurnsTheModelUnlessThePlaneBoxHasTheFocus) {
