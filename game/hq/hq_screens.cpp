@@ -2,6 +2,7 @@
 
 #include "hq/arming/plane_hq_dialog.h"
 #include "hq/maps/map_mn_dialog.h"
+#include "hq/notices/noplace_af_dialog.h"
 
 namespace HQ {
 
@@ -15,8 +16,9 @@ void PROGRAM_HQ_SCREENS::OpenPlaneHq() {
     new UI::PLANE_HQ_DIALOG(1);
 }
 
-// The no-free-place notice comes with its screen.
-void PROGRAM_HQ_SCREENS::OpenNoPlace() {}
+void PROGRAM_HQ_SCREENS::OpenNoPlace() {
+    new UI::NOPLACE_AF_DIALOG();
+}
 
 // After a video restart the arena's strategic map again (the arming page
 // as well once it tells whether it was open).

@@ -15,6 +15,7 @@
 #include "hq/frames/hq_globals.h"
 #include "hq/frames/plane_rules.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_scene.h"
 #include "planes/core/plane_type_list.h"
 #include "prefs/game_config.h"
 
@@ -99,9 +100,11 @@ PLANE_HQ_DIALOG::PLANE_HQ_DIALOG(int entering)
       weightValue("VALUE_STATIC_TEXT_WEIGHT"),
       weightCombo("WEIGHT_LOAD_COMBO_BOX", *this, HQ::LOADOUT_BOX::kWeight),
       delay("VALUE_STATIC_TEXT_BOMB_DELAY", "BUTTON_UP_BOMB_DELAY", "BUTTON_DOWN_BOMB_DELAY", "%.0f"),
-      loadBar("WEIGHT_PROGRESS_BAR") {
+      loadBar("WEIGHT_PROGRESS_BAR"),
+      model(*this) {
     name = "PLANE_HQ_DIALOG";
     PlaneArmingScreenOpen() = 1;
+    PLANES::ArmingScreenShown() = 1;
     camp_ = PlayerCamp();
     LoadFromFile("Pln_dlg.txt");
     LoadFromFile("Pln2_dlg.txt");
@@ -145,6 +148,7 @@ PLANE_HQ_DIALOG::~PLANE_HQ_DIALOG() {
     boxes_.reset();
     view_.reset();
     plane_.reset();
+    PLANES::ArmingScreenShown() = 0;
 }
 
 void PLANE_HQ_DIALOG::StoreWorking() {
@@ -238,6 +242,47 @@ void PLANE_HQ_DIALOG::ShowPlaneType(int type) {
     }
     UpdateControls(pilot != nullptr ? pilot->FindEntry(type) : nullptr);
     ShowPlaneControls(1);
+}
+
+void PLANE_HQ_DIALOG::DropPlane() {
+    boxes_.reset();
+    view_.reset();
+    plane_.reset();
+    shownType_ = -1;
+    ShowPlaneControls(0);
+}
+
+void PLANE_HQ_DIALOG::PreparePlane() {
+    Enable(0);
+    ShowPlaneControls(0);
+}
+
+PLANES::PLANE* PLANE_HQ_DIALOG::BuildPlane(int type) {
+    ShowPlaneType(type);
+    if (plane_ == nullptr) {
+        // A type that cannot be built is not offered again, and the screen
+        // stays usable.
+        if (planeCombo.list != nullptr) {
+            for (int i = 0; i < planeCombo.list->Count(); ++i) {
+                auto& elem = planeCombo.list->elements[i];
+                if (static_cast<int>(elem.userValue) == type) {
+                    elem.selectable = 0;
+                    elem.textColour = HQ::kUnselectableColour;
+                }
+            }
+        }
+        Enable(1);
+    }
+    return plane_.get();
+}
+
+void PLANE_HQ_DIALOG::PlaneReady() {
+    ShowPlaneControls(1);
+    Enable(1);
+}
+
+bool PLANE_HQ_DIALOG::PlaneChoiceFocused() {
+    return focused == &planeCombo;
 }
 
 void PLANE_HQ_DIALOG::UpdateControls(const PILOT_FILE_ENTRY* stored) {
@@ -437,7 +482,7 @@ int PLANE_HQ_DIALOG::PLANE_COMBO_BOX::OnSelChange(int index) {
     const int type = static_cast<int>(list->elements[index].userValue);
     page_.info.ShowPlane(type);
     SetChosenPlaneType(page_.camp_, type);
-    page_.ShowPlaneType(type);
+    page_.model.SetPlane(type);
     page_.UpdateFlyButton();
     return 1;
 }

@@ -15,6 +15,7 @@
 #include "dialogs/controls/sliders.h"
 #include "hq/arming/loadout_boxes.h"
 #include "hq/arming/loadout_rows.h"
+#include "hq/arming/plane_3d_model.h"
 #include "hq/frames/art_hq_dialog.h"
 #include "mission/records/pilot_file.h"
 #include "ui/widgets/hq_value_box.h"
@@ -31,7 +32,7 @@ namespace UI {
 // 1 while the plane-arming page exists.
 int& PlaneArmingScreenOpen();
 
-class PLANE_HQ_DIALOG : public ART_HQ_DIALOG {
+class PLANE_HQ_DIALOG : public ART_HQ_DIALOG, private PLANE_VIEW_OWNER {
 public:
     explicit PLANE_HQ_DIALOG(int entering);
     ~PLANE_HQ_DIALOG() override;
@@ -122,7 +123,8 @@ public:
     void ClearPlaneChoice();
     void ShowDistanceUnit();
     // The plane of the type built and shown (the type's stored entry, a
-    // default one stored first when it had none).
+    // default one stored first when it had none); the 3D view asks for it
+    // on its second idle call after a choice.
     void ShowPlaneType(int type);
     void OnFuelChanged(int value);
     void OnConvergenceChanged(int group, int value);
@@ -142,8 +144,15 @@ public:
     PLANE_STATE_COMBO_BOX weightCombo;
     SPINNER_BOX delay;
     PROGRESS_BAR loadBar;
+    PLANE_3D_MODEL model;
 
 private:
+    void DropPlane() override;
+    void PreparePlane() override;
+    PLANES::PLANE* BuildPlane(int type) override;
+    void PlaneReady() override;
+    bool PlaneChoiceFocused() override;
+
     void UpdateFuel(const PILOT_FILE_ENTRY* entry);
     void UpdateConvergence(int group, const PILOT_FILE_ENTRY* entry);
     void ShowFuelValue(STATIC_TEXT& text, int kilograms);

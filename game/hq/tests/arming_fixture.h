@@ -58,7 +58,13 @@ protected:
     UI::PLANE_HQ_DIALOG& OpenPage(int type) {
         pilot.planes[0] = type;
         auto* page = new UI::PLANE_HQ_DIALOG(1);
+        Settle(*page);
         return *page;
+    }
+    // The 3D view's two idle calls after a choice: the busy pass and the build.
+    static void Settle(UI::PLANE_HQ_DIALOG& page) {
+        page.model.OnIdle(-1, -1);
+        page.model.OnIdle(-1, -1);
     }
 
     PILOT_FILE pilot;

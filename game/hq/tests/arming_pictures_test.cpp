@@ -119,6 +119,8 @@ protected:
 TEST_F(ArmingPictures, TheFighterAndTheBomberArmedThroughEveryControl) {
     pilot.planes[0] = kFighter;
     new UI::PLANE_HQ_DIALOG(1);
+    Page().model.OnIdle(-1, -1);
+    Page().model.OnIdle(-1, -1);
     ASSERT_NE(Page().ShownPlane(), nullptr);
     EXPECT_TRUE(FrameMatchesGolden("arming-fighter"));
 
@@ -144,6 +146,8 @@ TEST_F(ArmingPictures, TheFighterAndTheBomberArmedThroughEveryControl) {
     const PILOT_FILE_ENTRY fighter = Page().Working();
 
     ASSERT_TRUE(Choose(Page().planeCombo, kBomber));
+    Page().model.OnIdle(-1, -1);
+    Page().model.OnIdle(-1, -1);
     ASSERT_EQ(Page().ShownType(), kBomber);
     // A weight option resets the bombs: chosen first.
     ASSERT_TRUE(Choose(Page().weightCombo, 0));

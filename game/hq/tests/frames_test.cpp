@@ -167,6 +167,9 @@ TEST_F(Frames, OnlineTheHqFlyWaitsForTheServersCounts) {
 TEST_F(Frames, HqFlyClosesThePageForTheTakeOff) {
     pilot.side = 0;
     auto* page = new UI::PLANE_HQ_DIALOG(1);
+    // The 3D view's busy and build passes.
+    page->model.OnIdle(-1, -1);
+    page->model.OnIdle(-1, -1);
     EXPECT_EQ(page->flyButton.text, "T1569 P-51D");
     EXPECT_EQ(page->chatButton.enabled, 0) << "offline";
     EXPECT_EQ(page->scoresButton.enabled, 0);
@@ -178,7 +181,9 @@ TEST_F(Frames, HqFlyClosesThePageForTheTakeOff) {
 
 TEST_F(Frames, TheHqPagesReplaceEachOtherKeepingTheChoices) {
     pilot.side = 0;
-    new UI::PLANE_HQ_DIALOG(1);
+    auto* page = new UI::PLANE_HQ_DIALOG(1);
+    page->model.OnIdle(-1, -1);
+    page->model.OnIdle(-1, -1);
     auto* frame = static_cast<UI::ART_HQ_DIALOG*>(UI::TopDialog());
     UI::SetSelectedAirfield(5);
     Click(frame->mapButton);

@@ -35,6 +35,9 @@ struct MISSION_RUNTIME {
     // The mission's two end-of-game flags: the arena ended, no free place.
     virtual bool ArenaEnded() = 0;
     virtual bool NoFreePlace() = 0;
+    // The no-free-place notice read the flag: the next flight's end opens the
+    // arming page unless it is set again.
+    virtual void ClearNoFreePlace() {}
     // The films recorded during the flight, and forgetting them.
     virtual int RecordedFilms() = 0;
     virtual void ClearRecordedFilms() = 0;

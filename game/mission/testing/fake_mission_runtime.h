@@ -23,6 +23,7 @@ struct FAKE_MISSION_RUNTIME : MISSION_RUNTIME {
     STEP missionStep = nullptr;
     std::function<bool()> arenaEnded;
     std::function<bool()> noFreePlace;
+    std::function<void()> clearNoFreePlace;
     std::function<int()> recordedFilms;
     std::function<void()> clearRecordedFilms;
     std::function<void()> destroyDynamicMissions;
@@ -53,6 +54,7 @@ struct FAKE_MISSION_RUNTIME : MISSION_RUNTIME {
     STEP MissionStep() override { return missionStep; }
     bool ArenaEnded() override { return arenaEnded && arenaEnded(); }
     bool NoFreePlace() override { return noFreePlace && noFreePlace(); }
+    void ClearNoFreePlace() override { Call(clearNoFreePlace); }
     int RecordedFilms() override { return recordedFilms ? recordedFilms() : 0; }
     void ClearRecordedFilms() override { Call(clearRecordedFilms); }
     void DestroyDynamicMissions() override { Call(destroyDynamicMissions); }

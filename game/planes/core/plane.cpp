@@ -26,6 +26,11 @@
 
 PLANE_SCENE::~PLANE_SCENE() = default;
 
+int& PLANES::ArmingScreenShown() {
+    static int shown = 0;
+    return shown;
+}
+
 namespace PLANES {
 namespace {
 

@@ -17,3 +17,12 @@ struct PLANE_SCENE {
     virtual int PlaneDetail() = 0;
     virtual bool ManualGunners() { return false; }
 };
+
+namespace PLANES {
+
+// 1 while the arming screen is open (its 3D view shows the planes it
+// builds); the arming screen sets it, the program's PLANE_SCENE answers
+// ArmingPreviewShown from it.
+int& ArmingScreenShown();
+
+}  // namespace PLANES

@@ -11,13 +11,12 @@ class VIEW_COMMANDS;
 
 namespace PLANES {
 
-// Planes are built without the arming screen's preview, which is still to
-// come; the loaded world, the plane-detail option and the gunner clutch of
-// the view commands answer the rest.
+// The arming screen's preview while that screen is open; the loaded world, the plane-detail option and the
+// gunner clutch of the view commands answer the rest.
 class PROGRAM_PLANE_SCENE : public PLANE_SCENE {
 public:
     explicit PROGRAM_PLANE_SCENE(MISSION_LOOP::VIEW_COMMANDS& viewCommands) : viewCommands_(viewCommands) {}
-    bool ArmingPreviewShown() override { return false; }
+    bool ArmingPreviewShown() override { return ArmingScreenShown() != 0; }
     bool WorldLoaded() override { return GAME::Use<WORLD_QUERIES>().WorldLoaded(); }
     int PlaneDetail() override { return GameConfig().planeDetail; }
     bool ManualGunners() override;
