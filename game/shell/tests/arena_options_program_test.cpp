@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/offline_flight_walk.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 
@@ -25,22 +26,15 @@ TEST_F(ArenaOptionsProgram, OfflineTheOptionsButtonOpensTheScreenWhoseTabsAnswer
     // The chooser makes and plays "Ace"; the Arenas button; Channel; PLAY.
     // Then OPTIONS (the frame's fourth button), the tabs at y 60 from
     // left to right, SETTINGS again, and the strategic map's button.
-    folder.Put("input.txt",
-               "# frame event\n"
-               "160 move 290 195\n161 press 0\n162 release 0\n"
-               "165 char 65\n166 char 99\n167 char 101\n170 char 13\n"
-               "175 move 580 490\n176 press 0\n177 release 0\n"
-               "195 move 538 27\n196 press 0\n197 release 0\n"
-               "210 move 200 97\n211 press 0\n212 release 0\n"
-               "215 move 678 530\n216 press 0\n217 release 0\n"
-               "240 move 306 27\n241 press 0\n242 release 0\n"
-               "250 move 228 60\n251 press 0\n252 release 0\n"
-               "255 move 320 60\n256 press 0\n257 release 0\n"
-               "260 move 406 60\n261 press 0\n262 release 0\n"
-               "265 move 485 60\n266 press 0\n267 release 0\n"
-               "270 move 118 60\n271 press 0\n272 release 0\n"
-               "275 move 118 60\n276 press 0\n277 release 0\n"
-               "290 move 74 27\n291 press 0\n292 release 0\n");
+    folder.Put("input.txt", std::string(APP_TEST::kOfflineArenaWalk) +
+                                "240 move 306 27\n241 press 0\n242 release 0\n"
+                                "250 move 228 60\n251 press 0\n252 release 0\n"
+                                "255 move 320 60\n256 press 0\n257 release 0\n"
+                                "260 move 406 60\n261 press 0\n262 release 0\n"
+                                "265 move 485 60\n266 press 0\n267 release 0\n"
+                                "270 move 118 60\n271 press 0\n272 release 0\n"
+                                "275 move 118 60\n276 press 0\n277 release 0\n"
+                                "290 move 74 27\n291 press 0\n292 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"235 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"268 testbed_probe probe.jsonl\"\r\n"

@@ -27,6 +27,7 @@
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
 #include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/offline_flight_walk.h"
 #include "shell/tests/pilot_login_answers.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
@@ -46,21 +47,14 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
     // arena frame's FLY; on the arming page the plane box's second row (the
     // bomber), the bombs box's second row, the fuel slider's left end; and
     // the HQ frame's FLY, both FLYs at the bottom right.
-    folder.Put("input.txt",
-               "# frame event\n"
-               "160 move 290 195\n161 press 0\n162 release 0\n"
-               "165 char 65\n166 char 99\n167 char 101\n170 char 13\n"
-               "175 move 580 490\n176 press 0\n177 release 0\n"
-               "195 move 538 27\n196 press 0\n197 release 0\n"
-               "210 move 200 97\n211 press 0\n212 release 0\n"
-               "215 move 678 530\n216 press 0\n217 release 0\n"
-               "240 move 718 571\n241 press 0\n242 release 0\n"
-               "244 move 199 70\n245 press 0\n246 release 0\n"
-               "247 move 199 115\n248 press 0\n249 release 0\n"
-               "250 move 199 352\n251 press 0\n252 release 0\n"
-               "253 move 199 397\n254 press 0\n255 release 0\n"
-               "256 move 404 343\n257 press 0\n258 release 0\n"
-               "260 move 678 571\n261 press 0\n262 release 0\n");
+    folder.Put("input.txt", std::string(APP_TEST::kOfflineArenaWalk) +
+                                "240 move 718 571\n241 press 0\n242 release 0\n"
+                                "244 move 199 70\n245 press 0\n246 release 0\n"
+                                "247 move 199 115\n248 press 0\n249 release 0\n"
+                                "250 move 199 352\n251 press 0\n252 release 0\n"
+                                "253 move 199 397\n254 press 0\n255 release 0\n"
+                                "256 move 404 343\n257 press 0\n258 release 0\n"
+                                "260 move 678 571\n261 press 0\n262 release 0\n");
     folder.Put("scenario.cfg",
                "screenshot_ext png\r\n"
                "testbed_at \"235 testbed_probe probe.jsonl\"\r\n"

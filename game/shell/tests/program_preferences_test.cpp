@@ -14,6 +14,7 @@
 #include "files/write_file_system.h"
 #include "prefs/game_config.h"
 #include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/offline_flight_walk.h"
 #include "shell/tests/preferences_record.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
@@ -50,22 +51,15 @@ TEST_F(PreferencesProgram, TheDialogKeepsItsPageAndTheRecordWhatWasSet) {
     GAME_CONFIG start;
     start.metric = 1;
     APP_TEST::WritePreferencesRecord(folder.Path(), start);
-    folder.Put("input.txt",
-               "# frame event\n"
-               "160 move 290 195\n161 press 0\n162 release 0\n"
-               "165 char 65\n166 char 99\n167 char 101\n170 char 13\n"
-               "175 move 580 490\n176 press 0\n177 release 0\n"
-               "195 move 538 27\n196 press 0\n197 release 0\n"
-               "210 move 200 97\n211 press 0\n212 release 0\n"
-               "215 move 678 530\n216 press 0\n217 release 0\n"
-               "235 move 422 27\n236 press 0\n237 release 0\n"
-               "245 move 419 295\n246 press 0\n247 release 0\n"
-               "250 move 473 60\n251 press 0\n252 release 0\n"
-               "255 move 350 280\n256 press 0\n257 release 0\n"
-               "262 move 74 27\n263 press 0\n264 release 0\n"
-               "272 move 422 27\n273 press 0\n274 release 0\n"
-               "282 move 490 247\n283 press 0\n284 release 0\n"
-               "287 move 490 272\n288 press 0\n289 release 0\n");
+    folder.Put("input.txt", std::string(APP_TEST::kOfflineArenaWalk) +
+                                "235 move 422 27\n236 press 0\n237 release 0\n"
+                                "245 move 419 295\n246 press 0\n247 release 0\n"
+                                "250 move 473 60\n251 press 0\n252 release 0\n"
+                                "255 move 350 280\n256 press 0\n257 release 0\n"
+                                "262 move 74 27\n263 press 0\n264 release 0\n"
+                                "272 move 422 27\n273 press 0\n274 release 0\n"
+                                "282 move 490 247\n283 press 0\n284 release 0\n"
+                                "287 move 490 272\n288 press 0\n289 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"242 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"268 testbed_probe probe.jsonl\"\r\n"
