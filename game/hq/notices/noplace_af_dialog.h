@@ -29,6 +29,7 @@ public:
 
     NOPLACE_AF_DIALOG();
 
+    using TIMEOUT_DIALOG::Receive;
     using SPESIAL_CAN_BANNED_DIALOGS::Receive;
     using TERMINATE_ALL_DIALOGS::Receive;
     void Receive(NET::EVENT_GAG_PLAYER& event) override;
