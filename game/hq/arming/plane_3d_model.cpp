@@ -98,12 +98,16 @@ PLANE_3D_MODEL::PLANE_3D_MODEL(PLANE_VIEW_OWNER& owner)
 }
 
 PLANE_3D_MODEL::~PLANE_3D_MODEL() {
-    if (plane_ != nullptr && plane_->Model() != nullptr)
-        scene_->RemoveObject(plane_->Model());
-    plane_ = nullptr;
+    ForgetPlane();
     scene_->RemoveObject(camera_);
     delete camera_;
     scene_.reset();
+}
+
+void PLANE_3D_MODEL::ForgetPlane() {
+    if (plane_ != nullptr && plane_->Model() != nullptr)
+        scene_->RemoveObject(plane_->Model());
+    plane_ = nullptr;
 }
 
 void PLANE_3D_MODEL::SetPlane(int type) {

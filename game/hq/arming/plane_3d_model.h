@@ -48,6 +48,8 @@ public:
     // The shown model leaves the view and the page drops its plane at once;
     // the type (-1: none) is built on the second idle call from now.
     void SetPlane(int type);
+    // The shown model leaves the view before the page frees its plane.
+    void ForgetPlane();
     int OnIdle(int x, int y) override;
     void Process(int flag) override;
     // The scene in the control's rectangle with the render states saved

@@ -147,6 +147,7 @@ PLANE_HQ_DIALOG::~PLANE_HQ_DIALOG() {
     PlaneArmingScreenOpen() = 0;
     boxes_.reset();
     view_.reset();
+    model.ForgetPlane();
     plane_.reset();
     PLANES::ArmingScreenShown() = 0;
 }

@@ -77,9 +77,10 @@ RENDER::VIEWPORT PlaneViewViewport(float left, float top, float right, float bot
     constexpr float kY = 0.0033388982f;  // 2 / 599
     RENDER::VIEWPORT viewport;
     viewport.x1 = left * kX - 1.0f;
-    viewport.y1 = 1.0f - top * kY;
+    // The renderer's viewports run from the bottom (y1) to the top (y2).
+    viewport.y1 = 1.0f - bottom * kY;
     viewport.x2 = right * kX - 1.0f;
-    viewport.y2 = 1.0f - bottom * kY;
+    viewport.y2 = 1.0f - top * kY;
     viewport.z1 = 0.0f;
     viewport.z2 = 1.0f;
     return viewport;

@@ -29,9 +29,9 @@ public:
 
     NOPLACE_AF_DIALOG();
 
-    using TIMEOUT_DIALOG::Receive;
     using SPESIAL_CAN_BANNED_DIALOGS::Receive;
     using TERMINATE_ALL_DIALOGS::Receive;
+    using TIMEOUT_DIALOG::Receive;
     void Receive(NET::EVENT_GAG_PLAYER& event) override;
     // Escape without shift opens the arming page and closes the notice.
     int OnKeyDownPre(int code, int isKey) override;

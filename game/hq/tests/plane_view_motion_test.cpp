@@ -91,15 +91,15 @@ TEST(PlaneViewMotion, TheRectangleMapsToTheNormalisedViewport) {
     const RENDER::VIEWPORT whole = HQ::PlaneViewViewport(0.0f, 0.0f, 799.0f, 599.0f);
     EXPECT_NEAR(whole.x1, -1.0f, 1e-6f);
     EXPECT_NEAR(whole.x2, 1.0f, 1e-5f);
-    EXPECT_NEAR(whole.y1, 1.0f, 1e-6f);
-    EXPECT_NEAR(whole.y2, -1.0f, 1e-5f);
+    EXPECT_NEAR(whole.y1, -1.0f, 1e-5f);
+    EXPECT_NEAR(whole.y2, 1.0f, 1e-6f);
     EXPECT_EQ(whole.z1, 0.0f);
     EXPECT_EQ(whole.z2, 1.0f);
     const RENDER::VIEWPORT part = HQ::PlaneViewViewport(399.5f, 299.5f, 599.25f, 449.25f);
     EXPECT_NEAR(part.x1, 0.0f, 1e-5f);
-    EXPECT_NEAR(part.y1, 0.0f, 1e-5f);
+    EXPECT_NEAR(part.y1, -0.5f, 1e-5f);
     EXPECT_NEAR(part.x2, 0.5f, 1e-5f);
-    EXPECT_NEAR(part.y2, -0.5f, 1e-5f);
+    EXPECT_NEAR(part.y2, 0.0f, 1e-5f);
 }
 
 }  // namespace
