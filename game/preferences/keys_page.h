@@ -2,28 +2,18 @@
 
 // The keys page: the key bindings of flight, map screen and film player by
 // category, over the keyboard-layout store, with its schemes (load, new,
-// save, save as, delete, undo), the layout check and printing.
+// save, save as, delete, undo), the layout check and printing. The hidden
+// context combo follows the category combo; the popups report back through
+// the shared flags of keys_state.h.
 
 #include <vector>
 
+#include "preferences/keys_commands.h"
+#include "preferences/keys_state.h"
 #include "preferences/pref_page.h"
+#include "preferences/pref_services.h"
 
 namespace UI {
-
-// One item of the category list: its text, key context and category.
-struct KEY_CATEGORY_ITEM {
-    CORE::STRING text;
-    int context = 0;
-    int category = 0;
-};
-// The items in their order: the flight groups but 619, 623 and 624; 2114;
-// 624; the film player's groups (610 alone, the others after "2238: ");
-// 2239.
-std::vector<KEY_CATEGORY_ITEM> KeyCategoryItems();
-
-// The print header: the scheme, the category and the context, " context"
-// added unless the context's text holds it.
-CORE::STRING KeysPrintHeader(const char* scheme, const char* category, const char* context);
 
 class PREF_KEYS : public PREF_PAGE {
 public:
@@ -33,11 +23,13 @@ public:
     void OnHide() override;
     bool CanLeave();
     void ReloadSchemesAndCommands();
+    KEYS_PLACEMENT_STATE& State() { return KeysPlacementState(context.placement); }
 
-    // Hidden and disabled: the store's current context.
+    // Never shown: the context the category combo chose.
     class ContextTYPE : public PREF_COMBO {
     public:
         explicit ContextTYPE(PREF_KEYS& page);
+        // The stored context clamped to 0..2, made the store's current one.
         void LoadValue() override;
         int OnSelChange(int index) override;
         PREF_KEYS& page;
@@ -45,18 +37,32 @@ public:
     class CategoryTYPE : public PREF_COMBO {
     public:
         explicit CategoryTYPE(PREF_KEYS& page);
+        // Empties the placement's category item table.
+        ~CategoryTYPE() override;
         void LoadValue() override;
         // A category of another context switches the context; the
         // preferences are saved at once.
         int OnSelChange(int index) override;
         PREF_KEYS& page;
-        std::vector<KEY_CATEGORY_ITEM> items;
     };
     class MainBoxTYPE : public SUBDIALOGS<PREF_OPTION_CONTROLS::LIST_BOX_> {
     public:
         explicit MainBoxTYPE(PREF_KEYS& page);
         void LoadValue() override;
+        // The list, then a line in colour 7 two units left of each key column.
+        void Draw() override;
+        // Reloads when the key definition popup asks.
+        int OnIdle(int x, int y) override;
+        // Opens the key popup over the clicked key cell.
+        int OnLeftButtonDown(int x, int y) override;
+        // The key popup's cell for a row and a clicked x (dialog units);
+        // false below the last row.
+        bool CellAt(int x, int y, int& row, int& slot, KEY_CELL& cell) const;
+        // The key columns' left edges in dialog units.
+        int Key1Column() const;
+        int Key2Column() const;
         PREF_KEYS& page;
+        // The command of each row.
         std::vector<int> commands;
     };
     class SchemeTYPE : public PREF_COMBO {
@@ -64,12 +70,12 @@ public:
         explicit SchemeTYPE(PREF_KEYS& page);
         void LoadValue() override;
         int OnSelChange(int index) override;
-        // Loads the scheme chosen when no popup is open.
+        // Loads the chosen scheme while no save warning is open.
         int OnIdle(int x, int y) override;
         PREF_KEYS& page;
-        CORE::STRING toLoad;
     };
     enum class ACTION { CHECK, PRINT, NEW, SAVE, SAVE_AS, DELETE, UNDO };
+    // The scheme buttons; their idle work only while the page is shown.
     class ACTION_BUTTON : public PREF_BUTTON {
     public:
         ACTION_BUTTON(PREF_KEYS& page, ACTION action, int textId, int x, int y, int w);
@@ -78,6 +84,8 @@ public:
         PREF_KEYS& page;
 
     private:
+        // Released and the flag cleared when it is set; true then.
+        bool ReleaseOn(int& flag, bool clear);
         ACTION action_;
     };
 

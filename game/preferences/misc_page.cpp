@@ -1,13 +1,36 @@
 #include "preferences/misc_page.h"
 
 #include <algorithm>
+#include <string>
 
+#include "base/interfaces.h"
+#include "defs/game_definitions.h"
 #include "files/game_texts.h"
+#include "mission/core/mission_runtime.h"
 #include "prefs/game_config.h"
+#include "world/world_queries.h"
 
 namespace UI {
+namespace {
+
+bool MissionExists() {
+    MISSION_RUNTIME* runtime = GAME::Installed<MISSION_RUNTIME>();
+    return runtime != nullptr && runtime->Exists();
+}
+
+// The log's head: the arena the player is in, when a definition names one.
+std::string CurrentArenaLine() {
+    std::string name;
+    GAME_DEFINITIONS* definitions = GAME::Installed<GAME_DEFINITIONS>();
+    if (definitions == nullptr || !definitions->GameName(name) || name.empty())
+        return "";
+    return "      Current Arena: \"" + name + "\"\n";
+}
+
+}  // namespace
 
 PREF_MISCELLANEOUS::PREF_MISCELLANEOUS(PREF_CONTEXT& where) : PREF_PAGE(where) {
+    // The row step is this page's own, whatever page was built before.
     SUBDIALOG::s_cursor = {200, 200, 34};
     PlaceLabel(SaveLogPromptTYPE, 2120, 200, 200, 140, 27, true);
     PlaceLabel(LogScreenPromptTYPE, 2121, 200, 234, 140, 27, true);
@@ -29,12 +52,16 @@ void PREF_MISCELLANEOUS::SaveLogTYPE::LoadValue() {
     for (int i = 0; i < 4; ++i) AddItem(*this, GAME::GameText(texts[i]), i);
     SizeComboList(*this);
     GAME_CONFIG& c = GameConfig();
-    c.writeLogs = std::clamp(c.writeLogs, 0, 3);
-    Select(c.writeLogs, 0);
+    c.writeLogs = std::clamp(c.writeLogs, 0, list->Count() - 1);
+    if (list->IsElemSelectable(c.writeLogs))
+        Select(c.writeLogs, 0);
 }
 
 int PREF_MISCELLANEOUS::SaveLogTYPE::OnSelChange(int index) {
     GameConfig().writeLogs = std::clamp(index, 0, 3);
+    // Turned on during a mission: the log starts now, once.
+    if (GameConfig().writeLogs != 0 && MissionExists() && !ArenaLogOpen() && OpenArenaLog())
+        WriteArenaLog(CurrentArenaLine());
     return 1;
 }
 
@@ -48,7 +75,9 @@ void PREF_MISCELLANEOUS::LogScreenTYPE::LoadValue() {
     AddItem(*this, GAME::GameText(2127), 0);
     AddItem(*this, GAME::GameText(2128), 1);
     SizeComboList(*this);
-    Select(GameConfig().showLog == 1 ? 0 : 1, 0);
+    const int element = GameConfig().showLog != 0 ? 0 : 1;
+    if (list->IsElemSelectable(element))
+        Select(element, 0);
 }
 
 int PREF_MISCELLANEOUS::LogScreenTYPE::OnSelChange(int index) {

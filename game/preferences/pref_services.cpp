@@ -1,5 +1,7 @@
 #include "preferences/pref_services.h"
 
+#include "preferences/keys_state.h"
+
 namespace UI {
 namespace {
 
@@ -7,12 +9,16 @@ class QUIET_POPUPS : public PREF_POPUPS {
 public:
     void OpenAdvancedVideo() override {}
     void OpenCalibration() override {}
-    void OpenKeyDefinition(int, int, bool) override {}
-    void OpenNewScheme() override {}
-    void OpenSaveSchemeAs() override {}
-    void OpenDeleteScheme(const CORE::STRING&) override {}
-    void OpenLayoutCheck() override {}
+    void OpenKeyDefinition(int, int, std::uint32_t, const KEY_CELL&) override {}
+    void OpenDefaultKeyboardEdit(const CORE::STRING&, int, std::uint32_t, const KEY_CELL&) override {
+        KeysPopupFlags().namePopupDone = 1;
+    }
+    void OpenNewScheme() override { KeysPopupFlags().namePopupDone = 1; }
+    void OpenSaveSchemeAs() override { KeysPopupFlags().namePopupDone = 1; }
+    void OpenDeleteScheme(const CORE::STRING&) override { KeysPopupFlags().deleteDone = 1; }
+    void OpenLayoutCheck() override { KeysPopupFlags().checkDone = 1; }
     void ShowSchemeLoadError(const CORE::STRING&) override {}
+    void ShowSchemeWriteError(const CORE::STRING&) override {}
     void ShowMessage(int) override {}
     bool AnyOpen() const override { return false; }
     bool VideoCanLeave() override { return true; }

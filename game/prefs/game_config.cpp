@@ -7,10 +7,11 @@
 
 #include "base/checksums.h"
 #include "core/base/byte_order.h"
-#include "files/fatal_report.h"
+#include "core/base/debug_output.h"
 #include "files/game_texts.h"
 #include "files/word_scrambler.h"
 #include "files/write_file_system.h"
+#include "platform/display/message_box.h"
 #include "prefs/game_data.h"
 #include "prefs/input_device_prefs.h"
 
@@ -161,21 +162,38 @@ void GAME_CONFIG::Load() {
     Save();
 }
 
-void GAME_CONFIG::Save() {
+namespace {
+
+void ReportSaveFailureOnce(const char* name) {
+    static bool reported = false;
+    if (reported)
+        return;
+    reported = true;
+    const std::string text = std::string("Cannot create file ") + name;
+    CORE::DebugTrace("%s\n", text.c_str());
+    platform::ShowWindowMessageBox("Vex", text, platform::MESSAGE_BOX_KIND::Error);
+}
+
+}  // namespace
+
+bool GAME_CONFIG::Save() {
     // Device names shown in the player's language are stored as English words.
     GAME::MarkMissingDevices();
     const CORE::STRING name = ConfigFileName(false);
     GAME::WFILE_SYSTEM::FlushIfDirty();
     GAME::WFILE file;
     file.Create(name.c_str());
-    if (!file.IsOpen())
-        GAME::FatalError("Cannot create file %s", name.c_str());
+    if (!file.IsOpen()) {
+        ReportSaveFailureOnce(name.c_str());
+        return false;
+    }
     unsigned char bytes[kSize];
     ToBytes(bytes);
     file.SetSize(0);
     file.Write(bytes, kSize);
     file.Close();
     GAME::WFILE_SYSTEM::FlushIfDirty();
+    return true;
 }
 
 std::int32_t& GAME_CONFIG::KeyCategory(int context) {

@@ -102,8 +102,10 @@ public:
     // Reads "vexgame.cnf" from the open container; a missing entry or one of
     // another size is written with the record as memory holds it.
     void Load();
-    // Writes the record; a file that cannot be created is fatal.
-    void Save();
+    // Writes the record; false when the file cannot be created, reported
+    // once a run (debug trace and a message box) while the game goes on
+    // with the record in memory.
+    bool Save();
 
     // The keys page's category of a key context (0..2): the words at 1068,
     // 1072 and 1076; any other context is the first.

@@ -217,6 +217,15 @@ void CloseArenaLog() {
     ArenaLog() = ARENA_LOG();
 }
 
+bool OpenArenaLog() {
+    const std::string path = GetWritableFolder() + "GameLog.txt";
+    if (!platform::ReplaceWholeFile(path, "", 0))
+        return false;
+    ArenaLog().path = path;
+    ArenaLog().tried = true;
+    return true;
+}
+
 bool ArenaLogOpen() {
     return !ArenaLog().path.empty();
 }

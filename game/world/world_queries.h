@@ -71,6 +71,10 @@ int ViewSlotCount(const VIEW_SLOTS& view);
 void LogArenaEnter(int force);
 void LogArenaLeave();
 void CloseArenaLog();
+// Creates or empties the arena log and keeps it open (the preference
+// turned on during a mission); false when it cannot be made, a later call
+// trying again.
+bool OpenArenaLog();
 bool ArenaLogOpen();
 // Appends a whole line to the arena log when it is open.
 void WriteArenaLog(const std::string& line);

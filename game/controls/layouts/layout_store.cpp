@@ -24,6 +24,7 @@ struct CONTEXT {
     KEY_RECORD live[kLayoutRecords];
     const KEY_RECORD* defaults = nullptr;
     KEY_DEF* defs = nullptr;
+    const KEY_COMMAND* commands = nullptr;
     std::string schemeName;
 };
 
@@ -98,6 +99,14 @@ void SetContextTables(int context, const KEY_RECORD* defaults, KEY_DEF* defs) {
         MarkClean();
 }
 
+void SetContextCommands(int context, const KEY_COMMAND* commands) {
+    Context(context).commands = commands;
+}
+
+const KEY_COMMAND* ContextCommands(int context) {
+    return Context(context).commands;
+}
+
 void Init(const std::string& writableFolder) {
     STORE& store = Store();
     store.root = writableFolder;
@@ -113,6 +122,10 @@ void Init(const std::string& writableFolder) {
         Context(kMapContext).defaults = MapModeKeys().layout;
         Context(kMapContext).defs = MapModeKeys().defs;
     }
+    if (Context(kFlightContext).commands == nullptr)
+        Context(kFlightContext).commands = FlightCommands();
+    if (Context(kMapContext).commands == nullptr)
+        Context(kMapContext).commands = MapModeKeys().commands;
     store.initialised = true;
     for (int c = 0; c < kContexts; ++c) {
         store.current = c;
@@ -140,6 +153,7 @@ void ResetStore() {
         CopyLayout(c.live, nullptr);
         c.defaults = nullptr;
         c.defs = nullptr;
+        c.commands = nullptr;
         c.schemeName.clear();
     }
     MarkClean();
@@ -244,7 +258,9 @@ int FileExists(const std::string& path) {
 
 const char* FindFirstScheme(const std::string& folder) {
     STORE& store = Store();
+    // Sorted by name: Linux lists a folder in no particular order.
     store.listing = platform::FindFiles(folder, "*");
+    std::erase_if(store.listing, [](const std::string& name) { return !IsPlainSchemeName(name.c_str()); });
     store.listed = 0;
     return FindNextScheme();
 }

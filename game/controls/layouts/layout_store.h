@@ -26,6 +26,11 @@ constexpr int kDefaultSchemeText = 2196;
 // player's come from above the keys' module). After Init the context takes
 // its defaults and then its current scheme's file.
 void SetContextTables(int context, const KEY_RECORD* defaults, KEY_DEF* defs);
+// The context's command definitions (ended by a negative id), whose flags
+// tell which commands the keys page lists; the flight's and the map's are
+// set by Init unless handed over before.
+void SetContextCommands(int context, const KEY_COMMAND* commands);
+const KEY_COMMAND* ContextCommands(int context);
 
 // Start-up, after the preferences were read: the folders made in
 // writableFolder (ending with '/'), the command count taken, the flight
@@ -58,8 +63,9 @@ bool IsPlainSchemeName(const char* name);
 std::string SchemePath(int context, const char* name);
 std::string ContextFolder(int context);
 int FileExists(const std::string& path);
-// The names of the plain files of a folder, one per call, null after the
-// last; each valid until the next call.
+// The names of the plain files of a folder that are plain scheme names,
+// sorted by name (byte order), one per call, null after the last; each
+// valid until the next call.
 const char* FindFirstScheme(const std::string& folder);
 const char* FindNextScheme();
 

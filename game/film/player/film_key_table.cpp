@@ -198,6 +198,7 @@ void HandFilmKeysToStore() {
     namespace STORE = GAME::KEYBOARD_LAYOUT;
     if (STORE::DefaultLayout(STORE::kFilmContext) != FilmDefaultLayout())
         STORE::SetContextTables(STORE::kFilmContext, FilmDefaultLayout(), FilmKeyDefs());
+    STORE::SetContextCommands(STORE::kFilmContext, FilmKeyCommands());
 }
 
 void AttachFilmKeys() {

@@ -27,9 +27,16 @@ void RecordStop(GAME::SOUND::SOURCE*) {}
 
 std::uint32_t FIXED_PREF_DEVICES::now = 1000;
 
+void FIXED_PREF_DEVICES::ResetKeysState() {
+    UI::KeysPopupFlags() = UI::KEYS_POPUP_FLAGS();
+    UI::KeysPlacementState(UI::PREF_PLACEMENT::ARENA) = UI::KEYS_PLACEMENT_STATE();
+    UI::KeysPlacementState(UI::PREF_PLACEMENT::LOBBY) = UI::KEYS_PLACEMENT_STATE();
+}
+
 FIXED_PREF_DEVICES::FIXED_PREF_DEVICES() {
     gFixed = this;
     now = 1000;
+    ResetKeysState();
     GAME::SOUND::CHANNEL_INTERFACE::SetBackend(&sound);
     UI::SetPrefPopups(&popups);
     UI::SetVideoRestart(&restart);
@@ -56,6 +63,7 @@ FIXED_PREF_DEVICES::~FIXED_PREF_DEVICES() {
     UI::PREF_CONTROLS::SetClock(nullptr);
     UI::TEST_SOUND::SetPlayer(nullptr, nullptr);
     RENDER::SetSetupHooks(keptHooks_);
+    ResetKeysState();
     gFixed = nullptr;
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/media/sound_output.h"
 #include "preferences/control_devices.h"
+#include "preferences/keys_state.h"
 #include "preferences/pref_services.h"
 #include "preferences/video_settings.h"
 #include "setup/render_setup.h"
@@ -40,13 +41,43 @@ class RECORDING_POPUPS : public UI::PREF_POPUPS {
 public:
     void OpenAdvancedVideo() override { calls.push_back("advanced"); }
     void OpenCalibration() override { calls.push_back("calibration"); }
-    void OpenKeyDefinition(int, int, bool) override { calls.push_back("key"); }
-    void OpenNewScheme() override { calls.push_back("new"); }
-    void OpenSaveSchemeAs() override { calls.push_back("save as"); }
-    void OpenDeleteScheme(const CORE::STRING&) override { calls.push_back("delete"); }
-    void OpenLayoutCheck() override { calls.push_back("check"); }
+    // "key <command> <slot> <chord> <left> <top> <width> <height>"; the
+    // default edit "default <name> <command> <chord> <left> ...".
+    void OpenKeyDefinition(int command, int slot, std::uint32_t chord, const UI::KEY_CELL& cell) override {
+        calls.push_back("key " + std::to_string(command) + " " + std::to_string(slot) + " " +
+                        std::to_string(chord) + " " + CellText(cell));
+    }
+    void OpenDefaultKeyboardEdit(const CORE::STRING& name, int command, std::uint32_t chord,
+                                 const UI::KEY_CELL& cell) override {
+        calls.push_back(std::string("default ") + name.c_str() + " " + std::to_string(command) + " " +
+                        std::to_string(chord) + " " + CellText(cell));
+    }
+    // The popups close at once, setting their done flags.
+    void OpenNewScheme() override {
+        calls.push_back("new");
+        UI::KeysPopupFlags().namePopupDone = 1;
+    }
+    void OpenSaveSchemeAs() override {
+        calls.push_back("save as");
+        UI::KeysPopupFlags().namePopupDone = 1;
+    }
+    void OpenDeleteScheme(const CORE::STRING& scheme) override {
+        calls.push_back(std::string("delete ") + scheme.c_str());
+        UI::KeysPopupFlags().deleteDone = 1;
+    }
+    void OpenLayoutCheck() override {
+        calls.push_back("check");
+        UI::KeysPopupFlags().checkDone = 1;
+    }
     void ShowSchemeLoadError(const CORE::STRING& scheme) override {
         calls.push_back(std::string("load error ") + scheme.c_str());
+    }
+    void ShowSchemeWriteError(const CORE::STRING& scheme) override {
+        calls.push_back(std::string("write error ") + scheme.c_str());
+    }
+    static std::string CellText(const UI::KEY_CELL& c) {
+        return std::to_string(c.left) + " " + std::to_string(c.top) + " " + std::to_string(c.width) + " " +
+               std::to_string(c.height);
     }
     void ShowMessage(int textId) override { calls.push_back("message " + std::to_string(textId)); }
     bool AnyOpen() const override { return false; }
@@ -137,6 +168,8 @@ public:
     static std::uint32_t now;
 
 private:
+    // The keys page's flags and placement states as at start.
+    static void ResetKeysState();
     RENDER::SETUP_HOOKS keptHooks_;
 };
 

@@ -1,86 +1,276 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "controls/layouts/layout_records.h"
 #include "controls/layouts/layout_store.h"
 #include "files/write_file_system.h"
+#include "platform/display/message_box.h"
 #include "platform/testing/recording_printer.h"
 #include "preferences/tests/pref_fixture.h"
+#include "testing/fresh_process.h"
 
 namespace PREFS_TESTS {
 namespace {
 
 namespace KL = GAME::KEYBOARD_LAYOUT;
+namespace fs = std::filesystem;
 
-// The keys page over a store in the scratch folder, the preferences
-// written into its "Configs.cnf".
+constexpr std::uint8_t kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62;
+
+// A small film context: 1 (three chords) and 8 (one) of category 1 and 5
+// (none) of category 2 are listed; 2 has group 13, 3 no text, 4 lacks bit
+// 0x20, 6 no group, 7 no command definition.
+GAME::KEY_DEF gFilmDefs[] = {{1, 600, 1},  {2, 601, 13}, {3, -1, 1},  {4, 602, 1}, {5, 603, 2},
+                             {6, 604, -1}, {7, 605, 1},  {8, 606, 1}, {-1, -1, -1}};
+const GAME::KEY_COMMAND kFilmCommands[] = {{1, 0x6A, nullptr, nullptr}, {2, 0x20, nullptr, nullptr},
+                                           {3, 0x20, nullptr, nullptr}, {4, 0x02, nullptr, nullptr},
+                                           {5, 0x20, nullptr, nullptr}, {6, 0x20, nullptr, nullptr},
+                                           {8, 0x20, nullptr, nullptr}, {-1, 0, nullptr, nullptr}};
+const KL::KEY_RECORD kFilmDefaults[] = {
+    {{kF1, 0, 0, 0}, 1}, {{kF2, 0, 0, 0}, 1}, {{kF3, 0, 0, 0}, 1}, {{kF4, 0, 0, 0}, 8}, {{0, 0, 0, 0}, -1}};
+
+std::string Chord(std::uint8_t key) {
+    return GAME::KeyComboToText(key).c_str();
+}
+
+// The keys page over a store in the scratch folder with the small film
+// context, the preferences written into its "Configs.cnf".
 class KEYS_PREFS : public PREFS {
 protected:
     void SetUp() override {
         PREFS::SetUp();
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(Folder());
+        previous_ = fs::current_path();
+        fs::current_path(Folder());
         ASSERT_EQ(GAME::WFILE_SYSTEM::Open("Configs.cnf"), 1);
         KL::ResetStore();
+        KL::SetContextTables(KL::kFilmContext, kFilmDefaults, gFilmDefs);
+        KL::SetContextCommands(KL::kFilmContext, kFilmCommands);
         KL::Init(Folder() + "/");
     }
     void TearDown() override {
         UI::CloseAllDialogs();
         KL::ResetStore();
         GAME::WFILE_SYSTEM::Close();
-        std::filesystem::current_path(previous_);
+        fs::current_path(previous_);
         PREFS::TearDown();
     }
-    std::filesystem::path previous_;
+    // The page on the film context with a category.
+    PREFS_DIALOG& OpenFilm(int category) {
+        GameConfig().keyLayoutContext = KL::kFilmContext;
+        GameConfig().KeyCategory(KL::kFilmContext) = category;
+        return Open();
+    }
+    static std::vector<std::string> Cells(const UI::LIST_BOX& list, int column) {
+        std::vector<std::string> cells;
+        for (int i = 0; i < list.Count(); ++i) {
+            const UI::LIST_BOX_ELEM& e = list.elements[i];
+            cells.push_back(column < e.texts.Count() ? e.texts[column].c_str() : "");
+        }
+        return cells;
+    }
+    fs::path previous_;
 };
 
-TEST_F(KEYS_PREFS, CategoriesComeInTheirOrderAndChoosingOneSavesThePreferences) {
+TEST_F(KEYS_PREFS, TheCategoryComboListsEveryContextAndAnotherContextsCategorySwitchesAndSaves) {
+    fs::create_directories("Kbd_Map");
+    { std::ofstream("Kbd_Map/OnMap") << "x"; }
     PREFS_DIALOG& d = Open();
     EXPECT_EQ(Items(d.keys.category),
-              (std::vector<std::string>{"T611", "T620", "T615", "T612", "T617", "T613", "T614", "T616",
-                                        "T618", "T621", "T622", "T2114", "T624", "T610", "T2238: T625",
-                                        "T2238: T626", "T2238: T627", "T2239"}));
+              (std::vector<std::string>{
+                  "T611",        "T620",        "T615",        "T612",        "T617",        "T613",
+                  "T614",        "T616",        "T618",        "T621",        "T622",        "T2114",
+                  "T624",        "T610",        "T2238: T620", "T2238: T612", "T2238: T617", "T2238: T613",
+                  "T2238: T614", "T2238: T621", "T2238: T622", "T2238: T623", "T2239"}));
+    const UI::KEYS_PLACEMENT_STATE& state = UI::KeysPlacementState(UI::PREF_PLACEMENT::LOBBY);
+    EXPECT_EQ(state.itemContexts,
+              (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(state.itemCategories,
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
+    EXPECT_TRUE(UI::KeysPlacementState(UI::PREF_PLACEMENT::ARENA).itemContexts.empty())
+        << "a set per placement";
     EXPECT_EQ(UI::SelectedItem(d.keys.category), 0) << "flight, category 1";
-    EXPECT_GT(d.keys.mainBox.Count(), 0);
+    EXPECT_EQ(d.keys.contextBox.visible, 0);
+    EXPECT_EQ(d.keys.contextBox.enabled, 0);
 
-    d.keys.category.Select(15, 1);  // the film player's cameras
-    EXPECT_EQ(KL::CurrentContext(), 2);
-    EXPECT_EQ(GameConfig().keyLayoutContext, 2);
-    EXPECT_EQ(GameConfig().reserved1076, 2);
+    d.keys.category.Select(12, 1);  // every map command
+    EXPECT_EQ(KL::CurrentContext(), KL::kMapContext);
+    EXPECT_EQ(UI::SelectedItem(d.keys.contextBox), 1);
+    EXPECT_EQ(GameConfig().KeyCategory(KL::kMapContext), 0);
+    EXPECT_EQ(Items(d.keys.scheme), (std::vector<std::string>{"T2196", "OnMap"})) << "the map folder";
     GAME_CONFIG stored;
     stored.Load();
-    EXPECT_EQ(stored.keyLayoutContext, 2) << "saved at once";
-    EXPECT_EQ(stored.reserved1076, 2);
+    unsigned char bytes[GAME_CONFIG::kSize];
+    stored.ToBytes(bytes);
+    EXPECT_EQ(bytes[1064], 1) << "the keys context saved at once";
 
-    d.keys.category.Select(11, 1);  // every flight command
-    EXPECT_EQ(KL::CurrentContext(), 0);
-    EXPECT_EQ(GameConfig().keyLayoutCategory, 0);
+    UI::CloseAllDialogs();
+    EXPECT_TRUE(state.itemContexts.empty()) << "the table goes with the combo";
+
+    for (const auto& [stored, current] : {std::pair{7, 2}, std::pair{-3, 0}}) {
+        GameConfig().keyLayoutContext = stored;
+        PREFS_DIALOG& again = Open();
+        EXPECT_EQ(KL::CurrentContext(), current) << stored;
+        EXPECT_EQ(UI::SelectedItem(again.keys.contextBox), current);
+        UI::CloseAllDialogs();
+    }
 }
 
-TEST_F(KEYS_PREFS, UndoFollowsTheCleanStoreAndDeleteTheSchemeInUse) {
-    PREFS_DIALOG& d = Open();
-    Press(d.tabs.KeysTabTYPE);
-    d.keys.undo.OnIdle(0, 0);
-    d.keys.deleteScheme.OnIdle(0, 0);
-    EXPECT_EQ(d.keys.undo.enabled, 0) << "just loaded";
-    EXPECT_EQ(d.keys.deleteScheme.enabled, 0) << "the default scheme";
+TEST_F(KEYS_PREFS, TheCommandListShowsTheListedCommandsOfTheCategoryWithTheirFirstTwoChords) {
+    PREFS_DIALOG& d = OpenFilm(0);
+    EXPECT_EQ(d.keys.mainBox.commands, (std::vector<int>{1, 5, 8}));
+    EXPECT_EQ(Cells(d.keys.mainBox, 0), (std::vector<std::string>{"T600", "T603", "T606"}));
+    EXPECT_EQ(Cells(d.keys.mainBox, 1), (std::vector<std::string>{Chord(kF1), "", Chord(kF4)}));
+    EXPECT_EQ(Cells(d.keys.mainBox, 2), (std::vector<std::string>{Chord(kF2), "", ""})) << "two of three";
+    ASSERT_EQ(d.keys.mainBox.columnStarts.Count(), 2);
+    EXPECT_EQ(d.keys.mainBox.columnStarts[0], 367);
+    EXPECT_EQ(d.keys.mainBox.columnStarts[1], 537);
 
-    KL::AddKey(KL::LiveLayout(0), d.keys.mainBox.commands.at(0), 0x3Bu);
-    d.keys.undo.OnIdle(0, 0);
-    EXPECT_EQ(d.keys.undo.enabled, 1);
+    d.keys.category.Select(13, 1);  // the film's category 1
+    EXPECT_EQ(d.keys.mainBox.commands, (std::vector<int>{1, 8}));
+    EXPECT_EQ(GameConfig().KeyCategory(KL::kFilmContext), 1);
+
+    d.keys.category.Select(11, 1);  // every flight command
+    ASSERT_GT(d.keys.mainBox.Count(), 0);
+    for (int command : d.keys.mainBox.commands) EXPECT_NE(KL::ActionName(0, command)->group, 13) << command;
+}
+
+TEST_F(KEYS_PREFS, AKeyCellClickOpensItsPopupOverTheCell) {
+    PREFS_DIALOG& d = OpenFilm(0);
+    UI::PREF_KEYS::MainBoxTYPE& list = d.keys.mainBox;
+    const UI::RECT r = list.GetRect();
+    ASSERT_EQ(r.top, 172);
+    const int end = r.right - 2 + 5;
+    const std::string f1 = std::to_string(kF1), f2 = std::to_string(kF2), f4 = std::to_string(kF4);
+    auto click = [&](int x, int row) {
+        popups.calls.clear();
+        list.OnLeftButtonDown(list.ClientToScreenX(x),
+                              list.ClientToScreenY(r.top + row * list.rowHeight + 3));
+        return popups.calls.empty() ? std::string() : popups.calls.back();
+    };
+    auto cell = [&](int left, int row, int width) {
+        return std::to_string(left) + " " + std::to_string(r.top + row * list.rowHeight) + " " +
+               std::to_string(width) + " " + std::to_string(list.rowHeight);
+    };
+    EXPECT_EQ(click(100, 0), "default T2196 1 " + f1 + " " + cell(368, 0, 170)) << "the default scheme";
+
     ASSERT_EQ(KL::SaveSchemeAs("Mine"), 1);
     d.keys.ReloadSchemesAndCommands();
-    d.keys.undo.OnIdle(0, 0);
-    d.keys.deleteScheme.OnIdle(0, 0);
-    EXPECT_EQ(d.keys.undo.enabled, 0) << "just saved";
-    EXPECT_EQ(d.keys.deleteScheme.enabled, 1);
-    EXPECT_EQ(UI::ItemText(d.keys.scheme, UI::SelectedItem(d.keys.scheme)), "Mine");
+    struct CASE {
+        int x, row;
+        std::string call;
+    };
+    for (const CASE& c : {
+             CASE{100, 0, "key 1 1 " + f1 + " " + cell(368, 0, 170)},  // the name edits the first key
+             CASE{600, 0, "key 1 2 " + f2 + " " + cell(538, 0, end - 540)},
+             CASE{600, 1, "key 5 1 0 " + cell(368, 1, end - 370)},  // no first key yet
+             CASE{100, 1, "key 5 1 0 " + cell(368, 1, end - 370)},
+             CASE{600, 2, "key 8 2 0 " + cell(538, 2, end - 540)},
+             CASE{100, 2, "key 8 1 " + f4 + " " + cell(368, 2, end - 370)},
+             CASE{100, 3, ""},  // below the last row
+         })
+        EXPECT_EQ(click(c.x, c.row), c.call) << c.x << " " << c.row;
+}
 
-    d.keys.scheme.Select(0, 1);
+TEST_F(KEYS_PREFS, TheSchemeComboListsTheFolderAndLoadsTheChoiceOnceNoWarningIsOpen) {
+    ASSERT_EQ(KL::SaveSchemeAs("Zed"), 1);
+    ASSERT_EQ(KL::SaveSchemeAs("Alpha"), 1);
+    fs::copy_file("Kbd_Fly/Alpha", "Kbd_Fly/T2196");
+    KL::ResetToDefaults();
+    PREFS_DIALOG& d = Open();
+    EXPECT_EQ(Items(d.keys.scheme), (std::vector<std::string>{"T2196", "Alpha", "T2196", "Zed"}));
+    EXPECT_EQ(UI::SelectedItem(d.keys.scheme), 2) << "the last name equal to the current one";
+
+    UI::KEYS_PLACEMENT_STATE& state = UI::KeysPlacementState(UI::PREF_PLACEMENT::LOBBY);
+    d.keys.scheme.Select(3, 1);
+    EXPECT_EQ(state.pendingScheme, "Zed");
+    state.warningOpen = 1;
     d.keys.scheme.OnIdle(0, 0);
-    EXPECT_EQ(KL::SchemeName(0), KL::DefaultSchemeName());
+    EXPECT_EQ(KL::SchemeName(0), "T2196") << "held while the warning is open";
+    state.warningOpen = 0;
+    d.keys.scheme.OnIdle(0, 0);
+    EXPECT_EQ(KL::SchemeName(0), "Zed");
+    EXPECT_TRUE(state.pendingScheme.IsEmpty());
+
+    d.keys.scheme.Select(1, 1);
+    for (const char* folder : {"Kbd_Fly/", "Kbd_Map/", "Kbd_Film/"})
+        fs::remove(std::string(folder) + "Alpha");
+    d.keys.scheme.OnIdle(0, 0);
+    ASSERT_FALSE(popups.calls.empty());
+    EXPECT_EQ(popups.calls.back(), "load error Alpha");
+    EXPECT_EQ(KL::SchemeName(0), "Zed");
+    EXPECT_STREQ(d.keys.scheme.GetText().c_str(), "Zed") << "back to the current scheme";
+}
+
+TEST_F(KEYS_PREFS, TheSchemeButtonsFollowTheStoreAndThePopupsFlags) {
+    PREFS_DIALOG& d = Open();
+    Press(d.tabs.KeysTabTYPE);
+    auto idle = [&d] {
+        for (UI::PREF_KEYS::ACTION_BUTTON* b : {&d.keys.check, &d.keys.newScheme, &d.keys.save,
+                                                &d.keys.saveAs, &d.keys.deleteScheme, &d.keys.undo})
+            b->OnIdle(0, 0);
+    };
+    UI::KEYS_POPUP_FLAGS& flags = UI::KeysPopupFlags();
+    idle();
+    EXPECT_EQ(d.keys.save.enabled, 0) << "the default scheme";
+    EXPECT_EQ(d.keys.deleteScheme.enabled, 0);
+    EXPECT_EQ(d.keys.undo.enabled, 0) << "just loaded";
+
+    const int command = d.keys.mainBox.commands.at(0);
+    KL::AddKey(KL::LiveLayout(0), command, 0x3Bu);
+    idle();
+    EXPECT_EQ(d.keys.undo.enabled, 1);
+    d.keys.undo.OnClick();
+    EXPECT_TRUE(KL::IsClean());
+    EXPECT_EQ(KL::ChordsOf(KL::LiveLayout(0), command, 0).Count(),
+              KL::ChordsOf(KL::DefaultLayout(0), command, 0).Count());
+
+    // The popups close at once here: each button lets go in its idle.
+    for (UI::PREF_KEYS::ACTION_BUTTON* b : {&d.keys.check, &d.keys.newScheme, &d.keys.saveAs}) {
+        b->OnClick();
+        b->pressed = 1;
+    }
+    d.keys.check.OnIdle(0, 0);
+    d.keys.newScheme.OnIdle(0, 0);
+    EXPECT_EQ(d.keys.check.pressed, 0);
+    EXPECT_EQ(flags.checkDone, 0);
+    EXPECT_EQ(d.keys.newScheme.pressed, 0);
+    EXPECT_EQ(flags.namePopupDone, 1) << "kept for save as";
+    d.keys.saveAs.OnIdle(0, 0);
+    EXPECT_EQ(d.keys.saveAs.pressed, 0);
+    EXPECT_EQ(flags.namePopupDone, 0);
+    EXPECT_EQ(popups.calls, (std::vector<std::string>{"check", "new", "save as"}));
+
+    ASSERT_EQ(KL::SaveSchemeAs("Mine"), 1);
+    d.keys.ReloadSchemesAndCommands();
+    idle();
+    EXPECT_EQ(d.keys.save.enabled, 1);
+    EXPECT_EQ(d.keys.deleteScheme.enabled, 1);
+
+    // The map file cannot be replaced: the save fails and says so.
+    fs::remove("Kbd_Map/Mine");
+    fs::create_directories("Kbd_Map/Mine/held");
+    KL::AddKey(KL::LiveLayout(0), command, 0x3Bu);
+    d.keys.save.OnClick();
+    EXPECT_EQ(popups.calls.back(), "write error Mine");
+    EXPECT_FALSE(KL::IsClean());
+    idle();
+    EXPECT_EQ(d.keys.undo.enabled, 1);
+
+    flags.discard = 1;
+    d.keys.deleteScheme.OnClick();
+    EXPECT_EQ(popups.calls.back(), "delete Mine");
+    idle();
+    EXPECT_EQ(flags.deleteDone, 0);
+    EXPECT_EQ(flags.discard, 0);
+
+    // Hidden, the page leaves the flags to the page that is shown.
+    Press(d.tabs.MiscellaneousTabTYPE);
+    flags.checkDone = 1;
+    d.keys.check.OnIdle(0, 0);
+    EXPECT_EQ(flags.checkDone, 1);
 }
 
 TEST_F(KEYS_PREFS, PrintWritesTheHeaderAndAFailureShowsItsMessage) {
@@ -103,6 +293,25 @@ TEST_F(KEYS_PREFS, PrintWritesTheHeaderAndAFailureShowsItsMessage) {
     }
     ASSERT_EQ(popups.calls.size(), 1u);
     EXPECT_EQ(popups.calls[0], "message 2031");
+}
+
+// The record's failure is reported once a run.
+OXLIN_FRESH_PROCESS("KEYS_PREFS.AnUnwritableRecordIsReportedOnceAndTheGameGoesOn");
+TEST_F(KEYS_PREFS, AnUnwritableRecordIsReportedOnceAndTheGameGoesOn) {
+    int boxes = 0;
+    const platform::MESSAGE_BOX_RESPONDER kept = platform::SetMessageBoxResponder(
+        [&boxes](const std::string&, const std::string&, platform::MESSAGE_BOX_KIND) {
+            ++boxes;
+            return platform::MESSAGE_BOX_ANSWER::Ok;
+        });
+    PREFS_DIALOG& d = Open();
+    GAME::WFILE_SYSTEM::Close();
+    d.keys.category.Select(12, 1);
+    d.keys.category.Select(11, 1);
+    platform::SetMessageBoxResponder(kept);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(GameConfig().keyLayoutContext, 0) << "the record in memory goes on";
+    EXPECT_EQ(GameConfig().KeyCategory(0), 0);
 }
 
 }  // namespace
