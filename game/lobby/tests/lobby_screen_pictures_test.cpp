@@ -18,11 +18,14 @@
 #include <vector>
 
 #include "base/testing/scoped_interface.h"
+#include "controls/layouts/layout_records.h"
+#include "controls/layouts/layout_store.h"
 #include "core/runtime/settings.h"
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
 #include "dialogs/dialog_stack.h"
 #include "dialogs/message_dialog.h"
+#include "film/player/film_key_table.h"
 #include "lobby/chooser/choose_player_dialog.h"
 #include "lobby/chooser/edit_pilot_name_dialog.h"
 #include "lobby/frame/lobby_dialog.h"
@@ -454,6 +457,73 @@ TEST_F(LobbyScreenPictures, ThePreferencesTabOpensOnAudioAndEveryTabShowsItsPage
     UI::CloseAllDialogs();
     GAME::SOUND::Done();
     UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+    GameConfig() = kept;
+}
+
+TEST_F(LobbyScreenPictures, TheKeysPageShowsTheFilmContextOfAScheme) {
+    namespace KL = GAME::KEYBOARD_LAYOUT;
+    PREFS_TESTING::FIXED_PREF_DEVICES fixed;
+    const GAME_CONFIG kept = GameConfig();
+    KL::ResetStore();
+    FILM::HandFilmKeysToStore();
+    KL::Init(folder.Path() + "/");
+    // The scheme "Pilots": the film's first command gains a second chord.
+    const int first = KL::ContextDefs(KL::kFilmContext)[0].id;
+    KL::AddKey(KL::LiveLayout(KL::kFilmContext), first, 0x3Bu);
+    ASSERT_EQ(KL::SaveSchemeAs("Pilots"), 1);
+    GameConfig().keyLayoutContext = KL::kFilmContext;
+    GameConfig().KeyCategory(KL::kFilmContext) = 0;
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+    auto* prefs = new UI::PREF_LB_DIALOG();
+    UI::PREF_KEYS& keys = prefs->keys;
+    Click(prefs->tabs.KeysTabTYPE);
+    ASSERT_EQ(keys.hidden, 0);
+    EXPECT_EQ(KL::CurrentContext(), KL::kFilmContext);
+    EXPECT_STREQ(keys.scheme.GetText().c_str(), "Pilots");
+    EXPECT_TRUE(FrameMatchesGolden("preferences-keys"));
+
+    // The walks: both combos open and close, every category is shown.
+    for (UI::COMBO_BOX* combo :
+         {static_cast<UI::COMBO_BOX*>(&keys.category), static_cast<UI::COMBO_BOX*>(&keys.scheme)}) {
+        Click(*combo->button);
+        Click(*combo->button);
+    }
+    const int categories = keys.category.list->Count();
+    for (int i = 0; i < categories; ++i) {
+        keys.category.Select(i, 1);
+        DrawFrame();
+        EXPECT_EQ(static_cast<int>(keys.mainBox.commands.size()), keys.mainBox.Count()) << i;
+    }
+    EXPECT_EQ(KL::CurrentContext(), KL::kFilmContext) << "the last category is every film command";
+    ClickRow(keys.mainBox, 0);
+    ASSERT_FALSE(fixed.popups.calls.empty());
+    EXPECT_EQ(fixed.popups.calls.back().rfind("key " + std::to_string(first) + " 1 ", 0), 0u)
+        << fixed.popups.calls.back();
+    {
+        platform_testing::RECORDING_PRINTER printer;
+        for (UI::CONTROL* c :
+             std::initializer_list<UI::CONTROL*>{&keys.check, &keys.print, &keys.save, &keys.undo,
+                                                 &keys.deleteScheme, &keys.saveAs, &keys.newScheme})
+            Click(*c);
+        EXPECT_EQ(printer.jobs.size(), 1u);
+    }
+    EXPECT_EQ(fixed.popups.calls.back(), "new");
+    EXPECT_EQ(KL::SchemeName(KL::kFilmContext), KL::DefaultSchemeName()) << "new starts from the defaults";
+
+    Click(prefs->tabs.MiscellaneousTabTYPE);
+    ASSERT_EQ(prefs->miscellaneous.hidden, 0);
+    for (UI::COMBO_BOX* combo : {static_cast<UI::COMBO_BOX*>(&prefs->miscellaneous.saveLog),
+                                 static_cast<UI::COMBO_BOX*>(&prefs->miscellaneous.logScreen)}) {
+        Click(*combo->button);
+        Click(*combo->button);
+    }
+    const int metric = GameConfig().metric;
+    Click(prefs->miscellaneous.metricSystem);
+    EXPECT_EQ(GameConfig().metric, metric != 0 ? 0 : 1);
+    UI::CloseAllDialogs();
+    GAME::SOUND::Done();
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+    KL::ResetStore();
     GameConfig() = kept;
 }
 

@@ -6,6 +6,8 @@
 
 #include "controls/layouts/layout_records.h"
 #include "controls/layouts/layout_store.h"
+#include "dialogs/testing/recording_toolkit_host.h"
+#include "dialogs/units.h"
 #include "files/write_file_system.h"
 #include "platform/display/message_box.h"
 #include "platform/testing/recording_printer.h"
@@ -119,6 +121,7 @@ TEST_F(KEYS_PREFS, TheCategoryComboListsEveryContextAndAnotherContextsCategorySw
 }
 
 TEST_F(KEYS_PREFS, TheCommandListShowsTheListedCommandsOfTheCategoryWithTheirFirstTwoChords) {
+    UI_TESTING::RECORDING_HOST host;
     PREFS_DIALOG& d = OpenFilm(0);
     EXPECT_EQ(d.keys.mainBox.commands, (std::vector<int>{1, 5, 8}));
     EXPECT_EQ(Cells(d.keys.mainBox, 0), (std::vector<std::string>{"T600", "T603", "T606"}));
@@ -127,6 +130,18 @@ TEST_F(KEYS_PREFS, TheCommandListShowsTheListedCommandsOfTheCategoryWithTheirFir
     ASSERT_EQ(d.keys.mainBox.columnStarts.Count(), 2);
     EXPECT_EQ(d.keys.mainBox.columnStarts[0], 367);
     EXPECT_EQ(d.keys.mainBox.columnStarts[1], 537);
+    Press(d.tabs.KeysTabTYPE);
+    host.log.clear();
+    d.keys.mainBox.Draw();
+    // Two units left of each key column over the list's height, in pixels.
+    const UI::CONTROL& list = d.keys.mainBox;
+    const std::string span = std::to_string(UI::UnitsToPixelsY(list.ClientToScreenY(list.top))) + " ";
+    const std::string end =
+        " " + std::to_string(UI::UnitsToPixelsY(list.ClientToScreenY(list.bottom))) + " 7";
+    for (int x :
+         {UI::UnitsToPixelsX(list.ClientToScreenX(368)), UI::UnitsToPixelsX(list.ClientToScreenX(538))})
+        EXPECT_EQ(host.Count("line " + std::to_string(x) + " " + span + std::to_string(x) + end), 1)
+            << ::testing::PrintToString(host.Lines("line"));
 
     d.keys.category.Select(13, 1);  // the film's category 1
     EXPECT_EQ(d.keys.mainBox.commands, (std::vector<int>{1, 8}));
