@@ -3,7 +3,9 @@
 // PREFERENCES button opens the dialog (on the audio page), the walk sets the
 // effects volume to 55, shows the other page and turns metric units off;
 // the strategic map and PREFERENCES again reopen it on that page, where the
-// log goes on screen. At exit the stored record holds what was set.
+// log goes on screen. At exit the stored record holds what was set. In the
+// lobby's preferences the keys and other pages keep their choices over a
+// restart, and the arena frame's dialog shows them too.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/layouts/layout_files.h"
 #include "files/write_file_system.h"
 #include "prefs/game_config.h"
 #include "shell/tests/gl_run_folder_test.h"
@@ -81,6 +84,81 @@ TEST_F(PreferencesProgram, TheDialogKeepsItsPageAndTheRecordWhatWasSet) {
     EXPECT_EQ(stored.effectsVolume, 55) << run.output;
     EXPECT_EQ(stored.metric, 0);
     EXPECT_EQ(stored.showLog, 1) << "the reopened dialog showed the other page";
+}
+
+// The lobby's preferences: a scheme "Pilots" in the folder binds F11 to the
+// map's zoom. The walk makes a pilot, opens PREFERENCES, Keys, chooses the
+// map screen's category (the record saved at once) and the scheme (its chord
+// in the list), then Other: save-log element 3 and the metric box. A second
+// run with another pilot opens Keys on the map context with the scheme, in
+// the lobby and then in Channel's arena frame.
+TEST_F(PreferencesProgram, TheLobbysKeysAndOtherPagesKeepTheirChoicesOverARestart) {
+    constexpr unsigned char kF11 = 87;
+    for (const char* context : {"Kbd_Fly/", "Kbd_Map/", "Kbd_Film/"})
+        folder.Put(std::string(context) + "Pilots",
+                   "ver2,ac=165\r\n" + GAME::KEYBOARD_LAYOUT::RecordBytes(kF11, 1008));
+    APP_TEST::WritePreferencesRecord(folder.Path(), GAME_CONFIG());
+    const std::string intoPreferences =
+        "195 move 422 27\n196 press 0\n197 release 0\n"
+        "205 move 380 60\n206 press 0\n207 release 0\n";
+    folder.Put("input.txt", std::string(APP_TEST::kOfflineArenaWalk)
+                                    .substr(0, std::string(APP_TEST::kOfflineArenaWalk).find("195 ")) +
+                                intoPreferences +
+                                "212 move 319 109\n213 press 0\n214 release 0\n"
+                                "218 move 230 372\n219 press 0\n220 release 0\n"
+                                "225 move 785 109\n226 press 0\n227 release 0\n"
+                                "231 move 700 152\n232 press 0\n233 release 0\n"
+                                "240 move 472 60\n241 press 0\n242 release 0\n"
+                                "246 move 486 213\n247 press 0\n248 release 0\n"
+                                "252 move 420 296\n253 press 0\n254 release 0\n"
+                                "258 move 350 280\n259 press 0\n260 release 0\n");
+    folder.Put("scenario.cfg", "testbed_at \"237 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=266", "-exec=scenario.cfg"});
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 1u) << probe << run.output;
+    EXPECT_NE(screens[0].find(" F11"), std::string::npos) << "the scheme's chord listed: " << screens[0];
+    GAME_CONFIG stored = Stored();
+    unsigned char bytes[GAME_CONFIG::kSize];
+    stored.ToBytes(bytes);
+    EXPECT_EQ(bytes[1064], 1) << "the map context";
+    EXPECT_EQ(bytes[8], 3) << "both logs saved";
+    EXPECT_EQ(bytes[0], 1) << "metric";
+    EXPECT_STREQ(stored.layoutNames[1], "Pilots");
+
+    // Again with another pilot: the Keys page opens on the map and the scheme.
+    folder.Put("input.txt",
+               std::string(APP_TEST::kOfflineArenaWalk)
+                       .substr(0, std::string(APP_TEST::kOfflineArenaWalk).find("165 ")) +
+                   "165 char 66\n166 char 111\n170 char 13\n175 move 580 490\n176 press 0\n177 release 0\n" +
+                   intoPreferences +
+                   // Then Channel's arena frame, its PREFERENCES and Keys.
+                   "220 move 538 27\n221 press 0\n222 release 0\n"
+                   "235 move 200 97\n236 press 0\n237 release 0\n"
+                   "240 move 678 530\n241 press 0\n242 release 0\n"
+                   "265 move 422 27\n266 press 0\n267 release 0\n"
+                   "275 move 380 60\n276 press 0\n277 release 0\n");
+    folder.Put(
+        "scenario.cfg",
+        "testbed_at \"215 testbed_probe again.jsonl\"\r\ntestbed_at \"282 testbed_probe again.jsonl\"\r\n");
+    const APP_TEST::RUN again =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=284", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    const std::string seen = APP_TEST::ReadFile(folder.Path() + "/again.jsonl");
+    const std::vector<std::string> keys = APP_TEST::LinesWith(seen, {"\"kind\":\"keys\""});
+    ASSERT_EQ(keys.size(), 2u) << seen << again.output;
+    EXPECT_NE(keys[0].find("\"mapScheme\":\"Pilots\""), std::string::npos) << keys[0];
+    const std::vector<std::string> shown = APP_TEST::LinesWith(seen, {"\"kind\":\"screen\""});
+    ASSERT_EQ(shown.size(), 2u) << seen;
+    EXPECT_NE(shown[0].find(" F11"), std::string::npos) << "the map's commands listed: " << shown[0];
+    EXPECT_NE(shown[1].find("\"stack\":\"PREF_MN_DIALOG"), std::string::npos) << shown[1];
+    EXPECT_NE(shown[1].find("Map zoom in F11"), std::string::npos)
+        << "the same page in the arena: " << shown[1];
+    const GAME_CONFIG kept = Stored();
+    EXPECT_EQ(kept.writeLogs, 3);
+    EXPECT_EQ(kept.metric, 1);
 }
 
 }  // namespace
