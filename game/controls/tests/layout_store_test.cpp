@@ -270,6 +270,17 @@ TEST_F(LayoutStoreTest, NamesThatAreNotPlainFileNamesAreRefused) {
     EXPECT_TRUE(IsPlainSchemeName("My keys 2"));
 }
 
+TEST_F(LayoutStoreTest, TheFolderListingHoldsOnlyPlainNamesSortedByName) {
+    Start();
+    for (const char* name : {"zeta", "a:b", "beta", "gamma"})
+        scratch.Put(std::string("Kbd_Map/") + name, "x");
+    std::vector<std::string> listed;
+    for (const char* name = FindFirstScheme(ContextFolder(kMapContext)); name != nullptr;
+         name = FindNextScheme())
+        listed.push_back(name);
+    EXPECT_EQ(listed, (std::vector<std::string>{"beta", "gamma", "zeta"}));
+}
+
 TEST_F(LayoutStoreTest, DeletingTheSchemeInUseResetsAndAnotherLeavesTheLayouts) {
     Start();
     AddKey(LiveLayout(kFlightContext), 3, G);
