@@ -25,12 +25,11 @@
 
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
-#include "gamedata/archive_writer.h"
-#include "gamedata/prepared_data.h"
 #include "mission/records/pilot_file.h"
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
 #include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/later_archive.h"
 #include "shell/tests/offline_flight_walk.h"
 #include "shell/tests/pilot_login_answers.h"
 #include "shell/tests/probe_lines.h"
@@ -47,14 +46,10 @@ protected:
 
 // A later archive whose "Channel" asks its missions for the loadout word.
 std::string ChannelWithLoadout(const char* word) {
-    std::string source = APP_TEST::ReadFile(std::string(OXLIN_DATA_SOURCE) + "/GameDefs/Channel.cfg.txt");
-    source += std::string("\n[ExtraParams]\nLoadout = ") + word + "\n";
-    GAMEDATA::ARCHIVE_WRITER archive;
-    std::string name, stored, error;
-    if (!GAMEDATA::PrepareSourceFile("GameDefs/Channel.cfg.txt", source, &name, &stored, &error))
-        ADD_FAILURE() << error;
-    archive.AddFile("GameDefs\\Channel.cfg", stored);
-    return archive.Write(1262304000);
+    const std::string source =
+        APP_TEST::ReadFile(std::string(OXLIN_DATA_SOURCE) + "/GameDefs/Channel.cfg.txt");
+    return APP_TEST::LaterArchiveWith("GameDefs/Channel.cfg.txt",
+                                      source + "\n[ExtraParams]\nLoadout = " + word + "\n");
 }
 
 TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlight) {
