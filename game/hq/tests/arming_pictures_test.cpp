@@ -82,6 +82,13 @@ protected:
         GameConfig().metric = 0;
     }
     UI::PLANE_HQ_DIALOG& Page() { return *static_cast<UI::PLANE_HQ_DIALOG*>(UI::TopDialog()); }
+    // The page opened on the type, its plane built by the view's two idle calls.
+    void OpenOn(int type) {
+        pilot.planes[0] = type;
+        new UI::PLANE_HQ_DIALOG(1);
+        Page().model.OnIdle(-1, -1);
+        Page().model.OnIdle(-1, -1);
+    }
     ::testing::AssertionResult ClickOn(const UI::RECT& r) {
         const std::string at =
             std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
@@ -119,10 +126,7 @@ protected:
 };
 
 TEST_F(ArmingPictures, TheFighterAndTheBomberArmedThroughEveryControl) {
-    pilot.planes[0] = kFighter;
-    new UI::PLANE_HQ_DIALOG(1);
-    Page().model.OnIdle(-1, -1);
-    Page().model.OnIdle(-1, -1);
+    OpenOn(kFighter);
     ASSERT_NE(Page().ShownPlane(), nullptr);
     EXPECT_TRUE(FrameMatchesGolden("arming-fighter"));
 
@@ -178,10 +182,7 @@ protected:
 };
 
 TEST_F(ArmingModelPictures, TheFightersModelIsDrawnInTheView) {
-    pilot.planes[0] = kFighter;
-    new UI::PLANE_HQ_DIALOG(1);
-    Page().model.OnIdle(-1, -1);
-    Page().model.OnIdle(-1, -1);
+    OpenOn(kFighter);
     ASSERT_NE(Page().ShownPlane(), nullptr);
     EXPECT_TRUE(FrameMatchesGolden("arming-fighter-model"));
 }
