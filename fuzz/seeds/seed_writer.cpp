@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteFilmSeeds();
         SEEDS::WritePilotFileSeeds();
         SEEDS::WriteChatLineSeeds();
+        SEEDS::WritePlaneDescriptionSeeds();
         SEEDS::WriteLayoutFileSeeds();
         SEEDS::WriteNewsPayloadSeeds();
         SEEDS::WriteQlnkPacketSeeds();

@@ -53,6 +53,7 @@ void WriteScriptSeeds();             // script
 void WriteFilmSeeds();               // film
 void WritePilotFileSeeds();          // pilot_file
 void WriteChatLineSeeds();           // chat_line
+void WritePlaneDescriptionSeeds();   // plane_description
 void WriteLayoutFileSeeds();         // layout_file
 void WriteNewsPayloadSeeds();        // news_payload
 void WritePackedPositionSeeds();     // packed_positions, object_data
