@@ -152,6 +152,12 @@ public:
     PICTURE_HOST() : DIALOG("ARENA_OPTIONS_PICTURE") {
         right = 799, bottom = 599;
         colour = 0xFF506070u;
+        // The test pages take the place of the settings page, whose own
+        // controls stand aside (their picture has its own test).
+        for (UI::BASE_CNTR* control : body.settings.controls) {
+            control->Enable(0);
+            control->SetVisible(0);
+        }
         if (body.readOnly) {
             kinds.EnableAll(0);
             disabled.EnableAll(0);
