@@ -9,18 +9,17 @@
 #include <string>
 
 #include "arena_setup/options/arena_options_state.h"
-#include "base/testing/scoped_interface.h"
+#include "arena_setup/tests/options_test_world.h"
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
 #include "dialogs/control.h"
-#include "net/testing/fake_network_client.h"
 #include "prefs/game_config.h"
 #include "ui/testing/numbered_texts.h"
 #include "ui/testing/screen_fixture.h"
 
 namespace ARENA_SETUP_TESTS {
 
-class OPTIONS_PICTURE_FIXTURE : public UI_TESTING::SCREEN_FIXTURE {
+class OPTIONS_PICTURE_FIXTURE : public UI_TESTING::SCREEN_FIXTURE, protected OPTIONS_TEST_WORLD {
 protected:
     // The walks' key codes.
     static constexpr int kTab = 43, kEnter = 40, kKeypadRight = 94, kEnd = 77, kBackspace = 42,
@@ -54,10 +53,6 @@ protected:
     static std::string KeyPress(int code) {
         return "0 key " + std::to_string(code) + "\n1 keyup " + std::to_string(code) + "\n";
     }
-
-    GAME_DEF_TESTING::DEFINITION_WORLD definitions;
-    GAME_TESTING::FAKE_NETWORK_CLIENT network;
-    GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> networkScope{network};
 
 private:
     int keptMetric_ = 0;
