@@ -72,9 +72,23 @@ TEST_F(SettingsPage, ConnectedTheTypeAndAlliancesShowTheirValuesAndStayReadOnly)
     EXPECT_EQ(s.GameType.list->Count(), 4);
     EXPECT_EQ(s.GameType.GetText(), "T1834");
     EXPECT_EQ(s.Alliances.GetText(), "T1837T1844T1838T1843T1839");
+    for (UI::BASE_CNTR* control : s.controls) EXPECT_EQ(control->enabled, 0);
     s.GameType.Enable(1);
     s.GameType.OnIdle(0, 0);
     EXPECT_EQ(s.GameType.enabled, 0) << "the type box disables itself";
+}
+
+// The game data's camp names and separator read back as the alliances they show.
+TEST_F(SettingsPage, TheShownAlliancesReadBackThroughTheGameTexts) {
+    UseGameTexts();
+    for (const char* camps : {"01-234", "0-1-2-3-4", "24-1", "3"}) {
+        UseDefinition({std::string("Camps = ") + camps});
+        Connect();
+        OPTIONS_WINDOW& d = OpenOptions();
+        d.body.settings.Alliances.OnChanged();
+        EXPECT_EQ(d.body.model.Camps, camps) << d.body.settings.Alliances.GetText().c_str();
+        UI::CloseAllDialogs();
+    }
 }
 
 TEST_F(SettingsPage, TheLimitsFollowTheirOrdnanceAndThePasswordCanOnlyBeRemoved) {
@@ -183,6 +197,10 @@ TEST_F(SettingsPage, LiveOptionsWriteTheDefinitionAtOnce) {
     UseDefinition({"[PlaneSettings]", "BomberGunnerClutch = x", "RocketFuseType = i"});
     SETTINGS& s = OpenOptions().body.settings;
     EXPECT_EQ(s.RocketsType.GetText(), "T1855");
+    s.model.RocketFuseType = 3;
+    s.RocketsType.LoadValue();
+    EXPECT_EQ(s.RocketsType.GetText(), "") << "a fuse type without an item shows none";
+    EXPECT_EQ(s.model.RocketFuseType, 3) << "and is kept";
     for (int level = 0; level <= 6; ++level) {
         s.Flak.SetLevel(level);
         s.Flak.OnChanged();
