@@ -55,12 +55,6 @@ struct ARENA_OPTIONS : ARENA_OPTION_CONTROLS {
     static bool Connected();
 };
 
-class ARENA_OPTIONS::SETTINGS : public PAGE {
-public:
-    SETTINGS() : PAGE("opt_game.doc", "The Game Settings Screen.htm") {}
-    SUBDIALOG_END End;
-};
-
 class ARENA_OPTIONS::WEATHER : public PAGE {
 public:
     WEATHER() : PAGE("opt_weather.doc", "The Weather Screen.htm") {}
@@ -99,6 +93,7 @@ private:
 #include "arena_setup/options/difficulty_page.h"
 #include "arena_setup/options/flight_model_page.h"
 #include "arena_setup/options/limits_page.h"
+#include "arena_setup/options/settings_page.h"
 #include "arena_setup/options/visible_page.h"
 
 namespace UI {

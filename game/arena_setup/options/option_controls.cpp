@@ -8,11 +8,18 @@
 namespace UI {
 
 void ARENA_OPTION_CONTROLS::FillChoice(COMBO_BOX_& box, std::initializer_list<int> textIds, int value) {
+    std::vector<CORE::STRING> texts;
+    for (int id : textIds) texts.emplace_back(GAME::GameText(id));
+    FillChoiceTexts(box, texts, value);
+}
+
+void ARENA_OPTION_CONTROLS::FillChoiceTexts(COMBO_BOX_& box, const std::vector<CORE::STRING>& texts,
+                                            int value) {
     box.list->Clear();
     const int keptEnabled = box.enabled;
-    for (int id : textIds) {
+    for (const CORE::STRING& text : texts) {
         box.COMBO_BOX::Enable(1);
-        box.AddElem(box.list->Count(), GAME::GameText(id), 0, 0, 0, 15, 0);
+        box.AddElem(box.list->Count(), text.c_str(), 0, 0, 0, 15, 0);
         box.COMBO_BOX::Enable(keptEnabled);
     }
     const int count = box.list->Count();

@@ -7,6 +7,7 @@
 // named as its nested classes; each page wraps them in SUBDIALOGS<T>.
 
 #include <initializer_list>
+#include <vector>
 
 #include "dialogs/controls/edit_boxes.h"
 #include "ui/options/option_controls.h"
@@ -26,6 +27,8 @@ struct ARENA_OPTION_CONTROLS : PREF_OPTION_CONTROLS {
     // look; the list cut to end above kListBottom (with its scroller then);
     // the item of value selected, item 0 for a value out of range.
     static void FillChoice(COMBO_BOX_& box, std::initializer_list<int> textIds, int value);
+    // The same with the items' texts.
+    static void FillChoiceTexts(COMBO_BOX_& box, const std::vector<CORE::STRING>& texts, int value);
 };
 
 // A label without a plate or border, vertically centred.
