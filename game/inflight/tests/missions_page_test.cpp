@@ -278,9 +278,18 @@ TEST_F(MissionsPage, CoordinateBoxesStepAndTheNoticeGivesTheRanges) {
     form.column.Step(-form.column.PageStep());
     EXPECT_EQ(std::string(form.column.GetText().c_str()), "A");
     page.SetFocus(&form.column);
-    PressKey(79);  // End
+    PressKey(196);  // End
     EXPECT_EQ(std::string(form.column.GetText().c_str()), "DX");
-    Click(*form.spins[5]);  // the column's +1 spin at the top stops at the edge
+    PressKey(192);  // the up arrow stops at the edge
+    EXPECT_EQ(std::string(form.column.GetText().c_str()), "DX");
+    PressKey(198);  // page down: 26 columns
+    EXPECT_EQ(std::string(form.column.GetText().c_str()), "CX");
+    PressKey(191);  // Home
+    EXPECT_EQ(std::string(form.column.GetText().c_str()), "A");
+    form.column.SetText("");
+    EXPECT_EQ(form.column.OnKeyDown(1, 1), 0);  // Escape in an empty box is the dialog's
+    form.column.SetText("DX");
+    Click(*form.spins[5]);  // the column's +1 spin at the edge stays
     EXPECT_EQ(std::string(form.column.GetText().c_str()), "DX");
     form.row.SetText("x");  // no row: the spin starts from 1
     Click(*form.spins[1]);
