@@ -39,7 +39,9 @@ FLIGHT_FULL_MISSIONS_DIALOG::TEXT::TEXT(const RECT& rect, int textAlignment) : S
     text = "";
 }
 
-FLIGHT_FULL_MISSIONS_DIALOG::TEXT_BOX_::TEXT_BOX_(const RECT& rect) : TEXT_BOX(kListRows, kListRowHeight, 1) {
+FLIGHT_FULL_MISSIONS_DIALOG::TEXT_BOX_::TEXT_BOX_(const RECT& rect, const char* listName)
+    : TEXT_BOX(kListRows, kListRowHeight, 1) {
+    name = listName;
     SetPositionParameters(rect.left, rect.top, rect.right, kListRows, kListRowHeight);
     colour = 0x50000000u;
     backColour = 0;
@@ -51,14 +53,16 @@ FLIGHT_FULL_MISSIONS_DIALOG::TEXT_BOX_::TEXT_BOX_(const RECT& rect) : TEXT_BOX(k
     SetScroller(scroller, 20);
 }
 
-FLIGHT_FULL_MISSIONS_DIALOG::MISSIONS_GROUP::MISSIONS_GROUP(int headingTop, int listTop, int headingText)
+FLIGHT_FULL_MISSIONS_DIALOG::MISSIONS_GROUP::MISSIONS_GROUP(int headingTop, int listTop, int headingText,
+                                                            const char* listName)
     : prompt(RECT{20, headingTop, 599, headingTop + 26}, kAlignLeft),
-      missions(RECT{20, listTop, 579, listTop + 96}) {
+      missions(RECT{20, listTop, 579, listTop + 96}, listName) {
     prompt.SetText(GAME::GameText(headingText));
 }
 
 FLIGHT_FULL_MISSIONS_DIALOG::FLIGHT_FULL_MISSIONS_DIALOG()
-    : offensive(75, 98, kOffensiveHeading), defensive(204, 227, kDefensiveHeading) {
+    : offensive(75, 98, kOffensiveHeading, "OFFENSIVE_MISSIONS_LIST"),
+      defensive(204, 227, kDefensiveHeading, "DEFENSIVE_MISSIONS_LIST") {
     name = "FLIGHT_FULL_MISSIONS_DIALOG";
     newMission = std::make_unique<NEW_MISSION>(*this);
     ShowOwnTab(kOwnTab);

@@ -32,11 +32,11 @@ public:
     // A list of mission lines, never re-wrapped, with the game's scroller.
     class TEXT_BOX_ : public TEXT_BOX {
     public:
-        explicit TEXT_BOX_(const RECT& rect);
+        TEXT_BOX_(const RECT& rect, const char* listName);
         int NeedsRewrap() const override { return 0; }
     };
     struct MISSIONS_GROUP {
-        MISSIONS_GROUP(int headingTop, int listTop, int headingText);
+        MISSIONS_GROUP(int headingTop, int listTop, int headingText, const char* listName);
         TEXT prompt;
         TEXT_BOX_ missions;
     };

@@ -175,8 +175,10 @@ int FLIGHT_FULL_MISSIONS_DIALOG::NEW_MISSION::COMBO::OnSelChange(int) {
     return 1;
 }
 
-FLIGHT_FULL_MISSIONS_DIALOG::NEW_MISSION::XY_::XY_(const RECT& rect, NEW_MISSION& owner, bool numeric)
+FLIGHT_FULL_MISSIONS_DIALOG::NEW_MISSION::XY_::XY_(const char* boxName, const RECT& rect, NEW_MISSION& owner,
+                                                   bool numeric)
     : EDIT_BOX(rect, 1), owner_(owner), numeric_(numeric) {
+    name = boxName;
     thickness = 1;
     thicknessInPixels = 1;
     borderColour = 0xFF000000u;
@@ -270,16 +272,16 @@ FLIGHT_FULL_MISSIONS_DIALOG::NEW_MISSION::NEW_MISSION(FLIGHT_FULL_MISSIONS_DIALO
       camp("MISSION_CAMP_COMBO", At(115, 365, 95, 27), *this, &NEW_MISSION::CampChanged),
       object("MISSION_OBJECT_COMBO", At(209, 365, 144, 27), *this, &NEW_MISSION::ObjectChanged),
       at(At(353, 365, 51, 27), kAlignCenter),
-      row(At(404, 365, 41, 27), *this, true),
-      column(At(447, 365, 41, 27), *this, false),
+      row("MISSION_ROW_BOX", At(404, 365, 41, 27), *this, true),
+      column("MISSION_COLUMN_BOX", At(447, 365, 41, 27), *this, false),
       to(At(20, 428, 90, 27), kAlignRight),
       destinationCamp("MISSION_DESTINATION_CAMP_COMBO", At(115, 428, 95, 27), *this,
                       &NEW_MISSION::DestinationCampChanged),
       destinationObject("MISSION_DESTINATION_OBJECT_COMBO", At(209, 428, 144, 27), *this,
                         &NEW_MISSION::DestinationObjectChanged),
       destinationAt(At(353, 428, 51, 27), kAlignCenter),
-      destinationRow(At(404, 428, 41, 27), *this, true),
-      destinationColumn(At(447, 428, 41, 27), *this, false),
+      destinationRow("MISSION_DESTINATION_ROW_BOX", At(404, 428, 41, 27), *this, true),
+      destinationColumn("MISSION_DESTINATION_COLUMN_BOX", At(447, 428, 41, 27), *this, false),
       create(*this) {
     prompt.SetText(GAME::GameText(kPromptText));
     at.SetText(GAME::GameText(kAtSceneText));

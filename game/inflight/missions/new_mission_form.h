@@ -74,7 +74,7 @@ public:
     // A grid coordinate box: row numbers or column letters, both accepted.
     class XY_ : public EDIT_BOX {
     public:
-        XY_(const RECT& rect, NEW_MISSION& owner, bool numeric);
+        XY_(const char* boxName, const RECT& rect, NEW_MISSION& owner, bool numeric);
         void Draw() override;
         int OnKeyDown(int code, int isKey) override;
         int OnKeyUp(int, int) override { return 1; }
