@@ -4,7 +4,6 @@
 #include "dialogs/controls/list_box.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
-#include "dialogs/static_text.h"
 #include "hud/map_view.h"
 #include "testbed/json_line.h"
 
@@ -49,13 +48,11 @@ std::string ScreenLine(int frame) {
     }
     const UI::DIALOG& top = *stack[stack.Count() - 1];
     const UI::CONTROL* focused = top.focused;
-    const auto* focusedText = dynamic_cast<const UI::STATIC_TEXT*>(focused);
     JSON_LINE line;
     line.Whole("frame", frame)
         .Text("kind", "screen")
         .Text("stack", names)
         .Text("focused", focused != nullptr ? focused->name.c_str() : "")
-        .Text("focusedText", focusedText != nullptr ? focusedText->text.c_str() : "")
         .Text("lists", ListRows(top))
         .Whole("enabled", top.enabled)
         .Whole("blinkAirfield", MAPI::MapState().blinkAirfield)
