@@ -419,3 +419,50 @@ TEST_F(MissionsPage, OfflineTheLineGoesToTheListAndThePage) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> Rows(const UI::COMBO_BOX& combo) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < combo.list->Count(); ++i)
+        rows.push_back(std::string(combo.list->elements[i].texts[0].c_str()) +
+                       (combo.list->IsElemSelectable(i) ? "" : "-"));
+    return rows;
+}
+
+TEST_F(MissionsPage, CombosFollowTheChoices) {
+    PAGE& page = Open();
+    auto& form = *page.newMission;
+    FORM::FORM_STATE& state = FORM::FormState();
+    // Type "m" offers every first-row kind but 9; the first type row follows the kind.
+    EXPECT_EQ(form.object.list->Count(), 13);
+    EXPECT_EQ(Rows(form.type), (std::vector<std::string>{"T2169", "T2171"}));
+    // Attack: only the enemies of camp 2 under "01-23" (0, 1 and the unnamed 4).
+    form.type.Select(1, 1);
+    EXPECT_EQ(state.missionType, 2);
+    const std::vector<std::string> camps = Rows(form.camp);
+    ASSERT_EQ(camps.size(), 5u);
+    for (int c : {2, 3}) EXPECT_EQ(camps[c].back(), '-') << c;
+    for (int c : {0, 1, 4}) EXPECT_NE(camps[c].back(), '-') << c;
+    // A unit kind fixes the destination to an airfield and disables both destination combos.
+    form.type.Select(0, 1);
+    form.object.Select(form.object.list->FindElemByData(6), 1);
+    EXPECT_EQ(state.objectKind, 6);
+    EXPECT_EQ(Rows(form.type).front(), "T2170");
+    EXPECT_EQ(Rows(form.destinationObject), std::vector<std::string>{"T2270"});
+    EXPECT_EQ(form.destinationObject.enabled, 0);
+    EXPECT_EQ(form.destinationCamp.enabled, 0);
+    EXPECT_EQ(state.destinationKind, 9);
+    // A building kind has no destination: its boxes are disabled and emptied.
+    form.destinationRow.SetText("3");
+    form.object.Select(form.object.list->FindElemByData(10), 1);
+    EXPECT_EQ(state.toText, "");
+    EXPECT_EQ(form.destinationRow.enabled, 0);
+    EXPECT_EQ(std::string(form.destinationRow.GetText().c_str()), "");
+    // The choices outlive the page.
+    UI::CloseAllDialogs();
+    PAGE& again = Open();
+    EXPECT_EQ(again.newMission->object.list->elements[again.newMission->object.list->selected].userValue, 10);
+}
+
+}  // namespace
