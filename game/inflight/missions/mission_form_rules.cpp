@@ -39,6 +39,16 @@ void AppendText(std::vector<std::uint8_t>& message, const std::string& text, std
     message.push_back(0);
 }
 
+// The four bytes both messages begin with.
+std::vector<std::uint8_t> Header(std::size_t size, int code, int listType, int pilotCamp, int missionsTime) {
+    std::vector<std::uint8_t> message(size, 0);
+    message[0] = Byte(code);
+    message[1] = Byte(listType);
+    message[2] = Byte(pilotCamp);
+    message[3] = Byte(missionsTime);
+    return message;
+}
+
 }  // namespace
 
 int GridSize(int worldSize2) {
@@ -192,11 +202,8 @@ std::string CutText(const std::string& text, std::size_t limit) {
 }
 
 std::vector<std::uint8_t> PositionMessage(const POSITION_MISSION& mission) {
-    std::vector<std::uint8_t> message(20, 0);
-    message[0] = 110;
-    message[1] = Byte(mission.listType);
-    message[2] = Byte(mission.pilotCamp);
-    message[3] = Byte(mission.missionsTime);
+    std::vector<std::uint8_t> message =
+        Header(20, 110, mission.listType, mission.pilotCamp, mission.missionsTime);
     StoreFloat(&message[4], mission.x);
     StoreFloat(&message[8], mission.y);
     StoreFloat(&message[12], mission.z);
@@ -208,11 +215,8 @@ std::vector<std::uint8_t> PositionMessage(const POSITION_MISSION& mission) {
 }
 
 std::vector<std::uint8_t> SceneMessage(const SCENE_MISSION& mission) {
-    std::vector<std::uint8_t> message(7, 0);
-    message[0] = 109;
-    message[1] = Byte(mission.listType);
-    message[2] = Byte(mission.pilotCamp);
-    message[3] = Byte(mission.missionsTime);
+    std::vector<std::uint8_t> message =
+        Header(7, 109, mission.listType, mission.pilotCamp, mission.missionsTime);
     CORE::StoreLE16(&message[4], static_cast<std::uint32_t>(mission.scene));
     message[6] = mission.listType == 1 ? 1 : 0;
     AppendText(message, mission.text, kMaxSceneText);
