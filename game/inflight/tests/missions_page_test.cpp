@@ -14,6 +14,7 @@
 #include "inflight/tests/inflight_fixture.h"
 #include "mission/records/pilot_file.h"
 #include "mission/testing/fake_pilot_records.h"
+#include "net/testing/fake_hooks.h"
 
 namespace {
 
@@ -347,6 +348,16 @@ TEST_F(MissionsPage, OnlineMissionAtAPositionKeepsTheServersFormatAndDoublesTheP
     host.gameTime += 2000;
     page.newMission->Create();
     EXPECT_EQ(Sent().size(), 1u);
+
+    // The connection lost, nothing more leaves and nothing is stored offline-style.
+    NET_TESTING::FAKE_MISSION_EXIT exits;
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_EXIT> exitScope{exits};
+    NET::VNET::Instance()->OnConnectionLost(1, nullptr, 0);
+    library.sent.clear();
+    host.gameTime += 2000;
+    page.newMission->Create();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(UI::DynamicMissions()->Count(), 0);
 }
 
 TEST_F(MissionsPage, KindZeroCarriesThePlanesPositionAndRadiusFifty) {
