@@ -3,6 +3,7 @@
 #include "inflight/chat/flight_chat_dialog.h"
 #include "inflight/menu/flight_dialog.h"
 #include "inflight/menu/stand_in_pages.h"
+#include "inflight/missions/flight_missions_dialog.h"
 #include "inflight/pages/flight_data_dialog.h"
 #include "inflight/pages/flight_tags_dialog.h"
 #include "inflight/pages/visual_aids_dialog.h"
@@ -22,7 +23,9 @@ void FLIGHT_DIALOG::OpenCurrentPage(int createLists) {
         case kChatTab:
             new FLIGHT_CHAT_DIALOG();
             break;
-        case 1:
+        case FLIGHT_FULL_MISSIONS_DIALOG::kOwnTab:
+            new FLIGHT_FULL_MISSIONS_DIALOG();
+            break;
         case 2:
         case 6:
             new FLIGHT_STAND_IN_PAGE(FlightMenuTab());

@@ -126,4 +126,10 @@ TRN_SCENE* FindNearestSceneOfKind(const VECTOR3& p, int kind, int camp) {
         p, [kind, camp](const TRN_SCENE& s) { return s.Kind() == kind && (camp == -1 || s.camp == camp); });
 }
 
+TRN_SCENE* FindNearestSceneOfType(const VECTOR3& p, int type, int camp) {
+    return Nearest(p, [type, camp](const TRN_SCENE& s) {
+        return s.record != nullptr && s.record->type == type && (camp == -1 || s.camp == camp);
+    });
+}
+
 }  // namespace TERRAIN_WORLD
