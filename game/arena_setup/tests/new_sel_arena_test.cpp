@@ -21,11 +21,7 @@ protected:
     static int Row(UI::NEW_SEL_ARENA& chooser, const char* text) {
         return chooser.arenasList.FindElemByText(text, 0);
     }
-    void SaveFile(const char* name) {
-        const std::unique_ptr<GAME_DEF> d =
-            GAME_DEF_TESTING::ReadLines({"[Main]", std::string("Name = ") + name});
-        ASSERT_EQ(UI::SAVED_ARENAS::Save(name, *d), 0);
-    }
+    static void SaveFile(const char* name) { ARENA_SETUP_TESTS::WIZARD_WORLD::SaveFile(name); }
 };
 
 TEST_F(Chooser, ListsBothGroupsAndEnablesDeleteOnFilesOnly) {

@@ -44,6 +44,7 @@ NEW_SEL_ARENA::NEW_SEL_ARENA(const char* selectRow) : TIMEOUT_DIALOG("NEW_SEL_AR
     auto* scroller = new LOBBY_VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1);
     scroller->colour = 0;
     arenasList.SetScroller(scroller, kScrollerWidth);
+    arenasList.useElementAlignment = 1;
     LoadFromFile("New_Sel_Arena_dlg.txt");
     FillList(selectRow);
     UpdateButtons();

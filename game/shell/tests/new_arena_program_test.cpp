@@ -36,7 +36,7 @@ TEST_F(NewArenaProgram, TheWizardSavesTheArenaAndCreateAddsItToTheLobby) {
         "226 move 264 71\n227 press 0\n228 release 0\n"
         "230 key 77\n231 keyup 77\n232 char 50\n"
         "234 move 264 191\n235 press 0\n236 release 0\n"
-        "238 move 264 213\n239 press 0\n240 release 0\n"
+        "238 move 264 215\n239 press 0\n240 release 0\n"
         "243 move 180 571\n244 press 0\n245 release 0\n"
         "249 char 77\n250 char 105\n251 char 110\n252 char 101\n"
         "255 move 330 335\n256 press 0\n257 release 0\n"
