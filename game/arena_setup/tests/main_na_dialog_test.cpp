@@ -9,6 +9,7 @@
 #include "arena_setup/wizard/alliance_values.h"
 #include "defs/camp_alliances.h"
 #include "dialogs/dialog_stack.h"
+#include "dialogs/drawing.h"
 
 namespace {
 
@@ -151,6 +152,17 @@ TEST_F(MainTab, UpAndDownMoveAlongTheRowsWithoutChangingThem) {
     EXPECT_EQ(page->focused, &page->teamRows[0]);
     EXPECT_EQ(Team(*page), (std::vector<int>{0, 1, 5, 5, 5}));
     EXPECT_EQ(page->teamRows[0].IsRepeatKey(80), 0);
+}
+
+TEST_F(MainTab, InJapaneseOnlySingleByteTextsAreShown) {
+    UI::MAIN_NA_DIALOG* page = OpenMain({"Terrain = 4"});
+    page->gameDef->name = "Plain";
+    page->gameDef->comment = "\x82\xA0\x82\xA2";
+    UI::SetJapaneseMode(true);
+    page->LoadGameDef(page->gameDef.get(), 1, 0);
+    UI::SetJapaneseMode(false);
+    EXPECT_STREQ(page->nameEdit.GetText().c_str(), "Plain");
+    EXPECT_STREQ(page->commentEdit.GetText().c_str(), "") << "a double-byte text is not shown";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "defs/camp_alliances.h"
 #include "defs/game_def.h"
 #include "dialogs/drawing.h"
+#include "dialogs/text/multibyte_text.h"
 #include "files/game_texts.h"
 #include "world/terrain_world/world_files.h"
 
@@ -22,15 +23,13 @@ constexpr int kErrorColour = 12;
 constexpr int kKeyUp = 72, kKeyUpExtended = 192, kKeyDown = 80, kKeyDownExtended = 197;
 constexpr unsigned kFiveCamps = 0x1Fu;
 
-// Outside Japanese every text shows as stored; in Japanese only printable
-// single-byte texts do.
+// Outside Japanese every text shows as stored; in Japanese only a text the
+// toolkit's check finds single-byte printable does, else none.
 std::string Shown(const CORE::STRING& text) {
     if (!JapaneseMode())
         return text.c_str();
-    for (const char* p = text.c_str(); *p != '\0'; ++p)
-        if (static_cast<unsigned char>(*p) < 0x20 || static_cast<unsigned char>(*p) > 0x7F)
-            return {};
-    return text.c_str();
+    CORE::STRING narrowed;
+    return ToSingleByteText(narrowed, text.c_str()) ? text.c_str() : std::string();
 }
 
 void SetCaption(GROUP_BOX& box, const CORE::STRING& text) {
