@@ -1,7 +1,8 @@
-// The new-arena screens as the player sees them: the saved-arena chooser
-// and the wizard's main tab on a team arena of five camps, drawn headless
-// on OpenGL and compared with their goldens; then walked with the keys (the
-// chooser's rows by arrows, a name typed on the main tab).
+// The new-arena screens as the player sees them: the saved-arena chooser,
+// the wizard's main tab on a team arena of five camps, the save-name dialog
+// over it and the wizard's message box, drawn headless on OpenGL and
+// compared with their goldens; walked with the keys (the chooser's rows by
+// arrows, a name typed on the main tab).
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,14 @@ TEST_F(WizardPicture, TheMainTabShowsATeamArenaOfFiveCampsAndTakesATypedName) {
     page->StoreTab();
     EXPECT_STREQ(page->gameDef->name.c_str(), "Five2");
     EXPECT_STREQ(page->gameDef->camps->Text().c_str(), "01-23-4");
+    // SAVE_AS over the page, then an invalid name's error box over both.
+    page->SaveAs();
+    auto* saveName = dynamic_cast<UI::ARENA_SAVE_FILE_NAME_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(saveName, nullptr);
+    saveName->nameEdit.SetText("My.Arena");
+    EXPECT_TRUE(FrameMatchesGolden("new-arena-save-name"));
+    EXPECT_EQ(saveName->Ok(), 1);
+    EXPECT_TRUE(FrameMatchesGolden("new-arena-message"));
 }
 
 }  // namespace
