@@ -148,6 +148,10 @@ TEST_F(MainTab, UpAndDownMoveAlongTheRowsWithoutChangingThem) {
     page->SetFocus(&page->teamRows[0]);
     page->teamRows[0].OnKeyDown(72, 1);
     EXPECT_EQ(page->focused, &page->teamRows[4]) << "wraps to the fifth";
+    EXPECT_EQ(page->teamRows[4].repeatKey, 72) << "the new row holds the key";
+    EXPECT_EQ(page->teamRows[4].repeatState, 1);
+    EXPECT_EQ(page->teamRows[0].repeatState, 0);
+    EXPECT_EQ(page->teamRows[4].GetPressRunTime(), page->teamRows[4].GetPressPauseTime());
     page->teamRows[4].OnKeyDown(80, 1);
     EXPECT_EQ(page->focused, &page->teamRows[0]);
     EXPECT_EQ(Team(*page), (std::vector<int>{0, 1, 5, 5, 5}));

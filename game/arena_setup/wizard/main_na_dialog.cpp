@@ -8,6 +8,7 @@
 #include "defs/game_def.h"
 #include "dialogs/drawing.h"
 #include "dialogs/text/multibyte_text.h"
+#include "dialogs/toolkit_host.h"
 #include "files/game_texts.h"
 #include "world/terrain_world/world_files.h"
 
@@ -83,7 +84,8 @@ int MAIN_NA_DIALOG::CAMP_RADIO_BUTTONS_BASE::OnKeyDown(int code, int isKey) {
     if (!isKey || (!up && !down) || !InTabNavigation())
         return RADIO_BUTTONS::OnKeyDown(code, isKey);
     repeatState = 0;
-    owner.FocusRow(team, (camp + (up ? 4 : 1)) % 5);
+    repeatKey = 0;
+    owner.FocusRow(team, (camp + (up ? 4 : 1)) % 5, up ? kKeyUp : kKeyDown);
     return 1;
 }
 
@@ -386,10 +388,14 @@ void MAIN_NA_DIALOG::Validate() {
     alliancesGroupFfa.caption.textColour = anyIn ? 0 : kErrorColour;
 }
 
-void MAIN_NA_DIALOG::FocusRow(bool team, int camp) {
+void MAIN_NA_DIALOG::FocusRow(bool team, int camp, int heldKey) {
     CAMP_RADIO_BUTTONS_BASE& row = team ? teamRows[camp] : ffaRows[camp];
     SetFocus(&row);
-    row.repeatState = 0;
+    // The new row holds the key from now: held on, it walks on to the next
+    // row after the press pause.
+    row.repeatKey = heldKey;
+    row.repeatState = 1;
+    row.repeatStamp = Host().Milliseconds();
 }
 
 }  // namespace UI

@@ -47,7 +47,8 @@ public:
     void FreeForAllRowChanged();
     void SetCampCount(int count);
     void Validate();
-    void FocusRow(bool team, int camp);
+    // Focus to the row, which holds the key (Up 72 or Down 80) from now.
+    void FocusRow(bool team, int camp, int heldKey);
 
     class PASSWORD_BOX : public NA_EDIT_BOX {
     public:
