@@ -27,6 +27,7 @@
 #include "inflight/chat/flight_chat_dialog.h"
 #include "inflight/menu/program_in_flight_menus.h"
 #include "lobby/frame/lobby_dialog.h"
+#include "lobby/lists/new_arena_lobby_answer.h"
 #include "lobby/lobby_screens.h"
 #include "lobby/lobby_tabs.h"
 #include "mission/core/mission_conditions.h"
@@ -174,6 +175,7 @@ struct PARTS {
     EVENT_LOG_SERVER_TEXTS serverTexts;
     EVENT_LOG_ARENA_SCREENS arenaScreens;
     LOBBY::PROGRAM_LOBBY_TABS lobbyTabs;
+    LOBBY::PROGRAM_NEW_ARENA_LOBBY newArenaLobby;
     SORTIE::ARENA_WORLD_MESSAGES worldMessages;
     // The mission's object types report through the program's wording.
     COCKPIT::PROGRAM_VICTIM_REPORTS victimReports;
@@ -286,6 +288,7 @@ void InstallGameInterfaces() {
     parts.planeNetwork.SetLossReports(&parts.mission.ObjectTypes(), &parts.victimReports);
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
     GAME::Install<LOBBY_TABS>(parts.lobbyTabs);
+    GAME::Install<NEW_ARENA_LOBBY>(parts.newArenaLobby);
     GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
     GAME::Install<PLANE_SCENE>(parts.planeScene);
     // The planes reach the world and the mission through the plane world,
@@ -494,6 +497,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANES::PLANE_WORLD>();
     GAME::Remove<PLANE_SCENE>();
     GAME::Remove<WORLD_MESSAGES>();
+    GAME::Remove<NEW_ARENA_LOBBY>();
     GAME::Remove<LOBBY_TABS>();
     GAME::Remove<ARENA_SCREENS>();
     GAME::Remove<SURFACE_OBJECT_MAKERS>();
