@@ -27,3 +27,13 @@ struct NEW_ARENA_LOBBY {
     virtual void RequestDefinition(int key) = 0;
     virtual void SendCreate(int squadron, const char* name, const std::uint8_t* definition, int length) = 0;
 };
+
+namespace UI {
+
+// Text 1521: the server did not answer in time.
+inline constexpr int kNewArenaNoAnswerText = 1521;
+
+// Whether a game client is connected (the wizard then asks the server).
+bool NewArenaOnline();
+
+}  // namespace UI
