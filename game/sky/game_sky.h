@@ -85,8 +85,14 @@ public:
     // The first world's scene gets the weather's camera-following parts.
     void SceneMade(SCENE& scene) override;
     void SceneGone(SCENE& scene) override;
+    // The clouds and rain of the current definition built again while a
+    // world exists, their scene parts with them.
+    void RebuildWeather();
 
 private:
+    void AddWeatherParts(SCENE& scene);
+    void RemoveWeatherParts(SCENE& scene);
+
     int worlds_ = 0;
     SCENE* weatherScene_ = nullptr;
     std::unique_ptr<VEX_SKY_SCENES_STACK> stack_;
@@ -105,6 +111,9 @@ public:
     // The built weather's factor; before a world is made, the one its
     // definition will give.
     float ViewRangeFactor() override;
+    void ReplaceWind(const char* name, const char* parameters) override;
+    // Through the newest sky of the program (nothing without one).
+    void RebuildWeather() override;
 
     // The wind of the current definition (a calm one without).
     const WIND& Current();

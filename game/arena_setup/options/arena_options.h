@@ -61,12 +61,6 @@ public:
     SUBDIALOG_END End;
 };
 
-class ARENA_OPTIONS::WEATHER : public PAGE {
-public:
-    WEATHER() : PAGE("opt_weather.doc", "The Weather Screen.htm") {}
-    SUBDIALOG_END End;
-};
-
 // A page that brings the flight-model page with it (difficulty, limits).
 class ARENA_OPTIONS::PHYSICS_PAGE : public PAGE {
 public:
@@ -100,6 +94,7 @@ private:
 #include "arena_setup/options/flight_model_page.h"
 #include "arena_setup/options/limits_page.h"
 #include "arena_setup/options/visible_page.h"
+#include "arena_setup/options/weather_page.h"
 
 namespace UI {
 
