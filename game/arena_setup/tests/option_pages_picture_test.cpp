@@ -1,12 +1,15 @@
-// The visibility, difficulty and limits pages as the player sees them,
-// drawn headless on OpenGL and compared with their goldens: the visual aids
-// in feet, the difficulty page under the flight-model page at the realistic
-// level, the limits page at the intermediate level and read-only.
+// The visibility, weather, difficulty and limits pages as the player sees
+// them, drawn headless on OpenGL and compared with their goldens: the visual
+// aids in feet, the weather in metric units with a rotating wind and a
+// layered deck (also read-only), the difficulty page under the flight-model
+// page at the realistic level, the limits page at the intermediate level and
+// read-only.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "arena_setup/options/arena_options.h"
 #include "base/testing/scoped_interface.h"
@@ -55,9 +58,10 @@ protected:
         GameConfig().metric = keptMetric_;
     }
     // The dialog on a definition at this realism level ("air"), on the page of this tab.
-    static PAGES_HOST& OpenAt(char level, int tab) {
-        SetCurrentGameDef(
-            GAME_DEF_TESTING::ReadLines({"[Main]", "[PlaneSettings]", std::string("Physics = ") + level}));
+    static PAGES_HOST& OpenAt(char level, int tab, std::vector<std::string> more = {}) {
+        std::vector<std::string> lines{"[Main]", "[PlaneSettings]", std::string("Physics = ") + level};
+        lines.insert(lines.end(), more.begin(), more.end());
+        SetCurrentGameDef(GAME_DEF_TESTING::ReadLines(lines));
         PAGES_HOST& d = *new PAGES_HOST();
         for (int i = 0; i < 3; ++i) UI::ArenaOptionsState().editedPhysOptions[i].SetDefaults(i);
         d.body.flightModel.ReloadPhysicsPages();
@@ -76,12 +80,25 @@ private:
 };
 
 // The tabs in their order.
-constexpr int kVisibleTab = 1, kDifficultyTab = 3, kLimitsTab = 4;
+constexpr int kVisibleTab = 1, kWeatherTab = 2, kDifficultyTab = 3, kLimitsTab = 4;
 
 TEST_F(OptionPagesPicture, TheVisualAidsInFeet) {
     GameConfig().metric = 0;
     OpenAt('a', kVisibleTab);
     EXPECT_TRUE(FrameMatchesGolden("option-pages-visible-feet"));
+}
+
+TEST_F(OptionPagesPicture, TheWeatherWithARotatingWindUnderALayeredDeckThenReadOnly) {
+    const std::vector<std::string> weather{
+        "[Weather]",      "WindName = Rotate",      "WindParam = Speed(Min=2,Max=8,Time=22),Rotate(Time=25)",
+        "CloudsType = l", "CloudsMinHeight = 1500", "CloudsMaxHeight = 2500",
+        "Rain = y"};
+    OpenAt('a', kWeatherTab, weather);
+    EXPECT_TRUE(FrameMatchesGolden("option-pages-weather"));
+    UI::CloseAllDialogs();
+    network.gameClientExists = [] { return true; };
+    OpenAt('a', kWeatherTab, weather);
+    EXPECT_TRUE(FrameMatchesGolden("option-pages-weather-read-only"));
 }
 
 TEST_F(OptionPagesPicture, TheDifficultyAtTheRealisticLevel) {
