@@ -95,8 +95,22 @@ GAME_WORLD_CLOCK::~GAME_WORLD_CLOCK() {
         CurrentClock() = nullptr;
 }
 
+namespace {
+
+// The sky whose scene parts a rebuild of the weather replaces.
+GAME_WORLD_SKY*& NewestSky() {
+    static GAME_WORLD_SKY* sky = nullptr;
+    return sky;
+}
+
+}  // namespace
+
 void GAME_WORLD_CLOCK::Init(const WORLD_CLOCK_START& s) {
     time_.Init(s.year, s.month, s.day, s.hour, s.minute, s.timeSpeed, s.nightSpeed, s.startTick);
+    // A mission starts under the definition's weather, also when the arena
+    // options changed it after the world was made.
+    if (GAME_WORLD_SKY* sky = NewestSky())
+        sky->FollowDefinition();
 }
 
 WORLD_CLOCK_NOW GAME_WORLD_CLOCK::Update(std::uint32_t calendarSecond) {
@@ -147,16 +161,6 @@ void GAME_WORLD_CLOCK::Refresh() {
     TERRAIN_WORLD::FogColours() = {0xFF000000u | light.PackedSkyColor, 0xFF000000u | light.PackedHazeColor};
 }
 
-namespace {
-
-// The sky whose scene parts a rebuild of the weather replaces.
-GAME_WORLD_SKY*& NewestSky() {
-    static GAME_WORLD_SKY* sky = nullptr;
-    return sky;
-}
-
-}  // namespace
-
 GAME_WORLD_SKY::GAME_WORLD_SKY() {
     SetSkyColoursLock(&SessionConnected);
     NewestSky() = this;
@@ -193,7 +197,8 @@ void GAME_WORLD_SKY::WorldMade() {
     CreateSkyColorVariables(definition != nullptr && definition->rain != 0 &&
                             definition->cloudsType == kLayeredClouds);
     if (worlds_++ == 0) {
-        WorldWeather().Create(CurrentWeatherDefinition());
+        builtFrom_ = CurrentWeatherDefinition();
+        WorldWeather().Create(builtFrom_);
         overlay_ = std::make_unique<SUN_BLEND_OVERLAY>();
     }
 }
@@ -265,9 +270,18 @@ void GAME_WORLD_SKY::RebuildWeather() {
     const GAME_DEF* definition = CurrentGameDef();
     SkyLight().RainHaze =
         definition != nullptr && definition->rain != 0 && definition->cloudsType == kLayeredClouds ? 1 : 0;
-    WorldWeather().Create(CurrentWeatherDefinition());
+    builtFrom_ = CurrentWeatherDefinition();
+    WorldWeather().Create(builtFrom_);
     if (weatherScene_ != nullptr)
         AddWeatherParts(*weatherScene_);
+}
+
+void GAME_WORLD_SKY::FollowDefinition() {
+    const WEATHER_DEFINITION now = CurrentWeatherDefinition();
+    if (now.cloudsType != builtFrom_.cloudsType || now.cloudsMinHeight != builtFrom_.cloudsMinHeight ||
+        now.cloudsMaxHeight != builtFrom_.cloudsMaxHeight || now.cloudsDensity != builtFrom_.cloudsDensity ||
+        now.rain != builtFrom_.rain)
+        RebuildWeather();
 }
 
 void GAME_WORLD_SKY::WorldGone() {

@@ -94,6 +94,14 @@ TEST_F(GameSky, TheRunningMissionsWindIsReplacedAndItsCloudsRebuilt) {
     weather.RebuildWeather();
     EXPECT_EQ(SKY::WorldWeather().CloudsType(), 0);
     EXPECT_EQ(SKY::SkyLight().RainHaze, 0) << "rain only under a layered deck";
+    // A mission's clock start brings the definition's weather when it changed.
+    SKY::GAME_WORLD_CLOCK clock;
+    clock.Init(WORLD_CLOCK_START{});
+    EXPECT_EQ(SKY::WorldWeather().CloudsType(), 0);
+    definition.cloudsType = 1;
+    definition.cloudsDensity = 40;
+    clock.Init(WORLD_CLOCK_START{});
+    EXPECT_EQ(SKY::WorldWeather().CloudsType(), 1);
     sky.WorldGone();
     EXPECT_FALSE(SKY::WorldWeather().Built());
 }
