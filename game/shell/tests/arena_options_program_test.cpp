@@ -60,4 +60,40 @@ TEST_F(ArenaOptionsProgram, OfflineTheOptionsButtonOpensTheScreenWhoseTabsAnswer
     EXPECT_EQ(run.output.find("SUBDIALOG"), std::string::npos) << run.output;
 }
 
+// The weather tab: the clouds box opened by its arrow and its third row (a
+// layered deck; rows 20 high below the box) clicked, rain checked, a wind speed of 36 mph (the new pilot's
+// units) typed and ended by Enter; back to the strategic map, then FLY and the HQ's FLY. The flight's world
+// has the deck and its rain, and its wind model blows the new 16.09 m/s.
+TEST_F(ArenaOptionsProgram, OfflineTheWeatherTabsCloudsRainAndWindReachTheFlight) {
+    folder.Put("input.txt", std::string(APP_TEST::kOfflineArenaWalk) +
+                                "240 move 306 27\n241 press 0\n242 release 0\n"
+                                "250 move 320 60\n251 press 0\n252 release 0\n"
+                                "256 move 736 345\n257 press 0\n258 release 0\n"
+                                "261 move 650 410\n262 press 0\n263 release 0\n"
+                                "266 move 591 500\n267 press 0\n268 release 0\n"
+                                "271 move 650 189\n272 press 0\n273 release 0\n273 key 77\n"
+                                "274 key 42\n274 char 8\n275 key 42\n275 char 8\n276 key 42\n276 char 8\n"
+                                "277 key 42\n277 char 8\n278 char 51\n279 char 54\n280 key 40\n280 char 13\n"
+                                "290 move 74 27\n291 press 0\n292 release 0\n"
+                                "300 move 718 571\n301 press 0\n302 release 0\n"
+                                "320 move 678 571\n321 press 0\n322 release 0\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"285 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"360 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=362", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 1u) << run.output << probe;
+    EXPECT_NE(screens[0].find("\"stack\":\"OPTIONS_MN_DIALOG\""), std::string::npos) << screens[0];
+    const std::vector<std::string> skies = APP_TEST::LinesWith(probe, {"\"kind\":\"sky\"", "\"frame\":360"});
+    ASSERT_EQ(skies.size(), 1u) << run.output << probe;
+    EXPECT_NE(skies[0].find("\"clouds\":2"), std::string::npos) << skies[0];
+    EXPECT_NE(skies[0].find("\"rain\":true"), std::string::npos) << skies[0];
+    EXPECT_NE(skies[0].find("\"windSpeed\":16.0934"), std::string::npos) << skies[0];
+}
+
 }  // namespace
