@@ -13,7 +13,8 @@ void ARENA_OPTION_CONTROLS::FillChoice(COMBO_BOX_& box, std::initializer_list<in
     FillChoiceTexts(box, texts, value);
 }
 
-void ARENA_OPTION_CONTROLS::FillChoiceTexts(COMBO_BOX_& box, const std::vector<std::string>& texts, int value) {
+void ARENA_OPTION_CONTROLS::FillChoiceTexts(COMBO_BOX_& box, const std::vector<std::string>& texts,
+                                            int value) {
     FillItems(box, texts);
     const int count = box.list->Count();
     box.Select(value >= 0 && value < count ? value : 0, 0);
