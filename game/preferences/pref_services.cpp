@@ -1,12 +1,14 @@
 #include "preferences/pref_services.h"
 
+#include "preferences/calibration_popups.h"
+
 namespace UI {
 namespace {
 
 class QUIET_POPUPS : public PREF_POPUPS {
 public:
     void OpenAdvancedVideo() override {}
-    void OpenCalibration() override {}
+    void OpenCalibration() override { new CALIBRATE_JOYSTICK_DIALOG(); }
     void OpenKeyDefinition(int, int, bool) override {}
     void OpenNewScheme() override {}
     void OpenSaveSchemeAs() override {}

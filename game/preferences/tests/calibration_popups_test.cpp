@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "preferences/tests/pref_fixture.h"
+
+namespace PREFS_TESTS {
+namespace {
+
+using CALLS = std::vector<std::string>;
+
+TEST_F(PREFS, TheStepPopupShowsItsFirstInstructionAndAdvancesOnANewButtonOnly) {
+    UI::RememberedButtonMask() = 0;
+    auto& popup = *new UI::CALIBRATE_RUDDER_DIALOG();
+    EXPECT_STREQ(popup.Mes_TYPE.text.c_str(), "T2191");
+    EXPECT_EQ(popup.OnIdle(0, 0), 1);
+    EXPECT_STREQ(popup.MesTYPE.text.c_str(), "T2077");
+    EXPECT_EQ(popup.step, 1);
+
+    inputs.reading = 100;
+    inputs.buttons = 1;
+    EXPECT_EQ(popup.OnIdle(0, 0), 1);
+    EXPECT_EQ(popup.step, 2);
+    EXPECT_STREQ(popup.MesTYPE.text.c_str(), "T2078");
+    inputs.buttons = 3;  // held, and a second one pressed
+    inputs.reading = 900;
+    EXPECT_EQ(popup.OnIdle(0, 0), 1);
+    EXPECT_EQ(inputs.calibration, (CALLS{"low 1"}));
+
+    inputs.buttons = 0;
+    popup.OnIdle(0, 0);
+    inputs.buttons = 1;
+    EXPECT_EQ(popup.OnIdle(0, 0), 0) << "saved: the popup closes";
+    EXPECT_EQ(inputs.calibration, (CALLS{"low 1", "high 1", "save"}));
+}
+
+TEST_F(PREFS, AButtonHeldSinceTheProgramStartedDoesNotAdvance) {
+    inputs.buttons = 1;
+    auto& popup = *new UI::CALIBRATE_JOYSTICK_XY_DIALOG();
+    popup.OnIdle(0, 0);
+    popup.OnIdle(0, 0);
+    EXPECT_EQ(popup.step, 1);
+    EXPECT_STREQ(popup.MesTYPE.text.c_str(), "T2075");
+    EXPECT_TRUE(inputs.calibration.empty());
+}
+
+TEST_F(PREFS, EqualEndsKeepTheSecondStepAndSaveNothing) {
+    auto& popup = *new UI::CALIBRATE_THROTTLE_DIALOG();
+    popup.OnIdle(0, 0);
+    inputs.reading = 500;
+    EXPECT_EQ(popup.Calibrate.OnClick(), 1);
+    EXPECT_STREQ(popup.MesTYPE.text.c_str(), "T2080");
+    EXPECT_EQ(popup.Calibrate.OnClick(), 1) << "the control was not moved";
+    EXPECT_EQ(popup.step, 2);
+    EXPECT_EQ(inputs.calibration, (CALLS{"low 2"}));
+    inputs.reading = 0;
+    EXPECT_EQ(popup.Calibrate.OnClick(), 0);
+    EXPECT_EQ(inputs.calibration, (CALLS{"low 2", "high 2", "save"}));
+}
+
+TEST_F(PREFS, TheChoicePopupOpensAStepPopupPerRoleOverItself) {
+    UI::SetPrefPopups(nullptr);  // the program's popups
+    PREFS_DIALOG& d = Open();
+    Press(d.tabs.ControlsTabTYPE);
+    d.controls.calibrate.OnClick();
+    auto* choice = dynamic_cast<UI::CALIBRATE_JOYSTICK_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(choice, nullptr);
+    UI::SetPrefPopups(&popups);
+
+    inputs.responding[1] = false;
+    choice->OnIdle(0, 0);
+    EXPECT_EQ(choice->RudderTYPE.enabled, 0);
+    EXPECT_EQ(choice->StickTYPE.enabled, 1);
+    EXPECT_EQ(choice->StickTYPE.OnClick(), 1);
+    auto* step = dynamic_cast<UI::CALIBRATE_JOYSTICK_XY_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(step, nullptr);
+    // Closed early it saves nothing; the choice is on top again.
+    UI::CloseDialogsDownTo(0, step);
+    EXPECT_EQ(UI::TopDialog(), choice);
+    EXPECT_TRUE(inputs.calibration.empty());
+    EXPECT_EQ(choice->Cancel.OnClick(), 0);
+}
+
+}  // namespace
+}  // namespace PREFS_TESTS
