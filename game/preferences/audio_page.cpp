@@ -52,7 +52,7 @@ void PREF_AUDIO::AudioDriverTYPE::LoadValue() {
         if (chosen == 0 && names[i] == GameConfig().audioDriver)
             chosen = i;
     }
-    if (names.Count() <= kMostSizedDevices)
+    if (names.Count() > 0 && names.Count() <= kMostSizedDevices)
         SizeComboList(*this);
     Select(chosen, 0);
 }

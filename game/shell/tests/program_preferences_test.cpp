@@ -1,12 +1,13 @@
 // The arena's preferences dialog in the program: vexgame headless on
 // OpenGL. Offline a new pilot plays "Channel" into the arena frame; its
-// PREFERENCES button opens the dialog (on the audio page), the walk sets the
-// effects volume to 55, shows the other page and turns metric units off;
+// PREFERENCES button opens the dialog (on the audio page), the walk drags the
+// effects volume from 55 to 40 %, shows the other page and turns metric units off;
 // the strategic map and PREFERENCES again reopen it on that page, where the
 // log goes on screen. At exit the stored record holds what was set.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,8 +26,8 @@ class PreferencesProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
     PreferencesProgram() : GL_RUN_FOLDER_TEST("vexgame-prefs") {}
 
-    // The record the run left in the folder's "Configs.cnf".
-    GAME_CONFIG Stored() {
+    // The record the run left in the folder's "Configs.cnf", and its bytes.
+    GAME_CONFIG Stored(std::vector<unsigned char>* saved = nullptr) {
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(folder.Path());
         GAME_CONFIG stored;
@@ -37,6 +38,8 @@ protected:
             const int read = file.IsOpen() ? file.Read(bytes.data(), GAME_CONFIG::kSize) : 0;
             file.Close();
             stored.FromBytes(bytes.data(), static_cast<std::size_t>(read));
+            if (saved != nullptr)
+                saved->assign(bytes.begin(), bytes.begin() + read);
             GAME::WFILE_SYSTEM::Close();
         }
         std::filesystem::current_path(previous);
@@ -46,14 +49,14 @@ protected:
 
 TEST_F(PreferencesProgram, TheDialogKeepsItsPageAndTheRecordWhatWasSet) {
     // Into the arena as the arena frames' test goes (PLAY on Channel); then PREFERENCES, the
-    // effects slider at 55 %, the Other tab, the metric box; the strategic
+    // effects slider pressed at 55 % and dragged to 40 %, the Other tab, the metric box; the strategic
     // map, PREFERENCES again, the log-on-screen list's first item.
     GAME_CONFIG start;
     start.metric = 1;
     APP_TEST::WritePreferencesRecord(folder.Path(), start);
     folder.Put("input.txt", std::string(APP_TEST::kOfflineArenaWalk) +
                                 "235 move 422 27\n236 press 0\n237 release 0\n"
-                                "245 move 419 295\n246 press 0\n247 release 0\n"
+                                "245 move 419 295\n246 press 0\n247 move 374 295\n248 release 0\n"
                                 "250 move 473 60\n251 press 0\n252 release 0\n"
                                 "255 move 350 280\n256 press 0\n257 release 0\n"
                                 "262 move 74 27\n263 press 0\n264 release 0\n"
@@ -77,8 +80,14 @@ TEST_F(PreferencesProgram, TheDialogKeepsItsPageAndTheRecordWhatWasSet) {
     EXPECT_NE(screens[1].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[1];
     EXPECT_NE(screens[2].find("\"stack\":\"PREF_MN_DIALOG\""), std::string::npos) << screens[2];
 
-    const GAME_CONFIG stored = Stored();
-    EXPECT_EQ(stored.effectsVolume, 55) << run.output;
+    std::vector<unsigned char> bytes;
+    const GAME_CONFIG stored = Stored(&bytes);
+    EXPECT_EQ(stored.effectsVolume, 40) << run.output;
+    constexpr std::size_t kEffectsVolumeAt = 2173;
+    ASSERT_GE(bytes.size(), kEffectsVolumeAt + 4);
+    std::uint32_t raw = 0;
+    for (int i = 3; i >= 0; --i) raw = raw << 8 | bytes[kEffectsVolumeAt + static_cast<std::size_t>(i)];
+    EXPECT_EQ(raw, 40u) << "the record's effects volume, little-endian";
     EXPECT_EQ(stored.metric, 0);
     EXPECT_EQ(stored.showLog, 1) << "the reopened dialog showed the other page";
 }
