@@ -8,6 +8,8 @@
 namespace UI {
 namespace {
 
+void TakeEnds(CONTROL_ROLE role, bool high);
+
 class PERIPHERAL_DEVICES : public CONTROL_DEVICES {
 public:
     bool LookForChanges() override { return PERIPHERALS::RefreshDevices(0, 1, 0, 0) != 0; }
@@ -63,23 +65,24 @@ public:
                 return PERIPHERALS::IsThrottleConnected() != 0;
         }
     }
-    void TakeLowEnd(CONTROL_ROLE role) override {
-        switch (role) {
-            case CONTROL_ROLE::STICK:
-                PERIPHERALS::SetJoystickXMin();
-                PERIPHERALS::SetJoystickYMin();
-                break;
-            case CONTROL_ROLE::RUDDER:
-                PERIPHERALS::SetRudderMin();
-                break;
-            default:
-                PERIPHERALS::SetThrottleMin();
-                break;
-        }
-    }
+    void TakeLowEnd(CONTROL_ROLE role) override { TakeEnds(role, false); }
     bool TakeHighEnd(CONTROL_ROLE role) override;
     void SaveCalibration() override { PERIPHERALS::SaveCalibration(); }
 };
+
+// The role's axes take their low or high ends from the present readings.
+void TakeEnds(CONTROL_ROLE role, bool high) {
+    using SETTER = void (*)();
+    static const SETTER kLow[3][2] = {{PERIPHERALS::SetJoystickXMin, PERIPHERALS::SetJoystickYMin},
+                                      {PERIPHERALS::SetRudderMin, nullptr},
+                                      {PERIPHERALS::SetThrottleMin, nullptr}};
+    static const SETTER kHigh[3][2] = {{PERIPHERALS::SetJoystickXMax, PERIPHERALS::SetJoystickYMax},
+                                       {PERIPHERALS::SetRudderMax, nullptr},
+                                       {PERIPHERALS::SetThrottleMax, nullptr}};
+    for (SETTER set : (high ? kHigh : kLow)[static_cast<int>(role)])
+        if (set != nullptr)
+            set();
+}
 
 // The role's calibrated axes (the stick's two, the others' one).
 int RoleAxes(CONTROL_ROLE role, PERIPHERALS::AXIS* axes[2]) {
@@ -104,18 +107,7 @@ bool PERIPHERAL_DEVICES::TakeHighEnd(CONTROL_ROLE role) {
     const int count = RoleAxes(role, axes);
     int kept[2] = {0, 0};
     for (int i = 0; i < count; ++i) kept[i] = axes[i]->maximum;
-    switch (role) {
-        case CONTROL_ROLE::STICK:
-            PERIPHERALS::SetJoystickXMax();
-            PERIPHERALS::SetJoystickYMax();
-            break;
-        case CONTROL_ROLE::RUDDER:
-            PERIPHERALS::SetRudderMax();
-            break;
-        default:
-            PERIPHERALS::SetThrottleMax();
-            break;
-    }
+    TakeEnds(role, true);
     bool dead = false;
     for (int i = 0; i < count; ++i) dead = dead || axes[i]->maximum == axes[i]->minimum;
     if (!dead)

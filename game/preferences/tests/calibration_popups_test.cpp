@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "console/window/application_window.h"
+#include "input/device.h"
+#include "input/peripherals.h"
+#include "platform/devices/virtual_joysticks.h"
 #include "preferences/tests/pref_fixture.h"
+#include "testing/scratch_folder.h"
 
 namespace PREFS_TESTS {
 namespace {
@@ -80,6 +86,38 @@ TEST_F(PREFS, TheChoicePopupOpensAStepPopupPerRoleOverItself) {
     EXPECT_EQ(UI::TopDialog(), choice);
     EXPECT_TRUE(inputs.calibration.empty());
     EXPECT_EQ(choice->Cancel.OnClick(), 0);
+}
+
+// The program's devices over a virtual controller: a high end at the low
+// end's reading is refused, the range saved to "JoyCalib.txt".
+TEST(CalibrationDevices, EqualEndsAreRefusedAndTheRangeIsSaved) {
+    TESTING::SCRATCH_FOLDER scratch{"pref-calibration"};
+    int window = 0;
+    APPLICATION::SetApplicationWindow(&window);
+    // The calibration file lives in the current folder.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.Path());
+    platform::VIRTUAL_JOYSTICK stick("Calibration Stick", 4, 1, 0);
+    ASSERT_EQ(PERIPHERALS::Initialize(&window, 1, 0, 0, 0), 1);
+    UI::CONTROL_DEVICES& devices = UI::ControlDevices();
+    ASSERT_TRUE(devices.Responds(UI::CONTROL_ROLE::THROTTLE));
+    const PERIPHERALS::AXIS& z = PERIPHERALS::GetThrottleDevice()->axes[PERIPHERALS::AXIS_Z];
+    const int keptMaximum = z.maximum;
+
+    stick.SetAxis(3, 1000);
+    devices.TakeLowEnd(UI::CONTROL_ROLE::THROTTLE);
+    EXPECT_FALSE(devices.TakeHighEnd(UI::CONTROL_ROLE::THROTTLE));
+    EXPECT_EQ(z.maximum, keptMaximum) << "no dead axis";
+    EXPECT_NE(z.scale, 0.0f);
+    stick.SetAxis(3, 61000);
+    EXPECT_TRUE(devices.TakeHighEnd(UI::CONTROL_ROLE::THROTTLE));
+    devices.SaveCalibration();
+    EXPECT_NE(scratch.Get("JoyCalib.txt").find("z:1000,61000"), std::string::npos)
+        << scratch.Get("JoyCalib.txt");
+
+    PERIPHERALS::Finalize();
+    std::filesystem::current_path(previous);
+    APPLICATION::SetApplicationWindow(nullptr);
 }
 
 }  // namespace

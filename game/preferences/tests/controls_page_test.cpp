@@ -194,27 +194,25 @@ TEST_F(PREFS, TheSpringsTestPlaysTwoEffects300MsApart) {
     GameConfig().forceFeedbackForces = 1;
     PREFS_DIALOG& d = Open();
     UI::PREF_CONTROLS::FF_TEST& springs = d.controls.testSprings;
+    // The effects played once the clock moved on by ms and the button idled.
+    const auto idleAfter = [&](std::uint32_t ms) {
+        PREFS_TESTING::FIXED_PREF_DEVICES::now += ms;
+        springs.OnIdle(0, 0);
+        return inputs.springs.size();
+    };
     springs.OnClick();
     ASSERT_EQ(inputs.springs.size(), 1u);
     EXPECT_EQ(inputs.springs[0], (std::vector<double>{1.0, 1.0, 0.5, 0.5}));
-    PREFS_TESTING::FIXED_PREF_DEVICES::now += 299;
-    springs.OnIdle(0, 0);
-    EXPECT_EQ(inputs.springs.size(), 1u);
-    PREFS_TESTING::FIXED_PREF_DEVICES::now += 1;
-    springs.OnIdle(0, 0);
-    ASSERT_EQ(inputs.springs.size(), 2u);
+    EXPECT_EQ(idleAfter(299), 1u);
+    ASSERT_EQ(idleAfter(1), 2u);
     EXPECT_EQ(inputs.springs[1], (std::vector<double>{0.5, 0.5, 0.0, 0.0}));
 
     // A second click restarts the 300 ms.
     springs.OnClick();
     PREFS_TESTING::FIXED_PREF_DEVICES::now += 200;
     springs.OnClick();
-    PREFS_TESTING::FIXED_PREF_DEVICES::now += 200;
-    springs.OnIdle(0, 0);
-    EXPECT_EQ(inputs.springs.size(), 4u);
-    PREFS_TESTING::FIXED_PREF_DEVICES::now += 100;
-    springs.OnIdle(0, 0);
-    EXPECT_EQ(inputs.springs.size(), 5u);
+    EXPECT_EQ(idleAfter(200), 4u);
+    EXPECT_EQ(idleAfter(100), 5u);
 
     // Each placement keeps its own deadline.
     PREFS_DIALOG& arena = *new PREFS_DIALOG(UI::PREF_PLACEMENT::ARENA);
