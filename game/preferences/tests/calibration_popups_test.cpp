@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "console/window/application_window.h"
 #include "input/device.h"
 #include "input/peripherals.h"
 #include "platform/devices/virtual_joysticks.h"
@@ -93,7 +92,6 @@ TEST_F(PREFS, TheChoicePopupOpensAStepPopupPerRoleOverItself) {
 TEST(CalibrationDevices, EqualEndsAreRefusedAndTheRangeIsSaved) {
     TESTING::SCRATCH_FOLDER scratch{"pref-calibration"};
     int window = 0;
-    APPLICATION::SetApplicationWindow(&window);
     // The calibration file lives in the current folder.
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(scratch.Path());
@@ -117,7 +115,6 @@ TEST(CalibrationDevices, EqualEndsAreRefusedAndTheRangeIsSaved) {
 
     PERIPHERALS::Finalize();
     std::filesystem::current_path(previous);
-    APPLICATION::SetApplicationWindow(nullptr);
 }
 
 }  // namespace
