@@ -48,15 +48,6 @@ PREF_CONTROLS::TEST_STATE& PREF_CONTROLS::TestState(PREF_PLACEMENT placement) {
     return gTestStates[placement == PREF_PLACEMENT::ARENA ? 0 : 1];
 }
 
-bool IsDeviceEntry(const char* entry) {
-    for (int a = 0; a < kControlAxes; ++a) {
-        const CORE::STRING start = CORE::STRING(AxisText(a)) + kJoiner;
-        if (std::strncmp(entry, start.c_str(), std::strlen(start.c_str())) == 0)
-            return false;
-    }
-    return true;
-}
-
 AXIS_ENTRY ParseAxisEntry(const char* entry) {
     for (int a = 0; a < kControlAxes; ++a) {
         const CORE::STRING start = CORE::STRING(AxisText(a)) + kJoiner;
@@ -65,6 +56,10 @@ AXIS_ENTRY ParseAxisEntry(const char* entry) {
             return {CORE::STRING(entry + length), a};
     }
     return {CORE::STRING(entry), -1};
+}
+
+bool IsDeviceEntry(const char* entry) {
+    return ParseAxisEntry(entry).axis < 0;
 }
 
 int ShownKeyboardMode(int stored) {
