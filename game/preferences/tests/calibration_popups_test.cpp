@@ -80,7 +80,10 @@ TEST_F(PREFS, TheChoicePopupOpensAStepPopupPerRoleOverItself) {
     EXPECT_EQ(choice->StickTYPE.OnClick(), 1);
     auto* step = dynamic_cast<UI::CALIBRATE_JOYSTICK_XY_DIALOG*>(UI::TopDialog());
     ASSERT_NE(step, nullptr);
-    // Closed early it saves nothing; the choice is on top again.
+    // Escape closes it (the toolkit closes on the 0) without saving; the
+    // choice is on top again.
+    step->OnIdle(0, 0);
+    EXPECT_EQ(step->OnKeyDown(27, 0), 0);
     UI::CloseDialogsDownTo(0, step);
     EXPECT_EQ(UI::TopDialog(), choice);
     EXPECT_TRUE(inputs.calibration.empty());
