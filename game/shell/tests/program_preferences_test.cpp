@@ -3,7 +3,8 @@
 // PREFERENCES button opens the dialog (on the audio page), the walk drags the
 // effects volume from 55 to 40 %, shows the other page and turns metric units off;
 // the strategic map and PREFERENCES again reopen it on that page, where the
-// log goes on screen. At exit the stored record holds what was set.
+// log goes on screen. At exit the stored record holds what was set. And the
+// lobby's preferences with a scripted joystick: chosen, calibrated, kept.
 
 #include <gtest/gtest.h>
 
