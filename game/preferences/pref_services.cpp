@@ -1,7 +1,7 @@
 #include "preferences/pref_services.h"
 
-#include "preferences/keys_state.h"
 #include "preferences/calibration_popups.h"
+#include "preferences/keys_state.h"
 
 namespace UI {
 namespace {
