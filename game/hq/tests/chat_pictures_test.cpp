@@ -119,7 +119,7 @@ TEST_F(ChatPictures, TheHqFrameOnItsChatPage) {
     ASSERT_TRUE(ClickOn(page.mapButton));
     EXPECT_EQ(TopName(), "MAP_HQ_DIALOG");
     ASSERT_TRUE(ClickOn(Top<UI::ART_HQ_DIALOG>().scoresButton));
-    EXPECT_EQ(TopName(), "hq_score");
+    EXPECT_EQ(TopName(), "HQ_SCORE");
     ASSERT_TRUE(ClickOn(Top<UI::ART_HQ_DIALOG>().changePlanesButton));
     EXPECT_EQ(TopName(), "PLANE_HQ_DIALOG");
     ASSERT_TRUE(ClickOn(Top<UI::ART_HQ_DIALOG>().chatButton));
