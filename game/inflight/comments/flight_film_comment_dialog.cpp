@@ -6,6 +6,14 @@
 #include "film/player/film_player.h"
 
 namespace UI {
+namespace {
+
+// The film player, null while none is installed.
+FILM_PLAYER* Player() {
+    return GAME::Installed<FILM_PLAYER>();
+}
+
+}  // namespace
 
 const int FLIGHT_FILM_COMMENT_DIALOG::kColourCodes[kColourRows] = {15, 8, 1,  2,  3,  4,  5, 6,
                                                                    7,  9, 10, 11, 12, 13, 14};
@@ -20,7 +28,7 @@ FLIGHT_FILM_COMMENT_DIALOG::FLIGHT_FILM_COMMENT_DIALOG() {
 int FLIGHT_FILM_COMMENT_DIALOG::OnIdlePost(int x, int y) {
     if (FLIGHT_FILM_DIALOG::OnIdlePost(x, y) == 0)
         return 0;
-    deleteButton.Enable(GAME::Use<FILM_PLAYER>().IsCommentAtPlayPosition() ? 1 : 0);
+    deleteButton.Enable(Player() != nullptr && Player()->IsCommentAtPlayPosition() ? 1 : 0);
     return 1;
 }
 
@@ -31,13 +39,15 @@ void FLIGHT_FILM_COMMENT_DIALOG::AddComment() {
     const int row = commentColor.list != nullptr ? commentColor.list->selected : -1;
     const int colour = row >= 0 && row < kColourRows ? commentColor.GetColor(row) : 0;
     const int type = commentType.list != nullptr && commentType.list->selected == 0 ? 0 : 1;
-    GAME::Use<FILM_PLAYER>().AddComment(colour, type, text);
+    if (FILM_PLAYER* player = Player())
+        player->AddComment(colour, type, text);
     commentEdit.SetText("");
     FilmEditedFlag() = true;
 }
 
 void FLIGHT_FILM_COMMENT_DIALOG::DeleteComment() {
-    GAME::Use<FILM_PLAYER>().DeleteComment();
+    if (FILM_PLAYER* player = Player())
+        player->DeleteComment();
     FilmEditedFlag() = true;
 }
 

@@ -17,10 +17,7 @@ bool ReadHelpHeader(const char* line, std::string& header) {
     return true;
 }
 
-bool LoadHelpText(const char* path, HELP_TEXT& text) {
-    GAME::TEXT_READER reader;
-    if (reader.Open(path) == 0)
-        return false;
+void ReadHelpText(GAME::TEXT_READER& reader, HELP_TEXT& text) {
     // The reader ends a last line without its zero at the end of the data.
     for (const char* line = reader.NextLine(); line != nullptr; line = reader.NextLine()) {
         std::string header;
@@ -29,6 +26,13 @@ bool LoadHelpText(const char* path, HELP_TEXT& text) {
         else
             text.paragraphs.emplace_back(line);
     }
+}
+
+bool LoadHelpText(const char* path, HELP_TEXT& text) {
+    GAME::TEXT_READER reader;
+    if (reader.Open(path) == 0)
+        return false;
+    ReadHelpText(reader, text);
     return true;
 }
 

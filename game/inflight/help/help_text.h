@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace GAME {
+class TEXT_READER;
+}
+
 namespace UI {
 
 struct HELP_TEXT {
@@ -17,8 +21,10 @@ struct HELP_TEXT {
 
 // The header text of a line, or false when the line is no header line.
 bool ReadHelpHeader(const char* line, std::string& header);
-// Loads the help file through the game's text reader; false when it is
-// missing or unreadable.
+// The lines of an opened reader, to the end of its data.
+void ReadHelpText(GAME::TEXT_READER& reader, HELP_TEXT& text);
+// Loads the help file through the game's text reader (unscrambled); false
+// when it is missing or unreadable.
 bool LoadHelpText(const char* path, HELP_TEXT& text);
 
 }  // namespace UI
