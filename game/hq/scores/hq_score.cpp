@@ -57,31 +57,32 @@ void hq_score::ShowStatistics(const NET::GAMER_CLIENT& own) {
     using namespace HQ;
     const auto word = [&own](int w) { return own.statistics[static_cast<std::size_t>(w)]; };
     const auto latest = [&word](int w) { return word(w) - word(w + kBaselineOffset); };
+    // The counters shown with their change since the baseline.
+    const struct {
+        UI::STATIC_TEXT hq_score::*all;
+        UI::STATIC_TEXT hq_score::*since;
+        int word;
+    } kCounters[] = {
+        {&hq_score::fighterKills, &hq_score::fighterKillsLatest, kFighterKillsWord},
+        {&hq_score::bomberKills, &hq_score::bomberKillsLatest, kBomberKillsWord},
+        {&hq_score::killsInARow, &hq_score::killsInARowLatest, kKillsInARowWord},
+        {&hq_score::aces, &hq_score::acesLatest, kAcesWord},
+        {&hq_score::aiFighters, &hq_score::aiFightersLatest, kAiFightersWord},
+        {&hq_score::aiBombers, &hq_score::aiBombersLatest, kAiBombersWord},
+        {&hq_score::aiTanks, &hq_score::aiTanksLatest, kTanksWord},
+        {&hq_score::aiShips, &hq_score::aiShipsLatest, kShipsWord},
+        {&hq_score::aiGroundUnits, &hq_score::aiGroundUnitsLatest, kGroundUnitsWord},
+        {&hq_score::aiBuildings, &hq_score::aiBuildingsLatest, kBuildingsWord},
+    };
     ShowNumber(totalKills, word(kFighterKillsWord) + word(kBomberKillsWord));
-    ShowNumber(fighterKills, word(kFighterKillsWord));
-    ShowNumber(bomberKills, word(kBomberKillsWord));
-    ShowNumber(killsInARow, word(kKillsInARowWord));
-    ShowNumber(aces, word(kAcesWord));
-    ShowNumber(aiFighters, word(kAiFightersWord));
-    ShowNumber(aiBombers, word(kAiBombersWord));
-    ShowNumber(aiTanks, word(kTanksWord));
-    ShowNumber(aiShips, word(kShipsWord));
-    ShowNumber(aiGroundUnits, word(kGroundUnitsWord));
-    ShowNumber(aiBuildings, word(kBuildingsWord));
+    ShowNumber(totalKillsLatest, latest(kFighterKillsWord) + latest(kBomberKillsWord));
+    for (const auto& counter : kCounters) {
+        ShowNumber(this->*counter.all, word(counter.word));
+        ShowNumber(this->*counter.since, latest(counter.word));
+    }
     rank.SetText(RankName(word(kRankWord)));
     ShowNumber(fighterScore, ScoreWordValue(word(kFighterScoreWord)));
     ShowNumber(bomberScore, ScoreWordValue(word(kBomberScoreWord)));
     ShowNumber(deaths, word(kDeathsWord));
     ShowNumber(planesLost, word(kPlanesLostWord));
-    ShowNumber(totalKillsLatest, latest(kFighterKillsWord) + latest(kBomberKillsWord));
-    ShowNumber(fighterKillsLatest, latest(kFighterKillsWord));
-    ShowNumber(bomberKillsLatest, latest(kBomberKillsWord));
-    ShowNumber(killsInARowLatest, latest(kKillsInARowWord));
-    ShowNumber(acesLatest, latest(kAcesWord));
-    ShowNumber(aiFightersLatest, latest(kAiFightersWord));
-    ShowNumber(aiBombersLatest, latest(kAiBombersWord));
-    ShowNumber(aiTanksLatest, latest(kTanksWord));
-    ShowNumber(aiShipsLatest, latest(kShipsWord));
-    ShowNumber(aiGroundUnitsLatest, latest(kGroundUnitsWord));
-    ShowNumber(aiBuildingsLatest, latest(kBuildingsWord));
 }
