@@ -2,7 +2,8 @@
 // offline. A new pilot plays "Channel" from the Arenas tab; on the arena's
 // strategic map the frame's OPTIONS opens the options screen, each of its
 // five tabs is chosen and the current one once more, and the frame's
-// strategic-map button leaves it again.
+// strategic-map button leaves it again; on the way the frame's help button
+// opens the help viewer, whose close button ends it.
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,15 @@ TEST_F(ArenaOptionsProgram, OfflineTheOptionsButtonOpensTheScreenWhoseTabsAnswer
                                 "265 move 485 60\n266 press 0\n267 release 0\n"
                                 "270 move 118 60\n271 press 0\n272 release 0\n"
                                 "275 move 118 60\n276 press 0\n277 release 0\n"
+                                "279 move 727 23\n280 press 0\n281 release 0\n"
+                                "284 move 693 531\n285 press 0\n286 release 0\n"
                                 "290 move 74 27\n291 press 0\n292 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"235 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"268 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"285 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"278 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"283 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"288 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"300 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
@@ -47,7 +52,7 @@ TEST_F(ArenaOptionsProgram, OfflineTheOptionsButtonOpensTheScreenWhoseTabsAnswer
 
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
-    ASSERT_EQ(screens.size(), 4u) << run.output << probe;
+    ASSERT_EQ(screens.size(), 6u) << run.output << probe;
     EXPECT_NE(screens[0].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[0];
     // One options screen through the walk, its tabs taking the clicks.
     EXPECT_NE(screens[1].find("\"stack\":\"OPTIONS_MN_DIALOG\",\"focused\":\"LimitsTabTYPE\""),
@@ -56,7 +61,13 @@ TEST_F(ArenaOptionsProgram, OfflineTheOptionsButtonOpensTheScreenWhoseTabsAnswer
     EXPECT_NE(screens[2].find("\"stack\":\"OPTIONS_MN_DIALOG\",\"focused\":\"SettingsTabTYPE\""),
               std::string::npos)
         << screens[2];
-    EXPECT_NE(screens[3].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[3];
+    // The frame's help button opens the help viewer over the screen; its
+    // close button ends it.
+    EXPECT_NE(screens[3].find("\"stack\":\"HELP_DIALOG,OPTIONS_MN_DIALOG\""), std::string::npos)
+        << screens[3];
+    EXPECT_NE(run.output.find("dialog opened: HELP_DIALOG"), std::string::npos) << run.output;
+    EXPECT_NE(screens[4].find("\"stack\":\"OPTIONS_MN_DIALOG\""), std::string::npos) << screens[4];
+    EXPECT_NE(screens[5].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[5];
     EXPECT_EQ(run.output.find("SUBDIALOG"), std::string::npos) << run.output;
 }
 
