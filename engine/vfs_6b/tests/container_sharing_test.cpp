@@ -41,6 +41,20 @@ const KIND KINDS[] = {
       }}},
 };
 
+// The container of the kind holding "old.txt" put on disk.
+void PutContainer(TESTING::SCRATCH_FOLDER& scratch, const KIND& k) {
+    GCPTR<VFS::OFILE> image = O6_TEST::MemFile("image");
+    FAULT_TEST::Build(k.kind, image, {{"old.txt", "old"}});
+    scratch.Put(k.fileName, VFS_TEST::ReadAll(*image));
+}
+
+// The files of the container on disk.
+FILES ReadBack(TESTING::SCRATCH_FOLDER& scratch, const KIND& k) {
+    GCPTR<VFS::OFILE> copy = O6_TEST::MemFile("copy");
+    VFS_TEST::WriteText(*copy, scratch.Get(k.fileName));
+    return FAULT_TEST::ReadBack(k.kind, copy);
+}
+
 class ContainerSharingTest : public ::testing::Test {
 protected:
     void TearDown() override { VFS::FlushFolderCaches(); }
@@ -50,9 +64,7 @@ TEST_F(ContainerSharingTest, ASecondWriterInAnotherProcessIsRefusedUntilTheFirst
     for (const KIND& k : KINDS) {
         SCOPED_TRACE(k.fileName);
         TESTING::SCRATCH_FOLDER scratch;
-        GCPTR<VFS::OFILE> image = O6_TEST::MemFile("image");
-        FAULT_TEST::Build(k.kind, image, {{"old.txt", "old"}});
-        scratch.Put(k.fileName, VFS_TEST::ReadAll(*image));
+        PutContainer(scratch, k);
 
         GCPTR<VFS::ENUMERATOR> disk = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
         GCPTR<VFS::ENUMERATOR> mine = disk->OpenFolder(k.fileName, VFS::CREATE);
@@ -87,12 +99,9 @@ TEST_F(ContainerSharingTest, ASecondWriterInAnotherProcessIsRefusedUntilTheFirst
         disk->FlushCache();  // the first process closes the container
         EXPECT_TRUE(FAULT_TEST::InChildProcess([&] { other(true, VFS::CREATE); }));
 
-        GCPTR<VFS::OFILE> copy = O6_TEST::MemFile("copy");
-        VFS_TEST::WriteText(*copy, scratch.Get(k.fileName));
-        EXPECT_EQ(FAULT_TEST::ReadBack(k.kind, copy),
-                  (FILES{{"old.txt", "old"},
-                         {"first.txt", "written by the first process"},
-                         {"second.txt", "written by the second process"}}));
+        EXPECT_EQ(ReadBack(scratch, k), (FILES{{"old.txt", "old"},
+                                               {"first.txt", "written by the first process"},
+                                               {"second.txt", "written by the second process"}}));
     }
 }
 
@@ -106,9 +115,7 @@ TEST_F(ContainerSharingTest, ReadersShareAContainerAndAWriterWaitsForThem) {
     for (const KIND& k : KINDS) {
         SCOPED_TRACE(k.fileName);
         TESTING::SCRATCH_FOLDER scratch;
-        GCPTR<VFS::OFILE> image = O6_TEST::MemFile("image");
-        FAULT_TEST::Build(k.kind, image, {{"old.txt", "old"}});
-        scratch.Put(k.fileName, VFS_TEST::ReadAll(*image));
+        PutContainer(scratch, k);
 
         // Two disk folders of one path in this process: two spellings of
         // one file, each folder opening its own container object.
@@ -138,9 +145,7 @@ TEST_F(ContainerSharingTest, ReadersShareAContainerAndAWriterWaitsForThem) {
         disk->FlushCache();
         again->FlushCache();
         EXPECT_TRUE(FAULT_TEST::InChildProcess([&] { otherProcess(VFS::CREATE); }));
-        GCPTR<VFS::OFILE> copy = O6_TEST::MemFile("copy");
-        VFS_TEST::WriteText(*copy, scratch.Get(k.fileName));
-        EXPECT_EQ(FAULT_TEST::ReadBack(k.kind, copy),
+        EXPECT_EQ(ReadBack(scratch, k),
                   (FILES{{"old.txt", "old"}, {"second.txt", "written by the second process"}}));
     }
 }
@@ -152,9 +157,7 @@ TEST_F(ContainerSharingTest, AReadContainerIsReopenedForAWriterAndForADelete) {
     for (const KIND& k : KINDS) {
         SCOPED_TRACE(k.fileName);
         TESTING::SCRATCH_FOLDER scratch;
-        GCPTR<VFS::OFILE> image = O6_TEST::MemFile("image");
-        FAULT_TEST::Build(k.kind, image, {{"old.txt", "old"}});
-        scratch.Put(k.fileName, VFS_TEST::ReadAll(*image));
+        PutContainer(scratch, k);
 
         GCPTR<VFS::ENUMERATOR> disk = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
         EXPECT_TRUE(ReadsOld(*disk->OpenFolder(k.fileName, 0)));
@@ -163,9 +166,7 @@ TEST_F(ContainerSharingTest, AReadContainerIsReopenedForAWriterAndForADelete) {
         disk->Delete((std::string(k.fileName) + "\\old.txt").c_str());
         disk->FlushCache();
 
-        GCPTR<VFS::OFILE> copy = O6_TEST::MemFile("copy");
-        VFS_TEST::WriteText(*copy, scratch.Get(k.fileName));
-        EXPECT_EQ(FAULT_TEST::ReadBack(k.kind, copy), (FILES{{"new.txt", "new"}}));
+        EXPECT_EQ(ReadBack(scratch, k), (FILES{{"new.txt", "new"}}));
     }
 }
 
