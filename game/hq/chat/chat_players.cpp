@@ -9,6 +9,7 @@
 #include "hq/chat/chat_lines.h"
 #include "net/client/arena_events.h"
 #include "net/client/arena_state.h"
+#include "ui/chat/chat_player_list.h"
 
 namespace UI {
 namespace {
@@ -35,7 +36,7 @@ std::string GroupName(int group) {
 }  // namespace
 
 std::string CHAT_PLAYERS::HeaderText(int group, int count) {
-    return GroupName(group) + " (" + std::to_string(count) + ")";
+    return CampNameWithPlayerCount(GroupName(group).c_str(), count).c_str();
 }
 
 void CHAT_PLAYERS::SetUpList() {
