@@ -15,22 +15,17 @@ namespace UI {
 namespace {
 
 constexpr int kListedCamps = 5;
-constexpr int kMarkedText = 1722;
-constexpr int kNoCampText = 1695;
 
 bool Before(const CHAT_LIST_ROW& a, const CHAT_LIST_ROW& b) {
     return ComparePlayerRows(a.order, b.order);
 }
 
 std::string GroupName(int group) {
-    if (group == CHAT_PLAYERS::kMarkedGroup)
-        return GAME::GameText(kMarkedText);
-    if (group == CHAT_PLAYERS::kNoCampGroup)
-        return GAME::GameText(kNoCampText);
     const GAME_DEF* definition = CurrentGameDef();
-    const char* name =
-        definition != nullptr && definition->camps != nullptr ? definition->camps->CampName(group) : nullptr;
-    return name != nullptr ? name : "";
+    const char* name = group >= 0 && definition != nullptr && definition->camps != nullptr
+                           ? definition->camps->CampName(group)
+                           : nullptr;
+    return ChatGroupName(group, name);
 }
 
 }  // namespace
