@@ -11,12 +11,6 @@
 
 namespace HQ {
 
-const char* RankName(std::int32_t rank) {
-    if (rank < 0)
-        return "";
-    return GAME::GameText(770 + 2 * (rank < 12 ? rank : 12));
-}
-
 std::int32_t ScoreWordValue(std::int32_t word) {
     return static_cast<std::int32_t>(std::bit_cast<float>(word));
 }
@@ -80,7 +74,7 @@ void hq_score::ShowStatistics(const NET::GAMER_CLIENT& own) {
         ShowNumber(this->*counter.all, word(counter.word));
         ShowNumber(this->*counter.since, latest(counter.word));
     }
-    rank.SetText(RankName(word(kRankWord)));
+    rank.SetText(GAME::GetRankName(word(kRankWord), 1));
     ShowNumber(fighterScore, ScoreWordValue(word(kFighterScoreWord)));
     ShowNumber(bomberScore, ScoreWordValue(word(kBomberScoreWord)));
     ShowNumber(deaths, word(kDeathsWord));

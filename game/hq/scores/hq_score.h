@@ -38,8 +38,6 @@ enum SCORE_WORD : int {
 };
 inline constexpr int kBaselineOffset = 20;
 
-// The rank's long name: text 770 + 2 min(r, 12), empty for a negative rank.
-const char* RankName(std::int32_t rank);
 // A float score word shown as its integer part ("%d" of the truncation).
 std::int32_t ScoreWordValue(std::int32_t word);
 

@@ -84,8 +84,6 @@ TEST_F(Scores, TheStatisticsShowTheCountersAndTheirChangeSinceTheBaseline) {
     EXPECT_STREQ(page->fighterScore.text.c_str(), "12");
     EXPECT_STREQ(page->bomberScore.text.c_str(), "0");
     EXPECT_STREQ(page->rank.text.c_str(), "T794") << "ranks above 12 show rank 12";
-    EXPECT_STREQ(HQ::RankName(0), "T770");
-    EXPECT_STREQ(HQ::RankName(-1), "");
 }
 
 TEST_F(Scores, OfflineTheValueTextsKeepTheDialogFiles) {
