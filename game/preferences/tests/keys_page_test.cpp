@@ -307,7 +307,7 @@ TEST_F(KEYS_PREFS, PrintWritesTheHeaderAndAFailureShowsItsMessage) {
         d.keys.print.OnClick();
     }
     ASSERT_EQ(popups.calls.size(), 1u);
-    EXPECT_EQ(popups.calls[0], "message 2031");
+    EXPECT_EQ(popups.calls[0], "message 2116");
 }
 
 // The record's failure is reported once a run.
