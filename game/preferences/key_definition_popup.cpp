@@ -136,6 +136,7 @@ MULTI_ACTION_WARNING_DIALOG::MULTI_ACTION_WARNING_DIALOG(int commandId, std::uin
     colour = 0xE6C8C8C8u;
     ListTYPE.SetScroller(new VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1), 20);
     ListTYPE.colour = 0;
+    ListTYPE.paragraphIndent = 0;
     const int context = KL::CurrentContext();
     for (int i = 0; i < commands.Count(); ++i) {
         const CORE::STRING line =

@@ -28,6 +28,7 @@ bool IsModifierKey(int code) {
 void PlaceList(TEXT_BOX& list, int x, int y, int w, int h) {
     Place(list, x, y, w, h);
     list.colour = 0;
+    list.paragraphIndent = 0;
     list.SetScroller(new VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1), 20);
 }
 
