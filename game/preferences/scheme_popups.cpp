@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kEnterKey = 28, kPadEnterKey = 202, kLeftShiftKey = 42, kRightShiftKey = 54;
 constexpr int kCtrlKey = 29, kAltKey = 56;
-constexpr const char* kListIndent = "   ";
+// The width of the check lists' indent before a command's name.
+constexpr int kNameIndent = 3;
 
 bool IsModifierKey(int code) {
     return code == kLeftShiftKey || code == kRightShiftKey || code == kCtrlKey || code == kAltKey;
@@ -30,6 +31,13 @@ void PlaceList(TEXT_BOX& list, int x, int y, int w, int h) {
     list.colour = 0;
     list.paragraphIndent = 0;
     list.SetScroller(new VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1), 20);
+}
+
+// The list's wrapping drops leading blanks: the indent is its own.
+void AddIndented(TEXT_BOX& list, const CORE::STRING& text) {
+    list.paragraphIndent = kNameIndent;
+    list.AddText(text.c_str(), 0);
+    list.paragraphIndent = 0;
 }
 
 }  // namespace
@@ -107,8 +115,12 @@ int SAVE_KEYBOARD_DIALOG::NAME_INPUT::OnKeyDown(int code, int isKey) {
         return EDIT_BOX::OnKeyDown(code, isKey);
     if (isKey == 0 && (code == 13 || code == 10))
         return dialog_.TrySave() ? 0 : 1;
+    // A key empties the status line; a typed character only the question
+    // whether to overwrite, so that a refused character stays named while
+    // the name goes on.
+    if (isKey != 0 || dialog_.confirmation != 0)
+        dialog_.ShowStatus("");
     dialog_.confirmation = 0;
-    dialog_.ShowStatus("");
     if (isKey == 0 && IsRefusedNameCharacter(code)) {
         const CORE::STRING status =
             CORE::STRING(GAME::GameText(kNameRefusedText)) + " '" + static_cast<char>(code) + "'";
@@ -212,7 +224,7 @@ void CHECK_KEYBOARD_DIALOG::FillLists() {
                     continue;
                 if (!missedHeader)
                     MissedTYPE.AddText(header, 0), missedHeader = true;
-                MissedTYPE.AddText((CORE::STRING(kListIndent) + KeyCommandName(c, def->id)).c_str(), 0);
+                AddIndented(MissedTYPE, KeyCommandName(c, def->id));
             }
             for (int k = 0; k < chords.Count(); ++k) {
                 const std::uint32_t chord = static_cast<std::uint32_t>(chords[k]);
@@ -225,8 +237,7 @@ void CHECK_KEYBOARD_DIALOG::FillLists() {
                     MultipleTYPE.AddText(header, 0), multipleHeader = true;
                 MultipleTYPE.AddText(GAME::KeyComboToText(chord).c_str(), 0);
                 for (int i = 0; i < commands.Count(); ++i)
-                    MultipleTYPE.AddText((CORE::STRING(kListIndent) + KeyCommandName(c, commands[i])).c_str(),
-                                         0);
+                    AddIndented(MultipleTYPE, KeyCommandName(c, commands[i]));
             }
         }
     }
