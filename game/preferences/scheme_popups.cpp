@@ -115,6 +115,9 @@ int SAVE_KEYBOARD_DIALOG::NAME_INPUT::OnKeyDown(int code, int isKey) {
         return EDIT_BOX::OnKeyDown(code, isKey);
     if (isKey == 0 && (code == 13 || code == 10))
         return dialog_.TrySave() ? 0 : 1;
+    // Escape reaches the name field first: it closes the popup.
+    if (isKey == 0 && code == 27)
+        return 0;
     // A key empties the status line; a typed character only the question
     // whether to overwrite, so that a refused character stays named while
     // the name goes on.

@@ -189,6 +189,24 @@ void AddEarMarker(std::vector<std::pair<std::string, std::string>>& files) {
     files.emplace_back("GUI_\\Ear.jpg", EncodeJpeg(pixels, kSide, kSide));
 }
 
+// The popups' backdrop: the gradient of 800 x 600, with the plain panel the
+// preferences popups draw (394, 76 to 711, 270) framed by a light line.
+void AddPodBackdrop(std::vector<std::pair<std::string, std::string>>& files) {
+    constexpr int kWidth = 800, kHeight = 600;
+    constexpr int kLeft = 394, kTop = 76, kRight = 711, kBottom = 270;
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(kWidth * kHeight));
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const bool inside = x >= kLeft && x < kRight && y >= kTop && y < kBottom;
+            const bool edge = inside && (x == kLeft || x == kRight - 1 || y == kTop || y == kBottom - 1);
+            pixels.push_back(edge     ? 0xFFB0B8C0u
+                             : inside ? 0xFF2C3440u
+                                      : Mix(0x304050, 0x101820, y, kHeight - 1));
+        }
+    files.emplace_back("GUI_\\main_pod.jpg", EncodeJpeg(pixels, kWidth, kHeight));
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
@@ -205,6 +223,7 @@ std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
     AddButtonPlates(files);
     AddFrameSkins(files);
     AddEarMarker(files);
+    AddPodBackdrop(files);
     return files;
 }
 
