@@ -29,7 +29,9 @@ public:
         new LOAD_KEYBOARD_ERROR_DIALOG(scheme, kSaveFailedText);
     }
     void ShowMessage(int textId) override {
-        new T_VARIABLE_DIALOG<VARIABLE_BUTTON>(GAME::GameText(textId), GAME::GameText(kOkText), "", 0);
+        auto* box =
+            new T_VARIABLE_DIALOG<VARIABLE_BUTTON>(GAME::GameText(textId), GAME::GameText(kOkText), "", 0);
+        box->name = "PREF_MESSAGE_DIALOG";
     }
     bool AnyOpen() const override { return false; }
     bool VideoCanLeave() override { return true; }
