@@ -5,12 +5,11 @@
 #include <string>
 #include <typeindex>
 
-#include "base/testing/scoped_interface.h"
 #include "controls/layouts/layout_records.h"
 #include "controls/layouts/layout_store.h"
 #include "defs/game_def.h"
+#include "defs/tests/game_def_test_support.h"
 #include "dialogs/dialog_stack.h"
-#include "flight/testing/fake_physics_options.h"
 #include "preferences/keys_leave_check.h"
 #include "preferences/scheme_popups.h"
 #include "preferences/tests/keys_fixture.h"
@@ -57,8 +56,7 @@ protected:
         return answer;
     }
     // What an empty game definition is made from.
-    FAKE_PHYSICS_OPTIONS options_;
-    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_DEF_TESTING::DEFINITION_WORLD definitions_;
 };
 
 TEST_F(LEAVE_CHECK, NothingUnsavedLetsGoAndAPassAfterARefusalClearsItsFlag) {
