@@ -103,6 +103,24 @@ protected:
         ClickAt(dialog->left + (list.left + list.right) / 2,
                 dialog->top + list.top + row * list.rowHeight + list.rowHeight / 2);
     }
+    // The store over the folder with the film's keys saved as "Pilots" (the
+    // film's first command gaining a chord when one is given), and the
+    // lobby's dialog on its keys page showing the film context.
+    UI::PREF_LB_DIALOG* OpenFilmKeys(std::uint32_t extraChord) {
+        namespace KL = GAME::KEYBOARD_LAYOUT;
+        KL::ResetStore();
+        FILM::HandFilmKeysToStore();
+        KL::Init(folder.Path() + "/");
+        if (extraChord != 0)
+            KL::AddKey(KL::LiveLayout(KL::kFilmContext), KL::ContextDefs(KL::kFilmContext)[0].id, extraChord);
+        EXPECT_EQ(KL::SaveSchemeAs("Pilots"), 1);
+        GameConfig().keyLayoutContext = KL::kFilmContext;
+        GameConfig().KeyCategory(KL::kFilmContext) = 0;
+        UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+        auto* prefs = new UI::PREF_LB_DIALOG();
+        Click(prefs->tabs.KeysTabTYPE);
+        return prefs;
+    }
     void Type(const std::string& text) {
         std::string script;
         for (std::size_t i = 0; i < text.size(); ++i)
@@ -468,19 +486,10 @@ TEST_F(LobbyScreenPictures, TheKeysPageShowsTheFilmContextOfAScheme) {
     namespace KL = GAME::KEYBOARD_LAYOUT;
     PREFS_TESTING::FIXED_PREF_DEVICES fixed;
     const GAME_CONFIG kept = GameConfig();
-    KL::ResetStore();
-    FILM::HandFilmKeysToStore();
-    KL::Init(folder.Path() + "/");
     // The scheme "Pilots": the film's first command gains a second chord.
+    auto* prefs = OpenFilmKeys(0x3Bu);
     const int first = KL::ContextDefs(KL::kFilmContext)[0].id;
-    KL::AddKey(KL::LiveLayout(KL::kFilmContext), first, 0x3Bu);
-    ASSERT_EQ(KL::SaveSchemeAs("Pilots"), 1);
-    GameConfig().keyLayoutContext = KL::kFilmContext;
-    GameConfig().KeyCategory(KL::kFilmContext) = 0;
-    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
-    auto* prefs = new UI::PREF_LB_DIALOG();
     UI::PREF_KEYS& keys = prefs->keys;
-    Click(prefs->tabs.KeysTabTYPE);
     ASSERT_EQ(keys.hidden, 0);
     EXPECT_EQ(KL::CurrentContext(), KL::kFilmContext);
     EXPECT_STREQ(keys.scheme.GetText().c_str(), "Pilots");
@@ -539,16 +548,8 @@ TEST_F(LobbyScreenPictures, TheKeysPopupsShowOverTheKeysPage) {
     PREFS_TESTING::FIXED_PREF_DEVICES fixed;
     UI::SetPrefPopups(nullptr);
     const GAME_CONFIG kept = GameConfig();
-    KL::ResetStore();
-    FILM::HandFilmKeysToStore();
-    KL::Init(folder.Path() + "/");
-    ASSERT_EQ(KL::SaveSchemeAs("Pilots"), 1);
-    GameConfig().keyLayoutContext = KL::kFilmContext;
-    GameConfig().KeyCategory(KL::kFilmContext) = 0;
-    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
-    auto* prefs = new UI::PREF_LB_DIALOG();
+    auto* prefs = OpenFilmKeys(0);
     UI::PREF_KEYS& keys = prefs->keys;
-    Click(prefs->tabs.KeysTabTYPE);
     ASSERT_EQ(keys.hidden, 0);
 
     // The first row's first key, given the second row's chord.
