@@ -59,6 +59,10 @@ KEY_DEFINITION_DIALOG::KEY_DEFINITION_DIALOG(int commandId, std::uint32_t old, c
         GAME::KEYBOARD::StartCapture();
 }
 
+KEY_DEFINITION_DIALOG::~KEY_DEFINITION_DIALOG() {
+    GAME::KEYBOARD::StopCapture();
+}
+
 void KEY_DEFINITION_DIALOG::TEXT_TYPE::Draw() {
     PREF_OPTION_CONTROLS::TEXT::Draw();
     const KEY_CELL& c = dialog_.cell;

@@ -21,6 +21,9 @@ class KEY_DEFINITION_DIALOG : public KEY_POPUP_DIALOG {
 public:
     // Built while the default scheme is current it closes at once.
     KEY_DEFINITION_DIALOG(int command, std::uint32_t oldChord, const KEY_CELL& cell);
+    // A capture still running ends with the popup, so that the key
+    // bindings work again whoever closed it.
+    ~KEY_DEFINITION_DIALOG() override;
     int OnIdlePre(int x, int y) override;
     int OnEscape() override { return 0; }
 

@@ -90,6 +90,7 @@ TEST_F(KEY_POPUPS, TheCapturedChordBindsCancelsDeletesOrWaits) {
         EXPECT_EQ(ChordsOf(c.command), c.after) << c.what;
         EXPECT_EQ(KB::IsCapturing(), c.answer == 1) << "waiting again after a lone click: " << c.what;
         UI::CloseAllDialogs();
+        EXPECT_FALSE(KB::IsCapturing()) << "a popup closed while waiting ends its capture: " << c.what;
     }
 }
 
