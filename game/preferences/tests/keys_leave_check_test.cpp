@@ -102,6 +102,26 @@ TEST_F(LEAVE_CHECK, WithoutAScreenChangeAFreshDialogOnTheKeysPageTakesTheWarning
     EXPECT_EQ(FilmChords(8), 2) << "saved under the current scheme";
 }
 
+TEST_F(LEAVE_CHECK, EachPlacementKeepsItsOwnFlagsAndDialog) {
+    constexpr UI::PREF_PLACEMENT kArena = UI::PREF_PLACEMENT::ARENA;
+    UI::ScreenSession().screenExitCode = 2;
+    EXPECT_EQ(UI::KeysLeaveCheck(kArena), 0);
+    EXPECT_EQ(UI::KeysPlacementState(kArena).answered, 1);
+    EXPECT_EQ(UI::KeysPlacementState(kArena).warningOpen, 1);
+    EXPECT_EQ(UI::KeysPlacementState(kLobby).answered, 0);
+    EXPECT_EQ(UI::KeysPlacementState(kLobby).warningOpen, 0);
+    EXPECT_EQ(UI::KeysLeaveCheck(kArena), 1) << "passes on its answered flag";
+    UI::CloseAllDialogs();
+
+    UI::ScreenSession().screenExitCode = 0;
+    UI::KeysLeaveCheck(kArena);
+    auto* fresh = dynamic_cast<PREFS_DIALOG*>(UI::DialogStack()[0]);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->context.placement, kArena);
+    EXPECT_TRUE(UI::PrefRememberedPage(kArena).has_value());
+    EXPECT_FALSE(UI::PrefRememberedPage(kLobby).has_value());
+}
+
 TEST_F(LEAVE_CHECK, TabThenEnterDiscardsAndTabTwiceThenEnterSaves) {
     KL::AddKey(KL::LiveLayout(KL::kFlightContext), 1, 31);
     UI::KeysLeaveCheck(kLobby);
