@@ -27,7 +27,7 @@ void WriteRoadCarSeeds() {
     Save("car_type", "lying_barrels.cri", lying);
 
     Save("car_type_source", "aacar.cri.txt",
-         "name 1825\nobjectNumber 42\narmour 8\nforwardSpeed 12\nguns 1\nmount 0 -0.8 1.9\n"
+         "name 4825\nobjectNumber 42\narmour 8\nforwardSpeed 12\nguns 1\nmount 0 -0.8 1.9\n"
          "barrel -0.15 0  # left\nbarrel 0.15 0\n");
     Save("car_type_source", "trailer.cri.txt", "trailer\nhitPoints 40\n");
     Save("car_type_source", "bad_key.cri.txt", "turret 3\n");

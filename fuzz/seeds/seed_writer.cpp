@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteCollisionFileSeeds();
         SEEDS::WriteWorldTableSeeds();
         SEEDS::WriteHelpPageSeeds();
+        SEEDS::WriteHelpTextSeeds();
         SEEDS::WriteEffectDescriptionSeeds();
         SEEDS::WriteSpriteListSeeds();
         SEEDS::WriteMapCoordSeeds();
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteFilmSeeds();
         SEEDS::WritePilotFileSeeds();
         SEEDS::WriteChatLineSeeds();
+        SEEDS::WritePlaneDescriptionSeeds();
         SEEDS::WriteLayoutFileSeeds();
         SEEDS::WriteNewsPayloadSeeds();
         SEEDS::WriteQlnkPacketSeeds();

@@ -53,6 +53,7 @@ void WriteScriptSeeds();             // script
 void WriteFilmSeeds();               // film
 void WritePilotFileSeeds();          // pilot_file
 void WriteChatLineSeeds();           // chat_line
+void WritePlaneDescriptionSeeds();   // plane_description
 void WriteLayoutFileSeeds();         // layout_file
 void WriteNewsPayloadSeeds();        // news_payload
 void WritePackedPositionSeeds();     // packed_positions, object_data
@@ -63,6 +64,7 @@ void WriteProductionTablesSeeds();   // production_tables
 void WriteAirfieldSeeds();           // airfield_messages
 void WriteNetSeeds();                // net_session, net_game_messages
 void WriteHelpPageSeeds();           // help_page
+void WriteHelpTextSeeds();           // help_text
 void WriteEffectDescriptionSeeds();  // effect_description
 void WriteSpriteListSeeds();         // sprite_list
 void WriteGameDefinitionSeeds();     // game_definition, saved_arena, cost_table

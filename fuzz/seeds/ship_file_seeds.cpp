@@ -30,7 +30,7 @@ void WriteShipFileSeeds() {
         "ship_source", "destroyer.hul.txt",
         "maxSpeed 18\n[gun]\nrange 1800\nroundFlags 3\ntracerInterval 4\nmount 0 25 6 0 0.3 -0.1 1.45 1\n"
         "[cannon]\nbarrels 2\nbarrelOffsets -0.8 0.8 0 0\nmount 0 35 4 0 0 -0.1 0.8 1\nairfield 0 0 22 67\n");
-    Save("ship_source", "type.spd.txt", "name 1910\ncapacity 1 2 3\nradar 3\n");
+    Save("ship_source", "type.spd.txt", "name 4910\ncapacity 1 2 3\nradar 3\n");
     Save("ship_source", "sections.sec.txt", "slices 6\nlayers 3\nlength 110\n");
     Save("mission_unit_order", "group.txt", "cargo1-us -3600 -2400 2 goto -3600 -2300 -3300 -1600 player");
     Save("mission_unit_order", "odd.txt", "MediumTank 0 0 goto 1 2 3 goto");

@@ -46,7 +46,7 @@ void WriteTrainSeeds() {
     Save("van_type", "cut.vni", flakBytes.substr(0, flakBytes.size() - 1));
 
     Save("van_type_source", "flakwagon.vni.txt",
-         "name 1818\ncargoKind 2\nside -1\ncapacity 10\n[gun]\nfireRange 1500\nmount 0 0 2.2\n");
+         "name 4818\ncargoKind 2\nside -1\ncapacity 10\n[gun]\nfireRange 1500\nmount 0 0 2.2\n");
     Save("van_type_source", "bad_key.vni.txt", "[gun]\nhitPoints 3\n");
 
     Save("train_records", "runs.bin",

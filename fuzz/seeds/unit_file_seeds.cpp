@@ -50,7 +50,7 @@ void WriteUnitFileSeeds() {
     rifleman.side = 9;
     Save("soldier_type", "side.sdi", GAMEDATA::WriteSoldierType(rifleman));
     Save("soldier_type_source", "rifleman.sdi.txt",
-         "name 1840\nside 3\nforwardSpeed 0.95  # m/s\nrange 5 400\ngunPosition 0.25 0.35 0.45\n");
+         "name 4840\nside 3\nforwardSpeed 0.95  # m/s\nrange 5 400\ngunPosition 0.25 0.35 0.45\n");
     Save("soldier_type_source", "too_fast.sdi.txt", "forwardSpeed 2\n");
 
     // A soldier's state, creation record and the server's reinforcement of two points.

@@ -2,6 +2,7 @@
 
 #include "dialogs/message_dialog.h"
 #include "files/game_texts.h"
+#include "preferences/calibration_popups.h"
 #include "preferences/key_definition_popup.h"
 #include "preferences/keys_leave_check.h"
 #include "preferences/scheme_popups.h"
@@ -12,7 +13,7 @@ namespace {
 class QUIET_POPUPS : public PREF_POPUPS {
 public:
     void OpenAdvancedVideo() override {}
-    void OpenCalibration() override {}
+    void OpenCalibration() override { new CALIBRATE_JOYSTICK_DIALOG(); }
     void OpenKeyDefinition(int command, int, std::uint32_t chord, const KEY_CELL& cell) override {
         new KEY_DEFINITION_DIALOG(command, chord, cell);
     }

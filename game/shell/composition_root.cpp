@@ -23,10 +23,14 @@
 #include "flight/physics_options.h"
 #include "hq/chat/chat_settings.h"
 #include "hq/hq_screens.h"
+#include "hq/scores/score_messages.h"
 #include "hud/hosts/program_map_world.h"
 #include "inflight/chat/flight_chat_dialog.h"
+#include "inflight/help/help_dialog.h"
 #include "inflight/menu/program_in_flight_menus.h"
+#include "inflight/notices/inflight_screens.h"
 #include "lobby/frame/lobby_dialog.h"
+#include "lobby/lists/new_arena_lobby_answer.h"
 #include "lobby/lobby_screens.h"
 #include "lobby/lobby_tabs.h"
 #include "mission/core/mission_conditions.h"
@@ -54,6 +58,7 @@
 #include "ui/game_screens.h"
 #include "ui/hq_screens.h"
 #include "ui/lobby_screens.h"
+#include "ui/screens/art_hlp_dialog.h"
 #include "units/mission/mission_tank_targets.h"
 #include "units/mission/mission_unit_command.h"
 #include "units/mission/mission_units.h"
@@ -84,7 +89,7 @@ struct PARTS {
     UI::GAME_DIALOG_TOOLKIT dialogs;
     NET::QLNK_LIBRARY library;
     NET::GAME_NETWORK_CLIENT network{library, &NetworkOptions};
-    UI::GAME_BOX_SCREENS screens;
+    UI::INFLIGHT_SCREENS screens;
     LOBBY::PROGRAM_LOBBY_SCREENS lobbyScreens;
     HQ::PROGRAM_HQ_SCREENS hqScreens;
     HUD::PROGRAM_MAP_WORLD mapWorld;
@@ -174,6 +179,7 @@ struct PARTS {
     EVENT_LOG_SERVER_TEXTS serverTexts;
     EVENT_LOG_ARENA_SCREENS arenaScreens;
     LOBBY::PROGRAM_LOBBY_TABS lobbyTabs;
+    LOBBY::PROGRAM_NEW_ARENA_LOBBY newArenaLobby;
     SORTIE::ARENA_WORLD_MESSAGES worldMessages;
     // The mission's object types report through the program's wording.
     COCKPIT::PROGRAM_VICTIM_REPORTS victimReports;
@@ -239,6 +245,9 @@ void InstallGameInterfaces() {
     GAME::Install<LOBBY_SCREENS>(parts.lobbyScreens);
     LOBBY::SetLobbyCommandTable(&parts.commandTable);
     GAME::Install<HQ_SCREENS>(parts.hqScreens);
+    // The scores page's log hears every flight message from the start.
+    HQ::ScoreMessages();
+    UI::SetHelpViewerOpener(&UI::OpenHelpViewer);
     // The arena's chat pages run the same "##" commands and keep their
     // switches in the current pilot's record.
     UI::SetChatCommandTable(&parts.commandTable);
@@ -286,6 +295,7 @@ void InstallGameInterfaces() {
     parts.planeNetwork.SetLossReports(&parts.mission.ObjectTypes(), &parts.victimReports);
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
     GAME::Install<LOBBY_TABS>(parts.lobbyTabs);
+    GAME::Install<NEW_ARENA_LOBBY>(parts.newArenaLobby);
     GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
     GAME::Install<PLANE_SCENE>(parts.planeScene);
     // The planes reach the world and the mission through the plane world,
@@ -494,6 +504,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANES::PLANE_WORLD>();
     GAME::Remove<PLANE_SCENE>();
     GAME::Remove<WORLD_MESSAGES>();
+    GAME::Remove<NEW_ARENA_LOBBY>();
     GAME::Remove<LOBBY_TABS>();
     GAME::Remove<ARENA_SCREENS>();
     GAME::Remove<SURFACE_OBJECT_MAKERS>();

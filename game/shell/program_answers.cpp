@@ -1,5 +1,7 @@
 #include "shell/program_answers.h"
 
+#include "defs/mission_extra_params.h"
+
 namespace SHELL {
 
 namespace {
@@ -71,6 +73,7 @@ MISSION_SETTINGS ProgramMissionSettings() {
     }
     settings.chosenPlane = ChosenPlane();
     settings.chosenSide = ChosenSide();
+    MISSION::TakeExtraParams(settings, UI::MissionExtraParams());
     return settings;
 }
 

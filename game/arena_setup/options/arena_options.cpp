@@ -81,6 +81,7 @@ ARENA_OPTIONS::Tab2TYPE::Tab2TYPE(SETTINGS& settings, VISIBLE& visible, WEATHER&
 ARENA_OPTIONS::BODY::BODY()
     : readOnly(Connected()),
       model(readOnly),
+      settings(model),
       visible(model),
       physOptionsCopy(readOnly),
       difficulty(flightModel),

@@ -55,18 +55,6 @@ struct ARENA_OPTIONS : ARENA_OPTION_CONTROLS {
     static bool Connected();
 };
 
-class ARENA_OPTIONS::SETTINGS : public PAGE {
-public:
-    SETTINGS() : PAGE("opt_game.doc", "The Game Settings Screen.htm") {}
-    SUBDIALOG_END End;
-};
-
-class ARENA_OPTIONS::WEATHER : public PAGE {
-public:
-    WEATHER() : PAGE("opt_weather.doc", "The Weather Screen.htm") {}
-    SUBDIALOG_END End;
-};
-
 // A page that brings the flight-model page with it (difficulty, limits).
 class ARENA_OPTIONS::PHYSICS_PAGE : public PAGE {
 public:
@@ -99,7 +87,9 @@ private:
 #include "arena_setup/options/difficulty_page.h"
 #include "arena_setup/options/flight_model_page.h"
 #include "arena_setup/options/limits_page.h"
+#include "arena_setup/options/settings_page.h"
 #include "arena_setup/options/visible_page.h"
+#include "arena_setup/options/weather_page.h"
 
 namespace UI {
 

@@ -9,17 +9,12 @@
 #include <string>
 
 #include "arena_setup/options/arena_options.h"
-#include "base/testing/scoped_interface.h"
+#include "arena_setup/tests/options_picture_fixture.h"
 #include "defs/game_def.h"
-#include "defs/tests/game_def_test_support.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
 #include "files/game_texts.h"
-#include "net/testing/fake_network_client.h"
-#include "prefs/game_config.h"
 #include "testing/fresh_process.h"
-#include "ui/testing/numbered_texts.h"
-#include "ui/testing/screen_fixture.h"
 
 namespace {
 
@@ -152,6 +147,12 @@ public:
     PICTURE_HOST() : DIALOG("ARENA_OPTIONS_PICTURE") {
         right = 799, bottom = 599;
         colour = 0xFF506070u;
+        // The test pages take the place of the settings page, whose own
+        // controls stand aside (their picture has its own test).
+        for (UI::BASE_CNTR* control : body.settings.controls) {
+            control->Enable(0);
+            control->SetVisible(0);
+        }
         if (body.readOnly) {
             kinds.EnableAll(0);
             disabled.EnableAll(0);
@@ -165,46 +166,13 @@ public:
     DISABLED_KINDS_PAGE disabled;
 };
 
-class ArenaOptionsPicture : public UI_TESTING::SCREEN_FIXTURE {
+class ArenaOptionsPicture : public ARENA_SETUP_TESTS::OPTIONS_PICTURE_FIXTURE {
 protected:
     void SetUp() override {
-        SCREEN_FIXTURE::SetUp();
-        if (IsSkipped())
-            return;
-        UI_TESTING::UseNumberedTexts();
-        goldens.goldenFolder = OXLIN_ARENA_SETUP_GOLDENS;
-        goldens.failureFolder = OXLIN_ARENA_SETUP_GOLDEN_FAILURES;
-        goldens.width = 400;
-        goldens.height = 300;
-        keptMetric_ = GameConfig().metric;
-        GameConfig().metric = 1;
-        UI::InitEditedPhysOptions();
+        OPTIONS_PICTURE_FIXTURE::SetUp();
         SetCurrentGameDef(GAME_DEF_TESTING::ReadLines({"[Main]", "Name = Duel", "[Range]", "Tank = 1000"}));
     }
-    void TearDown() override {
-        SCREEN_FIXTURE::TearDown();
-        SetCurrentGameDef(nullptr);
-        UI::InitEditedPhysOptions();
-        GameConfig().metric = keptMetric_;
-    }
-    void Click(const UI::BASE_CNTR& control) {
-        const UI::RECT r = control.ScreenRect();
-        ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    }
-
-    GAME_DEF_TESTING::DEFINITION_WORLD definitions;
-    GAME_TESTING::FAKE_NETWORK_CLIENT network;
-    GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> networkScope{network};
-
-private:
-    int keptMetric_ = 0;
 };
-
-std::string KeyPress(int code) {
-    return "0 key " + std::to_string(code) + "\n1 keyup " + std::to_string(code) + "\n";
-}
-
-constexpr int kTab = 43, kEnter = 40, kKeypadRight = 94, kEnd = 77, kBackspace = 42;
 
 TEST_F(ArenaOptionsPicture, OfflineEveryKindAnswersAndItsChangeReachesTheCopy) {
     PICTURE_HOST& d = *new PICTURE_HOST();

@@ -11,20 +11,19 @@
 #include <vector>
 
 #include "arena_setup/options/arena_options_state.h"
-#include "base/testing/scoped_interface.h"
+#include "arena_setup/tests/options_test_world.h"
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
 #include "dialogs/dialog_stack.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "gamedata/tests/archive_fixture.h"
-#include "net/testing/fake_network_client.h"
 #include "prefs/game_config.h"
 #include "ui/testing/numbered_texts.h"
 
 namespace ARENA_SETUP_TESTS {
 
-class ARENA_SETUP_FIXTURE : public SERVICES_TESTING::ARCHIVES {
+class ARENA_SETUP_FIXTURE : public SERVICES_TESTING::ARCHIVES, protected OPTIONS_TEST_WORLD {
 protected:
     void SetUp() override {
         SERVICES_TESTING::ARCHIVES::SetUp();
@@ -53,10 +52,6 @@ protected:
     void Connect() {
         network.gameClientExists = [] { return true; };
     }
-
-    GAME_DEF_TESTING::DEFINITION_WORLD definitions;
-    GAME_TESTING::FAKE_NETWORK_CLIENT network;
-    GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> networkScope{network};
 
 private:
     int keptMetric_ = 0;

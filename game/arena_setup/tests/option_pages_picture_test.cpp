@@ -1,24 +1,26 @@
-// The visibility, difficulty and limits pages as the player sees them,
-// drawn headless on OpenGL and compared with their goldens: the visual aids
-// in feet, the difficulty page under the flight-model page at the realistic
-// level, the limits page at the intermediate level and read-only.
+// The option pages as the player sees them, drawn headless on OpenGL and
+// compared with their goldens: the game settings in metres with the
+// terrain popup over them, the visual aids in feet, the weather in metric
+// units with a rotating wind and a layered deck (also read-only), the
+// difficulty page under the flight-model page at the realistic level, the
+// limits page at the intermediate level and read-only; the settings page
+// walked with the mouse and the keys.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "arena_setup/options/arena_options.h"
-#include "base/testing/scoped_interface.h"
+#include "arena_setup/tests/options_picture_fixture.h"
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
-#include "net/testing/fake_network_client.h"
-#include "prefs/game_config.h"
 #include "testing/fresh_process.h"
-#include "ui/testing/numbered_texts.h"
-#include "ui/testing/screen_fixture.h"
+#include "world/terrain_world/world_files.h"
 
 namespace {
 
@@ -33,31 +35,13 @@ public:
     BODY body;
 };
 
-class OptionPagesPicture : public UI_TESTING::SCREEN_FIXTURE {
+class OptionPagesPicture : public ARENA_SETUP_TESTS::OPTIONS_PICTURE_FIXTURE {
 protected:
-    void SetUp() override {
-        SCREEN_FIXTURE::SetUp();
-        if (IsSkipped())
-            return;
-        UI_TESTING::UseNumberedTexts();
-        goldens.goldenFolder = OXLIN_ARENA_SETUP_GOLDENS;
-        goldens.failureFolder = OXLIN_ARENA_SETUP_GOLDEN_FAILURES;
-        goldens.width = 400;
-        goldens.height = 300;
-        keptMetric_ = GameConfig().metric;
-        GameConfig().metric = 1;
-        UI::InitEditedPhysOptions();
-    }
-    void TearDown() override {
-        SCREEN_FIXTURE::TearDown();
-        SetCurrentGameDef(nullptr);
-        UI::InitEditedPhysOptions();
-        GameConfig().metric = keptMetric_;
-    }
     // The dialog on a definition at this realism level ("air"), on the page of this tab.
-    static PAGES_HOST& OpenAt(char level, int tab) {
-        SetCurrentGameDef(
-            GAME_DEF_TESTING::ReadLines({"[Main]", "[PlaneSettings]", std::string("Physics = ") + level}));
+    // Further lines go below "[PlaneSettings]".
+    static PAGES_HOST& OpenAt(char level, int tab, std::vector<std::string> lines = {}) {
+        lines.insert(lines.begin(), {"[Main]", "[PlaneSettings]", std::string("Physics = ") + level});
+        SetCurrentGameDef(GAME_DEF_TESTING::ReadLines(lines));
         PAGES_HOST& d = *new PAGES_HOST();
         for (int i = 0; i < 3; ++i) UI::ArenaOptionsState().editedPhysOptions[i].SetDefaults(i);
         d.body.flightModel.ReloadPhysicsPages();
@@ -66,22 +50,28 @@ protected:
         button.SetPressed(0, 0, 0);
         return d;
     }
-
-    GAME_DEF_TESTING::DEFINITION_WORLD definitions;
-    GAME_TESTING::FAKE_NETWORK_CLIENT network;
-    GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> networkScope{network};
-
-private:
-    int keptMetric_ = 0;
 };
 
 // The tabs in their order.
-constexpr int kVisibleTab = 1, kDifficultyTab = 3, kLimitsTab = 4;
+constexpr int kSettingsTab = 0, kVisibleTab = 1, kWeatherTab = 2, kDifficultyTab = 3, kLimitsTab = 4;
 
 TEST_F(OptionPagesPicture, TheVisualAidsInFeet) {
     GameConfig().metric = 0;
     OpenAt('a', kVisibleTab);
     EXPECT_TRUE(FrameMatchesGolden("option-pages-visible-feet"));
+}
+
+TEST_F(OptionPagesPicture, TheWeatherWithARotatingWindUnderALayeredDeckThenReadOnly) {
+    const std::vector<std::string> weather{
+        "[Weather]",      "WindName = Rotate",      "WindParam = Speed(Min=2,Max=8,Time=22),Rotate(Time=25)",
+        "CloudsType = l", "CloudsMinHeight = 1500", "CloudsMaxHeight = 2500",
+        "Rain = y"};
+    OpenAt('a', kWeatherTab, weather);
+    EXPECT_TRUE(FrameMatchesGolden("option-pages-weather"));
+    UI::CloseAllDialogs();
+    network.gameClientExists = [] { return true; };
+    OpenAt('a', kWeatherTab, weather);
+    EXPECT_TRUE(FrameMatchesGolden("option-pages-weather-read-only"));
 }
 
 TEST_F(OptionPagesPicture, TheDifficultyAtTheRealisticLevel) {
@@ -96,6 +86,79 @@ TEST_F(OptionPagesPicture, TheLimitsAtTheIntermediateLevelThenReadOnly) {
     network.gameClientExists = [] { return true; };
     OpenAt('i', kLimitsTab);
     EXPECT_TRUE(FrameMatchesGolden("option-pages-limits-read-only"));
+}
+
+// Two described terrains for the map choice, cleared again at the end.
+class SettingsPagePicture : public OptionPagesPicture {
+protected:
+    void SetUp() override {
+        OptionPagesPicture::SetUp();
+        std::strncpy(TERRAIN_WORLD::TerrainDescriptions()[0].name, "Islands", 31);
+        std::strncpy(TERRAIN_WORLD::TerrainDescriptions()[1].name, "Coast", 31);
+    }
+    void TearDown() override {
+        for (int i = 0; i < 2; ++i)
+            TERRAIN_WORLD::TerrainDescriptions()[i] = TERRAIN_WORLD::TERRAIN_DESCRIPTION();
+        OptionPagesPicture::TearDown();
+    }
+    static UI::ARENA_OPTIONS::SETTINGS& OpenSettings() {
+        return OpenAt('a', kSettingsTab,
+                      {"FuelDurationPercent = 80", "LimitedAmmo = 3", "[Main]", "Name = Harbour raid",
+                       "Password = x", "Terrain = 1", "[AI]", "FlakQuality = 4"})
+            .body.settings;
+    }
+};
+
+TEST_F(SettingsPagePicture, TheSettingsInMetresThenTheTerrainPopupOverThem) {
+    UI::ARENA_OPTIONS::SETTINGS& s = OpenSettings();
+    EXPECT_TRUE(FrameMatchesGolden("option-pages-settings"));
+    s.Map.Select(1, 1);
+    EXPECT_TRUE(FrameMatchesGolden("option-pages-terrain-popup")) << "its first frame: the message only";
+}
+
+TEST_F(SettingsPagePicture, TheSettingsAnswerTheMouseAndTheKeys) {
+    UI::ARENA_OPTIONS::SETTINGS& s = OpenSettings();
+    // A check box clicked, then toggled back by Space.
+    Click(s.StartOnRunway);
+    EXPECT_EQ(s.model.GroundStart, 1);
+    ASSERT_TRUE(Walk("0 char 32\n"));
+    EXPECT_EQ(s.model.GroundStart, 0);
+    // A choice opened by the mouse, its next item picked by the keys.
+    Click(*s.RocketsType.button);
+    ASSERT_TRUE(s.RocketsType.IsOpen());
+    ASSERT_TRUE(Walk(KeyPress(kKeypadDown) + KeyPress(kEnter)));
+    EXPECT_EQ(s.model.RocketFuseType, 2);
+    // A lower height typed and ended by Enter, an upper one ended by a
+    // click elsewhere.
+    const struct {
+        UI::ARENA_OPTIONS::SETTINGS::HEIGHT* box;
+        const char* typed;
+        bool byEnter;
+    } heights[] = {{&s.MaxHeight_, "12000", true}, {&s.MaxHeight, "14000", false}};
+    for (const auto& h : heights) {
+        // A click at the box's right end puts the caret after the text.
+        const UI::RECT r = h.box->ScreenRect();
+        ClickAt(r.right - 3, (r.top + r.bottom) / 2);
+        ASSERT_EQ(h.box->caret, static_cast<int>(std::strlen(h.box->GetText().c_str())));
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(Walk(KeyPress(kBackspace)));
+        std::string chars;
+        for (const char* c = h.typed; *c != '\0'; ++c) chars += "0 char " + std::to_string(*c) + "\n";
+        ASSERT_TRUE(Walk(chars));
+        if (h.byEnter)
+            ASSERT_TRUE(Walk(KeyPress(kEnter)));
+        else
+            Click(s.GameName);
+    }
+    EXPECT_FLOAT_EQ(s.model.OxygenLevel1, 12000.0f);
+    EXPECT_FLOAT_EQ(s.model.OxygenLevel2, 14000.0f);
+    // The flak slider, reached by Tab from the anti-aircraft one, a step up by the keys.
+    Click(s.AA);
+    const int aa = CurrentGameDef()->aaQuality;
+    ASSERT_TRUE(Walk(KeyPress(kTab)));
+    ASSERT_EQ(s.Flak.dialog->focused, &s.Flak);
+    ASSERT_TRUE(Walk(KeyPress(kKeypadRight)));
+    EXPECT_EQ(CurrentGameDef()->flakQuality, 5);
+    EXPECT_EQ(CurrentGameDef()->aaQuality, aa);
 }
 
 }  // namespace

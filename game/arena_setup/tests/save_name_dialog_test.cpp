@@ -4,27 +4,20 @@
 
 #include <string>
 
-#include "arena_setup/tests/arena_setup_fixture.h"
+#include "arena_setup/tests/wizard_fixture.h"
 #include "arena_setup/wizard/na_message_box.h"
 #include "arena_setup/wizard/saved_arenas.h"
 #include "base/events/receivers.h"
-#include "core/runtime/settings.h"
 #include "dialogs/dialog_stack.h"
-#include "testing/scratch_folder.h"
 
 namespace {
 
-class SaveNameDialog : public ARENA_SETUP_TESTS::ARENA_SETUP_FIXTURE,
+class SaveNameDialog : public ARENA_SETUP_TESTS::WIZARD_FIXTURE,
                        public GAME::RECEIVER<UI::EVENT_LOBBY_GAME_DEF_SAVE_AS> {
 protected:
     void SetUp() override {
-        ARENA_SETUP_FIXTURE::SetUp();
-        CORE::SetSetting("writefolder", (folder.Path() + "/").c_str());
+        WIZARD_FIXTURE::SetUp();
         definition = GAME_DEF_TESTING::ReadLines({"[Main]", "Name = Saved"});
-    }
-    void TearDown() override {
-        CORE::SetSetting("writefolder", "");
-        ARENA_SETUP_FIXTURE::TearDown();
     }
     void Receive(UI::EVENT_LOBBY_GAME_DEF_SAVE_AS& event) override { savedAs.push_back(event.name); }
     UI::ARENA_SAVE_FILE_NAME_DIALOG* Open(const char* typed) {
@@ -32,23 +25,7 @@ protected:
         dialog->nameEdit.SetText(typed);
         return dialog;
     }
-    static std::string BoxText() {
-        auto* box = dynamic_cast<UI::NA_VARIABLE_DIALOG*>(UI::TopDialog());
-        if (box == nullptr)
-            return "(no box)";
-        std::string text;
-        for (const CORE::STRING& line : box->lines) text += std::string(line.c_str()) + "|";
-        return text;
-    }
-    // The box answers with its button number and closes; the dialog below
-    // is asked as the stack would.
-    static int Answer(UI::DIALOG& below, int number) {
-        UI::CloseDialogsDownTo(1, UI::TopDialog());
-        UI::MessageDialogAnswer() = number;
-        return below.OnUncovered();
-    }
 
-    TESTING::SCRATCH_FOLDER folder{"save-name"};
     std::unique_ptr<GAME_DEF> definition;
     std::vector<std::string> savedAs;
 };

@@ -72,6 +72,15 @@ bool CheckDefinition(const GAME_DEF& definition, std::uint32_t terrainMask, cons
     return false;
 }
 
+std::string NoTerrainText() {
+    std::string text = GAME::FillGameText(1631, {0}).c_str();
+    text += '\n';
+    text += GAME::GameText(1632);
+    text += '\n';
+    text += GAME::GameText(1633);
+    return text;
+}
+
 std::uint32_t TerrainCampMask(int terrain) {
     if (terrain < 1 || terrain > 40)
         return 0;

@@ -26,6 +26,8 @@ struct REMEMBERED {
 // show. terrainMask: bit i for each camp 0..4 of the chosen terrain.
 bool CheckDefinition(const GAME_DEF& definition, std::uint32_t terrainMask, const REMEMBERED& remembered,
                      std::string& error);
+// CREATE without a terrain: 1631 with no camps, then 1632 and 1633.
+std::string NoTerrainText();
 // The terrain's camp mask, 0 outside terrains 1..40.
 std::uint32_t TerrainCampMask(int terrain);
 

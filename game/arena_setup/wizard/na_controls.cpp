@@ -13,6 +13,9 @@ void Skin(NA_BUTTON_SPEC_100x31& button) {
     button.notActiveTextColour = 16;
 }
 
+constexpr int kDisabledText = 16;
+constexpr int kDisabledEntry = 7;
+
 }  // namespace
 
 NA_BUTTON_SPEC_100x31::NA_BUTTON_SPEC_100x31(const char* controlName) : VEX_BUTTON_SPEC(controlName) {
@@ -21,6 +24,82 @@ NA_BUTTON_SPEC_100x31::NA_BUTTON_SPEC_100x31(const char* controlName) : VEX_BUTT
 
 NA_BUTTON_SPEC_100x31::NA_BUTTON_SPEC_100x31(int registerIt) : VEX_BUTTON_SPEC(registerIt) {
     Skin(*this);
+}
+
+NA_STATIC_TEXT::NA_STATIC_TEXT(const char* controlName) : STATIC_TEXT(controlName) {
+    colour = 0;
+    textColour = 0;
+    alignment = kAlignLeft;
+    indent = 0;
+}
+
+void NA_STATIC_TEXT::Enable(int flag) {
+    STATIC_TEXT::Enable(flag);
+    textColour = flag != 0 ? 0 : kDisabledText;
+}
+
+NA_EDIT_BOX::NA_EDIT_BOX(const char* controlName) : EDIT_BOX(controlName) {
+    colour = kWizardGrey;
+    textColour = 0;
+}
+
+void NA_EDIT_BOX::Enable(int flag) {
+    EDIT_BOX::Enable(flag);
+    colour = flag != 0 ? kWizardGrey : kWizardGreyDisabled;
+    textColour = flag != 0 ? 0 : kDisabledEntry;
+}
+
+NA_CHECK_BOX::NA_CHECK_BOX(const char* controlName) : CHECK_BOX(controlName) {
+    InitDefaults();
+    colour = kWizardGrey;
+    checkColour = 0;
+}
+
+void NA_CHECK_BOX::Enable(int flag) {
+    CHECK_BOX::Enable(flag);
+    colour = flag != 0 ? kWizardGrey : kWizardGreyDisabled;
+    checkColour = flag != 0 ? 0 : kDisabledEntry;
+}
+
+NA_COMBO_BOX::NA_COMBO_BOX(const char* controlName) : VEX_COMBO_BOX(controlName) {
+    colour = kWizardGrey;
+    textColour = 0;
+    thickness = 1;
+    indent = 3;
+    if (button != nullptr)
+        button->notActiveTexture = TEXTURE_DESC("GUI_\\ButtonDown4.jpg", "", 0.0f, 0.0f, 1.0f, 1.0f, 255);
+    if (list != nullptr) {
+        list->colour = kWizardGrey;
+        list->backColour = 0x00C3C3BEu;
+        list->selectedBackColour = 0xFF000000u;
+    }
+}
+
+void NA_COMBO_BOX::Enable(int flag) {
+    VEX_COMBO_BOX::Enable(flag);
+    colour = flag != 0 ? kWizardGrey : kWizardGreyDisabled;
+    textColour = flag != 0 ? 0 : kDisabledEntry;
+}
+
+void NA_COMBO_BOX::Add(const char* text, std::intptr_t value) {
+    if (list == nullptr)
+        return;
+    AddElem(list->Count(), text, list->backColour, list->selectedBackColour, list->textColour,
+            list->selectedTextColour, value);
+}
+
+int NA_COMBO_BOX::Selected() const {
+    return list != nullptr ? list->selected : -1;
+}
+
+LIST_BOX_ELEM* EnableComboElem(COMBO_BOX& combo, int row, bool enable) {
+    if (combo.list == nullptr || row < 0 || row >= combo.list->Count())
+        return nullptr;
+    LIST_BOX_ELEM& elem = combo.list->elements[row];
+    elem.selectable = enable ? 1 : 0;
+    elem.textColour = enable ? combo.list->textColour : kDisabledEntry;
+    elem.selectedTextColour = enable ? combo.list->selectedTextColour : kDisabledEntry;
+    return &elem;
 }
 
 }  // namespace UI

@@ -6,10 +6,12 @@
 #include "base/interfaces.h"
 #include "core/runtime/exception.h"
 #include "defs/game_def.h"
+#include "defs/mission_extra_params.h"
 #include "dialogs/drawing.h"
 #include "files/game_texts.h"
 #include "hq/arming/arming_values.h"
 #include "hq/arming/loadout_list.h"
+#include "hq/arming/mission_loadout.h"
 #include "hq/arming/plane_entry_text.h"
 #include "hq/arming/plane_loadout_view.h"
 #include "hq/frames/hq_globals.h"
@@ -64,6 +66,13 @@ CORE::STRING UnitNumber(int value, const char* unit) {
 }
 
 }  // namespace
+
+PILOT_FILE_ENTRY PLANE_HQ_DIALOG::UnkeyedEntry() {
+    PILOT_FILE_ENTRY entry;
+    entry.key = -1;
+    entry.value = 1;
+    return entry;
+}
 
 int& PlaneArmingScreenOpen() {
     static int open = 0;
@@ -236,6 +245,7 @@ void PLANE_HQ_DIALOG::ShowPlaneType(int type) {
     boxes_->listChanged = [this](HQ::LOADOUT_BOX box) { HQ::FillLoadoutRows(boxes_->List(box), Combo(box)); };
     boxes_->loadChanged = [this] { RefreshLoadIndicator(); };
     PILOT_FILE* pilot = PilotFile();
+    HQ::ApplyMissionLoadout(MissionExtraParams().Loadout, *plane_, type, type_, pilot);
     if (pilot != nullptr && pilot->FindEntry(type) == nullptr) {
         PILOT_FILE_ENTRY fresh;
         fresh.key = type;
@@ -496,25 +506,20 @@ PLANE_HQ_DIALOG::INFO_PLANE_LIST_BOX::INFO_PLANE_LIST_BOX() : HQ_LIST_BOX_FORMAT
 
 void PLANE_HQ_DIALOG::INFO_PLANE_LIST_BOX::ShowPlane(int type) {
     Clear();
+    reader_.reset();
     PLANES::PLANE_TYPE_TABLE* table = PLANES::PLANE_TYPE_TABLE::Current();
     const PLANES::PLN_INFO* plane = table != nullptr ? table->ByIndex(type) : nullptr;
     if (plane == nullptr || plane->description.empty())
         return;
-    // The type keeps its lines zero-terminated.
-    const std::string text(plane->description.begin(), plane->description.end());
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t to = text.find('\0', from);
-        if (to == std::string::npos)
-            to = text.size();
-        const std::string line = text.substr(from, to - from);
+    reader_ = std::make_unique<HQ::DESCRIPTION_READER>(plane->description);
+    for (; CurrentLine() != nullptr; reader_->Advance()) {
+        const CORE::STRING line = HQ::DescriptionLine(CurrentLine());
         if (HQ::IsColumnLine(line.c_str()))
             AddElem(Count(), line.c_str(), backColour, selectedBackColour, textColour, selectedTextColour, 1,
                     0, kAlignLeft, 0);
         else
             AddWrappedText(line.c_str(), backColour, selectedBackColour, textColour, selectedTextColour, 0,
                            -1);
-        from = to + 1;
     }
 }
 

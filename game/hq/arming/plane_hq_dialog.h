@@ -13,6 +13,7 @@
 
 #include "dialogs/controls/check_boxes.h"
 #include "dialogs/controls/sliders.h"
+#include "hq/arming/description_reader.h"
 #include "hq/arming/loadout_boxes.h"
 #include "hq/arming/loadout_rows.h"
 #include "hq/arming/plane_3d_model.h"
@@ -55,6 +56,11 @@ public:
         INFO_PLANE_LIST_BOX();
         void ShowPlane(int type);
         void DrawRowText(int row, const CORE::ARRAY<CORE::STRING>& texts, int alignment) override;
+        // The line of the held description reader; null while none is held.
+        const char* CurrentLine() const { return reader_ != nullptr ? reader_->CurrentLine() : nullptr; }
+
+    private:
+        std::unique_ptr<HQ::DESCRIPTION_READER> reader_;
     };
     // A loadout box: its rows are the list of its box in the rules.
     class PLANE_STATE_COMBO_BOX : public HQ_COMBO_BOX, public HQ::LOADOUT_ROWS {
@@ -146,6 +152,9 @@ public:
     PROGRESS_BAR loadBar;
     PLANE_3D_MODEL model;
 
+    // An entry of no type (key -1, weight option 1, everything else 0).
+    static PILOT_FILE_ENTRY UnkeyedEntry();
+
 private:
     void DropPlane() override;
     void PreparePlane() override;
@@ -162,7 +171,8 @@ private:
 
     int camp_ = -1;
     int shownType_ = -1;
-    PILOT_FILE_ENTRY working_;
+    // The working entry: keyed by no type until a plane is shown.
+    PILOT_FILE_ENTRY working_ = UnkeyedEntry();
     std::unique_ptr<PLANES::PLANE> plane_;
     PLANES::PLANE_TYPE_LOADOUT type_;
     std::unique_ptr<HQ::PLANE_LOADOUT_VIEW> view_;

@@ -1,7 +1,8 @@
 // The plane-arming page as the player sees it, drawn headless on OpenGL and
 // compared with its goldens: the data's fighter and its bomber, walked
 // through by the input script (plane box, every loadout box, the fuel and
-// convergence sliders, the three spinners, the unit check box, FLY).
+// convergence sliders, the three spinners, the unit check box, FLY); and
+// the fighter with the data's own model drawn in the 3D view.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 namespace {
 
 OXLIN_FRESH_PROCESS("ArmingPictures.*");
+OXLIN_FRESH_PROCESS("ArmingModelPictures.*");
 
 class ArmingPictures : public UI_TESTING::SCREEN_FIXTURE {
 protected:
@@ -80,6 +82,13 @@ protected:
         GameConfig().metric = 0;
     }
     UI::PLANE_HQ_DIALOG& Page() { return *static_cast<UI::PLANE_HQ_DIALOG*>(UI::TopDialog()); }
+    // The page opened on the type, its plane built by the view's two idle calls.
+    void OpenOn(int type) {
+        pilot.planes[0] = type;
+        new UI::PLANE_HQ_DIALOG(1);
+        Page().model.OnIdle(-1, -1);
+        Page().model.OnIdle(-1, -1);
+    }
     ::testing::AssertionResult ClickOn(const UI::RECT& r) {
         const std::string at =
             std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
@@ -117,10 +126,7 @@ protected:
 };
 
 TEST_F(ArmingPictures, TheFighterAndTheBomberArmedThroughEveryControl) {
-    pilot.planes[0] = kFighter;
-    new UI::PLANE_HQ_DIALOG(1);
-    Page().model.OnIdle(-1, -1);
-    Page().model.OnIdle(-1, -1);
+    OpenOn(kFighter);
     ASSERT_NE(Page().ShownPlane(), nullptr);
     EXPECT_TRUE(FrameMatchesGolden("arming-fighter"));
 
@@ -164,6 +170,21 @@ TEST_F(ArmingPictures, TheFighterAndTheBomberArmedThroughEveryControl) {
     EXPECT_EQ(pilot.FindEntry(kBomber)->loadout, bomber.loadout);
     EXPECT_EQ(pilot.setupWords[1], 2) << "the salvo kept";
     EXPECT_EQ(pilot.planes[0], kBomber);
+}
+
+// The data's own models, loaded as the program loads them.
+class ArmingModelPictures : public ArmingPictures {
+protected:
+    void SetUp() override {
+        ArmingPictures::SetUp();
+        OBJECT_MODELS::SetCurrent(nullptr);
+    }
+};
+
+TEST_F(ArmingModelPictures, TheFightersModelIsDrawnInTheView) {
+    OpenOn(kFighter);
+    ASSERT_NE(Page().ShownPlane(), nullptr);
+    EXPECT_TRUE(FrameMatchesGolden("arming-fighter-model"));
 }
 
 }  // namespace

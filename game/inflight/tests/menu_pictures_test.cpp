@@ -9,17 +9,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/testing/scoped_interface.h"
+#include "defs/camp_alliances.h"
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
 #include "dialogs/dialog_stack.h"
+#include "film/testing/fake_film_player.h"
 #include "hq/frames/hq_globals.h"
 #include "inflight/chat/flight_chat_dialog.h"
+#include "inflight/comments/flight_film_comment_dialog.h"
+#include "inflight/help/help_dialog.h"
 #include "inflight/menu/flight_dialog.h"
+#include "inflight/missions/flight_missions_dialog.h"
+#include "inflight/missions/new_mission_form.h"
+#include "inflight/notices/game_reset_dialog.h"
 #include "inflight/pages/flight_data_dialog.h"
 #include "inflight/pages/flight_tags_dialog.h"
 #include "inflight/pages/page_settings.h"
@@ -37,6 +46,7 @@
 #include "ui/screen_session.h"
 #include "ui/testing/numbered_texts.h"
 #include "ui/testing/screen_fixture.h"
+#include "world/arena/arena_tables.h"
 
 namespace {
 
@@ -44,6 +54,7 @@ namespace {
 // same process has ended: each runs alone.
 OXLIN_FRESH_PROCESS("MenuPictures.*");
 OXLIN_FRESH_PROCESS("SettingsPictures.*");
+OXLIN_FRESH_PROCESS("MissionsPictures.*");
 
 class MenuPictures : public UI_TESTING::SCREEN_FIXTURE {
 protected:
@@ -178,13 +189,69 @@ TEST_F(MenuPictures, TheFlightFrameOnAStandInPage) {
 }
 
 TEST_F(MenuPictures, TheFilmFrameOnAStandInPage) {
+    UI::FilmMenuTab() = 1;
     UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
-    ASSERT_EQ(TopName(), "FLIGHT_FILM_COMMENT_DIALOG");
+    ASSERT_EQ(TopName(), "FLIGHT_FILM_AV_DIALOG");
     EXPECT_TRUE(FrameMatchesGolden("film-frame"));
     ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_FILM_DIALOG*>(UI::TopDialog())->flightDataButton));
     EXPECT_EQ(TopName(), "FLIGHT_FILM_DATA_DIALOG");
     ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_FILM_DIALOG*>(UI::TopDialog())->okButton));
     EXPECT_FALSE(UI::IsDialogOpen());
+}
+
+TEST_F(MenuPictures, TheFilmCommentPageWalked) {
+    GAME_TESTING::FAKE_FILM_PLAYER player;
+    GAME_TESTING::SCOPED_INTERFACE<FILM_PLAYER> scope{player};
+    std::string added;
+    player.addComment = [&added](int colour, int type, const std::string& text) {
+        added = std::to_string(colour) + " " + std::to_string(type) + " " + text;
+    };
+    player.commentAtPlayPosition = true;
+    UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
+    ASSERT_EQ(TopName(), "FLIGHT_FILM_COMMENT_DIALOG");
+    auto& page = *static_cast<UI::FLIGHT_FILM_COMMENT_DIALOG*>(UI::TopDialog());
+    page.commentEdit.SetText("Bandits at six");
+    page.commentType.Select(1, 0);
+    UI::ProcessDialogs();
+    EXPECT_TRUE(FrameMatchesGolden("film-comment-page"));
+    ASSERT_TRUE(ClickOn(page.addButton));
+    EXPECT_EQ(added, "15 1 Bandits at six");
+    ASSERT_TRUE(ClickOn(page.deleteButton));
+    EXPECT_TRUE(FilmEditedFlag());
+    FilmEditedFlag() = false;
+    ASSERT_TRUE(ClickOn(page.cancelButton));
+    EXPECT_FALSE(UI::IsDialogOpen());
+}
+
+TEST_F(MenuPictures, TheResetNoticeWithItsCampsResults) {
+    ArenaTables() = ARENA_TABLES();
+    const int colours[5] = {14, 10, 12, 13, 11};
+    std::copy(colours, colours + 5, ActiveSideColours());
+    for (int camp : {0, 3}) {
+        std::int32_t words[ARENA_TABLES::kCampWords];
+        for (int w = 0; w < ARENA_TABLES::kCampWords; ++w) words[w] = 10 * camp + w;
+        words[ARENA_TABLES::kCampPresentWord] = 1;
+        ArenaTables().SetCampWords(camp, 0, words, ARENA_TABLES::kCampWords);
+    }
+    CAMP_ALLIANCES::SetNamesLoader(nullptr);  // the data's camp names
+    auto& notice = *new UI::GAME_RESET_DIALOG("The arena was reset\nCamp one holds the field");
+    EXPECT_TRUE(FrameMatchesGolden("reset-notice"));
+    ArenaTables() = ARENA_TABLES();
+    std::fill(ActiveSideColours(), ActiveSideColours() + 5, 0);
+    ASSERT_TRUE(ClickOn(notice.okButton));
+    EXPECT_FALSE(UI::IsDialogOpen());
+}
+
+TEST_F(MenuPictures, TheHelpViewerOverTheFilmMenu) {
+    UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
+    DrawFrame();
+    // As a screen's help button does it: during the screen's drawing.
+    UI::OpenHelpViewer("Dlg_Helps\\Exit_Game.doc", "");
+    auto& viewer = *static_cast<UI::HELP_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(viewer.screenshot.Picture(), nullptr) << "the screen was captured";
+    EXPECT_TRUE(FrameMatchesGolden("help-viewer"));
+    ASSERT_TRUE(ClickOn(viewer.closeButton));
+    EXPECT_EQ(TopName(), "FLIGHT_FILM_COMMENT_DIALOG");
 }
 
 TEST_F(MenuPictures, TheChatPageWalked) {
@@ -342,6 +409,101 @@ TEST_F(SettingsPictures, TheVisualAidsPageWithAColourListOpen) {
     EXPECT_EQ(GameConfig().colourSchemes[2][0], 3);
     EXPECT_EQ(GameConfig().colourSchemes[2][2], 1);
     EXPECT_EQ(GameConfig().colourSchemes[0][0], 15);
+}
+
+}  // namespace
+
+namespace {
+
+// The missions page over a camp list of the pilot's camp 2, the form set to
+// a destination mission (an area to cover, a factory to reach).
+class MissionsPictures : public SettingsPictures {
+protected:
+    void SetUp() override {
+        SettingsPictures::SetUp();
+        if (IsSkipped())
+            return;
+        record.side = 2;
+        std::strcpy(record.name.data(), "Ace");
+        UI::MISSION_FORM::FormState() = UI::MISSION_FORM::FORM_STATE();
+        UI::MISSION_FORM::FormState().destinationKind = 10;
+        UI::DYNAMIC_MISSIONS::SetPilotCamp([](int* camp) {
+            *camp = 2;
+            return true;
+        });
+    }
+    void TearDown() override {
+        UI::DYNAMIC_MISSIONS::SetPilotCamp(nullptr);
+        UI::MISSION_FORM::FormState() = UI::MISSION_FORM::FORM_STATE();
+        SettingsPictures::TearDown();
+    }
+    ::testing::AssertionResult Type(UI::CONTROL& box, const std::string& text) {
+        box.GetDialog()->SetFocus(&box);
+        std::string script;
+        int frame = 0;
+        for (char c : text) script += std::to_string(frame++) + " char " + std::to_string(int(c)) + "\n";
+        return Walk(script);
+    }
+};
+
+TEST_F(MissionsPictures, ThePageWithBothListsAndTheNoticeWalked) {
+    UI::FlightMenuTab() = UI::FLIGHT_FULL_MISSIONS_DIALOG::kOwnTab;
+    UI::FLIGHT_DIALOG::OpenCurrentPage(1);
+    auto* page = dynamic_cast<UI::FLIGHT_FULL_MISSIONS_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(page, nullptr);
+    NET::EVENT_DYNAMIC_MISSIONS list;
+    list.full = 0;
+    list.missions = {{"Attack the bridge at 12,K (Ace)", 1, 1},
+                     {"Attack the depot at 30,AB (Bee)", 1, 2},
+                     {"Cover the airbase at 5,C (Cat)", 2, 3},
+                     {"Escort the convoy over 8,D to the town at 9,E (Dog)", 2, 4}};
+    GAME::RECEIVER<NET::EVENT_DYNAMIC_MISSIONS>::Send(list);
+    auto& form = *page->newMission;
+    form.row.SetText("12");
+    form.column.SetText("K");
+    form.destinationRow.SetText("20");
+    form.destinationColumn.SetText("AC");
+    EXPECT_TRUE(FrameMatchesGolden("missions-page"));
+
+    // Every combo chosen by the mouse; the object kind last, back to the area.
+    ASSERT_TRUE(Choose(form.type, 1));
+    EXPECT_EQ(UI::MISSION_FORM::FormState().missionType, 2);
+    ASSERT_TRUE(Choose(form.camp, form.camp.list->FindFirstSelectable()));
+    ASSERT_TRUE(Choose(form.type, 0));
+    ASSERT_TRUE(Choose(form.destinationObject, 2));
+    EXPECT_EQ(UI::MISSION_FORM::FormState().destinationKind, 11);
+    ASSERT_TRUE(Choose(form.destinationCamp, 1));
+    ASSERT_TRUE(Choose(form.object, 1));
+    EXPECT_EQ(UI::MISSION_FORM::FormState().objectKind, 1);
+    // The boxes by their keys and by their spin buttons.
+    form.row.SetText("");
+    ASSERT_TRUE(Type(form.row, "7"));
+    EXPECT_EQ(std::string(form.row.GetText().c_str()), "7");
+    ASSERT_TRUE(ClickOn(*form.spins[0]));  // the row's +10
+    EXPECT_EQ(std::string(form.row.GetText().c_str()), "17");
+    ASSERT_TRUE(ClickOn(*form.spins[5]));  // the column's +1
+    EXPECT_EQ(std::string(form.column.GetText().c_str()), "L");
+    ASSERT_TRUE(ClickOn(*form.spins[9]));   // the destination row's +1
+    ASSERT_TRUE(ClickOn(*form.spins[12]));  // the destination column's +26, from 1: the
+    EXPECT_EQ(std::string(form.destinationColumn.GetText().c_str()), "AA");  // attack emptied it
+
+    // A row of letters: Create opens the notice, a key and a click close it.
+    form.row.SetText("Q");
+    ASSERT_TRUE(ClickOn(form.create));
+    ASSERT_EQ(TopName(), "NEW_MISSION_ERROR_DIALOG");
+    EXPECT_TRUE(FrameMatchesGolden("new-mission-notice"));
+    ASSERT_TRUE(Walk("0 key 57\n1 keyup 57\n"));
+    ASSERT_EQ(TopName(), "FLIGHT_FULL_MISSIONS_DIALOG");
+    ASSERT_TRUE(ClickOn(form.create));
+    ASSERT_EQ(TopName(), "NEW_MISSION_ERROR_DIALOG");
+    ASSERT_TRUE(Walk("0 move 20 20\n1 press 0\n2 release 0\n"));
+    EXPECT_EQ(TopName(), "FLIGHT_FULL_MISSIONS_DIALOG");
+    EXPECT_EQ(form.row.hasFocus, 1);
+
+    // Offline a valid square adds the line to the page.
+    form.row.SetText("3");
+    ASSERT_TRUE(ClickOn(form.create));
+    EXPECT_EQ(page->defensive.missions.Count(), 3);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "lobby/lists/arena_dialog.h"
 
+#include "arena_setup/wizard/new_sel_arena.h"
 #include "core/text/text.h"
 #include "defs/game_def.h"
 #include "dialogs/toolkit_host.h"
@@ -105,8 +106,6 @@ ARENA_DIALOG::ARENA_DIALOG() : ZAK2_DIALOG(LOBBY_TAB::Arenas) {
         list->SetScroller(new LOBBY_VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1), kScrollerWidth);
     missionsList.useElementColours = 1;
     startOnArenas.SetChecked(GameConfig().arenaListSetting != 0 ? 1 : 0, 0);
-    // The wizard's screen is not there yet.
-    newArenaButton.Enable(0);
     arenaList.Fill();
     NET::VNET* client = Client();
     if (ScreenSession().arenaListRequestPending != 0) {
@@ -311,9 +310,20 @@ void ARENA_DIALOG::OnClose() {
     ZAK2_DIALOG::OnClose();
 }
 
+int ARENA_DIALOG::NewArena() {
+    newArenaOpened = 1;
+    // The toolkit's stack owns the chooser from here on.
+    new NEW_SEL_ARENA("");
+    return 1;
+}
+
 int ARENA_DIALOG::OnUncovered() {
     if (ZAK2_DIALOG::OnUncovered() == 0)
         return 0;
+    if (newArenaOpened != 0) {
+        newArenaOpened = 0;
+        RefreshAll();
+    }
     if (stopKeepAlive != 0) {
         stopKeepAlive = 0;
         if (NET::VNET* client = Client())

@@ -65,6 +65,8 @@ public:
     // 0 closes the tab (offline play).
     int Play();
     int ShowPilots();
+    // The chooser on top; the list is filled again when the tab is uncovered.
+    int NewArena();
     void StartJoin();
     void QueryPilotRank(std::int32_t lobbyIndex, std::int32_t index);
     void JoinArena();
@@ -98,8 +100,9 @@ public:
     ARENA_LIST arenaList{*this};
     LIST_BOX_FORMATTED commentList{"ARENA_COMMENT_LIST_BOX"};
     LIST_BOX_FORMATTED missionsList{"MISSIONS_LIST_BOX"};
-    // Opens the new-arena wizard once that screen lands; disabled until then.
-    BUTTON_SPEC_200x31 newArenaButton{"NEW_ARENA_BUTTON"};
+    // Opens the saved-arena chooser, the new-arena wizard's door.
+    LOBBY::OWNER_BUTTON<ARENA_DIALOG, BUTTON_SPEC_200x31> newArenaButton{"NEW_ARENA_BUTTON", *this,
+                                                                         &ARENA_DIALOG::NewArena};
     LOBBY::OWNER_BUTTON<ARENA_DIALOG, BUTTON_SPEC_200x31> showPilotsButton{"SHOW_PILOTS_BUTTON", *this,
                                                                            &ARENA_DIALOG::ShowPilots};
     LOBBY::OWNER_BUTTON<ARENA_DIALOG, BUTTON_SPEC_200x62> playButton{"PLAY_BUTTON", *this,
@@ -137,6 +140,8 @@ public:
     std::uint32_t pingDue = 0;
     // Offline play chosen outside PLAY's click: the tab closes at its next idle step.
     int closeAtIdle = 0;
+    // The new-arena screens were opened over the tab.
+    int newArenaOpened = 0;
 
 private:
     void ArmWait();

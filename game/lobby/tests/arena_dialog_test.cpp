@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "arena_setup/wizard/new_sel_arena.h"
 #include "base/testing/scoped_interface.h"
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
@@ -15,6 +16,7 @@
 #include "lobby/lists/arena_dialog.h"
 #include "lobby/lists/arena_password_dialog.h"
 #include "lobby/lists/display_members_arena_dialog.h"
+#include "lobby/lists/new_arena_lobby_answer.h"
 #include "lobby/state/lobby_state.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_hooks.h"
@@ -311,6 +313,53 @@ TEST_F(ArenaTab, TheListIsAskedEverySecondUntilItArrivesThenTheQuickStartJoinsTh
     UI::EVENT_LOBBY_NEW_GAME_DEF arrived{1};
     GAME::RECEIVER<UI::EVENT_LOBBY_NEW_GAME_DEF>::Send(arrived);
     EXPECT_EQ(Codes(), "213 200 ");
+}
+
+}  // namespace
+
+namespace {
+
+class NewArenaFromTheTab : public ArenaTab {
+protected:
+    LOBBY::PROGRAM_NEW_ARENA_LOBBY answer;
+    GAME_TESTING::SCOPED_INTERFACE<NEW_ARENA_LOBBY> answerScope{answer};
+};
+
+TEST_F(NewArenaFromTheTab, NewOpensTheChooserAndTheTabShowsTheMadeArenaWhenUncovered) {
+    Add({1, "Open", "", 0, 20});
+    UI::ARENA_DIALOG& tab = OpenAndSelect(1);
+    EXPECT_EQ(tab.newArenaButton.enabled, 1);
+    EXPECT_EQ(tab.NewArena(), 1);
+    auto* chooser = dynamic_cast<UI::NEW_SEL_ARENA*>(UI::TopDialog());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_GE(chooser->arenasList.FindElemByText("Open", 0), 0) << "the lobby's arenas";
+    EXPECT_EQ(answer.Definition(1), UI::LobbyInitPars()->arenas.FindById(1)->gameDef);
+    EXPECT_EQ(answer.Definition(5), nullptr);
+    EXPECT_EQ(answer.SquadronId(), -1);
+    // The wizard's offline CREATE, as the lobby state takes it.
+    UI::EVENT_LOBBY_CREATE_ONE_GAME_ARENAS_INFO made{2, std::make_unique<GAME_DEF>()};
+    made.definition->name = "Made";
+    made.definition->lobbyType = "Arenas";
+    GAME::RECEIVER<UI::EVENT_LOBBY_CREATE_ONE_GAME_ARENAS_INFO>::Send(made);
+    UI::CloseDialogsDownTo(1, chooser);
+    EXPECT_EQ(tab.OnUncovered(), 1);
+    EXPECT_GE(tab.arenaList.FindElemByData(2), 0) << "the list filled again";
+}
+
+TEST_F(NewArenaFromTheTab, TheAnswerSendsTheDefinitionRequestAndTheCreateThroughTheClient) {
+    answer.RequestDefinition(7);
+    answer.SendCreate(-1, "Offline", nullptr, 0);
+    EXPECT_EQ(Codes(), "") << "nothing without a client";
+    Connect();
+    answer.RequestDefinition(7);
+    const std::uint8_t packed[3] = {1, 2, 3};
+    answer.SendCreate(12, "Mine", packed, 3);
+    EXPECT_EQ(Codes(), "212 220 ");
+    const std::vector<std::vector<std::uint8_t>> sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].size(), 37u + 3u);
+    EXPECT_EQ(sent[1][3], 12);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sent[1][5])), "Mine");
 }
 
 }  // namespace

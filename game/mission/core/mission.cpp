@@ -7,6 +7,7 @@
 
 #include "base/events/loading_progress.h"
 #include "core/runtime/settings.h"
+#include "defs/mission_extra_params.h"
 #include "files/fatal_report.h"
 #include "files/game_texts.h"
 #include "world/world_settings.h"
@@ -66,6 +67,15 @@ bool MISSION::SideTag(const std::string& tag, int* side, std::string* suffix) {
             return true;
         }
     return false;
+}
+
+void MISSION::TakeExtraParams(MISSION_SETTINGS& settings, const UI::MISSION_EXTRA_PARAMS& params) {
+    settings.sideTag = params.Camp.c_str();
+    settings.difficulty = params.Difficulty;
+}
+
+bool MISSION::RestartsOnPlayerDead(int mode, const UI::MISSION_EXTRA_PARAMS& params) {
+    return mode == 3 && params.RestartOnPlayerDead != 0;
 }
 
 int MISSION::RealismFlags(const std::array<bool, 10>& switches) {

@@ -20,6 +20,10 @@
 #include "world/craters/crater_reports.h"
 #include "world/grids/cell_table.h"
 
+namespace UI {
+struct MISSION_EXTRA_PARAMS;
+}
+
 // The flight's values of the game definition, the preferences and the
 // command line, as the mission reads them.
 struct MISSION_SETTINGS {
@@ -191,6 +195,12 @@ public:
     static std::array<int, 6> UnitQualities(MISSION_SETTINGS& settings);
     // "US", "SU", "GE", "GB", "JP" -> the side and the result-name suffix.
     static bool SideTag(const std::string& tag, int* side, std::string* suffix);
+    // The missions screen's choices a mission starts with: the camp as its
+    // side tag and the difficulty.
+    static void TakeExtraParams(MISSION_SETTINGS& settings, const UI::MISSION_EXTRA_PARAMS& params);
+    // Whether an offline mission of this mode is set back to its start after
+    // the player's death: mode 3 with the record's restart flag.
+    static bool RestartsOnPlayerDead(int mode, const UI::MISSION_EXTRA_PARAMS& params);
     // The realism flags word of the definition's ten switches.
     static int RealismFlags(const std::array<bool, 10>& switches);
     // The AI host's pilot-name marker (the setting "ai_host_marker").

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "files/word_scrambler.h"
+#include "flight/model/plane_physics.h"
+#include "flight/stores/bay_or_rack.h"
 
 namespace {
 
@@ -137,6 +139,26 @@ void PILOT_FILE::SetName(const char* text) {
 
 std::string PILOT_FILE::Name() const {
     return std::string(name.data(), strnlen(name.data(), name.size()));
+}
+
+void PILOT_FILE_ENTRY::ReadFromPlane(const PLN_PHYS& plane, std::int32_t type) {
+    constexpr std::uint32_t kRocketFuse = 0x08000000;  // bit 27 of a rack word
+    key = type;
+    fuel = plane.fuelLoad;
+    rocketFuse = 0;
+    for (std::size_t station = 0; station < 3; ++station) {
+        const std::uint32_t rack = plane.chosenLoad[station][0];
+        std::uint32_t bombs = plane.chosenLoad[station][1];
+        if (plane.bombFuseDelay > 0.0f)
+            bombs |= RACK_LOAD::kDelayFuse;
+        loadout[2 * station] = rack;
+        loadout[2 * station + 1] = bombs;
+        if ((rack & kRocketFuse) != 0)
+            rocketFuse = 1;
+    }
+    convergence = {plane.group1Convergence, plane.group2Convergence};
+    bombSetting = plane.bombFuseDelay;
+    setting = plane.cargoKind;
 }
 
 const PILOT_FILE_ENTRY* PILOT_FILE::FindEntry(std::int32_t key) const {

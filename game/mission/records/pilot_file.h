@@ -14,6 +14,8 @@
 
 #include "mission/records/pilot_records.h"
 
+class PLN_PHYS;
+
 // Pilot names compare folding ASCII case (each cut to the record's 31 characters).
 bool SamePilotName(const char* a, const char* b);
 
@@ -30,6 +32,13 @@ struct PILOT_FILE_ENTRY {
     float bombSetting = 0.0f;
     std::int32_t value = 1;
     std::int32_t setting = 0;
+
+    // The entry of a plane of the type as it stands: fuel, the six chosen
+    // load words (the delay-fuse bit of every bomb word set while the plane
+    // has a bomb delay), convergences, the rocket fuse (set when a rack
+    // word asks for it), the bomb delay and the cargo kind. The weight
+    // option is left as it was.
+    void ReadFromPlane(const PLN_PHYS& plane, std::int32_t type);
 
     bool operator==(const PILOT_FILE_ENTRY&) const = default;
 };

@@ -13,6 +13,7 @@
 #include "console/language/wrappers.h"
 #include "console/output/console_output.h"
 #include "core/base/fatal_error.h"
+#include "defs/mission_extra_params.h"
 #include "files/fatal_report.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
@@ -376,6 +377,37 @@ TEST(Mission, UnitQualitiesFollowTheDifficultyInMode3) {
     EXPECT_EQ(settings.difficulty, 4);
     settings.mode = 2;
     EXPECT_EQ(MISSION::UnitQualities(settings), settings.qualities);
+}
+
+// The missions screen's record reaches the mission: its camp becomes the
+// side tag (hence the side and result names), its difficulty the units'
+// qualities in mode 3, its restart flag only in mode 3.
+TEST(Mission, TakesTheMissionsScreensChoices) {
+    UI::MISSION_EXTRA_PARAMS params;
+    params.Camp = "GE";
+    params.Difficulty = 2;
+    params.RestartOnPlayerDead = 1;
+    MISSION_SETTINGS settings;
+    settings.mode = 3;
+    MISSION::TakeExtraParams(settings, params);
+    int side = -1;
+    std::string suffix;
+    ASSERT_TRUE(MISSION::SideTag(settings.sideTag, &side, &suffix));
+    EXPECT_EQ(side, 3);
+    EXPECT_EQ(MISSION::UnitQualities(settings), (std::array<int, 6>{2, 2, 2, 2, 2, 2}));
+    const struct {
+        int mode, restart;
+        bool restarts;
+    } cases[] = {{3, 1, true}, {3, 0, false}, {2, 1, false}, {0, 7, false}};
+    for (const auto& c : cases) {
+        params.RestartOnPlayerDead = c.restart;
+        EXPECT_EQ(MISSION::RestartsOnPlayerDead(c.mode, params), c.restarts) << c.mode << " " << c.restart;
+    }
+    params.Reset();
+    MISSION::TakeExtraParams(settings, params);
+    EXPECT_FALSE(MISSION::SideTag(settings.sideTag, &side, &suffix)) << "no camp chosen";
+    settings.qualities = {1, 2, 3, 1, 2, 3};
+    EXPECT_EQ(MISSION::UnitQualities(settings), settings.qualities) << "no difficulty: the definition's";
 }
 
 TEST(Mission, NamesAndTags) {

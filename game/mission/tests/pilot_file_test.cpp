@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/word_scrambler.h"
+#include "flight/model/plane_physics.h"
 #include "mission/records/game_pilot_records.h"
 #include "platform/storage/whole_files.h"
 #include "testing/scratch_folder.h"
@@ -87,6 +88,43 @@ TEST(PilotFile, StoreEntryReplacesTheSameKeyAndAppendsOthers) {
     ASSERT_NE(record.FindEntry(5), nullptr);
     EXPECT_FLOAT_EQ(record.FindEntry(5)->fuel, 20.0f);
     EXPECT_EQ(record.FindEntry(7), nullptr);
+}
+
+// An entry read from a plane: its load words, the delay-fuse bit on every
+// bomb word only while the plane has a bomb delay, the rocket fuse from the
+// rack words, and the weight option left as the entry had it.
+TEST(PilotFile, AnEntryReadFromAPlaneTakesItsStateAndKeepsTheWeightOption) {
+    struct CASE {
+        float delay;
+        std::uint32_t leftRack;
+        std::uint32_t delayBit;
+        std::int32_t fuse;
+    };
+    for (const CASE& c : {CASE{0.0f, 1u << 12, 0, 0}, CASE{2.5f, (1u << 12) | 0x08000000u, 0x10000000u, 1},
+                          CASE{-1.0f, 0x08000000u, 0, 1}}) {
+        PLN_PHYS plane;
+        plane.fuelLoad = 123.5f;
+        plane.chosenLoad[0][0] = c.leftRack;
+        plane.chosenLoad[1][0] = 0x80000000u;
+        plane.chosenLoad[1][1] = 6u | 0x20000000u;
+        plane.group1Convergence = 300;
+        plane.group2Convergence = 0;
+        plane.bombFuseDelay = c.delay;
+        plane.cargoKind = 9;
+        PILOT_FILE_ENTRY entry;
+        entry.value = 2;
+        entry.ReadFromPlane(plane, 3);
+        EXPECT_EQ(entry.key, 3);
+        EXPECT_EQ(entry.fuel, 123.5f);
+        EXPECT_EQ(entry.loadout, (std::array<std::uint32_t, 6>{c.leftRack, c.delayBit, 0x80000000u,
+                                                               6u | 0x20000000u | c.delayBit, 0, c.delayBit}))
+            << "delay " << c.delay;
+        EXPECT_EQ(entry.convergence, (std::array<std::int16_t, 2>{300, 0}));
+        EXPECT_EQ(entry.rocketFuse, c.fuse);
+        EXPECT_EQ(entry.bombSetting, c.delay);
+        EXPECT_EQ(entry.setting, 9);
+        EXPECT_EQ(entry.value, 2);
+    }
 }
 
 TEST(PilotFile, RecordsWrittenInOrderReadBackReversed) {

@@ -186,6 +186,11 @@ public:
     // of the kind chosen (PLN_PHYS::ChooseLoadout) and its racks built, or
     // a transport's cargo loaded; false when nothing could be carried.
     bool ArmForTask(int kind, bool fullFuel, bool externalFirst, bool withDelayFuse);
+    // The type's standard loadout of one kind (1 rockets, 4 bombs, 5 a
+    // torpedo, as PLN_PHYS::ChooseLoadout places them within the fuel the
+    // plane carries): the load cleared, the kind's stores chosen and the
+    // racks built under the game's rules; false when nothing is carried.
+    bool ApplyLoadoutPreset(int kind);
 
     // ---- ordnance release (plane_release.cpp) ----
     // The pilot's requests: rockets armed while the trigger is held, a bomb

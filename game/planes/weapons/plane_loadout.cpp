@@ -73,4 +73,13 @@ bool PLANE::ArmForTask(int kind, bool fullFuel, bool externalFirst, bool withDel
     return racks || LoadCargo();
 }
 
+bool PLANE::ApplyLoadoutPreset(int kind) {
+    ClearLoadout();
+    if (!ChooseLoadout(kind, false, false, false)) {
+        ClearLoadout();
+        return false;
+    }
+    return ApplyLoadout();
+}
+
 }  // namespace PLANES

@@ -3,7 +3,10 @@
 // data tool's arena "Channel", the arena frame's FLY, the HQ's FLY). In
 // flight F12 opens the menu on the flight-data page, a click on the Tags
 // tab switches pages, Escape closes the menu and, the flight keys attached
-// again, F12 opens it once more. One run for all of it.
+// again, F12 opens it once more; the Missions tab, a square typed into the
+// new-mission form and Create add the offline mission to the defensive list
+// (the form's first type); then letters in the row box open the notice. One run
+// for all of it.
 
 #include <gtest/gtest.h>
 
@@ -30,15 +33,27 @@ TEST_F(InFlightMenuProgram, F12OpensTheMenuTabsSwitchAndEscapeGivesTheKeysBack) 
                                 "390 key 69\n391 keyup 69\n"
                                 "400 move 476 71\n401 press 0\n402 release 0\n"
                                 "410 key 41\n410 char 27\n411 keyup 41\n"
-                                "420 key 69\n421 keyup 69\n");
+                                "420 key 69\n421 keyup 69\n"
+                                // The Missions tab; the row box has the focus: "2" (the arena's
+                                // grid is 4 squares a side), Enter, then "C" in the column box.
+                                "430 move 230 71\n431 press 0\n432 release 0\n"
+                                "440 char 50\n442 key 40\n442 char 13\n443 keyup 40\n"
+                                "444 move 567 428\n445 press 0\n446 release 0\n447 char 67\n"
+                                "450 move 639 457\n451 press 0\n452 release 0\n"
+                                // A row of letters: Create is offered, but opens the notice.
+                                "460 move 524 428\n461 press 0\n462 release 0\n"
+                                "463 key 42\n463 char 8\n464 keyup 42\n466 char 66\n"
+                                "470 move 639 457\n471 press 0\n472 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"395 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"405 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"415 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"425 testbed_probe probe.jsonl\"\r\n");
+               "testbed_at \"425 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"455 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"475 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=430", "-exec=scenario.cfg"});
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=480", "-exec=scenario.cfg"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
 
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
@@ -55,6 +70,13 @@ TEST_F(InFlightMenuProgram, F12OpensTheMenuTabsSwitchAndEscapeGivesTheKeysBack) 
     EXPECT_NE(screenAt(425).find("\"stack\":\"FLIGHT_TAGS_DIALOG\""), std::string::npos)
         << "the keys attached again open it on the last tab: " << probe;
     EXPECT_NE(run.output.find("dialog opened: FLIGHT_DIALOG"), std::string::npos) << run.output;
+    const std::string created = screenAt(455);
+    EXPECT_NE(created.find("\"stack\":\"FLIGHT_FULL_MISSIONS_DIALOG\""), std::string::npos) << probe;
+    EXPECT_NE(created.find("DEFENSIVE_MISSIONS_LIST=Cover"), std::string::npos) << created;
+    EXPECT_NE(created.find("*,*"), std::string::npos) << created;
+    EXPECT_NE(screenAt(475).find("\"stack\":\"NEW_MISSION_ERROR_DIALOG,FLIGHT_FULL_MISSIONS_DIALOG\""),
+              std::string::npos)
+        << probe;
 }
 
 }  // namespace

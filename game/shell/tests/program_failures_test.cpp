@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "film/testing/every_family_film.h"
-#include "gamedata/archive_writer.h"
-#include "gamedata/prepared_data.h"
 #include "shell/tests/app_test_support.h"
+#include "shell/tests/later_archive.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
@@ -38,12 +37,7 @@ std::string TeamCombatOnTerrain(int terrain) {
         return {};
     }
     source.replace(at, 11, "Terrain = " + std::to_string(terrain));
-    GAMEDATA::ARCHIVE_WRITER archive;
-    std::string name, stored, error;
-    if (!GAMEDATA::PrepareSourceFile("GameDefsAI/TeamCombat.cfg.txt", source, &name, &stored, &error))
-        ADD_FAILURE() << error;
-    archive.AddFile("GameDefsAI\\TeamCombat.cfg", stored);
-    return archive.Write(1262304000);
+    return APP_TEST::LaterArchiveWith("GameDefsAI/TeamCombat.cfg.txt", source);
 }
 
 class ProgramFailures : public ::testing::Test {

@@ -4,6 +4,8 @@
 // headquarters on its arming page, where the walk picks the bomber, a bomb
 // load and less fuel, and the HQ's FLY closes the screens: the steps start
 // the flight in that type as armed, and the pilot file keeps its entry.
+// The arena's mission asks for the rockets loadout: every plane the page
+// builds is armed with its type's rockets and its entry kept so.
 // Online against the test session server: the arena "Channel" listed,
 // its definition sent and the join answered; the strategic map asks for the
 // last camp (61) and is enabled by the answer; a line typed on the arena
@@ -27,6 +29,7 @@
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
 #include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/later_archive.h"
 #include "shell/tests/offline_flight_walk.h"
 #include "shell/tests/pilot_login_answers.h"
 #include "shell/tests/probe_lines.h"
@@ -40,6 +43,14 @@ class HqScreensProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
     HqScreensProgram() : GL_RUN_FOLDER_TEST("vexgame-hq") {}
 };
+
+// A later archive whose "Channel" asks its missions for the loadout word.
+std::string ChannelWithLoadout(const char* word) {
+    const std::string source =
+        APP_TEST::ReadFile(std::string(OXLIN_DATA_SOURCE) + "/GameDefs/Channel.cfg.txt");
+    return APP_TEST::LaterArchiveWith("GameDefs/Channel.cfg.txt",
+                                      source + "\n[ExtraParams]\nLoadout = " + word + "\n");
+}
 
 TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlight) {
     // The chooser's walk makes and plays "Ace"; the lobby's Arenas button;
@@ -55,6 +66,7 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
                                 "253 move 199 397\n254 press 0\n255 release 0\n"
                                 "256 move 404 343\n257 press 0\n258 release 0\n"
                                 "260 move 678 571\n261 press 0\n262 release 0\n");
+    folder.Put("Data01.all", ChannelWithLoadout("rockets"));
     folder.Put("scenario.cfg",
                "screenshot_ext png\r\n"
                "testbed_at \"235 testbed_probe probe.jsonl\"\r\n"
@@ -98,6 +110,11 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
     EXPECT_NE(players[0].find("\"fuel\":" + std::to_string(static_cast<int>(bomber->fuel))),
               std::string::npos)
         << players[0] << " " << bomber->fuel;
+    // The fighter the page showed first: armed by the mission's word alone.
+    const PILOT_FILE_ENTRY* fighter = records[0].FindEntry(0);
+    ASSERT_NE(fighter, nullptr) << "the fighter's entry kept";
+    EXPECT_NE(fighter->loadout[0] & 0x07fff000u, 0u) << "rockets under its left wing";
+    EXPECT_NE(fighter->loadout[4] & 0x07fff000u, 0u) << "and its right wing";
 }
 
 // The server's packed definition of "Channel": terrain 1, camps 0 and 3,

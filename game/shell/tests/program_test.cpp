@@ -37,6 +37,7 @@
 #include "prefs/game_config.h"
 #include "shell/application/chopper_application.h"
 #include "shell/tests/app_test_support.h"
+#include "shell/tests/later_archive.h"
 #include "shell/tests/preferences_record.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/version_answer.h"
@@ -120,12 +121,7 @@ using APP_TEST::MatchingVersionAnswer;
 // A later archive whose mission script SCRIPTS\\welcome.scr is the source
 // given, in the data tool's stored form.
 std::string ScriptArchiveBytes(const std::string& source) {
-    GAMEDATA::ARCHIVE_WRITER archive;
-    std::string name, stored, error;
-    if (!GAMEDATA::PrepareSourceFile("SCRIPTS/welcome.scr", source, &name, &stored, &error))
-        ADD_FAILURE() << error;
-    archive.AddFile("SCRIPTS\\welcome.scr", stored);
-    return archive.Write(1262304000);
+    return APP_TEST::LaterArchiveWith("SCRIPTS/welcome.scr", source);
 }
 
 // The data source's team combat definition.
@@ -138,12 +134,7 @@ std::string TeamCombatSource() {
 // data tool's stored form: the program reads it in place of the first
 // archive's.
 std::string TeamCombatArchiveBytes(const std::string& source) {
-    GAMEDATA::ARCHIVE_WRITER archive;
-    std::string name, stored, error;
-    if (!GAMEDATA::PrepareSourceFile("GameDefsAI/TeamCombat.cfg.txt", source, &name, &stored, &error))
-        ADD_FAILURE() << error;
-    archive.AddFile("GameDefsAI\\TeamCombat.cfg", stored);
-    return archive.Write(1262304000);
+    return APP_TEST::LaterArchiveWith("GameDefsAI/TeamCombat.cfg.txt", source);
 }
 
 // The preferences in the folder's container, as the program keeps them,

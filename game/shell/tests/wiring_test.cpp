@@ -25,6 +25,7 @@
 #include "ai/framework/ship_finder.h"
 #include "ai/framework/unit_views.h"
 #include "ai/guns/aa_site_gun_films.h"
+#include "arena_setup/wizard/new_arena_lobby.h"
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
 #include "cockpit/score_queue.h"
@@ -250,6 +251,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {SURFACE_OBJECT_MAKERS::kInterfaceName, SURFACE_OBJECT_MAKERS::kInterfaceVersion},
         {ARENA_SCREENS::kInterfaceName, ARENA_SCREENS::kInterfaceVersion},
         {LOBBY_TABS::kInterfaceName, LOBBY_TABS::kInterfaceVersion},
+        {NEW_ARENA_LOBBY::kInterfaceName, NEW_ARENA_LOBBY::kInterfaceVersion},
         {WORLD_MESSAGES::kInterfaceName, WORLD_MESSAGES::kInterfaceVersion},
         {PLANE_SCENE::kInterfaceName, PLANE_SCENE::kInterfaceVersion},
         {PLANES::PLANE_WORLD::kInterfaceName, PLANES::PLANE_WORLD::kInterfaceVersion},

@@ -9,6 +9,8 @@
 #include "controls/hosts/program_mission_exit.h"
 #include "controls/view_keys.h"
 #include "core/base/debug_log.h"
+#include "defs/game_def.h"
+#include "defs/mission_extra_params.h"
 #include "files/game_texts.h"
 #include "hud/hosts/centred_lines.h"
 #include "hud/hosts/pause_text.h"
@@ -59,6 +61,11 @@ void FLYING_FRAME::DispatchKeys() {
     // The held view-direction keys turn the pilot's head.
     GAME::ResolveViewDirectionKeys();
     mission_.ProcessPlayerControls();
+}
+
+bool FLYING_FRAME::RestartsOnPlayerDead() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr && MISSION::RestartsOnPlayerDead(definition->type, UI::MissionExtraParams());
 }
 
 void FLYING_FRAME::RequestMissionExit(const std::string& text) {

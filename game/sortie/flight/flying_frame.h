@@ -123,7 +123,8 @@ public:
     bool WaitingForServer() override { return false; }
     bool HoldsParkingSpot() override { return false; }
     bool RequestNextFreeAirfield() override { return false; }
-    bool RestartsOnPlayerDead() override { return false; }
+    // A type-3 game whose mission record asks for it (the flight is offline).
+    bool RestartsOnPlayerDead() override;
     void RestartMissionForNewFlight() override {}
     void RelocatePlayer() override {}
     int LivesState() override { return 0; }

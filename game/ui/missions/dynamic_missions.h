@@ -61,6 +61,9 @@ public:
     void OnDelete(const NET::DYNAMIC_MISSION_CHANGE& event);
     void OnChange(const NET::DYNAMIC_MISSION_CHANGE& event);
 
+    // The entry at index; callers keep index below Count().
+    const MISSIONS_STRUCT& GetMission(int index) const { return entries[static_cast<std::size_t>(index)]; }
+    int Count() const { return static_cast<int>(entries.size()); }
     // The first entry with that mission id, null when none.
     const MISSIONS_STRUCT* FindById(std::int32_t missionId) const;
     // Each acts on the first matching entry and does nothing without one.

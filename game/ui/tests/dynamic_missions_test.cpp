@@ -132,4 +132,22 @@ TEST_F(DynamicMissions, MessageFortyNineReplacesIdEntriesAndTheListGoesWithItsRe
     UI::DestroyDynamicMissions();  // again: nothing
 }
 
+TEST_F(DynamicMissions, EqualTypeAndIdActOnTheFirstAndANewListStartsEmptyInTextMode) {
+    UI::DYNAMIC_MISSIONS& list = UI::MakeDynamicMissions();
+    List(0, {{"first", 2, 5}, {"second", 2, 5}});
+    Raise<CHANGE>("changed", 2, 2, 5);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetMission(0).text, "changed");
+    EXPECT_EQ(list.GetMission(1).text, "second");
+    Raise<DELETE>("", 2, 2, 5);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"second"});
+    List(0, {});
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(relays.heard.back(), "list 0");  // an empty list is relayed too
+    UI::DestroyDynamicMissions();
+    UI::DYNAMIC_MISSIONS& again = UI::MakeDynamicMissions();
+    EXPECT_EQ(again.Count(), 0);
+    EXPECT_EQ(again.textOnly, 1);
+}
+
 }  // namespace

@@ -52,7 +52,13 @@ void TRN_SCENE::SetCamp(int newCamp) {
 }
 
 void TRN_SCENE::RemoveAirfield(STATIC_AF* airfield) {
-    airfields.erase(std::remove(airfields.begin(), airfields.end(), airfield), airfields.end());
+    const auto kept = std::remove(airfields.begin(), airfields.end(), airfield);
+    if (kept == airfields.end())
+        return;
+    airfields.erase(kept, airfields.end());
+    // The screens drop it as their choice while it still exists.
+    EVENT_DELETE_AIRFIELD event{airfield->id};
+    GAME::RECEIVER<EVENT_DELETE_AIRFIELD>::Send(event);
 }
 
 STATIC_AF* TRN_SCENE::GetAirfield(int n) const {
@@ -124,6 +130,12 @@ TRN_SCENE* FindNearestScene(const VECTOR3& p, int camp) {
 TRN_SCENE* FindNearestSceneOfKind(const VECTOR3& p, int kind, int camp) {
     return Nearest(
         p, [kind, camp](const TRN_SCENE& s) { return s.Kind() == kind && (camp == -1 || s.camp == camp); });
+}
+
+TRN_SCENE* FindNearestSceneOfType(const VECTOR3& p, int type, int camp) {
+    return Nearest(p, [type, camp](const TRN_SCENE& s) {
+        return s.record != nullptr && s.record->type == type && (camp == -1 || s.camp == camp);
+    });
 }
 
 }  // namespace TERRAIN_WORLD

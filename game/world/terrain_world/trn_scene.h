@@ -74,5 +74,7 @@ int CountScenes(int campMask, int kindMask);
 TRN_SCENE* FindSceneContaining(const VECTOR3& p);
 TRN_SCENE* FindNearestScene(const VECTOR3& p, int camp);
 TRN_SCENE* FindNearestSceneOfKind(const VECTOR3& p, int kind, int camp);
+// By the scene record's type (its index into the scene types), not its kind.
+TRN_SCENE* FindNearestSceneOfType(const VECTOR3& p, int type, int camp);
 
 }  // namespace TERRAIN_WORLD

@@ -124,4 +124,15 @@ TEST_F(TerrainGrids, NothingLoadedAnswersNothing) {
     EXPECT_EQ(FindNearestScene({0, 0, 0}, -1), nullptr);
 }
 
+TEST_F(TerrainGrids, NearestSceneOfTypeGoesByTheRecordsType) {
+    Load({Scene(0, 0, {0, 0, 0}), Scene(1, 0, {5000, 0, 0}), Scene(1, 1, {9000, 0, 0})});
+    const TRN_SCENE* any = FindNearestSceneOfType({8000, 0, 0}, 1, -1);
+    ASSERT_NE(any, nullptr);
+    EXPECT_EQ(any->index, 2);
+    const TRN_SCENE* own = FindNearestSceneOfType({8000, 0, 0}, 1, WorldTables().scenes[1]->camp);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->index, 1);
+    EXPECT_EQ(FindNearestSceneOfType({0, 0, 0}, 2, -1), nullptr);
+}
+
 }  // namespace

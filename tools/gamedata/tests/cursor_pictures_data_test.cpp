@@ -1,6 +1,7 @@
 // The cursor pictures in the run folder (the game cursor's and the film
-// player's) are 32 x 32 BMP files, the Arenas tab's icons 16 x 16; the alpha
-// pictures are opaque on their shape and clear in the far corner.
+// player's) are 32 x 32 BMP files, the arming view's busy and turning cursors
+// 13 x 22 and 30 x 30, the Arenas tab's icons 16 x 16; the alpha pictures are
+// opaque on their shape and clear in the far corner.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,28 @@ TEST(CursorPicturesData, EveryPictureIsA32By32Bitmap) {
     const std::string camera = RunFile("JPG/CameraA.bmp");
     EXPECT_EQ(Pixel(Bytes(camera), 12, 18) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(Pixel(Bytes(camera), 28, 2) & 0xFFFFFF, 0u);
+}
+
+// The hourglass (its neck at the centre, its bars full width) and the
+// four-way arrow (its centre and the tips' lines, its corners clear).
+TEST(CursorPicturesData, TheArmingViewsCursorsHaveTheSizesItShowsThemAt) {
+    struct CURSOR {
+        const char* colour;
+        const char* alpha;
+        unsigned width, height;
+        int inX, inY, outX, outY;
+    };
+    for (const CURSOR& cursor : {CURSOR{"GUI_/Busy.bmp", "GUI_/BusyA.bmp", 13, 22, 6, 11, 1, 11},
+                                 CURSOR{"GUI_/MoveCur.bmp", "GUI_/MoveCurA.bmp", 30, 30, 15, 15, 3, 3}}) {
+        const std::string colour = RunFile(cursor.colour), alpha = RunFile(cursor.alpha);
+        ASSERT_EQ(colour.size(), 54u + cursor.width * cursor.height * 4) << cursor.colour;
+        ASSERT_EQ(alpha.size(), colour.size()) << cursor.alpha;
+        EXPECT_EQ(Le32(Bytes(colour) + 18), cursor.width);
+        EXPECT_EQ(Le32(Bytes(colour) + 22), cursor.height);
+        EXPECT_EQ(Pixel(Bytes(alpha), cursor.inX, cursor.inY) & 0xFFFFFF, 0xFFFFFFu) << cursor.alpha;
+        EXPECT_EQ(Pixel(Bytes(alpha), cursor.outX, cursor.outY) & 0xFFFFFF, 0u) << cursor.alpha;
+        EXPECT_EQ(Pixel(Bytes(alpha), 0, 0) & 0xFFFFFF, cursor.width == 13 ? 0xFFFFFFu : 0u) << cursor.alpha;
+    }
 }
 
 // The padlock, the coin and the bar: opaque on the shape (a point of each),

@@ -22,8 +22,8 @@ TEST(TankTypeSourceTest, TheShippedSourcesWriteTheGamesTwoTankTypes) {
         const char* file;
         TANK_TYPE_FILE expected;
     };
-    const CASE cases[] = {{"MediumTank.tki.txt", MediumTankType(1850, 1851, 1852)},
-                          {"AntiAircraftTank.tki.txt", AntiAircraftTankType(1853, 1854, 1852)}};
+    const CASE cases[] = {{"MediumTank.tki.txt", MediumTankType(4850, 4851, 4852)},
+                          {"AntiAircraftTank.tki.txt", AntiAircraftTankType(4853, 4854, 4852)}};
     for (const CASE& c : cases) {
         const std::string text = SourceText(c.file);
         ASSERT_FALSE(text.empty()) << c.file;

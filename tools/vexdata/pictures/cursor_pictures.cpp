@@ -1,5 +1,6 @@
 #include "cursor_pictures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -50,12 +51,36 @@ bool Camera(int x, int y) {
     return body || finder || lens;
 }
 
+// The busy cursor, 13 x 22: an hourglass between its two bars.
+constexpr int kBusyWidth = 13, kBusyHeight = 22;
+bool Hourglass(int x, int y) {
+    if (x < 0 || y < 0 || x >= kBusyWidth || y >= kBusyHeight)
+        return false;
+    const int dx = x < 6 ? 6 - x : x - 6;
+    if (y < 2 || y >= 20)
+        return true;
+    const int half = y <= 10 ? 5 - (y - 2) / 2 : 1 + (y - 11) / 2;
+    return dx <= half;
+}
+
+// The 3D view's turning cursor, 30 x 30: a cross with an arrowhead at each end.
+constexpr int kMoveSide = 30;
+bool FourWayArrow(int x, int y) {
+    if (x < 0 || y < 0 || x >= kMoveSide || y >= kMoveSide)
+        return false;
+    const int dx = x < 15 ? 15 - x : x - 15, dy = y < 15 ? 15 - y : y - 15;
+    const bool shafts = (dy <= 1 && dx <= 12) || (dx <= 1 && dy <= 12);
+    const int along = std::max(dx, dy), across = std::min(dx, dy);
+    const bool head = along >= 8 && across <= 14 - along;
+    return shafts || head;
+}
+
 // Colour: white inside with a black edge; alpha: opaque where the shape is.
-std::vector<std::uint32_t> Picture(const SHAPE& shape, bool alpha) {
+std::vector<std::uint32_t> Picture(const SHAPE& shape, int width, int height, bool alpha) {
     std::vector<std::uint32_t> pixels;
-    pixels.reserve(kSide * kSide);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
+    pixels.reserve(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             const bool in = shape(x, y);
             const bool edge =
                 in && !(shape(x - 1, y) && shape(x + 1, y) && shape(x, y - 1) && shape(x, y + 1));
@@ -74,10 +99,14 @@ std::vector<std::pair<std::string, std::string>> MakeCursorPictures() {
         const char* colour;
         const char* alpha;
         bool (*shape)(int, int);
+        int width = kSide, height = kSide;
     };
     static const CURSOR cursors[] = {
         {"GUI_\\GameCur.bmp", "GUI_\\GameCurA.bmp", Arrow},
         {"GUI_\\HandCur.bmp", "GUI_\\HandCurA.bmp", Hand},
+        // The plane-arming view's busy and turning cursors, at the sizes it shows them.
+        {"GUI_\\Busy.bmp", "GUI_\\BusyA.bmp", Hourglass, kBusyWidth, kBusyHeight},
+        {"GUI_\\MoveCur.bmp", "GUI_\\MoveCurA.bmp", FourWayArrow, kMoveSide, kMoveSide},
         // The film player's own two.
         {"JPG\\Camera.bmp", "JPG\\CameraA.bmp", Camera},
         {"JPG\\Hand.bmp", "JPG\\HandA.bmp", Hand},
@@ -85,10 +114,10 @@ std::vector<std::pair<std::string, std::string>> MakeCursorPictures() {
     std::vector<std::pair<std::string, std::string>> files;
     GCPTR<BITMAPO_BMP> writer = new BITMAPO_BMP();
     for (const CURSOR& cursor : cursors) {
-        std::vector<std::uint32_t> colour = Picture(cursor.shape, false);
-        std::vector<std::uint32_t> alpha = Picture(cursor.shape, true);
-        files.emplace_back(cursor.colour, EncodePicture(*writer, kSide, kSide, colour));
-        files.emplace_back(cursor.alpha, EncodePicture(*writer, kSide, kSide, alpha));
+        std::vector<std::uint32_t> colour = Picture(cursor.shape, cursor.width, cursor.height, false);
+        std::vector<std::uint32_t> alpha = Picture(cursor.shape, cursor.width, cursor.height, true);
+        files.emplace_back(cursor.colour, EncodePicture(*writer, cursor.width, cursor.height, colour));
+        files.emplace_back(cursor.alpha, EncodePicture(*writer, cursor.width, cursor.height, alpha));
     }
     return files;
 }

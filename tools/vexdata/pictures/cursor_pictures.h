@@ -1,8 +1,8 @@
 #pragma once
 
 // The game cursor's pictures (the arrow and the hand, each a colour and an
-// alpha picture), drawn in code and stored as BMP files through the
-// engine's codec; and the quick-message file made from its plain list.
+// alpha picture; the arming view's hourglass and four-way arrow), drawn in code and stored as BMP files
+// through the engine's codec; and the quick-message file made from its plain list.
 
 #include <string>
 #include <utility>
@@ -10,7 +10,7 @@
 
 namespace VEXDATA {
 
-// (archive path, BMP bytes) of the four cursor pictures.
+// (archive path, BMP bytes) of the cursor pictures.
 std::vector<std::pair<std::string, std::string>> MakeCursorPictures();
 
 // "Messages.txt" from the list: one message a line, '#' lines and empty

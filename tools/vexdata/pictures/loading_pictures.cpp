@@ -134,10 +134,10 @@ std::vector<std::uint32_t> Insignia(const INSIGNIA& insignia) {
 }
 
 // The headquarters' and arena frames' skins: the lit plates "key1_3"
-// (arena), "key1_4" and "key2_4" (headquarters), the combo boxes' drop
+// (arena), "key1_4" and "key2_4" (headquarters), the new-arena wizard's
+// greyed plate "key1_5", the combo boxes' drop
 // arrows "ButtonDown3" and "ButtonDown4", the HQ message box's plate, the
-// preferences tabs' plate "help0_2" and the five camps' insignia "ART_US" to
-// "ART_JP".
+// preferences tabs' plate "help0_2" and the five camps' insignia "ART_US" to "ART_JP".
 void AddFrameSkins(std::vector<std::pair<std::string, std::string>>& files) {
     const struct {
         const char* name;
@@ -145,8 +145,8 @@ void AddFrameSkins(std::vector<std::pair<std::string, std::string>>& files) {
         PICTURE colours;
     } plates[] = {{"GUI_\\key1_3.jpg", 128, {"", 0x6080B8, 0x304878}},
                   {"GUI_\\key1_4.jpg", 128, {"", 0x909888, 0x585E52}},
-                  {"GUI_\\key2_4.jpg", 256, {"", 0x909888, 0x585E52}},
-                  {"GUI_\\help0_2.jpg", 128, {"", 0x58708C, 0x2C3846}}};
+                  {"GUI_\\key1_5.jpg", 128, {"", 0x8C8C88, 0x5C5C5A}},
+                  {"GUI_\\key2_4.jpg", 256, {"", 0x909888, 0x585E52}}};
     for (const auto& plate : plates) {
         std::vector<std::uint32_t> pixels = Plate(plate.colours, plate.width, 32, false);
         files.emplace_back(plate.name, EncodeJpeg(pixels, plate.width, 32));
