@@ -10,6 +10,7 @@
 #include "files/game_texts.h"
 #include "input/peripherals.h"
 #include "preferences/keys_state.h"
+#include "preferences/pref_page.h"
 #include "screen2d/keys/keyboard.h"
 
 namespace UI {

@@ -11,6 +11,7 @@
 #include "files/game_texts.h"
 #include "preferences/key_definition_popup.h"
 #include "preferences/keys_state.h"
+#include "preferences/pref_page.h"
 #include "screen2d/keys/keyboard.h"
 
 namespace UI {
