@@ -46,11 +46,10 @@ CORE::ARRAY<int> GetFirstTwoCommandKeys(int command) {
 }
 
 CORE::STRING KeysPrintHeader(const char* scheme, const char* category, const char* context) {
-    CORE::STRING header =
-        CORE::STRING("     Keyboard layout (") + scheme + ") : \r\n       " + category + ", " + context;
+    CORE::STRING header = CORE::STRING("     Keyboard layout (") + scheme + ") : \r\n       " + context;
     if (std::strstr(context, " context") == nullptr)
         header += " context";
-    header += "\r\n\r\n";
+    header += CORE::STRING(", ") + category + "\r\n\r\n";
     return header;
 }
 

@@ -32,8 +32,8 @@ int InSetup(int context, int command);
 // layout order, at most two.
 CORE::ARRAY<int> GetFirstTwoCommandKeys(int command);
 
-// The print header: the scheme, the category and the context, " context"
-// added unless the context's text holds it.
+// The print header: the scheme, then the context (" context" added unless
+// its text holds it) and the category.
 CORE::STRING KeysPrintHeader(const char* scheme, const char* category, const char* context);
 
 }  // namespace UI

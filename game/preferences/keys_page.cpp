@@ -9,6 +9,7 @@
 #include "dialogs/drawing.h"
 #include "dialogs/units.h"
 #include "files/game_texts.h"
+#include "preferences/key_popups_look.h"
 #include "preferences/pref_services.h"
 #include "prefs/game_config.h"
 #include "screen2d/keys/keyboard.h"
@@ -60,7 +61,11 @@ void PREF_KEYS::OnHide() {
 }
 
 bool PREF_KEYS::CanLeave() {
-    return KL::IsClean() || PrefPopups().KeysCanLeave();
+    if (KL::IsClean()) {
+        State().answered = 0;
+        return true;
+    }
+    return PrefPopups().KeysCanLeave(context.placement);
 }
 
 void PREF_KEYS::ReloadSchemesAndCommands() {
@@ -348,7 +353,7 @@ int PREF_KEYS::ACTION_BUTTON::OnClick() {
                 KeysPrintHeader(page.scheme.GetText().c_str(), page.category.GetText().c_str(),
                                 page.contextBox.GetText().c_str());
             if (PrintListBoxTable(page.mainBox, header.c_str(), nullptr, "", "   ", "") == 0)
-                PrefPopups().ShowMessage(2031);
+                PrefPopups().ShowMessage(kPrintFailedText);
             break;
         }
         case ACTION::NEW:

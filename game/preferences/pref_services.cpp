@@ -1,7 +1,11 @@
 #include "preferences/pref_services.h"
 
+#include "dialogs/message_dialog.h"
+#include "files/game_texts.h"
 #include "preferences/calibration_popups.h"
-#include "preferences/keys_state.h"
+#include "preferences/key_definition_popup.h"
+#include "preferences/keys_leave_check.h"
+#include "preferences/scheme_popups.h"
 
 namespace UI {
 namespace {
@@ -10,20 +14,29 @@ class QUIET_POPUPS : public PREF_POPUPS {
 public:
     void OpenAdvancedVideo() override {}
     void OpenCalibration() override { new CALIBRATE_JOYSTICK_DIALOG(); }
-    void OpenKeyDefinition(int, int, std::uint32_t, const KEY_CELL&) override {}
-    void OpenDefaultKeyboardEdit(const CORE::STRING&, int, std::uint32_t, const KEY_CELL&) override {
-        KeysPopupFlags().namePopupDone = 1;
+    void OpenKeyDefinition(int command, int, std::uint32_t chord, const KEY_CELL& cell) override {
+        new KEY_DEFINITION_DIALOG(command, chord, cell);
     }
-    void OpenNewScheme() override { KeysPopupFlags().namePopupDone = 1; }
-    void OpenSaveSchemeAs() override { KeysPopupFlags().namePopupDone = 1; }
-    void OpenDeleteScheme(const CORE::STRING&) override { KeysPopupFlags().deleteDone = 1; }
-    void OpenLayoutCheck() override { KeysPopupFlags().checkDone = 1; }
-    void ShowSchemeLoadError(const CORE::STRING&) override {}
-    void ShowSchemeWriteError(const CORE::STRING&) override {}
-    void ShowMessage(int) override {}
+    void OpenDefaultKeyboardEdit(const CORE::STRING& name, int command, std::uint32_t chord,
+                                 const KEY_CELL& cell) override {
+        new DEFAULT_KEYBOARD_EDIT_DIALOG(name, command, chord, cell);
+    }
+    void OpenNewScheme() override { new NEW_KEYBOARD_DIALOG(); }
+    void OpenSaveSchemeAs() override { new SAVE_KEYBOARD_DIALOG(); }
+    void OpenDeleteScheme(const CORE::STRING& scheme) override { new DELETE_KEYBOARD_DIALOG(scheme); }
+    void OpenLayoutCheck() override { new CHECK_KEYBOARD_DIALOG(); }
+    void ShowSchemeLoadError(const CORE::STRING& scheme) override { new LOAD_KEYBOARD_ERROR_DIALOG(scheme); }
+    void ShowSchemeWriteError(const CORE::STRING& scheme) override {
+        new LOAD_KEYBOARD_ERROR_DIALOG(scheme, kSaveFailedText);
+    }
+    void ShowMessage(int textId) override {
+        auto* box =
+            new T_VARIABLE_DIALOG<VARIABLE_BUTTON>(GAME::GameText(textId), GAME::GameText(kOkText), "", 0);
+        box->name = "PREF_MESSAGE_DIALOG";
+    }
     bool AnyOpen() const override { return false; }
     bool VideoCanLeave() override { return true; }
-    bool KeysCanLeave() override { return true; }
+    bool KeysCanLeave(PREF_PLACEMENT placement) override { return KeysLeaveCheck(placement) != 0; }
 };
 
 class QUIET_RESTART : public VIDEO_RESTART {

@@ -5,7 +5,7 @@
 // layout check, the leave questions) and the video restart. The program's
 // answers until those screens land close at once (the keys popups' done
 // flags set, keys_state.h) and let every page be left; tests install the
-// recording ones of testing/.
+// recording ones of testing/. The keys page's popups are the program's own.
 
 #include <cstdint>
 
@@ -14,6 +14,7 @@
 namespace UI {
 
 struct VIDEO_SETTINGS;
+enum class PREF_PLACEMENT;
 
 // The key cell a key popup opens over, in dialog units.
 struct KEY_CELL {
@@ -50,7 +51,7 @@ public:
     // Whether the page may be left: asked when the video page is hidden with
     // unapplied settings, and when the keys page is hidden with unsaved keys.
     virtual bool VideoCanLeave() = 0;
-    virtual bool KeysCanLeave() = 0;
+    virtual bool KeysCanLeave(PREF_PLACEMENT placement) = 0;
 };
 
 class VIDEO_RESTART {

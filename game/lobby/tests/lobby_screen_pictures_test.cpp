@@ -47,7 +47,11 @@
 #include "net/client/game_client.h"
 #include "net/testing/fake_hooks.h"
 #include "net/testing/fake_library.h"
+#include "platform/devices/key_map.h"
 #include "platform/testing/recording_printer.h"
+#include "preferences/key_definition_popup.h"
+#include "preferences/keys_leave_check.h"
+#include "preferences/scheme_popups.h"
 #include "preferences/testing/fixed_pref_devices.h"
 #include "prefs/game_config.h"
 #include "sound/sound_sources.h"
@@ -98,6 +102,24 @@ protected:
         const UI::DIALOG* dialog = UI::TopDialog();
         ClickAt(dialog->left + (list.left + list.right) / 2,
                 dialog->top + list.top + row * list.rowHeight + list.rowHeight / 2);
+    }
+    // The store over the folder with the film's keys saved as "Pilots" (the
+    // film's first command gaining a chord when one is given), and the
+    // lobby's dialog on its keys page showing the film context.
+    UI::PREF_LB_DIALOG* OpenFilmKeys(std::uint32_t extraChord) {
+        namespace KL = GAME::KEYBOARD_LAYOUT;
+        KL::ResetStore();
+        FILM::HandFilmKeysToStore();
+        KL::Init(folder.Path() + "/");
+        if (extraChord != 0)
+            KL::AddKey(KL::LiveLayout(KL::kFilmContext), KL::ContextDefs(KL::kFilmContext)[0].id, extraChord);
+        EXPECT_EQ(KL::SaveSchemeAs("Pilots"), 1);
+        GameConfig().keyLayoutContext = KL::kFilmContext;
+        GameConfig().KeyCategory(KL::kFilmContext) = 0;
+        UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+        auto* prefs = new UI::PREF_LB_DIALOG();
+        Click(prefs->tabs.KeysTabTYPE);
+        return prefs;
     }
     void Type(const std::string& text) {
         std::string script;
@@ -469,19 +491,10 @@ TEST_F(LobbyScreenPictures, TheKeysPageShowsTheFilmContextOfAScheme) {
     namespace KL = GAME::KEYBOARD_LAYOUT;
     PREFS_TESTING::FIXED_PREF_DEVICES fixed;
     const GAME_CONFIG kept = GameConfig();
-    KL::ResetStore();
-    FILM::HandFilmKeysToStore();
-    KL::Init(folder.Path() + "/");
     // The scheme "Pilots": the film's first command gains a second chord.
+    auto* prefs = OpenFilmKeys(0x3Bu);
     const int first = KL::ContextDefs(KL::kFilmContext)[0].id;
-    KL::AddKey(KL::LiveLayout(KL::kFilmContext), first, 0x3Bu);
-    ASSERT_EQ(KL::SaveSchemeAs("Pilots"), 1);
-    GameConfig().keyLayoutContext = KL::kFilmContext;
-    GameConfig().KeyCategory(KL::kFilmContext) = 0;
-    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
-    auto* prefs = new UI::PREF_LB_DIALOG();
     UI::PREF_KEYS& keys = prefs->keys;
-    Click(prefs->tabs.KeysTabTYPE);
     ASSERT_EQ(keys.hidden, 0);
     EXPECT_EQ(KL::CurrentContext(), KL::kFilmContext);
     EXPECT_STREQ(keys.scheme.GetText().c_str(), "Pilots");
@@ -525,6 +538,90 @@ TEST_F(LobbyScreenPictures, TheKeysPageShowsTheFilmContextOfAScheme) {
     const int metric = GameConfig().metric;
     Click(prefs->miscellaneous.metricSystem);
     EXPECT_EQ(GameConfig().metric, metric != 0 ? 0 : 1);
+    UI::CloseAllDialogs();
+    GAME::SOUND::Done();
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+    KL::ResetStore();
+    GameConfig() = kept;
+}
+
+// The keys page's own popups over the lobby placement, each shown and
+// walked: the key definition over its cell, the shared chord, save as with
+// a refused character, delete, the check, the load error, the save warning.
+TEST_F(LobbyScreenPictures, TheKeysPopupsShowOverTheKeysPage) {
+    namespace KL = GAME::KEYBOARD_LAYOUT;
+    PREFS_TESTING::FIXED_PREF_DEVICES fixed;
+    UI::SetPrefPopups(nullptr);
+    const GAME_CONFIG kept = GameConfig();
+    auto* prefs = OpenFilmKeys(0);
+    UI::PREF_KEYS& keys = prefs->keys;
+    ASSERT_EQ(keys.hidden, 0);
+
+    // The first row's first key, given the second row's chord.
+    const int first = keys.mainBox.commands[0];
+    const CORE::ARRAY<int> taken =
+        KL::ChordsOf(KL::LiveLayout(KL::kFilmContext), keys.mainBox.commands[1], 1);
+    ASSERT_EQ(taken.Count(), 1);
+    ClickRow(keys.mainBox, 0);
+    ASSERT_NE(dynamic_cast<UI::KEY_DEFINITION_DIALOG*>(UI::TopDialog()), nullptr);
+    EXPECT_TRUE(FrameMatchesGolden("keys-key-definition"));
+    const std::uint32_t chord = static_cast<std::uint32_t>(taken[0]);
+    for (int shift = 0; shift < 32 && (chord >> shift) != 0; shift += 8)
+        GAME::KEYBOARD::QueueKey(static_cast<int>((chord >> shift) & 0xFF), 1);
+    GAME::KEYBOARD::QueueKey(static_cast<int>(chord & 0xFF), 0);
+    DrawFrame();
+    auto* shared = dynamic_cast<UI::MULTI_ACTION_WARNING_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(shared, nullptr);
+    EXPECT_TRUE(FrameMatchesGolden("keys-shared-chord"));
+    Click(shared->CancelTYPE);
+    ASSERT_EQ(UI::TopDialog(), prefs);
+    EXPECT_EQ(KL::ChordsOf(KL::LiveLayout(KL::kFilmContext), first, 0).Count(),
+              KL::ChordsOf(KL::DefaultLayout(KL::kFilmContext), first, 0).Count())
+        << "cancelled";
+
+    Click(keys.saveAs);
+    auto* saveAs = dynamic_cast<UI::SAVE_KEYBOARD_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(saveAs, nullptr);
+    Type("a,b");
+    EXPECT_STREQ(saveAs->typedName.c_str(), "ab");
+    EXPECT_STREQ(saveAs->StatusTYPE.text.c_str(), "T2100 ','");
+    EXPECT_TRUE(FrameMatchesGolden("keys-save-as"));
+    Type("\x1b");
+    ASSERT_EQ(UI::TopDialog(), prefs) << "Escape closes it";
+
+    Click(keys.deleteScheme);
+    auto* remove = dynamic_cast<UI::DELETE_KEYBOARD_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(FrameMatchesGolden("keys-delete"));
+    Click(remove->EscTYPE);
+    ASSERT_EQ(UI::TopDialog(), prefs);
+
+    Click(keys.check);
+    ASSERT_NE(dynamic_cast<UI::CHECK_KEYBOARD_DIALOG*>(UI::TopDialog()), nullptr);
+    EXPECT_TRUE(FrameMatchesGolden("keys-check"));
+    Type("x");
+    ASSERT_EQ(UI::TopDialog(), prefs) << "a typed character closes it";
+
+    UI::PrefPopups().ShowSchemeLoadError("Gone");
+    auto* error = dynamic_cast<UI::LOAD_KEYBOARD_ERROR_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(FrameMatchesGolden("keys-load-error"));
+    Click(error->OkTYPE);
+    ASSERT_EQ(UI::TopDialog(), prefs);
+
+    // Leaving the page with an unsaved key: a fresh dialog on the keys page
+    // under the warning; Tab twice and Enter save, and the fresh one closes.
+    KL::AddKey(KL::LiveLayout(KL::kFilmContext), first, 0x3Bu);
+    Click(prefs->tabs.MiscellaneousTabTYPE);
+    ASSERT_NE(dynamic_cast<UI::SAVE_KEYBOARD_WARNING_DIALOG*>(UI::TopDialog()), nullptr);
+    EXPECT_EQ(UI::DialogStack().Count(), 3);
+    EXPECT_TRUE(FrameMatchesGolden("keys-save-warning"));
+    const std::string tab = std::to_string(platform::SCANCODE_TAB);
+    const std::string enter = std::to_string(platform::SCANCODE_RETURN);
+    ASSERT_TRUE(Walk("0 key " + tab + "\n1 keyup " + tab + "\n2 key " + tab + "\n3 keyup " + tab +
+                     "\n4 key " + enter + "\n5 keyup " + enter + "\n"));
+    EXPECT_TRUE(KL::IsClean());
+    EXPECT_EQ(UI::TopDialog(), prefs);
     UI::CloseAllDialogs();
     GAME::SOUND::Done();
     UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();

@@ -88,7 +88,7 @@ public:
         calls.push_back("video leave");
         return videoLeaves;
     }
-    bool KeysCanLeave() override {
+    bool KeysCanLeave(UI::PREF_PLACEMENT) override {
         calls.push_back("keys leave");
         return keysLeaves;
     }

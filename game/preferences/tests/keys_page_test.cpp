@@ -11,70 +11,11 @@
 #include "files/write_file_system.h"
 #include "platform/display/message_box.h"
 #include "platform/testing/recording_printer.h"
-#include "preferences/tests/pref_fixture.h"
+#include "preferences/tests/keys_fixture.h"
 #include "testing/fresh_process.h"
 
 namespace PREFS_TESTS {
 namespace {
-
-namespace KL = GAME::KEYBOARD_LAYOUT;
-namespace fs = std::filesystem;
-
-constexpr std::uint8_t kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62;
-
-// A small film context: 1 (three chords) and 8 (one) of category 1 and 5
-// (none) of category 2 are listed; 2 has group 13, 3 no text, 4 lacks bit
-// 0x20, 6 no group, 7 no command definition.
-GAME::KEY_DEF gFilmDefs[] = {{1, 600, 1},  {2, 601, 13}, {3, -1, 1},  {4, 602, 1}, {5, 603, 2},
-                             {6, 604, -1}, {7, 605, 1},  {8, 606, 1}, {-1, -1, -1}};
-const GAME::KEY_COMMAND kFilmCommands[] = {{1, 0x6A, nullptr, nullptr}, {2, 0x20, nullptr, nullptr},
-                                           {3, 0x20, nullptr, nullptr}, {4, 0x02, nullptr, nullptr},
-                                           {5, 0x20, nullptr, nullptr}, {6, 0x20, nullptr, nullptr},
-                                           {8, 0x20, nullptr, nullptr}, {-1, 0, nullptr, nullptr}};
-const KL::KEY_RECORD kFilmDefaults[] = {
-    {{kF1, 0, 0, 0}, 1}, {{kF2, 0, 0, 0}, 1}, {{kF3, 0, 0, 0}, 1}, {{kF4, 0, 0, 0}, 8}, {{0, 0, 0, 0}, -1}};
-
-std::string Chord(std::uint8_t key) {
-    return GAME::KeyComboToText(key).c_str();
-}
-
-// The keys page over a store in the scratch folder with the small film
-// context, the preferences written into its "Configs.cnf".
-class KEYS_PREFS : public PREFS {
-protected:
-    void SetUp() override {
-        PREFS::SetUp();
-        previous_ = fs::current_path();
-        fs::current_path(Folder());
-        ASSERT_EQ(GAME::WFILE_SYSTEM::Open("Configs.cnf"), 1);
-        KL::ResetStore();
-        KL::SetContextTables(KL::kFilmContext, kFilmDefaults, gFilmDefs);
-        KL::SetContextCommands(KL::kFilmContext, kFilmCommands);
-        KL::Init(Folder() + "/");
-    }
-    void TearDown() override {
-        UI::CloseAllDialogs();
-        KL::ResetStore();
-        GAME::WFILE_SYSTEM::Close();
-        fs::current_path(previous_);
-        PREFS::TearDown();
-    }
-    // The page on the film context with a category.
-    PREFS_DIALOG& OpenFilm(int category) {
-        GameConfig().keyLayoutContext = KL::kFilmContext;
-        GameConfig().KeyCategory(KL::kFilmContext) = category;
-        return Open();
-    }
-    static std::vector<std::string> Cells(const UI::LIST_BOX& list, int column) {
-        std::vector<std::string> cells;
-        for (int i = 0; i < list.Count(); ++i) {
-            const UI::LIST_BOX_ELEM& e = list.elements[i];
-            cells.push_back(column < e.texts.Count() ? e.texts[column].c_str() : "");
-        }
-        return cells;
-    }
-    fs::path previous_;
-};
 
 TEST_F(KEYS_PREFS, TheCategoryComboListsEveryContextAndAnotherContextsCategorySwitchesAndSaves) {
     fs::create_directories("Kbd_Map");
@@ -290,9 +231,9 @@ TEST_F(KEYS_PREFS, TheSchemeButtonsFollowTheStoreAndThePopupsFlags) {
 
 TEST_F(KEYS_PREFS, PrintWritesTheHeaderAndAFailureShowsItsMessage) {
     EXPECT_STREQ(UI::KeysPrintHeader("S", "C", "Main flight").c_str(),
-                 "     Keyboard layout (S) : \r\n       C, Main flight context\r\n\r\n");
+                 "     Keyboard layout (S) : \r\n       Main flight context, C\r\n\r\n");
     EXPECT_STREQ(UI::KeysPrintHeader("S", "C", "Replay film context").c_str(),
-                 "     Keyboard layout (S) : \r\n       C, Replay film context\r\n\r\n");
+                 "     Keyboard layout (S) : \r\n       Replay film context, C\r\n\r\n");
 
     PREFS_DIALOG& d = Open();
     {
@@ -300,14 +241,14 @@ TEST_F(KEYS_PREFS, PrintWritesTheHeaderAndAFailureShowsItsMessage) {
         d.keys.print.OnClick();
         ASSERT_EQ(printer.jobs.size(), 1u);
         const std::string& text = printer.jobs[0].text;
-        EXPECT_NE(text.find("     Keyboard layout (T2196) : \r\n       T611, Main flight context\r\n"),
+        EXPECT_NE(text.find("     Keyboard layout (T2196) : \r\n       Main flight context, T611\r\n\r\n"),
                   std::string::npos);
         EXPECT_TRUE(popups.calls.empty());
         printer.defaultName.clear();
         d.keys.print.OnClick();
     }
     ASSERT_EQ(popups.calls.size(), 1u);
-    EXPECT_EQ(popups.calls[0], "message 2031");
+    EXPECT_EQ(popups.calls[0], "message 2116");
 }
 
 // The record's failure is reported once a run.

@@ -414,6 +414,11 @@ void KEYBOARD::StartCapture() {
     State().capturing = true;
 }
 
+void KEYBOARD::StopCapture() {
+    State().captured = 0;
+    State().capturing = false;
+}
+
 bool KEYBOARD::IsCapturing() {
     return State().capturing;
 }

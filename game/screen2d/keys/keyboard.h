@@ -121,6 +121,8 @@ const CORE::ARRAY<KEY_BINDING*>& ActiveBindings();
 const CORE::ARRAY<KEY_BINDING*>& AllBindings();
 
 void StartCapture();
+// Ends a capture without a chord (its screen closed first).
+void StopCapture();
 bool IsCapturing();
 // 1 when a chord was completed (the capture has then ended).
 int CaptureKeys();

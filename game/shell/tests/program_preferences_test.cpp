@@ -171,6 +171,60 @@ TEST_F(PreferencesProgram, TheLobbysKeysAndOtherPagesKeepTheirChoicesOverARestar
     EXPECT_EQ(kept.metric, 1);
 }
 
+// The keys popups in the program: a click on a key cell of the default
+// scheme asks for a name, "mine" and Enter save it and open the key
+// definition popup, Z with X binds the first flight command; Print with no
+// printer shows text 2116; the Other tab with the key unsaved opens the save
+// warning, whose Enter saves. The scheme's files are in the three folders
+// and the record names it.
+TEST_F(PreferencesProgram, AKeyOfTheDefaultSchemeIsBoundInASchemeOfItsOwn) {
+    APP_TEST::WritePreferencesRecord(folder.Path(), GAME_CONFIG());
+    const std::string walk = std::string(APP_TEST::kOfflineArenaWalk);
+    folder.Put("input.txt", walk.substr(0, walk.find("195 ")) +
+                                "195 move 422 27\n196 press 0\n197 release 0\n"
+                                "205 move 380 60\n206 press 0\n207 release 0\n"
+                                "212 move 400 185\n213 press 0\n214 release 0\n"
+                                "218 char 109\n219 char 105\n220 char 110\n221 char 101\n222 char 13\n"
+                                "230 key 29\n231 key 27\n232 keyup 27\n233 keyup 29\n"
+                                "240 move 369 553\n241 press 0\n242 release 0\n"
+                                "250 char 27\n"
+                                "255 move 472 60\n256 press 0\n257 release 0\n"
+                                "265 key 40\n266 keyup 40\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"216 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"226 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"236 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"246 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"262 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"270 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=273", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 6u) << probe << run.output;
+    EXPECT_NE(screens[0].find("DEFAULT_KEYBOARD_EDIT_DIALOG"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find("KEY_DEFINITION_DIALOG"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[2].find(" Z X"), std::string::npos) << "the new key listed: " << screens[2];
+    EXPECT_NE(screens[3].find("\"stack\":\"PREF_MESSAGE_DIALOG,PREF_LB_DIALOG\""), std::string::npos)
+        << "the print failed: " << screens[3];
+    // The Other tab with the key unsaved: a fresh dialog under the warning;
+    // Enter saves and closes both.
+    EXPECT_NE(screens[4].find("\"stack\":\"SAVE_KEYBOARD_WARNING_DIALOG,PREF_LB_DIALOG,PREF_LB_DIALOG\""),
+              std::string::npos)
+        << screens[4];
+    EXPECT_NE(screens[5].find("\"stack\":\"PREF_LB_DIALOG\""), std::string::npos) << screens[5];
+    const std::vector<std::string> keys = APP_TEST::LinesWith(probe, {"\"kind\":\"keys\""});
+    ASSERT_EQ(keys.size(), 6u);
+    EXPECT_NE(keys[2].find("\"clean\":false"), std::string::npos) << keys[2];
+    EXPECT_NE(keys[5].find("\"clean\":true"), std::string::npos) << "saved: " << keys[5];
+    for (const char* context : {"/Kbd_Fly/mine", "/Kbd_Map/mine", "/Kbd_Film/mine"})
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() + context)) << context;
+    EXPECT_STREQ(Stored().layoutNames[0], "mine");
+}
+
 TEST_F(PreferencesProgram, TheLobbyControlsPageCalibratesAScriptedJoystick) {
     // From the start into the lobby's preferences with a scripted joystick
     // attached: Controls lists it; the walk makes it the stick and its
