@@ -35,4 +35,12 @@ struct FILM_PLAYER {
     // When the film that just ended ran into a cut or damaged record: where,
     // in words ("" when it played to its true end).
     virtual std::string DamageNote() { return {}; }
+    // The film screen's mode (its camera type: 1 the film, 2 map, 4 help,
+    // 5 message log) and its switch from the film menu (false: refused, as
+    // while the switching is locked or no film plays).
+    virtual int FilmScreenMode() { return 1; }
+    virtual bool SetFilmScreenMode(int, bool) { return false; }
+    // The film's message log rebuilt when the log-screen setting asks for
+    // another number of line lists.
+    virtual void ReloadFilmCockpitModel() {}
 };

@@ -2,18 +2,6 @@
 
 namespace UI {
 
-const char* FLIGHT_STAND_IN_PAGE::PageName(int tab) {
-    static const char* const kNames[kTabs] = {
-        "FLIGHT_CHAT_DIALOG", "FLIGHT_FULL_MISSIONS_DIALOG", "FLIGHT_AV_DIALOG",  "VISUAL_AIDS_DIALOG",
-        "FLIGHT_TAGS_DIALOG", "FLIGHT_DATA_DIALOG",          "FLIGHT_INFO_DIALOG"};
-    return tab >= 0 && tab < kTabs ? kNames[tab] : kNames[5];
-}
-
-FLIGHT_STAND_IN_PAGE::FLIGHT_STAND_IN_PAGE(int tab) {
-    name = PageName(tab);
-    ShowOwnTab(tab >= 0 && tab < kTabs ? tab : 5);
-}
-
 const char* FLIGHT_FILM_STAND_IN_PAGE::PageName(int tab) {
     static const char* const kNames[kTabs] = {"FLIGHT_FILM_COMMENT_DIALOG", "FLIGHT_FILM_AV_DIALOG",
                                               "FLIGHT_FILM_DATA_DIALOG", "FLIGHT_FILM_INFO_DIALOG"};

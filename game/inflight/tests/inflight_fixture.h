@@ -14,6 +14,7 @@
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "inflight/menu/flight_dialog.h"
+#include "inflight/pages/info_flight.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
 #include "ui/missions/dynamic_missions.h"
@@ -21,6 +22,13 @@
 #include "ui/testing/numbered_texts.h"
 
 namespace INFLIGHT_TESTING {
+
+// The program's flight for the pages, with no film player to ask.
+struct NO_FILM_INFO_FLIGHT : UI::INFO_FLIGHT {
+    int FilmScreenMode() const override { return 1; }
+    void SetFilmScreenMode(int, bool) override {}
+    void ReloadFilmCockpitModel() override {}
+};
 
 class INFLIGHT_FIXTURE : public ::testing::Test {
 protected:
@@ -32,8 +40,10 @@ protected:
         UI::FlightMenuTab() = -1;
         UI::FilmMenuTab() = -1;
         UI::RestoredPlaneFlag() = false;
+        UI::SetInfoFlight(&noFilm);
     }
     void TearDown() override {
+        UI::SetInfoFlight(nullptr);
         UI::CloseAllDialogs();
         UI::DestroyDynamicMissions();
         NET::VNET::StopClient();
@@ -73,6 +83,7 @@ protected:
 
     UI_TESTING::RECORDING_HOST host;
     NET_TESTING::FAKE_LIBRARY library;
+    NO_FILM_INFO_FLIGHT noFilm;
 };
 
 }  // namespace INFLIGHT_TESTING
