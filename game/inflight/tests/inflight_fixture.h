@@ -63,6 +63,21 @@ protected:
         for (const NET_TESTING::SENT& sent : library.sent) out.push_back(sent.bytes);
         return out;
     }
+    // The page of a tab opened by its menu's factory, one pass run.
+    template <class PAGE>
+    static PAGE& OpenPage(int tab, bool film = false) {
+        if (film) {
+            UI::FilmMenuTab() = tab;
+            UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
+        } else {
+            UI::FlightMenuTab() = tab;
+            UI::FLIGHT_DIALOG::OpenCurrentPage(0);
+        }
+        auto* page = dynamic_cast<PAGE*>(UI::TopDialog());
+        EXPECT_NE(page, nullptr) << tab;
+        UI::ProcessDialogs();
+        return *page;
+    }
     static std::string TopName() { return UI::TopDialog() != nullptr ? UI::TopDialog()->name.c_str() : ""; }
     void Click(const UI::CONTROL& control) {
         const UI::RECT r = control.ScreenRect();

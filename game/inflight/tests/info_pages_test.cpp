@@ -78,17 +78,7 @@ protected:
     }
     template <class PAGE>
     PAGE& Open(int tab, bool film = false) {
-        if (film) {
-            UI::FilmMenuTab() = tab;
-            UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
-        } else {
-            UI::FlightMenuTab() = tab;
-            UI::FLIGHT_DIALOG::OpenCurrentPage(0);
-        }
-        auto* page = dynamic_cast<PAGE*>(UI::TopDialog());
-        EXPECT_NE(page, nullptr) << tab;
-        UI::ProcessDialogs();
-        return *page;
+        return OpenPage<PAGE>(tab, film);
     }
     UI::FLIGHT_INFO_DIALOG& OpenInfo() { return Open<UI::FLIGHT_INFO_DIALOG>(6); }
     static std::vector<std::string> Items(const UI::COMBO_BOX& box) {

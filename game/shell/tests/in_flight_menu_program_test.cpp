@@ -14,14 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "files/write_file_system.h"
-#include "prefs/game_config.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/offline_flight_walk.h"
+#include "shell/tests/preferences_record.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 
@@ -30,24 +28,6 @@ namespace {
 class InFlightMenuProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
     InFlightMenuProgram() : GL_RUN_FOLDER_TEST("vexgame-menu") {}
-
-    // The record the run saved in the folder's "Configs.cnf".
-    GAME_CONFIG Stored() {
-        const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder.Path());
-        GAME_CONFIG stored;
-        if (GAME::WFILE_SYSTEM::Open("Configs.cnf") == 1) {
-            GAME::WFILE file;
-            file.Open("vexgame.cnf");
-            std::vector<unsigned char> bytes(GAME_CONFIG::kSize);
-            const int read = file.IsOpen() ? file.Read(bytes.data(), GAME_CONFIG::kSize) : 0;
-            file.Close();
-            stored.FromBytes(bytes.data(), static_cast<std::size_t>(read));
-            GAME::WFILE_SYSTEM::Close();
-        }
-        std::filesystem::current_path(previous);
-        return stored;
-    }
 };
 
 TEST_F(InFlightMenuProgram, F12OpensTheMenuTabsSwitchAndEscapeGivesTheKeysBack) {
@@ -127,7 +107,7 @@ TEST_F(InFlightMenuProgram, F12OpensTheMenuTabsSwitchAndEscapeGivesTheKeysBack) 
     EXPECT_NE(screenAt(495).find("\"stack\":\"FLIGHT_AV_DIALOG\""), std::string::npos) << probe;
     EXPECT_NE(screenAt(525).find("\"stack\":\"FLIGHT_AV_DIALOG\""), std::string::npos) << probe;
     EXPECT_EQ(screenAt(535), "") << probe;
-    const GAME_CONFIG stored = Stored();
+    const GAME_CONFIG stored = APP_TEST::StoredPreferencesRecord(folder.Path());
     EXPECT_EQ(stored.smokeLength, 6);
     EXPECT_EQ(stored.effectsVolume, 40);
     // Show closes the menu; the next frame shows screen 3.
