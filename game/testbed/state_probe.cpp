@@ -12,11 +12,13 @@
 #include "cockpit/view_camera.h"
 #include "cockpit/view_host.h"
 #include "cockpit/view_state.h"
+#include "controls/hosts/program_screen_modes.h"
 #include "controls/layouts/layout_store.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_condition_table.h"
 #include "mission/core/mission_conditions.h"
 #include "mission/player/flight_end_state.h"
+#include "mission/player/screen_modes.h"
 #include "mission/weapons/replayed_shots.h"
 #include "mission/weapons/replayed_stores.h"
 #include "planes/core/plane.h"
@@ -95,6 +97,7 @@ std::string ViewLine(int frame) {
     const float scale = transform.projection.m[1][1];
     JSON_LINE line = Line(frame, "view");
     line.Whole("mode", COCKPIT::View().mode);
+    line.Whole("screenMode", FLIGHT_KEYS::ProgramScreenModes().Mode());
     AddVector(line, "camera", VECTOR3{m.m[3][0], m.m[3][1], m.m[3][2]});
     AddVector(line, "forward", VECTOR3{m.m[1][0], m.m[1][1], m.m[1][2]});
     line.Number("fov", scale > 0.0f ? 2.0 * std::atan(1.0 / scale) * kDegrees : 0.0);

@@ -301,6 +301,31 @@ void FILM_PLAYBACK::ScreenChanged() {
     DebugLogPrintf(nullptr, "Film displays laid out again, help page %i\n", commands_->State().helpPage);
 }
 
+int FILM_PLAYBACK::FilmScreenMode() {
+    return commands_ ? commands_->State().cameraType : kDefaultCamera;
+}
+
+bool FILM_PLAYBACK::SetFilmScreenMode(int mode, bool enter) {
+    if (!film_ || !commands_)
+        return false;
+    if (mode == kDefaultCamera) {
+        commands_->ResetCameraType();
+        return true;
+    }
+    if (!control_->SetCameraType(mode, enter))
+        return false;
+    commands_->State().cameraType = mode;
+    return true;
+}
+
+void FILM_PLAYBACK::ReloadFilmCockpitModel() {
+    if (!log_ || log_->Mode() == ChatLogModeFromPreferences())
+        return;
+    log_ = std::make_unique<CHAT_LOG>(0, ChatLogModeFromPreferences(), log_.get());
+    if (commands_)
+        commands_->SetLog(log_.get());
+}
+
 std::string FILM_PLAYBACK::StatusLine() {
     if (!film_)
         return {};

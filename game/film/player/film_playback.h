@@ -40,6 +40,13 @@ public:
     // laid out again from the film's key table, the help page fitted to them.
     void ScreenChanged() override;
     std::string DamageNote() override { return damageNote_; }
+    // The camera type the film menu's screen list switches, as a key would
+    // (refused without a film or while camera changes are locked).
+    int FilmScreenMode() override;
+    bool SetFilmScreenMode(int mode, bool enter) override;
+    // The film's log again with the lists the log-screen setting asks for,
+    // its lines carried over; nothing when it already has them.
+    void ReloadFilmCockpitModel() override;
 
     // The film playing, or null.
     FILM* Playing() { return film_.get(); }

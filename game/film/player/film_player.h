@@ -10,7 +10,7 @@
 
 struct FILM_PLAYER {
     static constexpr const char* kInterfaceName = "FILM_PLAYER";
-    static constexpr int kInterfaceVersion = 4;
+    static constexpr int kInterfaceVersion = 5;
     virtual ~FILM_PLAYER();
 
     // The 96-byte info block of a film file; false without a film.
@@ -42,6 +42,14 @@ struct FILM_PLAYER {
     virtual void AddComment(int /*colour*/, int /*type*/, const std::string& /*text*/) {}
     virtual void DeleteComment() {}
     virtual bool IsCommentAtPlayPosition() { return false; }
+    // The film screen's mode (its camera type: 1 the film, 2 map, 4 help,
+    // 5 message log) and its switch from the film menu (false: refused, as
+    // while the switching is locked or no film plays).
+    virtual int FilmScreenMode() { return 1; }
+    virtual bool SetFilmScreenMode(int, bool) { return false; }
+    // The film's message log rebuilt when the log-screen setting asks for
+    // another number of line lists.
+    virtual void ReloadFilmCockpitModel() {}
 };
 
 // Set when the viewer added or deleted a comment: the film is written

@@ -420,6 +420,39 @@ TEST_F(FilmPlaybackTest, AScreenChangeLaysTheLogOutAgainKeepingItsLines) {
     ScreenLayout().width = width;
 }
 
+// The film menu's screen switch and log reload: the camera types as their
+// keys set them, nothing without a film; the log rebuilt only when the
+// log-screen setting asks for other lists, its lines carried.
+TEST_F(FilmPlaybackTest, TheMenusScreenSwitchAndLogReload) {
+    ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 10).empty());
+    const int kept = GameConfig().showLog;
+    GameConfig().showLog = 0;
+    {
+        FILM::FILM_PLAYBACK player;
+        EXPECT_FALSE(player.SetFilmScreenMode(5, true)) << "no film";
+        player.ReloadFilmCockpitModel();
+        ASSERT_TRUE(player.StartPlayback((folder.Path() + "/simple.Vex").c_str()));
+        player.Transport(9);
+        EXPECT_EQ(player.FilmScreenMode(), FILM::kDefaultCamera);
+        EXPECT_TRUE(player.SetFilmScreenMode(FILM::kLogCamera, true));
+        EXPECT_EQ(player.FilmScreenMode(), FILM::kLogCamera);
+        EXPECT_EQ(player.Commands()->State().cameraType, FILM::kLogCamera);
+        EXPECT_TRUE(player.SetFilmScreenMode(FILM::kDefaultCamera, true));
+        EXPECT_EQ(player.FilmScreenMode(), FILM::kDefaultCamera);
+
+        const CHAT_LOG* before = player.Log();
+        const int lines = player.Log()->Ring(0).Count();
+        player.ReloadFilmCockpitModel();
+        EXPECT_EQ(player.Log(), before) << "the lists asked for already";
+        GameConfig().showLog = 1;
+        player.ReloadFilmCockpitModel();
+        ASSERT_NE(player.Log(), nullptr);
+        EXPECT_EQ(player.Log()->Mode(), 2);
+        EXPECT_EQ(player.Log()->Ring(0).Count(), lines);
+    }
+    GameConfig().showLog = kept;
+}
+
 // The exit key leaves the playback once; the help page and the status line
 // stay for the next film.
 TEST_F(FilmPlaybackTest, TheExitKeyLeavesAndThePagesSettingsStayForTheNextFilm) {

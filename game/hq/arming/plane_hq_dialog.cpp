@@ -1,6 +1,5 @@
 #include "hq/arming/plane_hq_dialog.h"
 
-#include <bit>
 #include <cmath>
 
 #include "base/interfaces.h"
@@ -42,13 +41,12 @@ PILOT_FILE* PilotFile() {
     return records != nullptr ? records->CurrentPilotFile() : nullptr;
 }
 
-// The pilot record's bomb release settings: salvo size, interval and delay
-// (the delay's float kept in its 32-bit field bit for bit).
+// The pilot record's bomb release settings: salvo size, interval and delay.
 std::int32_t& SalvoOf(PILOT_FILE& pilot) {
-    return pilot.setupWords[1];
+    return pilot.salvoSize;
 }
 float DelayOf(const PILOT_FILE& pilot) {
-    return std::bit_cast<float>(pilot.setupFlag);
+    return pilot.releaseDelay;
 }
 
 HQ::ARMING_LOAD LoadOf(const PLANES::PLANE& plane, const GAME_DEF* definition) {
@@ -133,7 +131,8 @@ PLANE_HQ_DIALOG::PLANE_HQ_DIALOG(int entering)
     delay.step = 5;
     if (PILOT_FILE* pilot = PilotFile()) {
         salvo.SetValue(std::clamp(SalvoOf(*pilot), 0, kMostSalvo));
-        interval.SetValue(std::clamp(static_cast<int>(std::lround(pilot->setupValue * 10.0f)), 0, 50) * 0.1);
+        interval.SetValue(std::clamp(static_cast<int>(std::lround(pilot->salvoInterval * 10.0f)), 0, 50) *
+                          0.1);
         delay.SetValue(std::clamp(static_cast<double>(DelayOf(*pilot)), 0.0, kMostDelay));
     } else {
         salvo.SetValue(1);
@@ -149,8 +148,8 @@ PLANE_HQ_DIALOG::~PLANE_HQ_DIALOG() {
         StoreWorking();
         if (PILOT_FILE* pilot = PilotFile()) {
             SalvoOf(*pilot) = static_cast<std::int32_t>(std::lround(salvo.value));
-            pilot->setupValue = static_cast<float>(interval.value);
-            pilot->setupFlag = std::bit_cast<std::int32_t>(static_cast<float>(delay.value));
+            pilot->salvoInterval = static_cast<float>(interval.value);
+            pilot->releaseDelay = static_cast<float>(delay.value);
         }
     }
     PlaneArmingScreenOpen() = 0;

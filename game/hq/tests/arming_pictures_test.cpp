@@ -168,7 +168,7 @@ TEST_F(ArmingPictures, TheFighterAndTheBomberArmedThroughEveryControl) {
     EXPECT_EQ(pilot.FindEntry(kFighter)->loadout, fighter.loadout);
     ASSERT_NE(pilot.FindEntry(kBomber), nullptr);
     EXPECT_EQ(pilot.FindEntry(kBomber)->loadout, bomber.loadout);
-    EXPECT_EQ(pilot.setupWords[1], 2) << "the salvo kept";
+    EXPECT_EQ(pilot.salvoSize, 2) << "the salvo kept";
     EXPECT_EQ(pilot.planes[0], kBomber);
 }
 

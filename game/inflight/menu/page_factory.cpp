@@ -3,10 +3,11 @@
 #include "inflight/chat/flight_chat_dialog.h"
 #include "inflight/comments/flight_film_comment_dialog.h"
 #include "inflight/menu/flight_dialog.h"
-#include "inflight/menu/stand_in_pages.h"
 #include "inflight/missions/flight_missions_dialog.h"
+#include "inflight/pages/audio_visual_page.h"
 #include "inflight/pages/flight_data_dialog.h"
 #include "inflight/pages/flight_tags_dialog.h"
+#include "inflight/pages/info_page.h"
 #include "inflight/pages/visual_aids_dialog.h"
 #include "net/client/game_client.h"
 #include "ui/missions/dynamic_missions.h"
@@ -19,7 +20,7 @@ void FLIGHT_DIALOG::OpenCurrentPage(int createLists) {
         if (NET::VNET* client = NET::VNET::Instance())
             client->SendCode(102);
     }
-    // The pages still to come are stand-ins; the stack owns each.
+    // The stack owns each page.
     switch (FlightMenuTab()) {
         case kChatTab:
             new FLIGHT_CHAT_DIALOG();
@@ -27,9 +28,11 @@ void FLIGHT_DIALOG::OpenCurrentPage(int createLists) {
         case FLIGHT_FULL_MISSIONS_DIALOG::kOwnTab:
             new FLIGHT_FULL_MISSIONS_DIALOG();
             break;
-        case 2:
-        case 6:
-            new FLIGHT_STAND_IN_PAGE(FlightMenuTab());
+        case kFlightAvTab:
+            new FLIGHT_AV_DIALOG();
+            break;
+        case FLIGHT_INFO_DIALOG::kOwnTab:
+            new FLIGHT_INFO_DIALOG();
             break;
         case VISUAL_AIDS_DIALOG::kOwnTab:
             new VISUAL_AIDS_DIALOG();
@@ -44,13 +47,20 @@ void FLIGHT_DIALOG::OpenCurrentPage(int createLists) {
 }
 
 void FLIGHT_FILM_DIALOG::OpenCurrentPage() {
-    if (FilmMenuTab() == FLIGHT_FILM_DATA_DIALOG::kOwnTab)
-        new FLIGHT_FILM_DATA_DIALOG();
-    else if (FilmMenuTab() == FLIGHT_FILM_COMMENT_DIALOG::kOwnTab || FilmMenuTab() < 0 ||
-             FilmMenuTab() >= kTabs)
-        new FLIGHT_FILM_COMMENT_DIALOG();
-    else
-        new FLIGHT_FILM_STAND_IN_PAGE(FilmMenuTab());
+    switch (FilmMenuTab()) {
+        case kFilmAvTab:
+            new FLIGHT_FILM_AV_DIALOG();
+            break;
+        case FLIGHT_FILM_DATA_DIALOG::kOwnTab:
+            new FLIGHT_FILM_DATA_DIALOG();
+            break;
+        case FLIGHT_FILM_INFO_DIALOG::kOwnTab:
+            new FLIGHT_FILM_INFO_DIALOG();
+            break;
+        default:  // the comment page, also for a tab out of range
+            new FLIGHT_FILM_COMMENT_DIALOG();
+            break;
+    }
 }
 
 }  // namespace UI

@@ -9,6 +9,8 @@
 #include "hud/hosts/mission_screen_messages.h"
 #include "hud/screen_messages.h"
 #include "inflight/menu/flight_dialog.h"
+#include "inflight/pages/info_flight.h"
+#include "inflight/pages/info_page.h"
 #include "mission/player/screen_modes.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
@@ -61,8 +63,12 @@ void PROGRAM_IN_FLIGHT_MENUS::EndFilmMenu() {
 void PROGRAM_IN_FLIGHT_MENUS::EndMenu(bool film) {
     if (hooks_.menuEnded != nullptr)
         hooks_.menuEnded(film);
-    if (hooks_.pendingAction != nullptr)
-        hooks_.pendingAction();
+    if (film)
+        InfoFlight().ReloadFilmCockpitModel();
+    else
+        InfoFlight().ReloadCockpitModel();
+    // Once, after the menu closed and before the record is saved.
+    RunPendingScreenAction();
     if (hooks_.savePreferences != nullptr)
         hooks_.savePreferences();
 }

@@ -3,8 +3,9 @@
 // The program's in-flight menus (IN_FLIGHT_MENUS): the flight menu over the
 // flight keys of the key store, the film menu over the film keys. What the
 // end of a menu asks of the parts above this module (the message lines'
-// colours, the cockpit model, a page's pending action) goes through the
-// hooks the shell gives; an empty hook does nothing.
+// colours, the saving) goes through the hooks the shell gives; an empty hook
+// does nothing. Between them the cockpit model is reloaded and a page's
+// pending screen action runs once.
 
 #include "mission/core/in_flight_menus.h"
 
@@ -12,8 +13,6 @@ namespace UI {
 
 struct IN_FLIGHT_MENU_HOOKS {
     void (*menuEnded)(bool film) = nullptr;
-    // The pending action a page left (null: none).
-    void (*pendingAction)() = nullptr;
     // Writes the preferences record (the program: GAME_CONFIG::Save).
     void (*savePreferences)() = nullptr;
 };

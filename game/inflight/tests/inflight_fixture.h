@@ -14,6 +14,7 @@
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "inflight/menu/flight_dialog.h"
+#include "inflight/pages/info_flight.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
 #include "ui/missions/dynamic_missions.h"
@@ -21,6 +22,13 @@
 #include "ui/testing/numbered_texts.h"
 
 namespace INFLIGHT_TESTING {
+
+// The program's flight for the pages, with no film player to ask.
+struct NO_FILM_INFO_FLIGHT : UI::INFO_FLIGHT {
+    int FilmScreenMode() const override { return 1; }
+    void SetFilmScreenMode(int, bool) override {}
+    void ReloadFilmCockpitModel() override {}
+};
 
 class INFLIGHT_FIXTURE : public ::testing::Test {
 protected:
@@ -32,8 +40,10 @@ protected:
         UI::FlightMenuTab() = -1;
         UI::FilmMenuTab() = -1;
         UI::RestoredPlaneFlag() = false;
+        UI::SetInfoFlight(&noFilm);
     }
     void TearDown() override {
+        UI::SetInfoFlight(nullptr);
         UI::CloseAllDialogs();
         UI::DestroyDynamicMissions();
         NET::VNET::StopClient();
@@ -52,6 +62,21 @@ protected:
         std::vector<std::vector<std::uint8_t>> out;
         for (const NET_TESTING::SENT& sent : library.sent) out.push_back(sent.bytes);
         return out;
+    }
+    // The page of a tab opened by its menu's factory, one pass run.
+    template <class PAGE>
+    static PAGE& OpenPage(int tab, bool film = false) {
+        if (film) {
+            UI::FilmMenuTab() = tab;
+            UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
+        } else {
+            UI::FlightMenuTab() = tab;
+            UI::FLIGHT_DIALOG::OpenCurrentPage(0);
+        }
+        auto* page = dynamic_cast<PAGE*>(UI::TopDialog());
+        EXPECT_NE(page, nullptr) << tab;
+        UI::ProcessDialogs();
+        return *page;
     }
     static std::string TopName() { return UI::TopDialog() != nullptr ? UI::TopDialog()->name.c_str() : ""; }
     void Click(const UI::CONTROL& control) {
@@ -73,6 +98,7 @@ protected:
 
     UI_TESTING::RECORDING_HOST host;
     NET_TESTING::FAKE_LIBRARY library;
+    NO_FILM_INFO_FLIGHT noFilm;
 };
 
 }  // namespace INFLIGHT_TESTING

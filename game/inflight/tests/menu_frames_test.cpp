@@ -15,7 +15,6 @@
 #include "inflight/menu/colors_combo_box.h"
 #include "inflight/menu/flight_dialog.h"
 #include "inflight/menu/program_in_flight_menus.h"
-#include "inflight/menu/stand_in_pages.h"
 #include "inflight/tests/inflight_fixture.h"
 #include "mission/core/in_flight_menus.h"
 #include "net/client/game_client.h"

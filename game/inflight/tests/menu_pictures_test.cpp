@@ -29,8 +29,10 @@
 #include "inflight/missions/flight_missions_dialog.h"
 #include "inflight/missions/new_mission_form.h"
 #include "inflight/notices/game_reset_dialog.h"
+#include "inflight/pages/audio_visual_page.h"
 #include "inflight/pages/flight_data_dialog.h"
 #include "inflight/pages/flight_tags_dialog.h"
+#include "inflight/pages/info_page.h"
 #include "inflight/pages/page_settings.h"
 #include "inflight/pages/visual_aids_dialog.h"
 #include "mission/player/object_tags.h"
@@ -93,6 +95,7 @@ protected:
         const UI::RECT r = control.ScreenRect();
         return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
     }
+    static std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
     ::testing::AssertionResult ClickOn(const UI::CONTROL& control) {
         const std::string at = At(control);
         return Walk("0 move " + at + "\n1 press 0\n2 release 0\n3 move " + at + "\n");
@@ -173,11 +176,42 @@ protected:
     PILOT_FILE record;
 };
 
-TEST_F(MenuPictures, TheFlightFrameOnAStandInPage) {
+// The flight frame over the information page; its spins, boxes and Show
+// walked by keys and clicks.
+TEST_F(MenuPictures, TheFlightFrameOnTheInformationPage) {
+    PILOT_FILE record;
+    record.salvoSize = 2;
+    record.salvoInterval = 0.5f;
+    record.releaseDelay = 10.0f;
+    pilots.currentPilotFile = [&record] { return &record; };
     UI::FlightMenuTab() = 6;
     UI::FLIGHT_DIALOG::OpenCurrentPage(1);
     ASSERT_EQ(TopName(), "FLIGHT_INFO_DIALOG");
-    EXPECT_TRUE(FrameMatchesGolden("flight-frame"));
+    auto& info = *static_cast<UI::FLIGHT_INFO_DIALOG*>(UI::TopDialog());
+    EXPECT_TRUE(FrameMatchesGolden("info-page"));
+    // Each spin button once, then the keys on the focused spin.
+    ASSERT_TRUE(ClickOn(info.salvo.SizeTYPE.up));
+    ASSERT_TRUE(ClickOn(info.salvo.IntervalTYPE.down));
+    ASSERT_TRUE(ClickOn(info.DelayTYPE.up));
+    EXPECT_DOUBLE_EQ(info.salvo.SizeTYPE.value, 3);
+    EXPECT_NEAR(info.salvo.IntervalTYPE.value, 0.4, 1e-9);
+    EXPECT_DOUBLE_EQ(info.DelayTYPE.value, 15);
+    ASSERT_TRUE(Walk("0 key 96\n1 keyup 96\n"));
+    EXPECT_DOUBLE_EQ(info.DelayTYPE.value, 20) << "the keypad up key on the focused spin";
+    ASSERT_TRUE(ClickOn(info.MetricSystemTYPE));
+    EXPECT_EQ(info.MetricSystemTYPE.checked, 1);
+    EXPECT_EQ(GameConfig().metric, 0) << "applied only with the page";
+    ASSERT_TRUE(ClickOn(info.ListTYPE));
+    EXPECT_TRUE(FrameMatchesGolden("info-page-list"));
+    ASSERT_TRUE(ClickOn(info.okButton));
+    EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_EQ(record.salvoSize, 3);
+    EXPECT_FLOAT_EQ(record.releaseDelay, 20.0f);
+    EXPECT_EQ(GameConfig().metric, 1);
+    GameConfig() = GAME_CONFIG();
+    pilots.currentPilotFile = nullptr;
+
+    UI::FLIGHT_DIALOG::OpenCurrentPage(1);
     ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_DIALOG*>(UI::TopDialog())->missionsButton));
     EXPECT_EQ(TopName(), "FLIGHT_FULL_MISSIONS_DIALOG");
     ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_DIALOG*>(UI::TopDialog())->infoButton));
@@ -186,6 +220,60 @@ TEST_F(MenuPictures, TheFlightFrameOnAStandInPage) {
     EXPECT_EQ(TopName(), "FLIGHT_INFO_DIALOG") << "offline no chat";
     ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_DIALOG*>(UI::TopDialog())->cancelButton));
     EXPECT_FALSE(UI::IsDialogOpen());
+}
+
+// The audio and visual page of each menu: every slider by drag and keys,
+// the stall buzzer, each stored at once.
+TEST_F(MenuPictures, TheAudioAndVisualPagesOfBothMenus) {
+    for (const bool film : {false, true}) {
+        GameConfig() = GAME_CONFIG();
+        if (film) {
+            UI::FilmMenuTab() = 1;
+            UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
+        } else {
+            UI::FlightMenuTab() = 2;
+            UI::FLIGHT_DIALOG::OpenCurrentPage(0);
+        }
+        UI::DIALOG& dialog = *UI::TopDialog();
+        UI::AUDIO_VISUAL_CONTROLS& page = film ? static_cast<UI::FLIGHT_FILM_AV_DIALOG&>(dialog).controls
+                                               : static_cast<UI::FLIGHT_AV_DIALOG&>(dialog).controls;
+        EXPECT_TRUE(FrameMatchesGolden(film ? "film-av-page" : "av-page"));
+        dialog.SetFocus(&page.SmokeLengthTYPE);
+        ASSERT_TRUE(Walk("0 key 92\n1 keyup 92\n"));
+        EXPECT_EQ(GameConfig().smokeLength, 6) << film;
+        const UI::RECT track = page.SoundEffectsTYPE.ScreenRect();
+        const std::string left = At(track.left, (track.top + track.bottom) / 2);
+        ASSERT_TRUE(Walk("0 move " + left + "\n1 press 0\n2 release 0\n3 move " + left + "\n"));
+        EXPECT_EQ(GameConfig().effectsVolume, 0) << film;
+        dialog.SetFocus(&page.EngineVolumeTYPE);
+        ASSERT_TRUE(Walk("0 key 95\n1 keyup 95\n"));
+        EXPECT_EQ(GameConfig().engineVolume, 0) << film;
+        dialog.SetFocus(&page.PlaneDetailsTYPE);
+        ASSERT_TRUE(Walk("0 key 92\n1 keyup 92\n"));
+        EXPECT_EQ(GameConfig().planeDetail, 2) << film;
+        ASSERT_TRUE(ClickOn(page.StallBuzzerTYPE));
+        EXPECT_EQ(GameConfig().stallBuzzer, 0) << film;
+        EXPECT_TRUE(FrameMatchesGolden(film ? "film-av-page-walked" : "av-page-walked"));
+        UI::CloseAllDialogs();
+    }
+    GameConfig() = GAME_CONFIG();
+}
+
+// The film menu's information page: the list open, an entry chosen, Show.
+TEST_F(MenuPictures, TheFilmInformationPage) {
+    UI::FilmScreenListIndex() = 0;
+    UI::FilmMenuTab() = 3;
+    UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
+    ASSERT_EQ(TopName(), "FLIGHT_FILM_INFO_DIALOG");
+    auto& page = *static_cast<UI::FLIGHT_FILM_INFO_DIALOG*>(UI::TopDialog());
+    EXPECT_TRUE(FrameMatchesGolden("film-info-page"));
+    ASSERT_TRUE(ClickOn(page.ListTYPE));
+    ASSERT_NE(page.ListTYPE.list, nullptr);
+    ASSERT_TRUE(ClickOn(*page.ListTYPE.list));
+    ASSERT_TRUE(ClickOn(page.ShowTYPE));
+    EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_NE(UI::PendingScreenAction(), nullptr);
+    UI::PendingScreenAction() = nullptr;
 }
 
 TEST_F(MenuPictures, TheFilmFrameOnAStandInPage) {

@@ -75,17 +75,7 @@ protected:
     }
     template <class PAGE>
     PAGE& Open(int tab, bool film = false) {
-        if (film) {
-            UI::FilmMenuTab() = tab;
-            UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
-        } else {
-            UI::FlightMenuTab() = tab;
-            UI::FLIGHT_DIALOG::OpenCurrentPage(0);
-        }
-        auto* page = dynamic_cast<PAGE*>(UI::TopDialog());
-        EXPECT_NE(page, nullptr) << tab;
-        UI::ProcessDialogs();
-        return *page;
+        return OpenPage<PAGE>(tab, film);
     }
     UI::FLIGHT_DATA_DIALOG& OpenData() { return Open<UI::FLIGHT_DATA_DIALOG>(5); }
     UI::FLIGHT_FILM_DATA_DIALOG& OpenFilmData() { return Open<UI::FLIGHT_FILM_DATA_DIALOG>(2, true); }

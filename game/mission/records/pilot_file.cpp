@@ -90,9 +90,10 @@ void RecordFields(RECORD& record, VISIT&& visit) {
     visit(record.chatChannel);
     visit(record.ranks);
     visit(record.instruments);
-    visit(record.setupWords);
-    visit(record.setupValue);
-    visit(record.setupFlag);
+    visit(record.requestedTagFlags);
+    visit(record.salvoSize);
+    visit(record.salvoInterval);
+    visit(record.releaseDelay);
     visit(record.chatOption);
 }
 

@@ -71,9 +71,12 @@ struct PILOT_FILE : PILOT_CHOICE {
     std::int32_t chatChannel = 0;
     std::array<std::int32_t, 5> ranks = {1, 2, 3, 4, 5};
     std::array<std::int32_t, 6> instruments = {1, 1, 1, 1, 0, 1};
-    std::array<std::int32_t, 2> setupWords = {768, 1};
-    float setupValue = 0.2f;
-    std::int32_t setupFlag = 0;
+    std::int32_t requestedTagFlags = 768;
+    // The bomb salvo: bombs a release (signed), the seconds between them
+    // and the release delay (seconds).
+    std::int32_t salvoSize = 1;
+    float salvoInterval = 0.2f;
+    float releaseDelay = 0.0f;
     std::int32_t chatOption = 1;
     std::vector<PILOT_FILE_ENTRY> entries;
 

@@ -71,8 +71,9 @@ TEST(PilotFile, NewRecordHasItsDefaults) {
     EXPECT_EQ(record.display, (std::array<std::int32_t, 4>{3, 1, 0, 1}));
     EXPECT_EQ(record.playerFlags, 7);
     EXPECT_EQ(record.ranks, (std::array<std::int32_t, 5>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(record.setupWords[0], 768);
-    EXPECT_FLOAT_EQ(record.setupValue, 0.2f);
+    EXPECT_EQ(record.requestedTagFlags, 768);
+    EXPECT_EQ(record.salvoSize, 1);
+    EXPECT_FLOAT_EQ(record.salvoInterval, 0.2f);
     EXPECT_FLOAT_EQ(record.viewValues[3], 20.0f);
     record.SetName("a name longer than the thirty-one characters a record keeps");
     EXPECT_EQ(record.Name().size(), 31u);

@@ -5,8 +5,11 @@
 // tab switches pages, Escape closes the menu and, the flight keys attached
 // again, F12 opens it once more; the Missions tab, a square typed into the
 // new-mission form and Create add the offline mission to the defensive list
-// (the form's first type); then letters in the row box open the notice. One run
-// for all of it.
+// (the form's first type); then letters in the row box open the notice. After
+// it the Sound tab: smoke length one notch left, the effects volume to 40 %,
+// OK, and the record saved with both; F12, the Info tab and Show with the
+// first screen: the menu closes and the screen mode is 3 from the next frame
+// on. One run for all of it.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/offline_flight_walk.h"
+#include "shell/tests/preferences_record.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 
@@ -43,17 +47,38 @@ TEST_F(InFlightMenuProgram, F12OpensTheMenuTabsSwitchAndEscapeGivesTheKeysBack) 
                                 // A row of letters: Create is offered, but opens the notice.
                                 "460 move 524 428\n461 press 0\n462 release 0\n"
                                 "463 key 42\n463 char 8\n464 keyup 42\n466 char 66\n"
-                                "470 move 639 457\n471 press 0\n472 release 0\n");
+                                "470 move 639 457\n471 press 0\n472 release 0\n"
+                                // A press closes the notice; the Sound tab; the smoke thumb at
+                                // the right end pressed and the keypad's left key; the effects
+                                // slider pressed, Home and four steps right; OK.
+                                "480 press 0\n481 release 0\n"
+                                "490 move 312 71\n491 press 0\n492 release 0\n"
+                                "500 move 504 173\n501 press 0\n502 release 0\n503 key 92\n504 keyup 92\n"
+                                "510 move 410 293\n511 press 0\n512 release 0\n513 key 95\n514 keyup 95\n"
+                                "515 key 94\n516 keyup 94\n517 key 94\n518 keyup 94\n"
+                                "519 key 94\n520 keyup 94\n521 key 94\n522 keyup 94\n"
+                                "530 move 530 523\n531 press 0\n532 release 0\n"
+                                // F12, the Info tab, Show with the first screen.
+                                "540 key 69\n541 keyup 69\n"
+                                "550 move 640 71\n551 press 0\n552 release 0\n"
+                                "560 move 403 398\n561 press 0\n562 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"395 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"405 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"415 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"425 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"455 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"475 testbed_probe probe.jsonl\"\r\n");
+               "testbed_at \"475 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"495 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"525 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"535 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"555 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"561 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"565 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"575 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=480", "-exec=scenario.cfg"});
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=580", "-exec=scenario.cfg"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
 
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
@@ -77,6 +102,25 @@ TEST_F(InFlightMenuProgram, F12OpensTheMenuTabsSwitchAndEscapeGivesTheKeysBack) 
     EXPECT_NE(screenAt(475).find("\"stack\":\"NEW_MISSION_ERROR_DIALOG,FLIGHT_FULL_MISSIONS_DIALOG\""),
               std::string::npos)
         << probe;
+
+    // The sound page stores each change at once; OK closed the menu and saved the record.
+    EXPECT_NE(screenAt(495).find("\"stack\":\"FLIGHT_AV_DIALOG\""), std::string::npos) << probe;
+    EXPECT_NE(screenAt(525).find("\"stack\":\"FLIGHT_AV_DIALOG\""), std::string::npos) << probe;
+    EXPECT_EQ(screenAt(535), "") << probe;
+    const GAME_CONFIG stored = APP_TEST::StoredPreferencesRecord(folder.Path());
+    EXPECT_EQ(stored.smokeLength, 6);
+    EXPECT_EQ(stored.effectsVolume, 40);
+    // Show closes the menu; the next frame shows screen 3.
+    EXPECT_NE(screenAt(555).find("\"stack\":\"FLIGHT_INFO_DIALOG\""), std::string::npos) << probe;
+    const auto screenModeAt = [&probe](int frame) {
+        const std::vector<std::string> lines =
+            APP_TEST::LinesWith(probe, {"\"kind\":\"view\"", "\"frame\":" + std::to_string(frame)});
+        return lines.empty() ? std::string() : lines[0];
+    };
+    EXPECT_NE(screenModeAt(561).find("\"screenMode\":1"), std::string::npos) << probe;
+    EXPECT_EQ(screenAt(565), "") << probe;
+    EXPECT_NE(screenModeAt(565).find("\"screenMode\":3"), std::string::npos) << probe;
+    EXPECT_NE(screenModeAt(575).find("\"screenMode\":3"), std::string::npos) << probe;
 }
 
 }  // namespace

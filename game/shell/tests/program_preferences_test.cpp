@@ -32,22 +32,7 @@ protected:
 
     // The record the run left in the folder's "Configs.cnf", and its bytes.
     GAME_CONFIG Stored(std::vector<unsigned char>* saved = nullptr) {
-        const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder.Path());
-        GAME_CONFIG stored;
-        if (GAME::WFILE_SYSTEM::Open("Configs.cnf") == 1) {
-            GAME::WFILE file;
-            file.Open("vexgame.cnf");
-            std::vector<unsigned char> bytes(GAME_CONFIG::kSize);
-            const int read = file.IsOpen() ? file.Read(bytes.data(), GAME_CONFIG::kSize) : 0;
-            file.Close();
-            stored.FromBytes(bytes.data(), static_cast<std::size_t>(read));
-            if (saved != nullptr)
-                saved->assign(bytes.begin(), bytes.begin() + read);
-            GAME::WFILE_SYSTEM::Close();
-        }
-        std::filesystem::current_path(previous);
-        return stored;
+        return APP_TEST::StoredPreferencesRecord(folder.Path(), saved);
     }
 };
 
