@@ -1,6 +1,5 @@
 #include "planes/core/pilot_entry.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -42,9 +41,10 @@ namespace PLANES {
 
 void ApplyPilotReleaseSettings(PLANE& plane, const PILOT_FILE& pilot) {
     constexpr float kStepsPerSecond = 50.0f;
-    plane.bombSalvo = static_cast<std::uint8_t>(pilot.setupWords[1] & 0xff);
-    plane.bombInterval = static_cast<std::uint16_t>(std::lround(pilot.setupValue * kStepsPerSecond));
-    plane.bombFuseDelay = std::bit_cast<float>(pilot.setupFlag);
+    plane.bombSalvo = static_cast<std::uint8_t>(pilot.salvoSize & 0xff);
+    // Whole 20 ms steps, ties to even as the information page rounds them.
+    plane.bombInterval = static_cast<std::uint16_t>(std::nearbyint(pilot.salvoInterval * kStepsPerSecond));
+    plane.bombFuseDelay = pilot.releaseDelay;
 }
 
 }  // namespace PLANES

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-
 #include "mission/records/pilot_file.h"
 #include "planes/core/pilot_entry.h"
 #include "planes/tests/plane_fixture.h"
@@ -107,9 +105,9 @@ TEST_F(PilotEntry, TheBombDelayAndTheRecordsReleaseSettingsReachThePlane) {
     }
     PLANES::PLANE plane(table_, typeId_, true, false, 0);
     PILOT_FILE pilot;
-    pilot.setupWords[1] = 0x103;  // the low byte is the salvo
-    pilot.setupValue = 0.5f;      // seconds: 25 steps of 20 ms
-    pilot.setupFlag = std::bit_cast<std::int32_t>(10.0f);
+    pilot.salvoSize = 0x103;     // the low byte is the salvo
+    pilot.salvoInterval = 0.5f;  // seconds: 25 steps of 20 ms
+    pilot.releaseDelay = 10.0f;
     PLANES::ApplyPilotReleaseSettings(plane, pilot);
     EXPECT_EQ(plane.bombSalvo, 3);
     EXPECT_EQ(plane.bombInterval, 25);
