@@ -16,7 +16,7 @@
 #include "arena_setup/options/weather_controls.h"
 #include "core/text/strings.h"
 
-struct GAME_DEF;
+class GAME_DEF;
 
 namespace UI {
 

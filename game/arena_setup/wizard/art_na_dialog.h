@@ -47,6 +47,7 @@ public:
     virtual bool PasswordMissing() const { return false; }
 
     void UpdateButtons();
+    using ART_HLP_DIALOG::Receive;
     void Receive(EVENT_LOBBY_GAME_DEF_SAVE_AS& event) override;
     void Receive(NET::EVENT_CREATE_NEW_ARENA& event) override;
     int OnUncovered() override;

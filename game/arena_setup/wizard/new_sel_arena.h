@@ -35,6 +35,7 @@ public:
     int Ok() { return OpenSelected() == 1 ? 0 : 1; }
     int Cancel() { return 0; }
     int Delete();
+    using TIMEOUT_DIALOG::Receive;
     void Receive(EVENT_LOBBY_NEW_GAME_DEF& event) override;
     int OnTimeOut() override;
 
