@@ -19,6 +19,7 @@ protected:
         WIZARD_FIXTURE::SetUp();
         definition = GAME_DEF_TESTING::ReadLines({"[Main]", "Name = Saved"});
     }
+    using WIZARD_FIXTURE::Receive;
     void Receive(UI::EVENT_LOBBY_GAME_DEF_SAVE_AS& event) override { savedAs.push_back(event.name); }
     UI::ARENA_SAVE_FILE_NAME_DIALOG* Open(const char* typed) {
         auto* dialog = new UI::ARENA_SAVE_FILE_NAME_DIALOG("", definition.get());
