@@ -31,7 +31,6 @@
 #include "preferences/video_popups.h"
 #include "preferences/video_restart.h"
 #include "prefs/game_config.h"
-#include "setup/render_setup.h"
 #include "sound/sound_channels.h"
 #include "sound/sound_sources.h"
 #include "ui/screen_session.h"
