@@ -23,6 +23,13 @@ void SetPopupBackground(DIALOG& popup) {
     popup.background = TEXTURE_DESC("GUI_\\main_pod.jpg", "", 0.4925f, 0.12666667f, 0.88875f, 0.45f, 255);
 }
 
+// A text without its plate, light on the popup's picture.
+void Unplated(PREF_OPTION_CONTROLS::TEXT& text, int alignment) {
+    text.colour = 0;
+    text.textColour = 15;
+    text.SetAlignment(alignment);
+}
+
 bool HoldsOpenGl(const CORE::STRING& name) {
     std::string upper(name.c_str());
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -60,7 +67,7 @@ bool VIDEO_ADVANCED_DIALOG::LockFixed() {
 
 VIDEO_ADVANCED_DIALOG::PROMPT::PROMPT(int textId, int y) {
     Place(*this, 10, y, 265, 30);
-    SetAlignment(kAlignRight);
+    Unplated(*this, kAlignRight);
     SetCaption(GAME::GameText(textId));
 }
 
@@ -108,7 +115,7 @@ VIDEO_ADVANCED_DIALOG::VIDEO_ADVANCED_DIALOG(VIDEO_SETTINGS& workingCopy, PREF_P
     name = "VIDEO_ADVANCED_DIALOG";
     SetPopupBackground(*this);
     Place(TitleTYPE, 0, 0, 550, 40);
-    TitleTYPE.SetAlignment(kAlignCenter);
+    Unplated(TitleTYPE, kAlignCenter);
     Place(Disable32bitTYPE, 275, 72, 20, 20);
     Anisotropy.SetUpRange(workingCopy);
     if (MaxAnisotropy() == 1.0f) {
@@ -164,7 +171,7 @@ APPLY_VIDEO_SETTINGS_DIALOG::APPLY_VIDEO_SETTINGS_DIALOG(PREF_PLACEMENT where, c
     name = where == PREF_PLACEMENT::LOBBY ? "APPLY_VIDEO_SETTINGS_DIALOG_" : "APPLY_VIDEO_SETTINGS_DIALOG";
     SetPopupBackground(*this);
     Place(PromptTYPE, 0, 0, 320, 40);
-    PromptTYPE.SetAlignment(kAlignCenter);
+    Unplated(PromptTYPE, kAlignCenter);
     colour = 0xFFC8C8C8u;
     SetFocus(&DoTYPE);
     PromptTYPE.SetCaption(GAME::GameText(2033));

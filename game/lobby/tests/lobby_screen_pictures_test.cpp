@@ -442,6 +442,9 @@ TEST_F(LobbyScreenPictures, ThePreferencesTabOpensOnAudioAndEveryTabShowsItsPage
     fixed.inputs.devices = {{"Lobby stick", {0, 1}}, {"Lobby pedals", {0, 2, 3}}};
     const GAME_CONFIG kept = GameConfig();
     GameConfig().effectsVolume = 40;
+    // The listed driver and mode: passing the Video page asks nothing.
+    std::strcpy(GameConfig().renderDevice, "OpenGL 3.3");
+    std::strcpy(GameConfig().screenMode, "800x600x32 (60 Hz)");
     UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
     auto* prefs = new UI::PREF_LB_DIALOG();
     EXPECT_TRUE(FrameMatchesGolden("preferences-audio"));
