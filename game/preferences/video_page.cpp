@@ -140,11 +140,14 @@ void PREF_VIDEO::VideoDriverTYPE::LoadValue() {
             chosen = i, best = shared;  // ties to the later driver
     }
     SizeComboList(*this);
-    if (chosen < 0)
-        return;  // no driver: the stored name stays
+    if (chosen < 0) {
+        settings.listedDriverName = settings.driverName;  // no driver: the stored name stays
+        return;
+    }
     Select(chosen, 0);
     settings.driverIndex = chosen;
     settings.driverName = drivers[chosen].name;
+    settings.listedDriverName = settings.driverName;
 }
 
 int PREF_VIDEO::VideoDriverTYPE::OnSelChange(int index) {

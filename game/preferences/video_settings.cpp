@@ -87,7 +87,7 @@ void VIDEO_SETTINGS::LoadFromConfig() {
 
 bool VIDEO_SETTINGS::IsChanged() const {
     const GAME_CONFIG& c = GameConfig();
-    return driverName != CORE::STRING(c.renderDevice) || screenMode != listedScreenMode ||
+    return driverName != listedDriverName || screenMode != listedScreenMode ||
            textureQuality.level != c.textureQuality || sources.level != c.textureLevel ||
            objectDetails.level != c.objectDetail || planeDetails.level != c.planeDetail ||
            propeller != c.drawCockpit || terrainDetails.level != c.worldDetail || glossiness != c.gloss ||
@@ -112,6 +112,7 @@ void VIDEO_SETTINGS::Apply() {
     WriteText(c.renderDevice, driverName);
     WriteText(c.screenMode, screenMode);
     listedScreenMode = screenMode;
+    listedDriverName = driverName;
     c.textureQuality = textureQuality.level;
     c.textureLevel = sources.level;
     c.objectDetail = objectDetails.level;

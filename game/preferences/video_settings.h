@@ -23,6 +23,9 @@ struct VIDEO_SETTINGS {
     // The mode text the mode list selected when last filled (or the last
     // commit's): a substituted text is no change by itself.
     CORE::STRING listedScreenMode;
+    // The same for the driver: the name the driver list chose for the stored
+    // one (a record naming none, or a driver gone, is no change by itself).
+    CORE::STRING listedDriverName;
     int driverIndex = 0;
     int modeIndex = 0;
     VIDEO_LEVEL textureQuality;
@@ -45,7 +48,8 @@ struct VIDEO_SETTINGS {
     // Texts and numbers (maxima too) from the record; indices 0; the listed
     // mode kept until the mode list is filled.
     void LoadFromConfig();
-    // Differs from the record in anything the player can change.
+    // Differs from the record in anything the player can change (driver and
+    // mode against what the lists chose).
     bool IsChanged() const;
     // Committing needs the renderer opened again: driver, mode, texture
     // quality or an advanced value; with shaders and a mission, a terrain

@@ -57,6 +57,7 @@ TEST_F(PREFS, TheCloseCheckAsksVideoThenKeys) {
         popups.keysLeaves = c.keysLeave;
         d.context.pending.LoadFromConfig();
         d.context.pending.listedScreenMode = d.context.pending.screenMode;
+        d.context.pending.listedDriverName = d.context.pending.driverName;
         d.context.pending.textureQuality.level = c.videoChanged ? 4 : 1;
         UI::ScreenSession().screenExitCode = 2;
         EXPECT_EQ(d.CanClose(), c.closes) << c.videoChanged << c.keysLeave;

@@ -83,7 +83,8 @@ TEST_F(VIDEO_PREFS, TheDriverListTakesTheLongestSharedPrefixWithTiesToTheLaterDr
     EXPECT_EQ(UI::SelectedItem(d.video.videoDriver), 1);
     EXPECT_STREQ(d.context.pending.driverName.c_str(), "GL two") << "stored in the working copy";
     EXPECT_EQ(d.context.pending.driverIndex, 1);
-    EXPECT_TRUE(d.context.pending.IsChanged()) << "the record still names none";
+    EXPECT_FALSE(d.context.pending.IsChanged()) << "a substituted driver is no change by itself";
+    EXPECT_TRUE(d.context.pending.NeedsRestart()) << "committing it opens the renderer again";
 }
 
 TEST_F(VIDEO_PREFS, TheModeListPrefersAnExactTextThenTheLastLongestPrefix) {
