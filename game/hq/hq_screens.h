@@ -13,7 +13,10 @@ public:
     void OpenArenaMap() override;
     void OpenPlaneHq() override;
     void OpenNoPlace() override;
+    // The dialog remembered by the video page's restart (preferences.video_restart.h).
     void RestoreArenaAfterVideoRestart() override;
+    UI::DIALOG* OpenPreferences() override;
+    int VideoRestartTypeOf(const UI::DIALOG& dialog) override;
 };
 
 }  // namespace HQ

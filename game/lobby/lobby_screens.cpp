@@ -1,11 +1,20 @@
 #include "lobby/lobby_screens.h"
 
+#include <typeinfo>
 #include "base/interfaces.h"
+#include "core/base/debug_output.h"
 #include "lobby/chooser/choose_player_dialog.h"
+#include "lobby/frame/lobby_dialog.h"
+#include "lobby/frame/pref_lb_dialog.h"
 #include "lobby/frame/zak2_dialog.h"
+#include "lobby/lists/arena_dialog.h"
+#include "lobby/lists/films_dialog.h"
+#include "lobby/news/news_dialog.h"
+#include "lobby/squadrons/squadrons_dialog.h"
 #include "lobby/state/lobby_state.h"
 #include "mission/records/pilot_records.h"
 #include "net/client/game_client.h"
+#include "preferences/video_restart.h"
 #include "prefs/game_config.h"
 #include "ui/chat/chat_accumulator.h"
 #include "ui/missions/dynamic_missions.h"
@@ -60,7 +69,44 @@ void PROGRAM_LOBBY_SCREENS::MakeLobbyState() {
         client->SendCode(203);
 }
 
-void PROGRAM_LOBBY_SCREENS::RestoreLobbyAfterVideoRestart() {}
+UI::DIALOG* PROGRAM_LOBBY_SCREENS::OpenPreferences() {
+    return new UI::PREF_LB_DIALOG();
+}
+
+int PROGRAM_LOBBY_SCREENS::VideoRestartTypeOf(const UI::DIALOG& dialog) {
+    const std::type_info& type = typeid(dialog);
+    const std::type_info* tabs[] = {&typeid(UI::PREF_LB_DIALOG), &typeid(UI::NEWS_DIALOG),
+                                    &typeid(UI::LOBBY_DIALOG),   &typeid(UI::SQUADRONS_DIALOG),
+                                    &typeid(UI::ARENA_DIALOG),   &typeid(UI::FILMS_DIALOG)};
+    for (int i = 0; i < 6; ++i)
+        if (type == *tabs[i])
+            return i;
+    return 6;
+}
+
+void PROGRAM_LOBBY_SCREENS::RestoreLobbyAfterVideoRestart() {
+    const int type = UI::VideoRestartState(UI::PREF_PLACEMENT::LOBBY).restartType;
+    const UI::LOBBY_TAB tabs[] = {UI::LOBBY_TAB::Preferences, UI::LOBBY_TAB::News,   UI::LOBBY_TAB::Lobby,
+                                  UI::LOBBY_TAB::Squadrons,   UI::LOBBY_TAB::Arenas, UI::LOBBY_TAB::Films};
+    switch (type) {
+        case 6:
+            UI::ScreenSession().screenExitCode = 0;
+            return;
+        case 7:
+            UI::ScreenSession().screenExitCode = 2;
+            return;
+        case 8:
+            UI::ScreenSession().screenExitCode = 1;
+            return;
+        default:
+            if (type < 0 || type > 5) {
+                CORE::DebugTrace("APPLY_VIDEO_SETTINGS_DIALOG_:: strange restart type : %d", type);
+                UI::OpenLobbyTab(UI::LOBBY_TAB::Preferences);
+                return;
+            }
+            UI::OpenLobbyTab(tabs[type]);
+    }
+}
 
 void PROGRAM_LOBBY_SCREENS::ReleaseLobbyState() {
     if (UI::LOBBY_DIALOGS_INIT_PARS* state = UI::LobbyInitPars())

@@ -20,7 +20,10 @@ public:
     // 203) and the tab frame on the arenas tab (tab 1) or the news.
     void OpenLobby(int tab) override;
     void OpenLobbyFilmsTab() override;
+    // The dialog remembered by the video page's restart (preferences/video_restart.h).
     void RestoreLobbyAfterVideoRestart() override;
+    UI::DIALOG* OpenPreferences() override;
+    int VideoRestartTypeOf(const UI::DIALOG& dialog) override;
     // Entering an arena: the squadrons handed to the client, the state freed,
     // the current definition kept.
     void ReleaseLobbyState() override;

@@ -25,12 +25,15 @@ public:
     using Tab2TYPE = PREF_TABS;
 
     explicit PREF_DIALOG_PAGES(PREF_PLACEMENT where);
+    virtual ~PREF_DIALOG_PAGES() = default;
     PREF_DIALOG_PAGES(const PREF_DIALOG_PAGES&) = delete;
     PREF_DIALOG_PAGES& operator=(const PREF_DIALOG_PAGES&) = delete;
 
     // The video page's leave check, then the keys page's (not asked when the
     // video one refuses); 1 lets the dialog close.
     int PagesCanClose() { return PrefPagesCanClose(video, keys); }
+    // The dialog's close (not forced): the video page's close handler.
+    void PagesOnClose() { video.OnDialogClose(); }
     // Hides every page and shows the one shown last in the placement.
     void SelectInitialPage() { tabs.SelectInitialPage(); }
 

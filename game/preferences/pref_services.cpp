@@ -12,7 +12,6 @@ namespace {
 
 class QUIET_POPUPS : public PREF_POPUPS {
 public:
-    void OpenAdvancedVideo() override {}
     void OpenCalibration() override { new CALIBRATE_JOYSTICK_DIALOG(); }
     void OpenKeyDefinition(int command, int, std::uint32_t chord, const KEY_CELL& cell) override {
         new KEY_DEFINITION_DIALOG(command, chord, cell);
@@ -35,19 +34,11 @@ public:
         box->name = "PREF_MESSAGE_DIALOG";
     }
     bool AnyOpen() const override { return false; }
-    bool VideoCanLeave() override { return true; }
     bool KeysCanLeave(PREF_PLACEMENT placement) override { return KeysLeaveCheck(placement) != 0; }
 };
 
-class QUIET_RESTART : public VIDEO_RESTART {
-public:
-    void RequestRestart(const VIDEO_SETTINGS&) override {}
-};
-
 QUIET_POPUPS gQuietPopups;
-QUIET_RESTART gQuietRestart;
 PREF_POPUPS* gPopups = &gQuietPopups;
-VIDEO_RESTART* gRestart = &gQuietRestart;
 
 }  // namespace
 
@@ -56,12 +47,6 @@ PREF_POPUPS& PrefPopups() {
 }
 void SetPrefPopups(PREF_POPUPS* popups) {
     gPopups = popups != nullptr ? popups : &gQuietPopups;
-}
-VIDEO_RESTART& VideoRestart() {
-    return *gRestart;
-}
-void SetVideoRestart(VIDEO_RESTART* restart) {
-    gRestart = restart != nullptr ? restart : &gQuietRestart;
 }
 
 }  // namespace UI

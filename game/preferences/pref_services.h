@@ -1,11 +1,9 @@
 #pragma once
 
-// What the preferences pages ask of the screens that come later: the popups
-// (advanced video, joystick calibration, key definition, scheme names, the
-// layout check, the leave questions) and the video restart. The program's
-// answers until those screens land close at once (the keys popups' done
-// flags set, keys_state.h) and let every page be left; tests install the
-// recording ones of testing/. The keys page's popups are the program's own.
+// What the preferences pages ask of their popups: joystick calibration, key
+// definition, scheme names, the layout check, messages and the keys leave
+// question. The program's answers open the real popups; tests install the
+// recording ones of testing/.
 
 #include <cstdint>
 
@@ -13,7 +11,6 @@
 
 namespace UI {
 
-struct VIDEO_SETTINGS;
 enum class PREF_PLACEMENT;
 
 // The key cell a key popup opens over, in dialog units.
@@ -27,7 +24,6 @@ struct KEY_CELL {
 class PREF_POPUPS {
 public:
     virtual ~PREF_POPUPS() = default;
-    virtual void OpenAdvancedVideo() = 0;
     virtual void OpenCalibration() = 0;
     // The key definition popup for a command's key slot (1 or 2) with the
     // chord it holds (0: none), over its cell.
@@ -48,23 +44,13 @@ public:
     virtual void ShowMessage(int textId) = 0;
     // Any popup of the pages open.
     virtual bool AnyOpen() const = 0;
-    // Whether the page may be left: asked when the video page is hidden with
-    // unapplied settings, and when the keys page is hidden with unsaved keys.
-    virtual bool VideoCanLeave() = 0;
+    // Whether the page may be left: asked when the keys page is hidden with
+    // unsaved keys.
     virtual bool KeysCanLeave(PREF_PLACEMENT placement) = 0;
-};
-
-class VIDEO_RESTART {
-public:
-    virtual ~VIDEO_RESTART() = default;
-    // The pending settings need a new driver or screen mode.
-    virtual void RequestRestart(const VIDEO_SETTINGS& pending) = 0;
 };
 
 // The installed ones (null: the program's quiet answers).
 PREF_POPUPS& PrefPopups();
 void SetPrefPopups(PREF_POPUPS* popups);
-VIDEO_RESTART& VideoRestart();
-void SetVideoRestart(VIDEO_RESTART* restart);
 
 }  // namespace UI

@@ -1,8 +1,8 @@
 #pragma once
 
 // The preferences dialog's state per placement (the arena screens, the
-// lobby): the page shown last, which outlives the dialog, and the pending
-// video settings while a dialog is open. A dialog makes one PREF_CONTEXT
+// lobby): the page shown last, which outlives the dialog, and the working
+// copy of the video settings while a dialog is open. A dialog makes one PREF_CONTEXT
 // before its pages and hands it to each.
 
 #include "preferences/video_settings.h"
@@ -18,15 +18,11 @@ enum class PREF_PLACEMENT { ARENA, LOBBY };
 REMEMBERED_PAGE& PrefRememberedPage(PREF_PLACEMENT placement);
 
 struct PREF_CONTEXT {
-    explicit PREF_CONTEXT(PREF_PLACEMENT where)
-        : placement(where), pending(CurrentVideoSettings()), shown(pending) {}
+    explicit PREF_CONTEXT(PREF_PLACEMENT where) : placement(where) { pending.LoadFromConfig(); }
 
     PREF_PLACEMENT placement;
-    // What the video page edits; Apply writes it to the current settings.
+    // The video page's working copy; Apply commits it to the record.
     VIDEO_SETTINGS pending;
-    // The current settings as the page last showed them (the driver and mode
-    // the lists chose for the stored names): what the pending ones differ from.
-    VIDEO_SETTINGS shown;
 };
 
 // The help of the page's dialog, when it has the help button's frame.

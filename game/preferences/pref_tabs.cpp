@@ -7,7 +7,7 @@
 namespace UI {
 
 int PrefPagesCanClose(PREF_VIDEO& video, PREF_KEYS& keys) {
-    if (!video.CanLeave())
+    if (video.recreated == 0 && video.CanLeave() == 0)
         return 0;
     return keys.CanLeave() ? 1 : 0;
 }

@@ -1,8 +1,13 @@
 #include "preferences/video_page.h"
 
-#include "preferences/pref_services.h"
+#include <typeindex>
+
+#include "dialogs/dialog_stack.h"
+#include "preferences/pref_dialog_pages.h"
+#include "preferences/video_popups.h"
+#include "prefs/render_choices.h"
 #include "render/frontend/render_frontend.h"
-#include "setup/render_setup.h"
+#include "ui/screen_session.h"
 
 namespace UI {
 namespace {
@@ -14,9 +19,9 @@ bool GlossOffered() {
     return RENDER::SupportsGlossMaps();
 }
 
-const RENDER::INTERFACE_ENTRY* Driver(int index) {
-    const RENDER::INTERFACE_LIST& drivers = RENDER::GetInterfaceEntries();
-    return index >= 0 && index < drivers.Count() ? drivers[index] : nullptr;
+const RENDER_CHOICE* Driver(int index) {
+    const CORE::ARRAY<RENDER_CHOICE>& drivers = RenderChoiceList();
+    return index >= 0 && index < drivers.Count() ? &drivers[index] : nullptr;
 }
 
 }  // namespace
@@ -38,27 +43,27 @@ PREF_VIDEO::PREF_VIDEO(PREF_CONTEXT& where)
     PlaceLabel(PhongPromptTYPE, 2020, 160, 406, 250, 27);
     PlaceLabel(GlossinessPromptTYPE, 2021, 160, 440, 250, 27);
     LoadValues();
-    context.shown = context.pending;
 }
 
 void PREF_VIDEO::LoadValues() {
     videoDriver.LoadValue();
     screenSize.LoadValue();
-    for (LEVEL_SLIDER* s :
-         {&textureQuality, &sources, &objectDetails, &planeDetails, &terrainDetails, &smokeLength})
-        s->LoadValue();
-    for (FLAG_CHECK* c : {&propeller, &phong, &glossiness}) c->LoadValue();
+    for (LEVEL_SLIDER* s : {&textureQuality, &sources, &objectDetails, &planeDetails}) s->LoadValue();
+    propeller.LoadValue();
+    terrainDetails.LoadValue();
+    smokeLength.LoadValue();
+    glossiness.LoadValue();
+    phong.LoadValue();
 }
 
 void PREF_VIDEO::OnShow() {
-    context.pending = CurrentVideoSettings();
+    context.pending.LoadFromConfig();
     SetPageHelp(owner, "pref_video.doc", "The Video Screen.htm");
     LoadValues();
-    context.shown = context.pending;
 }
 
-bool PREF_VIDEO::Differs() const {
-    return !context.pending.SameValues(context.shown);
+VIDEO_RESTART_STATE& PREF_VIDEO::RestartState() const {
+    return VideoRestartState(context.placement);
 }
 
 void PREF_VIDEO::OnHide() {
@@ -66,14 +71,54 @@ void PREF_VIDEO::OnHide() {
         CanLeave();
 }
 
-bool PREF_VIDEO::CanLeave() {
-    if (skipLeaveCheck != 0) {
-        skipLeaveCheck = 0;
-        return true;
+int PREF_VIDEO::CanLeave() {
+    VIDEO_RESTART_STATE& state = RestartState();
+    if (state.closing != 0)
+        return 1;
+    if (!context.pending.IsChanged() || state.deferredApply != 0) {
+        state.savedRequest = 0;
+        return 1;
     }
-    if (!Differs())
-        return true;
-    return PrefPopups().VideoCanLeave();
+    state.savedRequest = ScreenSession().screenExitCode;
+    const bool screenChange = state.savedRequest == 1 || state.savedRequest == 2;
+    if (!screenChange) {
+        // The player stays on this screen: a new dialog on this page shows
+        // the unapplied choices behind the question.
+        PrefRememberedPage(context.placement) = std::type_index(typeid(PREF_VIDEO));
+        if (PREF_DIALOG_PAGES* fresh = OpenPreferencesDialog(context.placement)) {
+            fresh->video.recreated = 1;
+            CopyChoicesTo(fresh->video);
+        }
+    }
+    OpenVideoConfirmation(context.placement, context.pending);
+    return screenChange ? 0 : 1;
+}
+
+void PREF_VIDEO::CopyChoicesTo(PREF_VIDEO& other) const {
+    other.videoDriver.SetText(videoDriver.GetText().c_str());
+    other.screenSize.SetText(screenSize.GetText().c_str());
+    const LEVEL_SLIDER* mine[] = {&textureQuality, &sources,        &objectDetails,
+                                  &planeDetails,   &terrainDetails, &smokeLength};
+    LEVEL_SLIDER* theirs[] = {&other.textureQuality, &other.sources,        &other.objectDetails,
+                              &other.planeDetails,   &other.terrainDetails, &other.smokeLength};
+    for (int i = 0; i < 6; ++i) theirs[i]->SetLevel(mine[i]->Level());
+    other.propeller.SetChecked(propeller.checked, 0);
+    other.glossiness.SetChecked(glossiness.checked, 0);
+    other.phong.SetChecked(phong.checked, 0);
+}
+
+void PREF_VIDEO::OnDialogClose() {
+    if (hidden != 0)
+        return;
+    VIDEO_RESTART_STATE& state = RestartState();
+    RememberDialogForVideoRestart(context.placement, TopDialog());
+    if (recreated != 0)
+        return;
+    if (state.deferredApply != 0) {
+        state.restartType = 0;  // this preferences dialog comes back
+        context.pending.Apply();
+    }
+    state.deferredApply = 0;
 }
 
 PREF_VIDEO::VideoDriverTYPE::VideoDriverTYPE(PREF_VIDEO& owner) : page(owner) {
@@ -84,20 +129,25 @@ PREF_VIDEO::VideoDriverTYPE::VideoDriverTYPE(PREF_VIDEO& owner) : page(owner) {
 
 void PREF_VIDEO::VideoDriverTYPE::LoadValue() {
     ClearItems(*this);
-    const RENDER::INTERFACE_LIST& drivers = RENDER::GetInterfaceEntries();
-    CORE::ARRAY<CORE::STRING> names;
+    const CORE::ARRAY<RENDER_CHOICE>& drivers = RenderChoiceList();
+    VIDEO_SETTINGS& settings = page.context.pending;
+    int chosen = -1;
+    int best = 0;
     for (int i = 0; i < drivers.Count(); ++i) {
-        names.Add(drivers[i]->name);
-        AddItem(*this, drivers[i]->name.c_str(), i);
+        AddItem(*this, drivers[i].name.c_str(), i);
+        const int shared = SharedLeadingPart(drivers[i].name.c_str(), settings.driverName.c_str());
+        if (shared >= best)
+            chosen = i, best = shared;  // ties to the later driver
     }
     SizeComboList(*this);
-    VIDEO_SETTINGS& pending = page.context.pending;
-    const int chosen = ChooseByLeadingPart(names, pending.driverName.c_str());
-    if (chosen < 0)
+    if (chosen < 0) {
+        settings.listedDriverName = settings.driverName;  // no driver: the stored name stays
         return;
+    }
     Select(chosen, 0);
-    pending.driverIndex = chosen;
-    pending.driverName = names[chosen];
+    settings.driverIndex = chosen;
+    settings.driverName = drivers[chosen].name;
+    settings.listedDriverName = settings.driverName;
 }
 
 int PREF_VIDEO::VideoDriverTYPE::OnSelChange(int index) {
@@ -114,30 +164,45 @@ PREF_VIDEO::ScreenSizeTYPE::ScreenSizeTYPE(PREF_VIDEO& owner) : page(owner) {
 void PREF_VIDEO::ScreenSizeTYPE::LoadValue() {
     ClearItems(*this);
     page.listedModes.Clear();
+    VIDEO_SETTINGS& settings = page.context.pending;
+    const std::size_t storedLength = settings.screenMode.Length();
     CORE::ARRAY<CORE::STRING> texts;
-    VIDEO_SETTINGS& pending = page.context.pending;
-    if (const RENDER::INTERFACE_ENTRY* driver = Driver(pending.driverIndex)) {
+    int chosen = -1;
+    std::size_t best = 0;
+    if (const RENDER_CHOICE* driver = Driver(settings.driverIndex)) {
         for (int i = 0; i < driver->modes.Count(); ++i) {
             if (!OffersDisplayMode(driver->modes[i]))
                 continue;
-            texts.Add(DisplayModeText(driver->modes[i]));
+            const CORE::STRING text = ListedModeText(driver->modes[i]);
+            const int n = texts.Count();
+            texts.Add(text);
             page.listedModes.Add(i);
-            AddItem(*this, texts[texts.Count() - 1].c_str(), i);
+            AddItem(*this, text.c_str(), i);
+            if (text == settings.screenMode) {
+                chosen = n, best = storedLength + 1;  // no prefix displaces an exact match
+                continue;
+            }
+            const std::size_t shared = SharedLeadingPart(text.c_str(), settings.screenMode.c_str());
+            if (shared >= best)
+                chosen = n, best = shared;
         }
     }
     SizeComboList(*this);
-    const CORE::STRING wanted = pending.modeText.IsEmpty() ? CORE::STRING("800x600x32") : pending.modeText;
-    const int chosen = ChooseByLeadingPart(texts, wanted.c_str());
-    if (chosen < 0)
+    if (chosen < 0) {
+        // Nothing offered (no driver, a headless run): the stored text stays
+        // and counts as listed, so nothing is changed.
+        settings.listedScreenMode = settings.screenMode;
         return;
+    }
     Select(chosen, 0);
-    pending.modeIndex = chosen;
-    pending.modeText = texts[chosen];
+    settings.modeIndex = chosen;
+    settings.listedScreenMode = texts[chosen];
+    settings.screenMode = settings.listedScreenMode;
 }
 
 int PREF_VIDEO::ScreenSizeTYPE::OnSelChange(int index) {
     page.context.pending.modeIndex = index;
-    page.context.pending.modeText = ItemText(*this, index);
+    page.context.pending.screenMode = ItemText(*this, index);
     return 1;
 }
 
@@ -149,12 +214,21 @@ PREF_VIDEO::LEVEL_SLIDER::LEVEL_SLIDER(PREF_VIDEO& owner, VIDEO_LEVEL VIDEO_SETT
 
 void PREF_VIDEO::LEVEL_SLIDER::LoadValue() {
     const VIDEO_LEVEL& v = page.context.pending.*value_;
-    SetStep(1.0 / (v.highest > 0 ? v.highest : 1));
+    if (v.highest < 1) {
+        // No notch step to make: one fixed level 0.
+        SetStep(1.0);
+        SetLevel(0);
+        Enable(0);
+        return;
+    }
+    Enable(1);
+    SetStep(1.0 / v.highest);
     SetLevel(v.level);
 }
 
 int PREF_VIDEO::LEVEL_SLIDER::OnChanged() {
-    (page.context.pending.*value_).level = Level();
+    VIDEO_LEVEL& v = page.context.pending.*value_;
+    v.level = v.highest < 1 ? 0 : Level();
     return PREF_DISCRETE::OnChanged();
 }
 
@@ -180,19 +254,20 @@ PREF_VIDEO::ApplyTYPE::ApplyTYPE(PREF_VIDEO& owner) : page(owner) {
 
 int PREF_VIDEO::ApplyTYPE::OnIdle(int x, int y) {
     if (visible != 0) {
-        const int differ = page.Differs() ? 1 : 0;
-        Enable(differ);
-        page.discard.Enable(differ);
+        const int changed = page.context.pending.IsChanged() ? 1 : 0;
+        Enable(changed);
+        page.discard.Enable(changed);
     }
     return PREF_BUTTON::OnIdle(x, y);
 }
 
 int PREF_VIDEO::ApplyTYPE::OnClick() {
-    if (NeedsVideoRestart(page.context.pending, page.context.shown)) {
-        VideoRestart().RequestRestart(page.context.pending);
-        return 1;
+    if (page.context.pending.NeedsRestart()) {
+        // The dialog closes; its close handler commits and restarts.
+        page.RestartState().deferredApply = 1;
+        return 0;
     }
-    StoreVideoSettings(page.context.pending);
+    page.context.pending.Apply();
     page.OnShow();
     return 1;
 }
@@ -206,12 +281,12 @@ int PREF_VIDEO::DiscardTYPE::OnClick() {
     return 1;
 }
 
-PREF_VIDEO::AdvancedTYPE::AdvancedTYPE() {
+PREF_VIDEO::AdvancedTYPE::AdvancedTYPE(PREF_VIDEO& owner) : page(owner) {
     PlaceButton(*this, 2025, 550, 474, 230, 27);
 }
 
 int PREF_VIDEO::AdvancedTYPE::OnClick() {
-    PrefPopups().OpenAdvancedVideo();
+    new VIDEO_ADVANCED_DIALOG(page.context.pending, page.context.placement);
     return 1;
 }
 

@@ -1,23 +1,35 @@
 #pragma once
 
 // The video page: driver, screen mode and detail levels over the dialog's
-// pending settings, with Apply, Discard and the advanced settings.
+// working copy, with Apply (at once, or deferred to the dialog's close when
+// the renderer must restart), Discard and the advanced popup; the leave
+// check asks to apply or drop unapplied changes.
 
 #include "preferences/pref_page.h"
+#include "preferences/video_restart.h"
 
 namespace UI {
 
 class PREF_VIDEO : public PREF_PAGE {
 public:
     explicit PREF_VIDEO(PREF_CONTEXT& where);
-    // The pending settings from the current ones, the help, every value.
+    // The working copy from the record, the help, every value.
     void OnShow() override;
     // The leave check from the second hiding on (the first comes while the dialog opens).
     void OnHide() override;
-    bool CanLeave();
+    // 1 when the page may be left or the dialog closed; with unapplied
+    // changes the confirmation popup opens (over a re-created dialog on
+    // this page when the player stays on the screen) and 0 answers a screen
+    // change (request 1 or 2), which waits for the player's answer.
+    int CanLeave();
+    // The dialog's close: remembers the dialog now on top and commits a
+    // deferred Apply (which restarts the renderer).
+    void OnDialogClose();
     void LoadValues();
-    // The pending settings differ from those shown.
-    bool Differs() const;
+    // The choices shown here onto another page's controls (not its working copy).
+    void CopyChoicesTo(PREF_VIDEO& other) const;
+    // The placement's restart bookkeeping.
+    VIDEO_RESTART_STATE& RestartState() const;
 
     class VideoDriverTYPE : public PREF_COMBO {
     public:
@@ -33,7 +45,8 @@ public:
         int OnSelChange(int index) override;
         PREF_VIDEO& page;
     };
-    // A level of the pending settings in notches of 1 / its highest level.
+    // A level of the working copy in notches of 1 / its maximum; a maximum
+    // below 1 shows a single level 0 with the slider disabled.
     class LEVEL_SLIDER : public PREF_DISCRETE {
     public:
         LEVEL_SLIDER(PREF_VIDEO& page, VIDEO_LEVEL VIDEO_SETTINGS::*value, int y,
@@ -48,7 +61,7 @@ public:
         VIDEO_LEVEL VIDEO_SETTINGS::*value_;
         bool numbers_;
     };
-    // A flag of the pending settings; the feature flags enable it only when
+    // A flag of the working copy; the feature flags enable it only when
     // the renderer offers them.
     class FLAG_CHECK : public PREF_CHECK {
     public:
@@ -64,7 +77,7 @@ public:
     class ApplyTYPE : public PREF_BUTTON {
     public:
         explicit ApplyTYPE(PREF_VIDEO& page);
-        // Enabled, with Discard, exactly while the pending settings differ.
+        // Enabled, with Discard, exactly while the working copy differs from the record.
         int OnIdle(int x, int y) override;
         int OnClick() override;
         PREF_VIDEO& page;
@@ -77,12 +90,14 @@ public:
     };
     class AdvancedTYPE : public PREF_BUTTON {
     public:
-        AdvancedTYPE();
+        explicit AdvancedTYPE(PREF_VIDEO& page);
         int OnClick() override;
+        PREF_VIDEO& page;
     };
 
-    // Set when the dialog reopens after a video restart: the next leave asks nothing.
-    int skipLeaveCheck = 0;
+    // 1 in a dialog the leave check built as the background of its
+    // confirmation: no leave check, no close handler.
+    int recreated = 0;
 
     PREF_TEXT VideoDriverPromptTYPE;
     VideoDriverTYPE videoDriver{*this};
@@ -108,10 +123,10 @@ public:
     FLAG_CHECK glossiness;
     ApplyTYPE apply{*this};
     DiscardTYPE discard{*this};
-    AdvancedTYPE advanced;
+    AdvancedTYPE advanced{*this};
     SUBDIALOG_END End;
 
-    // The display modes listed, as indices into the pending driver's modes.
+    // The display modes listed, as indices into the chosen driver's modes.
     CORE::ARRAY<int> listedModes;
 };
 

@@ -201,7 +201,7 @@ T Answer(const char* name, T answer, std::initializer_list<std::string> argument
 }  // namespace
 
 bool FAKE_RENDERER::SupportsShaders() {
-    return Answer("SupportsShaders", true);
+    return Answer("SupportsShaders", config_.supportsShaders);
 }
 bool FAKE_RENDERER::IsWaterEnabled() {
     return Answer("IsWaterEnabled", config_.waterEnabled);

@@ -59,6 +59,8 @@ struct FAKE_RENDERER_CONFIG {
     bool glossInAlpha = false;
     // What IsWaterEnabled answers.
     bool waterEnabled = false;
+    // What SupportsShaders answers.
+    bool supportsShaders = true;
 
     static RENDER::CAPS FullCaps();
 };

@@ -15,6 +15,7 @@ public:
     // The controls page, not the frame's list of controls.
     using PREF_DIALOG_PAGES::controls;
     int CanClose() override { return PagesCanClose(); }
+    void OnClose() override { PagesOnClose(); }
 
     // The page shown last in the arena screens.
     static REMEMBERED_PAGE& RememberedPage();

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 
+#include <cstring>
 #include "controls/layouts/layout_store.h"
 #include "dialogs/dialog_stack.h"
 #include "hq/arming/plane_hq_dialog.h"
@@ -25,6 +26,7 @@
 #include "preferences/calibration_popups.h"
 #include "preferences/test_sound.h"
 #include "preferences/testing/fixed_pref_devices.h"
+#include "preferences/video_popups.h"
 #include "prefs/game_config.h"
 #include "testing/fresh_process.h"
 #include "testing/scratch_folder.h"
@@ -116,17 +118,23 @@ TEST_F(FramePictures, ThePreferencesDialogOnEachPage) {
     ASSERT_TRUE(ClickOn(*d.audio.audioDriver.button));
     ASSERT_TRUE(ClickOn(*d.audio.audioDriver.button));
 
+    // The listed driver and mode, so the page opens unchanged.
+    std::strcpy(GameConfig().renderDevice, "OpenGL 3.3");
+    std::strcpy(GameConfig().screenMode, "800x600x32 (60 Hz)");
     ASSERT_TRUE(ClickOn(d.tabs.VideoTabTYPE));
     EXPECT_EQ(d.video.hidden, 0);
     EXPECT_TRUE(FrameMatchesGolden("pref-video"));
     for (UI::CONTROL* c : std::initializer_list<UI::CONTROL*>{
              &d.video.textureQuality, &d.video.sources, &d.video.objectDetails, &d.video.planeDetails,
-             &d.video.terrainDetails, &d.video.smokeLength, &d.video.propeller, &d.video.advanced})
+             &d.video.terrainDetails, &d.video.smokeLength, &d.video.propeller})
         ASSERT_TRUE(ClickOn(*c));
     EXPECT_EQ(d.video.apply.enabled, 1) << "changes pending";
+    ASSERT_TRUE(ClickOn(d.video.advanced));
+    ASSERT_EQ(UI::TopDialog()->name, "VIDEO_ADVANCED_DIALOG");
+    ASSERT_TRUE(ClickOn(Top<UI::VIDEO_ADVANCED_DIALOG>().Cancel));
+    ASSERT_EQ(UI::TopDialog(), &d);
     ASSERT_TRUE(ClickOn(d.video.discard));
     EXPECT_EQ(d.video.apply.enabled, 0);
-    EXPECT_EQ(devices.popups.calls, (std::vector<std::string>{"advanced"}));
 
     ASSERT_TRUE(ClickOn(d.tabs.ControlsTabTYPE));
     EXPECT_EQ(d.controls.hidden, 0);

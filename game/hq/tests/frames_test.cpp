@@ -12,6 +12,7 @@
 #include "hq/hq_screens.h"
 #include "hq/maps/map_mn_dialog.h"
 #include "hq/tests/hq_fixture.h"
+#include "preferences/video_restart.h"
 #include "ui/boxes/exit_game_dialog.h"
 
 namespace {
@@ -263,6 +264,7 @@ TEST_F(Frames, TheStepsOpenTheArenaMapAndTheHqThroughTheScreensInterface) {
     } cases[] = {{&HQ::PROGRAM_HQ_SCREENS::OpenArenaMap, "MAP_MN_DIALOG"},
                  {&HQ::PROGRAM_HQ_SCREENS::OpenPlaneHq, "PLANE_HQ_DIALOG"},
                  {&HQ::PROGRAM_HQ_SCREENS::RestoreArenaAfterVideoRestart, "MAP_MN_DIALOG"}};
+    UI::VideoRestartState(UI::PREF_PLACEMENT::ARENA).restartType = 1;  // the strategic map was open
     for (const auto& c : cases) {
         UI::ScreenSession().screenExitCode = 4;
         (screens.*c.open)();
@@ -270,6 +272,31 @@ TEST_F(Frames, TheStepsOpenTheArenaMapAndTheHqThroughTheScreensInterface) {
         EXPECT_EQ(UI::ScreenSession().screenExitCode, 0);
         UI::CloseAllDialogs();
     }
+
+    // The other restart types: a screen, the preferences (also for a type
+    // never set), or a screen request with no dialog.
+    const struct {
+        int type;
+        const char* page;
+        int request;
+    } restores[] = {{0, "PREF_MN_DIALOG", 0},
+                    {2, "MN_CHAT_DIALOG", 0},
+                    {99, "PREF_MN_DIALOG", 0},
+                    {6, "", 2},
+                    {7, "", 1}};
+    for (const auto& r : restores) {
+        UI::ScreenSession().screenExitCode = 4;
+        UI::VideoRestartState(UI::PREF_PLACEMENT::ARENA).restartType = r.type;
+        screens.RestoreArenaAfterVideoRestart();
+        EXPECT_EQ(UI::IsDialogOpen() ? TopName() : std::string(), r.page) << r.type;
+        if (UI::IsDialogOpen()) {
+            EXPECT_EQ(screens.VideoRestartTypeOf(*UI::TopDialog()), r.type == 99 ? 0 : r.type);
+        } else {
+            EXPECT_EQ(UI::ScreenSession().screenExitCode, r.request) << r.type;
+        }
+        UI::CloseAllDialogs();
+    }
+    UI::VideoRestartState(UI::PREF_PLACEMENT::ARENA) = UI::VIDEO_RESTART_STATE();
 }
 
 }  // namespace

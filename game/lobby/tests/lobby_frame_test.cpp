@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <typeindex>
 #include "base/command_table.h"
 #include "base/testing/scoped_interface.h"
 #include "defs/game_def.h"
@@ -12,11 +13,14 @@
 #include "files/read_file_system.h"
 #include "lobby/frame/lobby_dialog.h"
 #include "lobby/frame/pref_lb_dialog.h"
+#include "lobby/lists/films_dialog.h"
+#include "lobby/lobby_screens.h"
 #include "lobby/lobby_tabs.h"
 #include "lobby/news/news_dialog.h"
 #include "lobby/state/lobby_state.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "preferences/video_restart.h"
 #include "prefs/start_options.h"
 #include "ui/boxes/exit_game_dialog.h"
 #include "ui/screen_session.h"
@@ -260,6 +264,48 @@ TEST_F(LobbyFrame, PreferencesOpensTheLobbyPlacementsDialogOnThePageShownLast) {
     EXPECT_FALSE(UI::PrefRememberedPage(UI::PREF_PLACEMENT::ARENA).has_value()) << "the arena keeps its own";
     UI::CloseAllDialogs();
     UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+}
+
+// After a video restart the lobby brings back what the restart type names:
+// a tab, the preferences on the page shown last, or a screen request.
+TEST_F(LobbyFrame, TheVideoRestartRestoresTheRememberedTabOrRequest) {
+    struct CASE {
+        int type;
+        const char* dialog;  // null: none
+        int request;
+    };
+    const CASE cases[] = {
+        {0, "PREF_LB_DIALOG", 0}, {1, "NEWS", 0},  {5, "FILMS", 0},           {6, nullptr, 0},
+        {7, nullptr, 2},          {8, nullptr, 1}, {42, "PREF_LB_DIALOG", 0},
+    };
+    LOBBY::PROGRAM_LOBBY_SCREENS screens;
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY) = std::type_index(typeid(UI::PREF_VIDEO));
+    for (const CASE& c : cases) {
+        UI::ScreenSession().screenExitCode = 4;
+        UI::VideoRestartState(UI::PREF_PLACEMENT::LOBBY).restartType = c.type;
+        screens.RestoreLobbyAfterVideoRestart();
+        if (c.dialog == nullptr) {
+            EXPECT_FALSE(UI::IsDialogOpen()) << c.type;
+        } else if (std::string(c.dialog) == "PREF_LB_DIALOG") {
+            auto* prefs = dynamic_cast<UI::PREF_LB_DIALOG*>(UI::TopDialog());
+            ASSERT_NE(prefs, nullptr) << c.type;
+            EXPECT_EQ(prefs->video.hidden, 0) << "on the video page";
+            EXPECT_EQ(screens.VideoRestartTypeOf(*prefs), 0);
+        } else if (std::string(c.dialog) == "NEWS") {
+            ASSERT_NE(dynamic_cast<UI::NEWS_DIALOG*>(UI::TopDialog()), nullptr);
+            EXPECT_EQ(screens.VideoRestartTypeOf(*UI::TopDialog()), 1);
+        } else {
+            ASSERT_NE(dynamic_cast<UI::FILMS_DIALOG*>(UI::TopDialog()), nullptr);
+            EXPECT_EQ(screens.VideoRestartTypeOf(*UI::TopDialog()), 5);
+        }
+        EXPECT_EQ(UI::ScreenSession().screenExitCode, c.request) << c.type;
+        UI::CloseAllDialogs();
+    }
+    UI::DIALOG* other = new UI::DIALOG("OTHER");
+    EXPECT_EQ(screens.VideoRestartTypeOf(*other), 6);
+    UI::CloseAllDialogs();
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+    UI::VideoRestartState(UI::PREF_PLACEMENT::LOBBY) = UI::VIDEO_RESTART_STATE();
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <cstring>
+#include <typeindex>
 #include "base/testing/scoped_interface.h"
 #include "controls/layouts/layout_records.h"
 #include "controls/layouts/layout_store.h"
@@ -34,6 +36,7 @@
 #include "lobby/lists/arena_password_dialog.h"
 #include "lobby/lists/display_members_arena_dialog.h"
 #include "lobby/lists/films_dialog.h"
+#include "lobby/lobby_screens.h"
 #include "lobby/lobby_tabs.h"
 #include "lobby/news/news_dialog.h"
 #include "lobby/squadrons/change_motto_dialog.h"
@@ -53,6 +56,7 @@
 #include "preferences/keys_leave_check.h"
 #include "preferences/scheme_popups.h"
 #include "preferences/testing/fixed_pref_devices.h"
+#include "preferences/video_popups.h"
 #include "prefs/game_config.h"
 #include "sound/sound_sources.h"
 #include "testing/fresh_process.h"
@@ -460,6 +464,9 @@ TEST_F(LobbyScreenPictures, ThePreferencesTabOpensOnAudioAndEveryTabShowsItsPage
     fixed.inputs.devices = {{"Lobby stick", {0, 1}}, {"Lobby pedals", {0, 2, 3}}};
     const GAME_CONFIG kept = GameConfig();
     GameConfig().effectsVolume = 40;
+    // The listed driver and mode: passing the Video page asks nothing.
+    std::strcpy(GameConfig().renderDevice, "OpenGL 3.3");
+    std::strcpy(GameConfig().screenMode, "800x600x32 (60 Hz)");
     UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
     auto* prefs = new UI::PREF_LB_DIALOG();
     EXPECT_TRUE(FrameMatchesGolden("preferences-audio"));
@@ -481,6 +488,51 @@ TEST_F(LobbyScreenPictures, ThePreferencesTabOpensOnAudioAndEveryTabShowsItsPage
             EXPECT_TRUE(FrameMatchesGolden("preferences-controls"));
         }
     }
+    UI::CloseAllDialogs();
+    GAME::SOUND::Done();
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
+    GameConfig() = kept;
+}
+
+// The Video page on a fixed driver list, its advanced popup and the
+// confirmation over unapplied changes (Esc drops them).
+TEST_F(LobbyScreenPictures, TheVideoPageItsAdvancedPopupAndTheConfirmation) {
+    PREFS_TESTING::FIXED_PREF_DEVICES fixed;
+    LOBBY::PROGRAM_LOBBY_SCREENS screens;
+    GAME_TESTING::SCOPED_INTERFACE<LOBBY_SCREENS> screensScope{screens};
+    const GAME_CONFIG kept = GameConfig();
+    std::strcpy(GameConfig().renderDevice, "OpenGL 3.3");
+    std::strcpy(GameConfig().screenMode, "800x600x32 (60 Hz)");
+    UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY) = std::type_index(typeid(UI::PREF_VIDEO));
+    auto* prefs = new UI::PREF_LB_DIALOG();
+    ASSERT_EQ(prefs->video.hidden, 0);
+    EXPECT_TRUE(FrameMatchesGolden("preferences-video"));
+    Click(prefs->video.screenSize);
+    Click(prefs->video.screenSize);
+    Click(prefs->video.propeller);
+    EXPECT_EQ(prefs->context.pending.propeller, 0);
+    Click(prefs->video.propeller);
+
+    Click(prefs->video.advanced);
+    ASSERT_STREQ(UI::TopDialog()->name.c_str(), "VIDEO_ADVANCED_DIALOG");
+    auto* advanced = static_cast<UI::VIDEO_ADVANCED_DIALOG*>(UI::TopDialog());
+    EXPECT_TRUE(FrameMatchesGolden("video-advanced"));
+    Click(advanced->Disable32bitTYPE);
+    EXPECT_EQ(advanced->Disable32bitTYPE.checked, 1);
+    Click(advanced->Cancel);
+    ASSERT_EQ(UI::TopDialog(), prefs) << "Cancel closes";
+    EXPECT_EQ(prefs->context.pending.disable32Bit, 0);
+
+    prefs->video.textureQuality.SetLevel(1);
+    prefs->video.textureQuality.OnChanged();
+    Click(prefs->tabs.AudioTabTYPE);
+    ASSERT_STREQ(UI::TopDialog()->name.c_str(), "APPLY_VIDEO_SETTINGS_DIALOG_");
+    EXPECT_EQ(UI::DialogStack().Count(), 3) << "over a re-created dialog on the Video page";
+    EXPECT_TRUE(FrameMatchesGolden("video-confirmation"));
+    Click(static_cast<UI::APPLY_VIDEO_SETTINGS_DIALOG*>(UI::TopDialog())->EscTYPE);
+    ASSERT_EQ(UI::TopDialog(), prefs);
+    EXPECT_EQ(UI::DialogStack().Count(), 1);
+    EXPECT_EQ(prefs->context.pending.textureQuality.level, kept.textureQuality) << "dropped";
     UI::CloseAllDialogs();
     GAME::SOUND::Done();
     UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();

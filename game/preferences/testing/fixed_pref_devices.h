@@ -5,7 +5,7 @@
 // loopback sound devices ("Speakers", "Headset", "Monitor" after "Sound
 // Card"), one render driver "OpenGL 3.3" with 640x480x16, 800x600x32 at
 // 60 Hz, 800x600x8, 1024x768x24 at 75 Hz, 1024x768x32 at 100 Hz and
-// 1920x1080x32, the recording popups and video restart, the fake input
+// 1920x1080x32 in the render choice list, the recording popups, the fake input
 // devices (none at first, no force feedback) with the controls page's
 // clock and the test sound's at FIXED_PREF_DEVICES::now, and the test sounds
 // 68 and 29 defined over channels that only count.
@@ -21,7 +21,6 @@
 #include "preferences/keys_state.h"
 #include "preferences/pref_services.h"
 #include "preferences/video_settings.h"
-#include "setup/render_setup.h"
 #include "sound/sound_channels.h"
 #include "sound/testing/counting_channels.h"
 
@@ -42,7 +41,6 @@ public:
 
 class RECORDING_POPUPS : public UI::PREF_POPUPS {
 public:
-    void OpenAdvancedVideo() override { calls.push_back("advanced"); }
     void OpenCalibration() override { calls.push_back("calibration"); }
     // "key <command> <slot> <chord> <left> <top> <width> <height>"; the
     // default edit "default <name> <command> <chord> <left> ...".
@@ -84,26 +82,13 @@ public:
     }
     void ShowMessage(int textId) override { calls.push_back("message " + std::to_string(textId)); }
     bool AnyOpen() const override { return false; }
-    bool VideoCanLeave() override {
-        calls.push_back("video leave");
-        return videoLeaves;
-    }
     bool KeysCanLeave(UI::PREF_PLACEMENT) override {
         calls.push_back("keys leave");
         return keysLeaves;
     }
     std::vector<std::string> calls;
-    // The answers of the video and keys leave questions.
-    bool videoLeaves = true;
+    // The answer of the keys leave question.
     bool keysLeaves = true;
-};
-
-class RECORDING_RESTART : public UI::VIDEO_RESTART {
-public:
-    void RequestRestart(const UI::VIDEO_SETTINGS& pending) override {
-        requests.push_back(pending.modeText.c_str());
-    }
-    std::vector<std::string> requests;
 };
 
 // Named devices with their axes, one list for every role (the no-device
@@ -190,10 +175,7 @@ public:
 
     LOOPBACK_DEVICES sound;
     RECORDING_POPUPS popups;
-    RECORDING_RESTART restart;
     FAKE_DEVICES inputs;
-    RENDER::INTERFACE_ENTRY driver;
-    RENDER::INTERFACE_LIST drivers;
     // The test sounds play on channels that only count.
     SOUND_TESTING::COUNTING_CHANNELS channels;
     static std::uint32_t now;
@@ -201,7 +183,6 @@ public:
 private:
     // The keys page's flags and placement states as at start.
     static void ResetKeysState();
-    RENDER::SETUP_HOOKS keptHooks_;
 };
 
 }  // namespace PREFS_TESTING

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <typeinfo>
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
 #include "files/game_texts.h"
@@ -27,10 +28,13 @@
 #include "preferences/test_sound.h"
 #include "preferences/testing/fixed_pref_devices.h"
 #include "preferences/video_page.h"
+#include "preferences/video_popups.h"
+#include "preferences/video_restart.h"
 #include "prefs/game_config.h"
-#include "setup/render_setup.h"
 #include "sound/sound_channels.h"
 #include "sound/sound_sources.h"
+#include "ui/screen_session.h"
+#include "ui/testing/fake_game_screens.h"
 #include "ui/testing/numbered_texts.h"
 
 namespace PREFS_TESTS {
@@ -46,6 +50,23 @@ public:
     // The controls page, not the frame's list of controls.
     using PREF_DIALOG_PAGES::controls;
     int CanClose() override { return PagesCanClose(); }
+    void OnClose() override { PagesOnClose(); }
+};
+
+// The placements' screens as far as the video restart asks them: a new
+// preferences dialog is a PREFS_DIALOG; the restart type of any dialog
+// class but that one the placement's "other" answer.
+struct PREF_SCREENS : GAME_TESTING::FAKE_LOBBY_SCREENS {
+    UI::DIALOG* OpenPreferences() override { return new PREFS_DIALOG(UI::PREF_PLACEMENT::LOBBY); }
+    int VideoRestartTypeOf(const UI::DIALOG& dialog) override {
+        return typeid(dialog) == typeid(PREFS_DIALOG) ? 0 : 6;
+    }
+};
+struct ARENA_PREF_SCREENS : GAME_TESTING::FAKE_HQ_SCREENS {
+    UI::DIALOG* OpenPreferences() override { return new PREFS_DIALOG(UI::PREF_PLACEMENT::ARENA); }
+    int VideoRestartTypeOf(const UI::DIALOG& dialog) override {
+        return typeid(dialog) == typeid(PREFS_DIALOG) ? 0 : -1;
+    }
 };
 
 // A combo box's item texts.
@@ -59,6 +80,7 @@ class PREFS : public SERVICES_TESTING::ARCHIVES {
 protected:
     void SetUp() override;
     void TearDown() override;
+    static void ResetVideoRestart();
 
     static PREFS_DIALOG& Open() { return *new PREFS_DIALOG(); }
     static void Press(UI::TAB_::TAB_BUTTON& tab) {
@@ -78,7 +100,8 @@ protected:
     PREFS_TESTING::LOOPBACK_DEVICES& devices = fixed.sound;
     PREFS_TESTING::FAKE_DEVICES& inputs = fixed.inputs;
     PREFS_TESTING::RECORDING_POPUPS& popups = fixed.popups;
-    PREFS_TESTING::RECORDING_RESTART& restart = fixed.restart;
+    PREF_SCREENS lobbyScreens;
+    ARENA_PREF_SCREENS arenaScreens;
     GAME_CONFIG keptConfig;
 };
 

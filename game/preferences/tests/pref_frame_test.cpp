@@ -19,7 +19,7 @@ TEST_F(PREFS, PressingTheShownTabNeitherHidesNorShowsItsPage) {
     d.context.pending.textureQuality.level = 3;
     Press(d.tabs.VideoTabTYPE);
     EXPECT_EQ(d.context.pending.textureQuality.level, 3) << "showing again would take the current settings";
-    EXPECT_TRUE(popups.calls.empty()) << "hiding would ask the leave check";
+    EXPECT_EQ(UI::TopDialog(), &d) << "hiding would ask the leave check";
     EXPECT_EQ(d.video.hidden, 0);
 }
 
@@ -34,37 +34,41 @@ TEST_F(PREFS, TheFirstSelectionHidesEveryPageWithoutLeaveChecks) {
 }
 
 // The close check asks the video page first and the keys page only when the
-// video one lets go, whichever page is shown.
+// video one lets go, whichever page is shown: unapplied video changes hold
+// a screen change (request 2) for the confirmation.
 TEST_F(PREFS, TheCloseCheckAsksVideoThenKeys) {
     struct CASE {
-        bool videoLeaves;
-        bool keysLeaves;
+        bool videoChanged;
+        bool keysLeave;
         int closes;
         std::vector<std::string> asked;
     };
     const CASE cases[] = {
-        {false, true, 0, {"video leave"}},
-        {true, false, 0, {"video leave", "keys leave"}},
-        {true, true, 1, {"video leave", "keys leave"}},
+        {true, true, 0, {}},
+        {false, false, 0, {"keys leave"}},
+        {false, true, 1, {"keys leave"}},
     };
     GameConfig().textureQuality = 1, GameConfig().textureQualitySteps = 4;
     PREFS_DIALOG& d = Open();
-    Press(d.tabs.VideoTabTYPE);
-    Drag(d.video.textureQuality, 1.0);
-    Press(d.tabs.MiscellaneousTabTYPE);  // asks the video check once
+    Press(d.tabs.MiscellaneousTabTYPE);
     KL::MarkDirty();
     for (const CASE& c : cases) {
         popups.calls.clear();
-        popups.videoLeaves = c.videoLeaves, popups.keysLeaves = c.keysLeaves;
-        EXPECT_EQ(d.CanClose(), c.closes) << c.videoLeaves << c.keysLeaves;
-        EXPECT_EQ(popups.calls, c.asked) << c.videoLeaves << c.keysLeaves;
+        popups.keysLeaves = c.keysLeave;
+        d.context.pending.LoadFromConfig();
+        d.context.pending.listedScreenMode = d.context.pending.screenMode;
+        d.context.pending.listedDriverName = d.context.pending.driverName;
+        d.context.pending.textureQuality.level = c.videoChanged ? 4 : 1;
+        UI::ScreenSession().screenExitCode = 2;
+        EXPECT_EQ(d.CanClose(), c.closes) << c.videoChanged << c.keysLeave;
+        EXPECT_EQ(popups.calls, c.asked) << c.videoChanged << c.keysLeave;
+        if (c.videoChanged) {
+            EXPECT_STREQ(UI::TopDialog()->name.c_str(), "APPLY_VIDEO_SETTINGS_DIALOG_");
+        }
+        if (UI::TopDialog() != &d)
+            UI::CloseDialogsDownTo(1, UI::TopDialog());
     }
     KL::MarkClean();
-    popups.calls.clear();
-    popups.videoLeaves = false;
-    d.context.pending = d.context.shown;
-    EXPECT_EQ(d.CanClose(), 1) << "nothing to apply, nothing unsaved";
-    EXPECT_TRUE(popups.calls.empty());
 }
 
 // A control of a hidden page keeps what the page's code asks for in the

@@ -30,36 +30,31 @@ TEST_F(PREFS, TheStripOpensOnAudioThenOnThePageShownLast) {
 }
 
 TEST_F(PREFS, TheVideoLeaveCheckRunsOnlyAfterTheFirstHidingAndOnlyForUnappliedChanges) {
+    std::strcpy(GameConfig().renderDevice, "OpenGL 3.3");
     GameConfig().textureQuality = 1, GameConfig().textureQualitySteps = 4;
     PREFS_DIALOG& d = Open();
     d.context.pending.textureQuality.level = 3;  // unapplied while the dialog opens
     Press(d.tabs.MiscellaneousTabTYPE);
-    EXPECT_TRUE(popups.calls.empty()) << "the video page was never shown";
+    EXPECT_EQ(UI::TopDialog(), &d) << "the video page was never shown";
 
     Press(d.tabs.VideoTabTYPE);
-    EXPECT_EQ(d.context.pending.textureQuality.level, 1) << "showing takes the current settings";
+    EXPECT_EQ(d.context.pending.textureQuality.level, 1) << "showing takes the record";
     Press(d.tabs.AudioTabTYPE);
-    EXPECT_TRUE(popups.calls.empty()) << "nothing to apply";
+    EXPECT_EQ(UI::TopDialog(), &d) << "nothing to apply";
 
     Press(d.tabs.VideoTabTYPE);
     Drag(d.video.textureQuality, 1.0);
     EXPECT_EQ(d.context.pending.textureQuality.level, 4);
     Press(d.tabs.KeysTabTYPE);
-    ASSERT_EQ(popups.calls.size(), 1u);
-    EXPECT_EQ(popups.calls[0], "video leave");
-}
-
-TEST_F(PREFS, ClosingAsksTheShownPagesLeaveCheck) {
-    PREFS_DIALOG& d = Open();
-    EXPECT_EQ(d.CanClose(), 1);
-    Press(d.tabs.VideoTabTYPE);
-    EXPECT_EQ(d.CanClose(), 1) << "nothing to apply";
-    Drag(d.video.smokeLength, d.video.smokeLength.GetPosition() > 0.5 ? 0.0 : 1.0);
-    popups.videoLeaves = false;
-    EXPECT_EQ(d.CanClose(), 0);
-    EXPECT_EQ(popups.calls, (std::vector<std::string>{"video leave"}));
-    popups.videoLeaves = true;
-    EXPECT_EQ(d.CanClose(), 1);
+    ASSERT_EQ(UI::DialogStack().Count(), 3);
+    EXPECT_STREQ(UI::TopDialog()->name.c_str(), "APPLY_VIDEO_SETTINGS_DIALOG_");
+    EXPECT_EQ(d.keys.hidden, 0) << "the old dialog stays on the other page";
+    auto* fresh = dynamic_cast<PREFS_DIALOG*>(UI::DialogStack()[1]);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->video.recreated, 1);
+    EXPECT_EQ(fresh->video.hidden, 0) << "the new dialog on the video page";
+    EXPECT_EQ(fresh->video.textureQuality.Level(), 4) << "showing the unapplied choice";
+    EXPECT_EQ(fresh->context.pending.textureQuality.level, 1) << "over its own saved settings";
 }
 
 TEST_F(PREFS, TheEffectsVolumeStoresTheNearestPercentAndSetsTheDeviceGain) {
@@ -215,7 +210,7 @@ TEST_F(PREFS, DiscreteSlidersShowTheirLevelsInWordsOrNumbers) {
     EXPECT_STREQ(d.video.sources.ValueText().c_str(), "8");
 }
 
-TEST_F(PREFS, ApplyAndDiscardFollowThePendingSettings) {
+TEST_F(PREFS, ApplyAndDiscardFollowTheWorkingCopy) {
     std::strcpy(GameConfig().renderDevice, "OpenGL 3.3");
     std::strcpy(GameConfig().screenMode, "640x480x16");
     GameConfig().smokeLength = 2, GameConfig().smokeLengthSteps = 7;
@@ -225,27 +220,35 @@ TEST_F(PREFS, ApplyAndDiscardFollowThePendingSettings) {
     EXPECT_EQ(d.video.apply.enabled, 0);
     EXPECT_EQ(d.video.discard.enabled, 0);
 
+    const double kept = d.video.smokeLength.GetPosition();
     Drag(d.video.smokeLength, 1.0);
     d.video.apply.OnIdle(0, 0);
     EXPECT_EQ(d.video.apply.enabled, 1);
     EXPECT_EQ(d.video.discard.enabled, 1);
+    Drag(d.video.smokeLength, kept);
+    d.video.apply.OnIdle(0, 0);
+    EXPECT_EQ(d.video.apply.enabled, 0) << "moved back: nothing changed";
+    Drag(d.video.smokeLength, 1.0);
     d.video.discard.OnClick();
     d.video.apply.OnIdle(0, 0);
     EXPECT_EQ(d.video.apply.enabled, 0);
     EXPECT_EQ(GameConfig().smokeLength, 2);
 
     Drag(d.video.smokeLength, 1.0);
-    d.video.apply.OnClick();
+    EXPECT_EQ(d.video.apply.OnClick(), 1);
     EXPECT_EQ(GameConfig().smokeLength, 7) << "applied at once";
-    EXPECT_TRUE(restart.requests.empty());
+    EXPECT_EQ(UI::ScreenSession().screenExitCode, 0);
 
     Drag(d.video.smokeLength, 0.0);
     d.video.screenSize.Select(1, 1);
-    d.video.apply.OnClick();
-    ASSERT_EQ(restart.requests.size(), 1u);
-    EXPECT_EQ(restart.requests[0], "800x600x32 (60 Hz)");
-    EXPECT_STREQ(GameConfig().screenMode, "640x480x16") << "a restart changes nothing else";
-    EXPECT_EQ(GameConfig().smokeLength, 7);
+    EXPECT_EQ(d.video.apply.OnClick(), 0) << "the dialog closes first";
+    EXPECT_STREQ(GameConfig().screenMode, "640x480x16") << "nothing written before the close";
+    UI::CloseDialogsDownTo(0, &d);
+    EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_EQ(UI::ScreenSession().screenExitCode, 4);
+    EXPECT_STREQ(GameConfig().screenMode, "800x600x32 (60 Hz)");
+    EXPECT_EQ(GameConfig().smokeLength, 0);
+    EXPECT_EQ(UI::VideoRestartState(UI::PREF_PLACEMENT::LOBBY).restartType, 0);
 }
 
 TEST_F(PREFS, TheMiscellaneousPageClampsAndStoresItsSettings) {

@@ -96,24 +96,6 @@ std::function<void(const CORE::STRING& name, int modeIndex)>& RenderOpener() {
     return opener;
 }
 
-CORE::STRING DisplayModeText(int width, int height, int bits, int refreshRate) {
-    CORE::STRING text;
-    if (refreshRate != 0)
-        text.Format("%dx%dx%d (%d Hz)", width, height, bits, refreshRate);
-    else
-        text.Format("%dx%dx%d", width, height, bits);
-    return text;
-}
-
-CORE::ARRAY<RENDER_CHOICE>& RenderChoiceList() {
-    static CORE::ARRAY<RENDER_CHOICE> list;
-    return list;
-}
-
-void ClearRenderChoiceList() {
-    RenderChoiceList().Clear();
-}
-
 void SetRenderNameFlags(const char* name) {
     const char* n = name ? name : "";
     RenderIsOpenGL = std::strstr(n, "OpenGL") != nullptr;

@@ -11,6 +11,8 @@
 
 #include "core/containers/array.h"
 #include "core/text/strings.h"
+// The renders and modes the video preferences page offers, filled here.
+#include "prefs/render_choices.h"
 
 struct SAVED_RENDER_CHOICE {
     CORE::STRING name;
@@ -27,22 +29,8 @@ void SetupRender(const CORE::STRING& name, int modeIndex);
 // How ChooseRender opens a renderer (SetupRender unless replaced).
 std::function<void(const CORE::STRING& name, int modeIndex)>& RenderOpener();
 
-// "%dx%dx%d (%d Hz)", or "%dx%dx%d" at the default refresh rate.
-CORE::STRING DisplayModeText(int width, int height, int bits, int refreshRate);
-
 void ApplyAdapterRules();
 void SetRenderNameFlags(const char* name);
-
-struct RENDER_CHOICE_MODE {
-    int width, height, bits, refreshRate;
-};
-struct RENDER_CHOICE {
-    CORE::STRING name;
-    CORE::ARRAY<RENDER_CHOICE_MODE> modes;
-};
-// The renders and modes the video preferences page offers.
-CORE::ARRAY<RENDER_CHOICE>& RenderChoiceList();
-void ClearRenderChoiceList();
 
 // The usable math acceleration levels' names, best first; and selecting one
 // by name (an unknown name is fatal).

@@ -210,6 +210,64 @@ TEST_F(PreferencesProgram, AKeyOfTheDefaultSchemeIsBoundInASchemeOfItsOwn) {
     EXPECT_STREQ(Stored().layoutNames[0], "mine");
 }
 
+// The lobby's Video page: texture quality changed and applied closes the
+// dialogs, restarts the renderer and brings the preferences back; after a
+// new start only the object details change, which applies at once (the
+// light sources cannot: the headless renderer reports no vertex lights, so
+// their slider stands disabled at 0).
+TEST_F(PreferencesProgram, TheVideoPageRestartsForTextureQualityAndAppliesDetailsAtOnce) {
+    APP_TEST::WritePreferencesRecord(folder.Path(), GAME_CONFIG());
+    const std::string intoVideo = std::string(APP_TEST::kOfflineArenaWalk)
+                                      .substr(0, std::string(APP_TEST::kOfflineArenaWalk).find("195 ")) +
+                                  "195 move 422 27\n196 press 0\n197 release 0\n"
+                                  "205 move 197 60\n206 press 0\n207 release 0\n";
+    // Texture quality from 4 to 0 (its crawler dragged to the left end), Apply.
+    folder.Put("input.txt", intoVideo +
+                                "212 move 606 181\n213 press 0\n214 move 405 181\n215 release 0\n"
+                                "220 move 135 487\n221 press 0\n222 release 0\n");
+    folder.Put(
+        "scenario.cfg",
+        "testbed_at \"218 testbed_probe probe.jsonl\"\r\ntestbed_at \"240 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=244", "-exec=scenario.cfg"});
+    const std::vector<std::string> screens =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 2u) << run.output;
+    EXPECT_NE(screens[0].find("\"stack\":\"PREF_LB_DIALOG\""), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find("\"stack\":\"PREF_LB_DIALOG\""), std::string::npos)
+        << "brought back after the restart: " << screens[1];
+    std::vector<unsigned char> bytes;
+    const GAME_CONFIG stored = Stored(&bytes);
+    EXPECT_EQ(stored.textureQuality, 0) << run.output;
+    ASSERT_GE(bytes.size(), 2843u);
+    EXPECT_EQ(bytes[2839], 0) << "texture quality at 2839";
+    EXPECT_NE(stored.renderDevice[0], '\0') << "the listed driver committed";
+
+    // Object details from 3 to 0 only: the dialog stays, nothing restarts
+    // (another pilot, as the chooser now lists the first).
+    const std::string againIntoVideo =
+        std::string(APP_TEST::kOfflineArenaWalk)
+            .substr(0, std::string(APP_TEST::kOfflineArenaWalk).find("165 ")) +
+        "165 char 66\n166 char 111\n170 char 13\n175 move 580 490\n176 press 0\n177 release 0\n" +
+        intoVideo.substr(intoVideo.find("195 "));
+    folder.Put("input.txt", againIntoVideo +
+                                "212 move 606 249\n213 press 0\n214 move 405 249\n215 release 0\n"
+                                "220 move 135 487\n221 press 0\n222 release 0\n");
+    folder.Put("scenario.cfg", "testbed_at \"226 testbed_probe again.jsonl\"\r\n");
+    const APP_TEST::RUN again =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=230", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    const std::vector<std::string> shown =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/again.jsonl"), {"\"kind\":\"screen\""});
+    ASSERT_EQ(shown.size(), 1u) << again.output;
+    EXPECT_NE(shown[0].find("\"stack\":\"PREF_LB_DIALOG\""), std::string::npos) << shown[0];
+    const GAME_CONFIG kept = Stored();
+    EXPECT_EQ(kept.objectDetail, 0) << again.output;
+    EXPECT_EQ(kept.textureLevelMax, 0) << "no vertex lights reported";
+    EXPECT_EQ(kept.textureQuality, 0) << "the new start kept the level";
+}
+
 TEST_F(PreferencesProgram, TheLobbyControlsPageCalibratesAScriptedJoystick) {
     // From the start into the lobby's preferences with a scripted joystick
     // attached: Controls lists it; the walk makes it the stick and its
