@@ -31,11 +31,6 @@ constexpr int kNoAnswer = 1521;
 constexpr int kBannedMinutes = 1650;
 constexpr int kBannedSeconds = 1651;
 
-bool Online() {
-    NETWORK_CLIENT* client = GAME::Installed<NETWORK_CLIENT>();
-    return client != nullptr && client->GameClientExists();
-}
-
 std::string NameTakenText() {
     return std::string(GAME::GameText(kNameTaken)) + "\n" + GAME::GameText(kNameTakenHint);
 }
@@ -163,7 +158,7 @@ int ART_NA_DIALOG::Create() {
     const std::string name = NEW_ARENA_CREATE::TrimmedArenaName(gameDef->name.c_str());
     if (!CheckBeforeCreate(name))
         return 1;
-    if (!Online())
+    if (!NewArenaOnline())
         return CreateOffline(name);
     NEW_ARENA_LOBBY* lobby = GAME::Installed<NEW_ARENA_LOBBY>();
     if (lobby == nullptr)

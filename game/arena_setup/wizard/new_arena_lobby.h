@@ -27,3 +27,9 @@ struct NEW_ARENA_LOBBY {
     virtual void RequestDefinition(int key) = 0;
     virtual void SendCreate(int squadron, const char* name, const std::uint8_t* definition, int length) = 0;
 };
+
+namespace UI {
+// A network game is on (the game client exists): CREATE and the chooser
+// ask the server.
+bool NewArenaOnline();
+}  // namespace UI

@@ -19,17 +19,12 @@ namespace UI {
 namespace {
 
 constexpr int kOkText = 1500;
-constexpr int kNoAnswer = 1521;
+constexpr int kNoDefinitionAnswer = 1521;
 constexpr int kScrollerWidth = 20;
 
 void Tell(int text) {
     // The toolkit's stack owns the box from here on.
     new LOBBY_VARIABLE_DIALOG(GAME::GameText(text), GAME::GameText(kOkText), "");
-}
-
-bool Online() {
-    NETWORK_CLIENT* client = GAME::Installed<NETWORK_CLIENT>();
-    return client != nullptr && client->GameClientExists();
 }
 
 }  // namespace
@@ -102,7 +97,7 @@ int NEW_SEL_ARENA::OpenSelected() {
         NEW_ARENA_LOBBY* lobby = GAME::Installed<NEW_ARENA_LOBBY>();
         GAME_DEF* source = lobby != nullptr ? lobby->Definition(row->key) : nullptr;
         if (source == nullptr) {
-            if (lobby != nullptr && Online()) {
+            if (lobby != nullptr && NewArenaOnline()) {
                 StartTimeout(kWaitMs);
                 Enable(0);
                 lobby->RequestDefinition(row->key);
@@ -148,7 +143,7 @@ void NEW_SEL_ARENA::Receive(EVENT_LOBBY_NEW_GAME_DEF&) {
 }
 
 int NEW_SEL_ARENA::OnTimeOut() {
-    Tell(kNoAnswer);
+    Tell(kNoDefinitionAnswer);
     Enable(1);
     return 1;
 }
