@@ -74,17 +74,20 @@ float ADVAN_NA_DIALOG::OXYGEN_COMBO_BOX::StoredMetres() const {
                          : static_cast<float>(static_cast<int>(altitude * kMetresPerFoot));
 }
 
+void ADVAN_NA_DIALOG::OXYGEN_COMBO_BOX::KeepApart(OXYGEN_COMBO_BOX& other, int side) {
+    kept = false;
+    const int chosen = GetAltitude();
+    if (side * (other.GetAltitude() - chosen) <= 0) {
+        other.SelectAltitude(chosen + side * step, 0);
+        other.kept = false;
+    }
+}
+
 ADVAN_NA_DIALOG::OXYGEN_WITHOUT_MASK_COMBO_BOX::OXYGEN_WITHOUT_MASK_COMBO_BOX(ADVAN_NA_DIALOG& o)
     : OXYGEN_COMBO_BOX("OXYGEN_WITHOUT_MASK_COMBO_BOX", o, 5000, 10000, 16000, 33000) {}
 
 int ADVAN_NA_DIALOG::OXYGEN_WITHOUT_MASK_COMBO_BOX::OnSelChange(int) {
-    kept = false;
-    OXYGEN_COMBO_BOX& withMask = owner.withMaskCombo;
-    const int w = GetAltitude();
-    if (w >= withMask.GetAltitude()) {
-        withMask.SelectAltitude(w + step, 0);
-        withMask.kept = false;
-    }
+    KeepApart(owner.withMaskCombo, 1);
     return 1;
 }
 
@@ -92,13 +95,7 @@ ADVAN_NA_DIALOG::OXYGEN_WITH_MASK_COMBO_BOX::OXYGEN_WITH_MASK_COMBO_BOX(ADVAN_NA
     : OXYGEN_COMBO_BOX("OXYGEN_WITH_MASK_COMBO_BOX", o, 6000, 15000, 20000, 50000) {}
 
 int ADVAN_NA_DIALOG::OXYGEN_WITH_MASK_COMBO_BOX::OnSelChange(int) {
-    kept = false;
-    OXYGEN_COMBO_BOX& withoutMask = owner.withoutMaskCombo;
-    const int m = GetAltitude();
-    if (withoutMask.GetAltitude() >= m) {
-        withoutMask.SelectAltitude(m - step, 0);
-        withoutMask.kept = false;
-    }
+    KeepApart(owner.withoutMaskCombo, -1);
     return 1;
 }
 

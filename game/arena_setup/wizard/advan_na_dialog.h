@@ -43,6 +43,9 @@ public:
         // The loaded metres shown, kept until the player or a rule moves it.
         void LoadMetres(float metres);
         float StoredMetres() const;
+        // The player chose this box's entry: the other box (above it for
+        // side 1, below for -1) moves one step past it when they meet.
+        void KeepApart(OXYGEN_COMBO_BOX& other, int side);
 
         ADVAN_NA_DIALOG& owner;
         int step;

@@ -25,6 +25,8 @@ TEST(TextFormat, OtherKindsDoNotFillAFloatingPointPlaceholder) {
     EXPECT_STREQ(GAME::FillText("%.1f and %d", {5, 7}).c_str(), "%.1f and 7");
     EXPECT_STREQ(GAME::FillText("%.1f", {"text"}).c_str(), "%.1f");
     EXPECT_STREQ(GAME::FillText("%d then %.1f", {2, 5.0}).c_str(), "2 then 5.0");
+    // A floating-point placeholder holds its argument's place, filled or not.
+    EXPECT_STREQ(GAME::FillText("%f %s", {"x"}).c_str(), "%f %s");
 }
 
 }  // namespace
