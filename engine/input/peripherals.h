@@ -156,5 +156,8 @@ void SetRudderMin();
 void SetRudderMax();
 void SetThrottleMin();
 void SetThrottleMax();
+// Writes the calibrated ranges to "JoyCalib.txt" in the calibration folder
+// (the file's reader and writer: joy_calibration_file.h); 1 on success.
+int SaveCalibration();
 
 }  // namespace PERIPHERALS

@@ -11,6 +11,8 @@ enum OPEN_FLAGS : int {
     CREATE_PATH = 0x4,        // create missing intermediate folders of a path
     RAW = 0x8,                // raw access to a container file
     MOUNT_POINT_ONLY = 0x10,  // a mounting point makes a plain sub-point without asking its folders
+    WRITABLE = 0x20,          // opening a folder: its content will change (a container file opens
+                              // for writing without CREATE, as for a delete inside it)
     PLAIN_STREAM = 0x800,     // stream layer only: no preloading on input, no string-pool layer on output
     COMPRESSED = 0x10000,     // file attribute "compressed" (selects the compressing writer)
     ENCRYPTED = 0x20000,      // file attribute "encrypted"

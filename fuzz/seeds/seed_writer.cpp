@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteCollisionFileSeeds();
         SEEDS::WriteWorldTableSeeds();
         SEEDS::WriteHelpPageSeeds();
+        SEEDS::WriteHelpTextSeeds();
         SEEDS::WriteEffectDescriptionSeeds();
         SEEDS::WriteSpriteListSeeds();
         SEEDS::WriteMapCoordSeeds();

@@ -64,6 +64,7 @@ void WriteProductionTablesSeeds();   // production_tables
 void WriteAirfieldSeeds();           // airfield_messages
 void WriteNetSeeds();                // net_session, net_game_messages
 void WriteHelpPageSeeds();           // help_page
+void WriteHelpTextSeeds();           // help_text
 void WriteEffectDescriptionSeeds();  // effect_description
 void WriteSpriteListSeeds();         // sprite_list
 void WriteGameDefinitionSeeds();     // game_definition, saved_arena, cost_table

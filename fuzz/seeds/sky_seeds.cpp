@@ -24,6 +24,10 @@ void WriteSkySeeds() {
     Save("wind_string", "rotate_constant", "RotateConstant\n(Speed=10,Time=10)");
     Save("wind_string", "rotate", "Rotate\nSpeed(Min=2,Max=6,Time=12),Rotate(Time=24)");
     Save("wind_string", "unknown", "Gale\n(Speed=45,Dir=-90)");
+    Save("weather_wind_string", "constant", "10\n(Speed=2.3,Dir=180)");
+    Save("weather_wind_string", "range", "20...10\nSpeed(Min=2,Max=8,Time=22),Rotate(Time=25)");
+    Save("weather_wind_string", "octal_looking", "20.\n(Speed=1e-7,Time=010)");
+    Save("weather_wind_string", "open", "...\nSpeed(Min=inf,Max=-1e400,Time=99999999999");
     Save("param_string", "groups", "Rotate\nSpeed(Min=2,Max=6,Time=12),Rotate(Time=24)");
     Save("param_string", "first", "\n(Speed=3.0,Dir=270)");
     Save("param_string", "open", "Speed\nSpeed(Min=1e400,Max=-99999999999");

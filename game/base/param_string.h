@@ -22,6 +22,8 @@ public:
     bool SelectGroup(const char* name);
     std::int32_t GetInt(const char* key, std::int32_t fallback) const;
     float GetFloat(const char* key, float fallback) const;
+    // The value's text of a key in the selected group; false when absent.
+    bool GetText(const char* key, CORE::STRING& value) const { return FindValue(key, value); }
 
 private:
     // The value's text of a key in the selected group, empty when absent.

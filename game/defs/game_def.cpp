@@ -1,5 +1,6 @@
 #include "defs/game_def.h"
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 
@@ -77,6 +78,10 @@ GAME_DEF::GAME_DEF(EMPTY)
 
 GAME_DEF::~GAME_DEF() {
     --AliveRecords();
+}
+
+int GAME_DEF::RealismLevel() const {
+    return PackedRealismLevel(physics[std::clamp(physicsLevel, 0, 2)]);
 }
 
 int GAME_DEF::AliveCount() {

@@ -183,6 +183,8 @@ public:
 
     // The rules of an arena a player made (does not pack).
     void SetCustomArenaRules();
+    // The realism level of the option set "Physics" chooses.
+    int RealismLevel() const;
     // Whether camp side may fly the plane type.
     bool AllowsPlane(int plane, int side) const;
     // The extra parameter of that name as a number or a text (null: none).

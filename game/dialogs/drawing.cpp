@@ -47,12 +47,16 @@ int CharLength(const std::string& text, std::size_t i) {
     return 1;
 }
 
+}  // namespace
+
 void DrawTextPixels(int font, int colour, int x, int y, const char* text) {
     FlushSpriteBatch();
     Host().DrawText(AdjustFontNumber(font), colour, x, y, text);
 }
 
-}  // namespace
+int GetTextWidthPixels(int font, const char* text) {
+    return Host().TextWidth(AdjustFontNumber(font), text);
+}
 
 bool JapaneseMode() {
     return Japanese();

@@ -54,11 +54,14 @@ int GetFontHeightPixels(int font);
 float GetFontHeightUnitsF(int font);
 int GetFontHeight(int font);
 int GetTextWidth(int font, const char* text);
+int GetTextWidthPixels(int font, const char* text);
 // A filled rectangle and a line of pixels in a palette colour (the batch
 // flushed first).
 void FillPixels(int x, int y, int width, int height, int colour);
 void DrawLinePixels(int x1, int y1, int x2, int y2, int colour);
-// The text drawn as text (never as a format) at the unit position.
+// The text drawn as text (never as a format) at the unit position, or at
+// the pixel position.
+void DrawTextPixels(int font, int colour, int x, int y, const char* text);
 void DrawText(int font, int colour, int x, int y, const char* text);
 // The text in the box, vertically centred and aligned; an overlong text is
 // cut at its end (alignments 0, 3) or start (1, 4), not drawn with 2.

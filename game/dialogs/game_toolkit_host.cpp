@@ -110,10 +110,7 @@ public:
         if (SCREEN_MANAGER* manager = ScreenManager())
             manager->DrawLine(x1, y1, x2, y2, colour);
     }
-    void FireDueTimedEvents(std::uint32_t now) override {
-        if (static_cast<std::int32_t>(GAME::TIME_EVENTS::NextDueTime() - now) <= 0)
-            GAME::TIME_EVENTS::Dispatch(now);
-    }
+    void FireDueTimedEvents(std::uint32_t now) override { GAME::TIME_EVENTS::DispatchDue(now); }
     void UpdateSounds() override { GAME::SOUND::UpdateSources(); }
     void ResetSoundListener() override {
         GAME::SOUND::LISTENER& listener = GAME::SOUND::Listener();

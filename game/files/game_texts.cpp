@@ -1,5 +1,6 @@
 #include "files/game_texts.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -79,6 +80,13 @@ const char* GameText(int n) {
 
 CORE::STRING FillGameText(int n, std::initializer_list<TEXT_ARG> args) {
     return FillText(GameText(n), args);
+}
+
+const char* GetRankName(int rank, int longForm) {
+    constexpr int kLongNames = 770, kHighestRank = 12;
+    if (rank < 0)
+        return "";
+    return GameText(kLongNames + 2 * std::min(rank, kHighestRank) + (longForm != 0 ? 0 : 1));
 }
 
 int TEXT_FILE::Open(const char* name, int mustExist) {

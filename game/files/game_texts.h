@@ -23,6 +23,9 @@ const char* GameText(int n);
 // Game text n with its placeholders filled (see FillText): the one way every
 // caller shows a game text with values.
 CORE::STRING FillGameText(int n, std::initializer_list<TEXT_ARG> args);
+// A pilot rank's name: text 770 + 2 x rank in its long form, 771 + 2 x rank
+// in its short one; ranks above 12 count as 12, a negative rank has none ("").
+const char* GetRankName(int rank, int longForm);
 
 class TEXT_FILE {
 public:

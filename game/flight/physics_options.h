@@ -9,6 +9,13 @@
 
 using PACKED_PHYSICS_OPTIONS = std::array<std::uint8_t, 16>;
 
+// The realism level a packed set carries in its low two bits (0 arcade,
+// 1 intermediate, 2 realistic; 3 counts as realistic).
+inline int PackedRealismLevel(const PACKED_PHYSICS_OPTIONS& set) {
+    const int level = set[0] & 3;
+    return level == 3 ? 2 : level;
+}
+
 struct PHYSICS_OPTIONS {
     static constexpr const char* kInterfaceName = "PHYSICS_OPTIONS";
     static constexpr int kInterfaceVersion = 1;

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kMostSizedDevices = 11;
 
-void PlayEngine() {
-    if (TEST_SOUND* sound = TEST_SOUND::Current())
-        sound->StartOrExtendEngine();
-}
-
 }  // namespace
 
 int VolumePercent(double position) {
@@ -30,6 +25,10 @@ PREF_AUDIO::PREF_AUDIO(PREF_CONTEXT& where) : PREF_PAGE(where) {
     PlaceLabel(SoundEffectsPromptTYPE, 2007, 100, 282, 154, 27);
     PlaceLabel(EngineVolumePromptTYPE, 2008, 100, 309, 154, 27);
     PlaceLabel(StallBuzzerPromptTYPE, 2010, 100, 363, 154, 27);
+}
+
+TEST_SOUND* PREF_AUDIO::TestSound() const {
+    return TEST_SOUND::Current(context.placement);
 }
 
 void PREF_AUDIO::OnShow() {
@@ -53,7 +52,7 @@ void PREF_AUDIO::AudioDriverTYPE::LoadValue() {
         if (chosen == 0 && names[i] == GameConfig().audioDriver)
             chosen = i;
     }
-    if (names.Count() <= kMostSizedDevices)
+    if (names.Count() > 0 && names.Count() <= kMostSizedDevices)
         SizeComboList(*this);
     Select(chosen, 0);
 }
@@ -68,14 +67,14 @@ int PREF_AUDIO::AudioDriverTYPE::OnSelChange(int index) {
     return 1;
 }
 
-PREF_AUDIO::SoundEffectsTYPE::SoundEffectsTYPE() {
+PREF_AUDIO::SoundEffectsTYPE::SoundEffectsTYPE(PREF_AUDIO& owner) : page(owner) {
     Place(*this, 254, 282, 300, 27);
-    TEST_SOUND::AddUser();
+    TEST_SOUND::AddUser(page.context.placement);
     LoadValue();
 }
 
 PREF_AUDIO::SoundEffectsTYPE::~SoundEffectsTYPE() {
-    TEST_SOUND::RemoveUser();
+    TEST_SOUND::RemoveUser(page.context.placement);
 }
 
 void PREF_AUDIO::SoundEffectsTYPE::LoadValue() {
@@ -86,18 +85,12 @@ int PREF_AUDIO::SoundEffectsTYPE::OnChanged() {
     const int volume = VolumePercent(GetPosition());
     GameConfig().effectsVolume = volume;
     GAME::SOUND::SetWaveVolume(static_cast<float>(volume) * 0.01f);
-    if (TEST_SOUND* sound = TEST_SOUND::Current(); sound != nullptr && !sound->PlaysEffect())
+    if (TEST_SOUND* sound = page.TestSound(); sound != nullptr && !sound->PlaysEffect())
         sound->StartEffect();
     return PREF_SLIDER::OnChanged();
 }
 
-int PREF_AUDIO::SoundEffectsTYPE::OnIdle(int x, int y) {
-    if (TEST_SOUND* sound = TEST_SOUND::Current())
-        sound->Update();
-    return PREF_SLIDER::OnIdle(x, y);
-}
-
-PREF_AUDIO::EngineVolumeTYPE::EngineVolumeTYPE() {
+PREF_AUDIO::EngineVolumeTYPE::EngineVolumeTYPE(PREF_AUDIO& owner) : page(owner) {
     Place(*this, 254, 309, 300, 27);
     LoadValue();
 }
@@ -108,18 +101,22 @@ void PREF_AUDIO::EngineVolumeTYPE::LoadValue() {
 
 int PREF_AUDIO::EngineVolumeTYPE::OnChanged() {
     GameConfig().engineVolume = VolumePercent(GetPosition());
-    PlayEngine();
+    if (TEST_SOUND* sound = page.TestSound())
+        sound->StartOrExtendEngine();
     return PREF_SLIDER::OnChanged();
 }
 
-PREF_AUDIO::TestTYPE::TestTYPE() {
+PREF_AUDIO::TestTYPE::TestTYPE(PREF_AUDIO& owner) : page(owner) {
     PlaceButton(*this, 2009, 620, 296, 70, 27);
 }
 
 int PREF_AUDIO::TestTYPE::OnClick() {
-    if (TEST_SOUND* sound = TEST_SOUND::Current(); sound != nullptr && !sound->PlaysEffect())
+    TEST_SOUND* sound = page.TestSound();
+    if (sound == nullptr)
+        return 1;
+    if (!sound->PlaysEffect())
         sound->StartEffect();
-    PlayEngine();
+    sound->StartOrExtendEngine();
     return 1;
 }
 

@@ -20,25 +20,30 @@ public:
         int OnSelChange(int index) override;
     };
     // Volumes are whole percents of the slider's position, the nearest one.
+    // Holds its placement's test sound while it lives.
     class SoundEffectsTYPE : public PREF_SLIDER {
     public:
-        SoundEffectsTYPE();
+        explicit SoundEffectsTYPE(PREF_AUDIO& page);
         ~SoundEffectsTYPE() override;
         void LoadValue() override;
         int OnChanged() override;
-        int OnIdle(int x, int y) override;
+        PREF_AUDIO& page;
     };
     class EngineVolumeTYPE : public PREF_SLIDER {
     public:
-        EngineVolumeTYPE();
+        explicit EngineVolumeTYPE(PREF_AUDIO& page);
         void LoadValue() override;
         int OnChanged() override;
+        PREF_AUDIO& page;
     };
     class TestTYPE : public PREF_BUTTON {
     public:
-        TestTYPE();
+        explicit TestTYPE(PREF_AUDIO& page);
         int OnClick() override;
+        PREF_AUDIO& page;
     };
+    // The placement's test sound (null once its last page went).
+    class TEST_SOUND* TestSound() const;
     class StallBuzzerTYPE : public PREF_CHECK {
     public:
         StallBuzzerTYPE();
@@ -48,10 +53,10 @@ public:
     AudioDriverTYPE audioDriver;
     PREF_TEXT VolumePromptTYPE;
     PREF_TEXT SoundEffectsPromptTYPE;
-    SoundEffectsTYPE soundEffects;
+    SoundEffectsTYPE soundEffects{*this};
     PREF_TEXT EngineVolumePromptTYPE;
-    EngineVolumeTYPE engineVolume;
-    TestTYPE test;
+    EngineVolumeTYPE engineVolume{*this};
+    TestTYPE test{*this};
     PREF_TEXT StallBuzzerPromptTYPE;
     StallBuzzerTYPE stallBuzzer;
     SUBDIALOG_END End;

@@ -36,6 +36,16 @@ public:
     virtual void PlaySpring(double stiffnessX, double stiffnessY, double offsetX, double offsetY) = 0;
     virtual void PlaySlowForces() = 0;
     virtual void PlayVibrations() = 0;
+
+    // Calibration: the stick's button mask, whether the role's device answers
+    // its polls, the ends of its axis range taken from the present raw
+    // readings, and the ranges saved to "JoyCalib.txt". The high end is
+    // refused (false, nothing changed) when it equals the low one.
+    virtual int ButtonMask() = 0;
+    virtual bool Responds(CONTROL_ROLE role) = 0;
+    virtual void TakeLowEnd(CONTROL_ROLE role) = 0;
+    virtual bool TakeHighEnd(CONTROL_ROLE role) = 0;
+    virtual void SaveCalibration() = 0;
 };
 
 // The installed one (null: the program's).

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/events/game_clock.h"
+#include "dialogs/drawing.h"
 #include "files/game_texts.h"
 #include "preferences/pref_services.h"
 #include "prefs/game_config.h"
@@ -21,9 +22,12 @@ std::uint32_t SystemClock() {
 }
 PREF_CONTROLS::CLOCK gClock = SystemClock;
 
-// The springs test's pending stop, one for the process.
-bool gSpringsPending = false;
-std::uint32_t gSpringsStop = 0;
+constexpr const char* kJoiner = " on ";
+constexpr int kPanelBottom = 537;
+constexpr int kPanelGap = 10;
+constexpr int kPanelBelowTitle = 28;
+
+PREF_CONTROLS::TEST_STATE gTestStates[2];
 
 CORE::STRING NotAvailable(const char* name) {
     return CORE::STRING(GAME::GameText(2060)) + " " + name;
@@ -37,7 +41,29 @@ void Apply() {
 
 void PREF_CONTROLS::SetClock(CLOCK clock) {
     gClock = clock != nullptr ? clock : SystemClock;
-    gSpringsPending = false;
+    for (TEST_STATE& state : gTestStates) state = TEST_STATE{};
+}
+
+PREF_CONTROLS::TEST_STATE& PREF_CONTROLS::TestState(PREF_PLACEMENT placement) {
+    return gTestStates[placement == PREF_PLACEMENT::ARENA ? 0 : 1];
+}
+
+AXIS_ENTRY ParseAxisEntry(const char* entry) {
+    for (int a = 0; a < kControlAxes; ++a) {
+        const CORE::STRING start = CORE::STRING(AxisText(a)) + kJoiner;
+        const std::size_t length = std::strlen(start.c_str());
+        if (std::strncmp(entry, start.c_str(), length) == 0)
+            return {CORE::STRING(entry + length), a};
+    }
+    return {CORE::STRING(entry), -1};
+}
+
+bool IsDeviceEntry(const char* entry) {
+    return ParseAxisEntry(entry).axis < 0;
+}
+
+int ShownKeyboardMode(int stored) {
+    return stored < 0 ? 0 : (stored > 2 ? 2 : stored);
 }
 
 float FilterThrottle(float shown, float raw, float resolution) {
@@ -69,8 +95,6 @@ PREF_CONTROLS::PREF_CONTROLS(PREF_CONTEXT& where)
     PlaceLabel(ThrottleResPromptTYPE, 2046, 225, 304, 205, 27);
     PlaceLabel(KeyboardPromptTYPE, 2047, 88, 355, 297, 27);
     PlaceLabel(KeyboardSensPromptTYPE, 2048, 225, 383, 205, 27);
-    PlaceLabel(TestTitleTYPE, 2051, 4, 423, 200, 27);
-    TestTitleTYPE.Enable(0);
     LoadDeviceLists();
 }
 
@@ -99,7 +123,7 @@ void PREF_CONTROLS::StickTYPE::LoadValue() {
     int chosen = 0;
     for (int i = 0; i < names.Count(); ++i) {
         AddItem(*this, names[i].c_str(), i);
-        if (chosen == 0 && names[i] == GameConfig().stickName)
+        if (names[i] == GameConfig().stickName)
             chosen = i;
     }
     SizeComboList(*this);
@@ -110,11 +134,13 @@ int PREF_CONTROLS::StickTYPE::OnSelChange(int index) {
     GAME_CONFIG& c = GameConfig();
     const CORE::STRING name = ItemText(*this, index);
     CopyToField(c.stickName, sizeof c.stickName, name.c_str());
+    Apply();
     c.stickSensor = 0;
     Apply();
-    const bool last = list != nullptr && index == list->Count() - 1;
-    if (!last && !ControlDevices().CanSelect(CONTROL_ROLE::STICK, name.c_str(), -1))
-        SetText(NotAvailable(name.c_str()).c_str());
+    const CORE::ARRAY<CORE::STRING> names = ControlDevices().Names(CONTROL_ROLE::STICK);
+    const bool none = names.Count() > 0 && names[names.Count() - 1] == c.stickName;
+    if (!none && !ControlDevices().CanSelect(CONTROL_ROLE::STICK, c.stickName, -1))
+        SetText(NotAvailable(c.stickName).c_str());
     page.rudder.LoadValue();
     page.throttle.LoadValue();
     return 1;
@@ -139,55 +165,76 @@ void PREF_CONTROLS::AXIS_LIST::LoadValue() {
     entries.clear();
     const CORE::ARRAY<CORE::STRING> names = devices.Names(role_);
     const char* joystick = GameConfig().stickName;
+    int chosen = -1;
     for (int d = 0; d + 1 < names.Count(); ++d) {
-        std::vector<int> axes;
+        const CORE::STRING& name = names[d];
+        const bool isStick = name == joystick;
+        int usable = 0;
         for (int a = 0; a < kControlAxes; ++a)
-            if (devices.HasAxis(names[d].c_str(), a) && !(a < 2 && names[d] == joystick))
-                axes.push_back(a);
-        if (axes.size() > 1)
-            entries.push_back({names[d], static_cast<int>(kNameOnly)});
-        for (int a : axes) entries.push_back({names[d], a});
+            if (devices.HasAxis(name.c_str(), a) && !(a < 2 && isStick))
+                ++usable;
+        if (usable == 0)
+            continue;
+        if (usable > 1)
+            entries.push_back({name, static_cast<int>(kNameOnly)});
+        for (int a = 0; a < kControlAxes; ++a) {
+            if ((a < 2 && isStick) || !devices.HasAxis(name.c_str(), a))
+                continue;
+            if (name == NameField() && a == AxisField())
+                chosen = static_cast<int>(entries.size());
+            entries.push_back({name, a});
+        }
     }
-    if (names.Count() > 0)
-        entries.push_back({names[names.Count() - 1], -1});
-    int chosen = static_cast<int>(entries.size()) - 1;
-    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+    if (names.Count() == 0)
+        return;
+    entries.push_back({names[names.Count() - 1], -1});
+    if (chosen < 0)
+        chosen = static_cast<int>(entries.size()) - 1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         const ENTRY& e = entries[i];
-        CORE::STRING text = e.axis < 0 ? e.device : CORE::STRING(AxisText(e.axis)) + " on " + e.device;
+        const CORE::STRING text = e.axis < 0 ? e.device : CORE::STRING(AxisText(e.axis)) + kJoiner + e.device;
         AddItem(*this, text.c_str(), static_cast<std::intptr_t>(i));
-        if (e.axis >= 0 && e.device == NameField() && e.axis == AxisField() &&
-            chosen == static_cast<int>(entries.size()) - 1)
-            chosen = static_cast<int>(i);
     }
-    if (!entries.empty())
-        AddItem(*this, entries.back().device.c_str(), static_cast<std::intptr_t>(entries.size() - 1));
     SizeComboList(*this);
-    if (chosen >= 0)
-        Select(chosen, 0);
+    Select(chosen, 0);
+    ApplyChoice(ItemText(*this, chosen));
+}
+
+void PREF_CONTROLS::AXIS_LIST::SetChoice(const char* name, int axis) {
+    CopyToField(NameField(), sizeof GameConfig().rudderName, name);
+    AxisField() = axis;
+    Apply();
+}
+
+void PREF_CONTROLS::AXIS_LIST::ApplyChoice(const CORE::STRING& text) {
+    if (!entries.empty() && text == entries.back().device) {
+        SetChoice(text.c_str(), -1);
+        return;
+    }
+    const AXIS_ENTRY parsed = ParseAxisEntry(text.c_str());
+    SetChoice(parsed.device.c_str(), parsed.axis);
 }
 
 int PREF_CONTROLS::AXIS_LIST::Choose(int index) {
-    if (index < 0 || index >= static_cast<int>(entries.size()))
+    const int count = static_cast<int>(entries.size());
+    if (index < 0 || index >= count)
         return 1;
-    GAME_CONFIG& c = GameConfig();
-    (void)c;
-    if (index == static_cast<int>(entries.size()) - 1) {
-        CopyToField(NameField(), 256, entries.back().device.c_str());
-        AxisField() = -1;
-        Apply();
+    const CORE::STRING text = ItemText(*this, index);
+    if (index == count - 1) {
+        SetChoice(text.c_str(), -1);
         return 1;
     }
-    if (entries[static_cast<std::size_t>(index)].axis < 0) {
-        // A device's name alone: its first axis.
-        ++index;
-        Select(index, 0);
+    ApplyChoice(text);
+    if (IsDeviceEntry(text.c_str())) {
+        // The entry of the axis the devices chose for the device.
+        for (int i = 0; i + 1 < count; ++i) {
+            const AXIS_ENTRY e = ParseAxisEntry(ItemText(*this, i).c_str());
+            if (e.device == NameField() && e.axis == AxisField())
+                SelectIfValid(i);
+        }
     }
-    const ENTRY& e = entries[static_cast<std::size_t>(index)];
-    CopyToField(NameField(), 256, e.device.c_str());
-    AxisField() = e.axis;
-    Apply();
-    if (!ControlDevices().CanSelect(role_, e.device.c_str(), e.axis))
-        SetText(NotAvailable(e.device.c_str()).c_str());
+    if (NameField() != entries.back().device && !ControlDevices().CanSelect(role_, NameField(), AxisField()))
+        SetText(NotAvailable(NameField()).c_str());
     return 1;
 }
 
@@ -250,7 +297,9 @@ void PREF_CONTROLS::KeyboardTYPE::LoadValue() {
     ClearItems(*this);
     for (int i = 0; i < 3; ++i) AddItem(*this, GAME::GameText(2061 + i), i);
     SetListRows(3);
-    Select(GameConfig().keyboardControl, 0);
+    GAME_CONFIG& c = GameConfig();
+    c.keyboardControl = ShownKeyboardMode(c.keyboardControl);
+    Select(c.keyboardControl, 0);
 }
 
 int PREF_CONTROLS::KeyboardTYPE::OnSelChange(int index) {
@@ -293,8 +342,24 @@ int PREF_CONTROLS::CalibrateTYPE::OnClick() {
     return 1;
 }
 
-PREF_CONTROLS::TEST_TEXT::TEST_TEXT(SOURCE source, int textId, int x, int y, int w)
-    : source_(source), textId_(textId) {
+PREF_CONTROLS::TestTitleTYPE::TestTitleTYPE(PREF_CONTROLS& owner) : page(owner) {
+    PlaceLabel(*this, 2051, 4, 423, 200, 27);
+    Enable(0);
+}
+
+RECT PREF_CONTROLS::TestTitleTYPE::PanelRect() const {
+    return ClientToScreen(
+        RECT{left, top + kPanelBelowTitle, page.testSprings.left - kPanelGap, kPanelBottom});
+}
+
+void PREF_CONTROLS::TestTitleTYPE::Draw() {
+    if (visible != 0)
+        FillRect(kPanelColour, PanelRect());
+    PREF_TEXT::Draw();
+}
+
+PREF_CONTROLS::TEST_TEXT::TEST_TEXT(PREF_CONTROLS& owner, SOURCE source, int textId, int x, int y, int w)
+    : page_(owner), source_(source), textId_(textId) {
     colour = 0;
     textColour = 15;
     Place(*this, x, y, w, 27);
@@ -323,10 +388,12 @@ CORE::STRING PREF_CONTROLS::TEST_TEXT::Shown() {
         case SOURCE::THROTTLE_RAW:
             value = devices.RawThrottle();
             break;
-        default:
-            throttle_ = FilterThrottle(throttle_, devices.RawThrottle(), c.throttleResponse);
-            value = throttle_;
+        default: {
+            float& shown = TestState(page_.context.placement).throttle;
+            shown = FilterThrottle(shown, devices.RawThrottle(), c.throttleResponse);
+            value = shown;
             break;
+        }
     }
     char number[32];
     std::snprintf(number, sizeof number, "%f", static_cast<double>(value));
@@ -339,17 +406,20 @@ int PREF_CONTROLS::TEST_TEXT::OnIdle(int x, int y) {
     return PREF_TEXT::OnIdle(x, y);
 }
 
-PREF_CONTROLS::FF_TEST::FF_TEST(KIND kind, int textId, int y) : kind_(kind) {
+PREF_CONTROLS::FF_TEST::FF_TEST(PREF_CONTROLS& owner, KIND kind, int textId, int y)
+    : page_(owner), kind_(kind) {
     PlaceButton(*this, textId, 491, y, 300, 27);
 }
 
 int PREF_CONTROLS::FF_TEST::OnIdle(int x, int y) {
-    Enable(ControlDevices().HasForceFeedback() ? 1 : 0);
-    if (kind_ == KIND::SPRINGS && gSpringsPending &&
-        static_cast<std::int32_t>(gClock() - gSpringsStop) >= 0) {
-        gSpringsPending = false;
+    TEST_STATE& state = TestState(page_.context.placement);
+    if (kind_ == KIND::SPRINGS && state.springsRunning &&
+        static_cast<std::int32_t>(gClock() - state.springsDeadline) >= 0) {
+        state.springsRunning = false;
         ControlDevices().PlaySpring(0.5, 0.5, 0.0, 0.0);
     }
+    if (visible != 0)
+        Enable(ControlDevices().HasForceFeedback() ? 1 : 0);
     return PREF_BUTTON::OnIdle(x, y);
 }
 
@@ -358,9 +428,10 @@ int PREF_CONTROLS::FF_TEST::OnClick() {
     switch (kind_) {
         case KIND::SPRINGS:
             if (c.forceFeedbackForces != 0) {
+                TEST_STATE& state = TestState(page_.context.placement);
+                state.springsRunning = true;
+                state.springsDeadline = gClock() + kSpringsMs;
                 ControlDevices().PlaySpring(1.0, 1.0, 0.5, 0.5);
-                gSpringsPending = true;
-                gSpringsStop = gClock() + kSpringsMs;
             }
             break;
         case KIND::SLOW_FORCES:

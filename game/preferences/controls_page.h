@@ -20,6 +20,14 @@ public:
     // The page's clock (null: the system's milliseconds).
     using CLOCK = std::uint32_t (*)();
     static void SetClock(CLOCK clock);
+    // The test area's state, one per placement: the springs test's pending
+    // second effect and the filtered throttle the read-out shows.
+    struct TEST_STATE {
+        bool springsRunning = false;
+        std::uint32_t springsDeadline = 0;
+        float throttle = 0.0f;
+    };
+    static TEST_STATE& TestState(PREF_PLACEMENT placement);
 
     explicit PREF_CONTROLS(PREF_CONTEXT& where);
     // Looks for device changes (the lists again when there were), the help.
@@ -50,6 +58,9 @@ public:
 
     private:
         int Choose(int index);
+        // The entry's device and axis stored and handed to the devices.
+        void ApplyChoice(const CORE::STRING& text);
+        void SetChoice(const char* name, int axis);
         char* NameField() const;
         std::int32_t& AxisField() const;
         CONTROL_ROLE role_;
@@ -105,27 +116,41 @@ public:
         CalibrateTYPE();
         int OnClick() override;
     };
+    // The test area's title over its translucent panel, which reaches from
+    // under the title to 10 units left of the Springs button and down to y 537.
+    class TestTitleTYPE : public PREF_TEXT {
+    public:
+        explicit TestTitleTYPE(PREF_CONTROLS& page);
+        void Draw() override;
+        int GetTextColorNumber() const override { return enabled != 0 ? textColour : kDisabledColour; }
+        // The panel in screen units.
+        RECT PanelRect() const;
+        static constexpr std::uint32_t kPanelColour = 0x7FE0E0E0u;
+        static constexpr int kDisabledColour = 16;
+        PREF_CONTROLS& page;
+    };
     // A live value under its label, every frame while shown.
     class TEST_TEXT : public PREF_TEXT {
     public:
         enum class SOURCE { STICK_X, STICK_Y, RUDDER, THROTTLE_RAW, THROTTLE, HAND };
-        TEST_TEXT(SOURCE source, int textId, int x, int y, int w);
+        TEST_TEXT(PREF_CONTROLS& page, SOURCE source, int textId, int x, int y, int w);
         int OnIdle(int x, int y) override;
         CORE::STRING Shown();
 
     private:
+        PREF_CONTROLS& page_;
         SOURCE source_;
         int textId_;
-        float throttle_ = 0.0f;
     };
     class FF_TEST : public PREF_BUTTON {
     public:
         enum class KIND { SPRINGS, SLOW_FORCES, VIBRATIONS };
-        FF_TEST(KIND kind, int textId, int y);
+        FF_TEST(PREF_CONTROLS& page, KIND kind, int textId, int y);
         int OnIdle(int x, int y) override;
         int OnClick() override;
 
     private:
+        PREF_CONTROLS& page_;
         KIND kind_;
     };
 
@@ -154,18 +179,29 @@ public:
     VALUE_SLIDER keyboardSens;
     RefreshTYPE refresh{*this};
     CalibrateTYPE calibrate;
-    PREF_TEXT TestTitleTYPE;
-    TEST_TEXT testX{TEST_TEXT::SOURCE::STICK_X, 2065, 10, 450, 200};
-    TEST_TEXT testY{TEST_TEXT::SOURCE::STICK_Y, 2066, 10, 477, 200};
-    TEST_TEXT testR{TEST_TEXT::SOURCE::RUDDER, 2067, 10, 504, 200};
-    TEST_TEXT testThRaw{TEST_TEXT::SOURCE::THROTTLE_RAW, 2068, 210, 450, 250};
-    TEST_TEXT testTh{TEST_TEXT::SOURCE::THROTTLE, 2069, 210, 477, 250};
-    TEST_TEXT testHand{TEST_TEXT::SOURCE::HAND, 2070, 210, 504, 250};
-    FF_TEST testSprings{FF_TEST::KIND::SPRINGS, 2052, 450};
-    FF_TEST testSlowForces{FF_TEST::KIND::SLOW_FORCES, 2053, 477};
-    FF_TEST testVibrations{FF_TEST::KIND::VIBRATIONS, 2054, 504};
+    TestTitleTYPE testTitle{*this};
+    TEST_TEXT testX{*this, TEST_TEXT::SOURCE::STICK_X, 2065, 10, 450, 200};
+    TEST_TEXT testY{*this, TEST_TEXT::SOURCE::STICK_Y, 2066, 10, 477, 200};
+    TEST_TEXT testR{*this, TEST_TEXT::SOURCE::RUDDER, 2067, 10, 504, 200};
+    TEST_TEXT testThRaw{*this, TEST_TEXT::SOURCE::THROTTLE_RAW, 2068, 210, 450, 250};
+    TEST_TEXT testTh{*this, TEST_TEXT::SOURCE::THROTTLE, 2069, 210, 477, 250};
+    TEST_TEXT testHand{*this, TEST_TEXT::SOURCE::HAND, 2070, 210, 504, 250};
+    FF_TEST testSprings{*this, FF_TEST::KIND::SPRINGS, 2052, 450};
+    FF_TEST testSlowForces{*this, FF_TEST::KIND::SLOW_FORCES, 2053, 477};
+    FF_TEST testVibrations{*this, FF_TEST::KIND::VIBRATIONS, 2054, 504};
     SUBDIALOG_END End;
 };
+
+// A rudder or throttle list entry: "'z' on Pedals" is ("Pedals", 3); any
+// other text is a device entry, the whole text with axis -1.
+struct AXIS_ENTRY {
+    CORE::STRING device;
+    int axis = -1;
+};
+bool IsDeviceEntry(const char* entry);
+AXIS_ENTRY ParseAxisEntry(const char* entry);
+// The keyboard mode the combo can show: 0..2.
+int ShownKeyboardMode(int stored);
 
 // The throttle as flight reads it: it follows the raw value only when that
 // moves by more than the threshold times the resolution, or reaches 0 or 1.

@@ -1,5 +1,6 @@
 #include "preferences/pref_services.h"
 
+#include "preferences/calibration_popups.h"
 #include "preferences/keys_state.h"
 
 namespace UI {
@@ -8,7 +9,7 @@ namespace {
 class QUIET_POPUPS : public PREF_POPUPS {
 public:
     void OpenAdvancedVideo() override {}
-    void OpenCalibration() override {}
+    void OpenCalibration() override { new CALIBRATE_JOYSTICK_DIALOG(); }
     void OpenKeyDefinition(int, int, std::uint32_t, const KEY_CELL&) override {}
     void OpenDefaultKeyboardEdit(const CORE::STRING&, int, std::uint32_t, const KEY_CELL&) override {
         KeysPopupFlags().namePopupDone = 1;

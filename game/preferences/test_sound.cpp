@@ -1,90 +1,120 @@
 #include "preferences/test_sound.h"
 
-#include <memory>
+#include <cmath>
 
 #include "base/events/game_clock.h"
-#include "sound/sound_sources.h"
+#include "prefs/game_config.h"
 
 namespace UI {
 namespace {
 
-std::unique_ptr<TEST_SOUND> gSound;
-int gUsers = 0;
-GAME::SOUND::SOURCE* gStarted = nullptr;
+struct PLACED_SOUND {
+    TEST_SOUND* sound = nullptr;
+    int users = 0;
+};
+PLACED_SOUND gPlaced[2];
 
-void Notified(GAME::SOUND::SOURCE* source, int added) {
-    if (added != 0)
-        gStarted = source;
-    else if (gSound)
-        gSound->Forget(source);
+PLACED_SOUND& Placed(PREF_PLACEMENT placement) {
+    return gPlaced[placement == PREF_PLACEMENT::ARENA ? 0 : 1];
 }
 
-GAME::SOUND::SOURCE* StartCameraSound(int number) {
-    gStarted = nullptr;
-    GAME::SOUND::CreateCameraSourceEx(number, Notified);
-    return gStarted;
+std::uint32_t GameNow() {
+    return GAME::GAME_TIME::Now();
 }
-
-void StopSound(GAME::SOUND::SOURCE* source) {
-    GAME::SOUND::DeleteSource(source);
-}
-
-TEST_SOUND::STARTER gStarter = StartCameraSound;
-TEST_SOUND::STOPPER gStopper = StopSound;
+TEST_SOUND::CLOCK gClock = GameNow;
 
 }  // namespace
 
-void TEST_SOUND::SetPlayer(STARTER starter, STOPPER stopper) {
-    gStarter = starter != nullptr ? starter : StartCameraSound;
-    gStopper = stopper != nullptr ? stopper : StopSound;
+void TEST_SOUND::SetClock(CLOCK clock) {
+    gClock = clock != nullptr ? clock : GameNow;
 }
 
-TEST_SOUND& TEST_SOUND::AddUser() {
-    if (!gSound)
-        gSound = std::make_unique<TEST_SOUND>();
-    ++gUsers;
-    return *gSound;
+TEST_SOUND& TEST_SOUND::AddUser(PREF_PLACEMENT placement) {
+    PLACED_SOUND& placed = Placed(placement);
+    if (placed.sound == nullptr) {
+        placed.sound = new TEST_SOUND();
+        placed.users = 0;
+    }
+    ++placed.users;
+    return *placed.sound;
 }
 
-void TEST_SOUND::RemoveUser() {
-    if (gUsers > 0 && --gUsers == 0)
-        gSound.reset();
-}
-
-TEST_SOUND* TEST_SOUND::Current() {
-    return gSound.get();
-}
-
-TEST_SOUND::~TEST_SOUND() {
-    GAME::SOUND::SOURCE* engine = engine_;
-    engine_ = effect_ = nullptr;
-    if (engine != nullptr)
-        gStopper(engine);
-}
-
-void TEST_SOUND::StartEffect() {
-    effect_ = gStarter(kEffectSound);
-}
-
-void TEST_SOUND::StartOrExtendEngine() {
-    engineStop_ = GAME::SystemMilliseconds() + kEngineMs;
-    if (engine_ == nullptr)
-        engine_ = gStarter(kEngineSound);
-}
-
-void TEST_SOUND::Update() {
-    if (engine_ != nullptr && static_cast<std::int32_t>(GAME::SystemMilliseconds() - engineStop_) >= 0) {
-        GAME::SOUND::SOURCE* engine = engine_;
-        engine_ = nullptr;
-        gStopper(engine);
+void TEST_SOUND::RemoveUser(PREF_PLACEMENT placement) {
+    PLACED_SOUND& placed = Placed(placement);
+    if (placed.users-- <= 1) {
+        delete placed.sound;
+        placed = PLACED_SOUND{};
     }
 }
 
-void TEST_SOUND::Forget(GAME::SOUND::SOURCE* source) {
-    if (source == effect_)
-        effect_ = nullptr;
-    if (source == engine_)
+TEST_SOUND* TEST_SOUND::Current(PREF_PLACEMENT placement) {
+    return Placed(placement).sound;
+}
+
+int TEST_SOUND::Users(PREF_PLACEMENT placement) {
+    return Placed(placement).users;
+}
+
+TEST_SOUND::TEST_SOUND() {
+    origin = VECTOR3{0.0f, 1.0f, 0.0f};
+    GAME::TIME_EVENTS::Add(this, this, 0, gClock() + kTickMs, [this](int) { return Tick(); });
+}
+
+TEST_SOUND::~TEST_SOUND() {
+    GAME::TIME_EVENTS::RemoveAllOf(this);
+    GAME::SOUND::DeleteObjectSources(this);
+    effect_ = engine_ = nullptr;
+}
+
+void TEST_SOUND::StartEffect() {
+    starting_ = kEffectSound;
+    GAME::SOUND::CreateSource(this, 0, kEffectSound, kEffectFlags, 0, nullptr);
+    starting_ = 0;
+}
+
+void TEST_SOUND::StartOrExtendEngine() {
+    if (engine_ != nullptr) {
+        engineStart_ = gClock();
+        return;
+    }
+    starting_ = kEngineSound;
+    GAME::SOUND::CreateSource(this, 0, kEngineSound, kEngineFlags, 0, nullptr);
+    starting_ = 0;
+}
+
+std::uint32_t TEST_SOUND::Tick() {
+    const std::uint32_t now = gClock();
+    if (engine_ != nullptr &&
+        static_cast<std::int32_t>(now - engineStart_) > static_cast<std::int32_t>(kEngineMs))
+        GAME::SOUND::DeleteSource(engine_);
+    return now + kTickMs;
+}
+
+float TEST_SOUND::GetLevelOffset(GAME::SOUND::SOURCE* source) {
+    if (source == nullptr || source != engine_)
+        return 0.0f;
+    const int volume = GameConfig().engineVolume;
+    return 0.1f * std::sqrt(static_cast<float>(volume > 0 ? volume : 0)) - 1.0f;
+}
+
+void TEST_SOUND::OnSourceAdded(GAME::SOUND::SOURCE* source) {
+    OBJECT_OWN_ORG::OnSourceAdded(source);
+    if (starting_ == kEngineSound) {
+        engine_ = source;
+        engineStart_ = gClock();
+    } else {
+        effect_ = source;
+    }
+}
+
+void TEST_SOUND::OnSourceRemoved(GAME::SOUND::SOURCE* source) {
+    if (source == engine_) {
         engine_ = nullptr;
+        engineStart_ = 0;
+    } else if (source == effect_) {
+        effect_ = nullptr;
+    }
+    OBJECT_OWN_ORG::OnSourceRemoved(source);
 }
 
 }  // namespace UI

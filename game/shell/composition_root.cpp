@@ -23,9 +23,12 @@
 #include "flight/physics_options.h"
 #include "hq/chat/chat_settings.h"
 #include "hq/hq_screens.h"
+#include "hq/scores/score_messages.h"
 #include "hud/hosts/program_map_world.h"
 #include "inflight/chat/flight_chat_dialog.h"
+#include "inflight/help/help_dialog.h"
 #include "inflight/menu/program_in_flight_menus.h"
+#include "inflight/notices/inflight_screens.h"
 #include "lobby/frame/lobby_dialog.h"
 #include "lobby/lists/new_arena_lobby_answer.h"
 #include "lobby/lobby_screens.h"
@@ -55,6 +58,7 @@
 #include "ui/game_screens.h"
 #include "ui/hq_screens.h"
 #include "ui/lobby_screens.h"
+#include "ui/screens/art_hlp_dialog.h"
 #include "units/mission/mission_tank_targets.h"
 #include "units/mission/mission_unit_command.h"
 #include "units/mission/mission_units.h"
@@ -85,7 +89,7 @@ struct PARTS {
     UI::GAME_DIALOG_TOOLKIT dialogs;
     NET::QLNK_LIBRARY library;
     NET::GAME_NETWORK_CLIENT network{library, &NetworkOptions};
-    UI::GAME_BOX_SCREENS screens;
+    UI::INFLIGHT_SCREENS screens;
     LOBBY::PROGRAM_LOBBY_SCREENS lobbyScreens;
     HQ::PROGRAM_HQ_SCREENS hqScreens;
     HUD::PROGRAM_MAP_WORLD mapWorld;
@@ -241,6 +245,9 @@ void InstallGameInterfaces() {
     GAME::Install<LOBBY_SCREENS>(parts.lobbyScreens);
     LOBBY::SetLobbyCommandTable(&parts.commandTable);
     GAME::Install<HQ_SCREENS>(parts.hqScreens);
+    // The scores page's log hears every flight message from the start.
+    HQ::ScoreMessages();
+    UI::SetHelpViewerOpener(&UI::OpenHelpViewer);
     // The arena's chat pages run the same "##" commands and keep their
     // switches in the current pilot's record.
     UI::SetChatCommandTable(&parts.commandTable);

@@ -95,8 +95,22 @@ GAME_WORLD_CLOCK::~GAME_WORLD_CLOCK() {
         CurrentClock() = nullptr;
 }
 
+namespace {
+
+// The sky whose scene parts a rebuild of the weather replaces.
+GAME_WORLD_SKY*& NewestSky() {
+    static GAME_WORLD_SKY* sky = nullptr;
+    return sky;
+}
+
+}  // namespace
+
 void GAME_WORLD_CLOCK::Init(const WORLD_CLOCK_START& s) {
     time_.Init(s.year, s.month, s.day, s.hour, s.minute, s.timeSpeed, s.nightSpeed, s.startTick);
+    // A mission starts under the definition's weather, also when the arena
+    // options changed it after the world was made.
+    if (GAME_WORLD_SKY* sky = NewestSky())
+        sky->FollowDefinition();
 }
 
 WORLD_CLOCK_NOW GAME_WORLD_CLOCK::Update(std::uint32_t calendarSecond) {
@@ -149,10 +163,13 @@ void GAME_WORLD_CLOCK::Refresh() {
 
 GAME_WORLD_SKY::GAME_WORLD_SKY() {
     SetSkyColoursLock(&SessionConnected);
+    NewestSky() = this;
 }
 
 GAME_WORLD_SKY::~GAME_WORLD_SKY() {
     SetSkyColoursLock(nullptr);
+    if (NewestSky() == this)
+        NewestSky() = nullptr;
 }
 
 bool GAME_WORLD_SKY::Sun(SUN& sun) {
@@ -180,7 +197,8 @@ void GAME_WORLD_SKY::WorldMade() {
     CreateSkyColorVariables(definition != nullptr && definition->rain != 0 &&
                             definition->cloudsType == kLayeredClouds);
     if (worlds_++ == 0) {
-        WorldWeather().Create(CurrentWeatherDefinition());
+        builtFrom_ = CurrentWeatherDefinition();
+        WorldWeather().Create(builtFrom_);
         overlay_ = std::make_unique<SUN_BLEND_OVERLAY>();
     }
 }
@@ -198,6 +216,21 @@ void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
         });
         scene.AddCamDependedPart(stack_.get());
     }
+    AddWeatherParts(scene);
+}
+
+void GAME_WORLD_SKY::SceneGone(SCENE& scene) {
+    if (&scene != weatherScene_)
+        return;
+    RemoveWeatherParts(scene);
+    if (stack_) {
+        scene.RemoveCamDependedPart(stack_.get());
+        stack_.reset();
+    }
+    weatherScene_ = nullptr;
+}
+
+void GAME_WORLD_SKY::AddWeatherParts(SCENE& scene) {
     const WORLD_WEATHER_STATE& weather = WorldWeather();
     if (weather.CloudsType() == kLayeredClouds) {
         layered_ = std::make_unique<VEX_LAYERED_CLOUDS_CONTROLLER>(weather.LowerHeight(),
@@ -213,9 +246,7 @@ void GAME_WORLD_SKY::SceneMade(SCENE& scene) {
     }
 }
 
-void GAME_WORLD_SKY::SceneGone(SCENE& scene) {
-    if (&scene != weatherScene_)
-        return;
+void GAME_WORLD_SKY::RemoveWeatherParts(SCENE& scene) {
     if (layered_) {
         layered_->Leave(scene);
         scene.RemoveCamDependedPart(layered_.get());
@@ -227,11 +258,30 @@ void GAME_WORLD_SKY::SceneGone(SCENE& scene) {
         scene.RemoveCamDependedPart(particles_.get());
         particles_.reset();
     }
-    if (stack_) {
-        scene.RemoveCamDependedPart(stack_.get());
-        stack_.reset();
-    }
-    weatherScene_ = nullptr;
+}
+
+void GAME_WORLD_SKY::RebuildWeather() {
+    if (worlds_ == 0)
+        return;
+    if (weatherScene_ != nullptr)
+        RemoveWeatherParts(*weatherScene_);
+    WorldWeather().Destroy();
+    ProgramRainGone();
+    const GAME_DEF* definition = CurrentGameDef();
+    SkyLight().RainHaze =
+        definition != nullptr && definition->rain != 0 && definition->cloudsType == kLayeredClouds ? 1 : 0;
+    builtFrom_ = CurrentWeatherDefinition();
+    WorldWeather().Create(builtFrom_);
+    if (weatherScene_ != nullptr)
+        AddWeatherParts(*weatherScene_);
+}
+
+void GAME_WORLD_SKY::FollowDefinition() {
+    const WEATHER_DEFINITION now = CurrentWeatherDefinition();
+    if (now.cloudsType != builtFrom_.cloudsType || now.cloudsMinHeight != builtFrom_.cloudsMinHeight ||
+        now.cloudsMaxHeight != builtFrom_.cloudsMaxHeight || now.cloudsDensity != builtFrom_.cloudsDensity ||
+        now.rain != builtFrom_.rain)
+        RebuildWeather();
 }
 
 void GAME_WORLD_SKY::WorldGone() {
@@ -291,6 +341,20 @@ void GAME_WORLD_WEATHER::SetWindClock(std::uint32_t clockMs) {
 
 bool GAME_WORLD_WEATHER::InClouds(const VECTOR3& point) {
     return WorldWeather().IsPointInCloud(point) != 0;
+}
+
+void GAME_WORLD_WEATHER::ReplaceWind(const char* name, const char* parameters) {
+    // A null model stays until the next question, which makes the calm wind.
+    wind_ = CreateWindByName(name, parameters);
+    name_ = name != nullptr ? name : "";
+    parameters_ = parameters != nullptr ? parameters : "";
+    if (wind_)
+        wind_->Update(clock_);
+}
+
+void GAME_WORLD_WEATHER::RebuildWeather() {
+    if (GAME_WORLD_SKY* sky = NewestSky())
+        sky->RebuildWeather();
 }
 
 float GAME_WORLD_WEATHER::ViewRangeFactor() {

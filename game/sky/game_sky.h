@@ -12,6 +12,7 @@
 #include "core/text/strings.h"
 #include "mission/core/mission_world_time.h"
 #include "sky/clouds/layered_clouds.h"
+#include "sky/clouds/weather.h"
 #include "sky/clouds/weather_controller.h"
 #include "sky/proto_sky.h"
 #include "sky/sky_objects.h"
@@ -85,9 +86,18 @@ public:
     // The first world's scene gets the weather's camera-following parts.
     void SceneMade(SCENE& scene) override;
     void SceneGone(SCENE& scene) override;
+    // The clouds and rain of the current definition built again while a
+    // world exists, their scene parts with them.
+    void RebuildWeather();
+    // RebuildWeather when the definition's weather is not the one built.
+    void FollowDefinition();
 
 private:
+    void AddWeatherParts(SCENE& scene);
+    void RemoveWeatherParts(SCENE& scene);
+
     int worlds_ = 0;
+    WEATHER_DEFINITION builtFrom_;
     SCENE* weatherScene_ = nullptr;
     std::unique_ptr<VEX_SKY_SCENES_STACK> stack_;
     std::unique_ptr<VEX_LAYERED_CLOUDS_CONTROLLER> layered_;
@@ -105,6 +115,9 @@ public:
     // The built weather's factor; before a world is made, the one its
     // definition will give.
     float ViewRangeFactor() override;
+    void ReplaceWind(const char* name, const char* parameters) override;
+    // Through the newest sky of the program (nothing without one).
+    void RebuildWeather() override;
 
     // The wind of the current definition (a calm one without).
     const WIND& Current();

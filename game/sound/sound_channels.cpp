@@ -81,13 +81,10 @@ float DecibelGain(int hundredths) {
 namespace CHANNEL_INTERFACE {
 
 int ListDevices(CORE::ARRAY<CORE::STRING>& names) {
-    names.Add(CORE::STRING(kDefaultDeviceName));
     CORE::ARRAY<CORE::STRING> found;
     if (!State().backend->Enumerate(found))
         return 0;
-    for (int i = 0; i < found.Count(); ++i)
-        if (found[i] != kDefaultDeviceName)
-            names.Add(found[i]);
+    for (int i = 0; i < found.Count(); ++i) names.Add(found[i]);
     return 1;
 }
 

@@ -84,9 +84,9 @@ struct BUFFER : WHASH_NODE {
 int Open(const char* description, int windowed, int rate, int sampleBytes, void* window);
 // Releases every shared buffer (kept ones too), the channels and the device.
 void Close();
-// The devices a player chooses from: "Sound Card" (the default device), then
-// the system's in their order. 0 (the default one alone) when they cannot be
-// enumerated.
+// The devices a player chooses from: the system's in their order. The stored
+// default "Sound Card" names none of them (Open takes it as the default
+// device). 0 (none) when they cannot be enumerated.
 inline constexpr const char* kDefaultDeviceName = "Sound Card";
 int ListDevices(CORE::ARRAY<CORE::STRING>& names);
 int IsOpen();

@@ -31,6 +31,7 @@
 #include "sky/sky_objects.h"
 #include "testbed/json_line.h"
 #include "testbed/screen_probe.h"
+#include "world/atmosphere/world_weather.h"
 #include "world/objects/interface_object.h"
 #include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/world_tables.h"
@@ -115,8 +116,8 @@ std::string ViewLine(int frame) {
 // The weather and the sky: the clouds' kind, the view factor, how deep the
 // camera is in a layered deck and which layers the scene shows, the sun's
 // direction and whether it is above the horizon, the stars and the horizon
-// haze drawn (with the haze textures made), the sun glare's strength, and
-// whether the player's plane is inside a cloud.
+// haze drawn (with the haze textures made), the sun glare's strength,
+// whether the player's plane is inside a cloud, the rain and the wind's speed.
 std::string SkyLine(int frame) {
     const SKY::WORLD_WEATHER_STATE& weather = SKY::WorldWeather();
     const SKY::SKY_FRAME_REPORT& report = SKY::SkyFrameReport();
@@ -146,7 +147,11 @@ std::string SkyLine(int frame) {
         .Flag("underlayAfterSun", report.underlayAfterSun != 0)
         .Whole("stars", report.starsDrawn)
         .Flag("playerInClouds", player != nullptr && player->InClouds())
-        .Whole("rainStreaks", SKY::ProgramRain() != nullptr ? SKY::ProgramRain()->StreaksDrawn() : 0);
+        .Whole("rainStreaks", SKY::ProgramRain() != nullptr ? SKY::ProgramRain()->StreaksDrawn() : 0)
+        .Flag("rain", SKY::SkyLight().RainHaze != 0);
+    // The flight's wind model (tools without the weather interface: none).
+    if (WORLD_WEATHER* wind = GAME::Installed<WORLD_WEATHER>())
+        line.Number("windSpeed", wind->WindStrengthLimit());
     return line.Done();
 }
 

@@ -45,6 +45,7 @@ void ReleaseObject(OBJECT* object) {
 struct ARENA_LOG {
     std::string path;  // empty while the log is not open
     bool tried = false;
+    std::string leavingName;  // the arena's name kept for the leave line
 };
 
 ARENA_LOG& ArenaLog() {
@@ -56,10 +57,12 @@ bool GameName(std::string& name) {
     return GAME::Use<GAME_DEFINITIONS>().GameName(name);
 }
 
-void WriteArenaLine(const char* word, bool sync) {
+// kept names the arena when no definition does.
+void WriteArenaLine(const char* word, bool sync, const std::string& kept = {}) {
     std::string name;
+    const bool named = GameName(name) || !(name = kept).empty();
     std::string line = std::string("      ") + FormatClock(LocalTimeMinutes()).c_str() + " " + word;
-    line += GameName(name) ? " \"" + name + "\"\n" : std::string(" Arena\n");
+    line += named ? " \"" + name + "\"\n" : std::string(" Arena\n");
     platform::AppendToFile(ArenaLog().path, line.data(), line.size(), sync);
 }
 
@@ -207,10 +210,17 @@ void LogArenaEnter(int force) {
         WriteArenaLine("Entering", false);
 }
 
+void KeepArenaNameForLeave() {
+    std::string name;
+    if (!ArenaLog().path.empty() && GameName(name))
+        ArenaLog().leavingName = name;
+}
+
 void LogArenaLeave() {
-    if (ArenaLog().path.empty())
-        return;
-    WriteArenaLine("Leaving", true);
+    const std::string kept = std::move(ArenaLog().leavingName);
+    ArenaLog().leavingName.clear();
+    if (!ArenaLog().path.empty())
+        WriteArenaLine("Leaving", true, kept);
 }
 
 void CloseArenaLog() {

@@ -69,6 +69,9 @@ int ViewSlotCount(const VIEW_SLOTS& view);
 
 // The arena log in the writable folder, when the preference is on.
 void LogArenaEnter(int force);
+// While the log is open: the current definition's arena name kept for the
+// next leave line, which names it even when the definition is freed before.
+void KeepArenaNameForLeave();
 void LogArenaLeave();
 void CloseArenaLog();
 // Creates or empties the arena log and keeps it open (the preference

@@ -2,24 +2,37 @@
 
 #include <cstdlib>
 #include <deque>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "platform/devices/mouse_cursor.h"
+#include "platform/devices/virtual_joysticks.h"
 #include "platform/storage/whole_files.h"
 
 namespace platform {
 namespace {
 
+// What a line does besides handing out its window event.
+enum class SCRIPTED_ACTION { NONE, MOVE, ATTACH, AXIS, BUTTON };
+
 struct SCRIPTED_EVENT {
     int frame = 0;
-    bool move = false;
+    SCRIPTED_ACTION action = SCRIPTED_ACTION::NONE;
     WINDOW_EVENT event;
+    std::string name;  // the attached joystick's
 };
 
 struct SCRIPT {
     std::deque<SCRIPTED_EVENT> events;
     int frame = 0;
+    // The joysticks the script attached; axis and button lines act on the last.
+    std::vector<std::unique_ptr<VIRTUAL_JOYSTICK>> joysticks;
 };
+
+constexpr int kMostAxes = 6;
+constexpr int kMostButtons = 32;
+constexpr int kMostRaw = 65535;
 
 SCRIPT& Script() {
     static SCRIPT script;
@@ -37,7 +50,23 @@ bool ParseLine(const std::string& line, SCRIPTED_EVENT& out) {
     if (word == "move") {
         if (!(in >> a >> b))
             return false;
-        out.move = true;
+        out.action = SCRIPTED_ACTION::MOVE;
+        e.kind = WINDOW_EVENT_KIND::Other;
+    } else if (word == "joystick") {
+        if (!(in >> a >> b) || a < 1 || a > kMostAxes || b < 0 || b > kMostButtons)
+            return false;
+        std::getline(in >> std::ws, out.name);
+        while (!out.name.empty() && (out.name.back() == '\r' || out.name.back() == ' ')) out.name.pop_back();
+        if (out.name.empty())
+            return false;
+        out.action = SCRIPTED_ACTION::ATTACH;
+        e.kind = WINDOW_EVENT_KIND::Other;
+    } else if (word == "axis" || word == "button") {
+        const bool axis = word == "axis";
+        if (!(in >> a >> b) || a < 0 || a >= (axis ? kMostAxes : kMostButtons) || b < 0 ||
+            b > (axis ? kMostRaw : 1))
+            return false;
+        out.action = axis ? SCRIPTED_ACTION::AXIS : SCRIPTED_ACTION::BUTTON;
         e.kind = WINDOW_EVENT_KIND::Other;
     } else if (word == "press" || word == "release") {
         if (!(in >> a) || a < 0 || a > 2)
@@ -104,8 +133,26 @@ bool TakeScriptedEvent(WINDOW_EVENT& event) {
     const SCRIPTED_EVENT next = script.events.front();
     script.events.pop_front();
     event = next.event;
-    if (next.move)
-        SetScriptedCursor(next.event.a, next.event.b);
+    VIRTUAL_JOYSTICK* last = script.joysticks.empty() ? nullptr : script.joysticks.back().get();
+    switch (next.action) {
+        case SCRIPTED_ACTION::MOVE:
+            SetScriptedCursor(next.event.a, next.event.b);
+            break;
+        case SCRIPTED_ACTION::ATTACH:
+            script.joysticks.push_back(
+                std::make_unique<VIRTUAL_JOYSTICK>(next.name, next.event.a, next.event.b, 0));
+            break;
+        case SCRIPTED_ACTION::AXIS:
+            if (last != nullptr)
+                last->SetAxis(next.event.a, next.event.b);
+            break;
+        case SCRIPTED_ACTION::BUTTON:
+            if (last != nullptr)
+                last->SetButton(next.event.a, next.event.b != 0);
+            break;
+        case SCRIPTED_ACTION::NONE:
+            break;
+    }
     return true;
 }
 

@@ -11,6 +11,9 @@
 //     13 key 28            key down by SDL scancode; "keyup" for its release
 //     13 char 13           a typed character (0-255)
 //     14 wheel 1           wheel notches
+//     15 joystick 4 2 Pad  attaches a virtual joystick "Pad" (4 axes, 2 buttons)
+//     16 axis 2 1000       raw value 0..65535 on the last joystick's axis
+//     17 button 0 1        its button down (1) or up (0)
 //
 // Events of a frame come out once the program has reached that frame. A key
 // types nothing by itself: where the window's key press would also type a
@@ -23,6 +26,7 @@
 
 namespace platform {
 
+// The joysticks stay attached until ClearScriptedInput.
 // Reads the script; false with the reason (the line) when it cannot.
 bool LoadScriptedInput(const std::string& path, std::string* why);
 // The frame the program is in (events of this frame and earlier are due).

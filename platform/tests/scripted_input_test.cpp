@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/devices/input_devices.h"
 #include "platform/devices/mouse_cursor.h"
 #include "testing/scratch_folder.h"
 
@@ -54,6 +55,29 @@ TEST_F(ScriptedInput, EventsComeOutFrameByFrame) {
     for (std::size_t i = 0; i < rest.size(); ++i) EXPECT_EQ(rest[i].kind, kinds[i]) << i;
     EXPECT_EQ(rest[3].a, 13);
     EXPECT_EQ(rest[4].a, -2);
+}
+
+TEST_F(ScriptedInput, JoystickLinesAttachAVirtualControllerAndMoveIt) {
+    for (const char* bad :
+         {"1 axis 9 0", "1 axis 0 70000", "1 button 0 2", "1 joystick 4 2", "1 joystick 7 0 X"})
+        EXPECT_FALSE(Load(std::string(bad) + "\n")) << bad;
+    ASSERT_TRUE(Load("1 joystick 4 2 Scripted Pad\r\n2 axis 3 1000\n2 button 1 1\n"));
+    ASSERT_TRUE(platform::OpenJoystickService());
+    platform::UseOnlyVirtualJoysticks(true);
+    EXPECT_EQ(Due(1).size(), 1u);
+    std::vector<platform::JOYSTICK_DESCRIPTION> sticks = platform::EnumerateJoysticks();
+    ASSERT_EQ(sticks.size(), 1u);
+    EXPECT_EQ(sticks[0].name, "Scripted Pad");
+    EXPECT_EQ(sticks[0].buttonCount, 2);
+    Due(2);
+    platform::JOYSTICK_READING reading;
+    ASSERT_EQ(platform::ReadJoystick(sticks[0].port, reading), platform::kJoystickOk);
+    EXPECT_EQ(reading.axes[platform::AxisForSlot(3)], 1000);
+    EXPECT_EQ(reading.buttons, 2u);
+    platform::ClearScriptedInput();
+    EXPECT_TRUE(platform::EnumerateJoysticks().empty()) << "detached with the script";
+    platform::UseOnlyVirtualJoysticks(false);
+    platform::CloseJoystickService();
 }
 
 TEST_F(ScriptedInput, BadLinesAreRefusedWithTheirNumber) {

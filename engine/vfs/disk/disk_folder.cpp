@@ -1,6 +1,8 @@
 // Folders of the disk back-end: ENUMERATOR_WIN32, and the current-directory
 // folder that VFS::Initialize mounts into the root.
 
+#include <algorithm>
+
 #include "core/runtime/settings.h"
 #include "core/text/text.h"
 #include "platform/storage/file_lock.h"
@@ -118,7 +120,8 @@ GCPTR<OFILE> ENUMERATOR_WIN32::CreateFile(const CORE::STRING& path, int flags) {
 // ---- deleting and renaming ----
 
 void ENUMERATOR_WIN32::Delete(const CORE::STRING& path) {
-    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FOLDER, 0);
+    // A container on the way is changed by the delete: opened for writing.
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FOLDER, WRITABLE);
     if (target.folder) {
         target.folder->Delete(target.part);
         return;
@@ -224,16 +227,40 @@ GCPTR<ENUMERATOR> ENUMERATOR_WIN32::OpenFolder(const CORE::STRING& name, int fla
     CheckRawFlag(child, flags);
     if (GCPTR<ENUMERATOR> dot = OpenDotFolder(name))
         return dot;
-    if (GCPTR<ENUMERATOR> cached = CachedFolder(cache_, name))
+    if (GCPTR<ENUMERATOR> cached = CachedForOpen(name, flags))
         return cached;
     CheckFolderFlags(child, flags);
     GCPTR<ENUMERATOR> folder;
     try {
-        folder = new ENUMERATOR_WIN32(Self(), name, flags, 0, 0);
+        folder = new ENUMERATOR_WIN32(Self(), name, flags & ~WRITABLE, 0, 0);
     } catch (const CORE::IOException&) {
         folder = OpenFolderFile(name, flags);
     }
     return cache_.Add(folder);
+}
+
+GCPTR<ENUMERATOR> ENUMERATOR_WIN32::CachedForOpen(const CORE::STRING& name, int flags) {
+    std::erase_if(readOnlyContainers_, [this](const ENUMERATOR* folder) {
+        for (int i = 0; i < cache_.Count(); ++i) {
+            if (cache_[i].Get() == folder)
+                return false;
+        }
+        return true;
+    });
+    const int index = FindCachedFolder(cache_, name);
+    if (index < 0)
+        return GCPTR<ENUMERATOR>();
+    GCPTR<ENUMERATOR> cached = cache_[index];
+    const auto readOnly = std::find(readOnlyContainers_.begin(), readOnlyContainers_.end(), cached.Get());
+    if (!(flags & (CREATE | WRITABLE)) || readOnly == readOnlyContainers_.end())
+        return cached;
+    cached->FlushCache();  // its own sub-folders nobody holds let it go
+    if (cached->GetRefCount() > 2)
+        return cached;  // still read by others: writes to it are refused
+    readOnlyContainers_.erase(readOnly);
+    cache_.Erase(index);
+    cached.Release();  // the reading open closes before the writing one
+    return GCPTR<ENUMERATOR>();
 }
 
 GCPTR<ENUMERATOR> ENUMERATOR_WIN32::SniffFolderFile(const GCPTR<OFILE>& file) {
@@ -260,18 +287,28 @@ GCPTR<ENUMERATOR> ENUMERATOR_WIN32::OpenFolderFile(const CORE::STRING& name, int
             RaiseOpening("%s: no such folder (win32: %s)", child.c_str(), native.c_str());
         }
     }
+    // A read takes the file for reading only: readers share it, and a writer
+    // elsewhere is refused while it is open. A write takes it for writing
+    // when it can (the container then holds the sole-writer lock).
     GCPTR<OFILE> file;
-    try {
-        file = new OFILE_WIN32(Self(), name, CREATE);
-    } catch (const CORE::IOException&) {
-        file = new OFILE_ADAPTOR_FOR_IFILE(new IFILE_WIN32(Self(), name, 0));
+    bool readOnly = !(flags & (CREATE | WRITABLE));
+    if (!readOnly) {
+        try {
+            file = new OFILE_WIN32(Self(), name, CREATE);
+        } catch (const CORE::IOException&) {
+            readOnly = true;
+        }
     }
+    if (readOnly)
+        file = new OFILE_ADAPTOR_FOR_IFILE(new IFILE_WIN32(Self(), name, 0));
     try {
         if (!canOpen)
             RaiseAt<CORE::IOException>(SNIFF_SOURCE, 434, child + ": do not know how to sniff");
         GCPTR<ENUMERATOR> folder = SniffFolderFile(file);
         if (!folder)
             RaiseAt<CORE::IOException>(SNIFF_SOURCE, 437, child + ": sniff failed");
+        if (readOnly)
+            readOnlyContainers_.push_back(folder.Get());
         return folder;
     } catch (const SharingException&) {
         throw;

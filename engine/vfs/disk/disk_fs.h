@@ -15,6 +15,7 @@
 // current-directory folder into the root after the other mounts.
 
 #include <cstdint>
+#include <vector>
 
 #include "vfs/file_interfaces.h"
 
@@ -55,14 +56,23 @@ public:
 private:
     // "<native path>\<name>".
     CORE::STRING NativeChild(const CORE::STRING& name) const;
-    // The container file name opened as a folder (or, with CREATE, written anew).
+    // The container file name opened as a folder (or, with CREATE, written
+    // anew). Without CREATE or WRITABLE it is opened for reading only, so
+    // that readers (other spellings, other processes) share it.
     GCPTR<ENUMERATOR> OpenFolderFile(const CORE::STRING& name, int flags);
+    // The cached sub-folder name, or empty; a container opened for reading
+    // that a writing open asks for is dropped when nobody else holds it, so
+    // that it is opened again for writing.
+    GCPTR<ENUMERATOR> CachedForOpen(const CORE::STRING& name, int flags);
     // The content of a container file seen as a folder; empty when no
     // recogniser knows it. A file that cannot be written is opened read-only.
     GCPTR<ENUMERATOR> SniffFolderFile(const GCPTR<OFILE>& file);
     void DeleteEntry(const CORE::STRING& name);
 
     ENUMERATOR_ARRAY cache_;
+    // The cached containers opened for reading only (compared by address
+    // with the cache's entries).
+    std::vector<const ENUMERATOR*> readOnlyContainers_;
     GCPTR<ENUMERATOR> parent_;
     int hasNativePath_;
     CORE::STRING nativePath_;

@@ -1,6 +1,8 @@
 // Two processes and one container file on disk: while one writes it, the
 // other's writable open is refused with the sharing violation; once the
 // first has closed it, the second writes, and both processes' files are there.
+// Readers share it: two reading opens, in two processes or under two
+// spellings in one, both read it, and a writer waits until they are gone.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,20 @@ const KIND KINDS[] = {
       }}},
 };
 
+// The container of the kind holding "old.txt" put on disk.
+void PutContainer(TESTING::SCRATCH_FOLDER& scratch, const KIND& k) {
+    GCPTR<VFS::OFILE> image = O6_TEST::MemFile("image");
+    FAULT_TEST::Build(k.kind, image, {{"old.txt", "old"}});
+    scratch.Put(k.fileName, VFS_TEST::ReadAll(*image));
+}
+
+// The files of the container on disk.
+FILES ReadBack(TESTING::SCRATCH_FOLDER& scratch, const KIND& k) {
+    GCPTR<VFS::OFILE> copy = O6_TEST::MemFile("copy");
+    VFS_TEST::WriteText(*copy, scratch.Get(k.fileName));
+    return FAULT_TEST::ReadBack(k.kind, copy);
+}
+
 class ContainerSharingTest : public ::testing::Test {
 protected:
     void TearDown() override { VFS::FlushFolderCaches(); }
@@ -48,12 +64,10 @@ TEST_F(ContainerSharingTest, ASecondWriterInAnotherProcessIsRefusedUntilTheFirst
     for (const KIND& k : KINDS) {
         SCOPED_TRACE(k.fileName);
         TESTING::SCRATCH_FOLDER scratch;
-        GCPTR<VFS::OFILE> image = O6_TEST::MemFile("image");
-        FAULT_TEST::Build(k.kind, image, {{"old.txt", "old"}});
-        scratch.Put(k.fileName, VFS_TEST::ReadAll(*image));
+        PutContainer(scratch, k);
 
         GCPTR<VFS::ENUMERATOR> disk = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
-        GCPTR<VFS::ENUMERATOR> mine = disk->OpenFolder(k.fileName, 0);
+        GCPTR<VFS::ENUMERATOR> mine = disk->OpenFolder(k.fileName, VFS::CREATE);
         FAULT_TEST::Put(*mine, "first.txt", "written by the first process");
 
         std::string message;
@@ -65,8 +79,8 @@ TEST_F(ContainerSharingTest, ASecondWriterInAnotherProcessIsRefusedUntilTheFirst
             folder.Release();
             otherDisk->FlushCache();
         };
-        // Opened as it is (the disk folder probes it for reading first), or
-        // with CREATE (straight for writing).
+        // Opened for reading (refused by the writer's lock), or with CREATE
+        // (straight for writing).
         for (int flags : {0, static_cast<int>(VFS::CREATE)}) {
             EXPECT_TRUE(FAULT_TEST::InChildProcess([&] {
                 try {
@@ -83,14 +97,76 @@ TEST_F(ContainerSharingTest, ASecondWriterInAnotherProcessIsRefusedUntilTheFirst
 
         mine.Release();
         disk->FlushCache();  // the first process closes the container
-        EXPECT_TRUE(FAULT_TEST::InChildProcess([&] { other(true, 0); }));
+        EXPECT_TRUE(FAULT_TEST::InChildProcess([&] { other(true, VFS::CREATE); }));
 
-        GCPTR<VFS::OFILE> copy = O6_TEST::MemFile("copy");
-        VFS_TEST::WriteText(*copy, scratch.Get(k.fileName));
-        EXPECT_EQ(FAULT_TEST::ReadBack(k.kind, copy),
-                  (FILES{{"old.txt", "old"},
-                         {"first.txt", "written by the first process"},
-                         {"second.txt", "written by the second process"}}));
+        EXPECT_EQ(ReadBack(scratch, k), (FILES{{"old.txt", "old"},
+                                               {"first.txt", "written by the first process"},
+                                               {"second.txt", "written by the second process"}}));
+    }
+}
+
+// Each open reads the container's one file; true when both name it.
+bool ReadsOld(VFS::ENUMERATOR& folder) {
+    GCPTR<VFS::IFILE> file = folder.OpenFile("old.txt", 0);
+    return VFS_TEST::ReadAll(*file) == "old";
+}
+
+TEST_F(ContainerSharingTest, ReadersShareAContainerAndAWriterWaitsForThem) {
+    for (const KIND& k : KINDS) {
+        SCOPED_TRACE(k.fileName);
+        TESTING::SCRATCH_FOLDER scratch;
+        PutContainer(scratch, k);
+
+        // Two disk folders of one path in this process: two spellings of
+        // one file, each folder opening its own container object.
+        GCPTR<VFS::ENUMERATOR> disk = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
+        GCPTR<VFS::ENUMERATOR> again = VFS::OpenDiskFolder((scratch.Path() + "/.").c_str(), 0);
+        GCPTR<VFS::ENUMERATOR> first = disk->OpenFolder(k.fileName, 0);
+        GCPTR<VFS::ENUMERATOR> second = again->OpenFolder(k.fileName, 0);
+        EXPECT_TRUE(ReadsOld(*first));
+        EXPECT_TRUE(ReadsOld(*second));
+
+        const auto otherProcess = [&](int flags) {
+            GCPTR<VFS::ENUMERATOR> otherDisk = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
+            GCPTR<VFS::ENUMERATOR> folder = otherDisk->OpenFolder(k.fileName, flags);
+            if (!ReadsOld(*folder))
+                _exit(1);
+            if (flags & VFS::CREATE)
+                FAULT_TEST::Put(*folder, "second.txt", "written by the second process");
+            folder.Release();
+            otherDisk->FlushCache();
+        };
+        EXPECT_TRUE(FAULT_TEST::InChildProcess([&] { otherProcess(0); }));
+        // A writer while they read gets the file for reading only: its write fails.
+        EXPECT_FALSE(FAULT_TEST::InChildProcess([&] { otherProcess(VFS::CREATE); }));
+
+        first.Release();
+        second.Release();
+        disk->FlushCache();
+        again->FlushCache();
+        EXPECT_TRUE(FAULT_TEST::InChildProcess([&] { otherProcess(VFS::CREATE); }));
+        EXPECT_EQ(ReadBack(scratch, k),
+                  (FILES{{"old.txt", "old"}, {"second.txt", "written by the second process"}}));
+    }
+}
+
+// In one process: a container first opened for reading is opened again for
+// writing when a writer asks for it and nobody holds the reading one, and a
+// delete inside it through the disk folder reaches a writable container.
+TEST_F(ContainerSharingTest, AReadContainerIsReopenedForAWriterAndForADelete) {
+    for (const KIND& k : KINDS) {
+        SCOPED_TRACE(k.fileName);
+        TESTING::SCRATCH_FOLDER scratch;
+        PutContainer(scratch, k);
+
+        GCPTR<VFS::ENUMERATOR> disk = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
+        EXPECT_TRUE(ReadsOld(*disk->OpenFolder(k.fileName, 0)));
+        const std::string inside = std::string(k.fileName) + "\\new.txt";
+        FAULT_TEST::Put(*disk, inside, "new");
+        disk->Delete((std::string(k.fileName) + "\\old.txt").c_str());
+        disk->FlushCache();
+
+        EXPECT_EQ(ReadBack(scratch, k), (FILES{{"new.txt", "new"}}));
     }
 }
 

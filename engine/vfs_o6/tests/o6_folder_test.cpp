@@ -257,7 +257,8 @@ TEST_F(O6FolderTest, AContainerOnDiskOpensAsAFolderOfTheDiskFolder) {
     scratch.Put("pack.o6", Bytes(*Build("disk.o6", {{"old.txt", "old"}})));
     {
         GCPTR<VFS::ENUMERATOR> disk = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
-        GCPTR<VFS::ENUMERATOR> pack = disk->OpenFolder("pack.o6", 0);
+        // Opened to be written (a read alone takes the file read-only).
+        GCPTR<VFS::ENUMERATOR> pack = disk->OpenFolder("pack.o6", VFS::CREATE);
         EXPECT_EQ(pack->GetFileSystemName(), "O6R6");
         EXPECT_EQ(ReadAll(*pack->OpenFile("old.txt", 0)), "old");
         O6_TEST::WriteFile(*pack, "new\\deep.txt", "written on disk");

@@ -55,12 +55,6 @@ struct ARENA_OPTIONS : ARENA_OPTION_CONTROLS {
     static bool Connected();
 };
 
-class ARENA_OPTIONS::WEATHER : public PAGE {
-public:
-    WEATHER() : PAGE("opt_weather.doc", "The Weather Screen.htm") {}
-    SUBDIALOG_END End;
-};
-
 // A page that brings the flight-model page with it (difficulty, limits).
 class ARENA_OPTIONS::PHYSICS_PAGE : public PAGE {
 public:
@@ -95,6 +89,7 @@ private:
 #include "arena_setup/options/limits_page.h"
 #include "arena_setup/options/settings_page.h"
 #include "arena_setup/options/visible_page.h"
+#include "arena_setup/options/weather_page.h"
 
 namespace UI {
 

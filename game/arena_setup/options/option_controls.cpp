@@ -8,16 +8,22 @@
 namespace UI {
 
 void ARENA_OPTION_CONTROLS::FillChoice(COMBO_BOX_& box, std::initializer_list<int> textIds, int value) {
-    std::vector<CORE::STRING> texts;
+    std::vector<std::string> texts;
     for (int id : textIds) texts.emplace_back(GAME::GameText(id));
     FillChoiceTexts(box, texts, value);
 }
 
-void ARENA_OPTION_CONTROLS::FillChoiceTexts(COMBO_BOX_& box, const std::vector<CORE::STRING>& texts,
+void ARENA_OPTION_CONTROLS::FillChoiceTexts(COMBO_BOX_& box, const std::vector<std::string>& texts,
                                             int value) {
+    FillItems(box, texts);
+    const int count = box.list->Count();
+    box.Select(value >= 0 && value < count ? value : 0, 0);
+}
+
+void ARENA_OPTION_CONTROLS::FillItems(COMBO_BOX_& box, const std::vector<std::string>& texts) {
     box.list->Clear();
     const int keptEnabled = box.enabled;
-    for (const CORE::STRING& text : texts) {
+    for (const std::string& text : texts) {
         box.COMBO_BOX::Enable(1);
         box.AddElem(box.list->Count(), text.c_str(), 0, 0, 0, 15, 0);
         box.COMBO_BOX::Enable(keptEnabled);
@@ -33,7 +39,6 @@ void ARENA_OPTION_CONTROLS::FillChoiceTexts(COMBO_BOX_& box, const std::vector<C
         }
         box.SetListRows(rows);
     }
-    box.Select(value >= 0 && value < count ? value : 0, 0);
 }
 
 ARENA_OPTION_CONTROLS::TEXT::TEXT() {

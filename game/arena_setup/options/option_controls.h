@@ -7,6 +7,7 @@
 // named as its nested classes; each page wraps them in SUBDIALOGS<T>.
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "dialogs/controls/edit_boxes.h"
@@ -20,6 +21,11 @@ struct ARENA_OPTION_CONTROLS : PREF_OPTION_CONTROLS {
     class METERS_EDIT;
     class METERS_PER_SECOND;
     class KM_PER_HOUR;
+    // The weather page's spin and unit edits (weather_controls.h).
+    class SPIN;
+    class KM_PER_HOUR_EDIT;
+    class DEGREES_EDIT;
+    class PERCENT_EDIT;
 
     // The lowest a choice's list may reach (dialog units).
     static constexpr int kListBottom = 589;
@@ -28,7 +34,9 @@ struct ARENA_OPTION_CONTROLS : PREF_OPTION_CONTROLS {
     // the item of value selected, item 0 for a value out of range.
     static void FillChoice(COMBO_BOX_& box, std::initializer_list<int> textIds, int value);
     // The same with the items' texts.
-    static void FillChoiceTexts(COMBO_BOX_& box, const std::vector<CORE::STRING>& texts, int value);
+    static void FillChoiceTexts(COMBO_BOX_& box, const std::vector<std::string>& texts, int value);
+    // The items and the list's rows of FillChoice; nothing selected.
+    static void FillItems(COMBO_BOX_& box, const std::vector<std::string>& texts);
 };
 
 // A label without a plate or border, vertically centred.

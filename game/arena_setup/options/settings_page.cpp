@@ -174,7 +174,7 @@ ARENA_OPTIONS::SETTINGS::MAP::MAP(std::int32_t& value, std::int32_t allow)
 
 void ARENA_OPTIONS::SETTINGS::MAP::LoadValue() {
     terrains.clear();
-    std::vector<CORE::STRING> names;
+    std::vector<std::string> names;
     int shown = 0;
     for (int n = 1; n <= OPTIONS_MODEL::GetTerrainCount(); ++n) {
         CORE::STRING name = OPTIONS_MODEL::GetTerrainName(n);
@@ -183,7 +183,7 @@ void ARENA_OPTIONS::SETTINGS::MAP::LoadValue() {
         if (n == terrain)
             shown = static_cast<int>(terrains.size());
         terrains.push_back(n);
-        names.push_back(name);
+        names.emplace_back(name.c_str());
     }
     FillChoiceTexts(*this, names, shown);
     if (allowChange == 0)

@@ -1,9 +1,10 @@
 // The option pages as the player sees them, drawn headless on OpenGL and
 // compared with their goldens: the game settings in metres with the
-// terrain popup over them, the visual aids in feet, the difficulty page
-// under the flight-model page at the realistic level, the limits page at
-// the intermediate level and read-only; the settings page walked with the
-// mouse and the keys.
+// terrain popup over them, the visual aids in feet, the weather in metric
+// units with a rotating wind and a layered deck (also read-only), the
+// difficulty page under the flight-model page at the realistic level, the
+// limits page at the intermediate level and read-only; the settings page
+// walked with the mouse and the keys.
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,25 @@ protected:
 };
 
 // The tabs in their order.
-constexpr int kSettingsTab = 0, kVisibleTab = 1, kDifficultyTab = 3, kLimitsTab = 4;
+constexpr int kSettingsTab = 0, kVisibleTab = 1, kWeatherTab = 2, kDifficultyTab = 3, kLimitsTab = 4;
 
 TEST_F(OptionPagesPicture, TheVisualAidsInFeet) {
     GameConfig().metric = 0;
     OpenAt('a', kVisibleTab);
     EXPECT_TRUE(FrameMatchesGolden("option-pages-visible-feet"));
+}
+
+TEST_F(OptionPagesPicture, TheWeatherWithARotatingWindUnderALayeredDeckThenReadOnly) {
+    const std::vector<std::string> weather{
+        "[Weather]",      "WindName = Rotate",      "WindParam = Speed(Min=2,Max=8,Time=22),Rotate(Time=25)",
+        "CloudsType = l", "CloudsMinHeight = 1500", "CloudsMaxHeight = 2500",
+        "Rain = y"};
+    OpenAt('a', kWeatherTab, weather);
+    EXPECT_TRUE(FrameMatchesGolden("option-pages-weather"));
+    UI::CloseAllDialogs();
+    network.gameClientExists = [] { return true; };
+    OpenAt('a', kWeatherTab, weather);
+    EXPECT_TRUE(FrameMatchesGolden("option-pages-weather-read-only"));
 }
 
 TEST_F(OptionPagesPicture, TheDifficultyAtTheRealisticLevel) {

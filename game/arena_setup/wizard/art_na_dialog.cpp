@@ -27,7 +27,6 @@ constexpr int kLobbyTypeText = 1515;
 constexpr int kNameTaken = 1517;
 constexpr int kNameTakenHint = 1518;
 constexpr int kRefused = 1519;
-constexpr int kNoAnswer = 1521;
 constexpr int kBannedMinutes = 1650;
 constexpr int kBannedSeconds = 1651;
 
@@ -219,7 +218,7 @@ void ART_NA_DIALOG::Receive(NET::EVENT_CREATE_NEW_ARENA& event) {
 }
 
 int ART_NA_DIALOG::OnTimeOut() {
-    Tell(GAME::GameText(kNoAnswer));
+    Tell(GAME::GameText(kNewArenaNoAnswerText));
     Enable(1);
     createPending = 0;
     return 1;

@@ -29,7 +29,11 @@ struct NEW_ARENA_LOBBY {
 };
 
 namespace UI {
-// A network game is on (the game client exists): CREATE and the chooser
-// ask the server.
+
+// Text 1521: the server did not answer in time.
+inline constexpr int kNewArenaNoAnswerText = 1521;
+
+// Whether a game client is connected (the wizard then asks the server).
 bool NewArenaOnline();
+
 }  // namespace UI

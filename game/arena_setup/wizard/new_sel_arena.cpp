@@ -19,7 +19,6 @@ namespace UI {
 namespace {
 
 constexpr int kOkText = 1500;
-constexpr int kNoDefinitionAnswer = 1521;
 constexpr int kScrollerWidth = 20;
 
 void Tell(int text) {
@@ -143,7 +142,7 @@ void NEW_SEL_ARENA::Receive(EVENT_LOBBY_NEW_GAME_DEF&) {
 }
 
 int NEW_SEL_ARENA::OnTimeOut() {
-    Tell(kNoDefinitionAnswer);
+    Tell(kNewArenaNoAnswerText);
     Enable(1);
     return 1;
 }

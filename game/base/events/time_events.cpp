@@ -159,6 +159,11 @@ void TIME_EVENTS::AddStatic(FUNCTION function, int argument, std::uint32_t due) 
     Manager().Insert(r);
 }
 
+void TIME_EVENTS::DispatchDue(std::uint32_t now) {
+    if (static_cast<std::int32_t>(NextDueTime() - now) <= 0)
+        Dispatch(now);
+}
+
 int TIME_EVENTS::Dispatch(std::uint32_t now) {
     MANAGER& m = Manager();
     ++m.depth;

@@ -39,6 +39,8 @@ public:
 
     // Runs every active event due at now; answers the depth after it (0 at top level).
     static int Dispatch(std::uint32_t now);
+    // Dispatch (now) when the next due time is reached (the frame loops' call).
+    static void DispatchDue(std::uint32_t now);
     static int Remove(TIME_EVENT_CLIENT* client, const void* token, int argument);
     static int RemoveStatic(FUNCTION function, int argument);
     // token null: any; argument 0: any. Answers how many were removed.

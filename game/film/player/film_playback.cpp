@@ -348,6 +348,11 @@ void FILM_PLAYBACK::AddComment(int colour, int list, const std::string& text) {
         texts_->Caption(text, colour, now);
 }
 
+void FILM_PLAYBACK::DeleteComment() {
+    if (film_ && film_->DeleteInsert())
+        caption_ = {};
+}
+
 void AddFilmComment(FILM& film, int colour, int list, const std::string& text) {
     if (text.empty())
         return;

@@ -62,7 +62,10 @@ public:
     // A comment typed by the viewer: inserted into the film at its time,
     // shown, logged in the events list and, for list 1, the film's caption.
     // Nothing for an empty text or without a film.
-    void AddComment(int colour, int list, const std::string& text);
+    void AddComment(int colour, int list, const std::string& text) override;
+    // The comment met last leaves the film, its caption the screen.
+    void DeleteComment() override;
+    bool IsCommentAtPlayPosition() override { return film_ != nullptr && film_->IsCommentRecent(); }
     // The caption on screen: the newest comment of list 1 reached forwards.
     struct CAPTION {
         std::string text;

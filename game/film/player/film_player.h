@@ -10,7 +10,7 @@
 
 struct FILM_PLAYER {
     static constexpr const char* kInterfaceName = "FILM_PLAYER";
-    static constexpr int kInterfaceVersion = 3;
+    static constexpr int kInterfaceVersion = 4;
     virtual ~FILM_PLAYER();
 
     // The 96-byte info block of a film file; false without a film.
@@ -35,4 +35,15 @@ struct FILM_PLAYER {
     // When the film that just ended ran into a cut or damaged record: where,
     // in words ("" when it played to its true end).
     virtual std::string DamageNote() { return {}; }
+    // The viewer's comments while a film plays: one added at the play
+    // position (shown, logged, type 1 also as the banner), the one met last
+    // deleted with its banner, and whether that one lies at most 3000 ms of
+    // film time before the play position.
+    virtual void AddComment(int /*colour*/, int /*type*/, const std::string& /*text*/) {}
+    virtual void DeleteComment() {}
+    virtual bool IsCommentAtPlayPosition() { return false; }
 };
+
+// Set when the viewer added or deleted a comment: the film is written
+// again with them when its playback ends.
+bool& FilmEditedFlag();

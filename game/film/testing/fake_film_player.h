@@ -19,6 +19,9 @@ struct FAKE_FILM_PLAYER : FILM_PLAYER {
     std::function<bool()> filmPlayerExists;
     std::function<void()> deleteFilmPlayer;
     std::function<bool(int command)> filmCommand;
+    std::function<void(int colour, int type, const std::string& text)> addComment;
+    std::function<void()> deleteComment;
+    bool commentAtPlayPosition = false;
 
     void Clear() { *this = FAKE_FILM_PLAYER(); }
 
@@ -42,6 +45,15 @@ struct FAKE_FILM_PLAYER : FILM_PLAYER {
             deleteFilmPlayer();
     }
     bool FilmCommand(int command) override { return filmCommand && filmCommand(command); }
+    void AddComment(int colour, int type, const std::string& text) override {
+        if (addComment)
+            addComment(colour, type, text);
+    }
+    void DeleteComment() override {
+        if (deleteComment)
+            deleteComment();
+    }
+    bool IsCommentAtPlayPosition() override { return commentAtPlayPosition; }
 };
 
 }  // namespace GAME_TESTING

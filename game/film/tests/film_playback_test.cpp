@@ -356,7 +356,7 @@ TEST(FilmKeyLayout, EveryFilmCommandHasAChordOfItsOwn) {
 }
 
 // A viewer's comment is inserted, shown, logged among the events, and on
-// list 1 becomes the caption.
+// list 1 becomes the caption; deleting it takes the caption away.
 TEST_F(FilmPlaybackTest, AViewersCommentIsShownLoggedAndOnListOneCaptioned) {
     ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 10).empty());
     const int width = std::exchange(ScreenLayout().width, 800);
@@ -379,8 +379,17 @@ TEST_F(FilmPlaybackTest, AViewersCommentIsShownLoggedAndOnListOneCaptioned) {
         EXPECT_EQ(player.Caption().text, "look");
         EXPECT_EQ(player.Caption().colour, 3);
         EXPECT_EQ(player.Caption().filmTime, player.Playing()->FilmTime());
+        // The comment just added lies at the play position; deleting it
+        // takes its caption too.
+        EXPECT_TRUE(player.IsCommentAtPlayPosition());
+        player.DeleteComment();
+        EXPECT_EQ(player.Playing()->InsertCount(), 1u);
+        EXPECT_EQ(player.Caption().text, "");
+        EXPECT_FALSE(player.IsCommentAtPlayPosition());
         player.StopPlayback();
         EXPECT_EQ(player.Caption().text, "");
+        EXPECT_FALSE(player.IsCommentAtPlayPosition()) << "no film";
+        player.DeleteComment();
     }
     ScreenLayout().width = width;
 }

@@ -9,33 +9,29 @@
 #include "hq/chat/chat_lines.h"
 #include "net/client/arena_events.h"
 #include "net/client/arena_state.h"
+#include "ui/chat/chat_player_list.h"
 
 namespace UI {
 namespace {
 
 constexpr int kListedCamps = 5;
-constexpr int kMarkedText = 1722;
-constexpr int kNoCampText = 1695;
 
 bool Before(const CHAT_LIST_ROW& a, const CHAT_LIST_ROW& b) {
     return ComparePlayerRows(a.order, b.order);
 }
 
 std::string GroupName(int group) {
-    if (group == CHAT_PLAYERS::kMarkedGroup)
-        return GAME::GameText(kMarkedText);
-    if (group == CHAT_PLAYERS::kNoCampGroup)
-        return GAME::GameText(kNoCampText);
     const GAME_DEF* definition = CurrentGameDef();
-    const char* name =
-        definition != nullptr && definition->camps != nullptr ? definition->camps->CampName(group) : nullptr;
-    return name != nullptr ? name : "";
+    const char* name = group >= 0 && definition != nullptr && definition->camps != nullptr
+                           ? definition->camps->CampName(group)
+                           : nullptr;
+    return ChatGroupName(group, name);
 }
 
 }  // namespace
 
 std::string CHAT_PLAYERS::HeaderText(int group, int count) {
-    return GroupName(group) + " (" + std::to_string(count) + ")";
+    return CampNameWithPlayerCount(GroupName(group).c_str(), count).c_str();
 }
 
 void CHAT_PLAYERS::SetUpList() {

@@ -9,7 +9,7 @@
 #include "hq/frames/plane_rules.h"
 #include "hq/maps/map_hq_dialog.h"
 #include "hq/maps/map_mn_dialog.h"
-#include "hq/pages/hq_score.h"
+#include "hq/scores/hq_score.h"
 #include "net/client/game_client.h"
 #include "ui/boxes/exit_game_dialog.h"
 #include "ui/missions/dynamic_missions.h"

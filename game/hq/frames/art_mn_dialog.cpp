@@ -16,6 +16,7 @@
 #include "ui/boxes/exit_game_dialog.h"
 #include "ui/missions/dynamic_missions.h"
 #include "ui/screen_session.h"
+#include "world/world_queries.h"
 
 namespace UI {
 namespace {
@@ -49,7 +50,13 @@ ART_MN_DIALOG::ART_MN_DIALOG() : ART_BTN_DIALOG("ART_MN_DIALOG") {
     }
 }
 
-ART_MN_DIALOG::~ART_MN_DIALOG() = default;
+ART_MN_DIALOG::~ART_MN_DIALOG() {
+    if (leaveArena != 0 && CurrentGameDef() != nullptr) {
+        // The step's leave line comes after this and still names the arena.
+        KeepArenaNameForLeave();
+        SetCurrentGameDef(nullptr);
+    }
+}
 
 void ART_MN_DIALOG::UpdateCampControls() {
     const int camp = PlayerCamp();
@@ -98,6 +105,7 @@ int ART_MN_DIALOG::ART_MN_BACK_BUTTON::OnClick() {
     ScreenSession().screenExitCode = 2;
     ScreenSession().arenaListRequestPending = 1;
     SetSelectedAirfield(-1);
+    owner_.leaveArena = 1;
     if (NET::VNET::Instance() == nullptr)
         return 0;
     owner_.WaitForLeave();

@@ -90,6 +90,8 @@ public:
         int OnClick() override;
     };
 
+    // BACK left the arena: destroying the frame frees the current definition.
+    int leaveArena = 0;
     // The server's player-index message came while the frame waited after BACK.
     int answerReceived = 0;
     // Online BACK was used and the frame waits for that message.

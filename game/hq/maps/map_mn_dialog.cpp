@@ -7,6 +7,7 @@
 #include "files/game_texts.h"
 #include "hq/frames/hq_globals.h"
 #include "hq/frames/plane_rules.h"
+#include "hq/scores/score_messages.h"
 #include "mission/records/pilot_records.h"
 #include "net/client/game_client.h"
 #include "prefs/start_options.h"
@@ -44,6 +45,8 @@ MAP_MN_DIALOG::MAP_MN_DIALOG(int entering, int focus) {
     colours.choice.Start();
     FillMissionsList();
     if (entering != 0) {
+        // A new arena starts with an empty log of flight messages.
+        HQ::ClearScoreMessages();
         // The mission choices of the arena, with the world loaded again
         // when they name a camp (its scenes may change hands).
         UI::ReadMissionExtraParams();

@@ -1,4 +1,4 @@
-// The two frames on their chat pages as the player sees them, online with a
+// The two frames on their chat pages (and the HQ's on its scores page) as the player sees them, online with a
 // few players and lines, drawn headless on OpenGL and compared with their
 // goldens after a player was gagged (the ear marker over his row), then
 // walked through by the input script: the HQ page's range box and slider
@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,9 +18,12 @@
 #include "hq/chat/hq_chat_dialog.h"
 #include "hq/chat/mn_chat_dialog.h"
 #include "hq/frames/hq_globals.h"
+#include "hq/scores/hq_score.h"
+#include "hq/scores/score_messages.h"
 #include "hq/tests/frame_pictures_fixture.h"
 #include "net/client/arena_state.h"
 #include "net/client/game_client.h"
+#include "net/client/gamer_client.h"
 #include "net/testing/fake_library.h"
 #include "prefs/game_config.h"
 #include "testing/fresh_process.h"
@@ -119,7 +123,7 @@ TEST_F(ChatPictures, TheHqFrameOnItsChatPage) {
     ASSERT_TRUE(ClickOn(page.mapButton));
     EXPECT_EQ(TopName(), "MAP_HQ_DIALOG");
     ASSERT_TRUE(ClickOn(Top<UI::ART_HQ_DIALOG>().scoresButton));
-    EXPECT_EQ(TopName(), "hq_score");
+    EXPECT_EQ(TopName(), "HQ_SCORE");
     ASSERT_TRUE(ClickOn(Top<UI::ART_HQ_DIALOG>().changePlanesButton));
     EXPECT_EQ(TopName(), "PLANE_HQ_DIALOG");
     ASSERT_TRUE(ClickOn(Top<UI::ART_HQ_DIALOG>().chatButton));
@@ -159,6 +163,34 @@ TEST_F(ChatPictures, TheArenaFrameOnItsChatPage) {
     EXPECT_EQ(Top<UI::MN_CHAT_DIALOG>().messagesList.Count(), 3);
     ASSERT_TRUE(ClickOn(Top<UI::ART_MN_DIALOG>().flyButton));
     EXPECT_EQ(TopName(), "PLANE_HQ_DIALOG");
+}
+
+}  // namespace
+
+namespace {
+
+// The scores page online over a fixture log and statistics, walked back to
+// the chat page by its tab.
+TEST_F(ChatPictures, TheHqFrameOnItsScoresPage) {
+    HQ::ClearScoreMessages();
+    for (const char* text : {"You destroyed a Bf 109G.", "Your plane was hit.",
+                             "You landed at the airfield and your kill counts.", "Mission flown."}) {
+        PLANES::FLIGHT_SENTENCE sentence{text, 0};
+        GAME::RECEIVER<PLANES::FLIGHT_SENTENCE>::Send(sentence);
+    }
+    auto& page = *new hq_score(0);
+    NET::GAMER_CLIENT own(0);
+    for (int word = 1; word <= 20; ++word) {
+        own.statistics[static_cast<std::size_t>(word)] = word;
+        own.statistics[static_cast<std::size_t>(word + HQ::kBaselineOffset)] = word / 2;
+    }
+    own.statistics[HQ::kFighterScoreWord] = std::bit_cast<std::int32_t>(42.75f);
+    own.statistics[HQ::kBomberScoreWord] = std::bit_cast<std::int32_t>(3.5f);
+    page.ShowStatistics(own);
+    EXPECT_TRUE(FrameMatchesGolden("hq-scores"));
+    ASSERT_TRUE(ClickOn(page.chatButton));
+    EXPECT_EQ(TopName(), "HQ_CHAT_DIALOG");
+    HQ::ClearScoreMessages();
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "hq/tests/frame_pictures_fixture.h"
 #include "hq/tests/hq_fixture.h"
 #include "mission/testing/fake_pilot_records.h"
+#include "preferences/calibration_popups.h"
+#include "preferences/test_sound.h"
 #include "preferences/testing/fixed_pref_devices.h"
 #include "prefs/game_config.h"
 #include "testing/fresh_process.h"
@@ -89,7 +91,8 @@ TEST_F(FramePictures, TheArenaFrameOnItsStrategicMap) {
 
 TEST_F(FramePictures, ThePreferencesDialogOnEachPage) {
     PREFS_TESTING::FIXED_PREF_DEVICES devices;
-    devices.inputs.devices = {{"Test stick", {0, 1, 3}}};
+    devices.inputs.devices = {{"Test stick", {0, 1, 3}}, {"Pedals", {0, 2}}};
+    devices.inputs.forceFeedback = true;
     const GAME_CONFIG kept = GameConfig();
     TESTING::SCRATCH_FOLDER schemes{"pref-schemes"};
     GAME::KEYBOARD_LAYOUT::ResetStore();
@@ -108,7 +111,8 @@ TEST_F(FramePictures, ThePreferencesDialogOnEachPage) {
          std::initializer_list<UI::CONTROL*>{&d.audio.stallBuzzer, &d.audio.test, &d.audio.engineVolume})
         ASSERT_TRUE(ClickOn(*c));
     EXPECT_EQ(GameConfig().stallBuzzer, kept.stallBuzzer != 0 ? 0 : 1);
-    EXPECT_FALSE(devices.startedSounds.empty());
+    ASSERT_NE(UI::TEST_SOUND::Current(UI::PREF_PLACEMENT::ARENA), nullptr);
+    EXPECT_NE(UI::TEST_SOUND::Current(UI::PREF_PLACEMENT::ARENA)->EngineSource(), nullptr);
     ASSERT_TRUE(ClickOn(*d.audio.audioDriver.button));
     ASSERT_TRUE(ClickOn(*d.audio.audioDriver.button));
 
@@ -137,6 +141,36 @@ TEST_F(FramePictures, ThePreferencesDialogOnEachPage) {
     DrawFrame();
     EXPECT_EQ(devices.inputs.enumerations, 1);
     EXPECT_EQ(devices.popups.calls.back(), "calibration");
+
+    // The calibration popups over the page, each step by click and by a
+    // joystick button.
+    devices.inputs.responding[2] = false;
+    new UI::CALIBRATE_JOYSTICK_DIALOG();
+    EXPECT_TRUE(FrameMatchesGolden("pref-calibrate-choice"));
+    EXPECT_EQ(Top<UI::CALIBRATE_JOYSTICK_DIALOG>().ThrottleTYPE.enabled, 0);
+    ASSERT_TRUE(ClickOn(Top<UI::CALIBRATE_JOYSTICK_DIALOG>().RudderTYPE));
+    EXPECT_TRUE(FrameMatchesGolden("pref-calibrate-step"));
+    EXPECT_EQ(Top<UI::CALIBRATE_RUDDER_DIALOG>().MesTYPE.text, "T2077");
+    devices.inputs.reading = 10;
+    ASSERT_TRUE(ClickOn(Top<UI::CALIBRATE_RUDDER_DIALOG>().Calibrate));
+    EXPECT_EQ(Top<UI::CALIBRATE_RUDDER_DIALOG>().step, 2);
+    devices.inputs.reading = 900;
+    devices.inputs.buttons = 1;
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(TopName(), "CALIBRATE_JOYSTICK_DIALOG");
+    EXPECT_EQ(devices.inputs.calibration, (std::vector<std::string>{"low 1", "high 1", "save"}));
+    devices.inputs.buttons = 0;
+    ASSERT_TRUE(ClickOn(Top<UI::CALIBRATE_JOYSTICK_DIALOG>().StickTYPE));
+    DrawFrame();
+    devices.inputs.buttons = 1;
+    DrawFrame();
+    EXPECT_EQ(Top<UI::CALIBRATE_JOYSTICK_XY_DIALOG>().step, 2) << "a new button confirms";
+    devices.inputs.reading = 20;
+    ASSERT_TRUE(ClickOn(Top<UI::CALIBRATE_JOYSTICK_XY_DIALOG>().Calibrate));
+    EXPECT_EQ(TopName(), "CALIBRATE_JOYSTICK_DIALOG");
+    ASSERT_TRUE(ClickOn(Top<UI::CALIBRATE_JOYSTICK_DIALOG>().Cancel));
+    EXPECT_EQ(TopName(), "PREF_MN_DIALOG");
 
     ASSERT_TRUE(ClickOn(d.tabs.KeysTabTYPE));
     EXPECT_EQ(d.keys.hidden, 0);

@@ -75,12 +75,15 @@ TEST_F(Frames, OnlineArenaBackWaitsForThePlayerIndexOrTenSeconds) {
         host.gameTime += 7001;
         UI::ProcessDialogs();
         EXPECT_FALSE(UI::IsDialogOpen()) << "after 10 s";
+        EXPECT_EQ(CurrentGameDef(), nullptr) << "the left arena's definition is freed";
         NET::VNET::StopClient();
+        Define({});
     }
     // Offline BACK closes at once.
     new UI::MAP_MN_DIALOG(0, 0);
     Click(static_cast<UI::ART_MN_DIALOG*>(UI::TopDialog())->backButton);
     EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_EQ(CurrentGameDef(), nullptr);
 }
 
 TEST_F(Frames, ThePlayerIndexWithoutALeaveChangesNothing) {
@@ -88,6 +91,9 @@ TEST_F(Frames, ThePlayerIndexWithoutALeaveChangesNothing) {
     Raise(NET::EVENT_TAKE_PLAYER_INDEX{});
     UI::ProcessDialogs();
     EXPECT_TRUE(UI::IsDialogOpen());
+    // A frame closed without BACK keeps the arena's definition.
+    UI::CloseAllDialogs();
+    EXPECT_NE(CurrentGameDef(), nullptr);
 }
 
 TEST_F(Frames, TheMissionsTabFollowsNeedDialogOfflineAndHidesOnline) {

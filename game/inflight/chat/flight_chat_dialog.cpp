@@ -53,17 +53,15 @@ int CampColour(int camp) {
 
 const char* CampName(int camp) {
     const GAME_DEF* definition = CurrentGameDef();
-    const char* name =
-        definition != nullptr && definition->camps != nullptr ? definition->camps->CampName(camp) : nullptr;
-    return name != nullptr ? name : "";
+    const char* name = camp >= 0 && definition != nullptr && definition->camps != nullptr
+                           ? definition->camps->CampName(camp)
+                           : nullptr;
+    return ChatGroupName(camp, name);
 }
 
 int CampPlayers(int camp) {
-    int count = 0;
-    if (NET::VNET* client = NET::VNET::Instance())
-        client->Arena().players.ForEach(
-            [&](const NET::REMOTE_PLAYER& p) { count += p.camp == camp ? 1 : 0; });
-    return count;
+    NET::VNET* client = NET::VNET::Instance();
+    return client != nullptr ? ChatGroupPlayers(client->Arena().players, camp) : 0;
 }
 
 int TransmitChannel() {

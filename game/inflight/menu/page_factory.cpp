@@ -1,6 +1,7 @@
 // The page factories of both menus.
 
 #include "inflight/chat/flight_chat_dialog.h"
+#include "inflight/comments/flight_film_comment_dialog.h"
 #include "inflight/menu/flight_dialog.h"
 #include "inflight/menu/stand_in_pages.h"
 #include "inflight/missions/flight_missions_dialog.h"
@@ -45,6 +46,9 @@ void FLIGHT_DIALOG::OpenCurrentPage(int createLists) {
 void FLIGHT_FILM_DIALOG::OpenCurrentPage() {
     if (FilmMenuTab() == FLIGHT_FILM_DATA_DIALOG::kOwnTab)
         new FLIGHT_FILM_DATA_DIALOG();
+    else if (FilmMenuTab() == FLIGHT_FILM_COMMENT_DIALOG::kOwnTab || FilmMenuTab() < 0 ||
+             FilmMenuTab() >= kTabs)
+        new FLIGHT_FILM_COMMENT_DIALOG();
     else
         new FLIGHT_FILM_STAND_IN_PAGE(FilmMenuTab());
 }

@@ -19,6 +19,7 @@
 #include "mission/testing/fake_pilot_records.h"
 #include "prefs/game_config.h"
 #include "ui/chat/chat_accumulator.h"
+#include "ui/chat/chat_rows.h"
 
 namespace {
 
@@ -229,6 +230,8 @@ TEST_F(ChatPage, PlayersWithCampCountsAndGags) {
     std::vector<std::string> rows;
     for (const UI::LIST_BOX_ELEM& e : page.playersList.elements) rows.push_back(e.texts[1].c_str());
     ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], "T1722 (0)");
+    EXPECT_EQ(rows[1], "T1695 (0)");
     EXPECT_EQ(rows[2], "US (2)");
     EXPECT_EQ(rows[3], "Amy");
     EXPECT_EQ(rows[4], "zed");
@@ -237,8 +240,12 @@ TEST_F(ChatPage, PlayersWithCampCountsAndGags) {
     EXPECT_STREQ(page.gagButton.GetText().c_str(), "T1531");
 
     NET::REMOTE_PLAYER& bob = AddPlayer(9, "Bob", 0);
+    bob.privilege = 2;  // his state: counted under -2 as well
     NET::EVENT_DLG_PLAYER entered{0, &bob, 0};
     GAME::RECEIVER<NET::EVENT_DLG_PLAYER>::Send(entered);
+    EXPECT_EQ(page.playersList.elements[page.playersList.FindElemByData(UI::CHAT_PLAYER_ROW::kHeaderBase - 2)]
+                  .texts[1],
+              CORE::STRING("T1722 (1)"));
     const int bobRow = page.playersList.FindElemByData(9);
     ASSERT_GE(bobRow, 0);
     EXPECT_EQ(page.playersList.elements[bobRow].texts[1], CORE::STRING("Bob"));

@@ -9,20 +9,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/testing/scoped_interface.h"
+#include "defs/camp_alliances.h"
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
 #include "dialogs/dialog_stack.h"
+#include "film/testing/fake_film_player.h"
 #include "hq/frames/hq_globals.h"
 #include "inflight/chat/flight_chat_dialog.h"
+#include "inflight/comments/flight_film_comment_dialog.h"
+#include "inflight/help/help_dialog.h"
 #include "inflight/menu/flight_dialog.h"
 #include "inflight/missions/flight_missions_dialog.h"
 #include "inflight/missions/new_mission_form.h"
+#include "inflight/notices/game_reset_dialog.h"
 #include "inflight/pages/flight_data_dialog.h"
 #include "inflight/pages/flight_tags_dialog.h"
 #include "inflight/pages/page_settings.h"
@@ -40,6 +46,7 @@
 #include "ui/screen_session.h"
 #include "ui/testing/numbered_texts.h"
 #include "ui/testing/screen_fixture.h"
+#include "world/arena/arena_tables.h"
 
 namespace {
 
@@ -182,13 +189,69 @@ TEST_F(MenuPictures, TheFlightFrameOnAStandInPage) {
 }
 
 TEST_F(MenuPictures, TheFilmFrameOnAStandInPage) {
+    UI::FilmMenuTab() = 1;
     UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
-    ASSERT_EQ(TopName(), "FLIGHT_FILM_COMMENT_DIALOG");
+    ASSERT_EQ(TopName(), "FLIGHT_FILM_AV_DIALOG");
     EXPECT_TRUE(FrameMatchesGolden("film-frame"));
     ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_FILM_DIALOG*>(UI::TopDialog())->flightDataButton));
     EXPECT_EQ(TopName(), "FLIGHT_FILM_DATA_DIALOG");
     ASSERT_TRUE(ClickOn(static_cast<UI::FLIGHT_FILM_DIALOG*>(UI::TopDialog())->okButton));
     EXPECT_FALSE(UI::IsDialogOpen());
+}
+
+TEST_F(MenuPictures, TheFilmCommentPageWalked) {
+    GAME_TESTING::FAKE_FILM_PLAYER player;
+    GAME_TESTING::SCOPED_INTERFACE<FILM_PLAYER> scope{player};
+    std::string added;
+    player.addComment = [&added](int colour, int type, const std::string& text) {
+        added = std::to_string(colour) + " " + std::to_string(type) + " " + text;
+    };
+    player.commentAtPlayPosition = true;
+    UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
+    ASSERT_EQ(TopName(), "FLIGHT_FILM_COMMENT_DIALOG");
+    auto& page = *static_cast<UI::FLIGHT_FILM_COMMENT_DIALOG*>(UI::TopDialog());
+    page.commentEdit.SetText("Bandits at six");
+    page.commentType.Select(1, 0);
+    UI::ProcessDialogs();
+    EXPECT_TRUE(FrameMatchesGolden("film-comment-page"));
+    ASSERT_TRUE(ClickOn(page.addButton));
+    EXPECT_EQ(added, "15 1 Bandits at six");
+    ASSERT_TRUE(ClickOn(page.deleteButton));
+    EXPECT_TRUE(FilmEditedFlag());
+    FilmEditedFlag() = false;
+    ASSERT_TRUE(ClickOn(page.cancelButton));
+    EXPECT_FALSE(UI::IsDialogOpen());
+}
+
+TEST_F(MenuPictures, TheResetNoticeWithItsCampsResults) {
+    ArenaTables() = ARENA_TABLES();
+    const int colours[5] = {14, 10, 12, 13, 11};
+    std::copy(colours, colours + 5, ActiveSideColours());
+    for (int camp : {0, 3}) {
+        std::int32_t words[ARENA_TABLES::kCampWords];
+        for (int w = 0; w < ARENA_TABLES::kCampWords; ++w) words[w] = 10 * camp + w;
+        words[ARENA_TABLES::kCampPresentWord] = 1;
+        ArenaTables().SetCampWords(camp, 0, words, ARENA_TABLES::kCampWords);
+    }
+    CAMP_ALLIANCES::SetNamesLoader(nullptr);  // the data's camp names
+    auto& notice = *new UI::GAME_RESET_DIALOG("The arena was reset\nCamp one holds the field");
+    EXPECT_TRUE(FrameMatchesGolden("reset-notice"));
+    ArenaTables() = ARENA_TABLES();
+    std::fill(ActiveSideColours(), ActiveSideColours() + 5, 0);
+    ASSERT_TRUE(ClickOn(notice.okButton));
+    EXPECT_FALSE(UI::IsDialogOpen());
+}
+
+TEST_F(MenuPictures, TheHelpViewerOverTheFilmMenu) {
+    UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
+    DrawFrame();
+    // As a screen's help button does it: during the screen's drawing.
+    UI::OpenHelpViewer("Dlg_Helps\\Exit_Game.doc", "");
+    auto& viewer = *static_cast<UI::HELP_DIALOG*>(UI::TopDialog());
+    ASSERT_NE(viewer.screenshot.Picture(), nullptr) << "the screen was captured";
+    EXPECT_TRUE(FrameMatchesGolden("help-viewer"));
+    ASSERT_TRUE(ClickOn(viewer.closeButton));
+    EXPECT_EQ(TopName(), "FLIGHT_FILM_COMMENT_DIALOG");
 }
 
 TEST_F(MenuPictures, TheChatPageWalked) {

@@ -1,10 +1,9 @@
 #include "lobby/frame/lobby_dialog.h"
 
-#include <strings.h>
-
 #include <algorithm>
 
 #include "base/command_table.h"
+#include "base/name_compare.h"
 #include "files/game_texts.h"
 #include "lobby/state/lobby_state.h"
 #include "net/client/game_client.h"
@@ -69,7 +68,7 @@ void LOBBY_DIALOG::FillPlayers() {
 bool LOBBY_DIALOG::PlayerBefore(const PLAYER_ROW& a, const PLAYER_ROW& b) {
     if (a.marked != b.marked)
         return a.marked;
-    return strcasecmp(a.name.c_str(), b.name.c_str()) < 0;
+    return GAME::CompareNamesNoCase(a.name.c_str(), b.name.c_str()) < 0;
 }
 
 void LOBBY_DIALOG::ShowPlayers() {

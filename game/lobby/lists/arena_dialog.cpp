@@ -53,12 +53,6 @@ std::int32_t PrivilegeLevel() {
     return Client() != nullptr ? Client()->Lobby().privilegeLevel : 0;
 }
 
-// The rank's name in the refusal texts: the rank's number until the rank
-// table comes.
-std::string RankName(int rank) {
-    return std::to_string(rank);
-}
-
 void ShowOrHide(CONTROL& control, int visible) {
     control.SetVisible(visible);
 }
@@ -493,9 +487,9 @@ void ARENA_DIALOG::Receive(NET::EVENT_LOBBY_PILOT_RANK& event) {
     if (rank == -1)
         MessageBox(GAME::GameText(1686));
     else if (rank < definition->minRank)
-        MessageBox(GAME::FillGameText(1687, {RankName(definition->minRank).c_str()}).c_str());
+        MessageBox(GAME::FillGameText(1687, {GAME::GetRankName(definition->minRank, 1)}).c_str());
     else if (rank > definition->maxRank)
-        MessageBox(GAME::FillGameText(1688, {RankName(definition->maxRank).c_str()}).c_str());
+        MessageBox(GAME::FillGameText(1688, {GAME::GetRankName(definition->maxRank, 1)}).c_str());
     else
         JoinArena();
 }

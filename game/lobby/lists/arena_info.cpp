@@ -22,7 +22,7 @@ std::string ArenaDescription(const GAME_DEF& d) {
     std::string out;
     Append(out, 1598);
     out += ' ';
-    Append(out, RealismText(d.physicsLevel));
+    Append(out, RealismText(d.RealismLevel()));
     Append(out, 1602);
     Append(out, d.limitedAmmo != 0 ? 1603 : 1604);
     Append(out, d.limitedFuel != 0 ? 1605 : 1606);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/text/text.h"
+#include "base/name_compare.h"
 #include "lobby/lists/arena_list_box.h"
 #include "lobby/state/lobby_arenas.h"
 #include "net/client/game_client.h"
@@ -17,7 +17,7 @@ void SortRowsByNameNoCase(LIST_BOX& list) {
     std::stable_sort(rows.begin(), rows.end(), [](const LIST_BOX_ELEM& a, const LIST_BOX_ELEM& b) {
         const char* x = a.texts.IsEmpty() ? "" : a.texts[0].c_str();
         const char* y = b.texts.IsEmpty() ? "" : b.texts[0].c_str();
-        return CORE::StrICmp(x, y) < 0;
+        return GAME::CompareNamesNoCase(x, y) < 0;
     });
     for (int r = 0; r < list.Count(); ++r) list.elements[r] = rows[static_cast<std::size_t>(r)];
 }

@@ -167,6 +167,43 @@ TEST_F(ArenaTab, TheRankLimitDecidesBetweenTheRankQuestionAndTheJoin) {
     EXPECT_EQ(tab.joinedArena, 2u);
 }
 
+TEST_F(ArenaTab, ARankOutsideTheLimitsIsRefusedWithTheLimitsLongRankName) {
+    Connect();
+    Add({1, "Ranked", "", 3, 7});
+    Add({2, "Veterans", "", 14, 20});
+    struct CASE {
+        std::uint32_t arena;
+        std::int32_t rank;
+        std::string box;  // "" when the join goes
+    };
+    for (const CASE& c : {CASE{1, 2, "T1687 T776"}, CASE{1, 8, "T1688 T784"}, CASE{1, -1, "T1686"},
+                          CASE{1, 3, ""}, CASE{2, 0, "T1687 T794"}}) {
+        UI::ARENA_DIALOG& tab = OpenAndSelect(c.arena);
+        tab.Play();
+        NET::EVENT_LOBBY_PILOT_RANK answer{
+            {40 + static_cast<int>(c.arena), 70 + static_cast<int>(c.arena), c.rank}};
+        GAME::RECEIVER<NET::EVENT_LOBBY_PILOT_RANK>::Send(answer);
+        EXPECT_EQ(TopMessage(), c.box) << c.rank;
+        EXPECT_EQ(Codes(), c.box.empty() ? "229 200 " : "229 ") << c.rank;
+        UI::CloseAllDialogs();
+        library.sent.clear();
+    }
+}
+
+TEST(RankNames, LongAndShortFormsStopAtTwelveAndANegativeRankHasNone) {
+    GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20);
+    GAME::FreeGameTexts();
+    GAME::LoadGameTexts();
+    EXPECT_STREQ(GAME::GetRankName(0, 1), GAME::GameText(770));
+    EXPECT_STREQ(GAME::GetRankName(0, 0), GAME::GameText(771));
+    EXPECT_STREQ(GAME::GetRankName(12, 1), GAME::GameText(794));
+    EXPECT_STREQ(GAME::GetRankName(40, 0), GAME::GameText(795));
+    EXPECT_STREQ(GAME::GetRankName(-1, 1), "");
+    EXPECT_STRNE(GAME::GetRankName(12, 1), "") << "the data holds the rank names";
+    GAME::FreeGameTexts();
+    GAME::RFILE_SYSTEM::UnmountAll();
+}
+
 TEST_F(ArenaTab, RefusalsAndTheTimeOutTellWhyAndFreeTheTab) {
     Connect();
     Add({1, "Free", "", 0, 20});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +164,23 @@ TEST_F(ArenaInfo, TheDescriptionNamesEachRuleInOrder) {
     plain.start = 0;
     plain.onlyCockpitView = 0;
     EXPECT_EQ(UI::ArenaDescription(plain), "T1598 T1599T1602T1603T1605T1607T1609.");
+}
+
+TEST_F(ArenaInfo, TheRealismTextIsTheLevelOfTheSetPhysicsChooses) {
+    struct CASE {
+        int physics;        // "Physics": which set applies
+        std::uint8_t bits;  // that set's realism level bits
+        const char* text;
+    };
+    for (const CASE& c : {CASE{0, 2, "T1601"}, CASE{2, 0, "T1599"}, CASE{1, 1, "T1600"}, CASE{1, 3, "T1601"},
+                          CASE{7, 1, "T1600"}}) {
+        GAME_DEF d;
+        d.physicsLevel = c.physics;
+        d.physics[std::min(c.physics, 2)][0] = c.bits;
+        const std::string description = UI::ArenaDescription(d);
+        EXPECT_EQ(description.substr(0, 11), std::string("T1598 ") + c.text)
+            << c.physics << "/" << int{c.bits};
+    }
 }
 
 TEST_F(ArenaInfo, CampsOfOneSideAreJoinedAndSidesParted) {

@@ -435,6 +435,7 @@ TEST_F(LobbyScreenPictures, TheNewsTabPrintsAndTheFilmsTabPlaysAFilm) {
 
 TEST_F(LobbyScreenPictures, ThePreferencesTabOpensOnAudioAndEveryTabShowsItsPage) {
     PREFS_TESTING::FIXED_PREF_DEVICES fixed;
+    fixed.inputs.devices = {{"Lobby stick", {0, 1}}, {"Lobby pedals", {0, 2, 3}}};
     const GAME_CONFIG kept = GameConfig();
     GameConfig().effectsVolume = 40;
     UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
@@ -453,6 +454,10 @@ TEST_F(LobbyScreenPictures, ThePreferencesTabOpensOnAudioAndEveryTabShowsItsPage
         Click(step.tab);
         EXPECT_EQ(step.page.hidden, 0) << step.tab.SetCaption(nullptr).c_str();
         EXPECT_EQ(prefs->tabs.AudioTabTYPE.page->hidden, &step.page == &prefs->audio ? 0 : 1);
+        // The controls page in the lobby's look, its test area without force feedback.
+        if (&step.page == &prefs->controls) {
+            EXPECT_TRUE(FrameMatchesGolden("preferences-controls"));
+        }
     }
     UI::CloseAllDialogs();
     GAME::SOUND::Done();

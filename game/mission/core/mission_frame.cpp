@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/events/game_clock.h"
+#include "base/events/time_events.h"
 #include "base/text_format.h"
 #include "mission/core/in_flight_menus.h"
 #include "mission/core/mission_condition_table.h"
@@ -120,6 +121,9 @@ void MISSION_FRAME::UpdateMissionFrame() {
     if (!paused_) {
         RunTicks(ticks, excess);
         flight_.FrameWork();
+        // The timed events due by now (fuses, repair ticks, sound stops):
+        // in flight no dialog loop runs them.
+        GAME::TIME_EVENTS::DispatchDue(GAME::GAME_TIME::Now());
         // The damaged ground objects are repaired by the frame's time.
         TERRAIN_WORLD::TRN_OBJECT::RepairDamaged(static_cast<std::uint32_t>(ticks * kTickMilliseconds));
         // The craters wear away by the frame clock.

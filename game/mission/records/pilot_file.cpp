@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "base/name_compare.h"
 #include "files/word_scrambler.h"
 #include "flight/model/plane_physics.h"
 #include "flight/stores/bay_or_rack.h"
@@ -119,16 +120,7 @@ bool SamePilotName(const char* a, const char* b) {
     constexpr std::size_t kMost = 31;
     if (a == nullptr || b == nullptr)
         return a == b;
-    for (std::size_t i = 0; i < kMost; ++i) {
-        const auto x = static_cast<unsigned char>(a[i]);
-        const auto y = static_cast<unsigned char>(b[i]);
-        const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-        if (fold(x) != fold(y))
-            return false;
-        if (x == 0)
-            return true;
-    }
-    return true;
+    return GAME::CompareNamesNoCase(a, b, kMost) == 0;
 }
 
 void PILOT_FILE::SetName(const char* text) {

@@ -16,7 +16,8 @@
 
 class PLN_PHYS;
 
-// Pilot names compare folding ASCII case (each cut to the record's 31 characters).
+// Pilot names compare without case (GAME::CompareNamesNoCase), each cut to the
+// record's 31 characters.
 bool SamePilotName(const char* a, const char* b);
 
 // One plane type's last set-up (52 bytes in the file).

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "base/events/time_events.h"
+#include "flight/testing/fake_cylinder_body.h"
 #include "mission/core/mission_frame.h"
 #include "mission/network/network_steps.h"
 #include "mission/player/frame_time_average.h"
 #include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_mission_flight.h"
 #include "mission/testing/fake_mission_network.h"
+#include "mission/testing/fake_projectile_world.h"
+#include "mission/weapons/bomb.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/world_files.h"
 
@@ -478,4 +482,34 @@ TEST_F(MissionFrameTest, OnlineTheJoinAndClockWaitsComeFirstAndEveryFrameRunsThe
     second.RunMissionStep();
     EXPECT_FALSE(second.HasStep());
     EXPECT_EQ(flight.Count("ClearMissionFlying"), 1);
+}
+
+// In flight no dialog loop runs: the frame itself runs the timed events, so a
+// delay-fused bomb lying on the ground goes off once its delay has passed.
+class MissionFrameTimedEventsTest : public MissionFrameTest {
+protected:
+    ~MissionFrameTimedEventsTest() override { GAME::TIME_EVENTS::Reset(); }
+    FAKE_PROJECTILE_WORLD world;
+    RECORDING_PROJECTILE_OWNER owner{world.calls};
+};
+
+TEST_F(MissionFrameTimedEventsTest, ADelayFusedBombGoesOffInTheFrameItsDelayEnds) {
+    Begin();
+    FLIGHT_TESTING::FAKE_CYLINDER_BODY body;
+    body.position = {0, 40, 0};
+    body.size = 50.0f;
+    body.fuseState = 5;
+    body.impactFuse = 5;  // 100 ms
+    BOMB bomb(world, body, &owner, nullptr, 2, 3, false, 0.0f, 3);
+    for (int step = 0; step < 1000 && bomb.Update() && !bomb.IsStuck(); ++step) {
+    }
+    ASSERT_TRUE(bomb.IsStuck());
+    // Armed at the frame time, which the clock passed by one frame.
+    ClockNow() += 60;
+    Frames(1);
+    EXPECT_FALSE(bomb.Exploded());
+    ClockNow() += 40;
+    Frames(1);
+    EXPECT_TRUE(bomb.Exploded());
+    EXPECT_EQ(world.calls, std::vector<std::string>{"blast"});
 }

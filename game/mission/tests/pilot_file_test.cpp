@@ -11,6 +11,7 @@
 #include "flight/model/plane_physics.h"
 #include "mission/records/game_pilot_records.h"
 #include "platform/storage/whole_files.h"
+#include "platform/system/codepage.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -332,6 +333,14 @@ TEST(GamePilotRecords, TheChoosersOperationsFoldCaseAndWriteTheFile) {
     EXPECT_TRUE(SamePilotName("Bob", "bOB"));
     EXPECT_FALSE(SamePilotName("Bob", "Bobby"));
     EXPECT_TRUE(SamePilotName(std::string(40, 'a').c_str(), std::string(31, 'A').c_str()));
+    {
+        // "/Japan": two katakana whose trail bytes are 'A' and 'a' are two names.
+        const unsigned previous = platform::GetAnsiCodePage();
+        platform::SetAnsiCodePage(platform::kCodePageJapanese);
+        EXPECT_FALSE(SamePilotName("\x83\x41", "\x83\x61"));
+        EXPECT_TRUE(SamePilotName("Ab\x83\x41", "aB\x83\x41"));
+        platform::SetAnsiCodePage(previous);
+    }
     PILOTS_AT at;
     const auto owned = at.Records();
     GAME_PILOT_RECORDS& records = *owned;

@@ -2,9 +2,12 @@
 // built from the entry's words, fuel within a tenth of the capacity and the
 // capacity (kept as built without limited fuel), convergences only for the
 // groups the type sets. A type's standard loadout of one kind, read into an
-// entry, arms the next plane of the type alike.
+// entry, arms the next plane of the type alike. The entry's bomb delay and
+// the record's release settings (salvo, interval, delay) reach the plane.
 
 #include <gtest/gtest.h>
+
+#include <bit>
 
 #include "mission/records/pilot_file.h"
 #include "planes/core/pilot_entry.h"
@@ -86,6 +89,31 @@ TEST_F(PilotEntry, APresetClearsTheLoadRespectsTheRulesAndArmsTheNextPlaneThroug
         EXPECT_EQ(next.torpedoTotal, plane.torpedoTotal);
         for (int s = 0; s < 3; ++s) EXPECT_FLOAT_EQ(next.rackLoadMass[s], plane.rackLoadMass[s]) << s;
     }
+}
+
+TEST_F(PilotEntry, TheBombDelayAndTheRecordsReleaseSettingsReachThePlane) {
+    for (const float delay : {5.0f, 0.0f}) {
+        SCOPED_TRACE(delay);
+        PLANES::PLANE plane(table_, typeId_, true, false, 0);
+        plane.bombFuseDelay = 2.0f;  // left from before: replaced
+        PILOT_FILE_ENTRY entry;
+        entry.bombSetting = delay;
+        PLANES::ApplyPilotEntry(plane, entry, CurrentGameDef());
+        EXPECT_EQ(plane.bombFuseDelay, delay);
+        for (int s = 0; s < 3; ++s) EXPECT_EQ((plane.chosenLoad[s][1] & 0x10000000u) != 0, delay > 0.0f) << s;
+        PILOT_FILE_ENTRY back;
+        back.ReadFromPlane(plane, 0);
+        EXPECT_EQ(back.bombSetting, delay) << "the entry read back keeps it";
+    }
+    PLANES::PLANE plane(table_, typeId_, true, false, 0);
+    PILOT_FILE pilot;
+    pilot.setupWords[1] = 0x103;  // the low byte is the salvo
+    pilot.setupValue = 0.5f;      // seconds: 25 steps of 20 ms
+    pilot.setupFlag = std::bit_cast<std::int32_t>(10.0f);
+    PLANES::ApplyPilotReleaseSettings(plane, pilot);
+    EXPECT_EQ(plane.bombSalvo, 3);
+    EXPECT_EQ(plane.bombInterval, 25);
+    EXPECT_EQ(plane.bombFuseDelay, 10.0f);
 }
 
 }  // namespace

@@ -16,12 +16,8 @@ std::uint32_t Clock() {
     return FIXED_PREF_DEVICES::now;
 }
 
-// A token per started sound: the tests only count and order them.
-GAME::SOUND::SOURCE* RecordStart(int number) {
-    gFixed->startedSounds.push_back(number);
-    return reinterpret_cast<GAME::SOUND::SOURCE*>(gFixed);
-}
-void RecordStop(GAME::SOUND::SOURCE*) {}
+// A short silent wave for the test sounds.
+const unsigned char kWave[8] = {};
 
 }  // namespace
 
@@ -42,7 +38,10 @@ FIXED_PREF_DEVICES::FIXED_PREF_DEVICES() {
     UI::SetVideoRestart(&restart);
     UI::SetControlDevices(&inputs);
     UI::PREF_CONTROLS::SetClock(Clock);
-    UI::TEST_SOUND::SetPlayer(RecordStart, RecordStop);
+    UI::TEST_SOUND::SetClock(Clock);
+    for (int number : {UI::TEST_SOUND::kEffectSound, UI::TEST_SOUND::kEngineSound})
+        GAME::SOUND::DefineSound(number, GAME::SOUND::DEFINITION{10.0f, 1000.0f, 1.0f / 990.0f, 0, 0, 1.0f},
+                                 GAME::SOUND::WAVE{kWave, sizeof kWave});
     driver.name = "OpenGL 3.3";
     for (RENDER::DISPLAY_MODE m :
          {RENDER::DISPLAY_MODE{640, 480, 16, 0, 0}, RENDER::DISPLAY_MODE{800, 600, 32, 60, 0},
@@ -61,7 +60,8 @@ FIXED_PREF_DEVICES::~FIXED_PREF_DEVICES() {
     UI::SetVideoRestart(nullptr);
     UI::SetControlDevices(nullptr);
     UI::PREF_CONTROLS::SetClock(nullptr);
-    UI::TEST_SOUND::SetPlayer(nullptr, nullptr);
+    UI::TEST_SOUND::SetClock(nullptr);
+    GAME::SOUND::ClearSounds();
     RENDER::SetSetupHooks(keptHooks_);
     ResetKeysState();
     gFixed = nullptr;

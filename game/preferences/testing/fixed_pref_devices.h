@@ -7,9 +7,11 @@
 // 60 Hz, 800x600x8, 1024x768x24 at 75 Hz, 1024x768x32 at 100 Hz and
 // 1920x1080x32, the recording popups and video restart, the fake input
 // devices (none at first, no force feedback) with the controls page's
-// clock at FIXED_PREF_DEVICES::now, and test sounds recorded by number.
+// clock and the test sound's at FIXED_PREF_DEVICES::now, and the test sounds
+// 68 and 29 defined over channels that only count.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "preferences/video_settings.h"
 #include "setup/render_setup.h"
 #include "sound/sound_channels.h"
+#include "sound/testing/counting_channels.h"
 
 namespace PREFS_TESTING {
 
@@ -113,7 +116,11 @@ public:
     };
     bool LookForChanges() override { return false; }
     void Enumerate() override { ++enumerations; }
-    void ApplyInputSettings() override { ++applies; }
+    void ApplyInputSettings() override {
+        ++applies;
+        if (onApply)
+            onApply();
+    }
     CORE::ARRAY<CORE::STRING> Names(UI::CONTROL_ROLE role) override {
         CORE::ARRAY<CORE::STRING> names;
         for (const DEVICE& d : devices) names.Add(CORE::STRING(d.name.c_str()));
@@ -130,7 +137,7 @@ public:
                         return true;
         return false;
     }
-    bool CanSelect(UI::CONTROL_ROLE, const char*, int) override { return true; }
+    bool CanSelect(UI::CONTROL_ROLE, const char* device, int) override { return refused != device; }
     bool HasForceFeedback() override { return forceFeedback; }
     bool HandOn() override { return false; }
     float StickX() override { return 0.0f; }
@@ -140,6 +147,19 @@ public:
     void PlaySpring(double a, double b, double c, double d) override { springs.push_back({a, b, c, d}); }
     void PlaySlowForces() override { ++slowForces; }
     void PlayVibrations() override { ++vibrations; }
+    int ButtonMask() override { return buttons; }
+    bool Responds(UI::CONTROL_ROLE role) override { return responding[static_cast<int>(role)]; }
+    void TakeLowEnd(UI::CONTROL_ROLE role) override {
+        calibration.push_back("low " + std::to_string(static_cast<int>(role)));
+        low = reading;
+    }
+    bool TakeHighEnd(UI::CONTROL_ROLE role) override {
+        if (reading == low)
+            return false;
+        calibration.push_back("high " + std::to_string(static_cast<int>(role)));
+        return true;
+    }
+    void SaveCalibration() override { calibration.push_back("save"); }
 
     std::vector<DEVICE> devices;
     bool forceFeedback = false;
@@ -148,6 +168,17 @@ public:
     int slowForces = 0;
     int vibrations = 0;
     std::vector<std::vector<double>> springs;
+    // Run by every apply (the devices writing back their choice).
+    std::function<void()> onApply;
+    // The device CanSelect refuses.
+    std::string refused;
+    // Calibration: the button mask, the roles answering, the raw reading the
+    // ends take (one value for every axis) and what was done, in order.
+    int buttons = 0;
+    bool responding[3] = {true, true, true};
+    int reading = 0;
+    int low = -1;
+    std::vector<std::string> calibration;
 };
 
 class FIXED_PREF_DEVICES {
@@ -163,8 +194,8 @@ public:
     FAKE_DEVICES inputs;
     RENDER::INTERFACE_ENTRY driver;
     RENDER::INTERFACE_LIST drivers;
-    // The test sounds started, by number.
-    std::vector<int> startedSounds;
+    // The test sounds play on channels that only count.
+    SOUND_TESTING::COUNTING_CHANNELS channels;
     static std::uint32_t now;
 
 private:

@@ -28,6 +28,21 @@ TEST_F(PREFS, WithoutForceFeedbackTheBoxesAndTestsAreOffWhateverTheSettings) {
     EXPECT_EQ(c.forces.checked, 1);
     EXPECT_EQ(c.forces.enabled, 1);
     EXPECT_STREQ(c.testHand.Shown().c_str(), "T2070 T2072");
+    EXPECT_STREQ(c.testX.Shown().c_str(), "T20650.000000") << "centred at sensitivity 1";
+}
+
+TEST_F(PREFS, CheckingEffectsAlsoSetsForcesButNotTheOtherWay) {
+    inputs.forceFeedback = true;
+    GameConfig().forceFeedbackEffects = 0, GameConfig().forceFeedbackForces = 0;
+    PREFS_DIALOG& d = Open();
+    d.controls.ffEffects.checked = 1;
+    d.controls.ffEffects.OnChanged();
+    EXPECT_EQ(GameConfig().forceFeedbackEffects, 1);
+    EXPECT_EQ(GameConfig().forceFeedbackForces, 1);
+    d.controls.forces.checked = 0;
+    d.controls.forces.OnChanged();
+    EXPECT_EQ(GameConfig().forceFeedbackForces, 0);
+    EXPECT_EQ(GameConfig().forceFeedbackEffects, 1);
 }
 
 TEST_F(PREFS, TheAxisListsNameEachDeviceWithMoreThanOneAxisAndSkipTheSticksOwnAxes) {
@@ -53,18 +68,102 @@ TEST_F(PREFS, TheAxisListsNameEachDeviceWithMoreThanOneAxisAndSkipTheSticksOwnAx
 
     std::strcpy(GameConfig().stickName, "No joystick");
     d.controls.throttle.LoadValue();
-    d.controls.throttle.Select(0, 1);  // a name alone: its first axis
+    d.controls.throttle.Select(3, 1);
     EXPECT_STREQ(GameConfig().throttleName, "Pedals");
-    EXPECT_EQ(GameConfig().throttleAxis, 0);
-    EXPECT_EQ(UI::SelectedItem(d.controls.throttle), 1);
+    EXPECT_EQ(GameConfig().throttleAxis, 3);
     d.controls.throttle.LoadValue();
-    EXPECT_EQ(UI::SelectedItem(d.controls.throttle), 1) << "the stored device and axis";
+    EXPECT_EQ(UI::SelectedItem(d.controls.throttle), 3) << "the stored device and axis";
+}
+
+TEST_F(PREFS, TheRudderListOffersTheSticksOtherAxesAndEachDevicesAxes) {
+    // A is the stick in use with x, y, z; B has x and r.
+    inputs.devices = {{"A", {0, 1, 3}}, {"B", {0, 2}}};
+    std::strcpy(GameConfig().stickName, "A");
+    std::strcpy(GameConfig().rudderName, "C");
+    GameConfig().rudderAxis = 2;
+    PREFS_DIALOG& d = Open();
+    UI::PREF_CONTROLS::AXIS_LIST& rudder = d.controls.rudder;
+    EXPECT_EQ(Items(rudder),
+              (std::vector<std::string>{"'z' on A", "B", "'x' on B", "'r' on B", "No rudder"}));
+    EXPECT_EQ(UI::SelectedItem(rudder), 4) << "a stored rudder not in the list";
+    EXPECT_STREQ(GameConfig().rudderName, "No rudder") << "applied by the list";
+    EXPECT_EQ(GameConfig().rudderAxis, -1);
+
+    // The device entry: the devices choose its default axis, the list shows it.
+    inputs.onApply = [] {
+        if (std::strcmp(GameConfig().rudderName, "B") == 0 && GameConfig().rudderAxis < 0)
+            GameConfig().rudderAxis = 2;
+    };
+    rudder.Select(1, 1);
+    EXPECT_STREQ(GameConfig().rudderName, "B");
+    EXPECT_EQ(GameConfig().rudderAxis, 2);
+    EXPECT_EQ(UI::SelectedItem(rudder), 3);
+
+    inputs.refused = "B";
+    rudder.list->Select(2, 1);  // as the player picks it
+    EXPECT_EQ(GameConfig().rudderAxis, 0);
+    EXPECT_EQ(rudder.GetText(), "T2060 B") << "a refused rudder";
+    rudder.Select(4, 1);
+    EXPECT_STREQ(GameConfig().rudderName, "No rudder");
+
+    // Losing the focus applies the shown entry once more.
+    GameConfig().rudderAxis = 5;
+    rudder.Select(0, 0);
+    rudder.AfterKillFocus();
+    EXPECT_STREQ(GameConfig().rudderName, "A");
+    EXPECT_EQ(GameConfig().rudderAxis, 3);
+}
+
+TEST_F(PREFS, AxisEntriesParseIntoDeviceAndAxis) {
+    const struct {
+        const char* entry;
+        bool device;
+        const char* name;
+        int axis;
+    } cases[] = {{"'r' on B", false, "B", 2},
+                 {"'v' on Stick 'x' on me", false, "Stick 'x' on me", 5},
+                 {"B", true, "B", -1},
+                 {"'x'on B", true, "'x'on B", -1},
+                 {"", true, "", -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(UI::IsDeviceEntry(c.entry), c.device) << c.entry;
+        const UI::AXIS_ENTRY parsed = UI::ParseAxisEntry(c.entry);
+        EXPECT_EQ(parsed.device, c.name) << c.entry;
+        EXPECT_EQ(parsed.axis, c.axis) << c.entry;
+    }
+}
+
+TEST_F(PREFS, TheStickListShowsTheLastMatchAndAChoiceClearsTheSensor) {
+    inputs.devices = {{"Twin", {0, 1}}, {"Twin", {0, 1, 2}}};
+    std::strcpy(GameConfig().stickName, "Twin");
+    GameConfig().stickSensor = 1;
+    PREFS_DIALOG& d = Open();
+    EXPECT_EQ(UI::SelectedItem(d.controls.stick), 1);
+    d.controls.stick.Select(2, 1);
+    EXPECT_STREQ(GameConfig().stickName, "No joystick");
+    EXPECT_EQ(GameConfig().stickSensor, 0);
+    inputs.refused = "Twin";
+    d.controls.stick.list->Select(0, 1);
+    EXPECT_EQ(d.controls.stick.GetText(), "T2060 Twin");
+}
+
+TEST_F(PREFS, AKeyboardModeOutsideTheListIsClampedAndWrittenBack) {
+    GameConfig().keyboardControl = 5;
+    PREFS_DIALOG& d = Open();
+    EXPECT_EQ(UI::SelectedItem(d.controls.keyboard), 2);
+    EXPECT_EQ(GameConfig().keyboardControl, 2);
+    EXPECT_EQ(UI::ShownKeyboardMode(-3), 0);
 }
 
 TEST_F(PREFS, TheSlidersStoreWithinTheirRanges) {
     PREFS_DIALOG& d = Open();
     Drag(d.controls.keyboardSens, 0.0);
     EXPECT_FLOAT_EQ(GameConfig().keyboardSensitivity, 2.0f / 11.0f);
+    Drag(d.controls.keyboardSens, 1.0);
+    EXPECT_EQ(GameConfig().keyboardSensitivity, static_cast<float>(4.0 / 11.0));
+    Drag(d.controls.joystickSens, 0.5);
+    EXPECT_EQ(GameConfig().stickSensitivity, 1.0f);
+    EXPECT_EQ(GameConfig().stickSensitivity2, 1.0f);
     Drag(d.controls.joystickSens, 0.75);
     EXPECT_FLOAT_EQ(GameConfig().stickSensitivity, 1.5f);
     EXPECT_FLOAT_EQ(GameConfig().stickSensitivity2, 1.5f) << "both axes";
@@ -95,20 +194,37 @@ TEST_F(PREFS, TheSpringsTestPlaysTwoEffects300MsApart) {
     GameConfig().forceFeedbackForces = 1;
     PREFS_DIALOG& d = Open();
     UI::PREF_CONTROLS::FF_TEST& springs = d.controls.testSprings;
+    // The effects played once the clock moved on by ms and the button idled.
+    const auto idleAfter = [&](std::uint32_t ms) {
+        PREFS_TESTING::FIXED_PREF_DEVICES::now += ms;
+        springs.OnIdle(0, 0);
+        return inputs.springs.size();
+    };
     springs.OnClick();
     ASSERT_EQ(inputs.springs.size(), 1u);
     EXPECT_EQ(inputs.springs[0], (std::vector<double>{1.0, 1.0, 0.5, 0.5}));
-    PREFS_TESTING::FIXED_PREF_DEVICES::now += 299;
-    springs.OnIdle(0, 0);
-    EXPECT_EQ(inputs.springs.size(), 1u);
-    PREFS_TESTING::FIXED_PREF_DEVICES::now += 1;
-    springs.OnIdle(0, 0);
-    ASSERT_EQ(inputs.springs.size(), 2u);
+    EXPECT_EQ(idleAfter(299), 1u);
+    ASSERT_EQ(idleAfter(1), 2u);
     EXPECT_EQ(inputs.springs[1], (std::vector<double>{0.5, 0.5, 0.0, 0.0}));
 
-    GameConfig().forceFeedbackForces = 0;
+    // A second click restarts the 300 ms.
     springs.OnClick();
-    EXPECT_EQ(inputs.springs.size(), 2u) << "forces off";
+    PREFS_TESTING::FIXED_PREF_DEVICES::now += 200;
+    springs.OnClick();
+    EXPECT_EQ(idleAfter(200), 4u);
+    EXPECT_EQ(idleAfter(100), 5u);
+
+    // Each placement keeps its own deadline.
+    PREFS_DIALOG& arena = *new PREFS_DIALOG(UI::PREF_PLACEMENT::ARENA);
+    arena.controls.testSprings.OnClick();
+    springs.OnIdle(0, 0);
+    EXPECT_TRUE(UI::PREF_CONTROLS::TestState(UI::PREF_PLACEMENT::ARENA).springsRunning);
+    EXPECT_FALSE(UI::PREF_CONTROLS::TestState(UI::PREF_PLACEMENT::LOBBY).springsRunning);
+
+    GameConfig().forceFeedbackForces = 0;
+    const std::size_t played = inputs.springs.size();
+    springs.OnClick();
+    EXPECT_EQ(inputs.springs.size(), played) << "forces off";
     GameConfig().forceFeedbackEffects = 1;
     d.controls.testVibrations.OnClick();
     EXPECT_EQ(inputs.vibrations, 1);

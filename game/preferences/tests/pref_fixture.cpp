@@ -9,6 +9,7 @@ void PREFS::SetUp() {
     GAME::LoadGameTexts();
     UI_TESTING::UseNumberedTexts();
     keptConfig = GameConfig();
+    UI::RememberedButtonMask() = 1;
     UI::PrefRememberedPage(UI::PREF_PLACEMENT::LOBBY).reset();
     UI::PrefRememberedPage(UI::PREF_PLACEMENT::ARENA).reset();
 }

@@ -16,6 +16,7 @@
 #include "files/read_file_system.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "preferences/audio_page.h"
+#include "preferences/calibration_popups.h"
 #include "preferences/control_devices.h"
 #include "preferences/controls_page.h"
 #include "preferences/keys_page.h"

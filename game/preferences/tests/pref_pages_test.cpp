@@ -88,16 +88,16 @@ TEST_F(PREFS, TheEffectsVolumeStoresTheNearestPercentAndSetsTheDeviceGain) {
 }
 
 TEST_F(PREFS, TheSoundDeviceListRestartsSoundOnTheChosenOneAndStoresItsName) {
-    std::strcpy(GameConfig().audioDriver, "Gone away");
+    std::strcpy(GameConfig().audioDriver, "Sound Card");
     PREFS_DIALOG& d = Open();
     UI::COMBO_BOX& box = d.audio.audioDriver;
-    ASSERT_EQ(box.list->Count(), 4);
-    EXPECT_STREQ(UI::ItemText(box, 0).c_str(), "Sound Card");
-    EXPECT_STREQ(UI::ItemText(box, 3).c_str(), "Monitor");
-    EXPECT_EQ(UI::SelectedItem(box), 0) << "a device not listed selects the first";
+    EXPECT_EQ(Items(box), (std::vector<std::string>{"Speakers", "Headset", "Monitor"}));
+    EXPECT_EQ(UI::SelectedItem(box), 0) << "the default names no device: the first";
+    EXPECT_STREQ(GameConfig().audioDriver, "Sound Card") << "nothing stored";
+    EXPECT_TRUE(devices.opened.empty());
 
     GameConfig().effectsVolume = 40;
-    box.Select(2, 1);
+    box.Select(1, 1);
     EXPECT_STREQ(GameConfig().audioDriver, "Headset");
     ASSERT_FALSE(devices.opened.empty());
     EXPECT_EQ(devices.opened.back(), "Headset");
@@ -105,7 +105,7 @@ TEST_F(PREFS, TheSoundDeviceListRestartsSoundOnTheChosenOneAndStoresItsName) {
     UI::CloseAllDialogs();
 
     PREFS_DIALOG& again = Open();
-    EXPECT_EQ(UI::SelectedItem(again.audio.audioDriver), 2);
+    EXPECT_EQ(UI::SelectedItem(again.audio.audioDriver), 1);
 }
 
 TEST_F(PREFS, DeviceNamesAreStoredCutToTheirField) {
@@ -118,15 +118,71 @@ TEST_F(PREFS, DeviceNamesAreStoredCutToTheirField) {
     EXPECT_EQ(field[8], '\0') << "the rest cleared";
 }
 
+// The test sounds playing, by number, with their flags.
+std::vector<std::pair<int, int>> TestSources() {
+    std::vector<std::pair<int, int>> sources;
+    for (GAME::SOUND::SOURCE* s = GAME::SOUND::FirstSource(); s != nullptr; s = s->next)
+        for (int number : {UI::TEST_SOUND::kEffectSound, UI::TEST_SOUND::kEngineSound})
+            if (s->definition == GAME::SOUND::Definition(number))
+                sources.insert(sources.begin(), {number, s->flags});
+    return sources;
+}
+
 TEST_F(PREFS, TestPlaysTheEffectThenTheEngine) {
     PREFS_DIALOG& d = Open();
     d.audio.test.OnClick();
-    EXPECT_EQ(fixed.startedSounds, (std::vector<int>{68, 29}));
+    EXPECT_EQ(TestSources(), (std::vector<std::pair<int, int>>{{68, 4}, {29, 12}}));
     d.audio.test.OnClick();
-    EXPECT_EQ(fixed.startedSounds, (std::vector<int>{68, 29}))
-        << "both still play: the engine's stop moves on";
+    EXPECT_EQ(TestSources().size(), 2u) << "both still play: the engine's start moves on";
     UI::CloseAllDialogs();
-    EXPECT_EQ(UI::TEST_SOUND::Current(), nullptr) << "gone with its last slider";
+    EXPECT_EQ(UI::TEST_SOUND::Current(UI::PREF_PLACEMENT::LOBBY), nullptr) << "gone with its last slider";
+    EXPECT_TRUE(TestSources().empty());
+}
+
+TEST_F(PREFS, TheEngineTestSoundFollowsItsVolumeAndStops2000MsAfterTheLastChange) {
+    using NOW = PREFS_TESTING::FIXED_PREF_DEVICES;
+    PREFS_DIALOG& d = Open();
+    UI::TEST_SOUND& sound = *UI::TEST_SOUND::Current(UI::PREF_PLACEMENT::LOBBY);
+    Drag(d.audio.engineVolume, 0.25);
+    ASSERT_NE(sound.EngineSource(), nullptr);
+    EXPECT_EQ(TestSources(), (std::vector<std::pair<int, int>>{{29, 12}})) << "no effect with the engine";
+    for (const auto& [volume, offset] : {std::pair{0, -1.0f}, {25, -0.5f}, {100, 0.0f}}) {
+        GameConfig().engineVolume = volume;
+        EXPECT_FLOAT_EQ(sound.GetLevelOffset(sound.EngineSource()), offset) << volume;
+    }
+    EXPECT_FLOAT_EQ(sound.GetLevelOffset(nullptr), 0.0f);
+
+    // Changes keep it going; the 10 ms event stops it 2000 ms after the last.
+    NOW::now += 1500;
+    Drag(d.audio.engineVolume, 0.5);
+    for (int step = 0; step < 200; ++step) {
+        NOW::now += 10;
+        GAME::TIME_EVENTS::Dispatch(NOW::now);
+    }
+    EXPECT_NE(sound.EngineSource(), nullptr) << "2000 ms after the last change";
+    NOW::now += 10;
+    GAME::TIME_EVENTS::Dispatch(NOW::now);
+    EXPECT_EQ(sound.EngineSource(), nullptr);
+
+    Drag(d.audio.soundEffects, 0.4);
+    Drag(d.audio.soundEffects, 0.5);
+    EXPECT_EQ(TestSources(), (std::vector<std::pair<int, int>>{{68, 4}})) << "one effect at a time";
+}
+
+TEST_F(PREFS, EachPlacementSharesOneTestSoundBetweenItsDialogs) {
+    PREFS_DIALOG& first = Open();
+    PREFS_DIALOG& second = Open();
+    PREFS_DIALOG& arena = *new PREFS_DIALOG(UI::PREF_PLACEMENT::ARENA);
+    EXPECT_EQ(UI::TEST_SOUND::Users(UI::PREF_PLACEMENT::LOBBY), 2);
+    EXPECT_EQ(UI::TEST_SOUND::Users(UI::PREF_PLACEMENT::ARENA), 1);
+    EXPECT_NE(UI::TEST_SOUND::Current(UI::PREF_PLACEMENT::LOBBY),
+              UI::TEST_SOUND::Current(UI::PREF_PLACEMENT::ARENA));
+    UI::CloseDialogsDownTo(1, &arena);
+    UI::CloseDialogsDownTo(1, &second);
+    EXPECT_EQ(UI::TEST_SOUND::Users(UI::PREF_PLACEMENT::LOBBY), 1);
+    EXPECT_EQ(UI::TEST_SOUND::Current(UI::PREF_PLACEMENT::ARENA), nullptr);
+    first.audio.test.OnClick();
+    EXPECT_EQ(TestSources().size(), 2u) << "the first dialog keeps it";
 }
 
 TEST_F(PREFS, TheModeListKeepsTheOfferedModesInTheDriversOrder) {

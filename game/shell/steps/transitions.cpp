@@ -262,8 +262,7 @@ std::string& FilmName() {
 }
 
 bool& FilmEdited() {
-    static bool edited = false;
-    return edited;
+    return FilmEditedFlag();
 }
 
 bool FilmFromCommandLine() {

@@ -2,7 +2,8 @@
 // offline. A new pilot plays "Channel" from the Arenas tab; on the arena's
 // strategic map the frame's OPTIONS opens the options screen, each of its
 // five tabs is chosen and the current one once more, and the frame's
-// strategic-map button leaves it again.
+// strategic-map button leaves it again; on the way the frame's help button
+// opens the help viewer, whose close button ends it.
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,15 @@ TEST_F(ArenaOptionsProgram, OfflineTheOptionsButtonOpensTheScreenWhoseTabsAnswer
                                 "265 move 485 60\n266 press 0\n267 release 0\n"
                                 "270 move 118 60\n271 press 0\n272 release 0\n"
                                 "275 move 118 60\n276 press 0\n277 release 0\n"
+                                "279 move 727 23\n280 press 0\n281 release 0\n"
+                                "284 move 693 531\n285 press 0\n286 release 0\n"
                                 "290 move 74 27\n291 press 0\n292 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"235 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"268 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"285 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"278 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"283 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"288 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"300 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
@@ -47,7 +52,7 @@ TEST_F(ArenaOptionsProgram, OfflineTheOptionsButtonOpensTheScreenWhoseTabsAnswer
 
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
-    ASSERT_EQ(screens.size(), 4u) << run.output << probe;
+    ASSERT_EQ(screens.size(), 6u) << run.output << probe;
     EXPECT_NE(screens[0].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[0];
     // One options screen through the walk, its tabs taking the clicks.
     EXPECT_NE(screens[1].find("\"stack\":\"OPTIONS_MN_DIALOG\",\"focused\":\"LimitsTabTYPE\""),
@@ -56,8 +61,50 @@ TEST_F(ArenaOptionsProgram, OfflineTheOptionsButtonOpensTheScreenWhoseTabsAnswer
     EXPECT_NE(screens[2].find("\"stack\":\"OPTIONS_MN_DIALOG\",\"focused\":\"SettingsTabTYPE\""),
               std::string::npos)
         << screens[2];
-    EXPECT_NE(screens[3].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[3];
+    // The frame's help button opens the help viewer over the screen; its
+    // close button ends it.
+    EXPECT_NE(screens[3].find("\"stack\":\"HELP_DIALOG,OPTIONS_MN_DIALOG\""), std::string::npos)
+        << screens[3];
+    EXPECT_NE(run.output.find("dialog opened: HELP_DIALOG"), std::string::npos) << run.output;
+    EXPECT_NE(screens[4].find("\"stack\":\"OPTIONS_MN_DIALOG\""), std::string::npos) << screens[4];
+    EXPECT_NE(screens[5].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[5];
     EXPECT_EQ(run.output.find("SUBDIALOG"), std::string::npos) << run.output;
+}
+
+// The weather tab: the clouds box opened by its arrow and its third row (a
+// layered deck; rows 20 high below the box) clicked, rain checked, a wind speed of 36 mph (the new pilot's
+// units) typed and ended by Enter; back to the strategic map, then FLY and the HQ's FLY. The flight's world
+// has the deck and its rain, and its wind model blows the new 16.09 m/s.
+TEST_F(ArenaOptionsProgram, OfflineTheWeatherTabsCloudsRainAndWindReachTheFlight) {
+    folder.Put("input.txt", std::string(APP_TEST::kOfflineArenaWalk) +
+                                "240 move 306 27\n241 press 0\n242 release 0\n"
+                                "250 move 320 60\n251 press 0\n252 release 0\n"
+                                "256 move 736 345\n257 press 0\n258 release 0\n"
+                                "261 move 650 410\n262 press 0\n263 release 0\n"
+                                "266 move 591 500\n267 press 0\n268 release 0\n"
+                                "271 move 650 189\n272 press 0\n273 release 0\n273 key 77\n"
+                                "274 key 42\n274 char 8\n275 key 42\n275 char 8\n276 key 42\n276 char 8\n"
+                                "277 key 42\n277 char 8\n278 char 51\n279 char 54\n280 key 40\n280 char 13\n"
+                                "290 move 74 27\n291 press 0\n292 release 0\n"
+                                "300 move 718 571\n301 press 0\n302 release 0\n"
+                                "320 move 678 571\n321 press 0\n322 release 0\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"285 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"360 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=362", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 1u) << run.output << probe;
+    EXPECT_NE(screens[0].find("\"stack\":\"OPTIONS_MN_DIALOG\""), std::string::npos) << screens[0];
+    const std::vector<std::string> skies = APP_TEST::LinesWith(probe, {"\"kind\":\"sky\"", "\"frame\":360"});
+    ASSERT_EQ(skies.size(), 1u) << run.output << probe;
+    EXPECT_NE(skies[0].find("\"clouds\":2"), std::string::npos) << skies[0];
+    EXPECT_NE(skies[0].find("\"rain\":true"), std::string::npos) << skies[0];
+    EXPECT_NE(skies[0].find("\"windSpeed\":16.0934"), std::string::npos) << skies[0];
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // The arena's preferences dialog in the program: vexgame headless on
 // OpenGL. Offline a new pilot plays "Channel" into the arena frame; its
-// PREFERENCES button opens the dialog (on the audio page), the walk sets the
-// effects volume to 55, shows the other page and turns metric units off;
+// PREFERENCES button opens the dialog (on the audio page), the walk drags the
+// effects volume from 55 to 40 %, shows the other page and turns metric units off;
 // the strategic map and PREFERENCES again reopen it on that page, where the
 // log goes on screen. At exit the stored record holds what was set. In the
 // lobby's preferences the keys and other pages keep their choices over a
-// restart, and the arena frame's dialog shows them too.
+// restart, and the arena frame's dialog shows them too; a scripted joystick
+// is chosen, calibrated and kept.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,8 +30,8 @@ class PreferencesProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
     PreferencesProgram() : GL_RUN_FOLDER_TEST("vexgame-prefs") {}
 
-    // The record the run left in the folder's "Configs.cnf".
-    GAME_CONFIG Stored() {
+    // The record the run left in the folder's "Configs.cnf", and its bytes.
+    GAME_CONFIG Stored(std::vector<unsigned char>* saved = nullptr) {
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(folder.Path());
         GAME_CONFIG stored;
@@ -40,6 +42,8 @@ protected:
             const int read = file.IsOpen() ? file.Read(bytes.data(), GAME_CONFIG::kSize) : 0;
             file.Close();
             stored.FromBytes(bytes.data(), static_cast<std::size_t>(read));
+            if (saved != nullptr)
+                saved->assign(bytes.begin(), bytes.begin() + read);
             GAME::WFILE_SYSTEM::Close();
         }
         std::filesystem::current_path(previous);
@@ -49,14 +53,14 @@ protected:
 
 TEST_F(PreferencesProgram, TheDialogKeepsItsPageAndTheRecordWhatWasSet) {
     // Into the arena as the arena frames' test goes (PLAY on Channel); then PREFERENCES, the
-    // effects slider at 55 %, the Other tab, the metric box; the strategic
+    // effects slider pressed at 55 % and dragged to 40 %, the Other tab, the metric box; the strategic
     // map, PREFERENCES again, the log-on-screen list's first item.
     GAME_CONFIG start;
     start.metric = 1;
     APP_TEST::WritePreferencesRecord(folder.Path(), start);
     folder.Put("input.txt", std::string(APP_TEST::kOfflineArenaWalk) +
                                 "235 move 422 27\n236 press 0\n237 release 0\n"
-                                "245 move 419 295\n246 press 0\n247 release 0\n"
+                                "245 move 419 295\n246 press 0\n247 move 374 295\n248 release 0\n"
                                 "250 move 473 60\n251 press 0\n252 release 0\n"
                                 "255 move 350 280\n256 press 0\n257 release 0\n"
                                 "262 move 74 27\n263 press 0\n264 release 0\n"
@@ -80,8 +84,14 @@ TEST_F(PreferencesProgram, TheDialogKeepsItsPageAndTheRecordWhatWasSet) {
     EXPECT_NE(screens[1].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[1];
     EXPECT_NE(screens[2].find("\"stack\":\"PREF_MN_DIALOG\""), std::string::npos) << screens[2];
 
-    const GAME_CONFIG stored = Stored();
-    EXPECT_EQ(stored.effectsVolume, 55) << run.output;
+    std::vector<unsigned char> bytes;
+    const GAME_CONFIG stored = Stored(&bytes);
+    EXPECT_EQ(stored.effectsVolume, 40) << run.output;
+    constexpr std::size_t kEffectsVolumeAt = 2173;
+    ASSERT_GE(bytes.size(), kEffectsVolumeAt + 4);
+    std::uint32_t raw = 0;
+    for (int i = 3; i >= 0; --i) raw = raw << 8 | bytes[kEffectsVolumeAt + static_cast<std::size_t>(i)];
+    EXPECT_EQ(raw, 40u) << "the record's effects volume, little-endian";
     EXPECT_EQ(stored.metric, 0);
     EXPECT_EQ(stored.showLog, 1) << "the reopened dialog showed the other page";
 }
@@ -159,6 +169,71 @@ TEST_F(PreferencesProgram, TheLobbysKeysAndOtherPagesKeepTheirChoicesOverARestar
     const GAME_CONFIG kept = Stored();
     EXPECT_EQ(kept.writeLogs, 3);
     EXPECT_EQ(kept.metric, 1);
+}
+
+TEST_F(PreferencesProgram, TheLobbyControlsPageCalibratesAScriptedJoystick) {
+    // From the start into the lobby's preferences with a scripted joystick
+    // attached: Controls lists it; the walk makes it the stick and its
+    // third axis ('r') the throttle, calibrates the stick (the axes at one
+    // corner, Calibrate clicked; at the other, a joystick button), and sets
+    // the engine volume to 70 % on the audio page.
+    const std::string lobby =
+        "160 move 290 195\n161 press 0\n162 release 0\n"
+        "165 char 65\n166 char 99\n167 char 101\n170 char 13\n"
+        "175 move 580 490\n176 press 0\n177 release 0\n"
+        "180 joystick 4 2 Script Stick\n"
+        "185 move 370 27\n186 press 0\n187 release 0\n"
+        "195 move 290 62\n196 press 0\n197 release 0\n";
+    folder.Put("input.txt", lobby +
+                                "200 move 690 113\n201 press 0\n202 release 0\n"
+                                "205 move 400 140\n206 press 0\n207 release 0\n"
+                                "210 move 690 289\n211 press 0\n212 release 0\n"
+                                "215 move 400 336\n216 press 0\n217 release 0\n"
+                                "220 move 210 567\n221 press 0\n222 release 0\n"
+                                "225 move 400 264\n226 press 0\n227 release 0\n"
+                                "230 axis 0 2000\n230 axis 1 3000\n"
+                                "235 move 450 370\n236 press 0\n237 release 0\n"
+                                "240 axis 0 60000\n240 axis 1 61000\n242 button 0 1\n246 button 0 0\n"
+                                "250 move 400 384\n251 press 0\n252 release 0\n"
+                                "255 move 114 62\n256 press 0\n257 release 0\n"
+                                "260 move 464 322\n261 press 0\n262 release 0\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"190 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"232 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"248 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=270", "-exec=scenario.cfg"});
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 3u) << probe;
+    EXPECT_NE(screens[0].find("=Script Stick|No stick;"), std::string::npos) << screens[0];
+    EXPECT_NE(
+        screens[1].find("\"stack\":\"CALIBRATE_JOYSTICK_XY_DIALOG,CALIBRATE_JOYSTICK_DIALOG,PREF_LB_DIALOG"),
+        std::string::npos)
+        << screens[1].substr(0, 200);
+    EXPECT_NE(screens[2].find("\"stack\":\"CALIBRATE_JOYSTICK_DIALOG,PREF_LB_DIALOG"), std::string::npos)
+        << screens[2].substr(0, 200);
+
+    GAME_CONFIG stored = Stored();
+    EXPECT_STREQ(stored.stickName, "Script Stick") << run.output;
+    EXPECT_STREQ(stored.throttleName, "Script Stick");
+    EXPECT_EQ(stored.throttleAxis, 2);
+    EXPECT_EQ(stored.engineVolume, 70);
+    const std::string calibration = APP_TEST::ReadFile(folder.Path() + "/JoyCalib.txt");
+    EXPECT_NE(calibration.find("Script Stick\r\nx:2000,60000; y:3000,61000"), std::string::npos)
+        << calibration;
+
+    // After a restart the page, shown with the joystick attached again,
+    // keeps every choice.
+    folder.Put("input.txt", lobby);
+    run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=205"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    stored = Stored();
+    EXPECT_STREQ(stored.stickName, "Script Stick") << run.output;
+    EXPECT_STREQ(stored.throttleName, "Script Stick");
+    EXPECT_EQ(stored.throttleAxis, 2);
+    EXPECT_EQ(stored.engineVolume, 70);
 }
 
 }  // namespace

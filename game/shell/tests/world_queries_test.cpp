@@ -122,11 +122,18 @@ TEST_F(WorldQueriesTest, TheArenaLogWritesEnteringAndLeavingLines) {
     LogArenaLeave();
     definition = false;
     LogArenaLeave();
+    // A name kept before the definition went names one leave line only.
+    definition = true;
+    KeepArenaNameForLeave();
+    definition = false;
+    LogArenaLeave();
+    LogArenaLeave();
     CloseArenaLog();
     std::ifstream in("GameLog.txt");
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     const std::string clock = FormatClock(LocalTimeMinutes()).c_str();
     EXPECT_EQ(text, "      " + clock + " Entering \"Battle of Britain\"\nEVENT a line\n      " + clock +
+                        " Leaving \"Battle of Britain\"\n      " + clock + " Leaving Arena\n      " + clock +
                         " Leaving \"Battle of Britain\"\n      " + clock + " Leaving Arena\n");
 }
 

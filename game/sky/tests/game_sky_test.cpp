@@ -11,6 +11,7 @@
 #include "defs/game_def.h"
 #include "flight/testing/fake_physics_options.h"
 #include "render/testing/fake_renderer.h"
+#include "sky/clouds/weather.h"
 #include "sky/sky_colours.h"
 #include "sky/sky_objects.h"
 #include "sky_test_renderer.h"
@@ -60,6 +61,49 @@ TEST_F(GameSky, WeatherBlowsTheDefinitionsWindAndFollowsItsChanges) {
     SetCurrentGameDef(nullptr);
     weather.FreeWind(x, north);
     EXPECT_FLOAT_EQ(x, 0.0f);
+}
+
+// The arena options' apply step: the mission's wind replaced from the
+// definition's name and string, the clouds and rain built again.
+TEST_F(GameSky, TheRunningMissionsWindIsReplacedAndItsCloudsRebuilt) {
+    SKY::GAME_WORLD_WEATHER weather;
+    GAME_DEF& definition = Definition("Constant", "(Speed=3.0,Dir=270)");
+    EXPECT_FLOAT_EQ(weather.WindStrengthLimit(), 3.0f);
+    definition.windParam = "(Speed=6,Dir=270)";
+    weather.ReplaceWind("Constant", "(Speed=6,Dir=270)");
+    EXPECT_FLOAT_EQ(weather.WindStrengthLimit(), 6.0f);
+    definition.windName = "Gale";
+    weather.ReplaceWind("Gale", "(Speed=6,Dir=270)");
+    EXPECT_FLOAT_EQ(weather.WindStrengthLimit(), 0.0f) << "no model of the name: calm";
+
+    weather.RebuildWeather();  // no sky yet: nothing
+    SKY::GAME_WORLD_SKY sky;
+    weather.RebuildWeather();  // no world yet: nothing
+    EXPECT_FALSE(SKY::WorldWeather().Built());
+    sky.WorldMade();
+    EXPECT_EQ(SKY::WorldWeather().CloudsType(), 0);
+    definition.cloudsType = 2;
+    definition.cloudsMinHeight = 1500;
+    definition.cloudsMaxHeight = 2500;
+    definition.rain = 1;
+    weather.RebuildWeather();
+    EXPECT_EQ(SKY::WorldWeather().CloudsType(), 2);
+    EXPECT_FLOAT_EQ(SKY::WorldWeather().LowerHeight(), 1500.0f);
+    EXPECT_EQ(SKY::SkyLight().RainHaze, 1);
+    definition.cloudsType = 0;
+    weather.RebuildWeather();
+    EXPECT_EQ(SKY::WorldWeather().CloudsType(), 0);
+    EXPECT_EQ(SKY::SkyLight().RainHaze, 0) << "rain only under a layered deck";
+    // A mission's clock start brings the definition's weather when it changed.
+    SKY::GAME_WORLD_CLOCK clock;
+    clock.Init(WORLD_CLOCK_START{});
+    EXPECT_EQ(SKY::WorldWeather().CloudsType(), 0);
+    definition.cloudsType = 1;
+    definition.cloudsDensity = 40;
+    clock.Init(WORLD_CLOCK_START{});
+    EXPECT_EQ(SKY::WorldWeather().CloudsType(), 1);
+    sky.WorldGone();
+    EXPECT_FALSE(SKY::WorldWeather().Built());
 }
 
 TEST_F(GameSky, ClockPlacesTheSunAndLightsTheWorld) {

@@ -171,11 +171,15 @@ bool PROGRAM_PLAYER_PLANES::MakePlayerPlane(int type, int side) {
     PLANES::PLAYER_PLANE* plane = info != nullptr ? MakeCurrent(*types, info->record.typeId, side) : nullptr;
     if (plane == nullptr)
         return false;
-    // The set-up the plane-arming screen kept for the type.
+    // The set-up the plane-arming screen kept for the type, then the
+    // record's bomb release settings.
     PILOT_RECORDS* records = GAME::Installed<PILOT_RECORDS>();
     const PILOT_FILE* pilot = records != nullptr ? records->CurrentPilotFile() : nullptr;
-    if (const PILOT_FILE_ENTRY* entry = pilot != nullptr ? pilot->FindEntry(type) : nullptr)
+    if (pilot == nullptr)
+        return true;
+    if (const PILOT_FILE_ENTRY* entry = pilot->FindEntry(type))
         PLANES::ApplyPilotEntry(*plane, *entry, CurrentGameDef());
+    PLANES::ApplyPilotReleaseSettings(*plane, *pilot);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <vector>
 
+#include "files/game_texts.h"
 #include "ui/chat/chat_rows.h"
 
 namespace UI {
@@ -26,6 +27,23 @@ CHAT_PLAYER_ROW RowOf(const LIST_BOX_ELEM& e, const NET::REMOTE_PLAYER_TABLE& pl
 }
 
 }  // namespace
+
+const char* ChatGroupName(int group, const char* campName) {
+    if (group == kMarkedChatGroup)
+        return GAME::GameText(1722);
+    if (group == kNoCampChatGroup)
+        return GAME::GameText(1695);
+    return campName != nullptr ? campName : "";
+}
+
+int ChatGroupPlayers(NET::REMOTE_PLAYER_TABLE& players, int group) {
+    constexpr std::int32_t kMarkedState = 2;
+    int count = 0;
+    players.ForEach([&](const NET::REMOTE_PLAYER& p) {
+        count += (group == kMarkedChatGroup ? p.privilege == kMarkedState : p.camp == group) ? 1 : 0;
+    });
+    return count;
+}
 
 CORE::STRING CampNameWithPlayerCount(const char* campName, int players) {
     char text[128];

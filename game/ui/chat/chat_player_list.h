@@ -17,6 +17,14 @@ namespace UI {
 
 // "%s (%d)": a camp's name and its number of players.
 CORE::STRING CampNameWithPlayerCount(const char* campName, int players);
+// The players lists' groups: -2 the players whose state is 2 (text 1722),
+// -1 those without a camp (text 1695), else a camp (its own name, given).
+constexpr int kMarkedChatGroup = -2;
+constexpr int kNoCampChatGroup = -1;
+const char* ChatGroupName(int group, const char* campName);
+// The remote players of a group: for -2 those whose state is 2, else those
+// of that camp.
+int ChatGroupPlayers(NET::REMOTE_PLAYER_TABLE& players, int group);
 
 void AddPlayerRow(LIST_BOX& list, const NET::REMOTE_PLAYER& player, int textColour);
 void AddCampCountRow(LIST_BOX& list, int camp, const char* text, int textColour);

@@ -1,6 +1,7 @@
 #include "world/arena/arena_tables.h"
 
 #include <algorithm>
+#include <bit>
 
 void ARENA_TABLES::ClearArena() {
     for (auto& camp : camps_)
@@ -23,6 +24,12 @@ std::int32_t ARENA_TABLES::CampWord(int camp, int word) const {
     if (camp < 0 || camp >= kCamps || word < 0 || word >= kCampWords)
         return 0;
     return camps_[static_cast<std::size_t>(camp)][static_cast<std::size_t>(word)];
+}
+
+double ARENA_TABLES::CampDouble(int camp, int byteOffset) const {
+    const auto low = static_cast<std::uint32_t>(CampWord(camp, byteOffset / 4));
+    const auto high = static_cast<std::uint32_t>(CampWord(camp, byteOffset / 4 + 1));
+    return std::bit_cast<double>(static_cast<std::uint64_t>(high) << 32 | low);
 }
 
 void ARENA_TABLES::SetPlaneTypes(const std::uint16_t* entries, int count) {

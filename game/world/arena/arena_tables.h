@@ -41,6 +41,13 @@ public:
     // Words outside the camp's record are not written.
     void SetCampWords(int camp, int first, const std::int32_t* words, int count);
     std::int32_t CampWord(int camp, int word) const;
+    // The camp record read by byte offset as messages 43 and 45 fill it: a
+    // 32-bit integer, a double held in two words (low word first), and
+    // whether message 43 gave the camp's record (byte 148).
+    static constexpr int kCampPresentWord = 37;
+    std::int32_t CampInt(int camp, int byteOffset) const { return CampWord(camp, byteOffset / 4); }
+    double CampDouble(int camp, int byteOffset) const;
+    bool CampPresent(int camp) const { return CampWord(camp, kCampPresentWord) != 0; }
 
     std::vector<MISSION_GROUP>& MissionGroups() { return groups_; }
     std::vector<MAP_ENTRY>& FriendlyObjects() { return friendly_; }

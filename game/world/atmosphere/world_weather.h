@@ -12,7 +12,7 @@
 
 struct WORLD_WEATHER {
     static constexpr const char* kInterfaceName = "WORLD_WEATHER";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
     virtual ~WORLD_WEATHER();
 
     // The free wind's horizontal vector (x, north).
@@ -28,4 +28,10 @@ struct WORLD_WEATHER {
     // The factor on the view camera's range: 6 under open sky, less under a
     // layered deck (less still in its rain).
     virtual float ViewRangeFactor() = 0;
+    // The running mission's wind replaced by the model of that name made
+    // from the parameter string (none when no model has the name).
+    virtual void ReplaceWind(const char* name, const char* parameters) = 0;
+    // The loaded world's clouds and rain taken down and built again from
+    // the current game definition (nothing without a world).
+    virtual void RebuildWeather() = 0;
 };

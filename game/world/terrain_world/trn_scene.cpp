@@ -52,7 +52,13 @@ void TRN_SCENE::SetCamp(int newCamp) {
 }
 
 void TRN_SCENE::RemoveAirfield(STATIC_AF* airfield) {
-    airfields.erase(std::remove(airfields.begin(), airfields.end(), airfield), airfields.end());
+    const auto kept = std::remove(airfields.begin(), airfields.end(), airfield);
+    if (kept == airfields.end())
+        return;
+    airfields.erase(kept, airfields.end());
+    // The screens drop it as their choice while it still exists.
+    EVENT_DELETE_AIRFIELD event{airfield->id};
+    GAME::RECEIVER<EVENT_DELETE_AIRFIELD>::Send(event);
 }
 
 STATIC_AF* TRN_SCENE::GetAirfield(int n) const {

@@ -137,8 +137,7 @@ std::vector<std::uint32_t> Insignia(const INSIGNIA& insignia) {
 // (arena), "key1_4" and "key2_4" (headquarters), the new-arena wizard's
 // greyed plate "key1_5", the combo boxes' drop
 // arrows "ButtonDown3" and "ButtonDown4", the HQ message box's plate, the
-// preferences tabs' plate "help0_2", the arena popups' plate "main_pod" and
-// the five camps' insignia "ART_US" to "ART_JP".
+// preferences tabs' plate "help0_2" and the five camps' insignia "ART_US" to "ART_JP".
 void AddFrameSkins(std::vector<std::pair<std::string, std::string>>& files) {
     const struct {
         const char* name;
@@ -147,8 +146,7 @@ void AddFrameSkins(std::vector<std::pair<std::string, std::string>>& files) {
     } plates[] = {{"GUI_\\key1_3.jpg", 128, {"", 0x6080B8, 0x304878}},
                   {"GUI_\\key1_4.jpg", 128, {"", 0x909888, 0x585E52}},
                   {"GUI_\\key1_5.jpg", 128, {"", 0x8C8C88, 0x5C5C5A}},
-                  {"GUI_\\key2_4.jpg", 256, {"", 0x909888, 0x585E52}},
-                  {"GUI_\\help0_2.jpg", 128, {"", 0x58708C, 0x2C3846}}};
+                  {"GUI_\\key2_4.jpg", 256, {"", 0x909888, 0x585E52}}};
     for (const auto& plate : plates) {
         std::vector<std::uint32_t> pixels = Plate(plate.colours, plate.width, 32, false);
         files.emplace_back(plate.name, EncodeJpeg(pixels, plate.width, 32));
@@ -158,8 +156,6 @@ void AddFrameSkins(std::vector<std::pair<std::string, std::string>>& files) {
         files.emplace_back("GUI_\\ButtonDown" + std::to_string(skin) + ".jpg", EncodeJpeg(down, 32, 32));
     }
     files.emplace_back("GUI_\\HQ_Pod.JPG", Encode({"", 0x686C64, 0x3C3E38}, 256, 256));
-    // The arena popups' plate (the terrain-change message takes a part of it).
-    files.emplace_back("GUI_\\main_pod.jpg", Encode({"", 0x5A3CB4, 0x2A1C60}, 256, 256));
     files.emplace_back("GUI_\\help0_2.jpg", Encode({"", 0x505A6E, 0x2A3040}, 128, 32));
     static const INSIGNIA insignia[] = {{"GUI_\\ART_US.jpg", 0x203C8C, 0xF0F0F0, '#'},
                                         {"GUI_\\ART_GB.jpg", 0x203C8C, 0xC82028, '+'},
@@ -193,6 +189,24 @@ void AddEarMarker(std::vector<std::pair<std::string, std::string>>& files) {
     files.emplace_back("GUI_\\Ear.jpg", EncodeJpeg(pixels, kSide, kSide));
 }
 
+// The popups' backdrop: the gradient of 800 x 600, with the plain panel the
+// preferences popups draw (394, 76 to 711, 270) framed by a light line.
+void AddPodBackdrop(std::vector<std::pair<std::string, std::string>>& files) {
+    constexpr int kWidth = 800, kHeight = 600;
+    constexpr int kLeft = 394, kTop = 76, kRight = 711, kBottom = 270;
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(kWidth * kHeight));
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const bool inside = x >= kLeft && x < kRight && y >= kTop && y < kBottom;
+            const bool edge = inside && (x == kLeft || x == kRight - 1 || y == kTop || y == kBottom - 1);
+            pixels.push_back(edge     ? 0xFFB0B8C0u
+                             : inside ? 0xFF2C3440u
+                                      : Mix(0x304050, 0x101820, y, kHeight - 1));
+        }
+    files.emplace_back("GUI_\\main_pod.jpg", EncodeJpeg(pixels, kWidth, kHeight));
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
@@ -209,6 +223,7 @@ std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
     AddButtonPlates(files);
     AddFrameSkins(files);
     AddEarMarker(files);
+    AddPodBackdrop(files);
     return files;
 }
 
