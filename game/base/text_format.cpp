@@ -24,6 +24,16 @@ void AppendNumber(CORE::STRING& out, const char* spec, int specLength, char conv
     out += digits;
 }
 
+// Prints a floating-point number for the conversion with the placeholder's
+// flags, width and precision (the digits are bounded by the parser).
+void AppendReal(CORE::STRING& out, const char* spec, int specLength, double value) {
+    char format[32];
+    std::snprintf(format, sizeof format, "%.*s", specLength, spec);
+    char digits[512];
+    std::snprintf(digits, sizeof digits, format, value);
+    out += digits;
+}
+
 void AppendText(CORE::STRING& out, const char* spec, int specLength, const char* text) {
     int width = 0;
     bool left = false;
@@ -64,15 +74,29 @@ CORE::STRING FillText(const char* pattern, std::initializer_list<TEXT_ARG> args)
         while (IsFlag(*q)) ++q;
         int widthDigits = 0;
         while (*q >= '0' && *q <= '9' && widthDigits < 3) ++q, ++widthDigits;
+        // A precision belongs to the floating-point kinds only.
+        const char* precision = q;
+        if (*q == '.') {
+            ++q;
+            int precisionDigits = 0;
+            while (*q >= '0' && *q <= '9' && precisionDigits < 2) ++q, ++precisionDigits;
+        }
         const char conversion = *q;
         const int specLength = static_cast<int>(q - percent) + 1;
-        const bool wantsText = conversion == 's';
-        const bool wantsNumber = std::strchr("diuxXc", conversion) != nullptr && conversion != 0;
-        const bool fills = (wantsText || wantsNumber) && next != args.end() && next->IsText() == wantsText;
-        if ((wantsText || wantsNumber) && next != args.end() && !fills)
+        const bool wantsReal = conversion != 0 && std::strchr("feEgG", conversion) != nullptr;
+        const bool hasPrecision = q != precision;
+        const bool wantsText = conversion == 's' && !hasPrecision;
+        const bool wantsNumber =
+            std::strchr("diuxXc", conversion) != nullptr && conversion != 0 && !hasPrecision;
+        const bool wants = wantsText || wantsNumber || wantsReal;
+        const bool fills =
+            wants && next != args.end() && next->IsText() == wantsText && next->IsReal() == wantsReal;
+        if (wants && next != args.end() && !fills)
             ++next;  // each placeholder has its argument's place, filled or not
         if (fills) {
-            if (wantsText)
+            if (wantsReal)
+                AppendReal(out, percent, specLength, next->Real());
+            else if (wantsText)
                 AppendText(out, percent, specLength, next->Text());
             else if (conversion == 'c')
                 out += static_cast<char>(next->Number());

@@ -2,7 +2,8 @@
 
 // Filling the placeholders of data texts (bug-table patterns, game texts).
 // A data text is never a format string: a placeholder (%s, %d, %i, %u, %x,
-// %c with optional flags and width, and %%) takes the argument at its place
+// %c with optional flags and width; %f, %e, %g with optional flags, width
+// and precision; and %%) takes the argument at its place
 // in order and is filled only when that argument is of its kind; every other
 // placeholder, and one whose argument is missing or of another kind, is
 // printed as it stands.
@@ -21,15 +22,20 @@ public:
     TEXT_ARG(int value) : number_(value) {}
     TEXT_ARG(unsigned value) : number_(value) {}
     TEXT_ARG(long value) : number_(value) {}
+    TEXT_ARG(double value) : real_(value), isReal_(true) {}
 
     bool IsText() const { return isText_; }
+    bool IsReal() const { return isReal_; }
     const char* Text() const { return text_; }
     std::int64_t Number() const { return number_; }
+    double Real() const { return real_; }
 
 private:
     const char* text_ = nullptr;
     std::int64_t number_ = 0;
+    double real_ = 0.0;
     bool isText_ = false;
+    bool isReal_ = false;
 };
 
 CORE::STRING FillText(const char* pattern, std::initializer_list<TEXT_ARG> args);

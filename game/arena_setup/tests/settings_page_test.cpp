@@ -1,4 +1,5 @@
-#include "arena_setup/options/settings_page.h"
+// The page is declared inside the dialog: its header comes through the dialog's.
+#include "arena_setup/options/arena_options.h"
 
 #include <gtest/gtest.h>
 

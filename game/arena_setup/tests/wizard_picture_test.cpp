@@ -9,11 +9,15 @@
 #include <string>
 
 #include "arena_setup/tests/wizard_fixture.h"
+#include "arena_setup/wizard/advan_na_dialog.h"
 #include "arena_setup/wizard/new_sel_arena.h"
+#include "arena_setup/wizard/phys2_na_dialog.h"
+#include "arena_setup/wizard/phys_na_dialog.h"
 #include "base/testing/scoped_interface.h"
 #include "defs/tests/game_def_test_support.h"
 #include "dialogs/dialog_stack.h"
 #include "net/testing/fake_network_client.h"
+#include "prefs/game_config.h"
 #include "testing/fresh_process.h"
 #include "ui/testing/numbered_texts.h"
 #include "ui/testing/screen_fixture.h"
@@ -22,7 +26,10 @@ namespace {
 
 OXLIN_FRESH_PROCESS("WizardPicture.*");
 
-constexpr int kKeypadDown = 90, kEnter = 40;
+// Scancodes of the host.
+// Scancodes of the host; the walks' key lines reach the controls through the
+// keypad's codes.
+constexpr int kKeypadDown = 90, kEnter = 40, kKeypadRight = 94, kKeypadLeft = 92, kKeypadHome = 95;
 
 std::string KeyPress(int frame, int code) {
     return std::to_string(frame) + " key " + std::to_string(code) + "\n" + std::to_string(frame + 1) +
@@ -40,9 +47,11 @@ protected:
         goldens.failureFolder = OXLIN_ARENA_SETUP_GOLDEN_FAILURES;
         goldens.width = 400;
         goldens.height = 300;
+        GameConfig().metric = 1;
     }
     void TearDown() override {
         UI::CloseAllDialogs();
+        GameConfig().metric = keptMetric_;
         SCREEN_FIXTURE::TearDown();
     }
     void Click(const UI::BASE_CNTR& control) {
@@ -50,10 +59,27 @@ protected:
         ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
 
+    // The page the tab button opened, on top.
+    // Opens the combo box by its drop button and clicks the row.
+    void ChooseRow(UI::COMBO_BOX& combo, int row) {
+        Click(*combo.button);
+        const UI::RECT r = combo.list->ClientToScreen(combo.list->GetRowRect(row));
+        ClickAt(r.left + 10, (r.top + r.bottom) / 2);
+    }
+    template <class PAGE>
+    PAGE* ClickTab(const UI::CONTROL& button) {
+        Click(button);
+        EXPECT_TRUE(Walk("0 move 0 0\n"));
+        return dynamic_cast<PAGE*>(UI::TopDialog());
+    }
+
     GAME_DEF_TESTING::DEFINITION_WORLD definitions;
     GAME_TESTING::FAKE_NETWORK_CLIENT network;
     GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> networkScope{network};
     ARENA_SETUP_TESTS::WIZARD_WORLD world;
+
+private:
+    int keptMetric_ = GameConfig().metric;
 };
 
 TEST_F(WizardPicture, TheChooserListsBothGroupsAndArrowsWalkItsRows) {
@@ -88,6 +114,77 @@ TEST_F(WizardPicture, TheMainTabShowsATeamArenaOfFiveCampsAndTakesATypedName) {
     EXPECT_TRUE(FrameMatchesGolden("new-arena-save-name"));
     EXPECT_EQ(saveName->Ok(), 1);
     EXPECT_TRUE(FrameMatchesGolden("new-arena-message"));
+}
+
+TEST_F(WizardPicture, TheAdvancedTabShowsItsRulesInMetresAndTakesKeysAndClicks) {
+    UI::MAIN_NA_DIALOG* main =
+        ARENA_SETUP_TESTS::WIZARD_WORLD::OpenMain({"Name = Rules", "Camps = 0-1", "Terrain = 4"});
+    auto* page = ClickTab<UI::ADVAN_NA_DIALOG>(main->advancedTabButton);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(FrameMatchesGolden("new-arena-advanced"));
+    // The radar one entry down by keys, the without-mask altitude's second
+    // entry by a click on its list.
+    page->SetFocus(&page->radarCombo);
+    ASSERT_TRUE(Walk(KeyPress(0, kKeypadDown) + KeyPress(2, kEnter)));
+    EXPECT_EQ(page->radarCombo.Selected(), 2);
+    ChooseRow(page->withoutMaskCombo, 1);
+    EXPECT_EQ(page->withoutMaskCombo.GetAltitude(), 5500);
+    // The tournament on by Space, then three lives.
+    EXPECT_EQ(page->livesCombo.enabled, 0);
+    page->SetFocus(&page->tournamentCheck);
+    ASSERT_TRUE(Walk("0 char 32\n1 move 0 0\n"));
+    EXPECT_EQ(page->livesCombo.enabled, 1);
+    ChooseRow(page->livesCombo, 3);
+    auto* physics = ClickTab<UI::PHYS_NA_DIALOG>(page->physicsTabButton);
+    ASSERT_NE(physics, nullptr);
+    EXPECT_EQ(physics->gameDef->radar, 1);
+    EXPECT_EQ(physics->gameDef->tournamentActive, 1);
+    EXPECT_EQ(physics->gameDef->lives, 3);
+    EXPECT_FLOAT_EQ(physics->gameDef->oxygenLevel1, 5500.0f);
+    auto* second = ClickTab<UI::PHYS2_NA_DIALOG>(physics->physics2TabButton);
+    ASSERT_NE(second, nullptr);
+    main = ClickTab<UI::MAIN_NA_DIALOG>(second->mainTabButton);
+    ASSERT_NE(main, nullptr);
+    EXPECT_STREQ(main->nameEdit.GetText().c_str(), "Rules");
+}
+
+TEST_F(WizardPicture, ThePhysicsTabsShowTheRealisticSetAndTakeTheSliderAndTheModel) {
+    UI::MAIN_NA_DIALOG* main = ARENA_SETUP_TESTS::WIZARD_WORLD::OpenMain(
+        {"Name = Real", "Camps = 0-1", "Terrain = 4", "[PlaneSettings]", "Physics = r"});
+    for (int level = 0; level < 3; ++level) {
+        PLN_PHYS_OPTIONS set;
+        set.SetDefaults(level);
+        main->gameDef->physics[level] = set.Pack();
+    }
+    auto* page = ClickTab<UI::PHYS_NA_DIALOG>(main->physicsTabButton);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->flightModelCombo.Selected(), 2);
+    EXPECT_TRUE(FrameMatchesGolden("new-arena-physics-realistic"));
+    // The tail slider's crawler dragged to the track's left end, then two
+    // steps right by keys.
+    const UI::RECT crawler = page->tailEffSlider.GetCrawlerRect();
+    const UI::RECT track = page->tailEffSlider.ScreenRect();
+    const int y = (crawler.top + crawler.bottom) / 2;
+    const int x = (crawler.left + crawler.right) / 2;
+    ASSERT_TRUE(Walk("0 move " + std::to_string(x) + " " + std::to_string(y) + "\n1 press 0\n2 move " +
+                     std::to_string(track.left - 20) + " " + std::to_string(y) + "\n3 release 0\n"));
+    EXPECT_EQ(page->tailEffSlider.position, -50);
+    EXPECT_STREQ(page->tailEffValue.GetText().c_str(), "1.50");
+    page->SetFocus(&page->tailEffSlider);
+    ASSERT_TRUE(Walk(KeyPress(0, kKeypadRight) + KeyPress(2, kKeypadRight) + KeyPress(4, kKeypadLeft) +
+                     KeyPress(6, kKeypadRight)));
+    EXPECT_EQ(page->tailEffSlider.position, -48);
+    // Arcade by keys, then back to realistic: the drag is kept.
+    page->SetFocus(&page->flightModelCombo);
+    ASSERT_TRUE(Walk(KeyPress(0, kKeypadHome) + KeyPress(2, kEnter)));
+    EXPECT_EQ(page->flightModelCombo.Selected(), 0);
+    EXPECT_EQ(page->tailEffSlider.position, 25) << "the arcade set";
+    page->flightModelCombo.Select(2, 1);
+    EXPECT_EQ(page->tailEffSlider.position, -48);
+    auto* second = ClickTab<UI::PHYS2_NA_DIALOG>(page->physics2TabButton);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(UI::DefinitionSet(*second->gameDef, 2).tailEffIncr, 0.48f);
+    EXPECT_TRUE(FrameMatchesGolden("new-arena-physics2-realistic"));
 }
 
 }  // namespace

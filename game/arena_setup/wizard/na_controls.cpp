@@ -92,6 +92,20 @@ int NA_COMBO_BOX::Selected() const {
     return list != nullptr ? list->selected : -1;
 }
 
+NA_SLIDER_HORIZONTAL::NA_SLIDER_HORIZONTAL(const char* controlName) : SLIDER_HORIZONTAL(controlName) {
+    colour = 0xFFFFFFFFu;
+    borderColour = 0xFF000000u;
+    thickness = 1;
+    crawler->thickness = 2;
+}
+
+void NA_SLIDER_HORIZONTAL::Enable(int flag) {
+    SLIDER_HORIZONTAL::Enable(flag);
+    colour = (colour & 0x00FFFFFFu) | (flag != 0 ? 0xFF000000u : 0x20000000u);
+    thickness = flag != 0 ? 1 : 0;
+    crawler->thickness = flag != 0 ? 2 : 0;
+}
+
 LIST_BOX_ELEM* EnableComboElem(COMBO_BOX& combo, int row, bool enable) {
     if (combo.list == nullptr || row < 0 || row >= combo.list->Count())
         return nullptr;

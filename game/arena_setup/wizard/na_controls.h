@@ -10,6 +10,7 @@
 
 #include "dialogs/controls/check_boxes.h"
 #include "dialogs/controls/edit_boxes.h"
+#include "dialogs/controls/sliders.h"
 #include "dialogs/static_text.h"
 #include "ui/widgets/vex_button_style.h"
 #include "ui/widgets/vex_combo_box.h"
@@ -59,6 +60,16 @@ public:
 class NA_MULTI_COLORS_COMBO_BOX : public NA_COMBO_BOX {
 public:
     using NA_COMBO_BOX::NA_COMBO_BOX;
+};
+
+// White with a black border and a crawler of border 2; disabled, a faint
+// background without borders. GetValue is what the position stands for
+// (the position itself here; the physics tabs scale it).
+class NA_SLIDER_HORIZONTAL : public SLIDER_HORIZONTAL {
+public:
+    explicit NA_SLIDER_HORIZONTAL(const char* controlName);
+    void Enable(int flag) override;
+    virtual double GetValue() const { return position; }
 };
 
 // Sets the row selectable or not, with the list's colours or 7 and 7; the

@@ -1,17 +1,6 @@
 #pragma once
 
-// The wizard's advanced and physics tabs: so far stand-ins that show the
-// frame alone and keep the definition as it is. Each is replaced by its
-// real page class; OpenWizardPage builds them.
+// The one place that builds a wizard page: UI::OpenWizardPage (declared
+// with the frame in art_na_dialog.h) over the four tabs.
 
 #include "arena_setup/wizard/art_na_dialog.h"
-
-namespace UI {
-
-class NA_STAND_IN_PAGE : public ART_NA_DIALOG {
-public:
-    NA_STAND_IN_PAGE(NA_PAGE page, const char* pageName, std::string fileName, std::string sourceRow,
-                     std::unique_ptr<GAME_DEF> definition);
-};
-
-}  // namespace UI

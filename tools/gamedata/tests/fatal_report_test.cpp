@@ -69,7 +69,7 @@ TEST(TextFormat, PlaceholdersTakeOnlyTheirKind) {
     const CASE cases[] = {
         {GAME::FillText("%s has %i", {"Bob", 3}).c_str(), "Bob has 3"},
         {GAME::FillText("%i and %s", {"text", 3}).c_str(), "%i and %s"},
-        {GAME::FillText("%n%p%f %% %s", {"x"}).c_str(), "%n%p%f % x"},
+        {GAME::FillText("%n%p%k %% %s", {"x"}).c_str(), "%n%p%k % x"},
         {GAME::FillText("%05i|%-4s|%3s|%x|%c", {42, "ab", "c", 255, 'Z'}).c_str(), "00042|ab  |  c|ff|Z"},
         {GAME::FillText("%s %s", {"one"}).c_str(), "one %s"},
         {GAME::FillText("end %", {}).c_str(), "end %"},
