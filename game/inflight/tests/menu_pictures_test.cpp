@@ -276,7 +276,7 @@ TEST_F(MenuPictures, TheFilmInformationPage) {
     UI::PendingScreenAction() = nullptr;
 }
 
-TEST_F(MenuPictures, TheFilmFrameOnAStandInPage) {
+TEST_F(MenuPictures, TheFilmFrameOnItsSoundPage) {
     UI::FilmMenuTab() = 1;
     UI::FLIGHT_FILM_DIALOG::OpenCurrentPage();
     ASSERT_EQ(TopName(), "FLIGHT_FILM_AV_DIALOG");
