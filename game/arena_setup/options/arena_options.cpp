@@ -35,7 +35,7 @@ bool ARENA_OPTIONS::Connected() {
 
 void ARENA_OPTIONS::PAGE::OnShow() {
     if (auto* frame = dynamic_cast<ART_HLP_DIALOG*>(owner)) {
-        frame->SetHelpTextFileName(helpText_);
+        frame->SetHelpTextFile(helpText_);
         frame->SetHelpHTMLFileName(helpPage_);
     }
 }

@@ -7,6 +7,9 @@
 
 #include "arena_setup/tests/arena_setup_fixture.h"
 #include "dialogs/dialog.h"
+#include "dialogs/dialog_stack.h"
+#include "files/text_buffer.h"
+#include "ui/screens/art_hlp_dialog.h"
 
 namespace {
 
@@ -17,6 +20,13 @@ using UI::ARENA_OPTIONS;
 class OPTIONS_HOST : public UI::DIALOG, public ARENA_OPTIONS {
 public:
     OPTIONS_HOST() : DIALOG("ARENA_OPTIONS_HOST") { right = 799, bottom = 599; }
+    BODY body;
+};
+
+// The body in a frame with a help button, as the program holds it.
+class FRAMED_OPTIONS : public UI::ART_HLP_DIALOG, public ARENA_OPTIONS {
+public:
+    FRAMED_OPTIONS() : ART_HLP_DIALOG("ARENA_OPTIONS_FRAME") { right = 799, bottom = 599; }
     BODY body;
 };
 
@@ -85,6 +95,30 @@ TEST_F(ArenaOptions, OpensOnSettingsFirstThenOnThePageChosenLast) {
     EXPECT_EQ(again.body.settings.hidden, 1);
     EXPECT_EQ(again.body.limits.hidden, 0);
     EXPECT_EQ(again.body.flightModel.hidden, 0);
+}
+
+TEST_F(ArenaOptions, EachPageNamesAHelpTextTheDataHolds) {
+    auto& d = *new FRAMED_OPTIONS();
+    const struct {
+        UI::TAB_::TAB_BUTTON* tab;
+        const char* text;
+        const char* page;
+    } pages[] = {{&d.body.tabs.visibleTab, "Dlg_Helps\\opt_visual_aids.doc", "The Visual Aids Screen.htm"},
+                 {&d.body.tabs.weatherTab, "Dlg_Helps\\opt_weather.doc", "The Weather Screen.htm"},
+                 {&d.body.tabs.difficultyTab, "Dlg_Helps\\opt_difficulty.doc", "The Difficulty Screen.htm"},
+                 {&d.body.tabs.limitsTab, "Dlg_Helps\\opt_limits.doc", "The Limits Screen.htm"},
+                 {&d.body.tabs.settingsTab, "Dlg_Helps\\opt_game.doc", "The Game Settings Screen.htm"}};
+    for (const auto& p : pages) {
+        Press(*p.tab);
+        EXPECT_STREQ(d.helpTextFileName.c_str(), p.text);
+        EXPECT_STREQ(d.helpHtmlFileName.c_str(), p.page);
+        GAME::TEXT_READER reader;
+        ASSERT_NE(reader.Open(p.text), 0) << p.text;
+        const char* first = reader.NextLine();
+        ASSERT_NE(first, nullptr) << p.text;
+        EXPECT_EQ(std::string(first).rfind(".Header ", 0), 0u) << p.text;
+    }
+    UI::CloseAllDialogs();
 }
 
 TEST_F(ArenaOptions, ConnectedEveryPageIsReadOnlyAndNothingGoesBack) {

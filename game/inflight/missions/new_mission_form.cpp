@@ -26,8 +26,10 @@ constexpr std::uint32_t kRepeatGuardMs = 2000;
 constexpr std::uint32_t kRefusedCampColour = 0xFFF0F0F0u;
 constexpr std::uint32_t kDisabledCover = 0x5F000000u;
 constexpr int kTypeIndexNone = 3;
-// Shown for a camp, kind or type the tables do not name.
-constexpr const char* kUnknownText = "?";
+// The camps' names, one text each from camp 0 on; the text shown for a camp,
+// kind or type the tables do not name.
+constexpr int kFirstCampText = 1837;
+constexpr int kUnknownText = 1842;
 
 RECT At(int x, int y, int w, int h) {
     return RECT{x, y, x + w - 1, y + h - 1};
@@ -39,17 +41,11 @@ std::string Text(int number) {
 
 std::string KindText(int kind) {
     const int number = KindTextNumber(kind);
-    return number != 0 ? Text(number) : kUnknownText;
+    return Text(number != 0 ? number : kUnknownText);
 }
 
 std::string CampName(int camp) {
-    if (camp < 0 || camp >= kCamps)
-        return kUnknownText;
-    const GAME_DEF* definition = CurrentGameDef();
-    const CAMP_ALLIANCES* table =
-        definition != nullptr && definition->camps != nullptr ? definition->camps.get() : CampNameTable();
-    const char* name = table != nullptr ? table->CampName(camp) : nullptr;
-    return name != nullptr && name[0] != '\0' ? name : std::to_string(camp);
+    return Text(camp >= 0 && camp < kCamps ? kFirstCampText + camp : kUnknownText);
 }
 
 int DefinitionType() {
@@ -489,7 +485,7 @@ std::string FLIGHT_FULL_MISSIONS_DIALOG::NEW_MISSION::MissionText(bool online, i
     const auto own = [online](const std::string& text) { return online ? DoublePercent(text) : text; };
     const std::string typeText = typeCode == 1   ? Text(FirstTypeRowText(s.objectKind))
                                  : typeCode == 2 ? Text(kTypeTexts[2])
-                                                 : kUnknownText;
+                                                 : Text(kUnknownText);
     const std::string campText = s.missionType == 2 ? CampName(s.missionCamp) : "";
     const std::string head = typeText + " " + campText + " " + KindText(s.objectKind) + " ";
     const std::string pilot = " (" + own(PilotName()) + ")";

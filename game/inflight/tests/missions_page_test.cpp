@@ -395,7 +395,7 @@ TEST_F(MissionsPage, SceneMissionsNeedAPlace) {
     EXPECT_EQ(CORE::LoadLE16(&m[4]), 0x0102u);
     EXPECT_EQ(m[6], 1);
     const std::string text = TextOf(m, 7);
-    EXPECT_EQ(text.rfind("T2171 ", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("T2171 T1837 T2248 ", 0), 0u) << text;  // the camp by its text
     EXPECT_NE(text.find(" T2248 T2269 3,C (a%%n)"), std::string::npos) << text;
 
     library.sent.clear();
@@ -451,10 +451,8 @@ TEST_F(MissionsPage, CombosFollowTheChoices) {
     // Attack: only the enemies of camp 2 under "01-23" (0, 1 and the unnamed 4).
     form.type.Select(1, 1);
     EXPECT_EQ(state.missionType, 2);
-    const std::vector<std::string> camps = Rows(form.camp);
-    ASSERT_EQ(camps.size(), 5u);
-    for (int c : {2, 3}) EXPECT_EQ(camps[c].back(), '-') << c;
-    for (int c : {0, 1, 4}) EXPECT_NE(camps[c].back(), '-') << c;
+    // Each camp is named by its own text.
+    EXPECT_EQ(Rows(form.camp), (std::vector<std::string>{"T1837", "T1838", "T1839-", "T1840-", "T1841"}));
     // A unit kind fixes the destination to an airfield and disables both destination combos.
     form.type.Select(0, 1);
     form.object.Select(form.object.list->FindElemByData(6), 1);

@@ -12,6 +12,7 @@
 #include "dialogs/toolkit_host.h"
 #include "files/game_texts.h"
 #include "platform/d8/gl_device.h"
+#include "platform/devices/game_keys.h"
 #include "platform/devices/key_map.h"
 #include "platform/devices/mouse_cursor.h"
 #include "platform/devices/scripted_input.h"
@@ -210,12 +211,16 @@ TESTING::PICTURE SCREEN_FIXTURE::ReadPicture() {
                         host->Key(kLeftButton, event.kind == KIND::MouseButtonDown ? 1 : 0);
                     break;
                 case KIND::KeyDown:
-                case KIND::KeyUp:
-                    host->Key(platform::KeyCodeFromScancode(event.a), event.kind == KIND::KeyDown ? 1 : 0);
+                case KIND::KeyUp: {
+                    // The game's key code, as the window's keyboard queue makes it.
+                    const int code = platform::GameKeyFromScancode(event.a, (event.b & 2) != 0);
+                    if (code != 0)
+                        host->Key(code, event.kind == KIND::KeyDown ? 1 : 0);
                     // As the window does: these keys type their character too.
                     if (event.kind == KIND::KeyDown && TypedCharacter(event.a) != 0)
                         host->Char(TypedCharacter(event.a));
                     break;
+                }
                 case KIND::Character:
                     host->Char(event.a);
                     break;

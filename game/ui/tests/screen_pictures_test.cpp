@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dialogs/dialog_stack.h"
 #include "dialogs/drawing.h"
 #include "dialogs/message_dialog.h"
 #include "files/game_texts.h"
+#include "platform/devices/key_map.h"
 #include "ui/boxes/exit_game_dialog.h"
 #include "ui/boxes/wait_boxes.h"
 #include "ui/screen_session.h"
@@ -177,6 +179,34 @@ TEST_F(ScreenPictures, TheLobbyMessageBoxAnswersWithTheButtonPressed) {
     ClickAt(box->left + (second.left + second.right) / 2, box->top + (second.top + second.bottom) / 2);
     EXPECT_FALSE(UI::IsDialogOpen());
     EXPECT_EQ(UI::MessageDialogAnswer(), 2);
+}
+
+// A dialog that keeps the key codes pressed over it.
+class KEY_LOG_DIALOG : public UI::DIALOG {
+public:
+    KEY_LOG_DIALOG() : DIALOG("KEY_LOG") { left = 100, top = 100, right = 300, bottom = 200; }
+    int OnKeyDownPre(int code, int isKey) override {
+        if (isKey)
+            pressed.push_back(code);
+        return DIALOG::OnKeyDownPre(code, isKey);
+    }
+    std::vector<int> pressed;
+};
+
+TEST_F(ScreenPictures, WalkedKeysReachTheDialogsWithTheGamesKeyCodes) {
+    auto* dialog = new KEY_LOG_DIALOG();
+    std::string walk;
+    int frame = 0;
+    for (int scancode :
+         {platform::SCANCODE_UP, platform::SCANCODE_LEFT, platform::SCANCODE_RIGHT, platform::SCANCODE_DOWN,
+          platform::SCANCODE_END, platform::SCANCODE_KP_8, platform::SCANCODE_TAB}) {
+        walk += std::to_string(frame++) + " key " + std::to_string(scancode) + "\n";
+        walk += std::to_string(frame++) + " keyup " + std::to_string(scancode) + "\n";
+    }
+    ASSERT_TRUE(Walk(walk));
+    // The extended keys take the game's codes; the keypad and Tab keep their scan codes.
+    EXPECT_EQ(dialog->pressed, (std::vector<int>{192, 194, 195, 197, 196, 72, 15}));
+    UI::CloseAllDialogs();
 }
 
 TEST_F(ScreenPictures, NumberedTextsNameTheTextWithItsPlaceholders) {
