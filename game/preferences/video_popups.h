@@ -39,7 +39,7 @@ public:
         void SetUpRange(const VIDEO_SETTINGS& settings);
         double GetMinimum() const override { return 1.0; }
         double GetMaximum() const override { return maximum; }
-        void SetValue(double value);
+        void SetValue(double value) override;
         double maximum = 2.0;
     };
     class OkTYPE : public PREF_OPTION_CONTROLS::BUTTON_ {
