@@ -46,8 +46,7 @@ void WORLD_MISSION_SERVICES::ApplyUnitQualities(const std::array<int, 6>& qualit
     qualities_ = qualities;
     qualitiesSet_ = true;
     ApplySiteSkills();
-    if (GAME::IsInstalled<MISSION_FLIGHT>())
-        GAME::Use<MISSION_FLIGHT>().ApplyUnitQualities(qualities);
+    GAME::Use<MISSION_FLIGHT>().ApplyUnitQualities(qualities);
 }
 
 void WORLD_MISSION_SERVICES::ApplySiteSkills() const {
