@@ -39,8 +39,9 @@ struct MISSION_SETTINGS {
     int craterSetting = 0;
     int chosenPlane = -1;
     int chosenSide = -1;
-    int difficulty = -1;                // the player's difficulty choice (stored back)
-    std::array<int, 6> qualities = {};  // the definition's computer-unit qualities
+    int difficulty = -1;  // the player's difficulty choice (stored back)
+    // The definition's computer-unit qualities (its defaults without one).
+    std::array<int, 6> qualities = {1, 1, 1, 1, 1, 1};
     std::string sideTag;
     int arena = 0;
     float visibilityFactor = 0.0f;
