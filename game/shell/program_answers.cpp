@@ -70,6 +70,7 @@ MISSION_SETTINGS ProgramMissionSettings() {
         settings.mode = definition->type;
         settings.craterMinutes = definition->cratersVanishDelay;
         settings.craterSetting = definition->cratersVanishNumber;
+        settings.qualities = MISSION::DefinitionQualities(*definition);
     }
     settings.chosenPlane = ChosenPlane();
     settings.chosenSide = ChosenSide();

@@ -318,6 +318,35 @@ void GAME_MISSION_RUNTIME::RestartMission() {
     frame_->BeginMission();
 }
 
+void GAME_MISSION_RUNTIME::ResetToStart() {
+    if (mission_ == nullptr)
+        return;
+    SCRIPT::MSN_SCRIPT& scripts = SCRIPT::MissionScripts();
+    if (scripts.Active())
+        scripts.StopAll();
+    scripts.OnMissionDestroyed(false);
+    // The conditions the scripts started go with them; the new run starts its own.
+    conditions_->StopAll();
+    for (TICK_OBJECTS* objects : tickObjects_) objects->ResetMission();
+    RestoreGroundObjects();
+    scripts.OnMissionConstructed();
+    keptTexts_.Clear();
+    services_.RunMissionScript();
+    DebugLogPrintf(nullptr, "Mission set back to its start\n");
+}
+
+// Every ground object stands again, but those whose value carries the
+// keep-as-is bit.
+void GAME_MISSION_RUNTIME::RestoreGroundObjects() {
+    constexpr int kKeepBit = 0x2000000;
+    const int score = TERRAIN_WORLD::BuildingRules().score;
+    for (const auto& object : TERRAIN_WORLD::WorldTables().groundObjects) {
+        const int value = static_cast<int>(static_cast<long long>(object->Type().value) * score / 100);
+        if ((value & kKeepBit) == 0)
+            object->ApplyDamage(0, 0, 0);
+    }
+}
+
 // The mission's debug texts: a message is logged, an error kept on screen
 // for 10 s of real time.
 void GAME_MISSION_RUNTIME::AddDebugTextEvents() {

@@ -66,6 +66,12 @@ public:
     // and the live projectiles over the loaded world step in the frame's ticks.
     void MakeMission() override;
     void RestartMission() override;
+    // An offline mission set back to its start before the player's next
+    // flight: the scripts stop and their service is taken down (keeping its
+    // side records), the conditions stop, the tick objects drop what they made but the player's
+    // plane, every ground object of the world stands again, the service is
+    // made again, the kept texts go and the definition's script runs anew.
+    void ResetToStart();
     // Notes the frames and ticks run in the debug log, stops the scripts and
     // every condition, and takes the frame, the conditions and the mission
     // down.
@@ -181,6 +187,7 @@ private:
     void EndPlayerFlights();
     void EnterGroundObjects();
     void LeaveGroundObjects();
+    static void RestoreGroundObjects();
     struct SHOT {
         VECTOR3 position, direction;
         float speed;

@@ -7,6 +7,7 @@
 
 #include "base/events/loading_progress.h"
 #include "core/runtime/settings.h"
+#include "defs/game_def.h"
 #include "defs/mission_extra_params.h"
 #include "files/fatal_report.h"
 #include "files/game_texts.h"
@@ -51,6 +52,17 @@ std::array<int, 6> MISSION::UnitQualities(MISSION_SETTINGS& settings) {
         settings.difficulty = kMaxQuality;
     std::array<int, 6> qualities;
     qualities.fill(settings.difficulty);
+    return qualities;
+}
+
+std::array<int, 6> MISSION::DefinitionQualities(const GAME_DEF& definition) {
+    std::array<int, 6> qualities{};
+    qualities[kShips] = definition.shipAAQuality;
+    qualities[kVans] = definition.tankAAQuality;
+    qualities[kTanks] = definition.tankAAQuality;
+    qualities[kAntiAircraft] = definition.aaQuality;
+    qualities[kFlak] = definition.flakQuality;
+    qualities[kBomberGunners] = definition.bomberGunnerQuality;
     return qualities;
 }
 

@@ -20,6 +20,7 @@
 #include "world/craters/crater_reports.h"
 #include "world/grids/cell_table.h"
 
+struct GAME_DEF;
 namespace UI {
 struct MISSION_EXTRA_PARAMS;
 }
@@ -38,8 +39,9 @@ struct MISSION_SETTINGS {
     int craterSetting = 0;
     int chosenPlane = -1;
     int chosenSide = -1;
-    int difficulty = -1;                // the player's difficulty choice (stored back)
-    std::array<int, 6> qualities = {};  // the definition's computer-unit qualities
+    int difficulty = -1;  // the player's difficulty choice (stored back)
+    // The definition's computer-unit qualities (its defaults without one).
+    std::array<int, 6> qualities = {1, 1, 1, 1, 1, 1};
     std::string sideTag;
     int arena = 0;
     float visibilityFactor = 0.0f;
@@ -150,6 +152,8 @@ class MISSION {
 public:
     static constexpr int kDefaultPlane = 10;
     static constexpr int kMaxQuality = 4;
+    // The places of the six computer-unit qualities.
+    enum QUALITY { kShips, kVans, kTanks, kAntiAircraft, kFlak, kBomberGunners };
     static constexpr const char* kPerfMonitorBase = "Skyrend30";
     static constexpr std::uint8_t kJoinCode = 200;
     static constexpr int kJoinLength = 40;
@@ -193,6 +197,9 @@ public:
     // The qualities of the computer units: the difficulty choice (at most 4,
     // stored back) in mode 3, else the definition's.
     static std::array<int, 6> UnitQualities(MISSION_SETTINGS& settings);
+    // The definition's qualities in their places (the vans take the tanks'
+    // anti-aircraft quality; the definition has none of their own).
+    static std::array<int, 6> DefinitionQualities(const GAME_DEF& definition);
     // "US", "SU", "GE", "GB", "JP" -> the side and the result-name suffix.
     static bool SideTag(const std::string& tag, int* side, std::string* suffix);
     // The missions screen's choices a mission starts with: the camp as its

@@ -30,6 +30,9 @@ public:
     virtual void StepTick() = 0;
     // The mission is taken down (its registry still stands).
     virtual void EndMission() {}
+    // The mission is set back to its start within the same flight: what the
+    // object made for the mission goes, the player's plane stays.
+    virtual void ResetMission() {}
 };
 
 // The flight's timers of the running mission, run once an unpaused flying

@@ -7,6 +7,7 @@
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "defs/shared_status_block.h"
+#include "mission/player/mission_flight.h"
 #include "script/script_service.h"
 #include "world/craters/crater3d.h"
 #include "world/craters/crater_registry.h"
@@ -38,6 +39,22 @@ void WORLD_MISSION_SERVICES::LoadWorld(int terrain) {
         return;
     TERRAIN_WORLD::WorldRules().serverKeepsProduction = !producesLocally_;
     GAME::Use<TERRAIN_WORLDS>().LoadWorld(terrain);
+    ApplySiteSkills();
+}
+
+void WORLD_MISSION_SERVICES::ApplyUnitQualities(const std::array<int, 6>& qualities) {
+    qualities_ = qualities;
+    qualitiesSet_ = true;
+    ApplySiteSkills();
+    GAME::Use<MISSION_FLIGHT>().ApplyUnitQualities(qualities);
+}
+
+void WORLD_MISSION_SERVICES::ApplySiteSkills() const {
+    if (!qualitiesSet_)
+        return;
+    TERRAIN_WORLD::WORLD_RULES& rules = TERRAIN_WORLD::WorldRules();
+    rules.aaSkill = qualities_[MISSION::kAntiAircraft];
+    rules.flakSkill = qualities_[MISSION::kFlak];
 }
 
 void WORLD_MISSION_SERVICES::UnloadWorld() {

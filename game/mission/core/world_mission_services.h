@@ -5,6 +5,7 @@
 // the script service. The parts still to come (planes, map, screens,
 // effects, sounds, the session's objects) answer neutrally.
 
+#include <array>
 #include <memory>
 
 #include "mission/core/mission.h"
@@ -38,7 +39,10 @@ public:
     void LoadWorld(int terrain) override;
     // The mission's crater registry, wearing away from the frame clock's now.
     void MakeCraterRegistry(int lifetimeMs, int setting) override;
-    void ApplyUnitQualities(const std::array<int, 6>&) override {}
+    // The anti-aircraft sites' and flak's skills in the world's rules (again
+    // after a load, which takes the definition's), the rest through the
+    // flight to the units.
+    void ApplyUnitQualities(const std::array<int, 6>& qualities) override;
     void ApplyFlightSettings(float, float, float, int) override {}
     bool MakePlayerPlane(int, int) override { return true; }
     void MakeMapAndViews() override {}
@@ -59,7 +63,11 @@ public:
     void SetTerrain(int terrain) { terrain_ = terrain; }
 
 private:
+    void ApplySiteSkills() const;
+
     int terrain_ = 0;
+    bool qualitiesSet_ = false;
+    std::array<int, 6> qualities_ = {};
     bool producesLocally_ = false;
     std::unique_ptr<SHARED_STATUS_BLOCK> statusBlock_;
 };

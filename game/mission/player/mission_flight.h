@@ -6,6 +6,7 @@
 // (a neutral stand-in until the flight's parts land); tests install
 // testing/fake_mission_flight.h.
 
+#include <array>
 #include <string>
 
 namespace MISSION_LOOP {
@@ -78,6 +79,9 @@ struct MISSION_FLIGHT {
     // tournament's lives (0 flies on, 1 out, 2 flies on as a ghost); the
     // continue prompt; placing the plane; clearing the controls.
     virtual bool RestartsOnPlayerDead() = 0;
+    // The mission's computer-unit qualities (ships, vans, tanks, sites,
+    // flak, bomber gunners) for the units that keep their own.
+    virtual void ApplyUnitQualities(const std::array<int, 6>& /*qualities*/) {}
     virtual void RestartMissionForNewFlight() = 0;
     virtual void RelocatePlayer() = 0;
     virtual int LivesState() = 0;

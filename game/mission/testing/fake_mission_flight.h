@@ -3,6 +3,7 @@
 // Test support: the flight around the mission frame, recording what the
 // frame asks of it; answers are plain fields a test sets.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct FAKE_MISSION_FLIGHT : MISSION_LOOP::MISSION_FLIGHT {
     bool asksToContinue = false;
     bool airStart = false;
     std::vector<std::string> texts = std::vector<std::string>(1100);
+    // The unit qualities handed on, in order.
+    std::vector<std::array<int, 6>> unitQualities;
     // Each tick's ground check (none: nothing).
     std::function<void()> groundCheck;
 
@@ -90,6 +93,7 @@ struct FAKE_MISSION_FLIGHT : MISSION_LOOP::MISSION_FLIGHT {
     bool RequestNextFreeAirfield() override { return requestGoesOut; }
     bool RestartsOnPlayerDead() override { return restartsOnPlayerDead; }
     void RestartMissionForNewFlight() override { calls.push_back("RestartMission"); }
+    void ApplyUnitQualities(const std::array<int, 6>& q) override { unitQualities.push_back(q); }
     void RelocatePlayer() override { calls.push_back("RelocatePlayer"); }
     int LivesState() override { return livesState; }
     void RestorePlane() override { calls.push_back("RestorePlane"); }

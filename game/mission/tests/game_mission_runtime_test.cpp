@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,7 +39,10 @@
 #include "world/airfield/airfield_host.h"
 #include "world/arena/production.h"
 #include "world/objects/interface_object.h"
+#include "world/terrain_world/ground_object.h"
+#include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
+#include "world/terrain_world/world_tables.h"
 #include "world/testing/fake_terrain_worlds.h"
 #include "world/testing/fake_world_queries.h"
 
@@ -374,6 +378,94 @@ TEST_F(GameMissionRuntimeTest, RestartKeepsTheMissionAndBeginsItsFramesAgain) {
     Frames(1);
     EXPECT_EQ(flight.Count("PrepareMission"), 2);
     EXPECT_EQ(worldCalls, std::vector<std::string>{"load 4"}) << "the terrain stays";
+}
+
+// Set back to its start after the player's death, the mission keeps its
+// world and side records; its scripts start again from the definition, the
+// tick objects drop what they made, and the world's ground objects stand
+// again but for those whose value carries the keep bit.
+TEST_F(GameMissionRuntimeTest, AResetSetsTheMissionBackToItsStart) {
+    struct RESETTING : MISSION_LOOP::TICK_OBJECTS {
+        int resets = 0, ends = 0;
+        void StepTick() override {}
+        void ResetMission() override { ++resets; }
+        void EndMission() override { ++ends; }
+    } objects;
+    TERRAIN_WORLD::TRN_OBJECT_TYPE plain, kept;
+    plain.value = 10;
+    kept.value = 0x2000000;
+    TERRAIN_WORLD::TRN_OBJECT_RECORD records[2];
+    auto& ground = TERRAIN_WORLD::WorldTables().groundObjects;
+    ground.push_back(std::make_unique<TERRAIN_WORLD::TRN_OBJECT>(0, records[0], plain, nullptr));
+    ground.push_back(std::make_unique<TERRAIN_WORLD::TRN_OBJECT>(1, records[1], kept, nullptr));
+    SCRIPT::MissionScripts().SetCompiler(&CompilePrintSeven);
+    UseDefinitionScript("welcome.scr");
+    runtime.SetTickObjects(&objects);
+    runtime.MakeMission();
+    SCRIPT::MissionScripts().Side(1).value = 42;
+    runtime.KeptTexts().ShowTimedMessage("before", 60000);
+    for (const auto& object : ground) object->ApplyDamage(100, 0, 0);
+    ASSERT_EQ(SCRIPT::MissionScripts().ScriptCount(), 1);
+    ASSERT_EQ(Compiled().size(), 1u);
+
+    runtime.ResetToStart();
+    EXPECT_TRUE(runtime.Exists());
+    EXPECT_TRUE(SCRIPT::MissionScripts().Active());
+    EXPECT_EQ(Compiled().size(), 2u) << "the definition's script compiled again";
+    EXPECT_EQ(SCRIPT::MissionScripts().ScriptCount(), 1) << "the old script stopped, the new one runs";
+    EXPECT_EQ(SCRIPT::MissionScripts().Side(1).value, 42) << "the side records are kept";
+    EXPECT_EQ(SCRIPT::MissionScripts().Side(0).side, 3);
+    EXPECT_EQ(objects.resets, 1);
+    EXPECT_EQ(objects.ends, 0);
+    EXPECT_FALSE(ground[0]->IsDestroyed());
+    EXPECT_TRUE(ground[1]->IsDestroyed()) << "the keep bit";
+    EXPECT_TRUE(runtime.KeptTexts().Timed().empty());
+    EXPECT_EQ(worldCalls, std::vector<std::string>{"load 4"}) << "the terrain stays";
+
+    runtime.DestroyMission();
+    runtime.SetTickObjects(nullptr);
+    ground.clear();
+    // Without a mission there is nothing to set back.
+    runtime.ResetToStart();
+    EXPECT_EQ(objects.resets, 1);
+}
+
+MISSION_SETTINGS QualitySettings(int mode, int difficulty) {
+    MISSION_SETTINGS settings = TestSettings();
+    settings.mode = mode;
+    settings.difficulty = difficulty;
+    settings.qualities = {1, 2, 3, 5, 6, 7};
+    return settings;
+}
+
+// A type-3 mission's difficulty (at most 4) is every computer unit's
+// quality; otherwise each takes the definition's. The sites' skills hold
+// past the world's load, which takes the definition's; the others go to the
+// flight for the units.
+TEST_F(GameMissionRuntimeTest, TheMissionsQualitiesReachTheSitesAndTheUnits) {
+    const struct {
+        MISSION_SETTINGS (*settings)();
+        std::array<int, 6> qualities;
+    } cases[] = {
+        {[] { return QualitySettings(3, 6); }, {4, 4, 4, 4, 4, 4}},
+        {[] { return QualitySettings(3, 0); }, {0, 0, 0, 0, 0, 0}},
+        {[] { return QualitySettings(3, -1); }, {1, 2, 3, 5, 6, 7}},
+        {[] { return QualitySettings(1, 2); }, {1, 2, 3, 5, 6, 7}},
+    };
+    terrains.loadWorld = [](int) {
+        TERRAIN_WORLD::WorldRules().aaSkill = TERRAIN_WORLD::WorldRules().flakSkill = 9;
+    };
+    for (const auto& c : cases) {
+        GAME_MISSION_RUNTIME mission{c.settings};
+        flight.unitQualities.clear();
+        TERRAIN_WORLD::WorldTables().terrain = -1;
+        mission.MakeMission();
+        ASSERT_EQ(flight.unitQualities.size(), 1u);
+        EXPECT_EQ(flight.unitQualities[0], c.qualities);
+        EXPECT_EQ(TERRAIN_WORLD::WorldRules().aaSkill, c.qualities[::MISSION::kAntiAircraft]);
+        EXPECT_EQ(TERRAIN_WORLD::WorldRules().flakSkill, c.qualities[::MISSION::kFlak]);
+        mission.DestroyMission();
+    }
 }
 
 TEST_F(GameMissionRuntimeTest, UnloadingBeforeAVideoRestartTakesTheMissionOrElseTheWorld) {

@@ -981,6 +981,20 @@ void FLIGHT_TICKS::StepTick() {
         parts_.network->ReplicatePlanes(parts_.world->GameTime());
 }
 
+void FLIGHT_TICKS::ResetMission() {
+    Requests().clear();
+    ForgetAllManeuvers();
+    const PLANES::PLANE* player = PLANES::PLAYER_PLANE::Current();
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
+        if (plane == player || plane->IsHuman())
+            continue;
+        DebugLogPrintf(nullptr, "Plane gone with the mission's restart: %s\n", PlaneLine(*plane).c_str());
+        ForgetFiring(plane);
+        COCKPIT::ForgetViewObject(plane);
+        delete plane;
+    }
+}
+
 void FLIGHT_TICKS::EndMission() {
     Requests().clear();
     ForgetAllManeuvers();

@@ -128,6 +128,9 @@ public:
     explicit FLIGHT_TICKS(FLIGHT_TICK_PARTS parts = {}) : parts_(parts) {}
     void StepTick() override;
     void EndMission() override;
+    // Set back to the mission's start: the pending plane requests and the
+    // manoeuvres go, and every plane in the world but the player's.
+    void ResetMission() override;
 
 private:
     FLIGHT_TICK_PARTS parts_;

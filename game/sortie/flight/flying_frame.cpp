@@ -15,6 +15,7 @@
 #include "hud/hosts/centred_lines.h"
 #include "hud/hosts/pause_text.h"
 #include "mission/core/game_mission_runtime.h"
+#include "mission/core/mission.h"
 #include "mission/core/mission_frame.h"
 #include "mission/hosts/program_flight_start.h"
 #include "mission/player/player_flight.h"
@@ -25,6 +26,9 @@
 #include "sortie/flight/flight_displays.h"
 #include "sortie/flight/program_in_flight_mouse.h"
 #include "sortie/player/program_view_host.h"
+#include "units/ships/ship_unit.h"
+#include "units/tanks/tank_unit.h"
+#include "units/trains/rail_car.h"
 
 namespace SORTIE {
 
@@ -66,6 +70,12 @@ void FLYING_FRAME::DispatchKeys() {
 bool FLYING_FRAME::RestartsOnPlayerDead() {
     const GAME_DEF* definition = CurrentGameDef();
     return definition != nullptr && MISSION::RestartsOnPlayerDead(definition->type, UI::MissionExtraParams());
+}
+
+void FLYING_FRAME::ApplyUnitQualities(const std::array<int, 6>& qualities) {
+    AI::SetShipAIQSetting(qualities[::MISSION::kShips]);
+    AI::SetVanAIQSetting(qualities[::MISSION::kVans]);
+    AI::SetTankAIQSetting(qualities[::MISSION::kTanks]);
 }
 
 void FLYING_FRAME::RequestMissionExit(const std::string& text) {

@@ -10,6 +10,7 @@
 // countdowns; the flight's end settled by the running mission's player's
 // flights; after the mission the program's steps choose the next screen.
 
+#include <array>
 #include <string>
 
 #include "base/interfaces.h"
@@ -125,7 +126,9 @@ public:
     bool RequestNextFreeAirfield() override { return false; }
     // A type-3 game whose mission record asks for it (the flight is offline).
     bool RestartsOnPlayerDead() override;
-    void RestartMissionForNewFlight() override {}
+    void RestartMissionForNewFlight() override { mission_.ResetToStart(); }
+    // The ships', vans' and tanks' gunners take their qualities.
+    void ApplyUnitQualities(const std::array<int, 6>& qualities) override;
     void RelocatePlayer() override {}
     int LivesState() override { return 0; }
     void RestorePlane() override {}
