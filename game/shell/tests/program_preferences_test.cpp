@@ -264,7 +264,7 @@ TEST_F(PreferencesProgram, TheVideoPageRestartsForTextureQualityAndAppliesDetail
     EXPECT_NE(shown[0].find("\"stack\":\"PREF_LB_DIALOG\""), std::string::npos) << shown[0];
     const GAME_CONFIG kept = Stored();
     EXPECT_EQ(kept.objectDetail, 0) << again.output;
-    EXPECT_EQ(kept.textureLevelMax, 0) << "no vertex lights reported";
+    EXPECT_EQ(kept.textureLevelMax, 8) << "the renderer's vertex lights";
     EXPECT_EQ(kept.textureQuality, 0) << "the new start kept the level";
 }
 
