@@ -42,8 +42,9 @@ public:
     }
     bool SupportsReflections() override { return RENDER::SupportsReflectionsAndLightmaps(); }
     bool SupportsGlossMaps() override { return RENDER::SupportsGlossMaps(); }
-    // No renderer names a texture level of its own yet.
-    int HighestTextureLevel() override { return 0; }
+    int VertexLightCount() override {
+        return RENDER::GetInterface() != nullptr ? RENDER::GetCaps().maxVertexLights : 0;
+    }
     // The renderer is not changed while the program runs: the restart keeps its mode.
     bool ChangeVideoMode(const char*, int) override { return false; }
     void ReloadPreferences() override {}

@@ -29,7 +29,8 @@ struct START_SERVICES {
     virtual bool SupportsLargeTextures() = 0;
     virtual bool SupportsReflections() = 0;
     virtual bool SupportsGlossMaps() = 0;
-    virtual int HighestTextureLevel() = 0;
+    // The vertex lights the open renderer draws (0 without one).
+    virtual int VertexLightCount() = 0;
     // The video restart's mode change (false: it could not), and the
     // preferences read again when it could not.
     virtual bool ChangeVideoMode(const char* device, int modeIndex) = 0;

@@ -18,6 +18,7 @@
 #include "prefs/game_data.h"
 #include "prefs/start_options.h"
 #include "screen2d/keys/ime_parsers.h"
+#include "screen2d/managers/stored_screen_preferences.h"
 #include "shell/application/chopper_application.h"
 #include "shell/application/fatal_log.h"
 #include "shell/steps/game_steps.h"
@@ -54,6 +55,8 @@ void LinkGameConfiguration() {
     GAME::TABLE_RANDOM::Reseed(platform::TickCount());
     OpenConfigContainer(GetWritableFolder() + "Configs.cnf");
     GameConfig().Load();
+    // The renderer about to open takes the record's driver, mode and details.
+    BindStoredScreenPreferences();
 }
 
 void OpenConfigContainer(const std::string& path) {

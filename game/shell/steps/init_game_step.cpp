@@ -97,15 +97,18 @@ bool SupportsLargeTextures() {
     return StartServices().SupportsLargeTextures();
 }
 
-// The preferences' reflections and gloss switches reach the render front-end:
-// its settings record (read when a renderer opens) and its frame switches.
+// The preferences' reflections, gloss and light-source choices reach the
+// render front-end: its settings record (read when a renderer opens) and its
+// frame variables.
 void HandRenderSettings() {
     RENDER::SETTINGS& settings = RENDER::GetSettings();
     settings.reflectionsAndPhong = GameConfig().reflections != 0 ? 1 : 0;
     settings.glossiness = GameConfig().gloss != 0 ? 1 : 0;
+    settings.maxVertexLights = GameConfig().textureLevel;
     RENDER::RENDER_VARIABLES& frame = RENDER::GetRenderVariables();
     frame.noRefl = GameConfig().reflections == 0 ? 1 : 0;
     frame.noGloss = GameConfig().gloss == 0 ? 1 : 0;
+    frame.maxVertexLights = GameConfig().textureLevel;
 }
 
 void CheckRenderFeatures() {
@@ -116,13 +119,16 @@ void CheckRenderFeatures() {
     HandRenderSettings();
 }
 
-void SetTextureLevelLimit() {
-    int highest = StartServices().HighestTextureLevel();
+// The light sources' maximum is the renderer's vertex-light count (at least
+// 8 on OpenGL); the stored choice, held to it, is what the renderer draws.
+void SetLightSourceLimit() {
+    int highest = StartServices().VertexLightCount();
     if (RenderIsOpenGL && highest < 8)
         highest = 8;
     GameConfig().textureLevelMax = highest;
     if (GameConfig().textureLevel >= highest)
         GameConfig().textureLevel = highest;
+    RENDER::GetRenderVariables().maxVertexLights = GameConfig().textureLevel;
 }
 
 void Preload() {
@@ -371,7 +377,7 @@ void StepInitGame() {
     BuildFontTable();
     RaiseProgressBarIdle(3);
     CheckRenderFeatures();
-    SetTextureLevelLimit();
+    SetLightSourceLimit();
     GAME::Use<FLIGHT_SETUP>().InstallTypedWords();
     StartSound();
     RaiseProgressBarIdle(3);
@@ -450,7 +456,7 @@ void RestartVideoAndSound() {
     LoadLoadingPictures(0);
     MakeProgressBar(181, 270);
     Preload();
-    SetTextureLevelLimit();
+    SetLightSourceLimit();
     StartSound();
     RaiseProgressBarIdle(-1);
     RaiseProgressBarIdle(-2);

@@ -23,7 +23,7 @@ struct FAKE_START_SERVICES : START_SERVICES {
     std::function<bool()> supportsLargeTextures;
     std::function<bool()> supportsReflections;
     std::function<bool()> supportsGlossMaps;
-    std::function<int()> highestTextureLevel;
+    std::function<int()> vertexLightCount;
     std::function<bool(const char* device, int modeIndex)> changeVideoMode;
     std::function<void()> reloadPreferences;
     std::function<bool(const char* path)> canOpen;
@@ -71,8 +71,8 @@ struct FAKE_START_SERVICES : START_SERVICES {
     bool SupportsGlossMaps() override {
         return supportsGlossMaps ? supportsGlossMaps() : Game().SupportsGlossMaps();
     }
-    int HighestTextureLevel() override {
-        return highestTextureLevel ? highestTextureLevel() : Game().HighestTextureLevel();
+    int VertexLightCount() override {
+        return vertexLightCount ? vertexLightCount() : Game().VertexLightCount();
     }
     bool ChangeVideoMode(const char* device, int modeIndex) override {
         return changeVideoMode ? changeVideoMode(device, modeIndex)

@@ -155,9 +155,12 @@ TEST_F(VideoModeTest, AnAcceptedModeIsOpened) {
     EXPECT_NE(CONSOLE::FindVariable("panel_color"), nullptr);
 }
 
+// The start opened the record's "800x600x32", the last of the three modes
+// of that text: the saved choice is mode 2.
 TEST_F(VideoModeTest, ARefusedModeFallsBackToTheSavedChoice) {
-    g_refusedMode = 2;
-    EXPECT_EQ(application.ChangeVideoMode("Picky renderer (DirectX 8)", 2), 0);
+    ASSERT_EQ(SavedRenderChoice().modeIndex, 2);
+    g_refusedMode = 1;
+    EXPECT_EQ(application.ChangeVideoMode("Picky renderer (DirectX 8)", 1), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].substr(0, boxes.shown[0].find('|')), "Can't initialize render");
     EXPECT_EQ(RENDER::GetModeIndex(), SavedRenderChoice().modeIndex);
@@ -172,7 +175,7 @@ TEST_F(VideoModeTest, ASecondRefusalIsFatal) {
     } catch (const APP_TEST::FATAL_RAISED& fatal) {
         EXPECT_EQ(
             std::string(fatal.what())
-                .rfind("Picky renderer (DirectX 8):\nRender initialization failed.\nDisplayModeNumber=-1\n\n",
+                .rfind("Picky renderer (DirectX 8):\nRender initialization failed.\nDisplayModeNumber=2\n\n",
                        0),
             0u)
             << fatal.what();

@@ -58,7 +58,7 @@ protected:
         s.supportsLargeTextures = [this] { return largeTextures; };
         s.supportsReflections = [] { return true; };
         s.supportsGlossMaps = [] { return true; };
-        s.highestTextureLevel = [] { return 8; };
+        s.vertexLightCount = [] { return 8; };
         s.loadPicture = [this](const char* path, bool) {
             pictures.push_back(path);
             return true;
@@ -181,6 +181,56 @@ TEST_F(InitGameTest, TheRenderSwitchesReachTheFrontEnd) {
     };
     RestartVideoAndSound();
     EXPECT_TRUE(Called("video 01"));
+    RENDER::GetSettings() = RENDER::SETTINGS();
+}
+
+// The stored light sources reach r_maxvertexlights at start and after the
+// video restart, held to the renderer's vertex lights (at least 8 on OpenGL);
+// without a replacement the count is the open renderer's.
+TEST_F(InitGameTest, TheStoredLightSourcesReachTheRendererHeldToItsVertexLights) {
+    GameConfig().protocol = 157;
+    const struct {
+        const char* renderName;
+        int vertexLights;
+        int stored;
+        int highest;
+        int lights;
+    } table[] = {{"DirectX 8.1 GL", 12, 6, 12, 6},
+                 {"DirectX 8.1 GL", 4, 6, 4, 4},
+                 {"OpenGL", 2, 6, 8, 6},
+                 {"DirectX 8.1 GL", 0, 3, 0, 0}};
+    for (const auto& row : table) {
+        APP_TEST::Services().vertexLightCount = [&row] { return row.vertexLights; };
+        SetRenderNameFlags(row.renderName);
+        GameConfig().textureLevel = row.stored;
+        RENDER::GetRenderVariables().maxVertexLights = -1;
+        StepInitGame();
+        EXPECT_EQ(GameConfig().textureLevelMax, row.highest) << row.renderName << " " << row.vertexLights;
+        EXPECT_EQ(GameConfig().textureLevel, row.lights) << row.vertexLights;
+        EXPECT_EQ(RENDER::GetRenderVariables().maxVertexLights, row.lights) << row.vertexLights;
+        DestroyProgressBar();
+    }
+    SetRenderNameFlags("");
+    // The restart: a renderer with 5 lights and the choice of 3 applied meanwhile.
+    APP_TEST::Services().vertexLightCount = [] { return 5; };
+    GameConfig().textureLevel = 3;
+    RestartVideoAndSound();
+    EXPECT_EQ(GameConfig().textureLevelMax, 5);
+    EXPECT_EQ(RENDER::GetRenderVariables().maxVertexLights, 3);
+
+    APP_TEST::Services().vertexLightCount = nullptr;
+    RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+    config.caps.maxVertexLights = 6;
+    RENDER_TESTING::FAKE_RENDERER_FACTORY factory({config});
+    RENDER::EnumerateInterfaces();
+    RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+    GameConfig().textureLevel = 8;
+    StepInitGame();
+    EXPECT_EQ(GameConfig().textureLevelMax, 6) << "the open renderer's count";
+    EXPECT_EQ(RENDER::GetRenderVariables().maxVertexLights, 6);
+    DestroyProgressBar();
+    RENDER::Shutdown();
+    RENDER::GetRenderVariables() = RENDER::RENDER_VARIABLES();
     RENDER::GetSettings() = RENDER::SETTINGS();
 }
 

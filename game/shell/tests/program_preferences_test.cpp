@@ -3,7 +3,8 @@
 // PREFERENCES button opens the dialog (on the audio page), the walk drags the
 // effects volume from 55 to 40 %, shows the other page and turns metric units off;
 // the strategic map and PREFERENCES again reopen it on that page, where the
-// log goes on screen. At exit the stored record holds what was set. In the
+// log goes on screen; its Video page applies a texture quality, and the
+// dialog is back after the restart. At exit the stored record holds what was set. In the
 // lobby's preferences the keys and other pages keep their choices over a
 // restart, and the arena frame's dialog shows them too; a scripted joystick
 // is chosen, calibrated and kept.
@@ -51,23 +52,32 @@ TEST_F(PreferencesProgram, TheDialogKeepsItsPageAndTheRecordWhatWasSet) {
                                 "262 move 74 27\n263 press 0\n264 release 0\n"
                                 "272 move 422 27\n273 press 0\n274 release 0\n"
                                 "282 move 490 247\n283 press 0\n284 release 0\n"
-                                "287 move 490 272\n288 press 0\n289 release 0\n");
+                                "287 move 490 272\n288 press 0\n289 release 0\n"
+                                // The Video tab, texture quality from 4 to 0, Apply.
+                                "295 move 197 60\n296 press 0\n297 release 0\n"
+                                "302 move 606 181\n303 press 0\n304 move 405 181\n305 release 0\n"
+                                "310 move 135 487\n311 press 0\n312 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"242 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"268 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"279 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"286 testbed_probe probe.jsonl\"\r\n");
+               "testbed_at \"286 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"345 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=310", "-exec=scenario.cfg"});
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=350", "-exec=scenario.cfg"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
 
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
-    ASSERT_EQ(screens.size(), 4u) << probe;
+    ASSERT_EQ(screens.size(), 5u) << probe;
     EXPECT_NE(screens[0].find("\"stack\":\"PREF_MN_DIALOG\""), std::string::npos) << screens[0];
     EXPECT_NE(screens[1].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[1];
     EXPECT_NE(screens[2].find("\"stack\":\"PREF_MN_DIALOG\""), std::string::npos) << screens[2];
+    EXPECT_NE(screens[4].find("\"stack\":\"PREF_MN_DIALOG\""), std::string::npos)
+        << "the arena's dialog back after the restart and the world reload: " << screens[4];
+    EXPECT_EQ(APP_TEST::LinesWith(run.output, {"Terrain 1 loaded"}).size(), 2u)
+        << "the restart loaded the arena's world again: " << run.output;
 
     std::vector<unsigned char> bytes;
     const GAME_CONFIG stored = Stored(&bytes);
@@ -79,6 +89,7 @@ TEST_F(PreferencesProgram, TheDialogKeepsItsPageAndTheRecordWhatWasSet) {
     EXPECT_EQ(raw, 40u) << "the record's effects volume, little-endian";
     EXPECT_EQ(stored.metric, 0);
     EXPECT_EQ(stored.showLog, 1) << "the reopened dialog showed the other page";
+    EXPECT_EQ(stored.textureQuality, 0) << "texture quality applied in the arena";
 }
 
 // The lobby's preferences: a scheme "Pilots" in the folder binds F11 to the
@@ -264,7 +275,7 @@ TEST_F(PreferencesProgram, TheVideoPageRestartsForTextureQualityAndAppliesDetail
     EXPECT_NE(shown[0].find("\"stack\":\"PREF_LB_DIALOG\""), std::string::npos) << shown[0];
     const GAME_CONFIG kept = Stored();
     EXPECT_EQ(kept.objectDetail, 0) << again.output;
-    EXPECT_EQ(kept.textureLevelMax, 0) << "no vertex lights reported";
+    EXPECT_EQ(kept.textureLevelMax, 8) << "the renderer's vertex lights";
     EXPECT_EQ(kept.textureQuality, 0) << "the new start kept the level";
 }
 

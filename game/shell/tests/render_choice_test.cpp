@@ -7,9 +7,11 @@
 #include "app_test_support.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/settings.h"
+#include "prefs/game_config.h"
 #include "prefs/screen_preferences.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
+#include "screen2d/managers/stored_screen_preferences.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "shell/application/render_choice.h"
 
@@ -130,6 +132,31 @@ TEST_F(RenderChoice, ASavedModeIsTriedFirstAndKept) {
     EXPECT_EQ(tried, std::vector<std::string>{"DirectX 8 card@2"});
     EXPECT_EQ(SavedRenderChoice().modeIndex, 2);
     EXPECT_STREQ(savedName, "DirectX 8 card");
+}
+
+// The preferences record bound as at start: its driver and mode open the
+// renderer and take the opened names back; its gloss switch and light sources
+// (the maximum raised to 8 on OpenGL, the choice held to it) go into the
+// settings the renderer opens with.
+TEST_F(RenderChoice, TheRecordsDriverModeAndDetailsOpenTheRenderer) {
+    GAME_CONFIG& record = GameConfig();
+    std::strcpy(record.renderDevice, "OpenGL card");
+    std::strcpy(record.screenMode, "1024x768x32 (75 Hz)");
+    record.textureLevel = 12;
+    record.textureLevelMax = 4;
+    record.gloss = 0;
+    BindStoredScreenPreferences();
+    const RENDER::DISPLAY_MODE big{1024, 768, 32, 75, 2};
+    ASSERT_EQ(Choose({Card("DirectX 8 card", {k32At0}), Card("OpenGL card", {k32At0, k16At0, big})}), 1);
+    EXPECT_EQ(tried, std::vector<std::string>{"OpenGL card@2"});
+    EXPECT_STREQ(record.renderDevice, "OpenGL card");
+    EXPECT_STREQ(record.screenMode, "1024x768x32 (75 Hz)");
+    EXPECT_EQ(record.textureLevelMax, 8);
+    EXPECT_EQ(record.textureLevel, 8);
+    EXPECT_EQ(RENDER::GetSettings().glossiness, 0);
+    EXPECT_EQ(RENDER::GetSettings().maxVertexLights, 8);
+    record = GAME_CONFIG();
+    RENDER::GetSettings() = RENDER::SETTINGS();
 }
 
 TEST_F(RenderChoice, EveryInterfaceFailing) {
