@@ -20,7 +20,7 @@
 #include "world/craters/crater_reports.h"
 #include "world/grids/cell_table.h"
 
-struct GAME_DEF;
+class GAME_DEF;
 namespace UI {
 struct MISSION_EXTRA_PARAMS;
 }
