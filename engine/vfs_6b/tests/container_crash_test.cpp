@@ -120,8 +120,12 @@ TEST_F(ContainerCrashTest, AProcessKilledMidSessionLeavesAContainerThatOpens) {
             GCPTR<VFS::OFILE> probe = O6_TEST::MemFile("probe.o6");
             probe->Write(before.data(), static_cast<int>(before.size()));
             const long long total = FAULT_TEST::RunWithBudget(kind, session, probe, 1LL << 40);
+            // The bytes a session writes can differ between runs (the nodes
+            // carry the clock's time), so only a run without a limit must
+            // reach the state after; the measured total may stop it short.
+            constexpr long long unlimited = 1LL << 40;
             for (long long budget :
-                 {-1LL, 0LL, total / 5, total / 2, total * 4 / 5, total - 20, total - 1, total}) {
+                 {-1LL, 0LL, total / 5, total / 2, total * 4 / 5, total - 20, total - 1, total, unlimited}) {
                 SCOPED_TRACE(budget);
                 scratch.Put("pack.o6", before);
                 ASSERT_TRUE(FAULT_TEST::InChildProcess([&] {
@@ -139,7 +143,7 @@ TEST_F(ContainerCrashTest, AProcessKilledMidSessionLeavesAContainerThatOpens) {
                 VFS_TEST::WriteText(*copy, scratch.Get("pack.o6"));
                 const FILES state = FAULT_TEST::ReadBack(kind, copy);
                 EXPECT_TRUE(state == session.before || state == session.after);
-                if (budget >= total) {
+                if (budget == unlimited) {
                     EXPECT_EQ(state, session.after);
                 }
             }
