@@ -7,6 +7,7 @@
 #include "files/game_texts.h"
 #include "scene/objects/scene_object.h"
 #include "units/tanks/tank_unit.h"
+#include "units/unit_model_names.h"
 #include "world/objects/interface_object.h"
 
 namespace AI {
@@ -42,9 +43,15 @@ struct TANK_MODELS::MODEL : INTERFACE_OBJECT {
 
 namespace {
 
+// The model name of the text numbered; "" for none or one outside the data
+// tree (logged).
 std::string TankText(std::int32_t number) {
     const char* text = number > 0 ? GAME::GameText(number) : "";
-    return text != nullptr ? text : "";
+    const std::string name = text != nullptr ? text : "";
+    if (name.empty() || IsDataModelName(name))
+        return name;
+    DebugLogPrintf(GetDebugLog(), "Tank model %s refused: outside the game data\n", name.c_str());
+    return {};
 }
 
 std::unique_ptr<TANK_MODELS::MODEL> Made(const TANK& tank) {
