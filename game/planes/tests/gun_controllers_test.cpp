@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "base/events/game_clock.h"
+#include "planes/weapons/gun_model_parts.h"
 #include "planes/weapons/gun_part_controllers.h"
 #include "planes/weapons/gun_sound_film.h"
-#include "planes/weapons/site_gun_parts.h"
 #include "scene/objects/scene_object.h"
 #include "scene/particles/particle_render_object.h"
 #include "sound/sound_sources.h"
@@ -303,7 +303,7 @@ OBJECT* NamedPart(const char* name) {
 // ("tangag") with its muzzle ("fire"): each part follows the gun, the
 // muzzle gets a copy of the fire model shown only while the gun fires (the
 // flak's four times as large), and the parts let go of the gun again.
-TEST(SiteGunParts, TheModelsPartsFollowTheGunAndItsFire) {
+TEST(GunModelParts, ASitesPartsFollowTheGunAndItsFire) {
     for (const bool flak : {false, true}) {
         SCOPED_TRACE(flak);
         GUN gun;
@@ -312,10 +312,11 @@ TEST(SiteGunParts, TheModelsPartsFollowTheGunAndItsFire) {
         OBJECT* barrel = mount->AdoptChild(NamedPart("tangag"));
         OBJECT* muzzle = barrel->AdoptChild(NamedPart("fire"));
         int loads = 0;
-        const PLANES::SITE_GUN_PARTS parts = PLANES::AttachSiteGunParts(*model, gun, flak, [&loads] {
-            ++loads;
-            return FirePart();
-        });
+        const PLANES::GUN_MODEL_PARTS parts =
+            PLANES::AttachGunParts(*model, gun, PLANES::SiteGunPartNames(flak), [&loads] {
+                ++loads;
+                return FirePart();
+            });
         EXPECT_EQ(parts.turning, 1);
         EXPECT_EQ(parts.tilting, 1);
         EXPECT_EQ(parts.fires, 1);
@@ -337,7 +338,7 @@ TEST(SiteGunParts, TheModelsPartsFollowTheGunAndItsFire) {
         model->ProcessControllers();
         EXPECT_FALSE(flame->robject->IsHiddenItself());
 
-        PLANES::DetachSiteGunParts(*model);
+        PLANES::DetachGunParts(*model);
         OBJECT::CONTROLLERS left;
         model->CollectControllers("*", left);
         EXPECT_EQ(left.Count(), 0);
@@ -346,10 +347,11 @@ TEST(SiteGunParts, TheModelsPartsFollowTheGunAndItsFire) {
     GUN gun;
     OBJECT_HOLDER plain(NamedPart("kurs"));
     int loads = 0;
-    const PLANES::SITE_GUN_PARTS parts = PLANES::AttachSiteGunParts(*plain, gun, false, [&loads] {
-        ++loads;
-        return nullptr;
-    });
+    const PLANES::GUN_MODEL_PARTS parts =
+        PLANES::AttachGunParts(*plain, gun, PLANES::SiteGunPartNames(false), [&loads] {
+            ++loads;
+            return nullptr;
+        });
     EXPECT_EQ(parts.turning, 1);
     EXPECT_EQ(parts.fires, 0);
     EXPECT_EQ(loads, 0);

@@ -4,8 +4,8 @@
 
 #include "ai/guns/aa_site_gunners.h"
 #include "core/base/debug_log.h"
+#include "planes/weapons/gun_model_parts.h"
 #include "planes/weapons/gun_sound_film.h"
-#include "planes/weapons/site_gun_parts.h"
 #include "scene/objects/scene_object.h"
 #include "scene/records/corpus_loader.h"
 
@@ -28,7 +28,7 @@ public:
     // outlives its crew).
     void Stop(AI::GUNBASE& gun) override {
         if (::OBJECT* model = site_.Model())
-            DetachSiteGunParts(*model);
+            DetachGunParts(*model);
         GUNSOUNDFILMCTRL::Stop(gun);
     }
 
@@ -53,8 +53,8 @@ void PROGRAM_SITE_GUN_FILMS::GunManned(AI::AA_SITE_GUN& gun) {
     gun.AttachRegulatorAtTail(*film);
     TERRAIN_WORLD::ANTIAIRCRAFT& site = gun.Site();
     if (::OBJECT* model = site.Model())
-        AttachSiteGunParts(*model, gun, site.Kind() >= AA::kFlakKind,
-                           [&site] { return LoadMuzzleFire(site.Gun().muzzleFireModel); });
+        AttachGunParts(*model, gun, SiteGunPartNames(site.Kind() >= AA::kFlakKind),
+                       [&site] { return LoadMuzzleFire(site.Gun().muzzleFireModel); });
 }
 
 }  // namespace PLANES
