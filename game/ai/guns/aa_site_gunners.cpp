@@ -110,11 +110,21 @@ TERRAIN_WORLD::TRN_SCENE* AAGUNNER::SirenScene() const {
     return GAME::Installed<SCENE_SIRENS>() != nullptr ? site_.Scene() : nullptr;
 }
 
+GUNTARGET* FindSiteTarget(const GUNBASE& gun, const AA::GUNNER_RECORD& record, bool& air) {
+    const VECTOR3 offset{record.offset[0], record.offset[1], record.offset[2]};
+    air = true;
+    if (GUNTARGET* plane =
+            gun.FindAirTarget(offset, record.airRange, record.airBottom, record.airTop, nullptr))
+        return plane;
+    air = false;
+    GUNTARGET* ground = gun.FindGroundTarget(VECTOR3{offset.x, offset.y, 0.0f}, record.groundRange, nullptr);
+    return ground != nullptr && gun.CanHitTarget(*ground) ? ground : nullptr;
+}
+
 GUNTARGET* AAGUNNER::FindTarget(GUNBASE& gun) {
-    const VECTOR3 offset{record_.offset[0], record_.offset[1], record_.offset[2]};
-    GUNTARGET* found =
-        gun.FindAirTarget(offset, record_.airRange, record_.airBottom, record_.airTop, nullptr);
-    if (found != nullptr && !alarmRaised_) {
+    bool air = false;
+    GUNTARGET* found = FindSiteTarget(gun, record_, air);
+    if (found != nullptr && air && !alarmRaised_) {
         if (TERRAIN_WORLD::TRN_SCENE* scene = SirenScene()) {
             alarmRaised_ = true;
             scene->StartSiren();

@@ -21,6 +21,12 @@ namespace AI {
 // The gun parameters of a site kind: its gun record's first 19 words.
 const GUN_PARAMS* SiteGunParams(int kind);
 
+// A site gunner's search: the nearest hostile air target in the record's box
+// around its offset and its height band; else the nearest hostile ground
+// target within the record's ground reach, when the gun can aim at it.
+// air tells which of the two was found.
+GUNTARGET* FindSiteTarget(const GUNBASE& gun, const AA::GUNNER_RECORD& record, bool& air);
+
 class AA_SITE_GUN : public GUNOWNER, public GUNBASE {
 public:
     explicit AA_SITE_GUN(TERRAIN_WORLD::ANTIAIRCRAFT& site);
@@ -54,9 +60,8 @@ class AAGUNNER : public GUNNER {
 public:
     AAGUNNER(AA_SITE_GUN& gun, const AA::GUNNER_RECORD& record);
 
-    // The nearest hostile air target in the record's box around the gun
-    // and its height band; the first one found raises the site's scene's
-    // air-raid alarm (its siren).
+    // FindSiteTarget's target; the first air target found raises the
+    // site's scene's air-raid alarm (its siren).
     GUNTARGET* FindTarget(GUNBASE& gun) override;
     // The gunner lets go of its gun: the alarm it raised is lowered.
     void Stop(GUNBASE& gun) override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ai/ground/target_processor.h"
+#include "ai/guns/aa_site_gunners.h"
 #include "ai/guns/gun_target.h"
 #include "ai/testing/fake_guns.h"
 
@@ -65,6 +66,38 @@ TEST_F(Targets, AGunsGroundSearchNeverReturnsItsOwnSide) {
     plane.File(VECTOR3{0.0f, 100.0f, 300.0f});
     EXPECT_EQ(gun.FindAirTarget(VECTOR3{0.0f, 0.0f, 0.0f}, 850.0f, -50.0f, 3000.0f, nullptr), &plane)
         << "the air search takes the enemy mask as it stands";
+}
+
+// A light site's gunner takes a hostile plane in its air band before any
+// ground target; without one, the nearest hostile ground target in its
+// ground reach that the gun can aim at (the gun reaches 500 of the 550).
+TEST_F(Targets, ALightSiteSearchesTheAirFirstThenTheGroundItCanAimAt) {
+    const AA::GUNNER_RECORD& record = *AA::GunnerRecord(1);
+    FAKE_GUN_OWNER site;
+    site.side = 0;
+    site.enemyMask = 0xFFFFFFFEu;
+    RECORDING_GUN gun(AI::GUN_MOUNT{{0, 0, 2}, {0, 0, 1}, {0, 1, 0}, AI::SiteGunParams(1)});
+    gun.AttachToOwner(site);
+    bool air = true;
+    EXPECT_EQ(AI::FindSiteTarget(gun, record, air), nullptr) << "nothing filed";
+
+    GROUND_FAKE beyondTheGun, friendly;
+    beyondTheGun.File(VECTOR3{0.0f, 520.0f, 0.0f});
+    friendly.side = 0;
+    friendly.File(VECTOR3{0.0f, 50.0f, 0.0f});
+    EXPECT_EQ(AI::FindSiteTarget(gun, record, air), nullptr) << "in the reach, not in the gun's";
+
+    GROUND_FAKE tank;
+    tank.File(VECTOR3{-300.0f, 200.0f, 0.0f});
+    EXPECT_EQ(AI::FindSiteTarget(gun, record, air), &tank);
+    EXPECT_FALSE(air);
+
+    AIR_FAKE high, plane;
+    high.File(VECTOR3{0.0f, 100.0f, 400.0f});
+    EXPECT_EQ(AI::FindSiteTarget(gun, record, air), &tank) << "above the band";
+    plane.File(VECTOR3{100.0f, 300.0f, 150.0f});
+    EXPECT_EQ(AI::FindSiteTarget(gun, record, air), &plane);
+    EXPECT_TRUE(air);
 }
 
 struct REMOVAL_LOG : GAME::RECEIVER<AI::REMOVEGUNTGT> {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/events/game_clock.h"
+#include "planes/weapons/gun_model_parts.h"
 #include "planes/weapons/gun_part_controllers.h"
 #include "planes/weapons/gun_sound_film.h"
 #include "scene/objects/scene_object.h"
@@ -286,6 +287,74 @@ TEST(GunPartControllers, RotationsTurnTheBaseByTheGunsDirection) {
     EXPECT_FLOAT_EQ(part.localMatrix.m[2][2], 0.866f);
     EXPECT_FLOAT_EQ(part.localMatrix.m[0][0], 0.8f);
     EXPECT_STREQ(copy->GetTypeName(), "GUNROTATEVERTCTRL");
+}
+
+}  // namespace
+
+namespace {
+
+OBJECT* NamedPart(const char* name) {
+    auto* part = new OBJECT();
+    part->SetRenderObject(new RPARTICLE_SYSTEM(name, nullptr));
+    return part;
+}
+
+// A site model of a turning mount ("kurs") carrying a tilting barrel
+// ("tangag") with its muzzle ("fire"): each part follows the gun, the
+// muzzle gets a copy of the fire model shown only while the gun fires (the
+// flak's four times as large), and the parts let go of the gun again.
+TEST(GunModelParts, ASitesPartsFollowTheGunAndItsFire) {
+    for (const bool flak : {false, true}) {
+        SCOPED_TRACE(flak);
+        GUN gun;
+        OBJECT_HOLDER model(new OBJECT());
+        OBJECT* mount = model->AdoptChild(NamedPart("kurs"));
+        OBJECT* barrel = mount->AdoptChild(NamedPart("tangag"));
+        OBJECT* muzzle = barrel->AdoptChild(NamedPart("fire"));
+        int loads = 0;
+        const PLANES::GUN_MODEL_PARTS parts =
+            PLANES::AttachGunParts(*model, gun, PLANES::SiteGunPartNames(flak), [&loads] {
+                ++loads;
+                return FirePart();
+            });
+        EXPECT_EQ(parts.turning, 1);
+        EXPECT_EQ(parts.tilting, 1);
+        EXPECT_EQ(parts.fires, 1);
+        EXPECT_EQ(loads, 1);
+        ASSERT_EQ(muzzle->GetChildCount(), 1);
+        OBJECT* fire = *muzzle->children.begin();
+        EXPECT_FLOAT_EQ(fire->localMatrix.m[0][0], flak ? 4.0f : 1.0f);
+        EXPECT_FLOAT_EQ(fire->localMatrix.m[3][0], 0.0f) << "only the rotation rows";
+
+        gun.Aim(0.6f, 0.8f, 0.5f, 0.866f);
+        model->ProcessControllers();
+        EXPECT_FLOAT_EQ(mount->localMatrix.m[0][1], -0.6f);
+        EXPECT_FLOAT_EQ(mount->localMatrix.m[2][2], 1.0f) << "the mount only turns";
+        EXPECT_FLOAT_EQ(barrel->localMatrix.m[1][2], 0.5f);
+        EXPECT_FLOAT_EQ(barrel->localMatrix.m[0][0], 1.0f) << "the barrel only tilts";
+        OBJECT* flame = *fire->children.begin();
+        EXPECT_TRUE(flame->robject->IsHiddenItself());
+        gun.flags = AI::GUNBASE::kFired;
+        model->ProcessControllers();
+        EXPECT_FALSE(flame->robject->IsHiddenItself());
+
+        PLANES::DetachGunParts(*model);
+        OBJECT::CONTROLLERS left;
+        model->CollectControllers("*", left);
+        EXPECT_EQ(left.Count(), 0);
+    }
+    // A model without a muzzle loads no fire.
+    GUN gun;
+    OBJECT_HOLDER plain(NamedPart("kurs"));
+    int loads = 0;
+    const PLANES::GUN_MODEL_PARTS parts =
+        PLANES::AttachGunParts(*plain, gun, PLANES::SiteGunPartNames(false), [&loads] {
+            ++loads;
+            return nullptr;
+        });
+    EXPECT_EQ(parts.turning, 1);
+    EXPECT_EQ(parts.fires, 0);
+    EXPECT_EQ(loads, 0);
 }
 
 }  // namespace

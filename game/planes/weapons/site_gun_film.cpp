@@ -1,7 +1,13 @@
 #include "planes/weapons/site_gun_film.h"
 
+#include <exception>
+
 #include "ai/guns/aa_site_gunners.h"
+#include "core/base/debug_log.h"
+#include "planes/weapons/gun_model_parts.h"
 #include "planes/weapons/gun_sound_film.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/corpus_loader.h"
 
 namespace PLANES {
 namespace {
@@ -18,10 +24,26 @@ public:
         filmKind = kAntiAircraftSite;
     }
     int GetFilmNumber() const override { return site_.Number(); }
+    // The model's gun parts let go of the gun with it (the site's model
+    // outlives its crew).
+    void Stop(AI::GUNBASE& gun) override {
+        if (::OBJECT* model = site_.Model())
+            DetachGunParts(*model);
+        GUNSOUNDFILMCTRL::Stop(gun);
+    }
 
 private:
     const TERRAIN_WORLD::ANTIAIRCRAFT& site_;
 };
+
+OBJECT* LoadMuzzleFire(const char* file) {
+    try {
+        return LoadCorpus(file, OBJECT::RootName(), OBJECT::RootIntentionName());
+    } catch (const std::exception& error) {
+        DebugLogPrintf(nullptr, "Site muzzle fire %s: %s\n", file, error.what());
+        return nullptr;
+    }
+}
 
 }  // namespace
 
@@ -29,6 +51,10 @@ void PROGRAM_SITE_GUN_FILMS::GunManned(AI::AA_SITE_GUN& gun) {
     auto* film = new SITE_GUN_FILM(gun.Site());
     film->AttachToGun(gun);
     gun.AttachRegulatorAtTail(*film);
+    TERRAIN_WORLD::ANTIAIRCRAFT& site = gun.Site();
+    if (::OBJECT* model = site.Model())
+        AttachGunParts(*model, gun, SiteGunPartNames(site.Kind() >= AA::kFlakKind),
+                       [&site] { return LoadMuzzleFire(site.Gun().muzzleFireModel); });
 }
 
 }  // namespace PLANES

@@ -20,6 +20,7 @@
 #include "film/stream/record_stream.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/film_plane_tracks.h"
+#include "shell/tests/later_archive.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
@@ -95,13 +96,25 @@ constexpr int kPlayedFrames = 400;
 // The film key, Shift+R, at frame 20.
 constexpr const char* kFilmKey = "20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n";
 
+// A later archive whose team combat gives the light sites' crews the
+// skill level given ("AAquality").
+std::string CrewArchive(int quality) {
+    const std::string source = ReadAll(std::string(OXLIN_DATA_SOURCE) + "/GameDefsAI/TeamCombat.cfg.txt") +
+                               "\r\n[AI]\r\nAAquality = " + std::to_string(quality) + "\r\n";
+    return APP_TEST::LaterArchiveWith("GameDefsAI/TeamCombat.cfg.txt", source);
+}
+
 // With film, the film key records the run (and with play the film is
 // played in a second run); everyFrame probes each frame (to match shots
-// to their frame), not every 25th.
-SITE_RUN RunWith(const std::string& planes, bool film = false, bool everyFrame = false, bool play = false) {
+// to their frame), not every 25th; a crew of 0 or more plays the game with
+// crews of that skill (else the team combat's own, 1).
+SITE_RUN RunWith(const std::string& planes, bool film = false, bool everyFrame = false, bool play = false,
+                 int crew = -1) {
     const TESTING::SCRATCH_FOLDER folder("vexgame-aa-site");
     setenv("ALSOFT_DRIVERS", "null", 0);
     APP_TEST::CopyBuiltRunFiles(folder.Path());
+    if (crew >= 0)
+        folder.Put("Data01.all", CrewArchive(crew));
     std::string scenario = planes;
     for (int frame = 25; frame <= kFrames; frame += everyFrame ? 1 : 25)
         scenario += "testbed_at \"" + std::to_string(frame) + " testbed_probe probe.jsonl\"\r\n";
@@ -161,8 +174,10 @@ double ElevationSine(std::uint8_t e) {
     return (e & 0x40) != 0 ? -size : size;
 }
 
+// The run's crews are the best (skill 6): their shells hit the fighter,
+// the hits noted at the mission's end as taken from no plane.
 TEST(AaSiteProgram, TheSitesGunnerFiresAtAHostileFighterInReach) {
-    const SITE_RUN r = RunWith("mission_plane \"Fighter_One air aarun\"\r\n");
+    const SITE_RUN r = RunWith("mission_plane \"Fighter_One air aarun\"\r\n", false, false, false, 6);
     ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
     const std::string early = ProbeLine(r.probe, 100, "aaSite");
     const std::string late = ProbeLine(r.probe, kLast, "aaSite");
@@ -176,6 +191,7 @@ TEST(AaSiteProgram, TheSitesGunnerFiresAtAHostileFighterInReach) {
     ASSERT_FALSE(plane.empty()) << r.probe;
     EXPECT_GT(Value(late, "elevation"), 1.0) << late;
     EXPECT_NE(Value(late, "turn"), 0.0) << late;
+    EXPECT_NE(r.run.output.find(" from nobody condition "), std::string::npos) << r.run.output;
 }
 
 // The film the player (on the ground at the airbase) recorded during the run

@@ -1,11 +1,16 @@
 #include "units/tanks/tank_models.h"
 
+#include <cmath>
+#include <exception>
 #include <string>
 
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "files/game_texts.h"
+#include "planes/weapons/gun_model_parts.h"
 #include "scene/objects/scene_object.h"
+#include "scene/records/corpus_loader.h"
+#include "units/ships/ship_types.h"
 #include "units/tanks/tank_unit.h"
 #include "world/objects/interface_object.h"
 
@@ -42,9 +47,59 @@ struct TANK_MODELS::MODEL : INTERFACE_OBJECT {
 
 namespace {
 
+// The model name of the text numbered; "" for none or one outside the data
+// tree (logged).
 std::string TankText(std::int32_t number) {
     const char* text = number > 0 ? GAME::GameText(number) : "";
+    const std::string name = text != nullptr ? text : "";
+    if (name.empty() || InsideDataTree(name.c_str()))
+        return name;
+    DebugLogPrintf(GetDebugLog(), "Tank model %s refused: outside the game data\n", name.c_str());
+    return {};
+}
+
+std::string NodeName(std::int32_t number) {
+    const char* text = number > 0 ? GAME::GameText(number) : nullptr;
     return text != nullptr ? text : "";
+}
+
+// The parts a gun record names, turned from the gun's rest yaw and pitch.
+PLANES::GUN_PART_NAMES GunPartNames(const TANK_GUN_RECORD& record) {
+    PLANES::GUN_PART_NAMES names;
+    names.traverse = NodeName(record.TraverseNodes());
+    names.elevation = NodeName(record.ElevationNodes());
+    names.fire = NodeName(record.MuzzleFireNodes());
+    const float yaw = record.RestYaw(), pitch = record.RestPitch();
+    auto& t = names.traverseBase.m;
+    t[0][0] = std::cos(yaw), t[0][1] = std::sin(yaw), t[1][0] = -std::sin(yaw), t[1][1] = std::cos(yaw);
+    auto& e = names.elevationBase.m;
+    e[1][1] = std::cos(pitch), e[1][2] = -std::sin(pitch), e[2][1] = std::sin(pitch),
+    e[2][2] = std::cos(pitch);
+    return names;
+}
+
+OBJECT* LoadMuzzleFire(const TANK_GUN_RECORD& record) {
+    const std::string file = TankText(record.MuzzleFireModel());
+    if (file.empty())
+        return nullptr;
+    try {
+        return LoadCorpus(file.c_str(), OBJECT::RootName(), OBJECT::RootIntentionName());
+    } catch (const std::exception& failure) {
+        DebugLogPrintf(GetDebugLog(), "Tank muzzle fire %s not loaded: %s\n", file.c_str(), failure.what());
+        return nullptr;
+    }
+}
+
+// Each gun's parts of the model follow it (the controllers only read the
+// gun, which lives as long as the tank's model).
+void AttachGuns(OBJECT& model, const TANK& tank) {
+    auto attach = [&model](const TANKGUN& gun) {
+        const TANK_GUN_RECORD& record = gun.Record();
+        PLANES::AttachGunParts(model, const_cast<TANKGUN&>(gun), GunPartNames(record),
+                               [&record] { return LoadMuzzleFire(record); });
+    };
+    attach(tank.Turret());
+    for (const auto& gun : tank.Guns()) attach(*gun);
 }
 
 std::unique_ptr<TANK_MODELS::MODEL> Made(const TANK& tank) {
@@ -60,6 +115,7 @@ std::unique_ptr<TANK_MODELS::MODEL> Made(const TANK& tank) {
     if (made == nullptr)
         return std::make_unique<TANK_MODELS::MODEL>();
     if (made->Model() != nullptr) {
+        AttachGuns(*made->Model(), tank);
         made->Show();
         DebugLogPrintf(GetDebugLog(), "Tank model %s loaded%s\n", model.c_str(),
                        made->turret != nullptr ? " with its turret" : "");

@@ -4,7 +4,9 @@
 // model text's object file), shown in the world's scene and set to the
 // tank's matrix every step, its node "Turret" turned about z by the
 // turret's yaw; a dead tank shows its type's wreck instead. A type without
-// a model text, or whose file does not load, goes undrawn.
+// a model text, or whose file does not load, goes undrawn. The parts each
+// gun record names turn and tilt with its gun and carry its muzzle fire
+// while it fires.
 
 #include <map>
 #include <memory>
