@@ -33,6 +33,7 @@
 #include "lobby/frame/lobby_dialog.h"
 #include "lobby/frame/pref_lb_dialog.h"
 #include "lobby/lists/arena_dialog.h"
+#include "lobby/lists/arena_info.h"
 #include "lobby/lists/arena_password_dialog.h"
 #include "lobby/lists/display_members_arena_dialog.h"
 #include "lobby/lists/films_dialog.h"
