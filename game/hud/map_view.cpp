@@ -12,6 +12,7 @@
 #include "hud/map_scenes.h"
 #include "hud/map_world.h"
 #include "hud/map_zones.h"
+#include "net/client/message_codes.h"
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
@@ -326,7 +327,7 @@ void RequestMapUpdate(int force) {
     if (force == 0 && state.updateSent &&
         static_cast<std::int32_t>(now - state.lastUpdateSent) < static_cast<std::int32_t>(kUpdateInterval))
         return;
-    const std::uint8_t code = 26;
+    const std::uint8_t code = NET::GAME_MESSAGE::kMissionGroups;
     world.Send(&code, 1);
     state.updateSent = true;
     state.lastUpdateSent = now;

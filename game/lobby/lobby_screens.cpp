@@ -14,6 +14,7 @@
 #include "lobby/state/lobby_state.h"
 #include "mission/records/pilot_records.h"
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 #include "preferences/video_restart.h"
 #include "prefs/game_config.h"
 #include "ui/chat/chat_accumulator.h"
@@ -66,7 +67,7 @@ void PROGRAM_LOBBY_SCREENS::OpenLobbyFilmsTab() {
 void PROGRAM_LOBBY_SCREENS::MakeLobbyState() {
     UI::CreateLobbyInitPars();
     if (NET::VNET* client = NET::VNET::Instance())
-        client->SendCode(203);
+        client->SendCode(NET::GAME_MESSAGE::kLobbyPlayers);
 }
 
 UI::DIALOG* PROGRAM_LOBBY_SCREENS::OpenPreferences() {

@@ -14,7 +14,6 @@
 #include "defs/tests/game_def_test_support.h"
 #include "dialogs/control.h"
 #include "prefs/game_config.h"
-#include "ui/testing/numbered_texts.h"
 #include "ui/testing/screen_fixture.h"
 
 namespace ARENA_SETUP_TESTS {
@@ -29,11 +28,7 @@ protected:
         SCREEN_FIXTURE::SetUp();
         if (IsSkipped())
             return;
-        UI_TESTING::UseNumberedTexts();
-        goldens.goldenFolder = OXLIN_ARENA_SETUP_GOLDENS;
-        goldens.failureFolder = OXLIN_ARENA_SETUP_GOLDEN_FAILURES;
-        goldens.width = 400;
-        goldens.height = 300;
+        UsePictureGoldens(OXLIN_ARENA_SETUP_GOLDENS, OXLIN_ARENA_SETUP_GOLDEN_FAILURES);
         keptMetric_ = GameConfig().metric;
         GameConfig().metric = 1;
         UI::InitEditedPhysOptions();
@@ -49,9 +44,10 @@ protected:
         const UI::RECT r = control.ScreenRect();
         ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
-    // A key pressed and let go, as a walk's lines.
-    static std::string KeyPress(int code) {
-        return "0 key " + std::to_string(code) + "\n1 keyup " + std::to_string(code) + "\n";
+    // A key pressed at a walk's frame and let go at the next, as its lines.
+    static std::string KeyPress(int code, int frame = 0) {
+        return std::to_string(frame) + " key " + std::to_string(code) + "\n" + std::to_string(frame + 1) +
+               " keyup " + std::to_string(code) + "\n";
     }
 
 private:

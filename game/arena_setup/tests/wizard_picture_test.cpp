@@ -8,64 +8,33 @@
 
 #include <string>
 
+#include "arena_setup/tests/options_picture_fixture.h"
 #include "arena_setup/tests/wizard_fixture.h"
 #include "arena_setup/wizard/advan_na_dialog.h"
 #include "arena_setup/wizard/new_sel_arena.h"
 #include "arena_setup/wizard/phys2_na_dialog.h"
 #include "arena_setup/wizard/phys_na_dialog.h"
-#include "base/testing/scoped_interface.h"
-#include "defs/tests/game_def_test_support.h"
 #include "dialogs/dialog_stack.h"
-#include "net/testing/fake_network_client.h"
-#include "prefs/game_config.h"
 #include "testing/fresh_process.h"
-#include "ui/testing/numbered_texts.h"
-#include "ui/testing/screen_fixture.h"
 
 namespace {
 
 OXLIN_FRESH_PROCESS("WizardPicture.*");
 
-// Scancodes of the host.
-// Scancodes of the host; the walks' key lines reach the controls through the
-// keypad's codes.
-constexpr int kKeypadDown = 90, kEnter = 40, kKeypadRight = 94, kKeypadLeft = 92, kKeypadHome = 95;
+// The walks' further key codes.
+constexpr int kKeypadLeft = 92, kKeypadHome = 95;
 
-std::string KeyPress(int frame, int code) {
-    return std::to_string(frame) + " key " + std::to_string(code) + "\n" + std::to_string(frame + 1) +
-           " keyup " + std::to_string(code) + "\n";
-}
-
-class WizardPicture : public UI_TESTING::SCREEN_FIXTURE {
+// The options pictures' fixture (its test world holds the same definition
+// and network fakes the wizard asks) with the wizard's surroundings.
+class WizardPicture : public ARENA_SETUP_TESTS::OPTIONS_PICTURE_FIXTURE {
 protected:
-    void SetUp() override {
-        SCREEN_FIXTURE::SetUp();
-        if (IsSkipped())
-            return;
-        UI_TESTING::UseNumberedTexts();
-        goldens.goldenFolder = OXLIN_ARENA_SETUP_GOLDENS;
-        goldens.failureFolder = OXLIN_ARENA_SETUP_GOLDEN_FAILURES;
-        goldens.width = 400;
-        goldens.height = 300;
-        GameConfig().metric = 1;
-    }
-    void TearDown() override {
-        UI::CloseAllDialogs();
-        GameConfig().metric = keptMetric_;
-        SCREEN_FIXTURE::TearDown();
-    }
-    void Click(const UI::BASE_CNTR& control) {
-        const UI::RECT r = control.ScreenRect();
-        ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    }
-
-    // The page the tab button opened, on top.
     // Opens the combo box by its drop button and clicks the row.
     void ChooseRow(UI::COMBO_BOX& combo, int row) {
         Click(*combo.button);
         const UI::RECT r = combo.list->ClientToScreen(combo.list->GetRowRect(row));
         ClickAt(r.left + 10, (r.top + r.bottom) / 2);
     }
+    // The page the tab button opened, on top.
     template <class PAGE>
     PAGE* ClickTab(const UI::CONTROL& button) {
         Click(button);
@@ -73,13 +42,7 @@ protected:
         return dynamic_cast<PAGE*>(UI::TopDialog());
     }
 
-    GAME_DEF_TESTING::DEFINITION_WORLD definitions;
-    GAME_TESTING::FAKE_NETWORK_CLIENT network;
-    GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> networkScope{network};
     ARENA_SETUP_TESTS::WIZARD_WORLD world;
-
-private:
-    int keptMetric_ = GameConfig().metric;
 };
 
 TEST_F(WizardPicture, TheChooserListsBothGroupsAndArrowsWalkItsRows) {
@@ -92,7 +55,7 @@ TEST_F(WizardPicture, TheChooserListsBothGroupsAndArrowsWalkItsRows) {
     const UI::RECT row = chooser->arenasList.ClientToScreen(chooser->arenasList.GetRowRect(2));
     ClickAt(row.left + 10, (row.top + row.bottom) / 2);
     ASSERT_STREQ(chooser->arenasList.GetSelectedText().c_str(), "b");
-    ASSERT_TRUE(Walk(KeyPress(0, kKeypadDown) + KeyPress(2, kKeypadDown)));
+    ASSERT_TRUE(Walk(KeyPress(kKeypadDown) + KeyPress(kKeypadDown, 2)));
     EXPECT_STREQ(chooser->arenasList.GetSelectedText().c_str(), "Mine") << "past the heading";
     EXPECT_EQ(chooser->deleteButton.enabled, 1);
 }
@@ -102,7 +65,7 @@ TEST_F(WizardPicture, TheMainTabShowsATeamArenaOfFiveCampsAndTakesATypedName) {
         {"Name = Five", "Comment = Every camp", "Camps = 01-23-4", "Terrain = 4"});
     EXPECT_TRUE(FrameMatchesGolden("new-arena-main-teams"));
     Click(page->nameEdit);
-    ASSERT_TRUE(Walk("0 key 77\n1 keyup 77\n2 char 50\n" + KeyPress(3, kEnter)));
+    ASSERT_TRUE(Walk(KeyPress(kEnd) + "2 char 50\n" + KeyPress(kEnter, 3)));
     page->StoreTab();
     EXPECT_STREQ(page->gameDef->name.c_str(), "Five2");
     EXPECT_STREQ(page->gameDef->camps->Text().c_str(), "01-23-4");
@@ -125,7 +88,7 @@ TEST_F(WizardPicture, TheAdvancedTabShowsItsRulesInMetresAndTakesKeysAndClicks) 
     // The radar one entry down by keys, the without-mask altitude's second
     // entry by a click on its list.
     page->SetFocus(&page->radarCombo);
-    ASSERT_TRUE(Walk(KeyPress(0, kKeypadDown) + KeyPress(2, kEnter)));
+    ASSERT_TRUE(Walk(KeyPress(kKeypadDown) + KeyPress(kEnter, 2)));
     EXPECT_EQ(page->radarCombo.Selected(), 2);
     ChooseRow(page->withoutMaskCombo, 1);
     EXPECT_EQ(page->withoutMaskCombo.GetAltitude(), 5500);
@@ -171,12 +134,12 @@ TEST_F(WizardPicture, ThePhysicsTabsShowTheRealisticSetAndTakeTheSliderAndTheMod
     EXPECT_EQ(page->tailEffSlider.position, -50);
     EXPECT_STREQ(page->tailEffValue.GetText().c_str(), "1.50");
     page->SetFocus(&page->tailEffSlider);
-    ASSERT_TRUE(Walk(KeyPress(0, kKeypadRight) + KeyPress(2, kKeypadRight) + KeyPress(4, kKeypadLeft) +
-                     KeyPress(6, kKeypadRight)));
+    ASSERT_TRUE(Walk(KeyPress(kKeypadRight) + KeyPress(kKeypadRight, 2) + KeyPress(kKeypadLeft, 4) +
+                     KeyPress(kKeypadRight, 6)));
     EXPECT_EQ(page->tailEffSlider.position, -48);
     // Arcade by keys, then back to realistic: the drag is kept.
     page->SetFocus(&page->flightModelCombo);
-    ASSERT_TRUE(Walk(KeyPress(0, kKeypadHome) + KeyPress(2, kEnter)));
+    ASSERT_TRUE(Walk(KeyPress(kKeypadHome) + KeyPress(kEnter, 2)));
     EXPECT_EQ(page->flightModelCombo.Selected(), 0);
     EXPECT_EQ(page->tailEffSlider.position, 25) << "the arcade set";
     page->flightModelCombo.Select(2, 1);

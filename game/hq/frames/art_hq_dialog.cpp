@@ -11,6 +11,7 @@
 #include "hq/maps/map_mn_dialog.h"
 #include "hq/scores/hq_score.h"
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 #include "ui/boxes/exit_game_dialog.h"
 #include "ui/missions/dynamic_missions.h"
 
@@ -54,7 +55,7 @@ ART_HQ_DIALOG::ART_HQ_DIALOG(int entering) : ART_HLP_DIALOG("ART_HQ_DIALOG") {
     if (DynamicMissions() == nullptr) {
         MakeDynamicMissions();
         if (client != nullptr)
-            client->SendCode(102);
+            client->SendCode(NET::GAME_MESSAGE::kDynamicMissionList);
     }
 }
 
@@ -150,7 +151,7 @@ int ART_HQ_DIALOG::ART_HQ_BACK_BUTTON::OnClick() {
     MakeDynamicMissions().entries.clear();
     if (client != nullptr) {
         client->SendCode68(kNoCamp);
-        client->SendCode(46);
+        client->SendCode(NET::GAME_MESSAGE::kArenaScreenOpened);
     }
     new MAP_MN_DIALOG(0, 0);
     return 0;

@@ -12,6 +12,7 @@
 #include "hq/pages/options_mn_dialog.h"
 #include "hq/pages/pref_mn_dialog.h"
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 #include "prefs/start_options.h"
 #include "ui/boxes/exit_game_dialog.h"
 #include "ui/missions/dynamic_missions.h"
@@ -46,7 +47,7 @@ ART_MN_DIALOG::ART_MN_DIALOG() : ART_BTN_DIALOG("ART_MN_DIALOG") {
     if (DynamicMissions() == nullptr) {
         MakeDynamicMissions();
         if (client != nullptr)
-            client->SendCode(46);
+            client->SendCode(NET::GAME_MESSAGE::kArenaScreenOpened);
     }
 }
 
@@ -116,7 +117,7 @@ int ART_MN_DIALOG::ART_MN_FLY_BUTTON::OnClick() {
     MakeDynamicMissions();
     if (NET::VNET* client = NET::VNET::Instance()) {
         client->SendCode68(PlayerCamp());
-        client->SendCode(102);
+        client->SendCode(NET::GAME_MESSAGE::kDynamicMissionList);
     }
     auto* page = new PLANE_HQ_DIALOG(1);
     page->MoveCursorToControl(&page->flyButton);

@@ -23,7 +23,6 @@
 #include "prefs/game_config.h"
 #include "ui/missions/dynamic_missions.h"
 #include "ui/screen_session.h"
-#include "ui/testing/numbered_texts.h"
 #include "ui/testing/screen_fixture.h"
 
 namespace HQ_TESTING {
@@ -32,11 +31,7 @@ class FRAME_PICTURES_FIXTURE : public UI_TESTING::SCREEN_FIXTURE {
 protected:
     // The definition's further lines after its camps and planes.
     void SetUpFrames(const std::vector<std::string>& more) {
-        UI_TESTING::UseNumberedTexts();
-        goldens.goldenFolder = OXLIN_HQ_GOLDENS;
-        goldens.failureFolder = OXLIN_HQ_GOLDEN_FAILURES;
-        goldens.width = 400;
-        goldens.height = 300;
+        UsePictureGoldens(OXLIN_HQ_GOLDENS, OXLIN_HQ_GOLDEN_FAILURES);
         UI::ResetHqGlobals();
         UI::SetHqWorld(&world);
         SetLocalTimeMinutesSource([] { return 10 * 60; });  // the map screens' clock line

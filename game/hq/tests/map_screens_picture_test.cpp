@@ -23,7 +23,6 @@
 #include "testing/fresh_process.h"
 #include "ui/missions/dynamic_missions.h"
 #include "ui/screen_session.h"
-#include "ui/testing/numbered_texts.h"
 #include "ui/testing/screen_fixture.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -39,11 +38,7 @@ protected:
         SCREEN_FIXTURE::SetUp();
         if (IsSkipped())
             return;
-        UI_TESTING::UseNumberedTexts();
-        goldens.goldenFolder = OXLIN_HQ_GOLDENS;
-        goldens.failureFolder = OXLIN_HQ_GOLDEN_FAILURES;
-        goldens.width = 400;
-        goldens.height = 300;
+        UsePictureGoldens(OXLIN_HQ_GOLDENS, OXLIN_HQ_GOLDEN_FAILURES);
         UI::ResetHqGlobals();
         std::copy(std::begin(GameConfig().sideColours), std::end(GameConfig().sideColours), savedColours_);
         ApplySideColours();

@@ -53,10 +53,7 @@ protected:
         SCREEN_FIXTURE::SetUp();
         if (IsSkipped())
             return;
-        goldens.goldenFolder = OXLIN_HQ_GOLDENS;
-        goldens.failureFolder = OXLIN_HQ_GOLDEN_FAILURES;
-        goldens.width = 400;
-        goldens.height = 300;
+        UsePictureGoldens(OXLIN_HQ_GOLDENS, OXLIN_HQ_GOLDEN_FAILURES, false);
         ApplySideColours();
         TERRAIN_WORLD::LoadTerrainDescriptions();
         TERRAIN_WORLD::LoadWorld(1, 1);

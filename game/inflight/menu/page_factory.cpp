@@ -10,6 +10,7 @@
 #include "inflight/pages/info_page.h"
 #include "inflight/pages/visual_aids_dialog.h"
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 #include "ui/missions/dynamic_missions.h"
 
 namespace UI {
@@ -18,7 +19,7 @@ void FLIGHT_DIALOG::OpenCurrentPage(int createLists) {
     if (createLists != 0 && DynamicMissions() == nullptr) {
         MakeDynamicMissions();
         if (NET::VNET* client = NET::VNET::Instance())
-            client->SendCode(102);
+            client->SendCode(NET::GAME_MESSAGE::kDynamicMissionList);
     }
     // The stack owns each page.
     switch (FlightMenuTab()) {

@@ -46,7 +46,6 @@
 #include "ui/chat/chat_accumulator.h"
 #include "ui/missions/dynamic_missions.h"
 #include "ui/screen_session.h"
-#include "ui/testing/numbered_texts.h"
 #include "ui/testing/screen_fixture.h"
 #include "world/arena/arena_tables.h"
 
@@ -64,11 +63,7 @@ protected:
         SCREEN_FIXTURE::SetUp();
         if (IsSkipped())
             return;
-        UI_TESTING::UseNumberedTexts();
-        goldens.goldenFolder = OXLIN_INFLIGHT_GOLDENS;
-        goldens.failureFolder = OXLIN_INFLIGHT_GOLDEN_FAILURES;
-        goldens.width = 400;
-        goldens.height = 300;
+        UsePictureGoldens(OXLIN_INFLIGHT_GOLDENS, OXLIN_INFLIGHT_GOLDEN_FAILURES);
         UI::ResetHqGlobals();
         UI::FlightMenuTab() = -1;
         UI::FilmMenuTab() = -1;

@@ -9,6 +9,7 @@
 #include "lobby/chooser/pilot_names.h"
 #include "mission/records/pilot_file.h"
 #include "mission/records/pilot_records.h"
+#include "net/client/message_codes.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "ui/screen_session.h"
@@ -86,7 +87,7 @@ void CHOOSE_PLAYER_DIALOG::StopWaiting(int& pending) {
 }
 
 void CHOOSE_PLAYER_DIALOG::RequestNames() {
-    LOBBY::ChooserLink().SendPilotRequest(225, "");
+    LOBBY::ChooserLink().SendPilotRequest(NET::GAME_MESSAGE::kPilotNames, "");
     WaitForAnswer(namesPending);
     namesRequested = 1;
 }
@@ -185,7 +186,7 @@ int CHOOSE_PLAYER_DIALOG::CreateName() {
         return 1;
     }
     if (LOBBY::ChooserLink().Online()) {
-        LOBBY::ChooserLink().SendPilotRequest(226, name.c_str());
+        LOBBY::ChooserLink().SendPilotRequest(NET::GAME_MESSAGE::kCreatePilotName, name.c_str());
         WaitForAnswer(createPending);
         return 1;
     }
@@ -254,7 +255,7 @@ void CHOOSE_PLAYER_DIALOG::DeleteSelected() {
     namesList.UnselectAll();
     UpdateButtons();
     if (LOBBY::ChooserLink().Online())
-        LOBBY::ChooserLink().SendPilotRequest(227, name.c_str());
+        LOBBY::ChooserLink().SendPilotRequest(NET::GAME_MESSAGE::kDeletePilotName, name.c_str());
     if (PILOT_RECORDS* records = Records())
         records->DeletePilot(name.c_str());
 }
@@ -292,7 +293,7 @@ int CHOOSE_PLAYER_DIALOG::Play() {
         closeRequest = 1;
         return 0;
     }
-    LOBBY::ChooserLink().SendPilotRequest(228, name.c_str());
+    LOBBY::ChooserLink().SendPilotRequest(NET::GAME_MESSAGE::kSelectPilotName, name.c_str());
     WaitForAnswer(selectPending);
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "lobby/chooser/chooser_link.h"
 
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 
 namespace LOBBY {
 namespace {
@@ -19,8 +20,8 @@ public:
         NET::VNET* client = NET::VNET::Instance();
         if (client == nullptr)
             return;
-        if (code == 225)
-            client->SendCode(225);
+        if (code == NET::GAME_MESSAGE::kPilotNames)
+            client->SendCode(NET::GAME_MESSAGE::kPilotNames);
         else
             client->SendPilotName(code, name);
     }

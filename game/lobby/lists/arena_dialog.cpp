@@ -10,6 +10,7 @@
 #include "lobby/lists/display_members_arena_dialog.h"
 #include "lobby/state/lobby_state.h"
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "ui/screen_session.h"
@@ -106,7 +107,7 @@ ARENA_DIALOG::ARENA_DIALOG() : ZAK2_DIALOG(LOBBY_TAB::Arenas) {
         ScreenSession().arenaListRequestPending = 0;
         if (client != nullptr) {
             listPoll = 1;
-            client->SendCode(210);
+            client->SendCode(NET::GAME_MESSAGE::kArenaList);
             lastListRequest = Now();
         }
     } else {
@@ -114,7 +115,8 @@ ARENA_DIALOG::ARENA_DIALOG() : ZAK2_DIALOG(LOBBY_TAB::Arenas) {
         if (ARENA_STRUCT* arena = client != nullptr ? SelectedArena() : nullptr) {
             Arenas()->MakeDefinitionCurrent(*arena);
             if (arena->gameDef == nullptr)
-                client->SendCodeValue(212, static_cast<std::int32_t>(arena->id));
+                client->SendCodeValue(NET::GAME_MESSAGE::kGameDefinition,
+                                      static_cast<std::int32_t>(arena->id));
             client->SendCode213(static_cast<std::int32_t>(arena->id));
         }
     }
@@ -260,7 +262,7 @@ void ARENA_DIALOG::JoinArena() {
 void ARENA_DIALOG::SendJoinPing() {
     pingPending = 0;
     if (NET::VNET* client = Client())
-        client->SendCode(67);
+        client->SendCode(NET::GAME_MESSAGE::kKeepAlive);
 }
 
 void ARENA_DIALOG::PollPing() {
@@ -288,7 +290,7 @@ void ARENA_DIALOG::BeforeDraw(int flag) {
     if (client == nullptr || listPoll == 0 || listReceived != 0)
         return;
     if (Now() - lastListRequest > static_cast<std::uint32_t>(kListPollMs)) {
-        client->SendCode(210);
+        client->SendCode(NET::GAME_MESSAGE::kArenaList);
         lastListRequest = Now();
     }
 }
@@ -356,7 +358,7 @@ int ARENA_DIALOG::ARENA_LIST::OnSelChange(int row) {
         return 1;
     owner_.missionsList.Clear();
     if (arena->gameDef == nullptr)
-        client->SendCodeValue(212, static_cast<std::int32_t>(arena->id));
+        client->SendCodeValue(NET::GAME_MESSAGE::kGameDefinition, static_cast<std::int32_t>(arena->id));
     client->SendCode213(static_cast<std::int32_t>(arena->id));
     return 1;
 }
@@ -400,7 +402,7 @@ void ARENA_DIALOG::Receive(EVENT_LOBBY_ADD_GAMES&) {
     NET::VNET* client = Client();
     if (client != nullptr && StartOptions().quickStart != 0) {
         quickName = 1;
-        client->SendCode(234);
+        client->SendCode(NET::GAME_MESSAGE::kQuickArenaName);
         StartTimeout(kWaitMs);
     }
 }
@@ -508,9 +510,9 @@ void ARENA_DIALOG::Receive(NET::EVENT_TAKE_PLAYER_INDEX&) {
         lobby->messages.ResetPlayers();
     }
     RefreshAll();
-    client->SendCode(210);
-    client->SendCode(203);
-    client->SendCode(230);
+    client->SendCode(NET::GAME_MESSAGE::kArenaList);
+    client->SendCode(NET::GAME_MESSAGE::kLobbyPlayers);
+    client->SendCode(NET::GAME_MESSAGE::kLobbyReset);
 }
 
 void ARENA_DIALOG::Receive(EVENT_LOBBY_CHANGE_DISABLE_GAME&) {

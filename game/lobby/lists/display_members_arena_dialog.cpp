@@ -6,6 +6,7 @@
 #include "lobby/lists/arena_list_box.h"
 #include "lobby/state/lobby_arenas.h"
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 #include "ui/widgets/vex_scrollers.h"
 
 namespace UI {
@@ -30,7 +31,7 @@ DISPLAY_MEMBERS_ARENA_DIALOG::DISPLAY_MEMBERS_ARENA_DIALOG(std::uint32_t id)
     const ARENA_STRUCT* arena = arenas != nullptr ? const_cast<LOBBY_ARENAS*>(arenas)->FindById(id) : nullptr;
     arenaName.SetText(("\"" + (arena != nullptr ? arena->name : std::string()) + "\"").c_str());
     if (NET::VNET* client = NET::VNET::Instance())
-        client->SendCodeValue(224, static_cast<std::int32_t>(id));
+        client->SendCodeValue(NET::GAME_MESSAGE::kArenaPilots, static_cast<std::int32_t>(id));
     MoveCursorToControl(&cancelButton);
     SetFocus(&cancelButton);
 }

@@ -2,14 +2,9 @@
 
 #include "lobby/state/lobby_state.h"
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 
 namespace LOBBY {
-
-namespace {
-
-constexpr int kDefinitionRequest = 212;
-
-}  // namespace
 
 std::vector<UI::NEW_ARENA_CHOOSER::LOBBY_ENTRY> PROGRAM_NEW_ARENA_LOBBY::Entries() {
     std::vector<UI::NEW_ARENA_CHOOSER::LOBBY_ENTRY> entries;
@@ -34,7 +29,7 @@ int PROGRAM_NEW_ARENA_LOBBY::SquadronId() {
 
 void PROGRAM_NEW_ARENA_LOBBY::RequestDefinition(int key) {
     if (NET::VNET* client = NET::VNET::Instance())
-        client->SendCodeValue(kDefinitionRequest, key);
+        client->SendCodeValue(NET::GAME_MESSAGE::kGameDefinition, key);
 }
 
 void PROGRAM_NEW_ARENA_LOBBY::SendCreate(int squadron, const char* name, const std::uint8_t* definition,

@@ -7,6 +7,7 @@
 #include "files/game_texts.h"
 #include "lobby/news/news_text.h"
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 #include "ui/widgets/lobby_variable_dialog.h"
 #include "ui/widgets/vex_scrollers.h"
 
@@ -98,7 +99,7 @@ NEWS_DIALOG::NEWS_DIALOG() : ZAK2_DIALOG(LOBBY_TAB::News) {
     SetHelpTextFile("Lobby_News.doc");
     SetHelpHTMLFileName("The News Tab.htm");
     if (client != nullptr)
-        client->SendCode(kNewsRequest);
+        client->SendCode(NET::GAME_MESSAGE::kNews);
 }
 
 void NEWS_DIALOG::OnNews(const char* payload, int length) {

@@ -18,8 +18,6 @@ namespace UI {
 
 class NEWS_DIALOG : public ZAK2_DIALOG {
 public:
-    static constexpr int kNewsRequest = 202;
-
     NEWS_DIALOG();
 
     // The bytes of message 202 after its code: the news text, then (when

@@ -3,6 +3,7 @@
 #include "files/game_texts.h"
 #include "lobby/squadrons/squadrons_dialog.h"
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 
 namespace UI {
 namespace {
@@ -76,7 +77,8 @@ int CHANGE_MOTTO_DIALOG::Submit() {
         SQUADRONS::MessageBox(GAME::GameText(kTooLongText));
         return 1;
     }
-    client->SendSquadronTexts(223, static_cast<std::int32_t>(squadronId), password.c_str(), motto.c_str());
+    client->SendSquadronTexts(NET::GAME_MESSAGE::kSquadronMotto, static_cast<std::int32_t>(squadronId),
+                              password.c_str(), motto.c_str());
     passwordEdit.Forget();
     pending = 1;
     SQUADRONS::StartRequestWait(*this);

@@ -3,6 +3,7 @@
 #include "dialogs/dialog_stack.h"
 #include "files/game_texts.h"
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 
 namespace UI {
 namespace {
@@ -51,7 +52,8 @@ int CHANGE_PASSWORD_DIALOG::Submit() {
         ApplyLockFlag(!newText.empty());
         return 0;
     }
-    client->SendSquadronTexts(216, static_cast<std::int32_t>(squadronId), oldText.c_str(), newText.c_str());
+    client->SendSquadronTexts(NET::GAME_MESSAGE::kSquadronPassword, static_cast<std::int32_t>(squadronId),
+                              oldText.c_str(), newText.c_str());
     for (SQUADRON_PASSWORD_EDIT_BOX* field : {&oldPassword, &newPassword, &repeatedPassword}) field->Forget();
     sent = 1;
     sentPasswordSet = !newText.empty();

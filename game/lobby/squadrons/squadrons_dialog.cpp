@@ -7,6 +7,7 @@
 #include "lobby/squadrons/squadron_members_dialogs.h"
 #include "lobby/squadrons/squadron_requests.h"
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 #include "ui/widgets/vex_scrollers.h"
 
 namespace UI {
@@ -37,7 +38,7 @@ void OpenMembers(const SQUADRONS_DIALOG& tab) {
     auto* popup = new POPUP(selected->ownerIndex, selected->id);
     popup->SetSquadronName(selected->name);
     if (NET::VNET* client = Client())
-        client->SendCodeValue(217, static_cast<std::int32_t>(selected->id));
+        client->SendCodeValue(NET::GAME_MESSAGE::kSquadronMembers, static_cast<std::int32_t>(selected->id));
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void SQUADRONS_DIALOG::RequestMissingMotto() {
     NET::VNET* client = Client();
     const SQUADRON_STRUCT* selected = SelectedRecord(*this);
     if (client != nullptr && selected != nullptr && selected->motto.empty())
-        client->SendCodeValue(215, static_cast<std::int32_t>(selected->id));
+        client->SendCodeValue(NET::GAME_MESSAGE::kSquadronText, static_cast<std::int32_t>(selected->id));
 }
 
 int SQUADRONS_DIALOG::Join() {

@@ -6,6 +6,7 @@
 #include "files/fatal_report.h"
 #include "files/game_texts.h"
 #include "net/client/game_client.h"
+#include "net/client/message_codes.h"
 
 namespace UI {
 namespace {
@@ -36,7 +37,7 @@ LOBBY_DIALOGS_INIT_PARS::LOBBY_DIALOGS_INIT_PARS(const char* definitionsFolder) 
             definitionsFolder = GAME::JapaneseTexts() ? "GameDefsJ" : "GameDefs";
         arenas.AddLocalDefinitions(definitionsFolder);
     } else {
-        client->SendCode(206);
+        client->SendCode(NET::GAME_MESSAGE::kSquadronList);
     }
 }
 

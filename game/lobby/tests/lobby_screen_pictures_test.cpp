@@ -33,6 +33,7 @@
 #include "lobby/frame/lobby_dialog.h"
 #include "lobby/frame/pref_lb_dialog.h"
 #include "lobby/lists/arena_dialog.h"
+#include "lobby/lists/arena_info.h"
 #include "lobby/lists/arena_password_dialog.h"
 #include "lobby/lists/display_members_arena_dialog.h"
 #include "lobby/lists/films_dialog.h"
@@ -62,7 +63,6 @@
 #include "testing/fresh_process.h"
 #include "testing/scratch_folder.h"
 #include "ui/screen_session.h"
-#include "ui/testing/numbered_texts.h"
 #include "ui/testing/screen_fixture.h"
 #include "world/testing/fake_terrain_worlds.h"
 
@@ -78,11 +78,7 @@ protected:
         SCREEN_FIXTURE::SetUp();
         if (IsSkipped())
             return;
-        UI_TESTING::UseNumberedTexts();
-        goldens.goldenFolder = OXLIN_LOBBY_GOLDENS;
-        goldens.failureFolder = OXLIN_LOBBY_GOLDEN_FAILURES;
-        goldens.width = 400;
-        goldens.height = 300;
+        UsePictureGoldens(OXLIN_LOBBY_GOLDENS, OXLIN_LOBBY_GOLDEN_FAILURES);
         GameConfig().SetPilotName("");
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include "base/packed_positions.h"
 #include "net/client/game_client.h"
 #include "net/client/message_bytes.h"
+#include "net/client/message_codes.h"
 #include "net/client/message_handlers.h"
 #include "net/hooks/world_messages.h"
 #include "net/session/session_times.h"
@@ -377,7 +378,7 @@ void GAME_BATCHES::RequestMissionGroups(bool force) {
         return;
     groupRequested_ = true;
     lastGroupRequest_ = now;
-    client_.SendCode(26);
+    client_.SendCode(GAME_MESSAGE::kMissionGroups);
 }
 
 void GAME_BATCHES::PackMissionGroup(const MISSION_GROUP_RECORD& group) {

@@ -6,6 +6,7 @@
 
 #include "net/client/game_client.h"
 #include "net/client/message_bytes.h"
+#include "net/client/message_codes.h"
 #include "net/client/message_handlers.h"
 
 namespace NET {
@@ -46,26 +47,26 @@ void VNET::SendCodeValue(int code, std::int32_t value) {
 void VNET::SendLobbyChat(const char* text) {
     if (arena_.pilotName.empty())
         return;
-    std::uint8_t message[kChatBuffer] = {205};
+    std::uint8_t message[kChatBuffer] = {GAME_MESSAGE::kLobbyChat};
     int used = AppendText(message, 1, kChatBuffer - 1, arena_.pilotName.c_str());
     used = AppendText(message, used, kChatBuffer, text);
     SendGame(message, used);
 }
 
 void VNET::SendSquadronJoin(std::int32_t squadronId, const char* password) {
-    std::uint8_t message[21] = {209};
+    std::uint8_t message[21] = {GAME_MESSAGE::kSquadronJoin};
     PutU32(message + 1, static_cast<std::uint32_t>(squadronId));
     PutField(message + 5, 16, password);
     SendGame(message, sizeof message);
 }
 
 void VNET::SendSquadronQuit() {
-    const std::uint8_t message[21] = {209};
+    const std::uint8_t message[21] = {GAME_MESSAGE::kSquadronJoin};
     SendGame(message, sizeof message);
 }
 
 void VNET::SendCode213(std::int32_t arenaId) {
-    std::uint8_t message[21] = {213};
+    std::uint8_t message[21] = {GAME_MESSAGE::kArenaCounts};
     PutU32(message + 1, static_cast<std::uint32_t>(arenaId));
     SendGame(message, sizeof message);
 }
@@ -80,7 +81,7 @@ void VNET::SendSquadronTexts(int code, std::int32_t squadronId, const char* oldT
 }
 
 void VNET::SendRemoveMember(std::int32_t squadronId, const char* name) {
-    std::uint8_t message[kSquadronBuffer] = {219};
+    std::uint8_t message[kSquadronBuffer] = {GAME_MESSAGE::kRemoveMember};
     PutU32(message + 1, static_cast<std::uint32_t>(squadronId));
     SendGame(message, AppendText(message, 5, kSquadronBuffer, name));
 }
@@ -89,7 +90,7 @@ void VNET::SendCode220(int value, const char* arenaName, const std::uint8_t* def
     if (length < 0 || definition == nullptr)
         length = 0;
     std::vector<std::uint8_t> message(37 + static_cast<std::size_t>(length), 0);
-    message[0] = 220;
+    message[0] = GAME_MESSAGE::kNewArena;
     message[1] = 35;
     PutU16(message.data() + 3, static_cast<std::uint32_t>(value));
     PutField(message.data() + 5, 32, arenaName);
@@ -100,23 +101,23 @@ void VNET::SendCode220(int value, const char* arenaName, const std::uint8_t* def
 }
 
 void VNET::SendPilotName(int code, const char* name) {
-    if (code == 227) {
-        std::uint8_t message[33] = {227};
+    if (code == GAME_MESSAGE::kDeletePilotName) {
+        std::uint8_t message[33] = {GAME_MESSAGE::kDeletePilotName};
         PutField(message + 1, 32, name);
         SendGame(message, sizeof message);
-    } else if (code == 228) {
-        std::uint8_t message[38] = {228};
+    } else if (code == GAME_MESSAGE::kSelectPilotName) {
+        std::uint8_t message[38] = {GAME_MESSAGE::kSelectPilotName};
         PutField(message + 6, 32, name);
         SendGame(message, sizeof message);
     } else {
-        std::uint8_t message[34] = {226};
+        std::uint8_t message[34] = {GAME_MESSAGE::kCreatePilotName};
         PutField(message + 2, 32, name);
         SendGame(message, sizeof message);
     }
 }
 
 void VNET::SendCode229(std::int32_t a, std::int32_t b) {
-    std::uint8_t message[13] = {229};
+    std::uint8_t message[13] = {GAME_MESSAGE::kPilotRank};
     PutU32(message + 1, static_cast<std::uint32_t>(a));
     PutU32(message + 5, static_cast<std::uint32_t>(b));
     PutU32(message + 9, 0xFFFFFFFFu);
@@ -124,14 +125,14 @@ void VNET::SendCode229(std::int32_t a, std::int32_t b) {
 }
 
 void VNET::SendCode231(const char* oldName, const char* newName) {
-    std::uint8_t message[66] = {231};
+    std::uint8_t message[66] = {GAME_MESSAGE::kEditPilotName};
     PutField(message + 2, 32, oldName);
     PutField(message + 34, 32, newName);
     SendGame(message, sizeof message);
 }
 
 void VNET::SendCode58(const std::uint8_t* planeTypes, int count) {
-    std::uint8_t message[129] = {58};
+    std::uint8_t message[129] = {GAME_MESSAGE::kPlaneTypeLimits};
     count = count < 0 || planeTypes == nullptr ? 0 : count > 128 ? 128 : count;
     if (count > 0)
         std::memcpy(message + 1, planeTypes, static_cast<std::size_t>(count));
@@ -140,12 +141,12 @@ void VNET::SendCode58(const std::uint8_t* planeTypes, int count) {
 
 // The last-camp query: the code in a message of 6 bytes.
 void VNET::SendCode61() {
-    const std::uint8_t message[6] = {61, 0, 0, 0, 0, 0};
+    const std::uint8_t message[6] = {GAME_MESSAGE::kLastCampCheck, 0, 0, 0, 0, 0};
     SendGame(message, sizeof message);
 }
 
 void VNET::SendCode68(int value) {
-    const std::uint8_t message[3] = {68, static_cast<std::uint8_t>(value), 0};
+    const std::uint8_t message[3] = {GAME_MESSAGE::kArenaScreenLeft, static_cast<std::uint8_t>(value), 0};
     SendGame(message, sizeof message);
 }
 

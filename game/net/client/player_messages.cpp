@@ -14,6 +14,7 @@
 #include "net/client/arena_events.h"
 #include "net/client/game_client.h"
 #include "net/client/message_bytes.h"
+#include "net/client/message_codes.h"
 #include "net/client/message_handlers.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/lobby_tabs.h"
@@ -151,7 +152,7 @@ void OnStatistics(VNET& client, const std::uint8_t* message, int length) {
             screens.ShowTextMessage(75, "", 3000);
         if (message[5] != 0 && message[5] > own->statistics[1]) {
             screens.ShowTextMessage(76, "", 3000);
-            client.SendCode(81);
+            client.SendCode(GAME_MESSAGE::kLevelRose);
         }
         StoreStatistics(*own, values);
         if (client.Arena().justJoined && own->statistics[61] == 0) {

@@ -24,7 +24,7 @@
 #include "core/runtime/controller.h"
 #include "flight/model/plane_physics.h"
 #include "planes/core/plane_checks.h"
-#include "planes/damage/plane_hits.h"
+#include "planes/damage/plane_hit_records.h"
 #include "planes/weapons/plane_payload.h"
 #include "world/objects/game_object.h"
 
@@ -41,6 +41,7 @@ class AIRFIELD;
 namespace PLANES {
 
 class GUN_MANAGER;
+class PLANE_SHOT;
 class PLANE_SOUNDS;
 class PLANE_GUNNERS;
 class PLANE_GUN_TARGET;

@@ -1,7 +1,5 @@
 #include "planes/core/plane_type_list.h"
 
-#include "planes/weapons/plane_gunners.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -13,6 +11,7 @@
 #include "planes/core/plane.h"
 #include "planes/core/plane_group.h"
 #include "planes/damage/plane_break_levels.h"
+#include "planes/weapons/gunner_positions.h"
 
 namespace PLANES {
 namespace {

@@ -19,6 +19,7 @@
 #include "ai/guns/gunner.h"
 #include "flight/bodies/simple_body.h"
 #include "planes/weapons/gun_base.h"
+#include "planes/weapons/gunner_positions.h"
 #include "planes/weapons/plane_gun_film.h"
 
 class PLN_GUN;
@@ -27,10 +28,6 @@ namespace PLANES {
 
 class PLANE;
 
-inline constexpr int kMaxGunnerPositions = 10;
-inline constexpr int kGunnerRecordsOffset = 544;
-inline constexpr int kGunnerRecordSize = 56;
-inline constexpr int kGunnerCountOffset = 1104;
 inline constexpr int kFirstGunnerSection = 81;
 inline constexpr int kLastGunnerSection = 98;
 // The owner events a plane sends its guns.
@@ -38,25 +35,6 @@ inline constexpr int kGunsGone = 0;
 inline constexpr int kGunsStopped = 1;
 inline constexpr int kGunsUsable = 2;
 inline constexpr int kGunsHeld = 5;
-
-// One gunner-position record of a plane type.
-struct GUNNER_POSITION {
-    bool elevationLimited = false;
-    bool traverseLimited = false;
-    int skill = 0;
-    int count = 0;
-    // Elevation and traverse limits (radians): [0] the low one, [1] the high one.
-    float elevation[2] = {-1.5707964f, 1.5707964f};
-    float traverse[2] = {-3.1415927f, 3.1415927f};
-    float rest[3] = {0.0f, 1.0f, 0.0f};  // model axes: along the nose
-    std::int32_t data = 0;
-    float eye[3] = {};
-};
-
-// The position records of a type record of size bytes; false with the
-// reason when it lists more than ten or its table runs past the record.
-bool ReadGunnerPositions(const unsigned char* record, int size, std::vector<GUNNER_POSITION>& out,
-                         std::string& error);
 
 // What the readiness check reads of the plane.
 struct GUNNER_READINESS {

@@ -25,6 +25,7 @@
 #include "screen2d/managers/vex_screen_manager.h"
 #include "testing/scratch_folder.h"
 #include "ui/screen_session.h"
+#include "ui/testing/numbered_texts.h"
 
 namespace UI_TESTING {
 namespace {
@@ -241,6 +242,16 @@ void SCREEN_FIXTURE::ClickAt(int x, int y) {
     DrawFrame();
     host->Key(kLeftButton, 0);
     DrawFrame();
+}
+
+void SCREEN_FIXTURE::UsePictureGoldens(const char* goldenFolder, const char* failureFolder,
+                                       bool numberedTexts) {
+    if (numberedTexts)
+        UseNumberedTexts();
+    goldens.goldenFolder = goldenFolder;
+    goldens.failureFolder = failureFolder;
+    goldens.width = 400;
+    goldens.height = 300;
 }
 
 }  // namespace UI_TESTING

@@ -62,6 +62,10 @@ protected:
     ::testing::AssertionResult Walk(const std::string& script);
     // A left click at a point of the screen, a frame drawn for each edge.
     void ClickAt(int x, int y);
+    // The screen pictures' usual set-up: the texts as "T<n>" (unless the
+    // pictures show the real texts) and the module's goldens compared at
+    // 400 x 300.
+    void UsePictureGoldens(const char* goldenFolder, const char* failureFolder, bool numberedTexts = true);
 
     SCREEN_HOST* host = nullptr;
     TESTING::GOLDEN_CHECK goldens;

@@ -29,10 +29,7 @@ class ScreenPictures : public UI_TESTING::SCREEN_FIXTURE {
 protected:
     void SetUp() override {
         SCREEN_FIXTURE::SetUp();
-        goldens.goldenFolder = OXLIN_UI_GOLDENS;
-        goldens.failureFolder = OXLIN_UI_GOLDEN_FAILURES;
-        goldens.width = 400;
-        goldens.height = 300;
+        UsePictureGoldens(OXLIN_UI_GOLDENS, OXLIN_UI_GOLDEN_FAILURES, false);
     }
     static std::string Focused() {
         const UI::DIALOG* top = UI::TopDialog();
