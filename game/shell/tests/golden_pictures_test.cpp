@@ -147,6 +147,39 @@ TEST_F(GoldenPictures, TheAirfieldFromOutside) {
                    {}});
 }
 
+// The mean difference of horizontally neighbouring pixels' channels over
+// the rows [top, bottom): how much fine pattern a picture's band holds.
+double NeighbourDifference(const TESTBED_TESTING::PICTURE& picture, int top, int bottom) {
+    double sum = 0.0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x + 1 < picture.width; ++x)
+            for (int c = 0; c < 3; ++c) sum += std::abs(picture.At(x + 1, y)[c] - picture.At(x, y)[c]);
+    return sum / (3.0 * (picture.width - 1) * (bottom - top));
+}
+
+// Terrain 1's ground close up from the parked fighter's cockpit, the
+// cockpit and the plane hidden: the eye a metre and a half over the apron,
+// the runway beyond it and the grass past that. The apron's concrete
+// detail lays its slab joints over the ground picture's smooth colour; the
+// bottom rows' fine pattern is that detail (about 0.67 of 255 between
+// neighbouring pixels with it, 0.14 with the renderer's filter colour off).
+TEST_F(GoldenPictures, TheGroundCloseUpShowsItsDetailTexture) {
+    const SCENARIO close{
+        "ground-close",
+        "mission_plane \"Fighter_One ground player\"\r\n"
+        "testbed_at \"20 testbed_hide cockpit\"\r\ntestbed_at \"20 testbed_hide player\"\r\n",
+        "",
+        {30},
+        true,
+        {}};
+    ExpectGoldens(close);
+    TESTBED_TESTING::PICTURE shot;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
+    const int top = shot.height * 9 / 10;
+    EXPECT_GT(NeighbourDifference(shot, top, shot.height), 0.35);
+}
+
 // The fighter lifting off terrain 1's runway (the runway take-off's program
 // test), seen by the external camera (F7) behind it.
 TEST_F(GoldenPictures, TheTakeOffFromTheRunway) {
