@@ -245,6 +245,45 @@ TEST_F(GoldenPictures, TheBombersDorsalTurretView) {
                    {}});
 }
 
+// Pixels of the box [left, right) x [top, bottom) whose every channel is
+// below the level.
+int DarkPixels(const TESTBED_TESTING::PICTURE& picture, int left, int right, int top, int bottom, int level) {
+    int dark = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const std::uint8_t* p = picture.At(x, y);
+            dark += p[0] < level && p[1] < level && p[2] < level ? 1 : 0;
+        }
+    return dark;
+}
+
+// The player's bomber from outside (F7, behind it), placed 100 m to the
+// right of a hostile bomber and a little above it. Its computer gunners
+// wake 10-15 s into the flight (a run of 80 frames at 40 ms ends before
+// that), and the dorsal gunner turns his turret to the hostile on the left:
+// at frame 60 the twin guns rest astern, hidden by the fin; at frame 400
+// they stand out over the left side of the fuselage.
+TEST_F(GoldenPictures, TheBombersDorsalTurretTurnedByItsGunnerFromOutside) {
+    ExpectGoldens({"turret-outside",
+                   "mission_plane \"Bomber_One air player\"\r\nmission_plane \"Bomber_One air target\"\r\n"
+                   "testbed_at \"8 testbed_place -1900,-448,55,0\"\r\n",
+                   "10 key 64\n11 keyup 64\n",
+                   {60, 400},
+                   true,
+                   {}});
+    TESTBED_TESTING::PICTURE resting, turned;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), resting, &why)) << why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(1), turned, &why)) << why;
+    // The sky left of the turret (at 800 x 600), above the tail plane.
+    const auto guns = [](const TESTBED_TESTING::PICTURE& p) {
+        const int w = p.width, h = p.height;
+        return DarkPixels(p, w * 320 / 800, w * 372 / 800, h * 250 / 600, h * 266 / 600, 110);
+    };
+    EXPECT_LT(guns(resting), 4);
+    EXPECT_GT(guns(turned), 8);
+}
+
 // Level flight in the cockpit view: the panel with its dials and needles,
 // the world ahead over it, the flight information text; none of the own
 // plane's outside.
