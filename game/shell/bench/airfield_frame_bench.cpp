@@ -8,10 +8,12 @@
 // frames alone, so that the start-up's loading is not counted. The peer is
 // the same airfield with the player's fighter alone on it (plain_ms, a
 // frame's milliseconds), so the ratio is what the three parked types cost a
-// frame. Swept over 200 and 400 frames.
+// frame. Each side is the best of three runs. Swept over 200 and 400
+// frames.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr int kStartFrames = 100;
+constexpr int kRuns = 3;
 
 // The wall seconds of a run of the frames with the console script (a
 // negative figure when it failed).
@@ -64,8 +67,13 @@ void BM_AirfieldFourTypesFramesPerSecond(benchmark::State& state) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     double rate = 0.0, alone = 0.0;
     for (auto _ : state) {
-        const double four = FramesSeconds(folder.Path(), "airfield.cfg", frames);
-        const double one = FramesSeconds(folder.Path(), "fighter.cfg", frames);
+        // The best of three runs of each, taken in turn, so that a burst of
+        // load on the machine weighs on neither side alone.
+        double four = 1e30, one = 1e30;
+        for (int run = 0; run < kRuns && four > 0.0 && one > 0.0; ++run) {
+            four = std::min(four, FramesSeconds(folder.Path(), "airfield.cfg", frames));
+            one = std::min(one, FramesSeconds(folder.Path(), "fighter.cfg", frames));
+        }
         if (four < 0.0 || one < 0.0) {
             state.SkipWithError("a run failed");
             break;
