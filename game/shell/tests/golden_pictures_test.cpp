@@ -147,6 +147,39 @@ TEST_F(GoldenPictures, TheAirfieldFromOutside) {
                    {}});
 }
 
+// The mean difference of horizontally neighbouring pixels' channels over
+// the rows [top, bottom): how much fine pattern a picture's band holds.
+double NeighbourDifference(const TESTBED_TESTING::PICTURE& picture, int top, int bottom) {
+    double sum = 0.0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x + 1 < picture.width; ++x)
+            for (int c = 0; c < 3; ++c) sum += std::abs(picture.At(x + 1, y)[c] - picture.At(x, y)[c]);
+    return sum / (3.0 * (picture.width - 1) * (bottom - top));
+}
+
+// Terrain 1's ground close up from the parked fighter's cockpit, the
+// cockpit and the plane hidden: the eye a metre and a half over the apron,
+// the runway beyond it and the grass past that. The apron's concrete
+// detail lays its slab joints over the ground picture's smooth colour; the
+// bottom rows' fine pattern is that detail (about 0.67 of 255 between
+// neighbouring pixels with it, 0.14 with the renderer's filter colour off).
+TEST_F(GoldenPictures, TheGroundCloseUpShowsItsDetailTexture) {
+    const SCENARIO close{
+        "ground-close",
+        "mission_plane \"Fighter_One ground player\"\r\n"
+        "testbed_at \"20 testbed_hide cockpit\"\r\ntestbed_at \"20 testbed_hide player\"\r\n",
+        "",
+        {30},
+        true,
+        {}};
+    ExpectGoldens(close);
+    TESTBED_TESTING::PICTURE shot;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
+    const int top = shot.height * 9 / 10;
+    EXPECT_GT(NeighbourDifference(shot, top, shot.height), 0.35);
+}
+
 // The fighter lifting off terrain 1's runway (the runway take-off's program
 // test), seen by the external camera (F7) behind it.
 TEST_F(GoldenPictures, TheTakeOffFromTheRunway) {
@@ -210,6 +243,45 @@ TEST_F(GoldenPictures, TheBombersDorsalTurretView) {
                    {40},
                    true,
                    {}});
+}
+
+// Pixels of the box [left, right) x [top, bottom) whose every channel is
+// below the level.
+int DarkPixels(const TESTBED_TESTING::PICTURE& picture, int left, int right, int top, int bottom, int level) {
+    int dark = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const std::uint8_t* p = picture.At(x, y);
+            dark += p[0] < level && p[1] < level && p[2] < level ? 1 : 0;
+        }
+    return dark;
+}
+
+// The player's bomber from outside (F7, behind it), placed 100 m to the
+// right of a hostile bomber and a little above it. Its computer gunners
+// wake 10-15 s into the flight (a run of 80 frames at 40 ms ends before
+// that), and the dorsal gunner turns his turret to the hostile on the left:
+// at frame 60 the twin guns rest astern, hidden by the fin; at frame 400
+// they stand out over the left side of the fuselage.
+TEST_F(GoldenPictures, TheBombersDorsalTurretTurnedByItsGunnerFromOutside) {
+    ExpectGoldens({"turret-outside",
+                   "mission_plane \"Bomber_One air player\"\r\nmission_plane \"Bomber_One air target\"\r\n"
+                   "testbed_at \"8 testbed_place -1900,-448,55,0\"\r\n",
+                   "10 key 64\n11 keyup 64\n",
+                   {60, 400},
+                   true,
+                   {}});
+    TESTBED_TESTING::PICTURE resting, turned;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), resting, &why)) << why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(1), turned, &why)) << why;
+    // The sky left of the turret (at 800 x 600), above the tail plane.
+    const auto guns = [](const TESTBED_TESTING::PICTURE& p) {
+        const int w = p.width, h = p.height;
+        return DarkPixels(p, w * 320 / 800, w * 372 / 800, h * 250 / 600, h * 266 / 600, 110);
+    };
+    EXPECT_LT(guns(resting), 4);
+    EXPECT_GT(guns(turned), 8);
 }
 
 // Level flight in the cockpit view: the panel with its dials and needles,
