@@ -32,5 +32,7 @@ bool IsIdle(const AI::UNITI& unit);
 void StartInFormation(TASK_GROUP& group);
 // The group's fly-to pushed toward the point (world) with the radius; true when it went on.
 bool PushGroupFlyTo(TASK_GROUP& group, const VECTOR3& at, float radius);
+// The horizontal unit vector u from the point to the aim; the distance.
+float HorizontalToward(const VECTOR3& from, const VECTOR3& to, float u[2]);
 
 }  // namespace PILOTS
