@@ -9,7 +9,8 @@
 // fighter asked for on a deck starts on it and sails with it. A doomed
 // ship's sinking starts on its hull's object 90 s after the doom and ends
 // with its dummy gone; a film recorded meanwhile shows it level, then
-// heeling and settling as it floods.
+// heeling and settling as it floods. A bomber pair ordered to attack at
+// an enemy ship's place attacks the ship by skip bombing.
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,27 @@ TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
     EXPECT_NE(run.output.find(" state 0 ", end), std::string::npos) << run.output.substr(end, 120);
     const std::size_t endZ = run.output.find(", ", run.output.find("at (-3500.0, ", end) + 13);
     EXPECT_GT(After(run.output, ", ", endZ), 16.0) << "on the deck";
+}
+
+TEST(ProgramShipsTest, ABomberPairOrderedOntoAnEnemyShipAttacksItBySkipBombing) {
+    // Ordered once the destroyer is in the game (the order finds the ship
+    // at the point); bombers carry no torpedo, so the skip-bombing strategy
+    // comes first in the attack list.
+    const APP_TEST::RUN run = RunShips(
+        "mission_unit \"Destroyer-su -3400 0\"\r\n"
+        "testbed_at \"20 mission_plane \\\"Bomber_One air group2 bombs attack -3400 0\\\"\"\r\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Order attack at -3400 0: 0\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Flight group 0: strategy SkipBombShip (3)  leader task SkipBombShip ("),
+              std::string::npos)
+        << "every plane given its run" << run.output;
+    for (const char* name : {"Bomber One(0)", "Bomber One(1)"}) {
+        const std::size_t end = run.output.find(std::string("Plane at the mission's end: ") + name);
+        ASSERT_NE(end, std::string::npos) << name << run.output;
+        const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
+        EXPECT_NE(line.find("Pilot : bomb ship"), std::string::npos) << line;
+        EXPECT_NE(line.find("Task: SkipBombShip (1)"), std::string::npos) << "its manoeuvre started" << line;
+    }
 }
 
 }  // namespace
