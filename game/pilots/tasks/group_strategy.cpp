@@ -71,4 +71,23 @@ float HorizontalToward(const VECTOR3& from, const VECTOR3& to, float u[2]) {
     return d;
 }
 
+void OrderEveryMember(TASK_GROUP& group, const char* factoryName, void* param) {
+    AI::TASKFACTORYI* factory = FindPlaneTaskFactory(factoryName);
+    for (int i = 0; i < group.MemberCount(); ++i) {
+        AI::UNITI* member = group.Member(i);
+        member->PushTaskOfKind(AI::kTaskKindNone, nullptr);
+        if (factory != nullptr)
+            factory->PushTask(member, param);
+    }
+}
+
+bool AnyMemberAttacks(const TASK_GROUP& group) {
+    for (int i = 0; i < group.MemberCount(); ++i) {
+        const AI::TASKI* top = group.Member(i)->TopTask();
+        if (top != nullptr && top->Kind() == AI::kTaskKindAttack)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace PILOTS

@@ -54,13 +54,7 @@ void PS_DIVEBOMB_SHIP::Suspend(TASK_GROUP* group) {
 }
 
 void PS_DIVEBOMB_SHIP::OrderAttack(TASK_GROUP& group) {
-    AI::TASKFACTORYI* dive = FindPlaneTaskFactory("PT_DIVEBOMB_SHIP_FACTORY");
-    for (int i = 0; i < group.MemberCount(); ++i) {
-        AI::UNITI* member = group.Member(i);
-        member->PushTaskOfKind(AI::kTaskKindNone, nullptr);
-        if (dive != nullptr)
-            dive->PushTask(member, nullptr);
-    }
+    OrderEveryMember(group, "PT_DIVEBOMB_SHIP_FACTORY", nullptr);
     state = 3;
 }
 
@@ -129,12 +123,8 @@ void PS_DIVEBOMB_SHIP::Update(TASK_GROUP* group) {
             OrderAttack(*group);
             return;
         default:
-            for (int i = 0; i < group->MemberCount(); ++i) {
-                const AI::TASKI* top = group->Member(i)->TopTask();
-                if (top != nullptr && top->Kind() == AI::kTaskKindAttack)
-                    return;
-            }
-            group->Unit().PopTask();
+            if (!AnyMemberAttacks(*group))
+                group->Unit().PopTask();
             return;
     }
 }

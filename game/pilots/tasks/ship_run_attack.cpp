@@ -140,13 +140,7 @@ void PS_SHIP_RUN::Suspend(TASK_GROUP* group) {
 }
 
 void PS_SHIP_RUN::OrderAttack(TASK_GROUP& group, AI::UNITI* ship) {
-    AI::TASKFACTORYI* run = FindPlaneTaskFactory(PlaneFactoryName(weapon_));
-    for (int i = 0; i < group.MemberCount(); ++i) {
-        AI::UNITI* member = group.Member(i);
-        member->PushTaskOfKind(AI::kTaskKindNone, nullptr);
-        if (run != nullptr)
-            run->PushTask(member, ship);
-    }
+    OrderEveryMember(group, PlaneFactoryName(weapon_), ship);
     state = 3;
 }
 
@@ -198,12 +192,8 @@ void PS_SHIP_RUN::Update(TASK_GROUP* group) {
         OrderAttack(*group, nullptr);
         return;
     }
-    for (int i = 0; i < group->MemberCount(); ++i) {
-        const AI::TASKI* top = group->Member(i)->TopTask();
-        if (top != nullptr && top->Kind() == AI::kTaskKindAttack)
-            return;
-    }
-    group->Unit().PopTask();
+    if (!AnyMemberAttacks(*group))
+        group->Unit().PopTask();
 }
 
 int PLN_SHIP_RUN_FACTORY::Refuse(AI::UNITI* unit, void* param) {
