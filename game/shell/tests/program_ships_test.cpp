@@ -9,8 +9,8 @@
 // fighter asked for on a deck starts on it and sails with it. A doomed
 // ship's sinking starts on its hull's object 90 s after the doom and ends
 // with its dummy gone; a film recorded meanwhile shows it level, then
-// heeling and settling as it floods. A bomber pair ordered to attack at
-// an enemy ship's place attacks the ship by skip bombing.
+// heeling and settling as it floods. Pairs ordered to attack at an enemy
+// ship's place attack the ship by skip bombing or torpedo.
 
 #include <gtest/gtest.h>
 
@@ -213,24 +213,38 @@ TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
     EXPECT_GT(After(run.output, ", ", endZ), 16.0) << "on the deck";
 }
 
-TEST(ProgramShipsTest, ABomberPairOrderedOntoAnEnemyShipAttacksItBySkipBombing) {
-    // Ordered once the destroyer is in the game (the order finds the ship
-    // at the point); bombers carry no torpedo, so the skip-bombing strategy
-    // comes first in the attack list.
+TEST(ProgramShipsTest, PairsOrderedOntoAnEnemyShipAttackItBySkipBombingAndTorpedo) {
+    // Ordered once the destroyer is in the game (the order finds the ship at
+    // the point); the attack list asks the torpedo strategy first, then skip
+    // bombing: bombers carry no torpedo, torpedo bombers carry one.
     const APP_TEST::RUN run = RunShips(
         "mission_unit \"Destroyer-su -3400 0\"\r\n"
-        "testbed_at \"20 mission_plane \\\"Bomber_One air group2 bombs attack -3400 0\\\"\"\r\n");
+        "testbed_at \"20 mission_plane \\\"Bomber_One air group2 bombs attack -3400 0\\\"\"\r\n"
+        "testbed_at \"20 mission_plane \\\"Torpedo_One air group2 torpedo attack -3400 0\\\"\"\r\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Order attack at -3400 0: 0\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Flight group 0: strategy SkipBombShip (3)  leader task SkipBombShip ("),
-              std::string::npos)
-        << "every plane given its run" << run.output;
-    for (const char* name : {"Bomber One(0)", "Bomber One(1)"}) {
-        const std::size_t end = run.output.find(std::string("Plane at the mission's end: ") + name);
-        ASSERT_NE(end, std::string::npos) << name << run.output;
-        const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
-        EXPECT_NE(line.find("Pilot : bomb ship"), std::string::npos) << line;
-        EXPECT_NE(line.find("Task: SkipBombShip (1)"), std::string::npos) << "its manoeuvre started" << line;
+    const struct {
+        const char* group;
+        const char* strategy;
+        const char* planes[2];
+        const char* maneuver;
+    } pairs[] = {
+        {"Flight group 0", "SkipBombShip", {"Bomber One(0)", "Bomber One(1)"}, "bomb ship"},
+        {"Flight group 1", "TorpShip", {"Torpedo One(0)", "Torpedo One(1)"}, "torpedo ship"},
+    };
+    for (const auto& pair : pairs) {
+        const std::string strategy = std::string(pair.strategy);
+        EXPECT_NE(run.output.find(std::string(pair.group) + ": strategy " + strategy + " (3)  leader task " +
+                                  strategy + " ("),
+                  std::string::npos)
+            << pair.group << ": every plane given its run" << run.output;
+        for (const char* name : pair.planes) {
+            const std::size_t end = run.output.find(std::string("Plane at the mission's end: ") + name);
+            ASSERT_NE(end, std::string::npos) << name << run.output;
+            const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
+            EXPECT_NE(line.find(std::string("Pilot : ") + pair.maneuver), std::string::npos) << line;
+            EXPECT_NE(line.find("Task: " + strategy + " (1)"), std::string::npos)
+                << "its manoeuvre started" << line;
+        }
     }
 }
 
