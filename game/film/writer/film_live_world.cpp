@@ -108,9 +108,7 @@ void LIVE_OBJECTS::WriteScenesAndShips(WRITER& writer, const LIVE_WORLD& world) 
         if (scene.firing)
             writer.WriteRec182(scene.index);
     }
-    for (const LIVE_ENTRY<SHIP_SAMPLE>& ship : world.ships)
-        if (!Holds(ship.key))
-            Keep(ships_, ship.key, writer.WriteShipBirth(ship.sample), ship.sample, births_);
+    for (const LIVE_ENTRY<SHIP_SAMPLE>& ship : world.ships) ShipBorn(writer, ship.key, ship.sample);
 }
 
 void LIVE_OBJECTS::WriteOtherBirths(WRITER& writer, const LIVE_WORLD& world) {
@@ -181,6 +179,11 @@ void LIVE_OBJECTS::ParachuterBorn(WRITER& writer, const void* key, const PARACHU
 void LIVE_OBJECTS::PlaneGone(WRITER& writer, const void* key, const PLANE_SAMPLE& plane) {
     Gone(planes_, key, plane,
          [&](int number, const PLANE_SAMPLE& last) { writer.WritePlaneDeath(number, last, true); });
+}
+
+void LIVE_OBJECTS::ShipBorn(WRITER& writer, const void* key, const SHIP_SAMPLE& ship) {
+    if (!Holds(key))
+        Keep(ships_, key, writer.WriteShipBirth(ship), ship, births_);
 }
 
 void LIVE_OBJECTS::ShipGone(WRITER& writer, const void* key, const SHIP_SAMPLE& ship) {

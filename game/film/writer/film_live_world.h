@@ -110,6 +110,7 @@ public:
     void PlaneBorn(WRITER& writer, const void* key, const PLANE_SAMPLE& plane);
     void PlaneGone(WRITER& writer, const void* key, const PLANE_SAMPLE& plane);
     void ParachuterBorn(WRITER& writer, const void* key, const PARACHUTER_SAMPLE& parachuter);
+    void ShipBorn(WRITER& writer, const void* key, const SHIP_SAMPLE& ship);
     void ShipGone(WRITER& writer, const void* key, const SHIP_SAMPLE& ship);
     void UnitBorn(WRITER& writer, const LIVE_UNIT& unit);
     void UnitGone(WRITER& writer, const void* key, const UNIT_SAMPLE& unit);

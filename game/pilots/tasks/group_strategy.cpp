@@ -2,6 +2,8 @@
 
 #include "pilots/tasks/group_strategy.h"
 
+#include <cmath>
+
 #include "ai/ground/marker_units.h"
 #include "pilots/tasks/task_bases.h"
 #include "pilots/tasks/task_registry.h"
@@ -59,6 +61,33 @@ void TakeOutOfAction(TASK_GROUP& group, AI::UNITI& plane) {
 
 bool IsIdle(const AI::UNITI& unit) {
     return IsIdleTask(unit.TopTask());
+}
+
+float HorizontalToward(const VECTOR3& from, const VECTOR3& to, float u[2]) {
+    u[0] = to.x - from.x, u[1] = to.y - from.y;
+    const float d = std::hypot(u[0], u[1]);
+    if (d > 0.0f)
+        u[0] /= d, u[1] /= d;
+    return d;
+}
+
+void OrderEveryMember(TASK_GROUP& group, const char* factoryName, void* param) {
+    AI::TASKFACTORYI* factory = FindPlaneTaskFactory(factoryName);
+    for (int i = 0; i < group.MemberCount(); ++i) {
+        AI::UNITI* member = group.Member(i);
+        member->PushTaskOfKind(AI::kTaskKindNone, nullptr);
+        if (factory != nullptr)
+            factory->PushTask(member, param);
+    }
+}
+
+bool AnyMemberAttacks(const TASK_GROUP& group) {
+    for (int i = 0; i < group.MemberCount(); ++i) {
+        const AI::TASKI* top = group.Member(i)->TopTask();
+        if (top != nullptr && top->Kind() == AI::kTaskKindAttack)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace PILOTS

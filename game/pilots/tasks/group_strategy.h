@@ -32,5 +32,12 @@ bool IsIdle(const AI::UNITI& unit);
 void StartInFormation(TASK_GROUP& group);
 // The group's fly-to pushed toward the point (world) with the radius; true when it went on.
 bool PushGroupFlyTo(TASK_GROUP& group, const VECTOR3& at, float radius);
+// Every member's stack emptied and the plane task of the named factory
+// pushed on it with the parameter (nothing pushed without that factory).
+void OrderEveryMember(TASK_GROUP& group, const char* factoryName, void* param);
+// Some member's top task is an attack (kind 3).
+bool AnyMemberAttacks(const TASK_GROUP& group);
+// The horizontal unit vector u from the point to the aim; the distance.
+float HorizontalToward(const VECTOR3& from, const VECTOR3& to, float u[2]);
 
 }  // namespace PILOTS

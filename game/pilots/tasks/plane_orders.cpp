@@ -2,9 +2,11 @@
 
 #include "pilots/tasks/plane_orders.h"
 
+#include "ai/framework/ship_finder.h"
 #include "ai/framework/task.h"
 #include "ai/framework/unit_tree.h"
 #include "ai/ground/marker_units.h"
+#include "base/interfaces.h"
 #include "pilots/tasks/task_units.h"
 #include "planes/core/plane.h"
 #include "world/terrain_world/trn_scene.h"
@@ -61,9 +63,23 @@ AI::UNITI* SceneNear(float x, float y) {
     return best;
 }
 
+// The nearest enemy ship of the unit within the distance of the map point, or null.
+AI::UNITI* EnemyShipNear(AI::UNITI& unit, float x, float y, float distance) {
+    AI::SHIP_FINDER* ships = GAME::Installed<AI::SHIP_FINDER>();
+    if (ships == nullptr)
+        return nullptr;
+    AI::UNITI* ship = ships->FindNearestShipUnit(VECTOR3{x, y, 0.0f}, unit.GetEnemyMask(), &unit);
+    if (ship == nullptr)
+        return nullptr;
+    const VECTOR3 p = ship->GetPosition();
+    return (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y) <= distance * distance ? ship : nullptr;
+}
+
 }  // namespace
 
 int OrderAttackPlace(AI::UNITI& unit, float x, float y) {
+    if (AI::UNITI* ship = EnemyShipNear(unit, x, y, kShipAttackReach))
+        return unit.PushTaskOfKind(AI::kTaskKindAttack, ship);
     if (AI::UNITI* scene = SceneNear(x, y))
         return unit.PushTaskOfKind(AI::kTaskKindAttack, scene);
     AI::DUMMYUNIT point;

@@ -21,6 +21,9 @@ namespace PILOTS {
 // Each point is reached within the radius.
 int OrderRoute(AI::UNITI& unit, std::span<const VECTOR3> points, float radius);
 int OrderAttackNearest(AI::UNITI& unit);
+// 'Attack' (kind 3) on the unit's enemy ship within kShipAttackReach of the
+// map point, else on the scene nearest it, else on the point.
+inline constexpr float kShipAttackReach = 1000.0f;
 int OrderAttackPlace(AI::UNITI& unit, float x, float y);
 // 'Defence' (kind 4) at a marker on the map point.
 int OrderPatrol(AI::UNITI& unit, float x, float y);

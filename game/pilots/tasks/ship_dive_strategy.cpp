@@ -33,15 +33,6 @@ VECTOR3 ShipVelocity(AI::UNITI& ship) {
     return target != nullptr ? target->GetVelocity() : VECTOR3{0.0f, 0.0f, 0.0f};
 }
 
-// The horizontal unit vector from the point to the aim and the distance.
-float Toward(const VECTOR3& from, const VECTOR3& to, float u[2]) {
-    u[0] = to.x - from.x, u[1] = to.y - from.y;
-    const float d = std::hypot(u[0], u[1]);
-    if (d > 0.0f)
-        u[0] /= d, u[1] /= d;
-    return d;
-}
-
 }  // namespace
 
 const char* PS_DIVEBOMB_SHIP::GetName() const {
@@ -63,13 +54,7 @@ void PS_DIVEBOMB_SHIP::Suspend(TASK_GROUP* group) {
 }
 
 void PS_DIVEBOMB_SHIP::OrderAttack(TASK_GROUP& group) {
-    AI::TASKFACTORYI* dive = FindPlaneTaskFactory("PT_DIVEBOMB_SHIP_FACTORY");
-    for (int i = 0; i < group.MemberCount(); ++i) {
-        AI::UNITI* member = group.Member(i);
-        member->PushTaskOfKind(AI::kTaskKindNone, nullptr);
-        if (dive != nullptr)
-            dive->PushTask(member, nullptr);
-    }
+    OrderEveryMember(group, "PT_DIVEBOMB_SHIP_FACTORY", nullptr);
     state = 3;
 }
 
@@ -86,7 +71,7 @@ void PS_DIVEBOMB_SHIP::Update(TASK_GROUP* group) {
     }
     const int planeClass = leader.get()->Facts().planeClass;
     float u[2];
-    float d = Toward(leaderUnit.GetPosition(), aim, u);
+    float d = HorizontalToward(leaderUnit.GetPosition(), aim, u);
     switch (state) {
         case 0: {
             state = 1;
@@ -100,7 +85,7 @@ void PS_DIVEBOMB_SHIP::Update(TASK_GROUP* group) {
             const VECTOR3 v = ShipVelocity(*ship);
             aim = ship->GetPosition();
             aim = VECTOR3{aim.x + v.x * 120.0f, aim.y + v.y * 120.0f, aim.z + v.z * 120.0f};
-            d = Toward(leaderUnit.GetPosition(), aim, u);
+            d = HorizontalToward(leaderUnit.GetPosition(), aim, u);
             VECTOR3 w1{aim.x - 6000.0f * u[0], aim.y - 6000.0f * u[1], 0.0f};
             w1.z = FlyToAltitude(w1, *leader.get(), nullptr);
             PushGroupFlyTo(*group, w1, 250.0f + 25.0f * static_cast<float>(planeClass));
@@ -115,13 +100,13 @@ void PS_DIVEBOMB_SHIP::Update(TASK_GROUP* group) {
                 return;
             }
             aim = ship->GetPosition();
-            d = Toward(leaderUnit.GetPosition(), aim, u);
+            d = HorizontalToward(leaderUnit.GetPosition(), aim, u);
             const float speed = leader.get()->Pilot().State().referenceSpeed;
             if (d > 3000.0f && ship->GetGunTarget() != nullptr && speed > 0.0f) {
                 const VECTOR3 v = ShipVelocity(*ship);
                 const float t = d / speed;
                 aim = VECTOR3{aim.x + v.x * t, aim.y + v.y * t, aim.z + v.z * t};
-                d = Toward(leaderUnit.GetPosition(), aim, u);
+                d = HorizontalToward(leaderUnit.GetPosition(), aim, u);
             }
             if (d <= 7000.0f) {
                 OrderAttack(*group);
@@ -138,12 +123,8 @@ void PS_DIVEBOMB_SHIP::Update(TASK_GROUP* group) {
             OrderAttack(*group);
             return;
         default:
-            for (int i = 0; i < group->MemberCount(); ++i) {
-                const AI::TASKI* top = group->Member(i)->TopTask();
-                if (top != nullptr && top->Kind() == AI::kTaskKindAttack)
-                    return;
-            }
-            group->Unit().PopTask();
+            if (!AnyMemberAttacks(*group))
+                group->Unit().PopTask();
             return;
     }
 }

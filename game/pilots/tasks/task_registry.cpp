@@ -19,8 +19,8 @@
 #include "pilots/tasks/return_to_base.h"
 #include "pilots/tasks/ship_dive.h"
 #include "pilots/tasks/ship_dive_strategy.h"
+#include "pilots/tasks/ship_run_attack.h"
 #include "pilots/tasks/sortie_tasks.h"
-#include "pilots/tasks/stand_in_factories.h"
 #include "pilots/tasks/wingman.h"
 
 namespace PILOTS {
@@ -39,19 +39,14 @@ std::unique_ptr<AI::TASKFACTORYI> Make() {
     return std::make_unique<T>();
 }
 
-template <int kKind>
-std::unique_ptr<AI::TASKFACTORYI> Pass() {
-    return std::make_unique<PASS_FACTORY>(kKind);
-}
-
 // Each kind list in its search order (the first row is asked first).
 const ROW kGotoList[] = {
     {"PLNGROUPFLYTOFACTORY", &Make<PLNGROUPFLYTOFACTORY>},
     {"PLNFLYTOFACTORY", &Make<PLNFLYTOFACTORY>},
 };
 const ROW kAttackList[] = {
-    {"PLN_TORP_SHIP_FACTORY", &Pass<AI::kTaskKindAttack>},
-    {"PLN_SKIPBOMB_SHIP_FACTORY", &Pass<AI::kTaskKindAttack>},
+    {"PLN_TORP_SHIP_FACTORY", &Make<PLN_TORP_SHIP_FACTORY>},
+    {"PLN_SKIPBOMB_SHIP_FACTORY", &Make<PLN_SKIPBOMB_SHIP_FACTORY>},
     {"PLNKILLGOFACTORY", &Make<PLNKILLGOFACTORY>},
     {"ATTACKPLANEBYGROUPFACTORY", &Make<ATTACKPLANEBYGROUPFACTORY>},
     {"PLN_DIVEBOMB_SHIP_FACTORY", &Make<PLN_DIVEBOMB_SHIP_FACTORY>},
@@ -76,6 +71,8 @@ const ROW kDirectList[] = {
     {"PLNGROUPRET2BASEFACTORY", &Make<PLNGROUPRET2BASEFACTORY>},
     {"PLNGROUNDATTACKFACTORY", &Make<PLNGROUNDATTACKFACTORY>},
     {"PT_DIVEBOMB_SHIP_FACTORY", &Make<PT_DIVEBOMB_SHIP_FACTORY>},
+    {"PT_SKIPBOMB_SHIP_FACTORY", &Make<PT_SKIPBOMB_SHIP_FACTORY>},
+    {"PT_TORP_SHIP_FACTORY", &Make<PT_TORP_SHIP_FACTORY>},
     {"PLNLBOMBFACTORY", &Make<PLNLBOMBFACTORY>},
     {"PLNLEVELBOMBINGFACTORY", &Make<PLNLEVELBOMBINGFACTORY>},
     {"PLNGRDATTACKFACTORY", &Make<PLNGRDATTACKFACTORY>},

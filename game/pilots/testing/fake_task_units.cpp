@@ -128,6 +128,12 @@ void FAKE_TASK_GROUP::PutOutOfAction(AI::UNITI& plane) {
 
 bool FAKE_TASK_GROUP::SelectTaskLoadout(int kind, bool fullFuel) {
     loadouts.emplace_back(kind, fullFuel);
+    if (kind == 5) {
+        if (loadoutTorpedoes < 0 || members.empty())
+            return false;
+        members.front()->facts.torpedoes = loadoutTorpedoes;
+        return true;
+    }
     if (loadoutBombs < 0 || members.empty())
         return false;
     members.front()->facts.bombs = loadoutBombs;

@@ -103,9 +103,11 @@ public:
     bool IsOnGround() const override { return onGround; }
     void RemovePlane(AI::UNITI& plane) override;
     void PutOutOfAction(AI::UNITI& plane) override;
-    // The loadouts asked for (kind, full tanks); each gives the leader loadoutBombs when set.
+    // The loadouts asked for (kind, full tanks); each gives the leader
+    // loadoutBombs when set, and a torpedo loadout (kind 5) loadoutTorpedoes.
     std::vector<std::pair<int, bool>> loadouts;
     int loadoutBombs = -1;
+    int loadoutTorpedoes = -1;
     bool SelectTaskLoadout(int kind, bool fullFuel) override;
 };
 

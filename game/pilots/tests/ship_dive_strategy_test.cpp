@@ -8,33 +8,20 @@
 
 #include "ai/framework/hostility.h"
 #include "ai/framework/ship_finder.h"
-#include "ai/testing/fake_guns.h"
 #include "base/testing/scoped_interface.h"
 #include "pilots/tasks/ship_dive.h"
 #include "pilots/tasks/ship_dive_strategy.h"
 #include "pilots/tasks/task_registry.h"
+#include "pilots/testing/fake_ship.h"
 #include "pilots/testing/fake_task_units.h"
 
 namespace {
 
 using PILOTS_TESTING::FAKE_TASK_GROUP;
 using PILOTS_TESTING::FAKE_TASK_PLANE;
+using PILOTS_TESTING::ONE_SHIP_FINDER;
+using PILOTS_TESTING::SHIP_UNIT;
 using PILOTS_TESTING::StepTopTask;
-
-struct SHIP_UNIT final : AI::UNITI {
-    AI_TESTING::FAKE_TARGET target;
-    int side = 1;
-    const char* GetName() const override { return "cargo1"; }
-    const char* GetClassName() const override { return "SHIP"; }
-    int GetSide() const override { return side; }
-    VECTOR3 GetPosition() const override { return target.position; }
-    AI::GUNTARGET* GetGunTarget() override { return &target; }
-};
-
-struct ONE_SHIP_FINDER final : AI::SHIP_FINDER {
-    AI::UNITI* FindNearestShipUnit(const VECTOR3&, std::uint32_t, const AI::UNITI*) override { return ship; }
-    AI::UNITI* ship = nullptr;
-};
 
 class ShipDiveStrategy : public ::testing::Test {
 protected:

@@ -8,14 +8,24 @@
 // is a floating airfield of its side that sails with it, and a computer
 // fighter asked for on a deck starts on it and sails with it. A doomed
 // ship's sinking starts on its hull's object 90 s after the doom and ends
-// with its dummy gone.
+// with its dummy gone; a film recorded meanwhile shows it level, then
+// heeling and settling as it floods. Pairs ordered to attack at an enemy
+// ship's place attack the ship by skip bombing or torpedo.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#include "base/packed_positions.h"
+#include "film/stream/record_stream.h"
 
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
@@ -26,18 +36,79 @@ constexpr int kFrames = 600;  // 24 s of the fixed clock
 // The doomed ship's sinking starts 90 s after it was doomed.
 constexpr int kSinkingFrames = 2400;
 
-APP_TEST::RUN RunShips(const std::string& scenario, int frames = kFrames) {
+// The run of the scenario; with a film wanted, the film key is pressed at
+// frame 20 and the film recorded is read into it.
+APP_TEST::RUN RunShips(const std::string& scenario, int frames = kFrames, std::string* film = nullptr) {
     const TESTING::SCRATCH_FOLDER folder("vexgame-ships");
     setenv("ALSOFT_DRIVERS", "null", 0);
     APP_TEST::CopyBuiltRunFiles(folder.Path());
     folder.Put("ship.cfg", scenario);
+    if (film != nullptr) {
+        folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    }
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     APP_TEST::RUN run =
         APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
                              {"-fixedframe=" + std::to_string(kFrameMs),
                               "-framelimit=" + std::to_string(frames), "-exec=ship.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    if (film != nullptr && std::filesystem::exists(folder.Path() + "/FILM"))
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/FILM"))
+            *film = APP_TEST::ReadFile(entry.path().string());
     return run;
+}
+
+// A filmed ship's poses (heights and up axes) in record order, and the
+// greatest flooding its section records show.
+struct FILMED_SHIP {
+    int type = -1;
+    std::vector<float> heights;
+    std::vector<float> ups;  // the up axis' z
+    int flooded = 0;
+};
+
+FILMED_SHIP FilmedShip(const std::string& bytes, int number) {
+    FILMED_SHIP ship;
+    FILM::STREAM_READER reader;
+    if (!reader.OpenBytes(bytes))
+        return ship;
+    float at[3] = {}, up[3] = {0, 0, 1};
+    const auto pose = [&](const std::uint8_t* position) {
+        GAME::UnpackPositionCoarse(position, at);
+        ship.heights.push_back(at[2]);
+        ship.ups.push_back(up[2]);
+    };
+    const auto step = [&](const std::uint8_t* d, bool small) {
+        for (int i = 0; i < 3; ++i)
+            at[i] +=
+                0.01f * static_cast<float>(small ? static_cast<std::int8_t>(d[i])
+                                                 : static_cast<std::int16_t>(d[2 * i] | d[2 * i + 1] << 8));
+        ship.heights.push_back(at[2]);
+        ship.ups.push_back(up[2]);
+    };
+    for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next()) {
+        const int op = r[0];
+        if (op < 71 || op > 84 || r.size() < 3 || r[1] != number)
+            continue;
+        float forward[3];
+        if (op == 71 && ship.type < 0)
+            ship.type = r[2];
+        else if ((op == 72 || op == 75) && r.size() >= 13)
+            up[2] = 1.0f, pose(r.data() + 6);
+        else if ((op == 76 || op == 81) && r.size() >= 18)
+            GAME::UnpackOrientation(r.data() + 2, forward, up), pose(r.data() + 11);
+        else if ((op == 73 || op == 74) && r.size() >= 9)
+            step(r.data() + 6, op == 73);
+        else if ((op == 77 || op == 78) && r.size() >= 14)
+            GAME::UnpackOrientation(r.data() + 2, forward, up), step(r.data() + 11, op == 77);
+        else if ((op == 79 || op == 80) && r.size() >= 5)
+            step(r.data() + 2, op == 79);
+        else if (op == 84 && r.size() >= 4)
+            ship.flooded = std::max(ship.flooded, r[3] & 15);
+    }
+    return ship;
 }
 
 // The number after the text in the output (NaN when the text is missing).
@@ -69,9 +140,12 @@ TEST(ProgramShipsTest, TheOrderedDestroyerFloatsAtSeaAndFiresAtTheHostileFighter
 }
 
 TEST(ProgramShipsTest, RocketsFiredIntoTheDestroyersSternDoomIt) {
-    std::string scenario = "mission_unit \"Destroyer -3400 0\"\r\n";
+    // The player's plane in the air, so the film key records.
+    std::string scenario =
+        "mission_plane \"Fighter_One air player\"\r\nmission_unit \"Destroyer -3400 0\"\r\n";
     for (int i = 0; i < 4; ++i) scenario += "mission_fire_rocket \"-3402 -150 2 0 1 0 300\"\r\n";
-    const APP_TEST::RUN run = RunShips(scenario, kSinkingFrames);
+    std::string film;
+    const APP_TEST::RUN run = RunShips(scenario, kSinkingFrames, &film);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::size_t hits = 0;
     for (std::size_t at = run.output.find("Ship: Destroyer hit by a shot of kind 8 and power 500 at (-2.0, ");
@@ -99,6 +173,15 @@ TEST(ProgramShipsTest, RocketsFiredIntoTheDestroyersSternDoomIt) {
     EXPECT_NE(vanished, std::string::npos) << run.output.substr(started);
     EXPECT_NE(run.output.find("Ship sinking 666: over, the dummy goes\n", vanished), std::string::npos)
         << run.output.substr(started);
+    // The film shows it level at its draught first, then heeling and
+    // settling under the water as its sections flood.
+    const FILMED_SHIP filmed = FilmedShip(film, 0);
+    ASSERT_FALSE(filmed.heights.empty()) << "the destroyer is filmed";
+    EXPECT_NEAR(filmed.heights.front(), 0.0f, 0.1f);
+    EXPECT_FLOAT_EQ(filmed.ups.front(), 1.0f);
+    EXPECT_LT(*std::min_element(filmed.ups.begin(), filmed.ups.end()), 0.9985f) << "it heels";
+    EXPECT_LT(filmed.heights.back(), -0.1f) << "it settles";
+    EXPECT_GT(filmed.flooded, 0) << "its sections flood";
 }
 
 TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
@@ -128,6 +211,41 @@ TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
     EXPECT_NE(run.output.find(" state 0 ", end), std::string::npos) << run.output.substr(end, 120);
     const std::size_t endZ = run.output.find(", ", run.output.find("at (-3500.0, ", end) + 13);
     EXPECT_GT(After(run.output, ", ", endZ), 16.0) << "on the deck";
+}
+
+TEST(ProgramShipsTest, PairsOrderedOntoAnEnemyShipAttackItBySkipBombingAndTorpedo) {
+    // Ordered once the destroyer is in the game (the order finds the ship at
+    // the point); the attack list asks the torpedo strategy first, then skip
+    // bombing: bombers carry no torpedo, torpedo bombers carry one.
+    const APP_TEST::RUN run = RunShips(
+        "mission_unit \"Destroyer-su -3400 0\"\r\n"
+        "testbed_at \"20 mission_plane \\\"Bomber_One air group2 bombs attack -3400 0\\\"\"\r\n"
+        "testbed_at \"20 mission_plane \\\"Torpedo_One air group2 torpedo attack -3400 0\\\"\"\r\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const struct {
+        const char* group;
+        const char* strategy;
+        const char* planes[2];
+        const char* maneuver;
+    } pairs[] = {
+        {"Flight group 0", "SkipBombShip", {"Bomber One(0)", "Bomber One(1)"}, "bomb ship"},
+        {"Flight group 1", "TorpShip", {"Torpedo One(0)", "Torpedo One(1)"}, "torpedo ship"},
+    };
+    for (const auto& pair : pairs) {
+        const std::string strategy = std::string(pair.strategy);
+        EXPECT_NE(run.output.find(std::string(pair.group) + ": strategy " + strategy + " (3)  leader task " +
+                                  strategy + " ("),
+                  std::string::npos)
+            << pair.group << ": every plane given its run" << run.output;
+        for (const char* name : pair.planes) {
+            const std::size_t end = run.output.find(std::string("Plane at the mission's end: ") + name);
+            ASSERT_NE(end, std::string::npos) << name << run.output;
+            const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
+            EXPECT_NE(line.find(std::string("Pilot : ") + pair.maneuver), std::string::npos) << line;
+            EXPECT_NE(line.find("Task: " + strategy + " (1)"), std::string::npos)
+                << "its manoeuvre started" << line;
+        }
+    }
 }
 
 }  // namespace

@@ -66,6 +66,16 @@ void PROGRAM_FILM_RECORDER::ParachuterGone(const void* key, const FILM::PARACHUT
         objects_.ParachuterGone(*writer_, key, parachuter);
 }
 
+void PROGRAM_FILM_RECORDER::ShipBorn(const void* key, const FILM::SHIP_SAMPLE& ship) {
+    if (writer_ != nullptr)
+        objects_.ShipBorn(*writer_, key, ship);
+}
+
+void PROGRAM_FILM_RECORDER::ShipGone(const void* key, const FILM::SHIP_SAMPLE& ship) {
+    if (writer_ != nullptr)
+        objects_.ShipGone(*writer_, key, ship);
+}
+
 void PROGRAM_FILM_RECORDER::UnitBorn(const FILM::LIVE_UNIT& unit) {
     if (writer_ != nullptr)
         objects_.UnitBorn(*writer_, unit);

@@ -65,6 +65,9 @@ public:
     void PlaneGone(const void* key, const FILM::PLANE_SAMPLE& plane);
     void ParachuterBorn(const void* key, const FILM::PARACHUTER_SAMPLE& parachuter);
     void ParachuterGone(const void* key, const FILM::PARACHUTER_SAMPLE& parachuter);
+    // A ship entering or leaving the game while the film records.
+    void ShipBorn(const void* key, const FILM::SHIP_SAMPLE& ship);
+    void ShipGone(const void* key, const FILM::SHIP_SAMPLE& ship);
     // A tank, soldier or road car entering or leaving the game while the film records.
     void UnitBorn(const FILM::LIVE_UNIT& unit);
     void UnitGone(const void* key, const FILM::UNIT_SAMPLE& unit);

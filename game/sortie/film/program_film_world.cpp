@@ -16,6 +16,7 @@
 #include "planes/crew/parachutist.h"
 #include "planes/crew/wreck_ring.h"
 #include "scene/objects/scene_object.h"
+#include "sortie/film/film_unit_watcher.h"
 #include "units/roadcars/road_car.h"
 #include "world/craters/crater_registry.h"
 #include "world/terrain_world/ground_object.h"
@@ -82,6 +83,21 @@ void GatherViewedUnits(AI::UNIT_CLASS unitClass, FILM::UNIT_KIND kind, std::vect
         sample.forward = Array(view.forward);
         sample.frameTime = static_cast<std::int32_t>(GAME::GAME_TIME::GetFrameTime());
         units.push_back({view.unit != nullptr ? view.unit : view.object, kind, sample});
+    }
+}
+
+// The mission's ships, keyed by their units as the unit watcher keys them.
+void GatherShips(std::vector<FILM::LIVE_ENTRY<FILM::SHIP_SAMPLE>>& ships) {
+    AI::UNIT_VIEWS* views = GAME::Installed<AI::UNIT_VIEWS>();
+    if (views == nullptr)
+        return;
+    std::vector<AI::UNIT_VIEW> viewed;
+    views->ActiveUnits(AI::UNIT_CLASS::SHIP, viewed);
+    for (const AI::UNIT_VIEW& view : viewed) {
+        const auto* unit = static_cast<const AI::GAME_UNIT*>(view.unit);
+        FILM::SHIP_SAMPLE sample;
+        if (unit != nullptr && FilmShipSample(*unit, sample))
+            ships.push_back({unit, sample});
     }
 }
 
@@ -248,6 +264,7 @@ void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {
     GatherRoadCars(world.units);
     GatherViewedUnits(AI::UNIT_CLASS::SOLDIER, FILM::UNIT_KIND::SOLDIER, world.units);
     GatherViewedUnits(AI::UNIT_CLASS::TANK, FILM::UNIT_KIND::TANK, world.units);
+    GatherShips(world.ships);
     if (MISSION* mission = MISSION::Current()) {
         GatherPlanes(mission->Registry().playerSidePlanes, world.planes);
         GatherPlanes(mission->Registry().otherSidePlanes, world.planes);

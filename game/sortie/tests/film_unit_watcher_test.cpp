@@ -1,6 +1,7 @@
-// The film's unit watcher: a tank entering the game while a film records is
-// born in it under the key the film world gathers it by, so its states
-// follow, and one leaving dies there; nothing is written outside a film.
+// The film's unit watcher: a tank or ship entering the game while a film
+// records is born in it under the key the film world gathers it by, so its
+// states follow, and one leaving dies there; nothing is written outside a
+// film.
 
 #include "sortie/film/film_unit_watcher.h"
 
@@ -13,14 +14,17 @@
 
 #include "ai/framework/alarm.h"
 #include "ai/guns/gun_target.h"
+#include "base/events/time_events.h"
 #include "film/stream/film_records.h"
 #include "film/stream/record_stream.h"
 #include "gamedata/unit_files.h"
 #include "mission/records/film_recording.h"
 #include "sortie/film/program_film_recorder.h"
 #include "testing/scratch_folder.h"
+#include "units/ships/ship_group.h"
 #include "units/tanks/tank_types.h"
 #include "units/tanks/tank_unit.h"
+#include "units/tests/ship_fixture.h"
 
 namespace {
 
@@ -37,6 +41,23 @@ struct ONE_TANK_WORLD : SORTIE::FILM_WORLD {
         if (tank != nullptr && SORTIE::FilmTankSample(*tank, sample))
             world.units.push_back({static_cast<const AI::GAME_UNIT*>(tank), FILM::UNIT_KIND::TANK, sample});
     }
+};
+
+// The same for one ship.
+struct ONE_SHIP_WORLD : SORTIE::FILM_WORLD {
+    AI::SHIP_MEMBER* ship = nullptr;
+    void Gather(FILM::LIVE_WORLD& world, bool) override {
+        FILM::SHIP_SAMPLE sample;
+        if (ship != nullptr && SORTIE::FilmShipSample(*ship, sample))
+            world.ships.push_back({static_cast<const AI::GAME_UNIT*>(ship), sample});
+    }
+};
+
+struct FOLDER_RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
+    FOLDER_RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
+        : SORTIE::PROGRAM_FILM_RECORDER(&RecordedTester, world), folder_(std::move(folder)) {}
+    std::string FilmFolder() override { return folder_; }
+    std::string folder_;
 };
 
 class FilmUnitWatcherTest : public ::testing::Test {
@@ -108,6 +129,72 @@ TEST_F(FilmUnitWatcherTest, ATankEnteringWhileRecordingIsBornFollowedAndDies) {
     EXPECT_EQ(tankRecords.back(), 65) << "its death";
     EXPECT_NE(std::find(tankRecords.begin() + 1, tankRecords.end() - 1, 66), tankRecords.end() - 1)
         << "its turn followed";
+}
+
+TEST(FilmShipWatcherTest, AShipEnteringWhileRecordingIsBornFloodsAndDies) {
+    GAME::TIME_EVENTS::Reset();
+    SHIP_TEST::FIXTURE fixture;
+    SHIP_TEST::SHIP_SET set = SHIP_TEST::FIXTURE::Plain();
+    set.type.netTypeCode = 0x0305;
+    ASSERT_TRUE(fixture.Add("cargo1", set, 100));
+    SORTIE::FILM_UNIT_WATCHER watcher;
+    TESTING::SCRATCH_FOLDER scratch{"film-ship-watcher"};
+    ONE_SHIP_WORLD world;
+    FOLDER_RECORDER recorder(&world, scratch.Path() + "/FILM/");
+    const auto make = [&](const VECTOR3& at) {
+        auto ship = std::make_unique<AI::SHIP>(*fixture.types.FindRequested("cargo1"), at, VECTOR3{0, 1, 0});
+        ship->side = 2;
+        return std::make_unique<AI::SHIP_MEMBER>(std::move(ship));
+    };
+    auto early = make(VECTOR3{0, 0, 0});
+    early->Activate();
+    early->Deactivate();
+
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_TRUE(films.Recording());
+    films.StepTicks(1);
+    auto member = make(VECTOR3{300, 400, 0});
+    member->Activate();
+    world.ship = member.get();
+    const auto* key = static_cast<const AI::GAME_UNIT*>(member.get());
+    const int number = recorder.Objects().NumberOf(key);
+    ASSERT_GE(number, 0) << "born in the film at its entry";
+    // Half of the first section flooded, and the ship moved and heeled.
+    AI::SHIP_DAMAGE_SECTION& section = member->Ship().Damage()->Sections()[0];
+    section.water = section.volume * 0.5f;
+    member->Ship().PlaceAt(VECTOR3{300, 450, -1}, VECTOR3{1, 0, 0});
+    member->Ship().RotateBy(0.0f, 0.0f, 0.2f);
+    films.StepTicks(2);
+    member->Deactivate();
+    world.ship = nullptr;
+    EXPECT_EQ(recorder.Objects().NumberOf(key), -1);
+    films.StepTicks(1);
+    films.StartFilmRecording();
+
+    FILM::STREAM_READER reader;
+    ASSERT_TRUE(reader.OpenBytes(scratch.Get("FILM/" + films.Films()[0].name + ".Vex")));
+    std::vector<int> opcodes;
+    int births = 0, floodState = -1;
+    for (FILM::RECORD record = reader.Next(); !record.empty(); record = reader.Next()) {
+        if (record[0] < 71 || record[0] > 87 || record.size() < 3 || record[1] != number)
+            continue;
+        if (record[0] == 71) {
+            ++births;
+            EXPECT_EQ(record[2], 5) << "the type's network code's low byte";
+            EXPECT_EQ(record[3] >> 4, 2) << "its camp";
+        }
+        if (record[0] == 84 && record[2] == 0)
+            floodState = record[3] & 15;
+        opcodes.push_back(record[0]);
+    }
+    EXPECT_EQ(births, 2) << "born once and dead once";
+    ASSERT_GE(opcodes.size(), 3u);
+    EXPECT_EQ(opcodes.front(), 71);
+    EXPECT_EQ(opcodes.back(), 71) << "its death";
+    EXPECT_GE(floodState, 7) << "the half-flooded section";
+    EXPECT_LE(floodState, 8);
+    GAME::TIME_EVENTS::Reset();
 }
 
 }  // namespace

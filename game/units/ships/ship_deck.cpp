@@ -41,9 +41,13 @@ bool SHIP_DECK::Describe(const std::uint8_t* block, std::size_t bytes, TERRAIN_W
 }
 
 SHIP_DECK::SHIP_DECK(const TERRAIN_WORLD::DECK_DESCRIPTION& deck, float headingOffset, int camp, int shipId,
-                     const SHIP_MOTION& pose)
-    : airfield_(TERRAIN_WORLD::CreateFloatAirfield(camp, pose.position.x, pose.position.y, 0, deck, shipId)),
-      headingOffset_(headingOffset) {
+                     const SHIP_MOTION& pose, int copyId)
+    : airfield_(copyId >= 0 ? TERRAIN_WORLD::CreateFloatAirfieldAt(copyId, camp, pose.position.x,
+                                                                   pose.position.y, 0, deck, shipId)
+                            : TERRAIN_WORLD::CreateFloatAirfield(camp, pose.position.x, pose.position.y, 0,
+                                                                 deck, shipId)),
+      headingOffset_(headingOffset),
+      copy_(copyId >= 0) {
     if (airfield_ == nullptr) {
         DebugLogPrintf(GetDebugLog(), "Ship deck: no floating airfield for ship %i\n", shipId);
         return;
@@ -77,7 +81,8 @@ void SHIP_DECK::Follow(const SHIP_MOTION& pose, bool burning) {
         return;
     Place(pose);
     airfield_->velocity = pose.velocity;
-    airfield_->SetState(std::fabs(1.0f - pose.up.z) < kLevelLimit && !burning ? 1 : 0);
+    if (!copy_)
+        airfield_->SetState(std::fabs(1.0f - pose.up.z) < kLevelLimit && !burning ? 1 : 0);
     for (PLANES::PLANE* plane : PLANES::PLANE::PlanesOnDeck(*airfield_)) plane->RideDeck(*airfield_);
 }
 

@@ -32,15 +32,17 @@ public:
                          float& headingOffset);
 
     // The deck at the pose (no airfield when floating ones are not allowed
-    // or none is free).
+    // or none is free). A network copy's deck takes the owner's airfield id
+    // (none when that id is out of range or held) and leaves its state to
+    // the owner's messages.
     SHIP_DECK(const TERRAIN_WORLD::DECK_DESCRIPTION& deck, float headingOffset, int camp, int shipId,
-              const SHIP_MOTION& pose);
+              const SHIP_MOTION& pose, int copyId = -1);
     ~SHIP_DECK();
     SHIP_DECK(const SHIP_DECK&) = delete;
     SHIP_DECK& operator=(const SHIP_DECK&) = delete;
 
-    // Moves the deck to the pose, sets whether it is usable and moves the
-    // planes standing on it.
+    // Moves the deck to the pose, sets whether it is usable (a copy's: as
+    // its owner said) and moves the planes standing on it.
     void Follow(const SHIP_MOTION& pose, bool burning);
     TERRAIN_WORLD::FLOAT_AF* Airfield() const { return airfield_; }
 
@@ -49,6 +51,7 @@ private:
 
     TERRAIN_WORLD::FLOAT_AF* airfield_ = nullptr;
     float headingOffset_ = 0;
+    bool copy_ = false;
 };
 
 }  // namespace AI

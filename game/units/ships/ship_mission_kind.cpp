@@ -183,15 +183,16 @@ void SHIP_MISSION_KIND::EndMission() {
 void SHIP_MISSION_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) {
     if (unitClass != UNIT_CLASS::SHIP)
         return;
-    std::vector<const SHIP*> ships;
+    std::vector<const SHIP_MEMBER*> members;
     for (const UNIT& unit : units_)
         if (!unit.gone)
-            ships.push_back(unit.ship);
+            members.push_back(unit.member.get());
     for (const auto& group : groups_)
-        for (const auto& member : group->Members()) ships.push_back(&member->Ship());
-    for (const SHIP* listed : ships) {
-        const SHIP& ship = *listed;
+        for (const auto& member : group->Members()) members.push_back(member.get());
+    for (const SHIP_MEMBER* member : members) {
+        const SHIP& ship = member->Ship();
         UNIT_VIEW view;
+        view.unit = static_cast<const GAME_UNIT*>(member);
         view.side = ship.side;
         view.objectType = 15;
         view.name = ship.name;

@@ -143,6 +143,7 @@ std::unique_ptr<SHIP_MEMBER> CreateNetworkShip(SHIP_TYPES& types, const std::uin
     auto ship = std::make_unique<SHIP>(*type, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, true);
     ship->side = c.side;
     ship->name = type->name;
+    ship->MakeCopyDeck(c.airfield);
     auto member = std::make_unique<SHIP_MEMBER>(std::move(ship));
     member->netAirfieldNumber = c.airfield;
     member->netGroupNumber = c.group;

@@ -107,6 +107,17 @@ SHIP::SHIP(SHIPINFO& type, const VECTOR3& position, const VECTOR3& direction, bo
         wake_ = effects->MakeWake(type.wake, type.wakeBytes, motion_.position, motion_.forward);
 }
 
+void SHIP::MakeCopyDeck(int airfieldId) {
+    TERRAIN_WORLD::DECK_DESCRIPTION deck;
+    float headingOffset = 0.0f;
+    if (!replica_ || deck_ != nullptr || airfieldId < 0 ||
+        !SHIP_DECK::Describe(type_.hull.AirfieldBlock(), type_.hull.AirfieldBytes(), deck, headingOffset))
+        return;
+    deck_ = std::make_unique<SHIP_DECK>(deck, headingOffset, side, ++DeckShipCounter(), motion_, airfieldId);
+    if (deck_->Airfield() == nullptr)
+        deck_.reset();
+}
+
 SHIP::~SHIP() {
     deck_.reset();
     radar_.reset();

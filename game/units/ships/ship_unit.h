@@ -70,6 +70,10 @@ public:
     bool IsSubmarine() const { return submarine_; }
     // A carrier's deck, moved with it (null: none, or a network copy).
     SHIP_DECK* Deck() const { return deck_.get(); }
+    // A network copy of a deck ship gets its deck under the owner's
+    // airfield id (nothing for a local ship, a type without a deck or an id
+    // the world refuses).
+    void MakeCopyDeck(int airfieldId);
     // Its radar in the world's grid (null: none, or a network copy).
     SHIP_RADAR* Radar() const { return radar_.get(); }
     bool IsReplica() const { return replica_; }

@@ -122,6 +122,19 @@ void TANKSTRATEGYATTACK::Finish(TANKGROUP*) {
     target_ = nullptr;
 }
 
+void TANKSTRATEGYATTACK::OnMessage(int type, void* payload, UNITI* sender, UNITI*) {
+    if (type != TaskCodeMessage() || payload == nullptr || target_ == nullptr || AsTank(sender) == nullptr)
+        return;
+    int& code = *static_cast<int*>(payload);
+    if (code != 5)
+        return;
+    const VECTOR3 t = target_->GetPosition(), p = sender->GetPosition();
+    if (std::hypot(p.x - t.x, p.y - t.y) < target_->GetRadius() * 1.2f + 800.0f) {
+        march_ = false;
+        code = 0;
+    }
+}
+
 void TANKSTRATEGYATTACK::OnGunTargetRemoved(UNITI&) {
     target_ = nullptr;
 }

@@ -25,8 +25,14 @@ public:
     void Start(TANKGROUP* group) override;
     void Update(TANKGROUP* group) override;
     void Finish(TANKGROUP* group) override;
+    // Covered by another order (a march) it keeps its target for its resumption.
+    void Suspend(TANKGROUP*) override {}
     void OnGunTargetRemoved(UNITI& unit) override;
     UNITI* GetTarget() const override { return target_; }
+    // The march above asking (task code 5) whether the tank named as sender
+    // is near enough: within 1.2 r + 800 of the target the march ends
+    // there (answered 0) and the group attacks from where it stands.
+    void OnMessage(int type, void* payload, UNITI* sender, UNITI* subject) override;
 
     bool Marching() const { return march_; }
     float RingX() const { return ringX_; }

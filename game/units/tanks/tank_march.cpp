@@ -327,7 +327,22 @@ void GiveMarchColumn(TANKGROUP& group, TASKFACTORYI& leaderFactory) {
     }
 }
 
+// Task code 5 to the order below the march, about the first tank: true
+// when it answered (the order no longer needs the march).
+bool TANKSTRATEGYGOTOORG2::BelowAnswers(TANKGROUP& group) const {
+    TASKI* below = Next();
+    if (below == nullptr || below == &IdleTask())
+        return false;
+    int code = 5;
+    below->OnMessage(TaskCodeMessage(), &code, FirstTank(group), nullptr);
+    return code != 5;
+}
+
 void TANKSTRATEGYGOTOORG2::March(TANKGROUP& group) {
+    if (nextIndex < kWaypoints + 1 && nextIndex == count && !IsQueued() && BelowAnswers(group)) {
+        group.PopTask();  // deletes this strategy
+        return;
+    }
     const UNITI* last = group.GetLastMember();
     if (last->TopTask() != &IdleTask())
         return;  // the column is still closing up

@@ -97,6 +97,7 @@ public:
 
 private:
     void March(TANKGROUP& group);
+    bool BelowAnswers(TANKGROUP& group) const;
     void Board(TANKGROUP& group);
     void Ride(TANKGROUP& group);
     void Unload(TANKGROUP& group);

@@ -189,6 +189,44 @@ TEST_F(ShipNetUnitTest, TheSurfaceMakersMakeAShipCopyTheSessionOwnsAndFeeds) {
     }
 }
 
+TEST_F(ShipNetUnitTest, ACarriersCopyHasItsDeckUnderTheOwnersAirfieldIdAndKeepsTheStateItIsSent) {
+    std::uint8_t record[SHIP_CREATION::kBytes];
+    int id = -1;
+    {
+        auto owner = Make("Carrier", VECTOR3{100, 200, 0});
+        ASSERT_NE(owner->Ship().Deck(), nullptr);
+        id = owner->Ship().Deck()->Airfield()->id;
+        WriteShipCreation(CreationOf(*owner), record);
+    }  // the owner's machine is another: its airfield is not in this world
+    auto copy = CreateNetworkShip(fixture.types, record, sizeof record);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->Ship().Deck(), nullptr);
+    const TERRAIN_WORLD::FLOAT_AF* deck = copy->Ship().Deck()->Airfield();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(deck->id, id);
+    EXPECT_EQ(TERRAIN_WORLD::FindAirfieldById(id), deck);
+    // Closed by the owner's message 78, it stays closed while level.
+    TERRAIN_WORLD::FindAirfieldById(id)->SetState(0);
+    copy->Ship().PlaceAt(VECTOR3{100, 300, 0}, VECTOR3{0, 1, 0});
+    copy->Ship().Step(0.02f);
+    EXPECT_EQ(deck->state, 0);
+    EXPECT_GT(deck->origin.y, 250.0f) << "it sails with the copy";
+
+    // A second copy naming the same id, and a cargo ship naming one: no deck.
+    auto twin = CreateNetworkShip(fixture.types, record, sizeof record);
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->Ship().Deck(), nullptr);
+    copy.reset();
+    EXPECT_EQ(TERRAIN_WORLD::FindAirfieldById(id), nullptr) << "the copy's deck goes with it";
+    auto cargo = Make("cargo1");
+    SHIP_CREATION c = CreationOf(*cargo);
+    c.airfield = id;
+    WriteShipCreation(c, record);
+    auto cargoCopy = CreateNetworkShip(fixture.types, record, sizeof record);
+    ASSERT_NE(cargoCopy, nullptr);
+    EXPECT_EQ(cargoCopy->Ship().Deck(), nullptr);
+}
+
 TEST_F(ShipNetUnitTest, OnTheComputerHostADeckShipSendsMessage53WhenConfirmedAnd78WhenItsDeckCloses) {
     NET::VNET& session = Session(true);
     auto carrier = Make("Carrier", VECTOR3{500, 600, 0});

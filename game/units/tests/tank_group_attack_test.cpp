@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "ai/ground/marker_units.h"
+#include "units/tanks/tank_march.h"
 #include "units/tests/tank_fixture.h"
 
 namespace {
@@ -70,6 +72,42 @@ TEST_F(TankGroupAttack, AFarGroupMarchesFirstAndAFriendIsNoTarget) {
     TANKGROUP& target = Group(1, 300, 0);
     ASSERT_EQ(friends.PushTaskOfKind(kTaskKindAttack, static_cast<UNITI*>(target.Members()[0].get())), 0);
     EXPECT_EQ(friends.TopTask(), &IdleTask());  // the same side: the strategy ends at once
+}
+
+// A march over the attack asks it (code 5) once its driven points are used
+// up: near enough the march ends there and the ring attack follows;
+// farther on the march goes on, and a unit that is no tank is not answered.
+// Covered by the march, the attack keeps its target.
+TEST_F(TankGroupAttack, TheMarchEndsWhenTheAttackBelowFindsItsFirstTankNearEnough) {
+    TANKGROUP& group = Group(2, 0, -2000);
+    ASSERT_EQ(group.PushTaskOfKind(kTaskKindAttack, static_cast<UNITI*>(enemy.get())), 0);
+    auto* attack = dynamic_cast<TANKSTRATEGYATTACK*>(group.TopTask());
+    ASSERT_NE(attack, nullptr);
+    DUMMYUNIT goal;
+    goal.position = VECTOR3{0, 0, 0};
+    goal.radius = 100.0f;
+    ASSERT_EQ(TANKSTRATEGYGOTOFACTORY::Instance().PushTask(&group, &goal), 0);
+    auto* march = dynamic_cast<TANKSTRATEGYGOTOORG2*>(group.TopTask());
+    ASSERT_NE(march, nullptr);
+    ASSERT_EQ(march->Next(), attack);
+    int code = 5;
+    attack->OnMessage(TaskCodeMessage(), &code, static_cast<UNITI*>(enemy.get()), nullptr);
+    EXPECT_EQ(code, 0) << "the enemy tank stands on the target";
+    code = 5;
+    attack->OnMessage(TaskCodeMessage(), &code, &group, nullptr);
+    EXPECT_EQ(code, 5) << "a group is no tank";
+    code = 5;
+    attack->OnMessage(TaskCodeMessage(), &code, group.Members()[0].get(), nullptr);
+    EXPECT_EQ(code, 5) << "2 km off";
+
+    // The points driven (none queued) with the first tank near: the march ends.
+    march->nextIndex = march->count = 1;
+    const float near = enemy->GetRadius() * 1.2f + 700.0f;
+    group.Members()[0]->PlaceAt(VECTOR3{0, -near, 0}, VECTOR3{0, 1, 0});
+    march->Dequeue();  // no router answers here
+    RunTankGroupTasks();
+    EXPECT_EQ(group.TopTask(), attack) << "the march popped";
+    EXPECT_FALSE(attack->Marching());
 }
 
 }  // namespace
