@@ -379,7 +379,8 @@ void AddFilmShotsLine(int frame, std::vector<std::string>& lines) {
 }
 
 // A played film's rockets, bombs, drop tanks and torpedoes while it has
-// any: how many of each, and the lowest one's place.
+// any: how many of each and of their models shown, and the lowest one's
+// place and its model's.
 void AddFilmStoresLine(int frame, std::vector<std::string>& lines) {
     const REPLAYED_STORES* stores = REPLAYED_STORES::Playing();
     if (stores == nullptr || stores->Count() == 0)
@@ -388,12 +389,15 @@ void AddFilmStoresLine(int frame, std::vector<std::string>& lines) {
     line.Whole("rockets", stores->Count(WEAPON_FILM_KIND::ROCKET))
         .Whole("bombs", stores->Count(WEAPON_FILM_KIND::BOMB))
         .Whole("dropTanks", stores->Count(WEAPON_FILM_KIND::DROP_TANK))
-        .Whole("torpedoes", stores->Count(WEAPON_FILM_KIND::TORPEDO));
+        .Whole("torpedoes", stores->Count(WEAPON_FILM_KIND::TORPEDO))
+        .Whole("shown", stores->Models().Shown());
     const REPLAYED_STORE* lowest = nullptr;
     for (const REPLAYED_STORE& store : stores->Stores())
         if (lowest == nullptr || store.WorldPosition().z < lowest->WorldPosition().z)
             lowest = &store;
     AddVector(line, "lowest", lowest->WorldPosition());
+    if (VECTOR3 model; stores->Models().ModelPosition(lowest->Kind(), lowest->Number(), model))
+        AddVector(line, "lowestModel", model);
     lines.push_back(line.Done());
 }
 
