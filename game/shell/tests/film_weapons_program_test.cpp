@@ -2,7 +2,8 @@
 // in the next: the bombs, rockets and torpedo computer planes beside the player let
 // go carried on their paths, the bombs falling, as the state probe sees;
 // a computer plane's gunners' fire reaching guns on its film plane.
-// Their models show: the stores' where they fly, the gunners' muzzle fire.
+// Their models show, live and played: the stores' where they fly, the
+// gunners' muzzle fire.
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,19 @@ TEST(FilmWeaponsProgram, APlayedFilmsBombsAndRocketsFlyOnTheirRecordedPaths) {
                                  "mission_plane \"Fighter_One air player\"\r\n"
                                  "mission_plane \"Bomber_One air bombs release\"\r\n"
                                  "mission_plane \"Fighter_One air rockets release\"\r\n"
-                                 "mission_plane \"Torpedo_One air release torpedo\"\r\n",
+                                 "mission_plane \"Torpedo_One air release torpedo\"\r\n"
+                                 "testbed_at \"100 testbed_probe recorded.jsonl\"\r\n",
                                  120);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    // Live, the stores in flight show their models.
+    const std::vector<std::string> live =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/recorded.jsonl"), {"\"kind\":\"stores\""});
+    ASSERT_EQ(live.size(), 1u) << recorded.output;
+    EXPECT_GT(APP_TEST::Field(live[0], "bombs"), 0.0) << live[0];
+    EXPECT_EQ(APP_TEST::Field(live[0], "shown"), APP_TEST::Field(live[0], "rockets") +
+                                                     APP_TEST::Field(live[0], "bombs") +
+                                                     APP_TEST::Field(live[0], "torpedoes"))
+        << live[0];
     int bombsReleased = 0;
     const std::size_t at = recorded.output.find("Plane released: Bomber One");
     ASSERT_NE(at, std::string::npos) << recorded.output;
