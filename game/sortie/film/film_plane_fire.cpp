@@ -33,27 +33,30 @@ int MuzzleNodeId(int id) {
 
 }  // namespace
 
-FILM_PLANE_FIRE::FILM_PLANE_FIRE() = default;
-FILM_PLANE_FIRE::~FILM_PLANE_FIRE() = default;
+FILM_FIRE_MODEL::FILM_FIRE_MODEL() = default;
+FILM_FIRE_MODEL::~FILM_FIRE_MODEL() = default;
 
-const OBJECT* FILM_PLANE_FIRE::Master() {
+const OBJECT* FILM_FIRE_MODEL::Get() {
     if (const OBJECT* kept = PRELOADED_MODELS::Program().GetPreloadedFireModel(kFilmFireSize))
         return kept;
-    if (!masterTried_) {
-        masterTried_ = true;
+    if (!tried_) {
+        tried_ = true;
         const std::string name = PreloadedFireModelName(kFilmFireSize);
         try {
-            master_ =
+            loaded_ =
                 std::make_unique<INTERFACE_OBJECT>(INTERFACE_OBJECT::PROJECTILE_MODEL{}, name.c_str(), 0);
         } catch (const CORE::Exception& failure) {
             DebugLogPrintf(nullptr, "Film plane fire model %s not loaded: %s\n", name.c_str(),
                            failure.what());
         }
     }
-    return master_ != nullptr ? master_->Model() : nullptr;
+    return loaded_ != nullptr ? loaded_->Model() : nullptr;
 }
 
-int FILM_PLANE_FIRE::Hang(OBJECT& model, const std::vector<unsigned char>& record) {
+FILM_PLANE_FIRE::FILM_PLANE_FIRE() = default;
+FILM_PLANE_FIRE::~FILM_PLANE_FIRE() = default;
+
+int FILM_PLANE_FIRE::Hang(OBJECT& model, const std::vector<unsigned char>& record, const OBJECT* master) {
     fire_.clear();
     shown_.clear();
     if (record.size() <= static_cast<std::size_t>(PLANES::kGunnerCountOffset))
@@ -68,7 +71,6 @@ int FILM_PLANE_FIRE::Hang(OBJECT& model, const std::vector<unsigned char>& recor
         const unsigned char* d = record.data() + PLANES::kGunnerRecordsOffset + PLANES::kGunnerRecordSize * g;
         turretIds.insert({d[1], d[2], d[3]});
     }
-    const OBJECT* master = Master();
     int hung = 0;
     fire_.resize(count);
     shown_.assign(count, false);

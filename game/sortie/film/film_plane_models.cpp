@@ -69,7 +69,7 @@ void FILM_PLANE_MODELS::Create(int number, int typeIndex, bool player, const std
     plane->track.position = position;
     plane->Place(0);
     if (plane->Model() != nullptr) {
-        if (const int muzzles = plane->fire.Hang(*plane->Model(), type->bytes); muzzles > 0)
+        if (const int muzzles = plane->fire.Hang(*plane->Model(), type->bytes, fireModel_.Get()); muzzles > 0)
             DebugLogPrintf(nullptr, "Film plane %i gunners' fire on %i muzzles\n", number, muzzles);
         plane->Show();
     }
@@ -111,15 +111,6 @@ void FILM_PLANE_MODELS::ShowGunnerFire(const FILM_PLANE_GUNS& guns, std::int32_t
                 DebugLogPrintf(nullptr, "Film plane %i gunner %i fire shown\n", number, g);
             plane->fire.Show(g, shown);
         }
-}
-
-int FILM_PLANE_MODELS::GunnerFireShown(int number) const {
-    const auto found = planes_.find(number);
-    if (found == planes_.end())
-        return 0;
-    int shown = 0;
-    for (int g = 0; g < found->second->fire.Gunners(); ++g) shown += found->second->fire.Shown(g) ? 1 : 0;
-    return shown;
 }
 
 void FILM_PLANE_MODELS::SetViewMode(int mode) {

@@ -39,8 +39,6 @@ public:
     void Update(std::int32_t filmTime);
     // Each gunner's fire shown while its gun's flash shows at the film time.
     void ShowGunnerFire(const FILM_PLANE_GUNS& guns, std::int32_t filmTime);
-    // The plane's gunners whose fire shows.
-    int GunnerFireShown(int number) const;
     // The film's view mode, and the plane the film watches (-1: none).
     void SetViewMode(int mode);
     void Watch(int number);
@@ -61,6 +59,7 @@ private:
     struct PLANE;
     void ApplyView();
 
+    FILM_FIRE_MODEL fireModel_;
     std::map<int, std::unique_ptr<PLANE>> planes_;
     int viewed_ = -1;
     int viewMode_ = 0;
