@@ -19,8 +19,12 @@
 #include "mission/core/mission_conditions.h"
 #include "mission/player/flight_end_state.h"
 #include "mission/player/screen_modes.h"
+#include "mission/weapons/bomb.h"
+#include "mission/weapons/live_projectiles.h"
 #include "mission/weapons/replayed_shots.h"
 #include "mission/weapons/replayed_stores.h"
+#include "mission/weapons/rocket.h"
+#include "mission/weapons/torpedo.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
 #include "scene/objects/scene_object.h"
@@ -379,7 +383,8 @@ void AddFilmShotsLine(int frame, std::vector<std::string>& lines) {
 }
 
 // A played film's rockets, bombs, drop tanks and torpedoes while it has
-// any: how many of each, and the lowest one's place.
+// any: how many of each and of their models shown, and the lowest one's
+// place and its model's.
 void AddFilmStoresLine(int frame, std::vector<std::string>& lines) {
     const REPLAYED_STORES* stores = REPLAYED_STORES::Playing();
     if (stores == nullptr || stores->Count() == 0)
@@ -388,13 +393,46 @@ void AddFilmStoresLine(int frame, std::vector<std::string>& lines) {
     line.Whole("rockets", stores->Count(WEAPON_FILM_KIND::ROCKET))
         .Whole("bombs", stores->Count(WEAPON_FILM_KIND::BOMB))
         .Whole("dropTanks", stores->Count(WEAPON_FILM_KIND::DROP_TANK))
-        .Whole("torpedoes", stores->Count(WEAPON_FILM_KIND::TORPEDO));
+        .Whole("torpedoes", stores->Count(WEAPON_FILM_KIND::TORPEDO))
+        .Whole("shown", stores->Models().Shown());
     const REPLAYED_STORE* lowest = nullptr;
     for (const REPLAYED_STORE& store : stores->Stores())
         if (lowest == nullptr || store.WorldPosition().z < lowest->WorldPosition().z)
             lowest = &store;
     AddVector(line, "lowest", lowest->WorldPosition());
+    if (VECTOR3 model; stores->Models().ModelPosition(lowest->Kind(), lowest->Number(), model))
+        AddVector(line, "lowestModel", model);
     lines.push_back(line.Done());
+}
+
+// The running mission's rockets, bombs, drop tanks and torpedoes in flight
+// while it has any: how many of each and of their models shown.
+void AddStoresLine(int frame, std::vector<std::string>& lines) {
+    const LIVE_PROJECTILES* live = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningProjectiles();
+    if (live == nullptr)
+        return;
+    int rockets = 0, bombs = 0, dropTanks = 0, torpedoes = 0, shown = 0;
+    for (const auto& projectile : live->Live()) {
+        const PROJTILE* p = projectile.get();
+        if (const auto* bomb = dynamic_cast<const BOMB*>(p))
+            ++(bomb->IsDropTank() ? dropTanks : bombs);
+        else if (dynamic_cast<const ROCKET*>(p) != nullptr)
+            ++rockets;
+        else if (dynamic_cast<const TORPEDO*>(p) != nullptr)
+            ++torpedoes;
+        else
+            continue;
+        shown += p->IsShown() ? 1 : 0;
+    }
+    if (rockets + bombs + dropTanks + torpedoes == 0)
+        return;
+    lines.push_back(Line(frame, "stores")
+                        .Whole("rockets", rockets)
+                        .Whole("bombs", bombs)
+                        .Whole("dropTanks", dropTanks)
+                        .Whole("torpedoes", torpedoes)
+                        .Whole("shown", shown)
+                        .Done());
 }
 
 std::vector<std::string> ProbeLines(int frame) {
@@ -406,6 +444,7 @@ std::vector<std::string> ProbeLines(int frame) {
     AddSiteLines(frame, lines);
     AddFilmShotsLine(frame, lines);
     AddFilmStoresLine(frame, lines);
+    AddStoresLine(frame, lines);
     AddUnitLines(frame, lines);
     if (SKY::WorldWeather().Built())
         lines.push_back(SkyLine(frame));

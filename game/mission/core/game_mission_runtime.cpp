@@ -188,6 +188,10 @@ MISSION_CONDITION_TABLE* GAME_MISSION_RUNTIME::RunningConditions() {
     return Running() != nullptr ? Running()->conditions_.get() : nullptr;
 }
 
+LIVE_PROJECTILES* GAME_MISSION_RUNTIME::RunningProjectiles() {
+    return Running() != nullptr ? Running()->Projectiles() : nullptr;
+}
+
 const PILOT_EFFECTS* GAME_MISSION_RUNTIME::RunningPilotEffects() {
     return Running() != nullptr && Running()->controls_ != nullptr ? &Running()->controls_->Effects()
                                                                    : nullptr;

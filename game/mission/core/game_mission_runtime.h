@@ -171,6 +171,8 @@ public:
     static FLIGHT_END_STATE* RunningFlightEnd();
     // The running mission's condition table (null: none).
     static MISSION_CONDITION_TABLE* RunningConditions();
+    // The running mission's live projectiles (null: none).
+    static LIVE_PROJECTILES* RunningProjectiles();
     // The pilot's blackout and redout of the running mission's last
     // controls frame (null: no mission or no controls).
     static const PILOT_EFFECTS* RunningPilotEffects();

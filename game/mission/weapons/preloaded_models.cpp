@@ -294,6 +294,10 @@ OBJECT* PRELOADED_MODELS::GetPreloadedRocketModel(int row, int column) const {
     return At(rockets_, row, column, kStoreColumns);
 }
 
+OBJECT* PRELOADED_MODELS::GetPreloadedRocketFlightModel(int row, int column) const {
+    return At(rocketFlight_, row, column, kStoreColumns);
+}
+
 OBJECT* PRELOADED_MODELS::GetPreloadedTorpedoModel(int row, int column) const {
     return At(torpedoes_, row, column, kStoreColumns);
 }

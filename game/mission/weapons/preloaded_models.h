@@ -49,12 +49,13 @@ public:
     // Deletes every owned model and empties every set.
     void FreePreloadedModels();
 
-    OBJECT* GetPreloadedFireModel(int index) const;                // index 0..3
-    OBJECT* GetPreloadedCartridgeModel(int type) const;            // type 0..4
-    OBJECT* GetPreloadedBombModel(int row, int column) const;      // row 1..6, column 0..15
-    OBJECT* GetPreloadedRocketModel(int row, int column) const;    // row 1..4, column 0..15
-    OBJECT* GetPreloadedTorpedoModel(int row, int column) const;   // row 1..2, column 0..15
-    OBJECT* GetPreloadedDropTankModel(int row, int column) const;  // row 1..2, column 0..63
+    OBJECT* GetPreloadedFireModel(int index) const;                    // index 0..3
+    OBJECT* GetPreloadedCartridgeModel(int type) const;                // type 0..4
+    OBJECT* GetPreloadedBombModel(int row, int column) const;          // row 1..6, column 0..15
+    OBJECT* GetPreloadedRocketModel(int row, int column) const;        // row 1..4, column 0..15
+    OBJECT* GetPreloadedRocketFlightModel(int row, int column) const;  // row 1..4, column 0..15
+    OBJECT* GetPreloadedTorpedoModel(int row, int column) const;       // row 1..2, column 0..15
+    OBJECT* GetPreloadedDropTankModel(int row, int column) const;      // row 1..2, column 0..63
 
     // Models kept (the shared ones once) and files that were missing.
     int KeptCount() const;

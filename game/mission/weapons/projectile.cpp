@@ -31,6 +31,10 @@ PROJTILE::PROJTILE(PROJECTILE_WORLD& world, OBJECT* model, PROJTILE_OWNER* owner
       shooterType_(shooterType),
       shotMode_(shooterType != 0 ? 0 : (shotMode == 3 ? 2 : shotMode)) {}
 
+PROJTILE::~PROJTILE() {
+    Hide(false);
+}
+
 void PROJTILE::TakeOwnerState() {
     if (owner_ != nullptr) {
         ownerSide_ = owner_->GetSide();

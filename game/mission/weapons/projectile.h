@@ -115,6 +115,8 @@ public:
     // The shot mode is a plane gun's (1 or 3; 3 counts as 2) and 0 for
     // every other shooter.
     PROJTILE(PROJECTILE_WORLD& world, OBJECT* model, PROJTILE_OWNER* owner, int shooterType, int shotMode);
+    // A shown model leaves the scene before it is deleted.
+    ~PROJTILE() override;
 
     // One step: false once it has ended (the mission then removes it).
     virtual bool Update() = 0;

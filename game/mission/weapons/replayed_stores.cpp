@@ -60,13 +60,21 @@ REPLAYED_STORES::~REPLAYED_STORES() {
         gPlayingStores = nullptr;
 }
 
-void REPLAYED_STORES::Add(const REPLAYED_STORE& store) {
+void REPLAYED_STORES::Add(const REPLAYED_STORE& store, const char* modelName) {
     Remove(store.Kind(), store.Number());
     stores_.push_back(store);
+    if (modelName != nullptr && models_.Show(store.Kind(), store.Number(), modelName))
+        models_.Place(stores_);
 }
 
 void REPLAYED_STORES::Remove(WEAPON_FILM_KIND kind, int number) {
     std::erase_if(stores_, [&](const REPLAYED_STORE& s) { return s.Kind() == kind && s.Number() == number; });
+    models_.Remove(kind, number);
+}
+
+void REPLAYED_STORES::Clear() {
+    stores_.clear();
+    models_.Clear();
 }
 
 REPLAYED_STORE* REPLAYED_STORES::Find(WEAPON_FILM_KIND kind, int number) {
@@ -78,6 +86,7 @@ REPLAYED_STORE* REPLAYED_STORES::Find(WEAPON_FILM_KIND kind, int number) {
 
 void REPLAYED_STORES::MoveTo(std::int32_t filmTime) {
     for (REPLAYED_STORE& store : stores_) store.MoveTo(filmTime);
+    models_.Place(stores_);
 }
 
 int REPLAYED_STORES::Count(WEAPON_FILM_KIND kind) const {

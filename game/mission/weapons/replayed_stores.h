@@ -7,12 +7,14 @@
 // backwards. Bombs, drop tanks and falling torpedoes fall under gravity; a
 // rocket accelerates by its recorded thrust until its burn-out leaves it
 // gravity alone; a torpedo's run places it in the water, where it stays.
-// The film playing shows its list (Playing), which the state probe reads.
+// The film playing shows its list (Playing), which the state probe reads;
+// the stores' models go with them.
 
 #include <cstdint>
 #include <vector>
 
 #include "core/maths/vector.h"
+#include "mission/weapons/replayed_store_models.h"
 #include "mission/weapons/weapon_film.h"
 
 class REPLAYED_STORE {
@@ -60,16 +62,18 @@ public:
     REPLAYED_STORES(const REPLAYED_STORES&) = delete;
     REPLAYED_STORES& operator=(const REPLAYED_STORES&) = delete;
 
-    // A store of the kind and number replaces one the list holds.
-    void Add(const REPLAYED_STORE& store);
+    // A store of the kind and number replaces one the list holds; with a
+    // model name its model shows where it goes.
+    void Add(const REPLAYED_STORE& store, const char* modelName = nullptr);
     void Remove(WEAPON_FILM_KIND kind, int number);
     // The store of the kind and number; null when the list has none.
     REPLAYED_STORE* Find(WEAPON_FILM_KIND kind, int number);
-    void Clear() { stores_.clear(); }
+    void Clear();
     void MoveTo(std::int32_t filmTime);
     const std::vector<REPLAYED_STORE>& Stores() const { return stores_; }
     int Count() const { return static_cast<int>(stores_.size()); }
     int Count(WEAPON_FILM_KIND kind) const;
+    const REPLAYED_STORE_MODELS& Models() const { return models_; }
 
     // The list of the film playing (null: none); the list leaves it when it goes.
     static REPLAYED_STORES* Playing();
@@ -77,4 +81,5 @@ public:
 
 private:
     std::vector<REPLAYED_STORE> stores_;
+    REPLAYED_STORE_MODELS models_;
 };

@@ -7,11 +7,31 @@
 #include "mission/core/game_mission_runtime.h"
 #include "mission/weapons/bomb.h"
 #include "mission/weapons/live_projectiles.h"
+#include "mission/weapons/preloaded_models.h"
 #include "mission/weapons/rocket.h"
 #include "mission/weapons/torpedo.h"
 #include "planes/core/plane.h"
+#include "scene/objects/scene_object.h"
 
 namespace PLANES {
+
+namespace {
+
+// A copy of the mission's kept model of the store, for the store in flight
+// to own; null when the mission keeps none.
+OBJECT* StoreModelCopy(const OBJECT* kept) {
+    return kept != nullptr ? new OBJECT(*kept) : nullptr;
+}
+
+// The store in flight shows the model it was given in the world's scene.
+template <typename STORE>
+std::unique_ptr<STORE> Shown(std::unique_ptr<STORE> store, const OBJECT* given) {
+    if (given != nullptr)
+        store->Show();
+    return store;
+}
+
+}  // namespace
 
 PROJTILE_OWNER& PROGRAM_PLANE_STORES::OwnerOf(PLANES::PLANE& plane) {
     const int kind = plane.IsRemote() ? 2 : (plane.IsFree() != 0 ? 1 : 0);
@@ -24,7 +44,10 @@ void PROGRAM_PLANE_STORES::MakeRocket(PLANES::PLANE& plane, const PHYS_ROUND_BOD
     PROJECTILE_WORLD* world = mission_.StoresWorld();
     if (live == nullptr || world == nullptr)
         return;
-    live->Add(std::make_unique<ROCKET>(*world, body, &OwnerOf(plane), nullptr, storeClass, country));
+    const PRELOADED_MODELS& kept = PRELOADED_MODELS::Program();
+    OBJECT* model = StoreModelCopy(kept.GetPreloadedRocketFlightModel(storeClass, country));
+    live->Add(
+        Shown(std::make_unique<ROCKET>(*world, body, &OwnerOf(plane), model, storeClass, country), model));
     ++entered_[0];
 }
 
@@ -35,8 +58,12 @@ void PROGRAM_PLANE_STORES::MakeBomb(PLANES::PLANE& plane, const PHYS_CYLINDRICAL
     if (live == nullptr || world == nullptr)
         return;
     const CYLINDRICAL_BODY_ADAPTER launched(body);
-    live->Add(std::make_unique<BOMB>(*world, launched, &OwnerOf(plane), nullptr, storeClass, country,
-                                     dropTank, plane.GroundZ(), plane.SurfaceTypeUnder()));
+    const PRELOADED_MODELS& kept = PRELOADED_MODELS::Program();
+    OBJECT* model = StoreModelCopy(dropTank ? kept.GetPreloadedDropTankModel(storeClass, country)
+                                            : kept.GetPreloadedBombModel(storeClass, country));
+    live->Add(Shown(std::make_unique<BOMB>(*world, launched, &OwnerOf(plane), model, storeClass, country,
+                                           dropTank, plane.GroundZ(), plane.SurfaceTypeUnder()),
+                    model));
     ++entered_[dropTank ? 2 : 1];
 }
 
@@ -47,8 +74,10 @@ void PROGRAM_PLANE_STORES::MakeTorpedo(PLANES::PLANE& plane, const PHYS_CYLINDRI
     if (live == nullptr || world == nullptr)
         return;
     const CYLINDRICAL_BODY_ADAPTER launched(body);
-    live->Add(std::make_unique<TORPEDO>(*world, launched, &OwnerOf(plane), nullptr, storeClass, country,
-                                        plane.GroundZ(), plane.SurfaceTypeUnder()));
+    OBJECT* model = StoreModelCopy(PRELOADED_MODELS::Program().GetPreloadedTorpedoModel(storeClass, country));
+    live->Add(Shown(std::make_unique<TORPEDO>(*world, launched, &OwnerOf(plane), model, storeClass, country,
+                                              plane.GroundZ(), plane.SurfaceTypeUnder()),
+                    model));
     ++entered_[3];
 }
 

@@ -1,7 +1,9 @@
 // A film's weapons in playback, each film recorded in one run and played
-// in the next: the bombs and rockets computer planes beside the player let
+// in the next: the bombs, rockets and torpedo computer planes beside the player let
 // go carried on their paths, the bombs falling, as the state probe sees;
 // a computer plane's gunners' fire reaching guns on its film plane.
+// Their models show, live and played: the stores' where they fly, the
+// gunners' muzzle fire.
 
 #include <gtest/gtest.h>
 
@@ -27,9 +29,20 @@ TEST(FilmWeaponsProgram, APlayedFilmsBombsAndRocketsFlyOnTheirRecordedPaths) {
         APP_TEST::RunWithFilmKey(folder.Path(), "stores.cfg",
                                  "mission_plane \"Fighter_One air player\"\r\n"
                                  "mission_plane \"Bomber_One air bombs release\"\r\n"
-                                 "mission_plane \"Fighter_One air rockets release\"\r\n",
+                                 "mission_plane \"Fighter_One air rockets release\"\r\n"
+                                 "mission_plane \"Torpedo_One air release torpedo\"\r\n"
+                                 "testbed_at \"100 testbed_probe recorded.jsonl\"\r\n",
                                  120);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    // Live, the stores in flight show their models.
+    const std::vector<std::string> live =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/recorded.jsonl"), {"\"kind\":\"stores\""});
+    ASSERT_EQ(live.size(), 1u) << recorded.output;
+    EXPECT_GT(APP_TEST::Field(live[0], "bombs"), 0.0) << live[0];
+    EXPECT_EQ(APP_TEST::Field(live[0], "shown"), APP_TEST::Field(live[0], "rockets") +
+                                                     APP_TEST::Field(live[0], "bombs") +
+                                                     APP_TEST::Field(live[0], "torpedoes"))
+        << live[0];
     int bombsReleased = 0;
     const std::size_t at = recorded.output.find("Plane released: Bomber One");
     ASSERT_NE(at, std::string::npos) << recorded.output;
@@ -44,13 +57,26 @@ TEST(FilmWeaponsProgram, APlayedFilmsBombsAndRocketsFlyOnTheirRecordedPaths) {
     ASSERT_EQ(played.exitCode, 0) << played.output;
     const std::vector<std::string> lines = APP_TEST::LinesWith(probe, {"\"kind\":\"filmStores\""});
     ASSERT_GE(lines.size(), 5u) << probe;
-    int bombs = 0, rockets = 0;
+    int bombs = 0, rockets = 0, torpedoes = 0;
     for (const std::string& line : lines) {
         bombs = std::max(bombs, static_cast<int>(APP_TEST::Field(line, "bombs")));
         rockets = std::max(rockets, static_cast<int>(APP_TEST::Field(line, "rockets")));
+        torpedoes = std::max(torpedoes, static_cast<int>(APP_TEST::Field(line, "torpedoes")));
     }
     EXPECT_EQ(bombs, bombsReleased) << "every bomb the film saw fall\n" << probe;
     EXPECT_GT(rockets, 0) << probe;
+    EXPECT_EQ(torpedoes, 1) << probe;
+    // Each store shows its model where its path puts it.
+    for (const std::string& line : lines) {
+        EXPECT_EQ(APP_TEST::Field(line, "shown"), APP_TEST::Field(line, "bombs") +
+                                                      APP_TEST::Field(line, "rockets") +
+                                                      APP_TEST::Field(line, "torpedoes"))
+            << line;
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(APP_TEST::Field(line, "lowestModel", axis), APP_TEST::Field(line, "lowest", axis),
+                        0.01)
+                << line;
+    }
     // The lowest store (a bomb) falls ever faster, and moves on with its plane's speed.
     const double z0 = APP_TEST::Field(lines.front(), "lowest", 2),
                  z1 = APP_TEST::Field(lines[lines.size() / 2], "lowest", 2),
@@ -62,20 +88,21 @@ TEST(FilmWeaponsProgram, APlayedFilmsBombsAndRocketsFlyOnTheirRecordedPaths) {
         << probe;
 }
 
-// Past their first wake (10-15 s) the gunners of the plane flying beside
-// the player fire at the hostile one ahead; played, their records man guns
-// on the gunners' film plane.
+// Past their first wake (10-15 s) the turret gunners of the bomber flying
+// beside the player fire at the hostile fighter; played, their records man
+// guns on the bomber's film plane, and their turrets' muzzle fire shows
+// while they fire.
 TEST(FilmWeaponsProgram, APlayedFilmsPlaneGunnersFireFromTheirFilmPlane) {
     const TESTING::SCRATCH_FOLDER folder("vexgame-film-gunners");
     setenv("ALSOFT_DRIVERS", "null", 0);
     APP_TEST::CopyBuiltRunFiles(folder.Path());
     const APP_TEST::RUN recorded = APP_TEST::RunWithFilmKey(folder.Path(), "gunners.cfg",
                                                             "mission_plane \"Fighter_One air player\"\r\n"
-                                                            "mission_plane \"Fighter_One air gunners\"\r\n"
+                                                            "mission_plane \"Bomber_One air\"\r\n"
                                                             "mission_plane \"Fighter_One air target\"\r\n",
                                                             500);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
-    ASSERT_NE(recorded.output.find("Plane gunners: Fighter One(1)'s "), std::string::npos) << recorded.output;
+    ASSERT_NE(recorded.output.find("Plane gunners: Bomber One(0)'s "), std::string::npos) << recorded.output;
     const std::string name = APP_TEST::OnlyFilmNameIn(folder.Path());
     ASSERT_FALSE(name.empty()) << recorded.output;
     std::string probe;
@@ -90,9 +117,17 @@ TEST(FilmWeaponsProgram, APlayedFilmsPlaneGunnersFireFromTheirFilmPlane) {
                           "Film plane %d gunner %d manned", &plane, &gun),
               2);
     EXPECT_GE(gun, 0);
-    EXPECT_NE(played.output.find("Film plane " + std::to_string(plane) + " born: Fighter One(1)"),
+    EXPECT_NE(played.output.find("Film plane " + std::to_string(plane) + " born: Bomber One(0)"),
               std::string::npos)
         << "the gunners' plane\n"
+        << played.output;
+    // The gunner's fire hangs on its turret's muzzle and shows while it fires.
+    EXPECT_NE(played.output.find("Film plane " + std::to_string(plane) + " gunners' fire on "),
+              std::string::npos)
+        << played.output;
+    EXPECT_NE(played.output.find("Film plane " + std::to_string(plane) + " gunner " + std::to_string(gun) +
+                                 " fire shown"),
+              std::string::npos)
         << played.output;
 }
 

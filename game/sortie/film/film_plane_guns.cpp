@@ -91,4 +91,9 @@ int FILM_PLANE_GUNS::FlashesShown(int plane, std::int32_t filmTime) const {
     return shown;
 }
 
+bool FILM_PLANE_GUNS::FlashShown(int plane, int gunner, std::int32_t filmTime) const {
+    const auto found = guns_.find(std::make_pair(plane, gunner));
+    return found != guns_.end() && found->second->gun.FlashShown(filmTime);
+}
+
 }  // namespace SORTIE

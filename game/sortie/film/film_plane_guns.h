@@ -7,8 +7,8 @@
 // plane; the gun's frame is the plane's recorded track (x right, y along
 // the nose, z up), so its aim and muzzle follow the plane. Every played
 // frame brings the guns firing or running out to the film time. A number
-// that is no film plane gets no gun. The guns play silent; no muzzle flash
-// is drawn on the film planes yet (FlashShown tells when one would show).
+// that is no film plane gets no gun. The guns play silent; their muzzle
+// flashes (FlashShown) show the gunners' fire on the film planes.
 
 #include <cstdint>
 #include <map>
@@ -40,6 +40,8 @@ public:
     const FILM::ACTIVE_GUNS& Active() const { return active_; }
     // The guns of the plane whose muzzle flash shows at the film time.
     int FlashesShown(int plane, std::int32_t filmTime) const;
+    // Whether the plane's gunner's muzzle flash shows at the film time.
+    bool FlashShown(int plane, int gunner, std::int32_t filmTime) const;
 
 private:
     struct OWNER;

@@ -1,25 +1,32 @@
 #include "sortie/film/film_plane_models.h"
 
+#include <set>
+
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
 #include "planes/core/plane_type_list.h"
 #include "scene/objects/scene_object.h"
+#include "sortie/film/film_plane_guns.h"
 #include "world/objects/interface_object.h"
 
 namespace SORTIE {
 
 namespace {
 
-// The model file of the type the film names by its network code; "" for a
-// type the game does not have. A film played outside a mission reads the
-// plane types first.
-const char* ModelNameOf(int typeCode) {
+// The type the film names by its network code; null for a type the game
+// does not have. A film played outside a mission reads the plane types
+// first.
+const PLANES::PLN_INFO* TypeOf(int typeCode) {
     PLANES::PLANE_TYPE_TABLE* table = PLANES::PLANE_TYPE_TABLE::Current();
     if (table == nullptr)
-        return "";
+        return nullptr;
     table->LoadPlanesList();
-    const PLANES::PLN_INFO* info = table->GetPlaneTypeInfo(table->GetPlaneTypeIdByCode(typeCode));
+    return table->GetPlaneTypeInfo(table->GetPlaneTypeIdByCode(typeCode));
+}
+
+// The type's model file; "" for none.
+const char* ModelNameOf(const PLANES::PLN_INFO* info) {
     return info != nullptr && info->record.modelName != nullptr ? info->record.modelName : "";
 }
 
@@ -44,6 +51,8 @@ struct FILM_PLANE_MODELS::PLANE : INTERFACE_OBJECT {
     }
     FILM::PLANE_TRACK track;
     bool player = false;
+    FILM_PLANE_FIRE fire;
+    std::set<int> firstFire;  // the gunners whose fire has shown (noted once)
 };
 
 FILM_PLANE_MODELS::FILM_PLANE_MODELS() = default;
@@ -54,12 +63,16 @@ FILM_PLANE_MODELS::~FILM_PLANE_MODELS() {
 
 void FILM_PLANE_MODELS::Create(int number, int typeIndex, bool player, const std::array<float, 3>& position) {
     Destroy(number);
-    const char* model = ModelNameOf(typeIndex);
+    const PLANES::PLN_INFO* type = TypeOf(typeIndex);
+    const char* model = ModelNameOf(type);
     auto plane = model[0] != '\0' ? std::make_unique<PLANE>(model, player) : std::make_unique<PLANE>(player);
     plane->track.position = position;
     plane->Place(0);
-    if (plane->Model() != nullptr)
+    if (plane->Model() != nullptr) {
+        if (const int muzzles = plane->fire.Hang(*plane->Model(), type->bytes, fireModel_.Get()); muzzles > 0)
+            DebugLogPrintf(nullptr, "Film plane %i gunners' fire on %i muzzles\n", number, muzzles);
         plane->Show();
+    }
     planes_[number] = std::move(plane);
     if (player || viewed_ < 0) {
         viewed_ = number;
@@ -88,6 +101,16 @@ void FILM_PLANE_MODELS::Apply(int number, std::span<const std::uint8_t> record, 
 
 void FILM_PLANE_MODELS::Update(std::int32_t filmTime) {
     for (auto& [number, plane] : planes_) plane->Place(filmTime);
+}
+
+void FILM_PLANE_MODELS::ShowGunnerFire(const FILM_PLANE_GUNS& guns, std::int32_t filmTime) {
+    for (auto& [number, plane] : planes_)
+        for (int g = 0; g < plane->fire.Gunners(); ++g) {
+            const bool shown = guns.FlashShown(number, g, filmTime);
+            if (shown && !plane->fire.Shown(g) && plane->firstFire.insert(g).second)
+                DebugLogPrintf(nullptr, "Film plane %i gunner %i fire shown\n", number, g);
+            plane->fire.Show(g, shown);
+        }
 }
 
 void FILM_PLANE_MODELS::SetViewMode(int mode) {

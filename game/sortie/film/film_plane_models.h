@@ -5,7 +5,8 @@
 // track every played frame (flying on from its last position record at its
 // recorded velocity). The viewed plane (the player's, or the one the film
 // watches) carries the view in the film's recorded view mode, unless the
-// player's parachuter has it.
+// player's parachuter has it. Each plane's gunners' muzzles carry their
+// fire, shown while the gunner's film gun flashes.
 
 #include <array>
 #include <cstdint>
@@ -14,10 +15,13 @@
 #include <span>
 
 #include "film/replay/film_plane_track.h"
+#include "sortie/film/film_plane_fire.h"
 
 class INTERFACE_OBJECT;
 
 namespace SORTIE {
+
+class FILM_PLANE_GUNS;
 
 class FILM_PLANE_MODELS {
 public:
@@ -33,6 +37,8 @@ public:
     void Apply(int number, std::span<const std::uint8_t> record, bool forward, std::int32_t filmTime);
     // Every model placed at the film time.
     void Update(std::int32_t filmTime);
+    // Each gunner's fire shown while its gun's flash shows at the film time.
+    void ShowGunnerFire(const FILM_PLANE_GUNS& guns, std::int32_t filmTime);
     // The film's view mode, and the plane the film watches (-1: none).
     void SetViewMode(int mode);
     void Watch(int number);
@@ -53,6 +59,7 @@ private:
     struct PLANE;
     void ApplyView();
 
+    FILM_FIRE_MODEL fireModel_;
     std::map<int, std::unique_ptr<PLANE>> planes_;
     int viewed_ = -1;
     int viewMode_ = 0;

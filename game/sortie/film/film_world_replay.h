@@ -32,8 +32,8 @@ namespace SORTIE {
 // their records, the player's (number 0) taking the view while he hangs
 // under his canopy; its bullets and shells moved along their paths for the
 // tracer passes of each played frame, its rockets, bombs, drop tanks and
-// torpedoes along theirs (no models of them are drawn yet); its plane
-// gunners' guns aimed and fired on their planes; the guns of its anti-aircraft sites
+// torpedoes along theirs, their models shown; its plane
+// gunners' guns aimed and fired on their planes, their fire shown; the guns of its anti-aircraft sites
 // (made by the film header's ground rules, uncrewed) aimed and fired by
 // their gun records; the other objects' records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
@@ -80,6 +80,7 @@ public:
         const FILM::FILM* film = PlayingFilm();
         siteGuns_.Update(filmTime, film == nullptr || film->Forward());
         planeGuns_.Update(filmTime, film == nullptr || film->Forward());
+        planes_.ShowGunnerFire(planeGuns_, filmTime);
     }
     // The film's traced bullets and shells, and its rockets, bombs, drop
     // tanks and torpedoes on their paths.
@@ -87,7 +88,8 @@ public:
         const FILM::FILM* film = PlayingFilm();
         const auto& w = birth.weapon;
         if (w.kind != WEAPON_FILM_KIND::BULLET) {
-            stores_.Add(FilmStore(birth.number, w, film != nullptr ? film->FilmTime() : 0));
+            stores_.Add(FilmStore(birth.number, w, film != nullptr ? film->FilmTime() : 0),
+                        ReplayedStoreModelName(w));
             return;
         }
         shots_.Add(REPLAYED_SHOT(birth.number, VECTOR3{w.position[0], w.position[1], w.position[2]},
