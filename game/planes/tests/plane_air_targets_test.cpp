@@ -129,10 +129,17 @@ TEST_F(PlaneAirTargetsTest, AListChangedWithoutNotesIsTakenAfresh) {
     ExpectSameTargets("moved after the list was taken afresh");
     unlisted->LeaveWorld();
     ExpectSameTargets("the unlisted one left");
-    const VECTOR3 back{Spread(), Spread(), 2000.0f}, heading{0, 1, 0};
-    unlisted->PlaceForStart(false, &back, &heading);
+    // The one coming back takes the entry another left: the one gone,
+    // moved out of the world, moves nothing in the grid.
     planes_[5]->LeaveWorld();
-    ExpectSameTargets("back in the world, another gone");
+    // It comes back where the first plane's gunner looks.
+    const PLANES::PLNGUN& gun = *planes_[0]->Gunners().PilotGun();
+    const VECTOR3 back = gun.LocalPointToWorld(VECTOR3{0.0f, 100.0f, 0.0f}), heading{0, 1, 0};
+    unlisted->PlaceForStart(false, &back, &heading);
+    unlisted->SetPosition(back);
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), unlisted);
+    planes_[5]->SetPosition(VECTOR3{5.0e5f, 5.0e5f, 2000.0f});
+    ExpectSameTargets("back in the world, another gone and moved");
 }
 
 TEST_F(PlaneAirTargetsTest, OfEquallyNearPlanesTheOneListedFirstIsFound) {
