@@ -14,6 +14,7 @@
 
 struct PLN_PHYS_DATA;
 class PLN_ELEM_OWNER;
+class PLN_ENGINE;
 
 // Element type codes.
 enum PLN_ELEM_TYPE : std::int32_t {
@@ -51,6 +52,9 @@ public:
 
     // A new element of the same class; null when it makes no copy.
     virtual PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const;
+    // The element as an engine, or null: the flight step asks its engine
+    // slots every step, cheaper than a cast through the type tree.
+    virtual PLN_ENGINE* AsEngine() { return nullptr; }
     // Fills the element from the record at an offset of the owner's data and
     // builds its children. False for no record, a record outside the file,
     // more than 16 children or an unknown child type; the children built so

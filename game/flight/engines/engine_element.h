@@ -61,6 +61,7 @@ public:
     PLN_ENGINE(PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
     PLN_ENGINE(const PLN_ENGINE& source, PLN_ELEM* parent, PLN_ELEM_OWNER* owner);
     PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const override;
+    PLN_ENGINE* AsEngine() override { return this; }
 
     // A hit on a live engine: the base hit, then the kill, dead-engine and
     // power-cut rules; false for a dead engine.

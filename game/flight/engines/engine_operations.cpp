@@ -17,7 +17,7 @@ constexpr int kGroundThrottle = 72;
 PLN_ENGINE* PLN_PHYS::EngineAt(int slot) const {
     if (slot < 0 || slot >= kEngineSlots || slot >= engineCount)
         return nullptr;
-    return dynamic_cast<PLN_ENGINE*>(engines[slot]);
+    return engines[slot] != nullptr ? engines[slot]->AsEngine() : nullptr;
 }
 
 PLN_ENGINE* PLN_PHYS::GetEngineById(int id) const {

@@ -264,6 +264,15 @@ public:
     void SetRocketFuseOf(PHYS_ROUND_BODY& body, int group) const;
     // ---- end of ordnance release ----
 
+    // Where the air-target grid keeps this plane (plane_air_targets.cpp),
+    // so that a move finds its entry without a lookup; good only while the
+    // generation is the grid's and the entry there names this plane.
+    struct GRID_PLACE {
+        std::uint32_t index = 0;
+        std::uint32_t generation = 0;
+    };
+    GRID_PLACE gridPlace;
+
 private:
     void ShiftWingBomb(int group, PHYS_CYLINDRICAL_BODY& body) const;
     void FollowPilotTriggers();

@@ -8,6 +8,7 @@
 
 #include "plane_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "core/maths/random15.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_world.h"
+#include "planes/damage/plane_parts.h"
 #include "planes/weapons/plane_air_targets.h"
 #include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
@@ -110,6 +112,34 @@ TEST_F(PlaneAirTargetsTest, TheGridFindsWhatALookAtEveryPlaneFinds) {
         leaving.PlaceForStart(false, &back, &heading);
         ExpectSameTargets("back in the world");
     }
+}
+
+// The world's list changed without a note: the grid takes it afresh, and a
+// plane's note of its old entry no longer counts for its moves or leaving.
+TEST_F(PlaneAirTargetsTest, AListChangedWithoutNotesIsTakenAfresh) {
+    SeedRandom15(5);
+    for (int i = 0; i < 24; ++i) Add(i % 2, VECTOR3{Spread(), Spread(), 2000.0f});
+    EXPECT_GT(ExpectSameTargets("placed"), 5);
+    std::vector<PLANE*>& list = PLANES::InWorldList();
+    PLANE* const unlisted = planes_[3].get();
+    list.erase(std::find(list.begin(), list.end(), unlisted));
+    ExpectSameTargets("one taken out of the list");
+    for (std::size_t i = 0; i < planes_.size(); i += 2)
+        planes_[i]->SetPosition(VECTOR3{Spread() * 3.0f, Spread() * 3.0f, 2000.0f});
+    ExpectSameTargets("moved after the list was taken afresh");
+    unlisted->LeaveWorld();
+    ExpectSameTargets("the unlisted one left");
+    // The one coming back takes the entry another left: the one gone,
+    // moved out of the world, moves nothing in the grid.
+    planes_[5]->LeaveWorld();
+    // It comes back where the first plane's gunner looks.
+    const PLANES::PLNGUN& gun = *planes_[0]->Gunners().PilotGun();
+    const VECTOR3 back = gun.LocalPointToWorld(VECTOR3{0.0f, 100.0f, 0.0f}), heading{0, 1, 0};
+    unlisted->PlaceForStart(false, &back, &heading);
+    unlisted->SetPosition(back);
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), unlisted);
+    planes_[5]->SetPosition(VECTOR3{5.0e5f, 5.0e5f, 2000.0f});
+    ExpectSameTargets("back in the world, another gone and moved");
 }
 
 TEST_F(PlaneAirTargetsTest, OfEquallyNearPlanesTheOneListedFirstIsFound) {

@@ -48,36 +48,49 @@ class PLANE_GRID : public AIR_TARGET_INDEX {
 public:
     // A plane listed twice keeps the place of its first listing.
     void Enter(PLANE& plane) {
-        if (entries_.count(&plane) != 0)
+        if (Find(plane) != nullptr)
             return Moved(plane);
-        ENTRY& entry = entries_[&plane];
+        std::uint32_t index = 0;
+        if (!free_.empty()) {
+            index = free_.back();
+            free_.pop_back();
+        } else {
+            index = static_cast<std::uint32_t>(entries_.size());
+            entries_.emplace_back();
+        }
+        ENTRY& entry = entries_[index];
+        entry = ENTRY{};
         entry.order = nextOrder_++;
         entry.plane = &plane;
-        Link(entry, plane.GetPosition());
+        plane.gridPlace = PLANE::GRID_PLACE{index, generation_};
+        ++live_;
+        Link(index, plane.GetPosition());
     }
     void Leave(const PLANE& plane) {
-        const auto it = entries_.find(&plane);
-        if (it == entries_.end())
+        ENTRY* entry = Find(plane);
+        if (entry == nullptr)
             return;
-        Unlink(it->second);
-        entries_.erase(it);
+        Unlink(*entry);
+        entry->plane = nullptr;
+        free_.push_back(plane.gridPlace.index);
+        --live_;
     }
     void Moved(const PLANE& plane) {
-        const auto it = entries_.find(&plane);
-        if (it == entries_.end())
+        ENTRY* found = Find(plane);
+        if (found == nullptr)
             return;
-        ENTRY& entry = it->second;
+        ENTRY& entry = *found;
         const VECTOR3 p = plane.GetPosition();
         bool far = false;
         const CELL_KEY cell = CellOf(p, far);
         // A move within its cell changes no membership: the gathered
         // members (pointers into the cells) stay good and see the new place.
         if (far == entry.far && (far || cell == entry.cell)) {
-            Members(entry)[entry.slot].at = p;
+            (*entry.members)[entry.slot].at = p;
             return;
         }
         Unlink(entry);
-        Link(entry, p);
+        Link(plane.gridPlace.index, p);
     }
     void Tick(std::uint32_t now) {
         if (ticked_ && now == tickTime_)
@@ -90,7 +103,7 @@ public:
     void PlanesAround(const VECTOR3& centre, float halfSize, std::vector<PLANE*>& out) override {
         out.clear();
         const std::vector<PLANE*>& list = InWorldList();
-        if (entries_.size() != list.size())
+        if (live_ != list.size())
             Rebuild(list);
         std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         if (!std::isfinite(centre.z) || !Range(centre.x, halfSize, x0, x1) ||
@@ -122,15 +135,26 @@ private:
         PLANE* plane;
         VECTOR3 at;
         bool far;
+        std::uint32_t entry;  // its entry's index
     };
     struct ENTRY {
         std::uint64_t order = 0;
-        PLANE* plane = nullptr;
+        PLANE* plane = nullptr;  // null: a free entry
         CELL_KEY cell = 0;
         bool far = false;
-        std::size_t slot = 0;  // its place among its cell's members
+        std::vector<MEMBER>* members = nullptr;  // its cell's (kept while it has members)
+        std::size_t slot = 0;                    // its place among them
     };
 
+    // The plane's entry: its own note is trusted only while it names an
+    // entry of this generation that names the plane back.
+    ENTRY* Find(const PLANE& plane) {
+        const PLANE::GRID_PLACE place = plane.gridPlace;
+        if (place.generation != generation_ || place.index >= entries_.size())
+            return nullptr;
+        ENTRY& entry = entries_[place.index];
+        return entry.plane == &plane ? &entry : nullptr;
+    }
     static CELL_KEY CellOf(const VECTOR3& p, bool& far) {
         std::int64_t cx = 0, cy = 0;
         far = !CellAlong(p.x, cx) || !CellAlong(p.y, cy);
@@ -146,20 +170,21 @@ private:
             return false;
         return static_cast<double>(last - first) < kMaxSpan;
     }
-    std::vector<MEMBER>& Members(const ENTRY& entry) { return entry.far ? far_ : cells_[entry.cell]; }
-    void Link(ENTRY& entry, const VECTOR3& at) {
+    // A map's values keep their addresses while it grows.
+    void Link(std::uint32_t index, const VECTOR3& at) {
+        ENTRY& entry = entries_[index];
         entry.cell = CellOf(at, entry.far);
-        std::vector<MEMBER>& members = Members(entry);
-        entry.slot = members.size();
-        members.push_back(MEMBER{entry.order, entry.plane, at, entry.far});
+        entry.members = entry.far ? &far_ : &cells_[entry.cell];
+        entry.slot = entry.members->size();
+        entry.members->push_back(MEMBER{entry.order, entry.plane, at, entry.far, index});
         ++version_;
     }
     // The last member takes the leaving one's slot.
     void Unlink(const ENTRY& entry) {
-        std::vector<MEMBER>& members = Members(entry);
+        std::vector<MEMBER>& members = *entry.members;
         if (entry.slot + 1 < members.size()) {
             members[entry.slot] = members.back();
-            entries_[members[entry.slot].plane].slot = entry.slot;
+            entries_[members[entry.slot].entry].slot = entry.slot;
         }
         members.pop_back();
         if (!entry.far && members.empty())
@@ -187,16 +212,24 @@ private:
         std::copy(range, range + 4, gatheredRange_);
         gatheredVersion_ = version_;
     }
-    // Every plane of the list again, numbered in its order.
+    // Every plane of the list again, numbered in its order; the planes'
+    // notes of the old generation no longer count.
     void Rebuild(const std::vector<PLANE*>& list) {
         entries_.clear();
+        free_.clear();
+        live_ = 0;
         cells_.clear();
         far_.clear();
         ++version_;
+        if (++generation_ == 0)
+            generation_ = 1;
         for (PLANE* plane : list) Enter(*plane);
     }
 
-    std::unordered_map<const PLANE*, ENTRY> entries_;
+    std::vector<ENTRY> entries_;
+    std::vector<std::uint32_t> free_;
+    std::size_t live_ = 0;
+    std::uint32_t generation_ = 1;  // a plane's note of 0 is never good
     std::unordered_map<CELL_KEY, std::vector<MEMBER>> cells_;
     std::vector<MEMBER> far_;
     std::vector<const MEMBER*> gathered_;
