@@ -1,8 +1,10 @@
 #include "sortie/film/film_unit_watcher.h"
 
 #include "base/events/game_clock.h"
+#include "sortie/film/film_trains.h"
 #include "sortie/film/program_film_recorder.h"
 #include "units/tanks/tank_unit.h"
+#include "units/trains/train.h"
 
 namespace SORTIE {
 
@@ -30,6 +32,8 @@ FILM_UNIT_WATCHER::~FILM_UNIT_WATCHER() {
 
 void FILM_UNIT_WATCHER::UnitEntered(AI::GAME_UNIT& unit) {
     PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording();
+    if (const AI::TRAIN* train = AI::AsTrain(&unit); recorder != nullptr && train != nullptr)
+        recorder->TrainBorn(static_cast<const void*>(train), FilmTrainSample(*train));
     FILM::UNIT_SAMPLE sample;
     if (recorder != nullptr && FilmTankSample(unit, sample))
         recorder->UnitBorn(
@@ -38,6 +42,8 @@ void FILM_UNIT_WATCHER::UnitEntered(AI::GAME_UNIT& unit) {
 
 void FILM_UNIT_WATCHER::UnitLeft(AI::GAME_UNIT& unit, int /*reason*/) {
     PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording();
+    if (const AI::TRAIN* train = AI::AsTrain(&unit); recorder != nullptr && train != nullptr)
+        recorder->TrainGone(static_cast<const void*>(train), FilmTrainSample(*train));
     FILM::UNIT_SAMPLE sample;
     if (recorder != nullptr && FilmTankSample(unit, sample))
         recorder->UnitGone(static_cast<const AI::GAME_UNIT*>(&unit), sample);

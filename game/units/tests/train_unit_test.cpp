@@ -14,8 +14,8 @@
 #include "units/net/surface_unit_makers.h"
 #include "units/net/unit_net_object.h"
 #include "units/tanks/tank_unit.h"
+#include "units/testing/train_rail_line.h"
 #include "units/tests/life_recorder.h"
-#include "units/tests/train_rail_line.h"
 #include "units/trains/train_records.h"
 
 namespace {

@@ -26,6 +26,11 @@ std::uint32_t BitOf(int place) {
     return place >= 0 && place < 32 ? 1u << place : 0u;
 }
 
+std::vector<TRAIN*>& ActiveList() {
+    static std::vector<TRAIN*> trains;
+    return trains;
+}
+
 }  // namespace
 
 float TrainSpeedFactor() {
@@ -339,6 +344,7 @@ void TRAIN::Activate() {
     if (active_ || destroyed_)
         return;
     active_ = true;
+    ActiveList().push_back(this);
     distance = 0.0f;
     for (auto& car : cars_) car->Activate();
     EnterGame();
@@ -388,6 +394,7 @@ void TRAIN::Deactivate() {
     engineSounding_ = signalSounding_ = false;
     PushTaskOfKind(0, nullptr);
     active_ = false;
+    std::erase(ActiveList(), this);
     for (auto& car : cars_) car->Deactivate();
     const RAILCAR* first = First();
     LeaveGame(first != nullptr && first->hitPoints > 0 ? kReasonRemoved : kReasonDestroyed);
@@ -395,6 +402,10 @@ void TRAIN::Deactivate() {
 
 void TRAIN::Destroy() {
     destroyed_ = true;
+}
+
+const std::vector<TRAIN*>& ActiveTrains() {
+    return ActiveList();
 }
 
 }  // namespace AI

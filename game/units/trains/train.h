@@ -131,5 +131,7 @@ private:
 
 // Whether the unit is a train (its class name "TRAIN"); null otherwise.
 TRAIN* AsTrain(UNITI* unit);
+// The active trains, in the order they were activated.
+const std::vector<TRAIN*>& ActiveTrains();
 
 }  // namespace AI
