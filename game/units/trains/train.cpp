@@ -26,7 +26,7 @@ std::uint32_t BitOf(int place) {
     return place >= 0 && place < 32 ? 1u << place : 0u;
 }
 
-std::vector<TRAIN*>& ActiveList() {
+std::vector<TRAIN*>& ActiveTrainList() {
     static std::vector<TRAIN*> trains;
     return trains;
 }
@@ -344,7 +344,7 @@ void TRAIN::Activate() {
     if (active_ || destroyed_)
         return;
     active_ = true;
-    ActiveList().push_back(this);
+    ActiveTrainList().push_back(this);
     distance = 0.0f;
     for (auto& car : cars_) car->Activate();
     EnterGame();
@@ -394,10 +394,15 @@ void TRAIN::Deactivate() {
     engineSounding_ = signalSounding_ = false;
     PushTaskOfKind(0, nullptr);
     active_ = false;
-    std::erase(ActiveList(), this);
+    std::erase(ActiveTrainList(), this);
     for (auto& car : cars_) car->Deactivate();
     const RAILCAR* first = First();
     LeaveGame(first != nullptr && first->hitPoints > 0 ? kReasonRemoved : kReasonDestroyed);
+}
+
+void TRAIN::OnUnitEvent(int value, GAME_OBJECT* other, int kind) {
+    if (RAILCAR* car = CarAt(kind); other != nullptr && car != nullptr)
+        car->TakeDamage(static_cast<float>(value), false);
 }
 
 void TRAIN::Destroy() {
@@ -405,7 +410,7 @@ void TRAIN::Destroy() {
 }
 
 const std::vector<TRAIN*>& ActiveTrains() {
-    return ActiveList();
+    return ActiveTrainList();
 }
 
 }  // namespace AI
