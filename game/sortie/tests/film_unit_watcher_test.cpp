@@ -25,8 +25,8 @@
 #include "units/ships/ship_group.h"
 #include "units/tanks/tank_types.h"
 #include "units/tanks/tank_unit.h"
-#include "units/tests/ship_fixture.h"
 #include "units/testing/train_rail_line.h"
+#include "units/tests/ship_fixture.h"
 #include "units/trains/train.h"
 
 namespace {
