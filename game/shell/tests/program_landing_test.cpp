@@ -136,18 +136,13 @@ TEST_F(ProgramLanding, TheDeckStartWantsACarrier) {
 
 // "ctakeoff" on the carrier sailing north on the west sea: the fighter runs
 // up on the deck, rolls along it and climbs away on the deck's heading.
-// Disabled: FIGHTER1 cannot leave this deck. From the deck start 30 m
-// from the stern it has 120 m to the bow; the ship makes about 3 m/s when
-// the take-off starts (9 at most), and the fighter gains some 2.7 m/s² and
-// leaves the bow at about 25 m/s true airspeed, well below its 45 m/s
-// stall, and falls into the sea (state 4) some 60 m ahead of the bow. At
-// the catapult the plane now lets it push (its engine at 0.92 power), but
-// the flight model's catapult pushes only with thrust above
-// 0.5 x groundForceScale: 12,500 N against the fighter's 10.5 kN on the
-// deck. PlaneSortieTest's catapult test shows the launch (55 m/s off the
-// bow) with the scale at 15,000 N; the built scale (a wheel-force scale of
-// about 0.85 x the weight) is a data decision.
-TEST_F(ProgramLanding, DISABLED_TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
+// From the deck start 30 m from the stern it has 120 m to the bow; at the
+// catapult its engine at 0.92 power gives about 10.5 kN, above half its
+// 18,000 N ground-force scale, so the catapult throws it off the bow at
+// about 40 m/s over the water, a little below its stall speed: it sinks
+// some 10 m below the deck (its reference point about 8 m above the sea,
+// the wheels some 6.5 m) as it gathers speed, then climbs away.
+TEST_F(ProgramLanding, TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\n"
         "mission_unit \"Carrier -3500 0 1 goto -3500 3000\"\r\n"
@@ -161,7 +156,7 @@ TEST_F(ProgramLanding, DISABLED_TheFighterTakesOffFromTheSailingCarrierAndClimbs
     EXPECT_NEAR(track.front().position[2], 17.5f, 1.0f) << "on the deck, 16 m above the sea";
     float highest = 0.0f;
     for (const LANDING_SAMPLE& s : track) {
-        ASSERT_GT(s.position[2], 10.0f) << "never down to the sea";
+        ASSERT_GT(s.position[2], 5.0f) << "never down to the sea";
         if (s.position[2] < 60.0f) {
             ASSERT_LT(std::fabs(std::remainder(Heading(s), 6.2831855f)), 0.2f) << "along the deck, north";
         }
