@@ -230,9 +230,9 @@ TEST_F(PlaneScenarioTest, TenThousandStepsGiveTheRecordedDigest) {
     // Re-pinned when the gunner positions took the framework's gunner (its
     // wakes, waits, aiming error and bursts) and the planes their air filing,
     // with the fighter's retuned engine and ground data, and with its ground
-    // force scale lowered to 18,000 N (it also scales the propeller's
+    // force scale lowered to 19,000 N (it also scales the propeller's
     // gyroscopic moments in flight).
-    EXPECT_EQ(digest.value, 5582428350812783386ull);
+    EXPECT_EQ(digest.value, 3499363098681283967ull);
 }
 
 }  // namespace

@@ -710,7 +710,7 @@ TEST_F(PlaneSortieTest, APlaneStartedOnASailingDeckStaysWhereItStartedOnIt) {
 // its stall speed; at low power the plane does not let the catapult push
 // and it rolls to the bow far below it. The catapult pushes only a plane
 // whose thrust exceeds half its ground-force scale (the fighter's
-// 18,000 N against its 10.5 kN at take-off power).
+// 19,000 N against its 10.5 kN at take-off power).
 TEST_F(PlaneSortieTest, TheCatapultThrowsAPlaneAtHighPowerOffTheBowAboveItsStallSpeed) {
     world_.ground = 0.0f;
     world_.surface = 1;
