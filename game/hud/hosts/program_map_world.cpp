@@ -7,6 +7,7 @@
 #include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "mission/core/mission.h"
+#include "mission/player/player_flight.h"
 #include "mission/records/game_log.h"
 #include "mission/records/pilot_records.h"
 #include "net/client/batches.h"
@@ -16,6 +17,7 @@
 #include "screen2d/managers/vex_screen_manager.h"
 #include "world/arena/production.h"
 #include "world/grids/radar_grid.h"
+#include "world/objects/interface_object.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/trn_world.h"
@@ -281,6 +283,16 @@ int PROGRAM_MAP_WORLD::PlayerCamp() const {
     PILOT_RECORDS* records = GAME::Installed<PILOT_RECORDS>();
     const PILOT_CHOICE* pilot = records != nullptr ? records->CurrentPilot() : nullptr;
     return pilot != nullptr && pilot->side >= 0 && pilot->side < 5 ? pilot->side : -1;
+}
+
+bool PROGRAM_MAP_WORLD::PlayerPosition(VECTOR3& out) const {
+    // The tools' runs and the map tests have no player planes: no player then.
+    MISSION_LOOP::PLAYER_PLANES* planes = GAME::Installed<MISSION_LOOP::PLAYER_PLANES>();
+    const INTERFACE_OBJECT* player = planes != nullptr ? planes->PlayerObject() : nullptr;
+    if (player == nullptr)
+        return false;
+    out = player->ModelPosition();
+    return true;
 }
 
 bool PROGRAM_MAP_WORLD::MissionExists() const {

@@ -41,6 +41,8 @@ public:
     bool AreSidesHostile(int a, int b) const override;
     // The current pilot's camp (0 to 4), -1 without a pilot.
     int PlayerCamp() const override;
+    // Where the player's object (plane or parachutist) stands; false without one.
+    bool PlayerPosition(VECTOR3& out) const override;
     bool MissionExists() const override;
 
     bool SessionExists() const override;

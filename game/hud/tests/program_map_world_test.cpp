@@ -16,12 +16,15 @@
 #include "hud/map_coords.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_pilot_records.h"
+#include "mission/testing/fake_player_planes.h"
 #include "prefs/game_config.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
+#include "scene/objects/scene_object.h"
 #include "vfs/vfs.h"
 #include "world/arena/production.h"
 #include "world/grids/radar_grid.h"
+#include "world/objects/interface_object.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
@@ -152,6 +155,26 @@ TEST_F(ProgramMapWorldTest, ThePlayersCampIsTheCurrentPilots) {
         EXPECT_EQ(world_.PlayerCamp(), camp) << side;
     }
     GAME::Remove<PILOT_RECORDS>();
+}
+
+// The player's object gives the map its focus and the scene panel's bearing.
+TEST_F(ProgramMapWorldTest, ThePlayersPositionIsThePlayersObjects) {
+    VECTOR3 at{1, 1, 1};
+    EXPECT_FALSE(world_.PlayerPosition(at)) << "no player planes";
+    GAME_TESTING::FAKE_PLAYER_PLANES planes;
+    GAME::Install<MISSION_LOOP::PLAYER_PLANES>(planes);
+    EXPECT_FALSE(world_.Focus(at)) << "no player's object";
+    OBJECT* model = new OBJECT();
+    model->localMatrix.m[3][0] = -2000.0f;
+    model->localMatrix.m[3][1] = 350.0f;
+    model->localMatrix.m[3][2] = 120.0f;
+    INTERFACE_OBJECT player(model, "plane.o6", nullptr, 0, false);
+    planes.player = &player;
+    ASSERT_TRUE(world_.Focus(at));
+    EXPECT_FLOAT_EQ(at.x, -2000.0f);
+    EXPECT_FLOAT_EQ(at.y, 350.0f);
+    EXPECT_FLOAT_EQ(at.z, 120.0f);
+    GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
 }
 
 // The radar grid gives the range rings (ground objects' and ships') and the
