@@ -113,7 +113,7 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
     };
     const CASE cases[] = {
         {"hold, help, play, end",
-         "40 key 68\n41 keyup 68\n"
+         "40 key 22\n41 keyup 22\n"
          "50 key 224\n51 key 58\n52 keyup 58\n53 keyup 224\n"
          "60 key 224\n61 key 58\n62 keyup 58\n63 keyup 224\n"
          "70 key 19\n71 keyup 19\n"
