@@ -17,6 +17,7 @@
 #include "base/text_format.h"
 #include "base/texture_reduction.h"
 #include "controls/flight_setup.h"
+#include "controls/key_layouts.h"
 #include "core/base/debug_log.h"
 #include "defs/game_definitions.h"
 #include "defs/plane_types.h"
@@ -165,6 +166,9 @@ void ChooseBranch() {
         currentStep = &StepLowMemoryNotice;
     } else if (StartOptions().hasFilm) {
         // The film named on the command line is opened from the film folder.
+        // It never passes the entering step, so the key schemes are loaded
+        // here for the film keys to follow the player's scheme.
+        GAME::Use<KEY_LAYOUTS>().LoadKeyLayouts();
         FilmName() = StartOptions().film.c_str();
         GAME::Use<FILM_PLAYER>().PrepareFilm();
         currentStep = &StepOpenFilm;
