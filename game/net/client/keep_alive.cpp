@@ -68,6 +68,8 @@ void VNET::ResetArenaState() {
     batches_.Clear();
     GAME::Use<WORLD_MESSAGES>().ClearArena();
     arena_.justJoined = true;
+    arena_.shutDownText = 0;
+    arena_.shutDownArgument.clear();
     ArmKeepAlive();
 }
 
