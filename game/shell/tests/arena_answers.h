@@ -11,8 +11,11 @@
 
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
+#include "qlnknet/testing/session_server.h"
 
 namespace APP_TEST {
+
+inline constexpr std::uint32_t kChannelArena = 1;
 
 inline void PutU32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
     for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * b)));
@@ -54,6 +57,22 @@ inline std::vector<std::uint8_t> JoinAnswer(std::int32_t first, std::int32_t sec
     PutU32(answer, static_cast<std::uint32_t>(first));
     PutU32(answer, static_cast<std::uint32_t>(second));
     return answer;
+}
+
+// Answers the list (210) and, with the packed answer made before, the
+// definition (212) of "Channel"; whether the message was one of them.
+inline bool AnswerChannelListing(QLNK_TESTING::SESSION_SERVER& server, const std::vector<std::uint8_t>& data,
+                                 const std::vector<std::uint8_t>& definitionAnswer) {
+    switch (data.empty() ? 0 : data[0]) {
+        case 210:
+            server.SendApplication(0, ChannelListAnswer(kChannelArena));
+            return true;
+        case 212:
+            server.SendApplication(0, definitionAnswer);
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace APP_TEST

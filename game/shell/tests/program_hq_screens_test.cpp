@@ -117,19 +117,13 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
 }
 
 TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
-    constexpr std::uint32_t kArena = 1;
-    const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(kArena);
+    const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server, &definition](std::uint16_t, const std::vector<std::uint8_t>& data) {
-        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data))
+        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+            APP_TEST::AnswerChannelListing(server, data, definition))
             return;
         switch (data[0]) {
-            case 210:
-                server.SendApplication(0, APP_TEST::ChannelListAnswer(kArena));
-                break;
-            case 212:
-                server.SendApplication(0, definition);
-                break;
             case 200:
                 server.SendApplication(0, APP_TEST::JoinAnswer(3, 5));  // arena player 3, client id 5
                 break;

@@ -138,8 +138,7 @@ TEST_F(LobbyScreensProgram, OfflineTheArenasTabPlaysTheLockedArenaAfterItsPasswo
 }
 
 TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadronIsJoinedAndAnArenaEntered) {
-    constexpr std::uint32_t kArena = 1;
-    const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(kArena);
+    const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     // The join: the first 200 refused, the second confirmed once the ping
     // (67) that follows it came.
     std::mutex joinLock;
@@ -147,7 +146,8 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadro
     bool confirmed = false;
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&](std::uint16_t, const std::vector<std::uint8_t>& data) {
-        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data))
+        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+            APP_TEST::AnswerChannelListing(server, data, definition))
             return;
         const std::lock_guard<std::mutex> hold(joinLock);
         switch (data[0]) {
@@ -161,12 +161,6 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadro
             case 209:  // the join accepted: its squadron id back
                 if (data.size() >= 5)
                     server.SendApplication(0, {209, data[1], data[2], data[3], data[4]});
-                break;
-            case 210:
-                server.SendApplication(0, APP_TEST::ChannelListAnswer(kArena));
-                break;
-            case 212:
-                server.SendApplication(0, definition);
                 break;
             case 200:
                 if (++joinAsks == 1)
