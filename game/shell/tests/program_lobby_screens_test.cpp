@@ -6,8 +6,9 @@
 // and first tip, and a second start the next tip. Online against the test session server: the names
 // are asked for (225) once the account id came, the chosen one sent (228),
 // the accepted choice opens the lobby (203), a typed line goes out (205)
-// and shows when the server sends it back; the Arenas tab asks for its
-// list, a refused join shows its message box, and the join sends 200 then
+// and shows when the server sends it back; a ban closes the lobby for the
+// chooser, the new lobby's Arenas tab asks for its list again, a refused
+// join shows its message box, and the join sends 200 then
 // the ping 67, whose confirmation takes the program into the arena. Offline the Arenas tab lists
 // the data's two arenas by lobby type; the locked one asks its password, and
 // the right one closes the lobby: the steps enter that arena on terrain 1.
@@ -139,17 +140,25 @@ TEST_F(LobbyScreensProgram, OfflineTheArenasTabPlaysTheLockedArenaAfterItsPasswo
 
 TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadronIsJoinedAndAnArenaEntered) {
     const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
-    // The join: the first 200 refused, the second confirmed once the ping
-    // (67) that follows it came.
+    // The first list asked for is answered with a ban from the lobby; the
+    // join: the first 200 refused, the second confirmed once the ping (67)
+    // that follows it came.
     std::mutex joinLock;
+    bool banned = false;
     int joinAsks = 0;
     bool confirmed = false;
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&](std::uint16_t, const std::vector<std::uint8_t>& data) {
-        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelListing(server, data, definition))
+        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data))
             return;
         const std::lock_guard<std::mutex> hold(joinLock);
+        if (data[0] == 210 && !banned) {
+            banned = true;
+            server.SendApplication(0, {85, 90, 0, 0, 0});  // 90 s
+            return;
+        }
+        if (APP_TEST::AnswerChannelListing(server, data, definition))
+            return;
         switch (data[0]) {
             case 205:
                 server.SendApplication(0, data);  // the line echoed to the lobby
@@ -181,6 +190,7 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadro
     // Bob (the chooser's second row) played; the chat tab; "hi" and Enter;
     // the Squadrons tab, Fox (row 1) joined with its password, then QUIT,
     // which opens only for an own squadron, answered NO; the Arenas tab,
+    // which the ban closes with the lobby; Bob played again, the Arenas tab,
     // Channel (the list's second row), PLAY refused; Escape closes the
     // refusal, PLAY again. The lobby's frames are not paced: the ping comes
     // 300 ms after the join, and 350 frames leave that time at up to a
@@ -201,10 +211,13 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadro
                "300 move 470 440\n301 press 0\n302 release 0\n"
                "315 move 500 340\n316 press 0\n317 release 0\n"
                "325 move 538 27\n326 press 0\n327 release 0\n"
-               "360 move 200 97\n361 press 0\n362 release 0\n"
-               "390 move 678 530\n391 press 0\n392 release 0\n"
-               "430 char 27\n"
-               "450 move 678 530\n451 press 0\n452 release 0\n");
+               "360 move 290 276\n361 press 0\n362 release 0\n"
+               "365 move 580 490\n366 press 0\n367 release 0\n"
+               "390 move 538 27\n391 press 0\n392 release 0\n"
+               "420 move 200 97\n421 press 0\n422 release 0\n"
+               "450 move 678 530\n451 press 0\n452 release 0\n"
+               "490 char 27\n"
+               "510 move 678 530\n511 press 0\n512 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"150 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"190 testbed_probe probe.jsonl\"\r\n"
@@ -213,18 +226,19 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadro
                "testbed_at \"278 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"295 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"310 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"350 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"420 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"800 testbed_probe probe.jsonl\"\r\n");
+               "testbed_at \"355 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"410 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"480 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"860 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=810", "-exec=scenario.cfg"});
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=870", "-exec=scenario.cfg"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 
     const std::vector<std::string> screens =
         APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
-    ASSERT_EQ(screens.size(), 10u) << run.output;
+    ASSERT_EQ(screens.size(), 11u) << run.output;
     const char* stacks[] = {"CHOOSE_PLAYER_DIALOG",
                             "NEWS_DIALOG",
                             "LOBBY_CHAT_DIALOG",
@@ -232,6 +246,7 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadro
                             "ENTER_PASSWORD_DIALOG,SQUADRONS_DIALOG",
                             "SQUADRONS_DIALOG",
                             "QUIT_SQUADRON_DIALOG,SQUADRONS_DIALOG",
+                            "CHOOSE_PLAYER_DIALOG",
                             "ARENA_DIALOG",
                             "LOBBY_VARIABLE_DIALOG,ARENA_DIALOG",
                             "MAP_MN_DIALOG"};
@@ -242,8 +257,9 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadro
     // The server's echo of the typed line in the chat list.
     EXPECT_NE(screens[2].find("Bob: hi"), std::string::npos) << screens[2];
     EXPECT_NE(screens[3].find("ACTIVE_SQUADRONS_LIST_BOX=Echo|Fox"), std::string::npos) << screens[3];
-    // The arena list the tab asked for.
-    EXPECT_NE(screens[7].find("ARENA_LIST_BOX=Dogfight arenas|Channel"), std::string::npos) << screens[7];
+    // The ban closed the lobby (the chooser again); the new lobby's Arenas
+    // tab asked for the list anew.
+    EXPECT_NE(screens[8].find("ARENA_LIST_BOX=Dogfight arenas|Channel"), std::string::npos) << screens[8];
 
     const std::vector<std::vector<std::uint8_t>> messages = server.Applications();
     auto sentWith = [&messages](std::uint8_t code, const std::string& piece) {
