@@ -9,7 +9,9 @@
 // and shows when the server sends it back; a ban closes the lobby for the
 // chooser, the new lobby's Arenas tab asks for its list again, a refused
 // join shows its message box, and the join sends 200 then
-// the ping 67, whose confirmation takes the program into the arena. Offline the Arenas tab lists
+// the ping 67, whose confirmation takes the program into the arena; a
+// shut-down announced before the arena's screens opened closes them once
+// they do, and the reset notice tells it. Offline the Arenas tab lists
 // the data's two arenas by lobby type; the locked one asks its password, and
 // the right one closes the lobby: the steps enter that arena on terrain 1.
 // The Films tab lists a film an earlier run recorded; PLAY plays it and at
@@ -142,7 +144,7 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadro
     const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     // The first list asked for is answered with a ban from the lobby; the
     // join: the first 200 refused, the second confirmed once the ping (67)
-    // that follows it came.
+    // that follows it came, and at once the server's shut-down (87).
     std::mutex joinLock;
     bool banned = false;
     int joinAsks = 0;
@@ -179,6 +181,7 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadro
                 if (joinAsks == 2 && !confirmed) {
                     confirmed = true;
                     server.SendApplication(0, APP_TEST::JoinAnswer(3, 5));
+                    server.SendApplication(0, {87});  // the arena shuts down before its screens open
                 }
                 break;
             default:
@@ -249,7 +252,7 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadro
                             "CHOOSE_PLAYER_DIALOG",
                             "ARENA_DIALOG",
                             "LOBBY_VARIABLE_DIALOG,ARENA_DIALOG",
-                            "MAP_MN_DIALOG"};
+                            "GAME_RESET_DIALOG"};
     for (std::size_t i = 0; i < screens.size(); ++i)
         EXPECT_NE(screens[i].find(std::string("\"stack\":\"") + stacks[i] + "\""), std::string::npos)
             << screens[i];
@@ -278,7 +281,9 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadro
 
     // The join: 200, then the ping 67 (300 ms on, before the keep-alive a
     // second on); its confirmation closed the lobby and the arena step
-    // entered the arena (65).
+    // entered the arena (65); the shut-down the client kept meanwhile was
+    // raised again once the arena's map was open, which closed it: the
+    // arena left, the reset notice tells the announcement.
     const std::lock_guard<std::mutex> hold(joinLock);
     EXPECT_EQ(joinAsks, 2);
     EXPECT_TRUE(confirmed);
@@ -293,6 +298,12 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadro
     ASSERT_LT(secondJoin, messages.size());
     EXPECT_LT(ping, firstAfter(secondJoin, 65)) << "the arena entered after the ping";
     EXPECT_TRUE(sentWith(65, "")) << "the arena entered";
+    const std::size_t entered = run.output.find("Entering the arena \"Channel\" on terrain 1");
+    ASSERT_NE(entered, std::string::npos) << run.output;
+    // The map (traced under its frame's name while it is built) opened and closed.
+    const std::size_t map = run.output.find("dialog opened: ART_MN_DIALOG", entered);
+    EXPECT_NE(map, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("dialog closed: MAP_MN_DIALOG", map), std::string::npos) << run.output;
 }
 
 TEST_F(LobbyScreensProgram, TheFilmsTabPlaysAFilmTheProgramRecordedAndReopensAfterIt) {
