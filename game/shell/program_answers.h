@@ -157,10 +157,13 @@ public:
     // A minimised application holds its frames.
     bool IsPaused() override { return AppState().minimised != 0; }
     void* RenderWindow() override { return GetRenderWindow(); }
-    // The frame's scene ends; the platform window has no minimise of its own yet.
+    // The frame's scene ends, then the window goes to the task bar (a
+    // headless run has none).
     void Minimise() override {
         if (SCENE_FRAME::IsOpen() != 0)
             SCENE_FRAME::End(nullptr);
+        if (AppState().window)
+            AppState().window->Minimise();
     }
 };
 
