@@ -37,6 +37,9 @@ std::vector<SHAPE> RoundFace(float x, float z, float rim, float hub, float y0, f
 struct COLOR {
     unsigned char r, g, b;
     unsigned char opacity = 255;
+    // A shiny surface: its material carries the reflection map (map 9), which
+    // the game gives the shared reflection picture.
+    bool reflective = false;
 };
 
 // A smooth surface: points shared by its triangles (counter-clockwise seen
