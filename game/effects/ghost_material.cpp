@@ -14,21 +14,16 @@ GCPTR<RENDER::SHADER>& Ghost() {
 
 }  // namespace
 
+// The words past the colours and the two-sidedness are the material's own
+// defaults: first level 0, power 1, blending by maps and opacity, shading
+// 'P' with second shading 2, map 1's alpha the opacity, no alpha test,
+// value 0 and alpha reference 0.5.
 RENDER::SHADER_STANDARD::MATERIAL GhostMaterial() {
     RENDER::SHADER_STANDARD::MATERIAL m;
     const float colours[3][4] = {{0, 0, 0, 1.0f}, {0.5f, 0.5f, 0.5f, 0.25f}, {0, 0, 0, 1.0f}};
     for (int i = 0; i < 3; ++i)
         for (int c = 0; c < 4; ++c) m.colors[i][c] = colours[i][c];
-    m.firstLevel = 0.0f;
-    m.power = 1.0f;
     m.twoSided = 1;
-    m.transparencyMode = 0;
-    m.shadingLetter = 80;
-    m.secondShading = 2;
-    m.diffuseAlphaMode = 0;
-    m.alphaTest = 0;
-    m.value1 = 0.0f;
-    m.alphaReference = 0.5f;
     return m;
 }
 

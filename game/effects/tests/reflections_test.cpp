@@ -111,6 +111,11 @@ TEST_F(Reflections, TheStartMakesTheTextureAndTheGhostOnceAndTheStopReleasesThem
     ASSERT_NE(ghost, nullptr);
     EXPECT_FLOAT_EQ(ghost->material.colors[1][0], 0.5f);
     EXPECT_FLOAT_EQ(ghost->material.colors[1][3], 0.25f);
+    EXPECT_EQ(ghost->material.twoSided, 1);
+    EXPECT_EQ(ghost->material.shadingLetter, 80);
+    EXPECT_EQ(ghost->material.secondShading, 2);
+    EXPECT_FLOAT_EQ(ghost->material.power, 1.0f);
+    EXPECT_FLOAT_EQ(ghost->material.alphaReference, 0.5f);
     EXPECT_TRUE(ghost->IsTransparent());
     // Made again, each is replaced, not doubled.
     EFFECTS::CreateReflectionController();
