@@ -266,13 +266,11 @@ public:
 class PERF_MONITOR_FLIGHT_SETUP : public FLIGHT_SETUP {
 public:
     void LoadStringTables() override {}
-    void MakeReflectionsAndShader() override {}
     void InitWeatherAndEffects() override {}
     void RegisterFlightCommands() override {}
     void InstallTypedWords() override { HUD::InstallPerfMonitorWords(); }
     void ClearObjectTypeNames() override {}
     void ClearTypedWordsAndChat() override { HUD::RemovePerfMonitorWords(); }
-    void ReleaseReflections() override {}
 };
 
 // Without the screens' chat and event log, its lines go to the debug log

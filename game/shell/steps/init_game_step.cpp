@@ -22,6 +22,8 @@
 #include "defs/game_definitions.h"
 #include "defs/plane_types.h"
 #include "dialogs/dialog_toolkit.h"
+#include "effects/ghost_material.h"
+#include "effects/reflections.h"
 #include "files/game_texts.h"
 #include "film/player/film_player.h"
 #include "mission/core/mission_runtime.h"
@@ -86,7 +88,9 @@ void LoadStringTables() {
 
 void BuildFontTable() {
     StartServices().BuildFontTable(Japanese());
-    GAME::Use<FLIGHT_SETUP>().MakeReflectionsAndShader();
+    // The shiny materials' reflection picture and the ghost planes' material.
+    EFFECTS::CreateReflectionController();
+    EFFECTS::CreateGhostShader();
 }
 
 void StartSound() {
