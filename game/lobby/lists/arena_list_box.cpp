@@ -131,6 +131,7 @@ void ARENA_LIST_BOX::AddArenaRow(std::uint32_t id, int sort) {
     AddElem(Count(), arena->name.c_str(), backColour, selectedBackColour,
             installed ? textColour : kUnavailableColour, installed ? selectedTextColour : kUnavailableColour,
             static_cast<std::intptr_t>(arena->id), installed ? 1 : 0, alignment, kNameColumn);
+    elements[Count() - 1].fontNumber = kArenaRowFont;
     if (Online())
         SetCellText(Count() - 1, PlayerCountText(arena->playerCount).c_str(), kCountColumn);
     AddHeaderFor(arena->lobbyType);
