@@ -93,12 +93,16 @@ FILM_WORLD_DEFINITION::~FILM_WORLD_DEFINITION() {
 void FILM_WORLD_DEFINITION::Apply(const FILM::WORLD_VALUES& world, std::int32_t filmTime) {
     std::unique_ptr<GAME_DEF> definition = FilmGameDef(world);
     GAME_DEF& made = *definition;
-    // A header read again replaces the film's own; the program's stays kept.
-    if (film_ == nullptr || CurrentGameDef() != film_)
+    // A header read again (the film played back over its start) replaces
+    // the film's own with the same values: the program's stays kept, and
+    // the weather, built from the same, is not built again.
+    const bool first = film_ == nullptr || CurrentGameDef() != film_;
+    if (first)
         before_ = TakeCurrentGameDef();
     film_ = definition.get();
     SetCurrentGameDef(std::move(definition));
-    TellDefinitionListeners();
+    if (first)
+        TellDefinitionListeners();
     if (WORLD_WEATHER* weather = GAME::Installed<WORLD_WEATHER>())
         weather->ReplaceWind(made.windName.c_str(), made.windParam.c_str());
     // The world clock starts at the film's start time; the sky's place and
@@ -107,7 +111,8 @@ void FILM_WORLD_DEFINITION::Apply(const FILM::WORLD_VALUES& world, std::int32_t 
         clock_.Init(*clock, made, world.startTime);
     Refresh(filmTime);
     RefreshWind(filmTime);
-    TellDefinitionListeners();
+    if (first)
+        TellDefinitionListeners();
 }
 
 void FILM_WORLD_DEFINITION::SetClockBases(std::int32_t frameTime, std::uint32_t calendar,

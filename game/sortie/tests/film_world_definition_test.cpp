@@ -105,12 +105,18 @@ TEST_F(FilmWorldDefinition, TheHeadersDefinitionPlaysAndTheOneBeforeComesBack) {
     EXPECT_DOUBLE_EQ(clock.latitude, 54.5);
     EXPECT_DOUBLE_EQ(clock.longitude, 21.25);
     EXPECT_EQ(film.RefreshMs(), 24000u);
+    // Read again over the film's start: the same definition, the weather
+    // not built again, the clock started again.
+    film.Apply(Header(), 0);
+    EXPECT_EQ(weather.rebuilds, 2);
+    EXPECT_EQ(clock.starts.size(), 2u);
 
     film.End();
     ASSERT_NE(CurrentGameDef(), nullptr);
     EXPECT_EQ(CurrentGameDef()->name, "live");
+    const std::size_t updates = clock.updates.size();
     film.Follow(90000);
-    EXPECT_EQ(clock.updates.size(), 1u) << "an ended film drives no clock";
+    EXPECT_EQ(clock.updates.size(), updates) << "an ended film drives no clock";
 }
 
 // The world clock follows the film time an interval at a time, forwards
