@@ -5,6 +5,7 @@
 
 #include "base/interfaces.h"
 #include "defs/game_def.h"
+#include "sortie/film/film_world_fields.h"
 #include "world/atmosphere/world_weather.h"
 
 namespace SORTIE {
@@ -14,29 +15,6 @@ namespace {
 // The wind model follows the film clock as often as the flight's timers
 // move it on.
 constexpr std::int32_t kWindPeriodMs = 59000;
-
-void Reality(GAME_DEF& d, const FILM::WORLD_VALUES& w) {
-    d.day = w.day;
-    d.month = w.month;
-    d.year = w.year;
-    d.hour = w.hour;
-    d.minute = w.minute;
-    d.timeZone = w.timeZone;
-    d.timeSpeed = w.timeSpeed;
-    d.nightSpeed = w.nightSpeed;
-    d.latitude = w.latitude;
-    d.longitude = w.longitude;
-}
-
-void Weather(GAME_DEF& d, const FILM::WORLD_VALUES& w) {
-    d.windName = w.windName.c_str();
-    d.windParam = w.windParam.c_str();
-    d.cloudsType = w.cloudsType;
-    d.cloudsDensity = w.cloudsDensity;
-    d.cloudsMinHeight = w.cloudsMinHeight;
-    d.cloudsMaxHeight = w.cloudsMaxHeight;
-    d.rain = w.rain;
-}
 
 void Arena(GAME_DEF& d, const FILM::WORLD_VALUES& w) {
     d.physicsLevel = std::clamp(w.physics, 0, 2);
@@ -76,8 +54,8 @@ void TellDefinitionListeners() {
 std::unique_ptr<GAME_DEF> FilmGameDef(const FILM::WORLD_VALUES& world) {
     auto definition = std::make_unique<GAME_DEF>();
     definition->creationCalendarTime = world.startTime;
-    Reality(*definition, world);
-    Weather(*definition, world);
+    CopyFilmReality(*definition, world);
+    CopyFilmWeather(*definition, world);
     Arena(*definition, world);
     CheckWeatherRules(*definition);
     definition->Pack();
