@@ -14,6 +14,7 @@
 
 #include "film/reader/film.h"
 #include "film/replay/film_plane_track.h"
+#include "film/samples/film_world_sample.h"
 #include "film/stream/record_stream.h"
 #include "film/writer/film_live_world.h"
 #include "fuzz_engine.h"
@@ -72,6 +73,10 @@ struct CHECKING_REPLAY : FILM_REPLAY {
     void WorldHeader(RECORD record) override {
         CheckSize(record);
         if (record.size() != 238)
+            std::abort();
+        // The header's texts end within their fields, whatever their bytes.
+        const FILM::WORLD_VALUES world = FILM::WorldHeaderValues(record);
+        if (world.windName.size() > 16 || world.windParam.size() > 100)
             std::abort();
     }
     void SetViewMode(int mode) override {

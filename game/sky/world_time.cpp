@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kStandingSpeed = 0.01f;
 constexpr double kLongestDeltaMinutes = 267840.0;  // 186 days
+// A game day shorter than this (real minutes) comes only from a damaged
+// definition or film; its day count would leave the integers.
+constexpr double kShortestDayMinutes = 0.001;
 constexpr std::int32_t kHalfDay = 720;
 constexpr int kMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -35,9 +38,16 @@ void WORLD_TIME::Init(std::int32_t y, std::int32_t mo, std::int32_t d, std::int3
     nightSpeed = night;
     startTick = tick;
     if (timeSpeed > kStandingSpeed) {
+        dayLength = (kHalfDay / static_cast<double>(nightSpeed) + kHalfDay) / static_cast<double>(timeSpeed);
+        if (!(dayLength >= kShortestDayMinutes)) {
+            DebugLogPrintf(nullptr, "WORLD_TIME: time speed %g read as standing\n",
+                           static_cast<double>(speed));
+            timeSpeed = 0.0f;
+        }
+    }
+    if (timeSpeed > kStandingSpeed) {
         const double dayRate = timeSpeed;
         const double nightRate = static_cast<double>(nightSpeed) * static_cast<double>(timeSpeed);
-        dayLength = (kHalfDay / static_cast<double>(nightSpeed) + kHalfDay) / static_cast<double>(timeSpeed);
         const bool dayStart = h >= 6 && h < 18;
         const std::int32_t first = h < 6    ? (6 - h) * 60 - mi
                                    : h < 18 ? (18 - h) * 60 - mi

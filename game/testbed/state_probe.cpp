@@ -123,7 +123,8 @@ std::string ViewLine(int frame) {
 // The weather and the sky: the clouds' kind, the view factor, how deep the
 // camera is in a layered deck and which layers the scene shows, the sun's
 // direction and whether it is above the horizon, the stars and the horizon
-// haze drawn (with the haze textures made), the sun glare's strength,
+// haze drawn (with the haze textures made), the sun glare's strength, the
+// world clock's hour and minute,
 // whether the player's plane is inside a cloud, the rain and the wind's speed.
 std::string SkyLine(int frame) {
     const SKY::WORLD_WEATHER_STATE& weather = SKY::WorldWeather();
@@ -145,6 +146,7 @@ std::string SkyLine(int frame) {
     if (const SKY::GAME_WORLD_CLOCK* clock = SKY::ProgramClock()) {
         AddVector(line, "moon", clock->MoonObject().direction);
         line.Flag("moonUp", clock->MoonObject().visible != 0);
+        line.Whole("hour", clock->Time().hour).Whole("minute", clock->Time().minute);
     }
     line.Whole("skyLayers", report.skyLayers)
         .Flag("sunShown", report.sunShown != 0)

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "film/stream/film_records.h"
 #include "film/tests/film_test_support.h"
@@ -127,6 +128,51 @@ TEST(FilmWriter, WorldAndViewRecordsHoldTheirFields) {
     EXPECT_EQ(FILM::GetU32(&clock[11]), 1234u);
     EXPECT_EQ(FILM::GetU32(&clock[15]), FILM::GetU32(&w[232]));
     EXPECT_EQ(FILM::GetU16(&clock[19]), 600);
+}
+
+// The reader gives back every value the writer put into the world header
+// (the wind name cut to its field); a record too short gives the defaults.
+TEST(FilmWriter, TheWorldHeaderReadsBackItsValues) {
+    TESTING::SCRATCH_FOLDER folder{"film-world"};
+    FILM::WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/f.Vex", 1, 0));
+    FILM::WORLD_VALUES w;
+    w.startTime = 3900000000u;
+    w.sidesRelated = true;
+    w.physics = 2;
+    w.realism = {1, 2, 3, 4, 5};
+    w.day = 22, w.month = 6, w.year = 1941, w.hour = 4, w.minute = 35, w.timeZone = -120;
+    w.timeSpeed = 5.0f, w.nightSpeed = 2.5f, w.latitude = 54.5f, w.longitude = -3.25f;
+    w.windName = "RotateConstantWind";
+    w.windParam = "(Speed=4,Dir=90)";
+    w.cloudsType = 2, w.cloudsDensity = 60, w.cloudsMinHeight = 1200, w.cloudsMaxHeight = -5, w.rain = 1;
+    w.killCreditPercent = 40, w.aa = 1, w.aaQuality = 2, w.bomberGunnerQuality = 3;
+    w.tankSpeed = 1.5f, w.shipSpeed = 2.5f, w.trainSpeed = 3.5f;
+    w.fighterRange = 3000.0f, w.bomberRange = 5000.0f, w.tankRange = 800.0f;
+    w.planeTagRange = 900.0f, w.otherTagRange = 700.0f, w.radarRange = 1.25f;
+    w.oxygen = true, w.oxygenLevel1 = 4000.0f, w.oxygenLevel2 = 9000.0f, w.headLimited = true;
+    w.camps = {7, 6, 5, 4, 3, 2, 1, 0};
+    w.frameTime = 4321;
+    w.localMinutes = 1439;
+    writer.WriteWorldHeader(w);
+    ASSERT_TRUE(writer.Finish(""));
+    const BYTES header = Records(folder.Get("f.Vex"))[1];
+    const FILM::WORLD_VALUES r = FILM::WorldHeaderValues(header);
+    EXPECT_EQ(r.windName, "RotateConstantW");
+    FILM::WORLD_VALUES expected = w;
+    expected.windName = r.windName;
+    const auto fields = [](const FILM::WORLD_VALUES& v) {
+        return std::make_tuple(
+            v.startTime, v.sidesRelated, v.physics, v.realism, v.day, v.month, v.year, v.hour, v.minute,
+            v.timeZone, v.timeSpeed, v.nightSpeed, v.latitude, v.longitude, v.windName, v.windParam,
+            v.cloudsType, v.cloudsDensity, v.cloudsMinHeight, v.cloudsMaxHeight, v.rain, v.killCreditPercent,
+            v.aa, v.aaQuality, v.bomberGunnerQuality, v.tankSpeed, v.shipSpeed, v.trainSpeed, v.fighterRange,
+            v.bomberRange, v.tankRange, v.planeTagRange, v.otherTagRange, v.radarRange, v.oxygen,
+            v.oxygenLevel1, v.oxygenLevel2, v.headLimited, v.camps, v.frameTime, v.localMinutes);
+    };
+    EXPECT_TRUE(fields(r) == fields(expected));
+    const BYTES cut(header.begin(), header.begin() + 100);
+    EXPECT_TRUE(fields(FILM::WorldHeaderValues(cut)) == fields(FILM::WORLD_VALUES{}));
 }
 
 TEST(FilmWriter, RecordsMadeElsewhereAreWrittenOnlyWithTheirTableLength) {

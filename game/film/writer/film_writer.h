@@ -17,36 +17,12 @@
 #include "film/samples/film_plane_sample.h"
 #include "film/samples/film_unit_sample.h"
 #include "film/samples/film_vessel_samples.h"
+#include "film/samples/film_world_sample.h"
 #include "film/stream/film_records.h"
 #include "film/stream/record_stream.h"
 #include "mission/weapons/weapon_film.h"
 
 namespace FILM {
-
-// The world header's values: the running game's definition and its clocks.
-struct WORLD_VALUES {
-    std::uint32_t startTime = 0;             // calendar seconds since 1900
-    bool sidesRelated = false;               // the definition's side-relation value is 0
-    int physics = 0;                         // 0 arcade, 1 intermediate, 2 realistic
-    std::array<std::uint8_t, 16> realism{};  // the realism options, packed
-    int day = 1, month = 1, year = 1940;
-    int hour = 12, minute = 0;
-    int timeZone = 0;  // minutes
-    float timeSpeed = 1.0f, nightSpeed = 1.0f, latitude = 0.0f, longitude = 0.0f;
-    std::string windName, windParam;
-    int cloudsType = 0, cloudsDensity = 0, cloudsMinHeight = 0, cloudsMaxHeight = 0, rain = 0;
-    int killCreditPercent = 20, aa = 0, aaQuality = 0, bomberGunnerQuality = 0;
-    float tankSpeed = 1.0f, shipSpeed = 1.0f, trainSpeed = 1.0f;
-    float fighterRange = 0.0f, bomberRange = 0.0f, tankRange = 0.0f, planeTagRange = 0.0f,
-          otherTagRange = 0.0f;
-    float radarRange = 1.0f;
-    bool oxygen = false;
-    float oxygenLevel1 = 0.0f, oxygenLevel2 = 0.0f;
-    bool headLimited = false;
-    std::array<std::uint8_t, 8> camps{0, 1, 2, 3, 4, 5, 6, 7};
-    std::int32_t frameTime = 0;  // the game clock at recording start, ms
-    std::int16_t localMinutes = 0;
-};
 
 // Calendar seconds since 1 January 1900 of a C time, modulo 2^32.
 std::uint32_t CalendarSeconds(std::int64_t unixTime);

@@ -20,6 +20,10 @@ std::uint32_t MISSION_WORLD_TIME::CalendarNow() const {
 void MISSION_WORLD_TIME::InitFromGame(WORLD_CLOCK& clock, const GAME_DEF& definition, bool online) {
     if (online && made_)
         return;
+    Init(clock, definition, CalendarNow());
+}
+
+void MISSION_WORLD_TIME::Init(WORLD_CLOCK& clock, const GAME_DEF& definition, std::uint32_t startTick) {
     WORLD_CLOCK_START start;
     start.year = definition.year;
     start.month = definition.month;
@@ -28,7 +32,7 @@ void MISSION_WORLD_TIME::InitFromGame(WORLD_CLOCK& clock, const GAME_DEF& defini
     start.minute = definition.minute;
     start.timeSpeed = definition.timeSpeed;
     start.nightSpeed = definition.nightSpeed;
-    start.startTick = CalendarNow();
+    start.startTick = startTick;
     clock.Init(start);
     latitude_ = definition.latitude;
     longitude_ = definition.longitude;
@@ -41,8 +45,13 @@ void MISSION_WORLD_TIME::InitFromGame(WORLD_CLOCK& clock, const GAME_DEF& defini
 std::uint32_t MISSION_WORLD_TIME::UpdateTimer(WORLD_CLOCK& clock, std::uint32_t gameNow) {
     if (!made_)
         return 0;
-    clock.SetSky(latitude_, longitude_, clock.Update(CalendarNow()));
+    SetSkyAt(clock, CalendarNow());
     return periodMs_ != 0 ? gameNow + periodMs_ : 0;
+}
+
+void MISSION_WORLD_TIME::SetSkyAt(WORLD_CLOCK& clock, std::uint32_t calendarSecond) const {
+    if (made_)
+        clock.SetSky(latitude_, longitude_, clock.Update(calendarSecond));
 }
 
 }  // namespace MISSION_LOOP

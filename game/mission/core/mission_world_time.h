@@ -48,12 +48,17 @@ public:
     // Online the clock of the first mission of the session stays; offline
     // each mission makes its own from the definition.
     void InitFromGame(WORLD_CLOCK& clock, const GAME_DEF& definition, bool online);
+    // Makes the clock from the definition, started at the calendar second
+    // startTick (a film's clock starts at its recorded start).
+    void Init(WORLD_CLOCK& clock, const GAME_DEF& definition, std::uint32_t startTick);
+    // Advances the clock to the calendar second and hands the sky record to
+    // the world (nothing before the clock was made).
+    void SetSkyAt(WORLD_CLOCK& clock, std::uint32_t calendarSecond) const;
     bool Made() const { return made_; }
     void Forget() { made_ = false; }
-    // The timed call: advances the clock to now's calendar second and hands
-    // the sky record to the world; answers the time of the next call (game
-    // clock milliseconds), or 0 when the clock does not run (speed 0.01 or
-    // less).
+    // The timed call: SetSkyAt now's calendar second; answers the time of
+    // the next call (game clock milliseconds), or 0 when the clock does not
+    // run (speed 0.01 or less).
     std::uint32_t UpdateTimer(WORLD_CLOCK& clock, std::uint32_t gameNow);
     std::uint32_t PeriodMs() const { return periodMs_; }
     std::uint32_t CalendarNow() const;

@@ -488,7 +488,9 @@ TEST_F(GoldenPictures, AFilmOfTheBailOut) {
 // outside with the view turned to its right front (keypad 9 while the film
 // records), plays in that view: the film's shots move on their recorded
 // paths ahead of the replayed fighter and the tracer passes streak them
-// through the film's camera, as the probe sees.
+// through the film's camera, as the probe sees. The film plays under the
+// sky it was recorded in: TeamCombat's 10:30, its layered deck and its
+// wind of 3 m/s.
 TEST_F(GoldenPictures, AFilmOfThePlayerFiringShowsItsTracers) {
     const std::string film = RecordFilm("mission_plane \"Fighter_One air player fire\"\r\n",
                                         "10 key 64\n11 keyup 64\n31 key 97\n");
@@ -502,6 +504,11 @@ TEST_F(GoldenPictures, AFilmOfThePlayerFiringShowsItsTracers) {
     ASSERT_EQ(shots.size(), 1u) << run.output;
     EXPECT_GT(APP_TEST::Field(shots[0], "shots"), 10.0) << shots[0];
     EXPECT_GT(APP_TEST::Field(shots[0], "streaks"), 0.0) << shots[0];
+    const std::string sky = SkyProbeLine();
+    EXPECT_EQ(APP_TEST::Field(sky, "hour"), 10.0) << sky;
+    EXPECT_EQ(APP_TEST::Field(sky, "clouds"), 2.0) << sky;
+    EXPECT_EQ(APP_TEST::Field(sky, "windSpeed"), 3.0) << sky;
+    EXPECT_NE(sky.find("\"sunUp\":true"), std::string::npos) << sky;
 }
 
 // A film recorded beside a legion marching ahead of the player's fighter on

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <tuple>
 
 namespace {
 
@@ -54,6 +56,17 @@ TEST(WorldTime, TicksWrappingTwoToTheThirtyTwoStillAdvance) {
     clock.Update(start - 1u);
     EXPECT_EQ(clock.hour, 12);
     EXPECT_EQ(clock.minute, 0);
+}
+
+// A speed from a damaged definition or film whose day would last no time
+// stands the clock at its start rather than counting days past the integers.
+TEST(WorldTime, ASpeedWithoutADayLengthStandsAtTheStart) {
+    for (const float speed : {std::numeric_limits<float>::infinity(), 1e30f}) {
+        SKY::WORLD_TIME clock;
+        clock.Init(1941, 6, 22, 10, 30, speed, 2.0f, 1000u);
+        clock.Update(1000u + 3600u);
+        EXPECT_EQ(std::make_tuple(clock.day, clock.hour, clock.minute), std::make_tuple(22, 10, 30)) << speed;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "sortie/film/film_tracers.h"
 #include "sortie/film/film_unit_models.h"
 #include "sortie/film/film_view_values.h"
+#include "sortie/film/film_world_definition.h"
 #include "sortie/film/program_film_time.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/player/program_view_host.h"
@@ -85,6 +86,7 @@ public:
         siteGuns_.Update(filmTime, film == nullptr || film->Forward());
         planeGuns_.Update(filmTime, film == nullptr || film->Forward());
         planes_.ShowGunnerFire(planeGuns_, filmTime);
+        definition_.Follow(filmTime);
     }
     // The film's traced bullets and shells, and its rockets, bombs, drop
     // tanks and torpedoes on their paths.
@@ -140,11 +142,15 @@ public:
         worldLoaded_ = false;
         TERRAIN_WORLD::SetFilmWorldRules(nullptr);
         headerRules_.reset();
+        definition_.End();
     }
-    // The header's anti-aircraft switch and crews' quality, for its world.
+    // The header's game definition current while the film plays, its
+    // wind and world clock running on the film clock; its anti-aircraft
+    // switch and crews' quality for its world.
     void WorldHeader(RECORD record) override {
-        if (record.size() > kHeaderAaQuality)
-            headerRules_ = TERRAIN_WORLD::FILM_WORLD_RULES{record[kHeaderAa] != 0, record[kHeaderAaQuality]};
+        const FILM::WORLD_VALUES world = FILM::WorldHeaderValues(record);
+        headerRules_ = TERRAIN_WORLD::FILM_WORLD_RULES{world.aa != 0, world.aaQuality};
+        definition_.Apply(world, FilmTimeNow());
     }
     void LoadWorld(int terrain) override {
         if (!GAME::IsInstalled<TERRAIN_WORLDS>())
@@ -170,7 +176,9 @@ public:
     void SetPlacedCamera(const std::array<float, 3>&, const std::array<std::array<float, 3>, 3>&) override {}
     void SetSceneSide(int, int) override {}
     void PlaySound(int) override {}
-    void ClockChanged(std::int32_t, std::uint32_t, int) override {}
+    void ClockChanged(std::int32_t frameTime, std::uint32_t calendar, int) override {
+        definition_.SetClockBases(frameTime, calendar, FilmTimeNow());
+    }
     // A ground object's gun is its site's, a plane's gun its gunner's; the
     // units' guns are not replayed yet.
     FILM::FILM_GUN* Gun(int opcode, std::uint16_t owner) override {
@@ -203,10 +211,14 @@ public:
     const REPLAYED_STORES& Stores() const { return stores_; }
     const FILM_SITE_GUNS& SiteGuns() const { return siteGuns_; }
     const FILM_PLANE_GUNS& PlaneGuns() const { return planeGuns_; }
+    const FILM_WORLD_DEFINITION& Definition() const { return definition_; }
 
 private:
     static constexpr int kPlayersParachuter = 0;
-    static constexpr std::size_t kHeaderAa = 171, kHeaderAaQuality = 172;
+    static std::int32_t FilmTimeNow() {
+        const FILM::FILM* film = PlayingFilm();
+        return film != nullptr ? film->FilmTime() : 0;
+    }
     // A rocket accelerates by its thrust while its motor burns; the rest
     // fall, a torpedo already running stays where it runs.
     static REPLAYED_STORE FilmStore(int number, const WEAPON_FILM_SAMPLE& w, std::int32_t filmTime) {
@@ -232,6 +244,7 @@ private:
     FILM_SITE_GUNS siteGuns_;
     std::optional<TERRAIN_WORLD::FILM_WORLD_RULES> headerRules_;
     bool worldLoaded_ = false;
+    FILM_WORLD_DEFINITION definition_;
 };
 
 }  // namespace SORTIE

@@ -5,33 +5,11 @@
 #include "base/events/game_clock.h"
 #include "defs/game_def.h"
 #include "prefs/game_config.h"
+#include "sortie/film/film_world_fields.h"
 
 namespace SORTIE {
 
 namespace {
-
-void Reality(FILM::WORLD_VALUES& world, const GAME_DEF& definition) {
-    world.day = definition.day;
-    world.month = definition.month;
-    world.year = definition.year;
-    world.hour = definition.hour;
-    world.minute = definition.minute;
-    world.timeZone = definition.timeZone;
-    world.timeSpeed = definition.timeSpeed;
-    world.nightSpeed = definition.nightSpeed;
-    world.latitude = definition.latitude;
-    world.longitude = definition.longitude;
-}
-
-void Weather(FILM::WORLD_VALUES& world, const GAME_DEF& definition) {
-    world.windName = definition.windName.c_str();
-    world.windParam = definition.windParam.c_str();
-    world.cloudsType = definition.cloudsType;
-    world.cloudsDensity = definition.cloudsDensity;
-    world.cloudsMinHeight = definition.cloudsMinHeight;
-    world.cloudsMaxHeight = definition.cloudsMaxHeight;
-    world.rain = definition.rain;
-}
 
 void Arena(FILM::WORLD_VALUES& world, const GAME_DEF& definition) {
     world.physics = std::clamp(definition.physicsLevel, 0, 2);
@@ -68,8 +46,8 @@ FILM::WORLD_VALUES FilmWorldValues(const GAME_DEF* definition, std::time_t now) 
     world.frameTime = static_cast<std::int32_t>(GAME::GAME_TIME::GetFrameTime());
     world.localMinutes = static_cast<std::int16_t>(LocalTimeMinutes());
     if (definition != nullptr) {
-        Reality(world, *definition);
-        Weather(world, *definition);
+        CopyFilmReality(world, *definition);
+        CopyFilmWeather(world, *definition);
         Arena(world, *definition);
     }
     return world;
