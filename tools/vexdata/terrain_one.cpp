@@ -370,10 +370,12 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     workshop.value = 20;
     workshop.strength = 150;
     workshop.production = 2000;
-    // A light anti-aircraft gun guards the airbase (a house's model).
+    // A light anti-aircraft gun guards the airbase: its model's gun parts
+    // follow the gun (ground_object_models.h).
     TRN_OBJECT_TYPE gun;
     Name(gun.name, "Light AA");
-    Name(gun.model, "House.o6");
+    Name(gun.model, "LightAA.o6");
+    Name(gun.destroyedModel, "LightAARuin.o6");
     gun.value = 5;
     gun.strength = 50;
     gun.antiAircraft = 1;
@@ -432,6 +434,8 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
         {"House.fab", StandingBox(6, 5, 7)},
         {"HouseRuin.fab", StandingBox(6, 5, 2)},
         {"WindSock.fab", StandingBox(0.5f, 0.5f, 6)},
+        {"LightAA.fab", StandingBox(2.5f, 2.5f, 2)},
+        {"LightAARuin.fab", StandingBox(2.5f, 2.5f, 1)},
     };
 }
 
