@@ -415,11 +415,14 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
         {folder + "table.got",
          EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house, sock, workshop, gun}, EncodeObjectType)},
         {folder + "table.gsi", EncodeTable<SCENE_INSTANCE>({base, village, depot}, EncodeSceneInstance)},
+        // The light anti-aircraft site stands on the grass south-west of
+        // the first parking spot (-2030, -375), beside the player's plane
+        // on the ground.
         {folder + "table.goi",
          EncodeTable<TRN_OBJECT_RECORD>(
              {Placed(0, 0, {-2000, 0, 0}), Placed(1, 0, {-1850, 300, 0}), Placed(2, 1, {1950, 1450, 0}),
               Placed(2, 1, {2080, 1560, 0}), Placed(3, 0, {-1900, -200, 0}), Placed(4, 0, {-2200, 300, 0}),
-              Placed(5, 0, {-1800, -300, 0})},
+              Placed(5, 0, {-2055, -400, 0})},
              EncodeObjectRecord)},
         {folder + "TypeMap.sft", TypeMap()},
         {folder + "Table.prs", PRODUCTION::WriteStorageKinds(storages)},

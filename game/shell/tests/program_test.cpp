@@ -238,9 +238,10 @@ TEST_F(ProgramTest, OfflineAiHostLoadsDrawsAndUnloadsItsTerrain) {
     ASSERT_NE(unloaded, std::string::npos) << run.output;
     EXPECT_LT(loaded, unloaded);
     // The ground objects stand with their collision definitions (a hangar,
-    // two houses, the workshop and the anti-aircraft gun sharing one, a wind
-    // sock, and the runway's scenery) and go with the terrain.
-    EXPECT_NE(run.output.find("Ground objects made: 6, 0 with a model, 4 collision definitions", loaded),
+    // two houses and the workshop sharing one, a wind sock, the
+    // anti-aircraft site, and the runway's scenery) and go with the terrain;
+    // this folder holds none of their models.
+    EXPECT_NE(run.output.find("Ground objects made: 6, 0 with a model, 5 collision definitions", loaded),
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("Ground objects removed: 6,", loaded), std::string::npos) << run.output;

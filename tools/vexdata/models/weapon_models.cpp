@@ -33,7 +33,7 @@ void PutIntAt(std::string& record, std::size_t at, int value) {
 // The muzzle fire: a particle system in the gun's own space, so that the
 // flame stays on a moving muzzle, spitting short-lived spots forwards
 // along +y in a narrow cone, yellow-white at the muzzle and red at their
-// end, drawn additively. It emits while it runs: the guns' fire parts stop
+// end. It emits while it runs: the guns' fire parts stop
 // it between shots. Its particles' size and speed grow with the number.
 std::string FlameRecord(int index) {
     const float scale = static_cast<float>(index + 1);
@@ -43,29 +43,29 @@ std::string FlameRecord(int index) {
     r[24] = 1;                  // emitting
     PutFloatAt(r, 25, 0.0f);    // the emission from its start ...
     PutFloatAt(r, 29, 1.0e6f);  // ... on while it runs
-    PutIntAt(r, 33, 48);        // capacity
-    PutFloatAt(r, 37, 400.0f);  // spots a second
+    PutIntAt(r, 33, 32);        // capacity
+    PutFloatAt(r, 37, 250.0f);  // spots a second
     PutFloatAt(r, 41, 0.2f);
-    PutFloatAt(r, 45, 0.07f);  // life (s)
+    PutFloatAt(r, 45, 0.06f);  // life (s)
     PutFloatAt(r, 49, 0.3f);
     PutFloatAt(r, 53, 0.0f);  // the cone about +y (radians)
     PutFloatAt(r, 57, 0.18f);
     PutFloatAt(r, 61, 12.0f * scale);  // speed
     PutFloatAt(r, 65, 0.4f);
     PutFloatAt(r, 81, 1.0f);           // any starting turn
-    PutFloatAt(r, 93, 0.25f * scale);  // size from the muzzle to the spot's end
-    PutFloatAt(r, 97, 0.1f * scale);
+    PutFloatAt(r, 93, 0.14f * scale);  // size from the muzzle to the spot's end
+    PutFloatAt(r, 97, 0.05f * scale);
     PutFloatAt(r, 101, 0.2f);
     PutFloatAt(r, 105, 1.0f);  // opacity
     PutFloatAt(r, 109, 0.0f);
-    const unsigned char colours[9] = {255, 244, 190, 255, 190, 70, 220, 90, 30};
+    const unsigned char colours[9] = {255, 210, 90, 255, 140, 30, 200, 60, 10};
     std::memcpy(&r[113], colours, sizeof colours);
     PutFloatAt(r, 122, 0.4f);  // the middle colour's time
     const std::size_t material = 139;
     PutIntAt(r, material, -1);  // the default spot
     PutIntAt(r, material + 17, -1);
-    r[material + 68] = r[material + 69] = r[material + 70] = static_cast<char>(255);
-    r[material + 91] = 1;  // additive
+    // Light added to the ambient's: the flame glows in the shade too.
+    r[material + 68] = r[material + 69] = r[material + 70] = static_cast<char>(130);
     return r;
 }
 
