@@ -40,6 +40,7 @@
 #include "world/atmosphere/world_weather.h"
 #include "world/objects/interface_object.h"
 #include "world/terrain_world/anti_aircraft_site.h"
+#include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace TESTBED {
@@ -362,6 +363,25 @@ void AddSiteLines(int frame, std::vector<std::string>& lines) {
     }
 }
 
+// Each ground object of the terrain that took damage (the others stand as
+// made): its type, place, damage against its strength and whether it lies
+// in ruins.
+void AddDamagedObjectLines(int frame, std::vector<std::string>& lines) {
+    for (const auto& object : TERRAIN_WORLD::WorldTables().groundObjects) {
+        if (object->Damage() <= 0.0f && !object->IsDestroyed())
+            continue;
+        JSON_LINE line = Line(frame, "groundObject");
+        line.Whole("number", object->Number())
+            .Text("type", object->Type().name)
+            .Whole("camp", object->Camp());
+        AddVector(line, "position", object->Position());
+        line.Number("damage", object->Damage())
+            .Whole("strength", object->ScaledStrength())
+            .Flag("destroyed", object->IsDestroyed());
+        lines.push_back(line.Done());
+    }
+}
+
 // A played film's bullets and shells while it has any: how many, what the
 // tracer passes drew of them in the last frame, and the nearest's place.
 void AddFilmShotsLine(int frame, std::vector<std::string>& lines) {
@@ -444,6 +464,7 @@ std::vector<std::string> ProbeLines(int frame) {
     lines.push_back(ViewLine(frame));
     AddGaugeLines(frame, lines);
     AddSiteLines(frame, lines);
+    AddDamagedObjectLines(frame, lines);
     AddFilmShotsLine(frame, lines);
     AddFilmStoresLine(frame, lines);
     AddStoresLine(frame, lines);

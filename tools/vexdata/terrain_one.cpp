@@ -370,13 +370,24 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     workshop.value = 20;
     workshop.strength = 150;
     workshop.production = 2000;
-    // A light anti-aircraft gun guards the airbase (a house's model).
+    // A light anti-aircraft gun guards the airbase: its model's gun parts
+    // follow the gun (ground_object_models.h).
     TRN_OBJECT_TYPE gun;
     Name(gun.name, "Light AA");
-    Name(gun.model, "House.o6");
+    Name(gun.model, "LightAA.o6");
+    Name(gun.destroyedModel, "LightAARuin.o6");
     gun.value = 5;
     gun.strength = 50;
     gun.antiAircraft = 1;
+
+    // The town's streets: houses storing nothing, the town's store being
+    // its first two houses.
+    TRN_OBJECT_TYPE streetHouse;
+    Name(streetHouse.name, "Street house");
+    Name(streetHouse.model, "House.o6");
+    Name(streetHouse.destroyedModel, "HouseRuin.o6");
+    streetHouse.value = 10;
+    streetHouse.strength = 100;
 
     SCENE_TYPE depotType;
     Name(depotType.name, "Depot");
@@ -405,20 +416,27 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     const std::vector<PRODUCTION::PRODUCER_KIND> producers = {{1, 100, 30, 5000, true}};
     const std::vector<PRODUCTION::UNIT_KIND> units = {{0, 0, 10, 5, 3000, 0b110, true}};
 
+    // The airbase's objects (the light anti-aircraft site on the grass
+    // south-west of the first parking spot, -2030 -375, beside the player's
+    // plane on the ground), then the town's houses: the two first ones and
+    // a block of streets north of them, a house every 50 m.
+    std::vector<TRN_OBJECT_RECORD> placed = {Placed(0, 0, {-2000, 0, 0}),    Placed(1, 0, {-1850, 300, 0}),
+                                             Placed(2, 1, {1950, 1450, 0}),  Placed(2, 1, {2080, 1560, 0}),
+                                             Placed(3, 0, {-1900, -200, 0}), Placed(4, 0, {-2200, 300, 0}),
+                                             Placed(5, 0, {-2055, -400, 0})};
+    for (float y = 1600; y <= 1850; y += 50)
+        for (float x = 1900; x <= 2150; x += 50) placed.push_back(Placed(6, 1, {x, y, 0}));
+
     const std::string folder = "Trn01\\";
     return {
         {folder + "TrnDescr.dat", EncodeDescription(d)},
         {folder + "table.gst", EncodeTable<SCENE_TYPE>({airbase, town, depotType}, EncodeSceneType)},
         {folder + "table.gat", EncodeTable<AIRFIELD_TYPE>({field}, EncodeAirfieldType)},
         {folder + "table.got",
-         EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house, sock, workshop, gun}, EncodeObjectType)},
+         EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house, sock, workshop, gun, streetHouse},
+                                      EncodeObjectType)},
         {folder + "table.gsi", EncodeTable<SCENE_INSTANCE>({base, village, depot}, EncodeSceneInstance)},
-        {folder + "table.goi",
-         EncodeTable<TRN_OBJECT_RECORD>(
-             {Placed(0, 0, {-2000, 0, 0}), Placed(1, 0, {-1850, 300, 0}), Placed(2, 1, {1950, 1450, 0}),
-              Placed(2, 1, {2080, 1560, 0}), Placed(3, 0, {-1900, -200, 0}), Placed(4, 0, {-2200, 300, 0}),
-              Placed(5, 0, {-1800, -300, 0})},
-             EncodeObjectRecord)},
+        {folder + "table.goi", EncodeTable<TRN_OBJECT_RECORD>(placed, EncodeObjectRecord)},
         {folder + "TypeMap.sft", TypeMap()},
         {folder + "Table.prs", PRODUCTION::WriteStorageKinds(storages)},
         {folder + "Table.prp", PRODUCTION::WriteProducerKinds(producers)},
@@ -432,6 +450,8 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
         {"House.fab", StandingBox(6, 5, 7)},
         {"HouseRuin.fab", StandingBox(6, 5, 2)},
         {"WindSock.fab", StandingBox(0.5f, 0.5f, 6)},
+        {"LightAA.fab", StandingBox(2.5f, 2.5f, 2)},
+        {"LightAARuin.fab", StandingBox(2.5f, 2.5f, 1)},
     };
 }
 

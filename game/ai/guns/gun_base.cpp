@@ -316,6 +316,7 @@ bool GUNBASE::Fire(float range, std::uint32_t ms, bool force) {
         if (!suppressed)
             CreateRound(start, direction, velocity, (r * spread + range) * p.inverseMuzzleSpeed);
         ++roundsFired;
+        ++roundsEver;
         if (charge < p.fireInterval)
             return true;
         start = Add(start, Scaled(w, p.roundSpacing));

@@ -228,6 +228,10 @@ public:
     std::int32_t flags = 0;
     std::int32_t charge = 0;
     std::int32_t roundsFired = 0;
+    // Every round the gun fired, never reset: what looks at the gun once a
+    // frame tells from it that rounds went between two looks, although the
+    // gun, stepped more often than the frames, stopped firing since.
+    std::uint32_t roundsEver = 0;
 
 protected:
     void SendGunEvent(GUNEVENT event);

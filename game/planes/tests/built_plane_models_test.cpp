@@ -7,7 +7,10 @@
 // shows its fuselage's colour in the middle of the screen. The
 // parachutists' models carry the open canopy ("Up") and the collapsed one
 // ("Down") for their draw controller; seen from the side on OpenGL the
-// canopy shows above the figure once it opens and not in free fall.
+// canopy shows above the figure once it opens and not in free fall. The
+// light anti-aircraft site's model turns and raises its barrels with its
+// gun, and the muzzle fire hung at their ends is a particle system that
+// runs only while the gun fires.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,7 @@
 #include "planes/crew/parachute_draw_controller.h"
 #include "planes/crew/parachutist.h"
 #include "planes/drawing/plane_draw_controller.h"
+#include "planes/weapons/gun_model_parts.h"
 #include "platform/d8/gl_device.h"
 #include "render/frontend/render_frontend.h"
 #include "render/shaders/standard_material.h"
@@ -41,6 +45,7 @@
 #include "scene/meshes/mesh.h"
 #include "scene/meshes/texture_frames.h"
 #include "scene/objects/scene_object.h"
+#include "scene/particles/particle_render_object.h"
 #include "scene/records/corpus_loader.h"
 #include "scene/view/camera.h"
 #include "scene/view/lod.h"
@@ -475,6 +480,75 @@ TEST_F(BuiltPlaneModels, TheShadowAndTheCollisionFileLoad) {
         EXPECT_NEAR(typeDefinition.minimum[0], -halfSpan, 0.01f);
         EXPECT_NEAR(typeDefinition.maximum[0], halfSpan, 0.01f);
     }
+}
+
+class SITE_GUN : public AI::GUNBASE {
+public:
+    VECTOR3 LocalPointToWorld(const VECTOR3& point) const override { return point; }
+    VECTOR3 GetCarrierVelocity() const override { return {0, 0, 0}; }
+    void CreateRound(const VECTOR3&, const VECTOR3&, const VECTOR3&, float) override {}
+};
+
+// The particle systems of the subtree, and how many meshes it holds.
+void CollectParticles(OBJECT& object, std::vector<RPARTICLE_SYSTEM*>& out, int& meshes) {
+    if (auto* particles = dynamic_cast<RPARTICLE_SYSTEM*>(object.robject))
+        out.push_back(particles);
+    meshes += dynamic_cast<RMESH*>(object.robject) != nullptr ? 1 : 0;
+    for (OBJECT* child : object.children) CollectParticles(*child, out, meshes);
+}
+
+// The light site's parts as its gunner drives them, the light kind's muzzle
+// fire loaded from its model file: aimed 90 degrees round and 30 up, the
+// fire at the barrels' end lies along the aim from the trunnions; the fire
+// holds only particle systems, which emit while the gun fires and stop
+// between shots.
+TEST_F(BuiltPlaneModels, TheLightSitesBarrelsFollowItsGunAndItsMuzzleFireRunsWhileItFires) {
+    OBJECT_HOLDER model(LoadCorpus("LightAA.o6", OBJECT::RootName(), OBJECT::RootIntentionName()));
+    ASSERT_NE(model.get(), nullptr);
+    SITE_GUN gun;
+    const PLANES::GUN_MODEL_PARTS parts =
+        PLANES::AttachGunParts(*model, gun, PLANES::SiteGunPartNames(false), [] {
+            return LoadCorpus("PLANES\\WPN\\FIRE\\FIRE2.O6", OBJECT::RootName(), OBJECT::RootIntentionName());
+        });
+    EXPECT_EQ(parts.turning, 1);
+    EXPECT_EQ(parts.tilting, 1);
+    ASSERT_EQ(parts.fires, 1);
+    OBJECT::OBJECTS found;
+    model->CollectRenderObjects("tangag", found);
+    model->CollectRenderObjects("fire", found);
+    ASSERT_EQ(found.Count(), 2);
+    OBJECT& trunnions = *found[0];
+    OBJECT& muzzle = *found[1];
+    gun.sinYaw = 1.0f, gun.cosYaw = 0.0f, gun.sinPitch = 0.5f, gun.cosPitch = std::sqrt(0.75f);
+    model->ProcessControllers();
+    const VECTOR3 from = WorldPoint(trunnions), to = WorldPoint(muzzle);
+    const VECTOR3 along{to.x - from.x, to.y - from.y, to.z - from.z};
+    const float length = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
+    ASSERT_GT(length, 1.0f);
+    EXPECT_NEAR(along.x / length, gun.cosPitch, 0.01f);
+    EXPECT_NEAR(along.y / length, 0.0f, 0.01f);
+    EXPECT_NEAR(along.z / length, 0.5f, 0.01f);
+
+    ASSERT_EQ(muzzle.GetChildCount(), 1);
+    std::vector<RPARTICLE_SYSTEM*> flames;
+    int meshes = 0;
+    CollectParticles(**muzzle.children.begin(), flames, meshes);
+    ASSERT_FALSE(flames.empty());
+    EXPECT_EQ(meshes, 0) << "nothing of the fire shows between shots";
+    const auto emitting = [&flames] {
+        int on = 0;
+        for (RPARTICLE_SYSTEM* flame : flames)
+            on += flame->system != nullptr && flame->system->particles.emitting;
+        return on;
+    };
+    EXPECT_EQ(emitting(), 0);
+    gun.flags = AI::GUNBASE::kFired;
+    model->ProcessControllers();
+    EXPECT_EQ(emitting(), static_cast<int>(flames.size()));
+    gun.flags = 0;
+    model->ProcessControllers();
+    EXPECT_EQ(emitting(), 0);
+    PLANES::DetachGunParts(*model);
 }
 
 // A network copy of a parachutist driven to a state by its owner's records.

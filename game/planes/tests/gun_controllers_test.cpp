@@ -254,6 +254,14 @@ TEST(GunPartControllers, TheFirePartRunsOnlyWhileTheGunFires) {
     fire.Process(*part);
     EXPECT_TRUE(flame->robject->IsHiddenItself());
     EXPECT_FALSE(fire.Firing());
+    // Rounds that went between two looks show the fire for a frame although
+    // the gun, stepped again since, no longer fires.
+    gun.flags = 0;
+    gun.roundsEver += 2;
+    fire.Process(*part);
+    EXPECT_FALSE(flame->robject->IsHiddenItself());
+    fire.Process(*part);
+    EXPECT_TRUE(flame->robject->IsHiddenItself());
 }
 
 TEST(GunPartControllers, RotationsTurnTheBaseByTheGunsDirection) {

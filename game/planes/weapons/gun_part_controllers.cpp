@@ -51,10 +51,14 @@ void GUNROTATEVERTCTRL::Turn(MATRIX4& r) const {
 void GUNHIDEFIRECTRL::Attach(OBJECT& part) {
     SetActiveFor(part, true, this);
     firing_ = 0;
+    roundsSeen_ = gun_->roundsEver;
 }
 
 int GUNHIDEFIRECTRL::Process(OBJECT& part) {
-    const unsigned char firing = gun_->Fires() ? 1 : 0;
+    const bool roundsWent = gun_->roundsEver != roundsSeen_;
+    roundsSeen_ = gun_->roundsEver;
+    const bool stunned = (gun_->flags & AI::GUNBASE::kStunned) != 0;
+    const unsigned char firing = (gun_->Fires() || (roundsWent && !stunned)) ? 1 : 0;
     if (firing != firing_) {
         firing_ = firing;
         SetActiveFor(part, firing == 0, this);

@@ -7,6 +7,8 @@
 // fires. The unit builders attach them, e.g. to the parts named "kurs",
 // "tangag" and "fire" of an anti-aircraft site.
 
+#include <cstdint>
+
 #include "core/maths/matrix.h"
 #include "core/runtime/controller.h"
 #include "planes/weapons/gun_base.h"
@@ -69,13 +71,16 @@ public:
 
     // Stops the part (keyed by this controller); firing state 0.
     void Attach(OBJECT& part) override;
-    // Lets the part run while the gun fires; answers 1.
+    // Lets the part run while the gun fires, and in the frame after rounds
+    // went since the last look (a gun stepped several times a frame may
+    // have stopped again); answers 1.
     int Process(OBJECT& part) override;
     bool Firing() const { return firing_ != 0; }
 
 private:
     AI::GUNBASE* gun_;
     unsigned char firing_ = 0;
+    std::uint32_t roundsSeen_ = 0;
 };
 
 // Adds (on) or withdraws the requester key of the part and its descendants:

@@ -52,9 +52,14 @@ void PROGRAM_SITE_GUN_FILMS::GunManned(AI::AA_SITE_GUN& gun) {
     film->AttachToGun(gun);
     gun.AttachRegulatorAtTail(*film);
     TERRAIN_WORLD::ANTIAIRCRAFT& site = gun.Site();
-    if (::OBJECT* model = site.Model())
+    ::OBJECT* model = site.Model();
+    if (model == nullptr)
+        return;
+    const GUN_MODEL_PARTS parts =
         AttachGunParts(*model, gun, SiteGunPartNames(site.Kind() >= AA::kFlakKind),
                        [&site] { return LoadMuzzleFire(site.Gun().muzzleFireModel); });
+    DebugLogPrintf(nullptr, "Site %d gun parts: %d turning, %d tilting, %d muzzle fires\n", site.Number(),
+                   parts.turning, parts.tilting, parts.fires);
 }
 
 }  // namespace PLANES

@@ -3,7 +3,9 @@
 // 10-15 s of the tick clock, turns its gun onto the plane and fires its
 // shells into the mission; without a plane the site stays silent. Read from
 // the state probe of a fixed-frame run, and from the film the film key
-// (Shift+R) recorded in it.
+// (Shift+R) recorded in it. On OpenGL the site's model shows it: its barrels
+// rest level, then stand raised towards the fighter with the muzzle fire at
+// their ends in the frame of a shell.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +22,10 @@
 #include "film/stream/record_stream.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/film_plane_tracks.h"
+#include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/later_archive.h"
 #include "shell/tests/program_run.h"
+#include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -257,6 +261,68 @@ TEST(AaSiteProgram, WithoutAPlaneTheFilmHoldsNoSiteFire) {
     const std::string late = ProbeLine(r.probe, kLast, "aaSite");
     ASSERT_FALSE(late.empty()) << r.probe;
     EXPECT_EQ(ReadSiteFire(r.film, static_cast<int>(Value(late, "number"))).fireRecords, 0);
+}
+
+// The site seen on OpenGL from beside the player's fighter on its spot
+// (the external camera, F7, turned to look back at the plane, keypad 2,
+// the site beyond it), its crews the best: at frame 250 the gun rests with
+// its barrels level; at frame 346, in the frame of its third shell at the
+// fighter passing to the north, they stand raised to the right with the
+// muzzle fire's yellow at their ends. Both pictures are goldens.
+class AaSitePicture : public APP_TEST::GL_RUN_FOLDER_TEST {
+protected:
+    AaSitePicture() : GL_RUN_FOLDER_TEST("vexgame-aa-site-picture") {}
+};
+
+// Pixels of the shot (800 x 600) inside the box that the test accepts.
+template <class ACCEPT>
+int CountPixels(const TESTBED_TESTING::PICTURE& shot, int x0, int y0, int x1, int y1, const ACCEPT& accept) {
+    int count = 0;
+    for (int y = y0 * shot.height / 600; y < y1 * shot.height / 600; ++y)
+        for (int x = x0 * shot.width / 800; x < x1 * shot.width / 800; ++x)
+            count += accept(shot.At(x, y)) ? 1 : 0;
+    return count;
+}
+
+TEST_F(AaSitePicture, TheSitesBarrelsRiseTowardsTheFighterAndItsMuzzleFireShowsAsItFires) {
+    folder.Put("Data01.all", CrewArchive(6));
+    folder.Put("scenario.cfg",
+               "screenshot_ext png\r\ntestbed_draws shots\r\n"
+               "mission_plane \"Fighter_One ground player\"\r\nmission_plane \"Fighter_One air aarun\"\r\n"
+               "testbed_at \"250 screenshot 1\"\r\ntestbed_at \"346 screenshot 1\"\r\n"
+               "testbed_at \"346 testbed_probe probe.jsonl\"\r\n");
+    folder.Put("input.txt", "# frame event\n10 key 64\n11 keyup 64\n30 key 90\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                             {"-fixedframe=40", "-framelimit=347", "-exec=scenario.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(" gun parts: 1 turning, 1 tilting, 1 muzzle fires\n"), std::string::npos)
+        << run.output;
+    const std::string site = ProbeLine(ReadAll(folder.Path() + "/probe.jsonl"), 346, "aaSite");
+    EXPECT_EQ(Value(site, "shells"), 3.0) << site;
+    TESTBED_TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "aa-site-250", folder.Path() + "/ss000000.png"));
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "aa-site-346", folder.Path() + "/ss000001.png"));
+    TESTBED_TESTING::PICTURE resting, firing;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(folder.Path() + "/ss000000.png", resting, &why)) << why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(folder.Path() + "/ss000001.png", firing, &why)) << why;
+    // The raised barrels cross the box above the resting ones.
+    const auto steel = [](const std::uint8_t* p) { return p[0] < 70 && p[1] < 70 && p[2] < 70; };
+    EXPECT_EQ(CountPixels(resting, 265, 200, 290, 217, steel), 0);
+    EXPECT_GT(CountPixels(firing, 265, 200, 290, 217, steel), 15);
+    // The flame's yellow round the site, only while it fires.
+    const auto flame = [](const std::uint8_t* p) {
+        return p[0] > 180 && p[1] > 100 && p[2] < 140 && p[0] > p[2] + 60;
+    };
+    EXPECT_EQ(CountPixels(resting, 180, 170, 340, 260, flame), 0);
+    EXPECT_GT(CountPixels(firing, 180, 170, 340, 260, flame), 12);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 // The files the program reads from its folder, copied from the run folder
 // the build made into a test's folder: the start-up data, the game data and
-// the drawn models, the runway's too (some 7 MB). Copied, not linked: the
+// the drawn models, the terrain's ground objects' (every ".o6" at the top)
+// too (some 7 MB). Copied, not linked: the
 // file service's share modes lock a file's inode, and a link would let the running program lock
 // the run folder's file under another test that opens it.
 
@@ -20,7 +21,7 @@ inline void CopyBuiltRunFiles(const std::string& folder) {
     namespace fs = std::filesystem;
     for (const auto& entry : fs::directory_iterator(OXLIN_RUN_FOLDER)) {
         const std::string name = entry.path().filename().string();
-        bool wanted = entry.path().extension() == ".O3D";
+        bool wanted = entry.path().extension() == ".O3D" || entry.path().extension() == ".o6";
         for (const char* file : kFiles) wanted = wanted || name == file;
         if (!wanted)
             continue;

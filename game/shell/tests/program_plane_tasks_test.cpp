@@ -300,11 +300,13 @@ TEST_F(ProgramPlaneTasks, TheWingmanKeyHandsThePlayersPlaneToTheWingmanTask) {
 // One run for two checks. A bomber pair ordered to attack terrain 1's town
 // (camp 1, at 2000 1500, radius 1000) gets level bombing, the other two
 // strategies refusing bombers: the leader's run, in the film, passes over
-// the town and both planes let their bombs go. The player's plane, given
-// "AutoPlayer" by a key at frame 20, flies toward the town, the nearest
-// hostile scene.
+// the town and both planes let their bombs go; the leader's stick falls
+// into the town's streets, whose houses' lines at the end show their
+// damage, several in ruins. The player's plane, given "AutoPlayer" by a key
+// at frame 20, flies toward the town, the nearest hostile scene.
 TEST_F(ProgramPlaneTasks, ABomberPairLevelBombsTheTownAndTheAutopilotHeadsForIt) {
-    const auto tracks = Fly(2500,
+    constexpr int kFrames = 2500;  // 100 s: the leader's bombs have fallen
+    const auto tracks = Fly(kFrames,
                             "mission_plane \"Fighter_One air player\"\r\n"
                             "mission_plane \"Bomber_One air group2 bombs attack 2000 1500\"\r\n"
                             "bind j AutoPlayer\r\n",
@@ -322,6 +324,21 @@ TEST_F(ProgramPlaneTasks, ABomberPairLevelBombsTheTownAndTheAutopilotHeadsForIt)
     ASSERT_NE(filmed, nullptr);
     EXPECT_GT(Flat(filmed->front(), 2000, 1500), 3000.0);
     EXPECT_LT(Closest(*filmed, 2000, 1500), 1000.0) << "over the town";
+    int ruins = 0;
+    const std::vector<std::string> houses =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"),
+                            {"\"frame\":" + std::to_string(kFrames) + ",", "\"kind\":\"groundObject\""});
+    for (const std::string& house : houses) {
+        EXPECT_NE(house.find("ouse\""), std::string::npos) << "a house or a street house: " << house;
+        EXPECT_EQ(APP_TEST::Field(house, "camp"), 1.0) << house;
+        EXPECT_GT(APP_TEST::Field(house, "damage"), 0.0) << house;
+        EXPECT_LT(std::hypot(APP_TEST::Field(house, "position", 0) - 2000,
+                             APP_TEST::Field(house, "position", 1) - 1500),
+                  1000.0)
+            << house;
+        ruins += house.find("\"destroyed\":true") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(ruins, 3) << houses.size() << " damaged houses";
 
     EXPECT_NE(run.output.find("Set AutoPlayer()"), std::string::npos) << run.output;
     const auto& player = tracks.at("Fighter One(0)");

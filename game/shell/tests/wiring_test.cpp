@@ -421,18 +421,18 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     EXPECT_NE(run.output.find("Terrain 1 unloaded", loaded), std::string::npos) << run.output;
     // Its ground objects are made with their collision definitions at the
     // load and taken down before the terrain goes.
-    const std::size_t made = run.output.find("Ground objects made: 6,", loaded);
+    const std::size_t made = run.output.find("Ground objects made: 42,", loaded);
     EXPECT_NE(made, std::string::npos) << run.output;
-    const std::size_t removed = run.output.find("Ground objects removed: 6,", loaded);
+    const std::size_t removed = run.output.find("Ground objects removed: 42,", loaded);
     EXPECT_NE(removed, std::string::npos) << run.output;
     EXPECT_LT(removed, run.output.find("Terrain 1 unloaded", loaded));
     // The airbase's light gun is an anti-aircraft site.
     EXPECT_NE(run.output.find("Anti-aircraft sites: 1", made), std::string::npos) << run.output;
     // They file themselves in the computer units' trees: the hangar, the
-    // houses, the workshop and the gun as targets (the wind sock's value
-    // counts for nothing), every one as an obstacle; the runway's model is
-    // scenery only. The trees are empty again once they are taken down.
-    EXPECT_NE(run.output.find("Ground registries: 5 targets, 6 obstacles, 1 decorations", loaded),
+    // town's 38 houses, the workshop and the gun as targets (the wind sock's
+    // value counts for nothing), every one as an obstacle; the runway's model
+    // is scenery only. The trees are empty again once they are taken down.
+    EXPECT_NE(run.output.find("Ground registries: 41 targets, 42 obstacles, 1 decorations", loaded),
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("Ground registries left: 0 targets, 0 obstacles", made), std::string::npos)
@@ -440,7 +440,7 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
     // The loader files the hangar's radar while the game definition is
     // current, and the AI host's world produces: the hangar makes fuel, the
-    // village's houses store it, the workshop makes planes, each camp's total
+    // village's first two houses store it, the workshop makes planes, each camp's total
     // in the log.
     EXPECT_NE(run.output.find("Radar grid: 1 radars", loaded), std::string::npos) << run.output;
     const std::size_t production = run.output.find("Production: camp ", loaded);

@@ -23,6 +23,8 @@
 #include "render/testing/fake_renderer.h"
 #include "render/textures/texture_animation.h"
 #include "scene/meshes/mesh.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/corpus_loader.h"
 #include "scene/view/world.h"
 #include "terrain/terrain_file_writer.h"
 #include "terrain_world_test_support.h"
@@ -445,7 +447,7 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     LoadTerrainDescriptions();
     EXPECT_TRUE(TerrainExists(1));
     EXPECT_EQ(GetTerrainCampMask(1), 1);
-    EXPECT_EQ(CountGroundObjects(1), 7);
+    EXPECT_EQ(CountGroundObjects(1), 43);
     // The runway's model, drawn into the program's folder, gives the runway
     // airfield its width and length.
     const std::filesystem::path previous = std::filesystem::current_path();
@@ -497,10 +499,11 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     EXPECT_EQ(GroundDetails(*world->Terrain(), {5, 6}),
               (std::set<std::string>{"trn01detailforest.jpg", "trn01detailfield.jpg"}));
     // Its ground objects (all but the runway) stand with the collision
-    // definitions of their models, the hangar's shared by nobody else, the
-    // houses' also by the workshop and the anti-aircraft gun.
+    // definitions of their models, the hangar's and the anti-aircraft
+    // site's shared by nobody else, the houses' (the town's two and its
+    // streets' 36) also by the workshop.
     const auto& objects = WorldTables().groundObjects;
-    ASSERT_EQ(objects.size(), 6u);
+    ASSERT_EQ(objects.size(), 42u) << "the airbase's six and the town's 36 houses";
     for (const auto& object : objects) {
         ASSERT_NE(object->CollisionDef(), nullptr);
         EXPECT_EQ(object->CollisionDef()->BoxCount(), 1) << object->ModelName();
@@ -510,9 +513,17 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     EXPECT_EQ(TRN_OBJECT::Find(0), nullptr);                            // the runway
     EXPECT_EQ(objects[1]->CollisionDef(), objects[2]->CollisionDef());  // the two houses
     EXPECT_EQ(objects[1]->CollisionDef(), objects[4]->CollisionDef());  // and the workshop
-    EXPECT_EQ(objects[1]->CollisionDef(), objects[5]->CollisionDef());  // and the gun
-    EXPECT_EQ(objects[1]->CollisionDef()->refCount, 4);
+    EXPECT_EQ(objects[1]->CollisionDef()->refCount, 39);
+    EXPECT_EQ(objects[5]->CollisionDef()->refCount, 1);
     EXPECT_EQ(objects[3]->Type().objectClass, TRN_OBJECT::kWindSock);
+    // The models they name, whole and ruined, lie in the program's folder.
+    for (const auto& object : objects)
+        for (const char* model : {object->ModelName(), object->Type().destroyedModel}) {
+            if (model[0] == '\0')
+                continue;
+            const OBJECT_HOLDER loaded(LoadCorpus(model, OBJECT::RootName(), OBJECT::RootIntentionName()));
+            EXPECT_NE(loaded.get(), nullptr) << model;
+        }
     const float inHangar[3] = {5.0f, 5.0f, 6.0f};
     EXPECT_EQ(objects[0]->PointHit(inHangar), 1);
     UnloadWorld();

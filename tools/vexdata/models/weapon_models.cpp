@@ -1,5 +1,6 @@
 #include "weapon_models.h"
 
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -17,11 +18,67 @@ namespace {
 constexpr COLOR kFlame{255, 200, 60};
 constexpr COLOR kBrass{200, 160, 60};
 
-// A flame narrowing forwards from the muzzle.
-PART Flame(int index) {
-    const float size = 0.1f * static_cast<float>(index + 1);
-    return {"Fire", -1, {0, 0, 0}, {Taper({-size, 0.0f, -size}, {size, 3.0f * size, size}, 0.1f, 1.0f)},
-            kFlame, {}};
+void PutFloatAt(std::string& record, std::size_t at, float value) {
+    std::string bytes;
+    SCENE_WRITER::PutFloat(bytes, value);
+    record.replace(at, 4, bytes);
+}
+
+void PutIntAt(std::string& record, std::size_t at, int value) {
+    std::string bytes;
+    SCENE_WRITER::PutInt32(bytes, value);
+    record.replace(at, 4, bytes);
+}
+
+// The muzzle fire: a particle system in the gun's own space, so that the
+// flame stays on a moving muzzle, spitting short-lived spots forwards
+// along +y in a narrow cone, yellow-white at the muzzle and red at their
+// end. It emits while it runs: the guns' fire parts stop
+// it between shots. Its particles' size and speed grow with the number.
+std::string FlameRecord(int index) {
+    const float scale = static_cast<float>(index + 1);
+    std::string r(236, '\0');
+    r[0] = 'S';                 // a spherical emitter of no radius: every spot leaves the muzzle
+    r[21] = 1;                  // in the model's space
+    r[24] = 1;                  // emitting
+    PutFloatAt(r, 25, 0.0f);    // the emission from its start ...
+    PutFloatAt(r, 29, 1.0e6f);  // ... on while it runs
+    PutIntAt(r, 33, 32);        // capacity
+    PutFloatAt(r, 37, 250.0f);  // spots a second
+    PutFloatAt(r, 41, 0.2f);
+    PutFloatAt(r, 45, 0.06f);  // life (s)
+    PutFloatAt(r, 49, 0.3f);
+    PutFloatAt(r, 53, 0.0f);  // the cone about +y (radians)
+    PutFloatAt(r, 57, 0.18f);
+    PutFloatAt(r, 61, 12.0f * scale);  // speed
+    PutFloatAt(r, 65, 0.4f);
+    PutFloatAt(r, 81, 1.0f);           // any starting turn
+    PutFloatAt(r, 93, 0.14f * scale);  // size from the muzzle to the spot's end
+    PutFloatAt(r, 97, 0.05f * scale);
+    PutFloatAt(r, 101, 0.2f);
+    PutFloatAt(r, 105, 1.0f);  // opacity
+    PutFloatAt(r, 109, 0.0f);
+    const unsigned char colours[9] = {255, 210, 90, 255, 140, 30, 200, 60, 10};
+    std::memcpy(&r[113], colours, sizeof colours);
+    PutFloatAt(r, 122, 0.4f);  // the middle colour's time
+    const std::size_t material = 139;
+    PutIntAt(r, material, -1);  // the default spot
+    PutIntAt(r, material + 17, -1);
+    // Light added to the ambient's: the flame glows in the shade too.
+    r[material + 68] = r[material + 69] = r[material + 70] = static_cast<char>(130);
+    return r;
+}
+
+void WriteFlame(const std::string& folder, int index) {
+    const std::filesystem::path path = std::filesystem::path(folder) / FireModelPath(index);
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+    std::filesystem::create_directories(path.parent_path());
+    SCENE_WRITER::OBJECT_FILE file(VFS::FromWin32Path(path.string().c_str()).c_str());
+    file.Raw("Fire", "ROBJECT", "RPARTICLE_SYSTEM6", FlameRecord(index));
+    file.Dummy("Scene Root")
+        .Corpus(10, SCENE_WRITER::Node("Scene Root", {SCENE_WRITER::Node("Fire")}),
+                OBJECT::RootName().c_str());
 }
 
 // The tracer: a thin glowing streak along the flight direction (+y),
@@ -74,7 +131,7 @@ std::string TracerModelPath() {
 
 bool WriteWeaponModels(const std::string& folder, std::string* message) {
     try {
-        for (int i = 0; i < 4; ++i) WriteModel(folder, FireModelPath(i), Flame(i));
+        for (int i = 0; i < 4; ++i) WriteFlame(folder, i);
         for (int i = 0; i < 5; ++i) WriteModel(folder, CartridgeModelPath(i), Case(i));
         WriteModel(folder, TracerModelPath(), Tracer());
         for (const STORE_MODEL& model : kStoreModels) WriteModel(folder, model.name, Store(model));

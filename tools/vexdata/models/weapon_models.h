@@ -2,7 +2,9 @@
 
 // The weapons' small models drawn in code, object files of the program's
 // folder: the four muzzle flames "PLANES/WPN/FIRE/FIRE1.O6".."FIRE4.O6"
-// (a yellow cone along +y, larger with the number) and the five cartridge
+// (a particle system "Fire" spitting yellow spots along +y, larger with the
+// number, which what hangs it under a muzzle stops between shots) and the
+// five cartridge
 // cases "PLANES/WPN/CART/g1.O6".."g5.O6" (a brass box, longer with the
 // number), the shots' tracer "PLANES/WPN/PROJ/Trasser.O6" (a thin yellow
 // streak ending at the shot), and one plain body for every bomb, rocket, torpedo and drop-tank
