@@ -14,6 +14,7 @@
 #include "inflight/chat/gag_list.h"
 #include "inflight/tests/inflight_fixture.h"
 #include "mission/network/admin_commands.h"
+#include "mission/records/pilot_file.h"
 #include "mission/testing/fake_chat_network.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_pilot_records.h"
@@ -105,6 +106,44 @@ TEST_F(ChatPage, ChannelsSendTheFilterOnlyWhenItChanges) {
     EXPECT_EQ(UI::FlightChatSettings().messageLineMode, 2);
     EXPECT_EQ(HUD::MissionScreenMessages().Mode(), 2);
     HUD::ResetMissionScreenMessages();
+}
+
+// With a pilot record the page's switches are its words: the message lines
+// at 148, the squadron tags at 220, the suppress switches at 76, 72, 80 and
+// the transmit channel at 156; the run's copies stay untouched.
+TEST_F(ChatPage, WithAPilotRecordTheSwitchesAreItsWords) {
+    PILOT_FILE record;
+    record.messageLineMode = 2;
+    record.hideHitEvents = 1;
+    record.squadronTagShown = 0;
+    record.chatChannel = 1;
+    pilots.currentPilotFile = [&record] { return &record; };
+    UI::FLIGHT_CHAT_DIALOG& page = Open();
+    EXPECT_EQ(page.locationCombo.list->selected, 2);
+    EXPECT_EQ(page.transmitCombo.list->selected, 1);
+    EXPECT_EQ(page.hitEventsCheck.checked, 1);
+    EXPECT_EQ(page.playerEventsCheck.checked, 0);
+    EXPECT_EQ(page.squadronPrefixCheck.checked, 0);
+    Click(page.playerEventsCheck);
+    Click(page.aiEventsCheck);
+    Click(page.hitEventsCheck);
+    Click(page.squadronPrefixCheck);
+    page.locationCombo.Select(0, 1);
+    page.transmitCombo.Select(2, 1);
+    EXPECT_EQ(record.hidePlayerEvents, 1);
+    EXPECT_EQ(record.hideUnitEvents, 1);
+    EXPECT_EQ(record.hideHitEvents, 0);
+    EXPECT_EQ(record.squadronTagShown, 1);
+    EXPECT_EQ(record.messageLineMode, 0);
+    EXPECT_EQ(record.chatChannel, 2);
+    EXPECT_EQ(record.altimeterMode, 1) << "140-144 stay the flight-data page's";
+    EXPECT_EQ(record.airspeedKind, 1);
+    const UI::FLIGHT_CHAT_SETTINGS kept = UI::FlightChatSettings();
+    EXPECT_EQ(kept.hidePlayerEvents, 0);
+    EXPECT_EQ(kept.squadronTags, 0);
+    EXPECT_EQ(kept.transmitChannel, 0);
+    HUD::ResetMissionScreenMessages();
+    pilots.currentPilotFile = nullptr;
 }
 
 TEST_F(ChatPage, SliderRangeFollowsTheDefinitionAndTheTextTheUnits) {
