@@ -203,6 +203,11 @@ COCKPIT::ON_SCREEN_INSTRUMENTS* ProgramInstruments() {
     return &instruments.slots;
 }
 
+const COCKPIT::ON_SCREEN_INSTRUMENTS* MadeProgramInstruments() {
+    const INSTRUMENTS& instruments = Instruments();
+    return instruments.scene ? &instruments.slots : nullptr;
+}
+
 void DestroyProgramInstruments() {
     INSTRUMENTS& instruments = Instruments();
     if (!instruments.scene)

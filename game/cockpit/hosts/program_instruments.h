@@ -20,6 +20,8 @@ namespace COCKPIT {
 // The program's instruments, made for the current world when there are
 // none yet and the player's plane flies; null otherwise.
 COCKPIT::ON_SCREEN_INSTRUMENTS* ProgramInstruments();
+// The program's instruments when they are made; never makes them.
+const COCKPIT::ON_SCREEN_INSTRUMENTS* MadeProgramInstruments();
 void DestroyProgramInstruments();
 // The instrument scene over the frame while gauges are placed and shown.
 void DrawProgramInstruments();

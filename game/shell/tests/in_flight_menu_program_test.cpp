@@ -10,13 +10,20 @@
 // OK, and the record saved with both; F12, the Info tab and Show with the
 // first screen: the menu closes and the screen mode is 3 from the next frame
 // on. One run for all of it.
+//
+// The flight-data page's place 1 set to none: OK takes its gauge from the
+// outside view's instruments and the record keeps it; a second start with
+// that record flies without the gauge.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "mission/records/pilot_file.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/offline_flight_walk.h"
 #include "shell/tests/preferences_record.h"
@@ -121,6 +128,50 @@ TEST_F(InFlightMenuProgram, F12OpensTheMenuTabsSwitchAndEscapeGivesTheKeysBack) 
     EXPECT_EQ(screenAt(565), "") << probe;
     EXPECT_NE(screenModeAt(565).find("\"screenMode\":3"), std::string::npos) << probe;
     EXPECT_NE(screenModeAt(575).find("\"screenMode\":3"), std::string::npos) << probe;
+}
+
+TEST_F(InFlightMenuProgram, APlaceSetToNoneLeavesTheOutsideViewAndStaysAfterARestart) {
+    // F12 opens the flight-data page; place 1's list (page at 100, 50), its
+    // sixth row "none", OK.
+    const std::string change =
+        "390 key 69\n391 keyup 69\n"
+        "400 move 305 141\n401 press 0\n402 release 0\n"
+        "410 move 305 262\n411 press 0\n412 release 0\n"
+        "420 move 530 523\n421 press 0\n422 release 0\n";
+    folder.Put("input.txt", std::string(APP_TEST::kOfflineFlightWalk) + change);
+    folder.Put("scenario.cfg",
+               "testbed_at \"395 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"430 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=435", "-exec=scenario.cfg"});
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const auto slotsAt = [](const std::string& lines, int frame) {
+        const std::vector<std::string> found =
+            APP_TEST::LinesWith(lines, {"\"kind\":\"instruments\"", "\"frame\":" + std::to_string(frame)});
+        return found.empty() ? std::string() : found[0];
+    };
+    EXPECT_NE(slotsAt(probe, 395).find("\"slots\":\"0,1,2,3,4\""), std::string::npos) << run.output << probe;
+    EXPECT_NE(slotsAt(probe, 430).find("\"slots\":\"-1,1,2,3,4\""), std::string::npos) << probe;
+    const std::string file = folder.Get("pilots.cnf");
+    std::vector<PILOT_FILE> records;
+    ASSERT_EQ(ReadPilotFileBytes(reinterpret_cast<const unsigned char*>(file.data()), file.size(), records),
+              PILOT_FILE_READ::Whole);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].instrumentPlaces, (std::array<std::int32_t, 5>{0, 2, 3, 4, 5})) << "offset 160";
+
+    // Ace, the last pilot, played again; the page opened over the flight
+    // makes the instruments from the record.
+    const std::string walk = APP_TEST::kOfflineFlightWalk;
+    folder.Put("input.txt", "# frame event\n165 move 580 490\n166 press 0\n167 release 0\n" +
+                                walk.substr(walk.find("195 move")) + "390 key 69\n391 keyup 69\n");
+    folder.Put("scenario.cfg", "testbed_at \"395 testbed_probe again.jsonl\"\r\n");
+    const APP_TEST::RUN again =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=396", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    const std::string second = APP_TEST::ReadFile(folder.Path() + "/again.jsonl");
+    EXPECT_NE(slotsAt(second, 395).find("\"slots\":\"-1,1,2,3,4\""), std::string::npos)
+        << again.output << second;
 }
 
 }  // namespace
