@@ -235,6 +235,22 @@ TEST_F(ChatPage, PrivilegedCommandLinesRunAndAreNotSent) {
     EXPECT_TRUE(Sent().empty()) << "an executed command is not sent";
     ASSERT_FALSE(sinks.window.empty());
     EXPECT_NE(sinks.window.back().find("##kick Bob"), std::string::npos) << sinks.window.back();
+    EXPECT_EQ(UI::ChatMessages().Count(), 0) << "no own player record yet: no line in the store";
+
+    // Joined as player 900 (message 201): the executed line also shows in the
+    // store and the page as the player's own, with no channel.
+    client.Arena().pilotName = "Me";
+    const std::uint8_t joined[9] = {201, 4, 0, 0, 0, 0x84, 0x03, 0, 0};
+    client.OnGameMessage(joined, sizeof joined);
+    library.sent.clear();
+    page.editInput.SetText("##kick Bob");
+    page.SendLine();
+    EXPECT_TRUE(Sent().empty());
+    ASSERT_EQ(UI::ChatMessages().Count(), 1);
+    EXPECT_EQ(UI::ChatMessages().Line(0).name, "Me");
+    EXPECT_EQ(UI::ChatMessages().Line(0).channel, -1);
+    EXPECT_EQ(UI::ChatMessages().Line(0).text, "##kick Bob");
+    EXPECT_EQ(page.messagesList.Count(), 1);
 
     page.editInput.SetText("##nothing");
     page.SendLine();
