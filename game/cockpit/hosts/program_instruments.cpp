@@ -33,8 +33,13 @@ constexpr const char* kGaugeFiles[COCKPIT::kInstrumentKinds][2] = {
     {"OBJECTS\\ON_SCREEN\\COMPASS\\Compass.o6", "OBJECTS\\ON_SCREEN\\COMPASS\\Compass.o6"},
     {"OBJECTS\\ON_SCREEN\\HORIZONT\\Horizont.o6", "OBJECTS\\ON_SCREEN\\HORIZONT\\Horizont.o6"}};
 
+PILOT_FILE* CurrentRecord() {
+    PILOT_RECORDS* pilots = GAME::Installed<PILOT_RECORDS>();
+    return pilots != nullptr ? pilots->CurrentPilotFile() : nullptr;
+}
+
 // The player's plane as the gauges read it: the altimeter over the start
-// place, the indicated airspeed.
+// place, the airspeed of the pilot's choice (indicated without a record).
 class PLAYER_PRIBOR_SOURCE : public FS_PRIBORS::PRIBOR_SOURCE {
 public:
     bool ReadPriborValues(FS_PRIBORS::PRIBOR_VALUES& v) const override {
@@ -48,7 +53,8 @@ public:
         v.steps = static_cast<int>(p->stepCount);
         v.forwardAirVelocity = p->bodyVelocity.z;
         v.airDensity = p->airDensity;
-        v.airspeedType = 0;
+        const PILOT_FILE* record = CurrentRecord();
+        v.airspeedType = record != nullptr ? record->airspeedKind : 0;
         v.heading = p->attitude.heading, v.bank = p->attitude.bank, v.pitch = p->attitude.pitchAngle;
         v.sideslip = p->sideslip;
         v.motionState = p->flightState;
@@ -145,11 +151,6 @@ struct INSTRUMENTS {
 INSTRUMENTS& Instruments() {
     static INSTRUMENTS instruments;
     return instruments;
-}
-
-PILOT_FILE* CurrentRecord() {
-    PILOT_RECORDS* pilots = GAME::Installed<PILOT_RECORDS>();
-    return pilots != nullptr ? pilots->CurrentPilotFile() : nullptr;
 }
 
 // The current record's words (160-176 the places, 180 shown, 188 large),

@@ -32,6 +32,8 @@
 #include "hud/screen_messages.h"
 #include "mission/network/chat_entry.h"
 #include "mission/player/screen_modes.h"
+#include "mission/records/pilot_file.h"
+#include "mission/records/pilot_records.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "net/session/connection_status.h"
@@ -75,6 +77,11 @@ int g_radarAirfields = -1;
 COCKPIT::SCREEN_PROJECTION g_convergence;
 // The radar's side colours follow the side colours in the palette.
 constexpr int kRadarSideColours = 33;
+
+const PILOT_FILE* CurrentPilotRecord() {
+    PILOT_RECORDS* pilots = GAME::Installed<PILOT_RECORDS>();
+    return pilots != nullptr ? pilots->CurrentPilotFile() : nullptr;
+}
 
 int SpeedShown(const PLANES::PLANE& plane, const COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
     // The air velocity in the plane's axes, (x, up, forward); backwards counts half.
@@ -342,6 +349,12 @@ COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings(const MISSION_LOOP::CHAT
     settings.metric = config.metric != 0;
     settings.displayMode = FlightPreferences().DisplayMode();
     settings.expanded = FlightPreferences().ExpandedData();
+    // The altimeter and airspeed the pilot chose (the in-flight menu's data
+    // page writes them); the defaults without a pilot record.
+    if (const PILOT_FILE* record = CurrentPilotRecord()) {
+        settings.altimeterType = record->altimeterMode;
+        settings.airspeedType = record->airspeedKind;
+    }
     const int scheme = config.colourScheme >= 0 && config.colourScheme < 3 ? config.colourScheme : 0;
     settings.textColour = config.colourSchemes[scheme][0];
     settings.drawFps = StartOptions().drawFps != 0;

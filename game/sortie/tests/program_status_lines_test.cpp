@@ -16,6 +16,8 @@
 #include "files/read_file_system.h"
 #include "mission/network/admin_commands.h"
 #include "mission/network/chat_entry.h"
+#include "mission/records/pilot_file.h"
+#include "mission/testing/fake_pilot_records.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "net/testing/fake_library.h"
@@ -186,6 +188,26 @@ TEST_F(ProgramStatusLines, ACameraOnATankShowsItsMissionObject) {
     EXPECT_NE(screen_.FindText(GAME::FillGameText(674, {GAME::GameText(672)}).c_str()), nullptr);
     COCKPIT::View().target = &other;
     EXPECT_FALSE(SORTIE::CameraTankLines(lines));
+}
+
+}  // namespace
+
+namespace {
+
+// The altimeter and airspeed the pilot chose (record words 140 and 144)
+// reach the information text's settings; without a record the defaults.
+TEST_F(ProgramStatusLines, ThePilotsAltimeterAndAirspeedReachTheText) {
+    EXPECT_EQ(SORTIE::ProgramFlightInfoSettings(chat_).altimeterType, 0);
+    EXPECT_EQ(SORTIE::ProgramFlightInfoSettings(chat_).airspeedType, 0);
+    PILOT_FILE record;
+    record.altimeterMode = 2;
+    record.airspeedKind = 1;
+    GAME_TESTING::FAKE_PILOT_RECORDS pilots;
+    pilots.currentPilotFile = [&record] { return &record; };
+    GAME_TESTING::SCOPED_INTERFACE<PILOT_RECORDS> scope{pilots};
+    const COCKPIT::FLIGHT_INFO_SETTINGS settings = SORTIE::ProgramFlightInfoSettings(chat_);
+    EXPECT_EQ(settings.altimeterType, 2);
+    EXPECT_EQ(settings.airspeedType, 1);
 }
 
 }  // namespace
