@@ -117,7 +117,7 @@ TEST_F(ChatPage, WithAPilotRecordTheSwitchesAreItsWords) {
     record.hideHitEvents = 1;
     record.squadronTagShown = 0;
     record.chatChannel = 1;
-    pilots.currentPilotFile = [&record] { return &record; };
+    pilots.ServeFile(record);
     UI::FLIGHT_CHAT_DIALOG& page = Open();
     EXPECT_EQ(page.locationCombo.list->selected, 2);
     EXPECT_EQ(page.transmitCombo.list->selected, 1);

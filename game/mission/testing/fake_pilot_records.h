@@ -28,6 +28,10 @@ struct FAKE_PILOT_RECORDS : PILOT_RECORDS {
     std::function<bool()> writePilotFile;
 
     void Clear() { *this = FAKE_PILOT_RECORDS(); }
+    // The record (kept by the caller) as the current pilot's whole record.
+    void ServeFile(PILOT_FILE& record) {
+        currentPilotFile = [&record] { return &record; };
+    }
 
     void LoadPilotFile() override { Call(loadPilotFile); }
     void MakeSideNames() override { Call(makeSideNames); }

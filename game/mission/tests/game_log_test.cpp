@@ -89,7 +89,7 @@ TEST_F(GameLogTest, TheRecordsSuppressSwitchesKeepTheirClassOffTheScreen) {
     record.hideHitEvents = 1;
     record.hideUnitEvents = 1;
     GAME_TESTING::FAKE_PILOT_RECORDS pilots;
-    pilots.currentPilotFile = [&record] { return &record; };
+    pilots.ServeFile(record);
     {
         GAME_TESTING::SCOPED_INTERFACE<PILOT_RECORDS> scope{pilots};
         for (const HIDDEN_EVENTS which : {HIDDEN_EVENTS::Hit, HIDDEN_EVENTS::Player, HIDDEN_EVENTS::Unit}) {

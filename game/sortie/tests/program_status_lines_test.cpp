@@ -203,7 +203,7 @@ TEST_F(ProgramStatusLines, ThePilotsAltimeterAndAirspeedReachTheText) {
     record.altimeterMode = 2;
     record.airspeedKind = 1;
     GAME_TESTING::FAKE_PILOT_RECORDS pilots;
-    pilots.currentPilotFile = [&record] { return &record; };
+    pilots.ServeFile(record);
     GAME_TESTING::SCOPED_INTERFACE<PILOT_RECORDS> scope{pilots};
     const COCKPIT::FLIGHT_INFO_SETTINGS settings = SORTIE::ProgramFlightInfoSettings(chat_);
     EXPECT_EQ(settings.altimeterType, 2);
