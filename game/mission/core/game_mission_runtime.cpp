@@ -135,6 +135,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     services_.SetTerrain(settings_.terrain);
     SCRIPT::MissionScripts().OnMissionConstructed();
     mission_ = std::make_unique<::MISSION>(settings_, services_);
+    RestoredPlaneFlag() = false;
     objectTypes_.CreateObjectTypeDescriptors();
     FillScriptSides();
     conditions_ = std::make_unique<MISSION_CONDITION_TABLE>(GAME::Use<CONDITION_WORLD>());

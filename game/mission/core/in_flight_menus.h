@@ -42,6 +42,10 @@ struct FLIGHT_MENU_REQUEST {
 };
 FLIGHT_MENU_REQUEST& FlightMenuRequest();
 
+// Set when the player's plane is restored for a new sortie, cleared when a
+// mission is built; the flight menu offers no chat tab while it is set.
+bool& RestoredPlaneFlag();
+
 // The menu part of one frame for either menu: opens on a request, passes
 // the dialogs while open, ends in the first frame with no page left.
 // Without the interface installed the request is dropped.
