@@ -21,6 +21,7 @@
 #include "controls/hosts/program_screen_modes.h"
 #include "core/base/debug_log.h"
 #include "defs/camp_alliances.h"
+#include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "flight/engines/engine_element.h"
 #include "flight/stores/gun_element.h"
@@ -199,7 +200,7 @@ COCKPIT::DAMAGE_REPORT_INPUT PlaneDamage(const PLANES::PLANE& plane, SCREEN_MANA
 void DrawPlaneRadar(SCREEN_MANAGER& screen, const PLANES::PLANE& plane) {
     static COCKPIT::FULL_SCREEN_RADAR radar;
     const COCKPIT::VIEW_STATE& view = COCKPIT::View();
-    if (g_fullScreenRadar == 0 ||
+    if (!FullScreenRadarOn() ||
         !(view.mode == COCKPIT::kViewModeFront || view.mode == COCKPIT::kViewModeBombardier || view.turret))
         return;
     COCKPIT::RADAR_VIEW radarView;
@@ -341,6 +342,15 @@ bool RunDisplayModeKey(int command) {
                         COCKPIT::NextDisplayMode(preferences.DisplayMode()));
     DebugLogPrintf(nullptr, "On-screen display mode: %d\n", preferences.DisplayMode());
     return true;
+}
+
+bool FullScreenRadarOn() {
+    if (g_fullScreenRadar != 0)
+        return true;
+    const PILOT_FILE* record = CurrentPilotRecord();
+    const GAME_DEF* definition = CurrentGameDef();
+    return record != nullptr && record->fullScreenRadar != 0 &&
+           (definition == nullptr || definition->radar != 0);
 }
 
 COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings(const MISSION_LOOP::CHAT_ENTRY& chat) {

@@ -12,6 +12,8 @@
 #include "base/testing/scoped_interface.h"
 #include "cockpit/displays/flight_info_text.h"
 #include "cockpit/view_state.h"
+#include "defs/game_def.h"
+#include "defs/tests/game_def_test_support.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "mission/network/admin_commands.h"
@@ -208,6 +210,25 @@ TEST_F(ProgramStatusLines, ThePilotsAltimeterAndAirspeedReachTheText) {
     const COCKPIT::FLIGHT_INFO_SETTINGS settings = SORTIE::ProgramFlightInfoSettings(chat_);
     EXPECT_EQ(settings.altimeterType, 2);
     EXPECT_EQ(settings.airspeedType, 1);
+}
+
+// The full-screen radar: the record's switch (192), not where the arena's
+// "Radar" is n; off without a record.
+TEST_F(ProgramStatusLines, TheFullScreenRadarFollowsTheRecordWhereTheArenaHasOne) {
+    GAME_DEF_TESTING::DEFINITION_WORLD definitions;
+    EXPECT_FALSE(SORTIE::FullScreenRadarOn());
+    PILOT_FILE record;
+    GAME_TESTING::FAKE_PILOT_RECORDS pilots;
+    pilots.ServeFile(record);
+    GAME_TESTING::SCOPED_INTERFACE<PILOT_RECORDS> scope{pilots};
+    for (const char* radar : {"n", "a"})
+        for (const int on : {0, 1}) {
+            SetCurrentGameDef(GAME_DEF_TESTING::ReadLines(
+                {"[Main]", "Camps = 0-3", "[UI]", std::string("Radar = ") + radar}));
+            record.fullScreenRadar = on;
+            EXPECT_EQ(SORTIE::FullScreenRadarOn(), on == 1 && radar[0] == 'a') << radar << " " << on;
+        }
+    SetCurrentGameDef(nullptr);
 }
 
 }  // namespace
