@@ -85,13 +85,10 @@ TEST_F(GameLogTest, TheOffScreenSwitchSkipsOnlyTheScreenForOneLine) {
 // and recorded still; without a record every class shows.
 TEST_F(GameLogTest, TheRecordsSuppressSwitchesKeepTheirClassOffTheScreen) {
     using GAME_LOG::HIDDEN_EVENTS;
-    PILOT_FILE record;
-    record.hideHitEvents = 1;
-    record.hideUnitEvents = 1;
-    GAME_TESTING::FAKE_PILOT_RECORDS pilots;
-    pilots.ServeFile(record);
     {
-        GAME_TESTING::SCOPED_INTERFACE<PILOT_RECORDS> scope{pilots};
+        GAME_TESTING::SERVED_PILOT_FILE served;
+        served.record.hideHitEvents = 1;
+        served.record.hideUnitEvents = 1;
         for (const HIDDEN_EVENTS which : {HIDDEN_EVENTS::Hit, HIDDEN_EVENTS::Player, HIDDEN_EVENTS::Unit}) {
             GAME_LOG::SkipScreenIfHidden(which);
             GAME_LOG::LogGameEvent(0, "event %d", static_cast<int>(which));

@@ -201,12 +201,9 @@ namespace {
 TEST_F(ProgramStatusLines, ThePilotsAltimeterAndAirspeedReachTheText) {
     EXPECT_EQ(SORTIE::ProgramFlightInfoSettings(chat_).altimeterType, 0);
     EXPECT_EQ(SORTIE::ProgramFlightInfoSettings(chat_).airspeedType, 0);
-    PILOT_FILE record;
-    record.altimeterMode = 2;
-    record.airspeedKind = 1;
-    GAME_TESTING::FAKE_PILOT_RECORDS pilots;
-    pilots.ServeFile(record);
-    GAME_TESTING::SCOPED_INTERFACE<PILOT_RECORDS> scope{pilots};
+    GAME_TESTING::SERVED_PILOT_FILE served;
+    served.record.altimeterMode = 2;
+    served.record.airspeedKind = 1;
     const COCKPIT::FLIGHT_INFO_SETTINGS settings = SORTIE::ProgramFlightInfoSettings(chat_);
     EXPECT_EQ(settings.altimeterType, 2);
     EXPECT_EQ(settings.airspeedType, 1);
@@ -217,15 +214,12 @@ TEST_F(ProgramStatusLines, ThePilotsAltimeterAndAirspeedReachTheText) {
 TEST_F(ProgramStatusLines, TheFullScreenRadarFollowsTheRecordWhereTheArenaHasOne) {
     GAME_DEF_TESTING::DEFINITION_WORLD definitions;
     EXPECT_FALSE(SORTIE::FullScreenRadarOn());
-    PILOT_FILE record;
-    GAME_TESTING::FAKE_PILOT_RECORDS pilots;
-    pilots.ServeFile(record);
-    GAME_TESTING::SCOPED_INTERFACE<PILOT_RECORDS> scope{pilots};
+    GAME_TESTING::SERVED_PILOT_FILE served;
     for (const char* radar : {"n", "a"})
         for (const int on : {0, 1}) {
             SetCurrentGameDef(GAME_DEF_TESTING::ReadLines(
                 {"[Main]", "Camps = 0-3", "[UI]", std::string("Radar = ") + radar}));
-            record.fullScreenRadar = on;
+            served.record.fullScreenRadar = on;
             EXPECT_EQ(SORTIE::FullScreenRadarOn(), on == 1 && radar[0] == 'a') << radar << " " << on;
         }
     SetCurrentGameDef(nullptr);
