@@ -1,6 +1,7 @@
 #include "testbed/screen_probe.h"
 
 #include "dialogs/control.h"
+#include "dialogs/controls/combo_box.h"
 #include "dialogs/controls/list_box.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
@@ -34,6 +35,20 @@ std::string ListRows(const UI::DIALOG& dialog) {
     return out;
 }
 
+// The top dialog's combo boxes: "NAME=shown text;NAME=...".
+std::string ComboTexts(const UI::DIALOG& dialog) {
+    std::string out;
+    for (const UI::CONTROL* control : dialog.controls) {
+        const auto* combo = dynamic_cast<const UI::COMBO_BOX*>(control);
+        if (combo == nullptr)
+            continue;
+        if (!out.empty())
+            out += ";";
+        out += std::string(combo->name.c_str()) + "=" + combo->GetText().c_str();
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string ScreenLine(int frame) {
@@ -54,6 +69,7 @@ std::string ScreenLine(int frame) {
         .Text("stack", names)
         .Text("focused", focused != nullptr ? focused->name.c_str() : "")
         .Text("lists", ListRows(top))
+        .Text("combos", ComboTexts(top))
         .Whole("enabled", top.enabled)
         .Whole("blinkAirfield", MAPI::MapState().blinkAirfield)
         .Whole("blinkColour", MAPI::MapState().blinkColour);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "ai/framework/unit_views.h"
@@ -9,6 +10,8 @@
 #include "base/interfaces.h"
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_draw_controller.h"
+#include "cockpit/displays/on_screen_instruments.h"
+#include "cockpit/hosts/program_instruments.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_host.h"
 #include "cockpit/view_state.h"
@@ -94,6 +97,22 @@ void AddGaugeLines(int frame, std::vector<std::string>& lines) {
                             .Whole("frames", draw->Frames())
                             .Done());
     }
+}
+
+// The outside view's on-screen instruments once made: each slot's kind
+// (-1 empty), shown and large.
+void AddInstrumentsLine(int frame, std::vector<std::string>& lines) {
+    const COCKPIT::ON_SCREEN_INSTRUMENTS* instruments = COCKPIT::MadeProgramInstruments();
+    if (instruments == nullptr)
+        return;
+    std::string kinds;
+    for (int slot = 0; slot < COCKPIT::kInstrumentSlots; ++slot)
+        kinds += (slot > 0 ? "," : "") + std::to_string(instruments->GetInstrumentSlotKind(slot));
+    lines.push_back(Line(frame, "instruments")
+                        .Text("slots", kinds)
+                        .Flag("shown", instruments->Shown())
+                        .Flag("large", instruments->Large())
+                        .Done());
 }
 
 std::string ViewLine(int frame) {
@@ -463,6 +482,7 @@ std::vector<std::string> ProbeLines(int frame) {
         lines.push_back(PlaneLine(frame, *plane));
     lines.push_back(ViewLine(frame));
     AddGaugeLines(frame, lines);
+    AddInstrumentsLine(frame, lines);
     AddSiteLines(frame, lines);
     AddDamagedObjectLines(frame, lines);
     AddFilmShotsLine(frame, lines);

@@ -36,17 +36,16 @@ void ON_SCREEN_INSTRUMENTS::Position(int slot, float out[3]) const {
         SmallPosition(slot, out);
 }
 
-void ON_SCREEN_INSTRUMENTS::Create(INSTRUMENT_PREFERENCES* preferences, INSTRUMENT_SCENE* scene) {
+void ON_SCREEN_INSTRUMENTS::Create(INSTRUMENT_WORDS words, INSTRUMENT_SCENE* scene) {
     Destroy();
-    preferences_ = preferences;
+    words_ = words;
     scene_ = scene;
-    shown_ = large_ = true;
-    if (preferences_ == nullptr)
+    shown_ = words_.shown == nullptr || *words_.shown != 0;
+    large_ = words_.large == nullptr || *words_.large != 0;
+    if (words_.slots == nullptr)
         return;
-    shown_ = preferences_->shown != 0;
-    large_ = preferences_->large != 0;
     for (int slot = 0; slot < kInstrumentSlots; ++slot) {
-        const int word = preferences_->slots[slot];
+        const int word = words_.slots[slot];
         if (word >= 1 && word <= kInstrumentKinds)
             PlaceInstrument(word - 1, slot);
     }
@@ -54,7 +53,7 @@ void ON_SCREEN_INSTRUMENTS::Create(INSTRUMENT_PREFERENCES* preferences, INSTRUME
 
 void ON_SCREEN_INSTRUMENTS::Destroy() {
     for (int slot = 0; slot < kInstrumentSlots; ++slot) RemoveInstrument(slot, false);
-    preferences_ = nullptr;
+    words_ = INSTRUMENT_WORDS{};
     scene_ = nullptr;
 }
 
@@ -70,8 +69,8 @@ bool ON_SCREEN_INSTRUMENTS::PlaceInstrument(int kind, int slot) {
         return false;
     ++placed_;
     kinds_[slot] = kind;
-    if (preferences_ != nullptr)
-        preferences_->slots[slot] = kind + 1;
+    if (words_.slots != nullptr)
+        words_.slots[slot] = kind + 1;
     return true;
 }
 
@@ -82,8 +81,8 @@ int ON_SCREEN_INSTRUMENTS::RemoveInstrument(int slot, bool forget) {
     if (scene_ != nullptr)
         scene_->RemoveGauge(slot);
     kinds_[slot] = -1;
-    if (forget && preferences_ != nullptr)
-        preferences_->slots[slot] = 0;
+    if (forget && words_.slots != nullptr)
+        words_.slots[slot] = 0;
     return 0;
 }
 
@@ -98,8 +97,8 @@ void ON_SCREEN_INSTRUMENTS::CycleInstrumentSlot(int slot) {
     RemoveInstrument(slot, false);
     if (kind < kInstrumentKinds - 1)
         PlaceInstrument(kind + 1, slot);
-    else if (preferences_ != nullptr)
-        preferences_->slots[slot] = 0;
+    else if (words_.slots != nullptr)
+        words_.slots[slot] = 0;
 }
 
 int ON_SCREEN_INSTRUMENTS::GetInstrumentSlotKind(int slot) const {
@@ -108,14 +107,14 @@ int ON_SCREEN_INSTRUMENTS::GetInstrumentSlotKind(int slot) const {
 
 void ON_SCREEN_INSTRUMENTS::SetShown(bool shown) {
     shown_ = shown;
-    if (preferences_ != nullptr)
-        preferences_->shown = shown ? 1 : 0;
+    if (words_.shown != nullptr)
+        *words_.shown = shown ? 1 : 0;
 }
 
 void ON_SCREEN_INSTRUMENTS::SetLargeInstruments(bool large) {
     large_ = large;
-    if (preferences_ != nullptr)
-        preferences_->large = large ? 1 : 0;
+    if (words_.large != nullptr)
+        *words_.large = large ? 1 : 0;
     for (int slot = 0; slot < kInstrumentSlots; ++slot)
         if (kinds_[slot] != -1 && scene_ != nullptr) {
             float position[3];

@@ -24,11 +24,21 @@ public:
     virtual void MoveGauge(int slot, const float position[3]) = 0;
 };
 
-// The preference words of the instruments: the slots' kind + 1, shown, large.
+// Where the instruments' preference words live: the slots' kind + 1 (five
+// words in a row), shown, large; a null word is not kept. The program's are
+// the current pilot record's.
+struct INSTRUMENT_WORDS {
+    std::int32_t* slots = nullptr;
+    std::int32_t* shown = nullptr;
+    std::int32_t* large = nullptr;
+};
+
+// The preference words held together (tests, a program without a record).
 struct INSTRUMENT_PREFERENCES {
     std::int32_t slots[kInstrumentSlots] = {};
     std::int32_t shown = 1;
     std::int32_t large = 1;
+    INSTRUMENT_WORDS Words() { return {slots, &shown, &large}; }
 };
 
 class ON_SCREEN_INSTRUMENTS {
@@ -38,7 +48,10 @@ public:
 
     // Takes the settings and places the preferred gauges; a word outside
     // 0..5 (a damaged record) leaves its slot empty.
-    void Create(INSTRUMENT_PREFERENCES* preferences, INSTRUMENT_SCENE* scene);
+    void Create(INSTRUMENT_WORDS words, INSTRUMENT_SCENE* scene);
+    void Create(INSTRUMENT_PREFERENCES* preferences, INSTRUMENT_SCENE* scene) {
+        Create(preferences != nullptr ? preferences->Words() : INSTRUMENT_WORDS{}, scene);
+    }
     void Destroy();
     bool PlaceInstrument(int kind, int slot);
     // -1 when the slot was empty.
@@ -48,6 +61,7 @@ public:
     int GetInstrumentSlotKind(int slot) const;
     void SetLargeInstruments(bool large);
     bool Shown() const { return shown_; }
+    bool Large() const { return large_; }
     // Shows or hides every gauge (the preferences follow).
     void SetShown(bool shown);
     int Placed() const { return placed_; }
@@ -55,7 +69,7 @@ public:
 private:
     void Position(int slot, float out[3]) const;
 
-    INSTRUMENT_PREFERENCES* preferences_ = nullptr;
+    INSTRUMENT_WORDS words_;
     INSTRUMENT_SCENE* scene_ = nullptr;
     int kinds_[kInstrumentSlots] = {-1, -1, -1, -1, -1};
     int placed_ = 0;

@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/interfaces.h"
 #include "cockpit/displays/instrument_controllers.h"
 #include "cockpit/displays/on_screen_instruments.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
+#include "mission/records/pilot_file.h"
+#include "mission/records/pilot_records.h"
 #include "planes/core/player_plane.h"
 #include "prefs/game_config.h"
 #include "render/frontend/render_frontend.h"
@@ -30,8 +33,13 @@ constexpr const char* kGaugeFiles[COCKPIT::kInstrumentKinds][2] = {
     {"OBJECTS\\ON_SCREEN\\COMPASS\\Compass.o6", "OBJECTS\\ON_SCREEN\\COMPASS\\Compass.o6"},
     {"OBJECTS\\ON_SCREEN\\HORIZONT\\Horizont.o6", "OBJECTS\\ON_SCREEN\\HORIZONT\\Horizont.o6"}};
 
+PILOT_FILE* CurrentRecord() {
+    PILOT_RECORDS* pilots = GAME::Installed<PILOT_RECORDS>();
+    return pilots != nullptr ? pilots->CurrentPilotFile() : nullptr;
+}
+
 // The player's plane as the gauges read it: the altimeter over the start
-// place, the indicated airspeed.
+// place, the airspeed of the pilot's choice (indicated without a record).
 class PLAYER_PRIBOR_SOURCE : public FS_PRIBORS::PRIBOR_SOURCE {
 public:
     bool ReadPriborValues(FS_PRIBORS::PRIBOR_VALUES& v) const override {
@@ -45,7 +53,8 @@ public:
         v.steps = static_cast<int>(p->stepCount);
         v.forwardAirVelocity = p->bodyVelocity.z;
         v.airDensity = p->airDensity;
-        v.airspeedType = 0;
+        const PILOT_FILE* record = CurrentRecord();
+        v.airspeedType = record != nullptr ? record->airspeedKind : 0;
         v.heading = p->attitude.heading, v.bank = p->attitude.bank, v.pitch = p->attitude.pitchAngle;
         v.sideslip = p->sideslip;
         v.motionState = p->flightState;
@@ -129,7 +138,10 @@ private:
 };
 
 struct INSTRUMENTS {
+    // The words without a pilot record; with one, the record's.
     COCKPIT::INSTRUMENT_PREFERENCES preferences;
+    // The record the slots keep their words in (null: the preferences).
+    PILOT_FILE* record = nullptr;
     std::unique_ptr<PROGRAM_INSTRUMENT_SCENE> scene;
     COCKPIT::ON_SCREEN_INSTRUMENTS slots;
     unsigned drawnFrames = 0;
@@ -139,6 +151,14 @@ struct INSTRUMENTS {
 INSTRUMENTS& Instruments() {
     static INSTRUMENTS instruments;
     return instruments;
+}
+
+// The current record's words (160-176 the places, 180 shown, 188 large),
+// the held preferences without a record.
+COCKPIT::INSTRUMENT_WORDS PreferenceWords(INSTRUMENTS& instruments, PILOT_FILE* record) {
+    if (record == nullptr)
+        return instruments.preferences.Words();
+    return {record->instrumentPlaces.data(), &record->instrumentsShown, &record->largeInstruments};
 }
 
 void RunSlotCommand(const CORE::STRING& text) {
@@ -156,7 +176,7 @@ void RunSlotCommand(const CORE::STRING& text) {
     if (kind < -1 || kind >= COCKPIT::kInstrumentKinds)
         return;
     if (made == nullptr)
-        instruments.preferences.slots[slot] = kind + 1;
+        PreferenceWords(instruments, CurrentRecord()).slots[slot] = kind + 1;
     else if (kind < 0)
         made->RemoveInstrument(slot, true);
     else
@@ -168,7 +188,9 @@ void RunSlotCommand(const CORE::STRING& text) {
 COCKPIT::ON_SCREEN_INSTRUMENTS* ProgramInstruments() {
     INSTRUMENTS& instruments = Instruments();
     TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
-    if (instruments.scene && &instruments.scene->World() != world)
+    PILOT_FILE* record = CurrentRecord();
+    // Another world, or another record holding the words: made again.
+    if (instruments.scene && (&instruments.scene->World() != world || instruments.record != record))
         DestroyProgramInstruments();
     if (world == nullptr)
         return nullptr;
@@ -176,9 +198,15 @@ COCKPIT::ON_SCREEN_INSTRUMENTS* ProgramInstruments() {
         if (PLANES::PLAYER_PLANE::Current() == nullptr)
             return nullptr;
         instruments.scene = std::make_unique<PROGRAM_INSTRUMENT_SCENE>(*world);
-        instruments.slots.Create(&instruments.preferences, instruments.scene.get());
+        instruments.record = record;
+        instruments.slots.Create(PreferenceWords(instruments, record), instruments.scene.get());
     }
     return &instruments.slots;
+}
+
+const COCKPIT::ON_SCREEN_INSTRUMENTS* MadeProgramInstruments() {
+    const INSTRUMENTS& instruments = Instruments();
+    return instruments.scene ? &instruments.slots : nullptr;
 }
 
 void DestroyProgramInstruments() {
@@ -196,9 +224,10 @@ void DestroyProgramInstruments() {
                        instruments.slots.Placed(), instruments.drawnFrames, instruments.lastPrimitives,
                        static_cast<double>(airspeed));
     }
-    // The slots go, the preferences stay for the next flight.
+    // The slots go, their words stay for the next flight.
     instruments.slots.Destroy();
     instruments.scene.reset();
+    instruments.record = nullptr;
 }
 
 void DrawProgramInstruments() {
@@ -209,7 +238,7 @@ void DrawProgramInstruments() {
     static const PLAYER_PRIBOR_SOURCE player;
     FS_PRIBORS::SetPriborSource(&player);
     const int before = RENDER::GetFrameCounters()[1];
-    instruments.scene->World().RenderInstrumentPass(instruments.preferences.large != 0);
+    instruments.scene->World().RenderInstrumentPass(slots->Large());
     instruments.lastPrimitives = RENDER::GetFrameCounters()[1] - before;
     ++instruments.drawnFrames;
 }

@@ -57,26 +57,39 @@ void SetChatChannel(int channel) {
         pilot->chatChannel = channel;
 }
 
+// The record's suppress switch of the events (hit 72, player 76, computer units 80).
+std::int32_t& RecordSwitch(PILOT_FILE& pilot, CHAT_EVENTS which) {
+    switch (which) {
+        case CHAT_EVENTS::Hit:
+            return pilot.hideHitEvents;
+        case CHAT_EVENTS::Player:
+            return pilot.hidePlayerEvents;
+        case CHAT_EVENTS::Ai:
+            break;
+    }
+    return pilot.hideUnitEvents;
+}
+
 int ChatEventSwitch(CHAT_EVENTS which) {
-    const PILOT_FILE* pilot = ChatPilot();
-    return pilot != nullptr ? pilot->options[Index(which)] : Settings().events[Index(which)];
+    PILOT_FILE* pilot = ChatPilot();
+    return pilot != nullptr ? RecordSwitch(*pilot, which) : Settings().events[Index(which)];
 }
 
 void SetChatEventSwitch(CHAT_EVENTS which, int on) {
     Settings().events[Index(which)] = on != 0 ? 1 : 0;
     if (PILOT_FILE* pilot = ChatPilot())
-        pilot->options[Index(which)] = on != 0 ? 1 : 0;
+        RecordSwitch(*pilot, which) = on != 0 ? 1 : 0;
 }
 
 int SquadronPrefixShown() {
     const PILOT_FILE* pilot = ChatPilot();
-    return pilot != nullptr ? pilot->chatOption : Settings().prefix;
+    return pilot != nullptr ? pilot->squadronTagShown : Settings().prefix;
 }
 
 void ShowSquadronPrefix(int on) {
     Settings().prefix = on != 0 ? 1 : 0;
     if (PILOT_FILE* pilot = ChatPilot())
-        pilot->chatOption = on != 0 ? 1 : 0;
+        pilot->squadronTagShown = on != 0 ? 1 : 0;
 }
 
 void StoreChatFilterFlags(int flags) {

@@ -2,7 +2,7 @@
 
 // What the chat pages keep beyond themselves: the current pilot's record
 // (its chat channel, filter flags, squadron-prefix switch and the three
-// event switches: hit, player and computer-unit events in its `options`
+// event switches: the suppress switches of hit, player and computer-unit events in its
 // words), the transmit channel shared with the in-flight chat entry, the
 // "##" lines' command table and the privilege level the server gave.
 

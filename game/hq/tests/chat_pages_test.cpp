@@ -386,7 +386,14 @@ TEST_F(ChatPages, TheReceptionSwitchesGoIntoTheSettingsAndTheRecord) {
     // The event switches and the prefix switch live in the pilot record.
     Click(page->hitEventsCheck);
     Click(page->aiEventsCheck);
-    EXPECT_EQ(record.options, (std::array<std::int32_t, 3>{0, 1, 0}));
+    // Hit, player and computer-unit events at 72, 76 and 80, clear of the
+    // altimeter, airspeed and message-line words at 140-148.
+    EXPECT_EQ(record.hideHitEvents, 1);
+    EXPECT_EQ(record.hidePlayerEvents, 0);
+    EXPECT_EQ(record.hideUnitEvents, 1);
+    EXPECT_EQ(record.altimeterMode, 1);
+    EXPECT_EQ(record.airspeedKind, 1);
+    EXPECT_EQ(record.messageLineMode, 1);
     EXPECT_EQ(AllWith(32).size(), 2u) << "the event switches are not sent";
     NET::REMOTE_PLAYER ace;
     ace.name = "Ace";
@@ -394,15 +401,15 @@ TEST_F(ChatPages, TheReceptionSwitchesGoIntoTheSettingsAndTheRecord) {
     GAME::RECEIVER<NET::EVENT_DLG_CHAT>::Send(line);
     EXPECT_EQ(Cell(page->messagesList, 0, 0), "JG5 Ace (S): hi");
     Click(page->squadronPrefixCheck);
-    EXPECT_EQ(record.chatOption, 0);
+    EXPECT_EQ(record.squadronTagShown, 0);
     EXPECT_EQ(Cell(page->messagesList, 0, 0), "Ace (S): hi");
 
     // A page made again shows what was stored.
     UI::CloseAllDialogs();
     page = new UI::HQ_CHAT_DIALOG(0);
     EXPECT_EQ(page->squadronCheck.checked, 1);
-    EXPECT_EQ(page->hitEventsCheck.checked, 0);
-    EXPECT_EQ(page->playerEventsCheck.checked, 1);
+    EXPECT_EQ(page->hitEventsCheck.checked, 1);
+    EXPECT_EQ(page->playerEventsCheck.checked, 0);
     EXPECT_EQ(page->squadronPrefixCheck.checked, 0);
 }
 

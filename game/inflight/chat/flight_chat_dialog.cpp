@@ -11,9 +11,11 @@
 #include "hud/hosts/mission_screen_messages.h"
 #include "hud/screen_messages.h"
 #include "inflight/chat/gag_list.h"
+#include "inflight/pages/page_settings.h"
 #include "mission/network/admin_commands.h"
 #include "mission/network/chat_entry.h"
 #include "mission/records/game_log.h"
+#include "mission/records/pilot_file.h"
 #include "mission/records/pilot_records.h"
 #include "net/client/game_client.h"
 #include "prefs/game_config.h"
@@ -66,16 +68,33 @@ int CampPlayers(int camp) {
 
 int TransmitChannel() {
     const MISSION_LOOP::CHAT_ENTRY* entry = MISSION_LOOP::CHAT_ENTRY::Current();
-    return entry != nullptr ? entry->ChatChannel() : FlightChatSettings().transmitChannel;
+    return entry != nullptr ? entry->ChatChannel() : ChatSetting(&FLIGHT_CHAT_SETTINGS::transmitChannel);
 }
 
 void SetTransmitChannel(int channel) {
-    FlightChatSettings().transmitChannel = channel;
+    ChatSetting(&FLIGHT_CHAT_SETTINGS::transmitChannel) = channel;
     if (MISSION_LOOP::CHAT_ENTRY* entry = MISSION_LOOP::CHAT_ENTRY::Current())
         entry->SetChatChannel(channel);
 }
 
 }  // namespace
+
+std::int32_t& ChatSetting(std::int32_t FLIGHT_CHAT_SETTINGS::*setting) {
+    PILOT_FILE* record = CurrentPilotRecord();
+    if (record == nullptr)
+        return FlightChatSettings().*setting;
+    if (setting == &FLIGHT_CHAT_SETTINGS::messageLineMode)
+        return record->messageLineMode;
+    if (setting == &FLIGHT_CHAT_SETTINGS::squadronTags)
+        return record->squadronTagShown;
+    if (setting == &FLIGHT_CHAT_SETTINGS::hidePlayerEvents)
+        return record->hidePlayerEvents;
+    if (setting == &FLIGHT_CHAT_SETTINGS::hideHitEvents)
+        return record->hideHitEvents;
+    if (setting == &FLIGHT_CHAT_SETTINGS::hideUnitEvents)
+        return record->hideUnitEvents;
+    return record->chatChannel;
+}
 
 FLIGHT_CHAT_SETTINGS& FlightChatSettings() {
     static FLIGHT_CHAT_SETTINGS settings;
@@ -197,13 +216,12 @@ FLIGHT_CHAT_DIALOG::FLIGHT_CHAT_DIALOG() {
     allCheck.SetChecked(flags & 1, 0);
     teamCheck.SetChecked((flags >> 1) & 1, 0);
     squadronCheck.SetChecked((flags >> 2) & 1, 0);
-    const FLIGHT_CHAT_SETTINGS& settings = FlightChatSettings();
-    playerEventsCheck.SetChecked(settings.hidePlayerEvents, 0);
-    hitEventsCheck.SetChecked(settings.hideHitEvents, 0);
-    aiEventsCheck.SetChecked(settings.hideUnitEvents, 0);
+    playerEventsCheck.SetChecked(ChatSetting(&FLIGHT_CHAT_SETTINGS::hidePlayerEvents), 0);
+    hitEventsCheck.SetChecked(ChatSetting(&FLIGHT_CHAT_SETTINGS::hideHitEvents), 0);
+    aiEventsCheck.SetChecked(ChatSetting(&FLIGHT_CHAT_SETTINGS::hideUnitEvents), 0);
     rangeCheck.SetChecked(1, 0);
-    locationCombo.Select(settings.messageLineMode, 1);
-    squadronPrefixCheck.SetChecked(settings.squadronTags, 0);
+    locationCombo.Select(ChatSetting(&FLIGHT_CHAT_SETTINGS::messageLineMode), 1);
+    squadronPrefixCheck.SetChecked(ChatSetting(&FLIGHT_CHAT_SETTINGS::squadronTags), 0);
     SetFocus(&editInput);
 }
 
@@ -215,7 +233,7 @@ int FLIGHT_CHAT_DIALOG::LineColour(int camp) {
 
 std::string FLIGHT_CHAT_DIALOG::LineText(const chat_messages_accumulator::ENTRY& line) {
     std::string text;
-    if (FlightChatSettings().squadronTags != 0 && !line.secondText.empty())
+    if (ChatSetting(&FLIGHT_CHAT_SETTINGS::squadronTags) != 0 && !line.secondText.empty())
         text += line.secondText + " ";
     text += line.name;
     if (line.channel != -1)
@@ -322,8 +340,7 @@ void FLIGHT_CHAT_DIALOG::SendLine() {
         if (Privileged() && line.size() > 2 && line.compare(0, 2, "##") == 0 && AdminCommands() != nullptr &&
             AdminCommands()->Execute(line.c_str() + 2) != 0) {
             const GAME_CONFIG& config = GameConfig();
-            GAME_LOG::LogChatMessage(false, config.colourSchemes[config.colourScheme % 3][4], "%s",
-                                     line.c_str());
+            GAME_LOG::LogChatMessage(false, config.colourSchemes[CurrentColourSet()][4], "%s", line.c_str());
             const NET::GAMER_CLIENT* own = client != nullptr ? client->OwnGamerClient() : nullptr;
             const NET::REMOTE_PLAYER* self =
                 own != nullptr ? client->Arena().players.Find(own->clientId) : nullptr;
@@ -398,13 +415,12 @@ void FLIGHT_CHAT_DIALOG::ShowRange() {
 }
 
 void FLIGHT_CHAT_DIALOG::ChooseLocation(int row) {
-    FlightChatSettings().messageLineMode = row;
+    ChatSetting(&FLIGHT_CHAT_SETTINGS::messageLineMode) = row;
     // The mission's message lines move (and clear when the mode changes).
     HUD::MissionScreenMessages().SetMode(row, GAME::GameText(kLocationText));
 }
 
 void FLIGHT_CHAT_DIALOG::OnCheck(CHAT_CHECK_BOX& box, int state) {
-    FLIGHT_CHAT_SETTINGS& settings = FlightChatSettings();
     if (&box == &allCheck || &box == &teamCheck || &box == &squadronCheck) {
         ApplyChatFilter();
     } else if (&box == &rangeCheck) {
@@ -416,14 +432,14 @@ void FLIGHT_CHAT_DIALOG::OnCheck(CHAT_CHECK_BOX& box, int state) {
             distanceSlider.Enable(0);
         }
     } else if (&box == &squadronPrefixCheck) {
-        settings.squadronTags = state;
+        ChatSetting(&FLIGHT_CHAT_SETTINGS::squadronTags) = state;
         FillMessages();
     } else if (&box == &playerEventsCheck) {
-        settings.hidePlayerEvents = state;
+        ChatSetting(&FLIGHT_CHAT_SETTINGS::hidePlayerEvents) = state;
     } else if (&box == &hitEventsCheck) {
-        settings.hideHitEvents = state;
+        ChatSetting(&FLIGHT_CHAT_SETTINGS::hideHitEvents) = state;
     } else if (&box == &aiEventsCheck) {
-        settings.hideUnitEvents = state;
+        ChatSetting(&FLIGHT_CHAT_SETTINGS::hideUnitEvents) = state;
     }
 }
 

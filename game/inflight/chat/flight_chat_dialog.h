@@ -24,8 +24,10 @@ class ADMIN_COMMANDS;
 namespace UI {
 
 // What the page switches beyond the shared chat filter: the message lines'
-// mode (LOCATION row), the squadron tags in the lines and the three
-// suppress switches of the in-flight events.
+// mode (LOCATION row), the squadron tags in the lines, the three suppress
+// switches of the in-flight events and the transmit channel. They live in
+// the current pilot record (148, 220, 76, 72, 80, 156); these copies hold
+// them for the run while there is none.
 struct FLIGHT_CHAT_SETTINGS {
     std::int32_t messageLineMode = 0;
     std::int32_t squadronTags = 0;
@@ -35,6 +37,9 @@ struct FLIGHT_CHAT_SETTINGS {
     std::int32_t transmitChannel = 0;
 };
 FLIGHT_CHAT_SETTINGS& FlightChatSettings();
+// The switch where it lives now: the current pilot record's word, or the
+// run's copy without a record.
+std::int32_t& ChatSetting(std::int32_t FLIGHT_CHAT_SETTINGS::*setting);
 
 class FLIGHT_CHAT_DIALOG : public FLIGHT_DIALOG,
                            public GAME::RECEIVER<chat_messages_accumulator>,

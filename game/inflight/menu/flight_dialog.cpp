@@ -6,6 +6,7 @@
 #include "dialogs/dialog_stack.h"
 #include "files/game_texts.h"
 #include "film/player/film_key_table.h"
+#include "mission/core/in_flight_menus.h"
 #include "net/client/game_client.h"
 #include "ui/screen_session.h"
 #include "ui/widgets/lobby_variable_dialog.h"
@@ -53,8 +54,7 @@ std::int32_t& FilmMenuTab() {
 }
 
 bool& RestoredPlaneFlag() {
-    static bool restored = false;
-    return restored;
+    return MISSION_LOOP::RestoredPlaneFlag();
 }
 
 CORE::STRING FlightGagText(std::int32_t seconds) {

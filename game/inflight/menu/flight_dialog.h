@@ -26,8 +26,8 @@ namespace UI {
 std::int32_t& FlightMenuTab();
 std::int32_t& FilmMenuTab();
 
-// Whether the frames offer the chat tab: the restored-plane flag of the
-// mission runtime (false until the arming screen brings it).
+// Whether the frames offer the chat tab: the mission runtime's
+// restored-plane flag (MISSION_LOOP::RestoredPlaneFlag).
 bool& RestoredPlaneFlag();
 
 class FLIGHT_DIALOG : public TIMEOUT_DIALOG,

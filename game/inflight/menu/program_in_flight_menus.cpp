@@ -11,6 +11,8 @@
 #include "inflight/menu/flight_dialog.h"
 #include "inflight/pages/info_flight.h"
 #include "inflight/pages/info_page.h"
+#include "inflight/pages/page_settings.h"
+#include "inflight/pages/record_settings.h"
 #include "mission/player/screen_modes.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
@@ -49,8 +51,8 @@ void PROGRAM_IN_FLIGHT_MENUS::EndFlightMenu() {
     FLIGHT_KEYS::ProgramScreenModes().SetLock(false);
     FLIGHT_KEYS::AttachMissionFlightKeys(StartOptions().aiHost != 0);
     // The message lines take the sent-chat colour of the current colour set.
-    const GAME_CONFIG& config = GameConfig();
-    HUD::MissionScreenMessages().defaultColour = config.colourSchemes[config.colourScheme % 3][3];
+    HUD::MissionScreenMessages().defaultColour = GameConfig().colourSchemes[CurrentColourSet()][3];
+    KeepRequestedTags();
     EndMenu(false);
 }
 
@@ -58,6 +60,10 @@ void PROGRAM_IN_FLIGHT_MENUS::EndFilmMenu() {
     GAME::ReleaseHeldKeys();
     FILM::AttachFilmKeys();
     EndMenu(true);
+}
+
+void PROGRAM_IN_FLIGHT_MENUS::MissionStarted() {
+    TakeRecordSettings();
 }
 
 void PROGRAM_IN_FLIGHT_MENUS::EndMenu(bool film) {

@@ -28,6 +28,7 @@ public:
     void ProcessMenu() override;
     void EndFlightMenu() override;
     void EndFilmMenu() override;
+    void MissionStarted() override;
 
 private:
     void EndMenu(bool film);

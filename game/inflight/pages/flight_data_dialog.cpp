@@ -74,11 +74,11 @@ void FLIGHT_DATA_DIALOG::ApplyPage() {
     preferences.SetWord(FLIGHT_PREFERENCES::kDisplayModeWord, mode);
     GameConfig().metric = metricSystem.checked != 0 ? 1 : 0;
     if (PILOT_FILE* record = CurrentPilotRecord()) {
-        record->options[0] = settings.altimeterMode;
-        record->options[1] = settings.airspeedType;
-        record->display[1] = layout;
-        record->instruments[3] = settings.fullScreenRadar;
-        record->display[0] = mode;
+        record->altimeterMode = settings.altimeterMode;
+        record->airspeedKind = settings.airspeedType;
+        record->infoLayout = layout;
+        record->fullScreenRadar = settings.fullScreenRadar;
+        record->onScreenDisplay = mode;
     }
 }
 
@@ -125,8 +125,8 @@ void FLIGHT_FILM_DATA_DIALOG::ApplyPage() {
     PILOT_FILE* record = CurrentPilotRecord();
     if (record != nullptr) {
         // The film and the flight share the altimeter's choice.
-        record->options[0] = settings.filmAltimeterMode;
-        record->instruments[3] = settings.filmFullScreenRadar;
+        record->altimeterMode = settings.filmAltimeterMode;
+        record->fullScreenRadar = settings.filmFullScreenRadar;
     }
     std::uint32_t requested = MISSION_LOOP::RequestedTags();
     const std::uint32_t allowed = MISSION_LOOP::AllowedTags();
@@ -136,7 +136,7 @@ void FLIGHT_FILM_DATA_DIALOG::ApplyPage() {
     MISSION_LOOP::SetRequestedTags(requested);
     SetHighlightAirfields(highlightAirfields.checked);
     if (record != nullptr)
-        record->display[3] = highlightAirfields.checked != 0 ? 1 : 0;
+        record->highlightAirfields = highlightAirfields.checked != 0 ? 1 : 0;
 }
 
 }  // namespace UI

@@ -49,7 +49,6 @@ public:
         static int GetAltShowFlag(int index);
         static int RowOfMode(int mode);
     };
-    // A tag switch of the film: its bit, box and label.
 
     FLIGHT_FILM_DATA_DIALOG();
     void ApplyPage() override;

@@ -65,7 +65,7 @@ void FLIGHT_TAGS_DIALOG::ApplyPage() {
     PILOT_FILE* record = CurrentPilotRecord();
     settings.tagsShown = showTags.checked != 0 ? 1 : 0;
     if (record != nullptr)
-        record->instruments[1] = settings.tagsShown;
+        record->tagsShown = settings.tagsShown;
     std::uint32_t requested = MISSION_LOOP::RequestedTags();
     const std::uint32_t allowed = MISSION_LOOP::AllowedTags();
     TAG_BOX tags[kTagBoxes];
@@ -74,7 +74,7 @@ void FLIGHT_TAGS_DIALOG::ApplyPage() {
     if (ArenaAllowsTargetBrackets()) {
         settings.targetBracketsShown = targetBrackets.checked != 0 ? 1 : 0;
         if (record != nullptr)
-            record->instruments[5] = settings.targetBracketsShown;
+            record->targetBracketsShown = settings.targetBracketsShown;
     }
     MISSION_LOOP::SetRequestedTags(requested);
     MAPI::ResetAllMaps(0);

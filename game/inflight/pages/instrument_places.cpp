@@ -43,16 +43,16 @@ void INSTRUMENT_PLACES::Load() {
     const COCKPIT::ON_SCREEN_INSTRUMENTS* instruments = PageInstruments();
     const PILOT_FILE* record = CurrentPilotRecord();
     const bool shown =
-        instruments != nullptr ? instruments->Shown() : record == nullptr || record->instruments[0] != 0;
+        instruments != nullptr ? instruments->Shown() : record == nullptr || record->instrumentsShown != 0;
     fullScreenAnalog.SetChecked(shown ? 1 : 0, 1);
-    const bool large = record == nullptr || record->instruments[2] != 0;
+    const bool large = record == nullptr || record->largeInstruments != 0;
     largeSize.SetChecked(large ? 1 : 0, 1);
     for (int n = 0; n < kPlaces; ++n) {
         int kind = -1;
         if (instruments != nullptr)
             kind = instruments->GetInstrumentSlotKind(n);
         else if (record != nullptr)
-            kind = record->ranks[static_cast<std::size_t>(n)] - 1;
+            kind = record->instrumentPlaces[static_cast<std::size_t>(n)] - 1;
         places[n].Select(kind >= 0 && kind < COCKPIT::kInstrumentKinds ? kind : kNoneRow, 1);
     }
 }
@@ -75,11 +75,11 @@ void INSTRUMENT_PLACES::Apply() {
                 instruments->PlaceInstrument(row, n);
         }
         if (record != nullptr)
-            record->ranks[static_cast<std::size_t>(n)] = none ? 0 : row + 1;
+            record->instrumentPlaces[static_cast<std::size_t>(n)] = none ? 0 : row + 1;
     }
     if (record != nullptr) {
-        record->instruments[0] = Shown();
-        record->instruments[2] = large ? 1 : 0;
+        record->instrumentsShown = Shown();
+        record->largeInstruments = large ? 1 : 0;
     }
 }
 

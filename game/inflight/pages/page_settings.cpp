@@ -6,6 +6,7 @@
 #include "hud/map_view.h"
 #include "mission/records/pilot_file.h"
 #include "mission/records/pilot_records.h"
+#include "prefs/game_config.h"
 
 namespace UI {
 namespace {
@@ -51,6 +52,11 @@ bool ArenaAllowsTargetBrackets() {
 bool ArenaAllowsHighlightAirfields() {
     const GAME_DEF* definition = CurrentGameDef();
     return definition == nullptr || definition->highlightAirfields != 0;
+}
+
+int CurrentColourSet() {
+    const std::int32_t set = GameConfig().colourScheme;
+    return set >= 0 && set < 3 ? set : 0;
 }
 
 std::int32_t HighlightAirfields() {

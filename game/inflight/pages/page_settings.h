@@ -45,6 +45,10 @@ bool ArenaRadarOff();
 bool ArenaAllowsTargetBrackets();
 bool ArenaAllowsHighlightAirfields();
 
+// The preferences' current colour set, set 0 when the stored one lies
+// outside 0..2 (a damaged record), as the visual-aids page shows it.
+int CurrentColourSet();
+
 // The map views' airfield highlighting.
 std::int32_t HighlightAirfields();
 void SetHighlightAirfields(std::int32_t on);

@@ -130,7 +130,7 @@ void VISUAL_AIDS_DIALOG::ApplyPage() {
     if (ArenaAllowsHighlightAirfields()) {
         SetHighlightAirfields(highlightAirfields.checked);
         if (PILOT_FILE* record = CurrentPilotRecord())
-            record->display[3] = highlightAirfields.checked != 0 ? 1 : 0;
+            record->highlightAirfields = highlightAirfields.checked != 0 ? 1 : 0;
     }
     MAPI::ResetAllMaps(0);
 }

@@ -14,6 +14,7 @@
 #include "inflight/chat/gag_list.h"
 #include "inflight/tests/inflight_fixture.h"
 #include "mission/network/admin_commands.h"
+#include "mission/records/pilot_file.h"
 #include "mission/testing/fake_chat_network.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_pilot_records.h"
@@ -107,6 +108,44 @@ TEST_F(ChatPage, ChannelsSendTheFilterOnlyWhenItChanges) {
     HUD::ResetMissionScreenMessages();
 }
 
+// With a pilot record the page's switches are its words: the message lines
+// at 148, the squadron tags at 220, the suppress switches at 76, 72, 80 and
+// the transmit channel at 156; the run's copies stay untouched.
+TEST_F(ChatPage, WithAPilotRecordTheSwitchesAreItsWords) {
+    PILOT_FILE record;
+    record.messageLineMode = 2;
+    record.hideHitEvents = 1;
+    record.squadronTagShown = 0;
+    record.chatChannel = 1;
+    pilots.ServeFile(record);
+    UI::FLIGHT_CHAT_DIALOG& page = Open();
+    EXPECT_EQ(page.locationCombo.list->selected, 2);
+    EXPECT_EQ(page.transmitCombo.list->selected, 1);
+    EXPECT_EQ(page.hitEventsCheck.checked, 1);
+    EXPECT_EQ(page.playerEventsCheck.checked, 0);
+    EXPECT_EQ(page.squadronPrefixCheck.checked, 0);
+    Click(page.playerEventsCheck);
+    Click(page.aiEventsCheck);
+    Click(page.hitEventsCheck);
+    Click(page.squadronPrefixCheck);
+    page.locationCombo.Select(0, 1);
+    page.transmitCombo.Select(2, 1);
+    EXPECT_EQ(record.hidePlayerEvents, 1);
+    EXPECT_EQ(record.hideUnitEvents, 1);
+    EXPECT_EQ(record.hideHitEvents, 0);
+    EXPECT_EQ(record.squadronTagShown, 1);
+    EXPECT_EQ(record.messageLineMode, 0);
+    EXPECT_EQ(record.chatChannel, 2);
+    EXPECT_EQ(record.altimeterMode, 1) << "140-144 stay the flight-data page's";
+    EXPECT_EQ(record.airspeedKind, 1);
+    const UI::FLIGHT_CHAT_SETTINGS kept = UI::FlightChatSettings();
+    EXPECT_EQ(kept.hidePlayerEvents, 0);
+    EXPECT_EQ(kept.squadronTags, 0);
+    EXPECT_EQ(kept.transmitChannel, 0);
+    HUD::ResetMissionScreenMessages();
+    pilots.currentPilotFile = nullptr;
+}
+
 TEST_F(ChatPage, SliderRangeFollowsTheDefinitionAndTheTextTheUnits) {
     struct CASE {
         const char* chat;
@@ -196,6 +235,22 @@ TEST_F(ChatPage, PrivilegedCommandLinesRunAndAreNotSent) {
     EXPECT_TRUE(Sent().empty()) << "an executed command is not sent";
     ASSERT_FALSE(sinks.window.empty());
     EXPECT_NE(sinks.window.back().find("##kick Bob"), std::string::npos) << sinks.window.back();
+    EXPECT_EQ(UI::ChatMessages().Count(), 0) << "no own player record yet: no line in the store";
+
+    // Joined as player 900 (message 201): the executed line also shows in the
+    // store and the page as the player's own, with no channel.
+    client.Arena().pilotName = "Me";
+    const std::uint8_t joined[9] = {201, 4, 0, 0, 0, 0x84, 0x03, 0, 0};
+    client.OnGameMessage(joined, sizeof joined);
+    library.sent.clear();
+    page.editInput.SetText("##kick Bob");
+    page.SendLine();
+    EXPECT_TRUE(Sent().empty());
+    ASSERT_EQ(UI::ChatMessages().Count(), 1);
+    EXPECT_EQ(UI::ChatMessages().Line(0).name, "Me");
+    EXPECT_EQ(UI::ChatMessages().Line(0).channel, -1);
+    EXPECT_EQ(UI::ChatMessages().Line(0).text, "##kick Bob");
+    EXPECT_EQ(page.messagesList.Count(), 1);
 
     page.editInput.SetText("##nothing");
     page.SendLine();

@@ -125,7 +125,7 @@ protected:
         if (IsSkipped())
             return;
         Reset();
-        record.ranks = {1, 0, 4, 0, 5};
+        record.instrumentPlaces = {1, 0, 4, 0, 5};
         pilots.currentPilotFile = [this] { return &record; };
     }
     void TearDown() override {
@@ -429,11 +429,11 @@ TEST_F(SettingsPictures, TheFlightDataPageWalked) {
         ASSERT_TRUE(Toggle(*box));
     ASSERT_TRUE(ClickOn(page->okButton));
     EXPECT_FALSE(UI::IsDialogOpen());
-    EXPECT_EQ(record.ranks[1], 2);
-    EXPECT_EQ(record.options[0], 1);
-    EXPECT_EQ(record.display[0], 3);
-    EXPECT_EQ(record.options[1], 0);
-    EXPECT_EQ(record.instruments[3], 1);
+    EXPECT_EQ(record.instrumentPlaces[1], 2);
+    EXPECT_EQ(record.altimeterMode, 1);
+    EXPECT_EQ(record.onScreenDisplay, 3);
+    EXPECT_EQ(record.airspeedKind, 0);
+    EXPECT_EQ(record.fullScreenRadar, 1);
     EXPECT_EQ(GameConfig().metric, 1);
 }
 
@@ -454,7 +454,7 @@ TEST_F(SettingsPictures, TheFilmDataPageAndCancel) {
     EXPECT_FALSE(UI::IsDialogOpen());
     EXPECT_EQ(MISSION_LOOP::RequestedTags(), 0x300u);
     EXPECT_EQ(UI::FlightPageSettings().filmAltimeterMode, 2);
-    EXPECT_EQ(record.options, before.options);
+    EXPECT_EQ(record.altimeterMode, before.altimeterMode);
 }
 
 TEST_F(SettingsPictures, TheTagsPageWalked) {

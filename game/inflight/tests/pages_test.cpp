@@ -9,9 +9,13 @@
 
 #include "base/testing/scoped_interface.h"
 #include "cockpit/displays/on_screen_instruments.h"
+#include "controls/hosts/mission_flight_keys.h"
 #include "defs/game_def.h"
 #include "defs/tests/game_def_test_support.h"
+#include "hud/hosts/mission_screen_messages.h"
 #include "hud/map_view.h"
+#include "hud/screen_messages.h"
+#include "inflight/menu/program_in_flight_menus.h"
 #include "inflight/pages/flight_data_dialog.h"
 #include "inflight/pages/flight_tags_dialog.h"
 #include "inflight/pages/page_settings.h"
@@ -102,8 +106,8 @@ TEST_F(FlightPages, PlaceSetToNoneRemovesItsGaugeAndIsShownAgain) {
     page.ApplyPage();
     EXPECT_EQ(scene.gauges.count(2), 0u);
     EXPECT_EQ(instruments.GetInstrumentSlotKind(2), -1);
-    EXPECT_EQ(record.ranks[2], 0) << "offset 168";
-    EXPECT_EQ(record.ranks[0], 1);
+    EXPECT_EQ(record.instrumentPlaces[2], 0) << "offset 168";
+    EXPECT_EQ(record.instrumentPlaces[0], 1);
     UI::CloseAllDialogs();
     EXPECT_EQ(UI::SelectedRow(OpenData().instruments.places[2]), UI::INSTRUMENT_PLACES::kNoneRow);
 }
@@ -115,7 +119,7 @@ TEST_F(FlightPages, SameKindInTwoPlacesGivesEachItsOwnGauge) {
     page.ApplyPage();
     EXPECT_EQ(scene.gauges, (std::map<int, int>{{0, 0}, {2, 3}, {3, 0}}));
     EXPECT_EQ(scene.made, 3) << "every chosen place is made again, even with the same kind";
-    EXPECT_EQ(record.ranks[3], 1);
+    EXPECT_EQ(record.instrumentPlaces[3], 1);
 }
 
 TEST_F(FlightPages, AltimeterRowsAndStoredModes) {
@@ -149,7 +153,7 @@ TEST_F(FlightPages, AltimeterRowsAndStoredModes) {
             static_cast<UI::FLIGHT_DATA_DIALOG*>(page)->ApplyPage();
         const UI::FLIGHT_PAGE_SETTINGS& settings = UI::FlightPageSettings();
         EXPECT_EQ(c.film ? settings.filmAltimeterMode : settings.altimeterMode, c.mode) << c.film << c.row;
-        EXPECT_EQ(record.options[0], c.mode) << "offset 140, film " << c.film;
+        EXPECT_EQ(record.altimeterMode, c.mode) << "offset 140, film " << c.film;
         UI::CloseAllDialogs();
         // Built again, the page shows the stored mode.
         const int shown = c.film ? UI::SelectedRow(OpenFilmData().altimeterType)
@@ -183,18 +187,18 @@ TEST_F(FlightPages, DisplayAndAirspeedWithoutSelection) {
         page.expandedData.SetChecked(c.mode & 1, 1);
         page.ApplyPage();
         EXPECT_EQ(FlightPreferences().DisplayMode(), c.mode) << c.displayRow;
-        EXPECT_EQ(record.display[0], c.mode) << "offset 56";
+        EXPECT_EQ(record.onScreenDisplay, c.mode) << "offset 56";
         EXPECT_EQ(UI::FlightPageSettings().airspeedType, c.airspeed) << c.airspeedRow;
-        EXPECT_EQ(record.options[1], c.airspeed) << "offset 144";
+        EXPECT_EQ(record.airspeedKind, c.airspeed) << "offset 144";
         EXPECT_EQ(FlightPreferences().ExpandedData(), (c.mode & 1) != 0);
-        EXPECT_EQ(record.display[1], (c.mode & 1) != 0 ? 0 : 1) << "offset 60";
+        EXPECT_EQ(record.infoLayout, (c.mode & 1) != 0 ? 0 : 1) << "offset 60";
         UI::CloseAllDialogs();
     }
 }
 
 TEST_F(FlightPages, RadarOffInTheArena) {
     UI::FlightPageSettings().fullScreenRadar = 1;
-    record.instruments[3] = 7;
+    record.fullScreenRadar = 7;
     for (const char* radar : {"n", "a"}) {
         SCOPED_TRACE(radar);
         Define({std::string("Radar = ") + radar});
@@ -205,7 +209,7 @@ TEST_F(FlightPages, RadarOffInTheArena) {
         page.fullScreenRadar.SetChecked(0, 0);
         page.ApplyPage();
         EXPECT_EQ(UI::FlightPageSettings().fullScreenRadar, off ? 1 : 0);
-        EXPECT_EQ(record.instruments[3], off ? 1 : 0) << "offset 192 written with the switch";
+        EXPECT_EQ(record.fullScreenRadar, off ? 1 : 0) << "offset 192 written with the switch";
         UI::CloseAllDialogs();
     }
 }
@@ -230,9 +234,9 @@ TEST_F(FlightPages, InstrumentsBoxGreysTheTwelveAndTheirChoicesStillApply) {
             static_cast<UI::FLIGHT_DATA_DIALOG*>(UI::TopDialog())->ApplyPage();
         EXPECT_FALSE(instruments.Shown());
         EXPECT_EQ(instruments.GetInstrumentSlotKind(4), 4);
-        EXPECT_EQ(record.instruments[0], 0) << "offset 180";
-        EXPECT_EQ(record.instruments[2], 0) << "offset 188";
-        EXPECT_EQ(record.ranks[4], 5);
+        EXPECT_EQ(record.instrumentsShown, 0) << "offset 180";
+        EXPECT_EQ(record.largeInstruments, 0) << "offset 188";
+        EXPECT_EQ(record.instrumentPlaces[4], 5);
         UI::CloseAllDialogs();
         instruments.SetShown(true);
     }
@@ -251,10 +255,7 @@ TEST_F(FlightPages, WithoutAPilotRecordNothingIsKept) {
     UI::FLIGHT_FILM_DATA_DIALOG& film = OpenFilmData();
     film.highlightAirfields.SetChecked(0, 0);
     film.ApplyPage();
-    EXPECT_EQ(record.options, before.options);
-    EXPECT_EQ(record.ranks, before.ranks);
-    EXPECT_EQ(record.display, before.display);
-    EXPECT_EQ(record.instruments, before.instruments);
+    EXPECT_EQ(WritePilotFileBytes({record}), WritePilotFileBytes({before}));
 }
 
 TEST_F(FlightPages, FilmTagsLoadFromTheRequestedMaskAndKeepRefusedBits) {
@@ -273,7 +274,7 @@ TEST_F(FlightPages, FilmTagsLoadFromTheRequestedMaskAndKeepRefusedBits) {
     page.ApplyPage();
     EXPECT_EQ(MISSION_LOOP::RequestedTags(), 0x300u | MISSION_LOOP::TAG::kPlaneType);
     EXPECT_EQ(MAPI::MapState().highlightAirfields, 1);
-    EXPECT_EQ(record.display[3], 1) << "offset 68";
+    EXPECT_EQ(record.highlightAirfields, 1) << "offset 68";
 }
 
 // The target brackets (tags page) and airfield highlighting (visual aids):
@@ -287,8 +288,8 @@ TEST_F(FlightPages, SwitchesTheArenaRefusesAreDisabledAndKept) {
         std::int32_t* copy;
     };
     const CASE cases[] = {
-        {"TargetBrackets", 4, &UI::FlightPageSettings().targetBracketsShown, &record.instruments[5]},
-        {"HighlightAirfields", 3, &MAPI::MapState().highlightAirfields, &record.display[3]}};
+        {"TargetBrackets", 4, &UI::FlightPageSettings().targetBracketsShown, &record.targetBracketsShown},
+        {"HighlightAirfields", 3, &MAPI::MapState().highlightAirfields, &record.highlightAirfields}};
     for (const CASE& c : cases)
         for (const bool allowed : {false, true}) {
             SCOPED_TRACE(std::string(c.key) + (allowed ? " allowed" : " refused"));
@@ -314,6 +315,56 @@ TEST_F(FlightPages, SwitchesTheArenaRefusesAreDisabledAndKept) {
             EXPECT_EQ(*c.copy, allowed ? 0 : 1);
             UI::CloseAllDialogs();
         }
+}
+
+// At a mission start the menus take the record's words into the switches
+// they keep for the run (brackets off where the arena refuses them); the
+// flight menu's end writes the requested tags back to 204.
+TEST_F(FlightPages, TheMissionStartTakesTheRecordsSwitchesAndTheMenusEndKeepsTheTags) {
+    UI::PROGRAM_IN_FLIGHT_MENUS menus;
+    for (const bool brackets : {false, true}) {
+        SCOPED_TRACE(brackets ? "brackets allowed" : "brackets refused");
+        Define({brackets ? "TargetBrackets = y" : "TargetBrackets = n"});
+        record.altimeterMode = 2;
+        record.airspeedKind = 0;
+        record.fullScreenRadar = 0;
+        record.tagsShown = 0;
+        record.targetBracketsShown = 1;
+        record.highlightAirfields = 1;
+        record.requestedTagFlags = 0x120;
+        record.messageLineMode = 2;
+        menus.MissionStarted();
+        const UI::FLIGHT_PAGE_SETTINGS& settings = UI::FlightPageSettings();
+        EXPECT_EQ(settings.altimeterMode, 2);
+        EXPECT_EQ(settings.filmAltimeterMode, 2);
+        EXPECT_EQ(settings.airspeedType, 0);
+        EXPECT_EQ(settings.fullScreenRadar, 0);
+        EXPECT_EQ(settings.filmFullScreenRadar, 0);
+        EXPECT_EQ(settings.tagsShown, 0);
+        EXPECT_EQ(settings.targetBracketsShown, brackets ? 1 : 0);
+        EXPECT_EQ(UI::HighlightAirfields(), 1);
+        EXPECT_EQ(MISSION_LOOP::RequestedTags(), 0x120u);
+        EXPECT_EQ(HUD::MissionScreenMessages().Mode(), 2);
+        HUD::ResetMissionScreenMessages();
+    }
+    // The film's altimeter has no "above the start" row: it keeps its own.
+    record.altimeterMode = 0;
+    menus.MissionStarted();
+    EXPECT_EQ(UI::FlightPageSettings().altimeterMode, 0);
+    EXPECT_EQ(UI::FlightPageSettings().filmAltimeterMode, 2);
+
+    MISSION_LOOP::SetRequestedTags(0x240);
+    menus.EndFlightMenu();
+    EXPECT_EQ(record.requestedTagFlags, 0x240) << "offset 204";
+    HUD::ResetMissionScreenMessages();
+    FLIGHT_KEYS::DetachMissionFlightKeys();
+
+    // Without a record nothing is taken.
+    withRecord = false;
+    UI::FlightPageSettings() = UI::FLIGHT_PAGE_SETTINGS();
+    menus.MissionStarted();
+    EXPECT_EQ(UI::FlightPageSettings().altimeterMode, 0);
+    EXPECT_EQ(UI::FlightPageSettings().tagsShown, 1);
 }
 
 class TagsPage : public FlightPages {};
@@ -368,15 +419,20 @@ TEST_F(TagsPage, ShowBoxGreysTheEightAndKeepsTheirTicks) {
     Click(page.showTags);
     page.ApplyPage();
     EXPECT_EQ(UI::FlightPageSettings().tagsShown, 0);
-    EXPECT_EQ(record.instruments[1], 0) << "offset 184";
+    EXPECT_EQ(record.tagsShown, 0) << "offset 184";
 }
 
+// OK also redraws the map views (ResetAllMaps(0): marked dirty, a view the
+// player moved left where it is); Cancel leaves them.
 TEST_F(TagsPage, CancelChangesNothingAndOkWritesBack) {
-    record.instruments[1] = 1;
+    record.tagsShown = 1;
+    MAPI::MAP view(0, 0);
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok);
         MISSION_LOOP::SetRequestedTags(0x300);
         UI::FlightPageSettings().tagsShown = 1;
+        view.dirty = 0;
+        view.manualView = 1;
         UI::FLIGHT_TAGS_DIALOG& page = OpenTags();
         Click(page.distance);
         Click(page.aces);
@@ -385,7 +441,9 @@ TEST_F(TagsPage, CancelChangesNothingAndOkWritesBack) {
         EXPECT_EQ(UI::TopDialog(), nullptr);
         EXPECT_EQ(MISSION_LOOP::RequestedTags(), ok ? 0x101u : 0x300u);
         EXPECT_EQ(UI::FlightPageSettings().tagsShown, ok ? 0 : 1);
-        EXPECT_EQ(record.instruments[1], ok ? 0 : 1);
+        EXPECT_EQ(record.tagsShown, ok ? 0 : 1);
+        EXPECT_EQ(view.dirty, ok ? 1 : 0);
+        EXPECT_EQ(view.manualView, 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "mission/core/area_query.h"
+#include "mission/core/in_flight_menus.h"
 #include "mission/core/mission_frame.h"
 #include "mission/network/mission_network.h"
 #include "mission/player/collision_subjects.h"
@@ -134,6 +135,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     services_.SetTerrain(settings_.terrain);
     SCRIPT::MissionScripts().OnMissionConstructed();
     mission_ = std::make_unique<::MISSION>(settings_, services_);
+    RestoredPlaneFlag() = false;
     objectTypes_.CreateObjectTypeDescriptors();
     FillScriptSides();
     conditions_ = std::make_unique<MISSION_CONDITION_TABLE>(GAME::Use<CONDITION_WORLD>());
@@ -164,6 +166,8 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     if (GAME::IsInstalled<PLAYER_CONTROL_PLANE>())
         controls_ = std::make_unique<PLAYER_CONTROL_INPUT>(GAME::Use<PLAYER_CONTROL_PLANE>());
     StartPlayerFlight();
+    if (IN_FLIGHT_MENUS* menus = GAME::Installed<IN_FLIGHT_MENUS>())
+        menus->MissionStarted();
     worldTimeDue_ = false;
     if (const GAME_DEF* definition = CurrentGameDef()) {
         worldTime_.InitFromGame(GAME::Use<WORLD_CLOCK>(), *definition, settings_.session);

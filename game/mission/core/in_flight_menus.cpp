@@ -5,6 +5,12 @@
 IN_FLIGHT_MENUS::~IN_FLIGHT_MENUS() = default;
 
 namespace MISSION_LOOP {
+
+bool& RestoredPlaneFlag() {
+    static bool restored = false;
+    return restored;
+}
+
 namespace {
 
 struct MENU_CALLS {

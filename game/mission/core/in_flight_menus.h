@@ -10,7 +10,7 @@
 
 struct IN_FLIGHT_MENUS {
     static constexpr const char* kInterfaceName = "IN_FLIGHT_MENUS";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~IN_FLIGHT_MENUS();
 
     // The input emptied, the flight (film) keys detached and the current
@@ -27,6 +27,8 @@ struct IN_FLIGHT_MENUS {
     // pending action run once and the preferences saved.
     virtual void EndFlightMenu() = 0;
     virtual void EndFilmMenu() = 0;
+    // The mission started: the menus' switches taken from the pilot record.
+    virtual void MissionStarted() {}
 };
 
 namespace MISSION_LOOP {
@@ -39,6 +41,10 @@ struct FLIGHT_MENU_REQUEST {
     bool paused = false;
 };
 FLIGHT_MENU_REQUEST& FlightMenuRequest();
+
+// Set when the player's plane is restored for a new sortie, cleared when a
+// mission is built; the flight menu offers no chat tab while it is set.
+bool& RestoredPlaneFlag();
 
 // The menu part of one frame for either menu: opens on a request, passes
 // the dialogs while open, ends in the first frame with no page left.

@@ -1,6 +1,7 @@
 #include "mission/player/player_flight.h"
 
 #include "base/interfaces.h"
+#include "mission/core/in_flight_menus.h"
 #include "mission/network/chat_entry.h"
 #include "mission/player/flight_end_messages.h"
 #include "mission/player/flight_end_state.h"
@@ -103,10 +104,12 @@ void PLAYER_FLIGHT::CreatePlayerPlane(int landed, int destroyed, int onWater, in
         planes_.RequestMissionExit(planes_.Texts().GameText(kNoAirfieldText));
         end_.noHomeAirfield = 1;
     }
-    if (end_.ghost != 0)
+    if (end_.ghost != 0) {
         planes_.RestorePlane();
-    else
+        RestoredPlaneFlag() = true;
+    } else {
         planes_.ApplyPilotRecord();
+    }
     planes_.ViewPlayer();
     if (planes_.StartFacts().online)
         planes_.FlushDeletedObjects();

@@ -6,6 +6,8 @@
 #include "base/events/named_events.h"
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
+#include "mission/records/pilot_file.h"
+#include "mission/records/pilot_records.h"
 #include "prefs/game_config.h"
 
 GAME_LOG_SINKS::~GAME_LOG_SINKS() = default;
@@ -76,6 +78,18 @@ void LogChatMessage(bool secondList, int colour, const char* format, ...) {
 
 void SkipScreenOnce() {
     OffScreen() = true;
+}
+
+void SkipScreenIfHidden(HIDDEN_EVENTS which) {
+    PILOT_RECORDS* pilots = GAME::Installed<PILOT_RECORDS>();
+    const PILOT_FILE* record = pilots != nullptr ? pilots->CurrentPilotFile() : nullptr;
+    if (record == nullptr)
+        return;
+    const std::int32_t hidden = which == HIDDEN_EVENTS::Hit      ? record->hideHitEvents
+                                : which == HIDDEN_EVENTS::Player ? record->hidePlayerEvents
+                                                                 : record->hideUnitEvents;
+    if (hidden != 0)
+        SkipScreenOnce();
 }
 
 namespace {

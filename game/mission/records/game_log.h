@@ -45,6 +45,13 @@ void LogChatMessage(bool secondList, int colour, const char* format, ...)
 // The next line skips the on-screen list once (its caller has shown it).
 void SkipScreenOnce();
 
+// The event classes the pilot's suppress switches keep off the message
+// lines (the chat pages' event boxes): logged and recorded, not shown.
+enum class HIDDEN_EVENTS { Hit, Player, Unit };
+// SkipScreenOnce when the current pilot record hides the class (its words
+// 72, 76 and 80); nothing without a record.
+void SkipScreenIfHidden(HIDDEN_EVENTS which);
+
 // A script's message: each of its lines on screen and in chat list 1 in
 // colour 15, the first with the local time, the later ones as continuation
 // lines (the blanks after each line feed skipped). Cut at 4095 characters.

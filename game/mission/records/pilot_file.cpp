@@ -79,22 +79,34 @@ template <typename RECORD, typename VISIT>
 void RecordFields(RECORD& record, VISIT&& visit) {
     visit(record.side);
     visit(record.planes);
-    visit(record.display);
-    visit(record.restored);
+    visit(record.onScreenDisplay);
+    visit(record.infoLayout);
+    visit(record.spareDisplayWord);
+    visit(record.highlightAirfields);
+    visit(record.hideHitEvents);
+    visit(record.hidePlayerEvents);
+    visit(record.hideUnitEvents);
     visit(record.viewMode);
     visit(record.viewWords);
     visit(record.viewValues);
     visit(record.viewParameter);
-    visit(record.options);
+    visit(record.altimeterMode);
+    visit(record.airspeedKind);
+    visit(record.messageLineMode);
     visit(record.playerFlags);
     visit(record.chatChannel);
-    visit(record.ranks);
-    visit(record.instruments);
+    visit(record.instrumentPlaces);
+    visit(record.instrumentsShown);
+    visit(record.tagsShown);
+    visit(record.largeInstruments);
+    visit(record.fullScreenRadar);
+    visit(record.spareInstrumentWord);
+    visit(record.targetBracketsShown);
     visit(record.requestedTagFlags);
     visit(record.salvoSize);
     visit(record.salvoInterval);
     visit(record.releaseDelay);
-    visit(record.chatOption);
+    visit(record.squadronTagShown);
 }
 
 constexpr std::size_t kNameBytes = 32;

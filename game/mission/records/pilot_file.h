@@ -60,24 +60,45 @@ struct PILOT_FILE : PILOT_CHOICE {
     static constexpr std::size_t kBytes = 228;
 
     std::array<char, 32> name = {};
-    std::array<std::int32_t, 4> display = {3, 1, 0, 1};
-    std::array<std::int32_t, 3> restored = {};
+    // The outside view's displays: the on-screen display mask, the
+    // information layout, a word kept as read, the map views' airfield
+    // highlighting.
+    std::int32_t onScreenDisplay = 3;
+    std::int32_t infoLayout = 1;
+    std::int32_t spareDisplayWord = 0;
+    std::int32_t highlightAirfields = 1;
+    // The message lines' suppress switches of hit, player and computer-unit
+    // events (logged and recorded, not shown).
+    std::int32_t hideHitEvents = 0;
+    std::int32_t hidePlayerEvents = 0;
+    std::int32_t hideUnitEvents = 0;
     std::int32_t viewMode = 1;
     std::array<std::int32_t, 8> viewWords = {};
     std::array<float, 4> viewValues = {20.0f, 20.0f, 20.0f, 20.0f};
     std::int32_t viewParameter = 0;
-    std::array<std::int32_t, 3> options = {1, 1, 1};
+    // The altimeter (0 above the start, 1 the ground, 2 sea level), the
+    // airspeed (0 density-corrected, 1 true) and the message lines' place.
+    std::int32_t altimeterMode = 1;
+    std::int32_t airspeedKind = 1;
+    std::int32_t messageLineMode = 1;
     std::int32_t playerFlags = 7;
     std::int32_t chatChannel = 0;
-    std::array<std::int32_t, 5> ranks = {1, 2, 3, 4, 5};
-    std::array<std::int32_t, 6> instruments = {1, 1, 1, 1, 0, 1};
+    // The five on-screen instrument places as kind + 1, 0 for none.
+    std::array<std::int32_t, 5> instrumentPlaces = {1, 2, 3, 4, 5};
+    std::int32_t instrumentsShown = 1;
+    std::int32_t tagsShown = 1;
+    std::int32_t largeInstruments = 1;
+    std::int32_t fullScreenRadar = 1;
+    std::int32_t spareInstrumentWord = 0;
+    std::int32_t targetBracketsShown = 1;
     std::int32_t requestedTagFlags = 768;
     // The bomb salvo: bombs a release (signed), the seconds between them
     // and the release delay (seconds).
     std::int32_t salvoSize = 1;
     float salvoInterval = 0.2f;
     float releaseDelay = 0.0f;
-    std::int32_t chatOption = 1;
+    // The senders' squadron tags in front of the chat lines.
+    std::int32_t squadronTagShown = 1;
     std::vector<PILOT_FILE_ENTRY> entries;
 
     // Every field back to its default, the name and entries emptied.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/testing/scoped_interface.h"
+#include "mission/records/pilot_file.h"
 #include "mission/records/pilot_records.h"
 
 namespace GAME_TESTING {
@@ -28,6 +30,10 @@ struct FAKE_PILOT_RECORDS : PILOT_RECORDS {
     std::function<bool()> writePilotFile;
 
     void Clear() { *this = FAKE_PILOT_RECORDS(); }
+    // The record (kept by the caller) as the current pilot's whole record.
+    void ServeFile(PILOT_FILE& record) {
+        currentPilotFile = [&record] { return &record; };
+    }
 
     void LoadPilotFile() override { Call(loadPilotFile); }
     void MakeSideNames() override { Call(makeSideNames); }
@@ -63,6 +69,18 @@ private:
         if (cell)
             cell();
     }
+};
+
+// A whole pilot record served as the current one while this lives (the
+// fake installed as PILOT_RECORDS).
+struct SERVED_PILOT_FILE {
+    SERVED_PILOT_FILE() { pilots.ServeFile(record); }
+    SERVED_PILOT_FILE(const SERVED_PILOT_FILE&) = delete;
+    SERVED_PILOT_FILE& operator=(const SERVED_PILOT_FILE&) = delete;
+
+    PILOT_FILE record;
+    FAKE_PILOT_RECORDS pilots;
+    SCOPED_INTERFACE<PILOT_RECORDS> scope{pilots};
 };
 
 }  // namespace GAME_TESTING

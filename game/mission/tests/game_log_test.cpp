@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "base/interfaces.h"
+#include "base/testing/scoped_interface.h"
+#include "mission/records/pilot_file.h"
 #include "mission/testing/fake_game_log_sinks.h"
+#include "mission/testing/fake_pilot_records.h"
 #include "prefs/game_config.h"
 
 namespace {
@@ -76,6 +79,26 @@ TEST_F(GameLogTest, TheOffScreenSwitchSkipsOnlyTheScreenForOneLine) {
     EXPECT_EQ(sinks.screen, std::vector<std::string>{"0 shown again"});
     EXPECT_EQ(sinks.window.size(), 2u);
     EXPECT_EQ(sinks.film.size(), 2u);
+}
+
+// The pilot's suppress switches keep their class off the screen, logged
+// and recorded still; without a record every class shows.
+TEST_F(GameLogTest, TheRecordsSuppressSwitchesKeepTheirClassOffTheScreen) {
+    using GAME_LOG::HIDDEN_EVENTS;
+    {
+        GAME_TESTING::SERVED_PILOT_FILE served;
+        served.record.hideHitEvents = 1;
+        served.record.hideUnitEvents = 1;
+        for (const HIDDEN_EVENTS which : {HIDDEN_EVENTS::Hit, HIDDEN_EVENTS::Player, HIDDEN_EVENTS::Unit}) {
+            GAME_LOG::SkipScreenIfHidden(which);
+            GAME_LOG::LogGameEvent(0, "event %d", static_cast<int>(which));
+        }
+    }
+    GAME_LOG::SkipScreenIfHidden(HIDDEN_EVENTS::Hit);
+    GAME_LOG::LogGameEvent(0, "%s", "no record");
+    EXPECT_EQ(sinks.screen, (std::vector<std::string>{"0 event 1", "0 no record"}));
+    EXPECT_EQ(sinks.window.size(), 4u);
+    EXPECT_EQ(sinks.film.size(), 4u);
 }
 
 TEST_F(GameLogTest, LinesFromOutsideAreCutAndNeverReadAsFormats) {

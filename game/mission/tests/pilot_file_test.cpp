@@ -68,9 +68,10 @@ TEST(PilotFile, NewRecordHasItsDefaults) {
     EXPECT_EQ(record.Name(), "");
     EXPECT_TRUE(record.entries.empty());
     EXPECT_EQ(record.planes, (std::array<std::int32_t, 5>{-1, -1, -1, -1, -1}));
-    EXPECT_EQ(record.display, (std::array<std::int32_t, 4>{3, 1, 0, 1}));
+    EXPECT_EQ(record.onScreenDisplay, 3);
+    EXPECT_EQ(record.highlightAirfields, 1);
     EXPECT_EQ(record.playerFlags, 7);
-    EXPECT_EQ(record.ranks, (std::array<std::int32_t, 5>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(record.instrumentPlaces, (std::array<std::int32_t, 5>{1, 2, 3, 4, 5}));
     EXPECT_EQ(record.requestedTagFlags, 768);
     EXPECT_EQ(record.salvoSize, 1);
     EXPECT_FLOAT_EQ(record.salvoInterval, 0.2f);
@@ -146,6 +147,47 @@ TEST(PilotFile, RecordsWrittenInOrderReadBackReversed) {
     EXPECT_EQ(read[1].planes, written[0].planes);
     EXPECT_FLOAT_EQ(read[1].viewValues[1], 35.0f);
     EXPECT_TRUE(WritePilotFileBytes({}).empty());
+}
+
+// Each named word sits at its offset in the record (the file's 4 bytes of
+// marker first), and reads back into its own field.
+TEST(PilotFile, NamedWordsSitAtTheirOffsets) {
+    PILOT_FILE record;
+    struct WORD {
+        std::int32_t PILOT_FILE::*field;
+        std::size_t offset;
+    };
+    const WORD words[] = {
+        {&PILOT_FILE::onScreenDisplay, 56},    {&PILOT_FILE::infoLayout, 60},
+        {&PILOT_FILE::highlightAirfields, 68}, {&PILOT_FILE::hideHitEvents, 72},
+        {&PILOT_FILE::hidePlayerEvents, 76},   {&PILOT_FILE::hideUnitEvents, 80},
+        {&PILOT_FILE::altimeterMode, 140},     {&PILOT_FILE::airspeedKind, 144},
+        {&PILOT_FILE::messageLineMode, 148},   {&PILOT_FILE::playerFlags, 152},
+        {&PILOT_FILE::chatChannel, 156},       {&PILOT_FILE::instrumentsShown, 180},
+        {&PILOT_FILE::tagsShown, 184},         {&PILOT_FILE::largeInstruments, 188},
+        {&PILOT_FILE::fullScreenRadar, 192},   {&PILOT_FILE::targetBracketsShown, 200},
+        {&PILOT_FILE::requestedTagFlags, 204}, {&PILOT_FILE::salvoSize, 208},
+        {&PILOT_FILE::squadronTagShown, 220},
+    };
+    std::int32_t value = 1000;
+    for (const WORD& word : words) record.*word.field = value++;
+    for (std::size_t n = 0; n < record.instrumentPlaces.size(); ++n)
+        record.instrumentPlaces[n] = static_cast<std::int32_t>(2000 + n);
+    const std::vector<unsigned char> plain = Plain(WritePilotFileBytes({record}));
+    const auto at = [&plain](std::size_t offset) {
+        std::int32_t word = 0;
+        std::memcpy(&word, plain.data() + 4 + offset, sizeof word);
+        return word;
+    };
+    value = 1000;
+    for (const WORD& word : words) EXPECT_EQ(at(word.offset), value++) << "offset " << word.offset;
+    for (std::size_t n = 0; n < 5; ++n) EXPECT_EQ(at(160 + 4 * n), static_cast<std::int32_t>(2000 + n));
+
+    std::vector<PILOT_FILE> read;
+    const std::vector<unsigned char> bytes = WritePilotFileBytes({record});
+    ASSERT_EQ(ReadPilotFileBytes(bytes.data(), bytes.size(), read), PILOT_FILE_READ::Whole);
+    value = 1000;
+    for (const WORD& word : words) EXPECT_EQ(read[0].*word.field, value++) << "offset " << word.offset;
 }
 
 // The view settings go through the file exactly, and a new record's are

@@ -8,6 +8,7 @@
 
 #include "base/command_table.h"
 #include "base/interfaces.h"
+#include "mission/core/in_flight_menus.h"
 #include "mission/network/admin_commands.h"
 #include "mission/network/chat_entry.h"
 #include "mission/player/flight_end_state.h"
@@ -215,7 +216,10 @@ TEST_F(PlayerFlight, TheNextPlaneWithoutAHomeAirfieldAsksToLeaveWhereOneIsNeeded
     planes.start.online = true;
     end.ghost = 1;
     planes.calls.clear();
+    MISSION_LOOP::RestoredPlaneFlag() = false;
     flight.CreatePlayerPlane(0, 1, 0, 0);
+    EXPECT_TRUE(MISSION_LOOP::RestoredPlaneFlag()) << "the ghost's plane restored";
+    MISSION_LOOP::RestoredPlaneFlag() = false;
     EXPECT_EQ(end.noHomeAirfield, 1);
     EXPECT_EQ(planes.calls, (CALLS{"hide cockpit", "end camera", "replace", "airfield", "exit T69", "restore",
                                    "view", "flush"}));

@@ -297,6 +297,7 @@ void PROGRAM_PLANE_HITS::LogHitToTarget(int side, const std::string& field, cons
             ? GAME::FillGameText(114,
                                  {camp.c_str(), field.c_str(), name.c_str(), section, GAME::GameText(weapon)})
             : GAME::FillGameText(113, {camp.c_str(), field.c_str(), name.c_str(), section});
+    GAME_LOG::SkipScreenIfHidden(GAME_LOG::HIDDEN_EVENTS::Hit);
     GAME_LOG::LogGameEvent(colour, "%s", line.c_str());
 }
 

@@ -12,15 +12,23 @@
 // OK, and the record saved with both; F12, the Info tab and Show with the
 // first screen: the menu closes and the screen mode is 3 from the next frame
 // on. One run for all of it.
+//
+// The flight-data page's place 1 set to none: OK takes its gauge from the
+// outside view's instruments and the record keeps it; on the visual-aids
+// page colour set 3 with a blue head-up display, OK. A second start with
+// that record flies without the gauge and the page shows set 3.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "controls/layouts/layout_files.h"
+#include "mission/records/pilot_file.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/offline_flight_walk.h"
 #include "shell/tests/preferences_record.h"
@@ -132,6 +140,80 @@ TEST_F(InFlightMenuProgram, F12OpensTheMenuTabsSwitchAndEscapeGivesTheKeysBack) 
     EXPECT_EQ(screenAt(565), "") << probe;
     EXPECT_NE(screenModeAt(565).find("\"screenMode\":3"), std::string::npos) << probe;
     EXPECT_NE(screenModeAt(575).find("\"screenMode\":3"), std::string::npos) << probe;
+}
+
+TEST_F(InFlightMenuProgram, APlaceSetToNoneLeavesTheOutsideViewAndStaysAfterARestart) {
+    // F12 opens the flight-data page; place 1's list (page at 100, 50), its
+    // sixth row "none", OK.
+    const std::string change =
+        "390 key 69\n391 keyup 69\n"
+        "400 move 305 141\n401 press 0\n402 release 0\n"
+        "410 move 305 262\n411 press 0\n412 release 0\n"
+        "420 move 530 523\n421 press 0\n422 release 0\n"
+        // F12 (the flight-data page again), the Visual aids tab, the set
+        // list's third row, the head-up display list's second row (blue, 1), OK.
+        "440 key 69\n441 keyup 69\n"
+        "450 move 394 71\n451 press 0\n452 release 0\n"
+        "460 move 300 109\n461 press 0\n462 release 0\n"
+        "470 move 300 170\n471 press 0\n472 release 0\n"
+        "480 move 300 145\n481 press 0\n482 release 0\n"
+        "490 move 300 186\n491 press 0\n492 release 0\n"
+        "500 move 530 523\n501 press 0\n502 release 0\n";
+    folder.Put("input.txt", std::string(APP_TEST::kOfflineFlightWalk) + change);
+    folder.Put("scenario.cfg",
+               "testbed_at \"395 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"430 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"495 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"505 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=510", "-exec=scenario.cfg"});
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const auto slotsAt = [](const std::string& lines, int frame) {
+        const std::vector<std::string> found =
+            APP_TEST::LinesWith(lines, {"\"kind\":\"instruments\"", "\"frame\":" + std::to_string(frame)});
+        return found.empty() ? std::string() : found[0];
+    };
+    EXPECT_NE(slotsAt(probe, 395).find("\"slots\":\"0,1,2,3,4\""), std::string::npos) << run.output << probe;
+    EXPECT_NE(slotsAt(probe, 430).find("\"slots\":\"-1,1,2,3,4\""), std::string::npos) << probe;
+    const auto screenAt = [](const std::string& lines, int frame) {
+        const std::vector<std::string> found =
+            APP_TEST::LinesWith(lines, {"\"kind\":\"screen\"", "\"frame\":" + std::to_string(frame)});
+        return found.empty() ? std::string() : found[0];
+    };
+    const std::string aids = screenAt(probe, 495);
+    EXPECT_NE(aids.find("\"stack\":\"VISUAL_AIDS_DIALOG\""), std::string::npos) << probe;
+    EXPECT_NE(aids.find("COLOR_CONFIG_NUMBER_COMBO_BOX=3"), std::string::npos) << aids;
+    EXPECT_EQ(screenAt(probe, 505), "") << probe;
+    const GAME_CONFIG stored = APP_TEST::StoredPreferencesRecord(folder.Path());
+    EXPECT_EQ(stored.colourScheme, 2) << "offset 2289";
+    EXPECT_EQ(stored.colourSchemes[2][0], 1) << "the set's entry 0";
+    EXPECT_EQ(stored.colourSchemes[0][0], 15);
+    const std::string file = folder.Get("pilots.cnf");
+    std::vector<PILOT_FILE> records;
+    ASSERT_EQ(ReadPilotFileBytes(reinterpret_cast<const unsigned char*>(file.data()), file.size(), records),
+              PILOT_FILE_READ::Whole);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].instrumentPlaces, (std::array<std::int32_t, 5>{0, 2, 3, 4, 5})) << "offset 160";
+
+    // Ace, the last pilot, played again; the page opened over the flight
+    // makes the instruments from the record.
+    const std::string walk = APP_TEST::kOfflineFlightWalk;
+    folder.Put("input.txt", "# frame event\n165 move 580 490\n166 press 0\n167 release 0\n" +
+                                walk.substr(walk.find("195 move")) + "390 key 69\n391 keyup 69\n" +
+                                "400 move 394 71\n401 press 0\n402 release 0\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"395 testbed_probe again.jsonl\"\r\n"
+               "testbed_at \"405 testbed_probe again.jsonl\"\r\n");
+    const APP_TEST::RUN again =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=406", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    const std::string second = APP_TEST::ReadFile(folder.Path() + "/again.jsonl");
+    EXPECT_NE(slotsAt(second, 395).find("\"slots\":\"-1,1,2,3,4\""), std::string::npos)
+        << again.output << second;
+    const std::string shown = screenAt(second, 405);
+    EXPECT_NE(shown.find("\"stack\":\"VISUAL_AIDS_DIALOG\""), std::string::npos) << second;
+    EXPECT_NE(shown.find("COLOR_CONFIG_NUMBER_COMBO_BOX=3"), std::string::npos) << shown;
 }
 
 }  // namespace

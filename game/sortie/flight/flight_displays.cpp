@@ -21,6 +21,7 @@
 #include "controls/hosts/program_screen_modes.h"
 #include "core/base/debug_log.h"
 #include "defs/camp_alliances.h"
+#include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "flight/engines/engine_element.h"
 #include "flight/stores/gun_element.h"
@@ -32,6 +33,8 @@
 #include "hud/screen_messages.h"
 #include "mission/network/chat_entry.h"
 #include "mission/player/screen_modes.h"
+#include "mission/records/pilot_file.h"
+#include "mission/records/pilot_records.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "net/session/connection_status.h"
@@ -75,6 +78,11 @@ int g_radarAirfields = -1;
 COCKPIT::SCREEN_PROJECTION g_convergence;
 // The radar's side colours follow the side colours in the palette.
 constexpr int kRadarSideColours = 33;
+
+const PILOT_FILE* CurrentPilotRecord() {
+    PILOT_RECORDS* pilots = GAME::Installed<PILOT_RECORDS>();
+    return pilots != nullptr ? pilots->CurrentPilotFile() : nullptr;
+}
 
 int SpeedShown(const PLANES::PLANE& plane, const COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
     // The air velocity in the plane's axes, (x, up, forward); backwards counts half.
@@ -192,7 +200,7 @@ COCKPIT::DAMAGE_REPORT_INPUT PlaneDamage(const PLANES::PLANE& plane, SCREEN_MANA
 void DrawPlaneRadar(SCREEN_MANAGER& screen, const PLANES::PLANE& plane) {
     static COCKPIT::FULL_SCREEN_RADAR radar;
     const COCKPIT::VIEW_STATE& view = COCKPIT::View();
-    if (g_fullScreenRadar == 0 ||
+    if (!FullScreenRadarOn() ||
         !(view.mode == COCKPIT::kViewModeFront || view.mode == COCKPIT::kViewModeBombardier || view.turret))
         return;
     COCKPIT::RADAR_VIEW radarView;
@@ -336,12 +344,27 @@ bool RunDisplayModeKey(int command) {
     return true;
 }
 
+bool FullScreenRadarOn() {
+    if (g_fullScreenRadar != 0)
+        return true;
+    const PILOT_FILE* record = CurrentPilotRecord();
+    const GAME_DEF* definition = CurrentGameDef();
+    return record != nullptr && record->fullScreenRadar != 0 &&
+           (definition == nullptr || definition->radar != 0);
+}
+
 COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings(const MISSION_LOOP::CHAT_ENTRY& chat) {
     COCKPIT::FLIGHT_INFO_SETTINGS settings;
     const GAME_CONFIG& config = GameConfig();
     settings.metric = config.metric != 0;
     settings.displayMode = FlightPreferences().DisplayMode();
     settings.expanded = FlightPreferences().ExpandedData();
+    // The altimeter and airspeed the pilot chose (the in-flight menu's data
+    // page writes them); the defaults without a pilot record.
+    if (const PILOT_FILE* record = CurrentPilotRecord()) {
+        settings.altimeterType = record->altimeterMode;
+        settings.airspeedType = record->airspeedKind;
+    }
     const int scheme = config.colourScheme >= 0 && config.colourScheme < 3 ? config.colourScheme : 0;
     settings.textColour = config.colourSchemes[scheme][0];
     settings.drawFps = StartOptions().drawFps != 0;

@@ -21,6 +21,11 @@ namespace SORTIE {
 
 class PROGRAM_PLANE_WORLD;
 
+// The full-screen radar in the front views: the pilot record's switch (192)
+// where the arena offers a radar ("Radar" not n), or the console's
+// "full_screen_radar".
+bool FullScreenRadarOn();
+
 // The player's preferences and start switches as the information text reads
 // them, with the chat entry's channel and flags.
 COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings(const MISSION_LOOP::CHAT_ENTRY& chat);

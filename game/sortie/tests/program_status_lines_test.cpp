@@ -12,10 +12,14 @@
 #include "base/testing/scoped_interface.h"
 #include "cockpit/displays/flight_info_text.h"
 #include "cockpit/view_state.h"
+#include "defs/game_def.h"
+#include "defs/tests/game_def_test_support.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "mission/network/admin_commands.h"
 #include "mission/network/chat_entry.h"
+#include "mission/records/pilot_file.h"
+#include "mission/testing/fake_pilot_records.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "net/testing/fake_library.h"
@@ -186,6 +190,39 @@ TEST_F(ProgramStatusLines, ACameraOnATankShowsItsMissionObject) {
     EXPECT_NE(screen_.FindText(GAME::FillGameText(674, {GAME::GameText(672)}).c_str()), nullptr);
     COCKPIT::View().target = &other;
     EXPECT_FALSE(SORTIE::CameraTankLines(lines));
+}
+
+}  // namespace
+
+namespace {
+
+// The altimeter and airspeed the pilot chose (record words 140 and 144)
+// reach the information text's settings; without a record the defaults.
+TEST_F(ProgramStatusLines, ThePilotsAltimeterAndAirspeedReachTheText) {
+    EXPECT_EQ(SORTIE::ProgramFlightInfoSettings(chat_).altimeterType, 0);
+    EXPECT_EQ(SORTIE::ProgramFlightInfoSettings(chat_).airspeedType, 0);
+    GAME_TESTING::SERVED_PILOT_FILE served;
+    served.record.altimeterMode = 2;
+    served.record.airspeedKind = 1;
+    const COCKPIT::FLIGHT_INFO_SETTINGS settings = SORTIE::ProgramFlightInfoSettings(chat_);
+    EXPECT_EQ(settings.altimeterType, 2);
+    EXPECT_EQ(settings.airspeedType, 1);
+}
+
+// The full-screen radar: the record's switch (192), not where the arena's
+// "Radar" is n; off without a record.
+TEST_F(ProgramStatusLines, TheFullScreenRadarFollowsTheRecordWhereTheArenaHasOne) {
+    GAME_DEF_TESTING::DEFINITION_WORLD definitions;
+    EXPECT_FALSE(SORTIE::FullScreenRadarOn());
+    GAME_TESTING::SERVED_PILOT_FILE served;
+    for (const char* radar : {"n", "a"})
+        for (const int on : {0, 1}) {
+            SetCurrentGameDef(GAME_DEF_TESTING::ReadLines(
+                {"[Main]", "Camps = 0-3", "[UI]", std::string("Radar = ") + radar}));
+            served.record.fullScreenRadar = on;
+            EXPECT_EQ(SORTIE::FullScreenRadarOn(), on == 1 && radar[0] == 'a') << radar << " " << on;
+        }
+    SetCurrentGameDef(nullptr);
 }
 
 }  // namespace
