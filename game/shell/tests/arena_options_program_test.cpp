@@ -3,7 +3,9 @@
 // strategic map the frame's OPTIONS opens the options screen, each of its
 // five tabs is chosen and the current one once more, and the frame's
 // strategic-map button leaves it again; on the way the frame's help button
-// opens the help viewer, whose close button ends it.
+// opens the help viewer, whose close button ends it. The limits tab's
+// choices reach the definition (the probe's definition line) and the
+// flight.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,57 @@ TEST_F(ArenaOptionsProgram, OfflineTheWeatherTabsCloudsRainAndWindReachTheFlight
     EXPECT_NE(skies[0].find("\"clouds\":2"), std::string::npos) << skies[0];
     EXPECT_NE(skies[0].find("\"rain\":true"), std::string::npos) << skies[0];
     EXPECT_NE(skies[0].find("\"windSpeed\":16.0934"), std::string::npos) << skies[0];
+}
+
+// The limits tab on Prokhorovka (intermediate, the list's sixth row): the
+// flight-model choice above the page opened by its arrow and its third row
+// (realistic) clicked, then the g-force damage choice's second row
+// (moderate; the first, off, is refused at the realistic level). Back on
+// the strategic map, the camp box's Germany (its camp translation gave
+// Germany the airbase), FLY and the HQ's FLY. The choices stay in the
+// edited sets while the screen is open and reach the definition when it is
+// left; the player's plane flies under the realistic set.
+TEST_F(ArenaOptionsProgram, OfflineTheLimitsTabsRealisticLevelAndGForceItemReachTheDefinitionAndTheFlight) {
+    std::string walk = APP_TEST::kOfflineArenaWalk;
+    walk.replace(walk.find("210 move 200 97"), 15, "210 move 200 177");
+    folder.Put("input.txt", walk +
+                                "240 move 306 27\n241 press 0\n242 release 0\n"
+                                "250 move 485 60\n251 press 0\n252 release 0\n"
+                                "256 move 490 122\n257 press 0\n258 release 0\n"
+                                "261 move 430 186\n262 press 0\n263 release 0\n"
+                                "266 move 410 248\n267 press 0\n268 release 0\n"
+                                "271 move 380 290\n272 press 0\n273 release 0\n"
+                                "280 move 74 27\n281 press 0\n282 release 0\n"
+                                "285 move 778 180\n286 press 0\n287 release 0\n"
+                                "290 move 600 221\n291 press 0\n292 release 0\n"
+                                "300 move 718 571\n301 press 0\n302 release 0\n"
+                                "320 move 678 571\n321 press 0\n322 release 0\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"276 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"284 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"360 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=362", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> open =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"definition\"", "\"frame\":276"});
+    ASSERT_EQ(open.size(), 1u) << run.output << probe;
+    EXPECT_NE(open[0].find("\"physicsLevel\":1"), std::string::npos) << open[0];
+    EXPECT_NE(open[0].find("\"gForceHullDamage\":[2,2,2]"), std::string::npos) << open[0];
+    const std::vector<std::string> left =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"definition\"", "\"frame\":284"});
+    ASSERT_EQ(left.size(), 1u) << probe;
+    EXPECT_NE(left[0].find("\"name\":\"Prokhorovka\""), std::string::npos) << left[0];
+    EXPECT_NE(left[0].find("\"physicsLevel\":2,\"setLevels\":[0,1,2]"), std::string::npos) << left[0];
+    EXPECT_NE(left[0].find("\"gForceHullDamage\":[2,2,1]"), std::string::npos) << left[0];
+    const std::vector<std::string> planes =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"frame\":360", "\"player\":true"});
+    ASSERT_EQ(planes.size(), 1u) << run.output << probe;
+    EXPECT_NE(planes[0].find("\"side\":3"), std::string::npos) << planes[0];
+    EXPECT_NE(planes[0].find("\"realismLevel\":2,\"gForceHullDamage\":1"), std::string::npos) << planes[0];
 }
 
 }  // namespace
