@@ -160,4 +160,64 @@ TEST_F(ArenaOptionsProgram, OfflineTheLimitsTabsRealisticLevelAndGForceItemReach
     EXPECT_NE(planes[0].find("\"realismLevel\":2,\"gForceHullDamage\":1"), std::string::npos) << planes[0];
 }
 
+// Prokhorovka's missions screen and a terrain change: MISSIONS, the camp
+// box's second row (the Soviet Union), the strategic map's button; OPTIONS,
+// the settings page's map box and its second row (terrain 2, "Steppe").
+// Choosing the camp reloads the world with the Soviet Union on the United
+// States' airbase (the arena's camp translation); the popup reloads it on
+// terrain 2 and goes. Back on the map, FLY and the HQ's FLY start the
+// flight for the chosen camp.
+TEST_F(ArenaOptionsProgram, OfflineTheMissionsCampAndAnotherTerrainReachTheWorldAndTheFlight) {
+    std::string walk = APP_TEST::kOfflineArenaWalk;
+    walk.replace(walk.find("210 move 200 97"), 15, "210 move 200 177");
+    folder.Put("input.txt", walk +
+                                "240 move 538 27\n241 press 0\n242 release 0\n"
+                                "246 move 390 92\n247 press 0\n248 release 0\n"
+                                "251 move 300 134\n252 press 0\n253 release 0\n"
+                                "258 move 74 27\n259 press 0\n260 release 0\n"
+                                "265 move 306 27\n266 press 0\n267 release 0\n"
+                                "271 move 350 258\n272 press 0\n273 release 0\n"
+                                "276 move 250 302\n277 press 0\n278 release 0\n"
+                                "290 move 74 27\n291 press 0\n292 release 0\n"
+                                "300 move 718 571\n301 press 0\n302 release 0\n"
+                                "320 move 678 571\n321 press 0\n322 release 0\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"256 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"286 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"360 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=362", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 2u) << run.output << probe;
+    // The missions screen over the frame, its camps and groups from the arena's extra parameters.
+    EXPECT_NE(screens[0].find("\"stack\":\"MN_MISS_DIALOG\""), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find(
+                  "=GE|SU;OBJECT_TYPE_1_LIST_BOX=Tanks|Trucks;=2|3|4|5;OBJECT_TYPE_2_LIST_BOX=Ships|Trains"),
+              std::string::npos)
+        << screens[0];
+    // The chosen camp took the airbase: its production is the airbase's.
+    EXPECT_NE(
+        run.output.find("camp 1 storage 0/1000/0 units 0 of 0 producers; camp 2 storage 0/50/0 units 5"),
+        std::string::npos)
+        << run.output;
+    // Terrain 2 loaded behind the popup, which is gone; the dialog is open.
+    EXPECT_NE(run.output.find("dialog closed: OPT_MN_NEW_TERRAIN"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Terrain 2 loaded: 3 scenes, 1 airfields"), std::string::npos) << run.output;
+    EXPECT_NE(screens[1].find("\"stack\":\"OPTIONS_MN_DIALOG\""), std::string::npos) << screens[1];
+    const std::vector<std::string> definitions =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"definition\"", "\"frame\":286"});
+    ASSERT_EQ(definitions.size(), 1u) << probe;
+    EXPECT_NE(definitions[0].find("\"terrain\":2,\"loadedTerrain\":2"), std::string::npos) << definitions[0];
+    EXPECT_NE(definitions[0].find("\"extraParams\":true,\"camp\":\"SU\",\"difficulty\":0"), std::string::npos)
+        << definitions[0];
+    const std::vector<std::string> planes =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"frame\":360", "\"player\":true"});
+    ASSERT_EQ(planes.size(), 1u) << run.output << probe;
+    EXPECT_NE(planes[0].find("\"side\":2"), std::string::npos) << planes[0];
+}
+
 }  // namespace
