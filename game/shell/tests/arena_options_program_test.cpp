@@ -23,6 +23,25 @@ namespace {
 class ArenaOptionsProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
     ArenaOptionsProgram() : GL_RUN_FOLDER_TEST("vexgame-arena-options") {}
+
+    // The program run on the input walk and the scenario's lines to its
+    // last frame; the probe's lines are read from "probe.jsonl".
+    APP_TEST::RUN RunWalk(const std::string& input, const std::string& scenario, int frames) {
+        folder.Put("input.txt", input);
+        folder.Put("scenario.cfg", scenario);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        APP_TEST::RUN run = APP_TEST::RunProgram(
+            VEXGAME_PATH, folder.Path(), {"-framelimit=" + std::to_string(frames), "-exec=scenario.cfg"});
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        return run;
+    }
+    // Into Prokhorovka, the arena list's sixth row (under its header), as
+    // the offline arena walk goes into Channel.
+    static std::string ProkhorovkaWalk() {
+        std::string walk = APP_TEST::kOfflineArenaWalk;
+        walk.replace(walk.find("210 move 200 97"), 15, "210 move 200 177");
+        return walk;
+    }
 };
 
 TEST_F(ArenaOptionsProgram, OfflineTheOptionsButtonOpensTheScreenWhoseTabsAnswerUntilItIsLeft) {
@@ -118,28 +137,22 @@ TEST_F(ArenaOptionsProgram, OfflineTheWeatherTabsCloudsRainAndWindReachTheFlight
 // edited sets while the screen is open and reach the definition when it is
 // left; the player's plane flies under the realistic set.
 TEST_F(ArenaOptionsProgram, OfflineTheLimitsTabsRealisticLevelAndGForceItemReachTheDefinitionAndTheFlight) {
-    std::string walk = APP_TEST::kOfflineArenaWalk;
-    walk.replace(walk.find("210 move 200 97"), 15, "210 move 200 177");
-    folder.Put("input.txt", walk +
-                                "240 move 306 27\n241 press 0\n242 release 0\n"
-                                "250 move 485 60\n251 press 0\n252 release 0\n"
-                                "256 move 490 122\n257 press 0\n258 release 0\n"
-                                "261 move 430 186\n262 press 0\n263 release 0\n"
-                                "266 move 410 248\n267 press 0\n268 release 0\n"
-                                "271 move 380 290\n272 press 0\n273 release 0\n"
-                                "280 move 74 27\n281 press 0\n282 release 0\n"
-                                "285 move 778 180\n286 press 0\n287 release 0\n"
-                                "290 move 600 221\n291 press 0\n292 release 0\n"
-                                "300 move 718 571\n301 press 0\n302 release 0\n"
-                                "320 move 678 571\n321 press 0\n322 release 0\n");
-    folder.Put("scenario.cfg",
-               "testbed_at \"276 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"284 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"360 testbed_probe probe.jsonl\"\r\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=362", "-exec=scenario.cfg"});
-    unsetenv("VEXGAME_INPUT_SCRIPT");
+    const APP_TEST::RUN run = RunWalk(ProkhorovkaWalk() +
+                                          "240 move 306 27\n241 press 0\n242 release 0\n"
+                                          "250 move 485 60\n251 press 0\n252 release 0\n"
+                                          "256 move 490 122\n257 press 0\n258 release 0\n"
+                                          "261 move 430 186\n262 press 0\n263 release 0\n"
+                                          "266 move 410 248\n267 press 0\n268 release 0\n"
+                                          "271 move 380 290\n272 press 0\n273 release 0\n"
+                                          "280 move 74 27\n281 press 0\n282 release 0\n"
+                                          "285 move 778 180\n286 press 0\n287 release 0\n"
+                                          "290 move 600 221\n291 press 0\n292 release 0\n"
+                                          "300 move 718 571\n301 press 0\n302 release 0\n"
+                                          "320 move 678 571\n321 press 0\n322 release 0\n",
+                                      "testbed_at \"276 testbed_probe probe.jsonl\"\r\n"
+                                      "testbed_at \"284 testbed_probe probe.jsonl\"\r\n"
+                                      "testbed_at \"360 testbed_probe probe.jsonl\"\r\n",
+                                      362);
 
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     const std::vector<std::string> open =
@@ -168,27 +181,21 @@ TEST_F(ArenaOptionsProgram, OfflineTheLimitsTabsRealisticLevelAndGForceItemReach
 // terrain 2 and goes. Back on the map, FLY and the HQ's FLY start the
 // flight for the chosen camp.
 TEST_F(ArenaOptionsProgram, OfflineTheMissionsCampAndAnotherTerrainReachTheWorldAndTheFlight) {
-    std::string walk = APP_TEST::kOfflineArenaWalk;
-    walk.replace(walk.find("210 move 200 97"), 15, "210 move 200 177");
-    folder.Put("input.txt", walk +
-                                "240 move 538 27\n241 press 0\n242 release 0\n"
-                                "246 move 390 92\n247 press 0\n248 release 0\n"
-                                "251 move 300 134\n252 press 0\n253 release 0\n"
-                                "258 move 74 27\n259 press 0\n260 release 0\n"
-                                "265 move 306 27\n266 press 0\n267 release 0\n"
-                                "271 move 350 258\n272 press 0\n273 release 0\n"
-                                "276 move 250 302\n277 press 0\n278 release 0\n"
-                                "290 move 74 27\n291 press 0\n292 release 0\n"
-                                "300 move 718 571\n301 press 0\n302 release 0\n"
-                                "320 move 678 571\n321 press 0\n322 release 0\n");
-    folder.Put("scenario.cfg",
-               "testbed_at \"256 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"286 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"360 testbed_probe probe.jsonl\"\r\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=362", "-exec=scenario.cfg"});
-    unsetenv("VEXGAME_INPUT_SCRIPT");
+    const APP_TEST::RUN run = RunWalk(ProkhorovkaWalk() +
+                                          "240 move 538 27\n241 press 0\n242 release 0\n"
+                                          "246 move 390 92\n247 press 0\n248 release 0\n"
+                                          "251 move 300 134\n252 press 0\n253 release 0\n"
+                                          "258 move 74 27\n259 press 0\n260 release 0\n"
+                                          "265 move 306 27\n266 press 0\n267 release 0\n"
+                                          "271 move 350 258\n272 press 0\n273 release 0\n"
+                                          "276 move 250 302\n277 press 0\n278 release 0\n"
+                                          "290 move 74 27\n291 press 0\n292 release 0\n"
+                                          "300 move 718 571\n301 press 0\n302 release 0\n"
+                                          "320 move 678 571\n321 press 0\n322 release 0\n",
+                                      "testbed_at \"256 testbed_probe probe.jsonl\"\r\n"
+                                      "testbed_at \"286 testbed_probe probe.jsonl\"\r\n"
+                                      "testbed_at \"360 testbed_probe probe.jsonl\"\r\n",
+                                      362);
 
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
