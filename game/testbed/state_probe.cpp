@@ -17,6 +17,9 @@
 #include "cockpit/view_state.h"
 #include "controls/hosts/program_screen_modes.h"
 #include "controls/layouts/layout_store.h"
+#include "defs/game_def.h"
+#include "defs/mission_extra_params.h"
+#include "flight/data/realism_options.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_condition_table.h"
 #include "mission/core/mission_conditions.h"
@@ -275,6 +278,41 @@ std::string MissionLine(int frame) {
     return line.Done();
 }
 
+// The current game definition: its terrain beside the loaded one, its realism
+// level and, for each of its three option sets (arcade, intermediate,
+// realistic), the set's level, damage switches and limits; the mission
+// choices its extra parameters gave.
+std::string DefinitionLine(int frame, const GAME_DEF& definition) {
+    JSON_LINE line = Line(frame, "definition");
+    line.Text("name", definition.name.c_str())
+        .Whole("type", definition.type)
+        .Whole("terrain", definition.terrain)
+        .Whole("loadedTerrain", TERRAIN_WORLD::WorldTables().terrain)
+        .Whole("physicsLevel", definition.physicsLevel);
+    constexpr int kSets = 3;
+    PLN_PHYS_OPTIONS sets[kSets];
+    for (int s = 0; s < kSets; ++s) sets[s].Unpack(definition.physics[s]);
+    const auto add = [&](const char* name, auto field) {
+        double values[kSets];
+        for (int s = 0; s < kSets; ++s) values[s] = static_cast<double>(sets[s].*field);
+        line.Numbers(name, values, kSets);
+    };
+    add("setLevels", &PLN_PHYS_OPTIONS::level);
+    add("trimmers", &PLN_PHYS_OPTIONS::trimmers);
+    add("gearOverspeedDamage", &PLN_PHYS_OPTIONS::gearOverspeedDamage);
+    add("gForceHullDamage", &PLN_PHYS_OPTIONS::gForceHullDamage);
+    add("overspeedHullDamage", &PLN_PHYS_OPTIONS::overspeedHullDamage);
+    add("touchDownSpeedLimit", &PLN_PHYS_OPTIONS::touchDownSpeedLimit);
+    add("taxiingSpeedLimit", &PLN_PHYS_OPTIONS::taxiingSpeedLimit);
+    add("gForce", &PLN_PHYS_OPTIONS::gForce);
+    add("overspeed", &PLN_PHYS_OPTIONS::overspeed);
+    const UI::MISSION_EXTRA_PARAMS& extra = UI::MissionExtraParams();
+    line.Flag("extraParams", definition.hasExtraParams != 0)
+        .Text("camp", extra.Camp.c_str())
+        .Whole("difficulty", extra.Difficulty);
+    return line.Done();
+}
+
 }  // namespace
 
 const char* GaugeName(int id) {
@@ -362,6 +400,11 @@ std::string PlaneLine(int frame, const PLANES::PLANE& plane) {
         .Whole("lastHitDamage", plane.GetLastHitDamage())
         .Whole("steps", plane.stepCount)
         .Text("task", plane.TopTaskName() != nullptr ? plane.TopTaskName() : "");
+    // The realism options the flight model runs under.
+    const PLN_PHYS_OPTIONS& options = plane;
+    line.Whole("realismLevel", options.level)
+        .Whole("gForceHullDamage", options.gForceHullDamage)
+        .Number("gForce", options.gForce);
     return line.Done();
 }
 
@@ -492,6 +535,8 @@ std::vector<std::string> ProbeLines(int frame) {
     if (SKY::WorldWeather().Built())
         lines.push_back(SkyLine(frame));
     lines.push_back(MissionLine(frame));
+    if (const GAME_DEF* definition = CurrentGameDef())
+        lines.push_back(DefinitionLine(frame, *definition));
     if (GAME::KEYBOARD_LAYOUT::Initialised())
         lines.push_back(KeysLine(frame));
     if (std::string screen = ScreenLine(frame); !screen.empty())

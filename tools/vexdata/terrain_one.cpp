@@ -314,9 +314,15 @@ static std::string AirbaseRailway() {
     return GAMEDATA::WriteRoadFile(rail);
 }
 
-std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
+namespace {
+
+// The description, tables, production and roads of a terrain laid out like
+// terrain 1 (its airbase, town and depot), in the terrain's folder: the
+// airbase and depot belong to camp 0, the town to townCamp.
+std::vector<std::pair<std::string, std::string>> TerrainLayout(const std::string& folder, const char* name,
+                                                               int townCamp) {
     TERRAIN_DESCRIPTION d;
-    Name(d.name, "Channel coast");
+    Name(d.name, name);
     d.sizeExponent = 13;
     d.mapLeft = -4096;
     d.mapBottom = -4096;
@@ -406,7 +412,7 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     base.centre = {-2000, 0, 0};
     base.producerRadius = 1500;
     village.type = 1;
-    village.campCode = 1;
+    village.campCode = townCamp;
     village.centre = {2000, 1500, 0};
     village.producerRadius = 1000;
 
@@ -427,7 +433,6 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     for (float y = 1600; y <= 1850; y += 50)
         for (float x = 1900; x <= 2150; x += 50) placed.push_back(Placed(6, 1, {x, y, 0}));
 
-    const std::string folder = "Trn01\\";
     return {
         {folder + "TrnDescr.dat", EncodeDescription(d)},
         {folder + "table.gst", EncodeTable<SCENE_TYPE>({airbase, town, depotType}, EncodeSceneType)},
@@ -441,18 +446,33 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
         {folder + "Table.prs", PRODUCTION::WriteStorageKinds(storages)},
         {folder + "Table.prp", PRODUCTION::WriteProducerKinds(producers)},
         {folder + "Table.pup", PRODUCTION::WriteUnitKinds(units)},
-        {folder + "Trn.o6", TerrainWorldFolderFile()},
         {folder + "ROADS\\AirbaseTown.rdd", AirbaseTownRoad()},
         {folder + "ROADS\\AirbaseRailway.rdd", AirbaseRailway()},
-        // The ground objects' collision files, named after their models.
-        {"Hangar.fab", StandingBox(20, 15, 12)},
-        {"HangarRuin.fab", StandingBox(20, 15, 3)},
-        {"House.fab", StandingBox(6, 5, 7)},
-        {"HouseRuin.fab", StandingBox(6, 5, 2)},
-        {"WindSock.fab", StandingBox(0.5f, 0.5f, 6)},
-        {"LightAA.fab", StandingBox(2.5f, 2.5f, 2)},
-        {"LightAARuin.fab", StandingBox(2.5f, 2.5f, 1)},
     };
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
+    std::vector<std::pair<std::string, std::string>> files = TerrainLayout("Trn01\\", "Channel coast", 1);
+    files.insert(files.end(), {
+                                  {"Trn01\\Trn.o6", TerrainWorldFolderFile()},
+                                  // The ground objects' collision files, named after their models.
+                                  {"Hangar.fab", StandingBox(20, 15, 12)},
+                                  {"HangarRuin.fab", StandingBox(20, 15, 3)},
+                                  {"House.fab", StandingBox(6, 5, 7)},
+                                  {"HouseRuin.fab", StandingBox(6, 5, 2)},
+                                  {"WindSock.fab", StandingBox(0.5f, 0.5f, 6)},
+                                  {"LightAA.fab", StandingBox(2.5f, 2.5f, 2)},
+                                  {"LightAARuin.fab", StandingBox(2.5f, 2.5f, 1)},
+                              });
+    return files;
+}
+
+std::vector<std::pair<std::string, std::string>> TerrainTwoFiles(const std::string& terrainWorld) {
+    std::vector<std::pair<std::string, std::string>> files = TerrainLayout("Trn02\\", "Steppe", 3);
+    files.emplace_back("Trn02\\Trn.o6", terrainWorld);
+    return files;
 }
 
 }  // namespace VEXDATA

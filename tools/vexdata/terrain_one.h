@@ -15,6 +15,11 @@ namespace VEXDATA {
 
 std::vector<std::pair<std::string, std::string>> TerrainOneFiles();
 
+// Terrain 2 ("Trn02\", "Steppe"): terrain 1's layout and ground (the bytes
+// of terrain 1's "Trn.o6" given), its airbase and depot of camp 0, its town
+// of camp 3, so that its scenes hold camps 0 and 3 only.
+std::vector<std::pair<std::string, std::string>> TerrainTwoFiles(const std::string& terrainWorld);
+
 // The airbase's runway model, an object file of the program's folder: a
 // strip of the runway's width and length (metres), whose bounds give the
 // runway airfield its area. Written on the started engine core.

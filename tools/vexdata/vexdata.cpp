@@ -130,6 +130,13 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
     std::vector<std::pair<std::string, std::string>> terrainOne;
     try {
         terrainOne = VEXDATA::TerrainOneFiles();
+        // Terrain 2 shares terrain 1's ground.
+        std::string world;
+        for (const auto& [name, bytes] : terrainOne)
+            if (name == "Trn01\\Trn.o6")
+                world = bytes;
+        const std::vector<std::pair<std::string, std::string>> two = VEXDATA::TerrainTwoFiles(world);
+        terrainOne.insert(terrainOne.end(), two.begin(), two.end());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vexdata: terrain 1: %s\n", error.what());
         return 1;
@@ -196,8 +203,11 @@ bool WriteGroundPictures(const std::string& folder, std::string* message) {
         {"trn01ground.jpg", VEXDATA::TerrainOneGroundPicture()},
         // The map screens' picture of the whole terrain, where the map views look for it.
         {"Trn01/bigmap.bmp", VEXDATA::TerrainOneMapPicture()}};
+    // Terrain 2 shares terrain 1's ground, so its map too.
+    pictures.emplace_back("Trn02/bigmap.bmp", pictures.back().second);
     std::error_code ignored;
     std::filesystem::create_directories(folder + "/Trn01", ignored);
+    std::filesystem::create_directories(folder + "/Trn02", ignored);
     {
         const VEXDATA::ENGINE_SESSION engine;
         for (int kind = 0; kind < VEXDATA::kGroundDetailCount; ++kind) {

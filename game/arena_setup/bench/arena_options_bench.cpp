@@ -19,6 +19,7 @@
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
 #include "dialogs/testing/recording_toolkit_host.h"
+#include "flight/data/realism_option_sets.h"
 #include "net/testing/fake_network_client.h"
 
 namespace {
@@ -61,6 +62,9 @@ void BM_BuildAndDestroy(benchmark::State& state) {
     QUIET_HOST host;
     GAME_TESTING::FAKE_NETWORK_CLIENT network;
     GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> scope{network};
+    // The edited realism sets start from the level defaults.
+    REALISM_OPTION_SETS physics;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> physicsScope{physics};
     BENCH::Compare(
         state,
         [] {
@@ -76,6 +80,9 @@ void BM_OpenFrame(benchmark::State& state) {
     QUIET_HOST host;
     GAME_TESTING::FAKE_NETWORK_CLIENT network;
     GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> scope{network};
+    // The edited realism sets start from the level defaults.
+    REALISM_OPTION_SETS physics;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> physicsScope{physics};
     OPTIONS_HOST* open = new OPTIONS_HOST();
     if (state.range(0) == 0)
         open->body.tabs.SetTabsTexture(nullptr, nullptr, 0.0f, 0.0f, 1.0f, 1.0f);

@@ -12,6 +12,7 @@ void OPTIONS_POPUP_DIALOG::AfterControlsDrawn(int flag) {
 }
 
 OPT_MN_NEW_TERRAIN::OPT_MN_NEW_TERRAIN(int terrainNumber, int x, int y) : terrain(terrainNumber) {
+    name = "OPT_MN_NEW_TERRAIN";
     background = TEXTURE_DESC("GUI_\\main_pod.jpg", "", 0.4925f, 0.12666667f, 0.88875f, 0.45f, 255);
     Prompt.colour = 0;
     Prompt.SetRect(RECT{0, 35, 319, 74});  // 320 x 40, edges inclusive

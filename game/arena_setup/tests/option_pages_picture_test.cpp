@@ -3,8 +3,8 @@
 // terrain popup over them, the visual aids in feet, the weather in metric
 // units with a rotating wind and a layered deck (also read-only), the
 // difficulty page under the flight-model page at the realistic level, the
-// limits page at the intermediate level and read-only; the settings page
-// walked with the mouse and the keys.
+// limits page at the intermediate level and read-only; the settings page,
+// the visual aids and the physics pages walked with the mouse and the keys.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +86,59 @@ TEST_F(OptionPagesPicture, TheLimitsAtTheIntermediateLevelThenReadOnly) {
     network.gameClientExists = [] { return true; };
     OpenAt('i', kLimitsTab);
     EXPECT_TRUE(FrameMatchesGolden("option-pages-limits-read-only"));
+}
+
+// Each change of the walk shows in the options model or the edited sets.
+TEST_F(OptionPagesPicture, TheVisualAidsAndPhysicsPagesAnswerTheMouseAndTheKeys) {
+    PAGES_HOST& d = OpenAt('i', kVisibleTab, {"[UI]", "Radar = n"});
+    UI::ARENA_OPTIONS::VISIBLE& v = d.body.visible;
+    // The radar choice opened by the mouse, its next item picked by the keys.
+    Click(*v.OnRadar.button);
+    ASSERT_TRUE(v.OnRadar.IsOpen());
+    ASSERT_TRUE(Walk(KeyPress(kKeypadDown) + KeyPress(kEnter)));
+    EXPECT_EQ(d.body.model.Radar, 1);
+    // A range typed (the caret after the text) and ended by Tab.
+    const UI::RECT r = v.FighterPlane.ScreenRect();
+    ClickAt(r.right - 3, (r.top + r.bottom) / 2);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(Walk(KeyPress(kBackspace)));
+    ASSERT_TRUE(Walk("0 char 50\n0 char 53\n0 char 48\n0 char 48\n" + KeyPress(kTab)));
+    EXPECT_FLOAT_EQ(d.body.model.RangeFighterPlane, 2500.0f);
+    // A box toggled by Space.
+    Click(v.Aces);
+    const int aces = d.body.model.TagAces;
+    ASSERT_TRUE(Walk("0 char 32\n"));
+    EXPECT_EQ(d.body.model.TagAces, 1 - aces);
+
+    // The flight-model choice above the limits page opened by the mouse,
+    // the realistic level picked by the keys.
+    UI::TAB_::TAB_BUTTON& limitsTab = *d.body.tabs.buttons[kLimitsTab];
+    Click(limitsTab);
+    Click(*d.body.flightModel.Model.button);
+    ASSERT_TRUE(d.body.flightModel.Model.IsOpen());
+    ASSERT_TRUE(Walk(KeyPress(kKeypadDown) + KeyPress(kEnter)));
+    EXPECT_EQ(UI::ArenaOptionsState().editedRealism, 2);
+    PLN_PHYS_OPTIONS& realistic = UI::ArenaOptionsState().editedPhysOptions[2];
+    // The moderate g-force damage, then its slider dragged to the left end
+    // by the mouse and stepped back by the arrow key.
+    realistic.gForceHullDamage = 1;
+    d.body.flightModel.ReloadPhysicsPages();
+    UI::ARENA_OPTIONS::LIMITS::SLIDER& medium = d.body.limits.GForceLimitMedium;
+    ASSERT_EQ(medium.enabled, 1);
+    const UI::RECT s = medium.ScreenRect();
+    const int y = (s.top + s.bottom) / 2;
+    ASSERT_TRUE(Walk("0 move " + std::to_string(s.right - 4) + " " + std::to_string(y) +
+                     "\n1 press 0\n2 move " + std::to_string(s.left - 40) + " " + std::to_string(y) +
+                     "\n3 release 0\n"));
+    EXPECT_DOUBLE_EQ(medium.GetPosition(), 0.0);
+    const float leftEnd = realistic.gForce;
+    ASSERT_TRUE(Walk(KeyPress(kKeypadRight)));
+    EXPECT_GT(realistic.gForce, leftEnd) << "one step toward the other end";
+    // Set-defaults clicked: the realistic set back at its defaults.
+    Click(d.body.flightModel.SetDefaults);
+    PLN_PHYS_OPTIONS defaults;
+    defaults.SetRealisticDefaults();
+    EXPECT_EQ(realistic.gForceHullDamage, defaults.gForceHullDamage);
+    EXPECT_FLOAT_EQ(realistic.gForce, defaults.gForce);
 }
 
 // Two described terrains for the map choice, cleared again at the end.

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include "controls/layouts/layout_store.h"
+#include "defs/mission_extra_params.h"
 #include "dialogs/dialog_stack.h"
 #include "hq/arming/plane_hq_dialog.h"
 #include "hq/frames/art_hq_dialog.h"
@@ -31,12 +32,14 @@
 #include "testing/fresh_process.h"
 #include "testing/scratch_folder.h"
 #include "ui/screen_session.h"
+#include "world/testing/fake_terrain_worlds.h"
 
 namespace {
 
 // The renderer's frames stop reaching the read-back once a screen test of the
 // same process has ended: each runs alone.
 OXLIN_FRESH_PROCESS("FramePictures.*");
+OXLIN_FRESH_PROCESS("MissionsScreenPicture.*");
 
 class FramePictures : public HQ_TESTING::FRAME_PICTURES_FIXTURE {
 protected:
@@ -89,6 +92,36 @@ TEST_F(FramePictures, TheArenaFrameOnItsStrategicMap) {
     ASSERT_TRUE(ClickOn(Top<UI::ART_MN_DIALOG>().backButton));
     EXPECT_FALSE(UI::IsDialogOpen());
     EXPECT_EQ(UI::ScreenSession().screenExitCode, 2);
+}
+
+// The missions screen over the arena frame on the extra parameters of the
+// data's Prokhorovka: the camp, both object groups with their rows and
+// counts, and the difficulty.
+class MissionsScreenPicture : public HQ_TESTING::FRAME_PICTURES_FIXTURE {
+protected:
+    void SetUp() override {
+        SCREEN_FIXTURE::SetUp();
+        if (IsSkipped())
+            return;
+        SetUpFrames({"[ExtraParams]", "NeedDialog = 1", "Camp = GE,SU", "ObjectType1 = Tanks:T,Trucks:C",
+                     "ObjectType1Default = Tanks", "Objects1 = 2-5", "ObjectType2 = Ships:S,Trains:R",
+                     "Objects2 = 1-3", "Difficulty = 1"});
+        UI::MissionExtraParams().Fill(CurrentGameDef());
+    }
+    void TearDown() override {
+        UI::MissionExtraParams().Reset();
+        FRAME_PICTURES_FIXTURE::TearDown();
+    }
+    // The camp makes the map's first entry load the world again.
+    GAME_TESTING::FAKE_TERRAIN_WORLDS worlds;
+    GAME_TESTING::SCOPED_INTERFACE<TERRAIN_WORLDS> worldsScope{worlds};
+};
+
+TEST_F(MissionsScreenPicture, TheMissionsScreenOnAnArenasExtraParameters) {
+    new UI::MAP_MN_DIALOG(1, 1);
+    ASSERT_TRUE(ClickOn(Top<UI::ART_MN_DIALOG>().missionsButton));
+    ASSERT_EQ(TopName(), "MN_MISS_DIALOG");
+    EXPECT_TRUE(FrameMatchesGolden("missions-screen"));
 }
 
 TEST_F(FramePictures, ThePreferencesDialogOnEachPage) {

@@ -335,6 +335,9 @@ void GAME_MISSION_RUNTIME::ResetToStart() {
     scripts.OnMissionDestroyed(false);
     // The conditions the scripts started go with them; the new run starts its own.
     conditions_->StopAll();
+    // The shots, rockets and bombs in flight go before the planes that fired them.
+    if (projectiles_ != nullptr)
+        projectiles_->Clear();
     for (TICK_OBJECTS* objects : tickObjects_) objects->ResetMission();
     RestoreGroundObjects();
     scripts.OnMissionConstructed();

@@ -28,9 +28,11 @@
 #include "mission/testing/fake_pilot_records.h"
 #include "mission/testing/fake_player_control_plane.h"
 #include "mission/testing/fake_player_planes.h"
+#include "mission/testing/fake_projectile_world.h"
 #include "mission/testing/fake_view_command_host.h"
 #include "mission/testing/fake_world_clock.h"
 #include "mission/weapons/live_projectiles.h"
+#include "mission/weapons/projectile.h"
 #include "scene/objects/scene_object.h"
 #include "script/message_stream.h"
 #include "script/script_service.h"
@@ -382,7 +384,7 @@ TEST_F(GameMissionRuntimeTest, RestartKeepsTheMissionAndBeginsItsFramesAgain) {
 
 // Set back to its start after the player's death, the mission keeps its
 // world and side records; its scripts start again from the definition, the
-// tick objects drop what they made, and the world's ground objects stand
+// tick objects drop what they made, the shots in flight go, and the world's ground objects stand
 // again but for those whose value carries the keep bit.
 TEST_F(GameMissionRuntimeTest, AResetSetsTheMissionBackToItsStart) {
     struct RESETTING : MISSION_LOOP::TICK_OBJECTS {
@@ -407,8 +409,19 @@ TEST_F(GameMissionRuntimeTest, AResetSetsTheMissionBackToItsStart) {
     for (const auto& object : ground) object->ApplyDamage(100, 0, 0);
     ASSERT_EQ(SCRIPT::MissionScripts().ScriptCount(), 1);
     ASSERT_EQ(Compiled().size(), 1u);
+    // A shot in flight.
+    FAKE_PROJECTILE_WORLD shots;
+    SHOT_RECORD shot;
+    shot.muzzleSpeed = 600.0f;
+    shot.lifeSeconds = 10.0f;
+    LIVE_PROJECTILES* live = runtime.Projectiles();
+    ASSERT_NE(live, nullptr);
+    live->Add(std::make_unique<PROJECTILE>(shots, nullptr, VECTOR3{0, 0, 500}, VECTOR3{1, 0, 0},
+                                           VECTOR3{0, 0, 0}, shot));
+    ASSERT_EQ(live->Count(), 1);
 
     runtime.ResetToStart();
+    EXPECT_EQ(live->Count(), 0) << "the shots in flight go";
     EXPECT_TRUE(runtime.Exists());
     EXPECT_TRUE(SCRIPT::MissionScripts().Active());
     EXPECT_EQ(Compiled().size(), 2u) << "the definition's script compiled again";

@@ -3,7 +3,9 @@
 // strategic map the frame's OPTIONS opens the options screen, each of its
 // five tabs is chosen and the current one once more, and the frame's
 // strategic-map button leaves it again; on the way the frame's help button
-// opens the help viewer, whose close button ends it.
+// opens the help viewer, whose close button ends it. The limits tab's
+// choices reach the definition (the probe's definition line) and the
+// flight.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,25 @@ namespace {
 class ArenaOptionsProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
     ArenaOptionsProgram() : GL_RUN_FOLDER_TEST("vexgame-arena-options") {}
+
+    // The program run on the input walk and the scenario's lines to its
+    // last frame; the probe's lines are read from "probe.jsonl".
+    APP_TEST::RUN RunWalk(const std::string& input, const std::string& scenario, int frames) {
+        folder.Put("input.txt", input);
+        folder.Put("scenario.cfg", scenario);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        APP_TEST::RUN run = APP_TEST::RunProgram(
+            VEXGAME_PATH, folder.Path(), {"-framelimit=" + std::to_string(frames), "-exec=scenario.cfg"});
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        return run;
+    }
+    // Into Prokhorovka, the arena list's sixth row (under its header), as
+    // the offline arena walk goes into Channel.
+    static std::string ProkhorovkaWalk() {
+        std::string walk = APP_TEST::kOfflineArenaWalk;
+        walk.replace(walk.find("210 move 200 97"), 15, "210 move 200 177");
+        return walk;
+    }
 };
 
 TEST_F(ArenaOptionsProgram, OfflineTheOptionsButtonOpensTheScreenWhoseTabsAnswerUntilItIsLeft) {
@@ -105,6 +126,105 @@ TEST_F(ArenaOptionsProgram, OfflineTheWeatherTabsCloudsRainAndWindReachTheFlight
     EXPECT_NE(skies[0].find("\"clouds\":2"), std::string::npos) << skies[0];
     EXPECT_NE(skies[0].find("\"rain\":true"), std::string::npos) << skies[0];
     EXPECT_NE(skies[0].find("\"windSpeed\":16.0934"), std::string::npos) << skies[0];
+}
+
+// The limits tab on Prokhorovka (intermediate, the list's sixth row): the
+// flight-model choice above the page opened by its arrow and its third row
+// (realistic) clicked, then the g-force damage choice's second row
+// (moderate; the first, off, is refused at the realistic level). Back on
+// the strategic map, the camp box's Germany (its camp translation gave
+// Germany the airbase), FLY and the HQ's FLY. The choices stay in the
+// edited sets while the screen is open and reach the definition when it is
+// left; the player's plane flies under the realistic set.
+TEST_F(ArenaOptionsProgram, OfflineTheLimitsTabsRealisticLevelAndGForceItemReachTheDefinitionAndTheFlight) {
+    const APP_TEST::RUN run = RunWalk(ProkhorovkaWalk() +
+                                          "240 move 306 27\n241 press 0\n242 release 0\n"
+                                          "250 move 485 60\n251 press 0\n252 release 0\n"
+                                          "256 move 490 122\n257 press 0\n258 release 0\n"
+                                          "261 move 430 186\n262 press 0\n263 release 0\n"
+                                          "266 move 410 248\n267 press 0\n268 release 0\n"
+                                          "271 move 380 290\n272 press 0\n273 release 0\n"
+                                          "280 move 74 27\n281 press 0\n282 release 0\n"
+                                          "285 move 778 180\n286 press 0\n287 release 0\n"
+                                          "290 move 600 221\n291 press 0\n292 release 0\n"
+                                          "300 move 718 571\n301 press 0\n302 release 0\n"
+                                          "320 move 678 571\n321 press 0\n322 release 0\n",
+                                      "testbed_at \"276 testbed_probe probe.jsonl\"\r\n"
+                                      "testbed_at \"284 testbed_probe probe.jsonl\"\r\n"
+                                      "testbed_at \"360 testbed_probe probe.jsonl\"\r\n",
+                                      362);
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> open =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"definition\"", "\"frame\":276"});
+    ASSERT_EQ(open.size(), 1u) << run.output << probe;
+    EXPECT_NE(open[0].find("\"physicsLevel\":1"), std::string::npos) << open[0];
+    EXPECT_NE(open[0].find("\"gForceHullDamage\":[2,2,2]"), std::string::npos) << open[0];
+    const std::vector<std::string> left =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"definition\"", "\"frame\":284"});
+    ASSERT_EQ(left.size(), 1u) << probe;
+    EXPECT_NE(left[0].find("\"name\":\"Prokhorovka\""), std::string::npos) << left[0];
+    EXPECT_NE(left[0].find("\"physicsLevel\":2,\"setLevels\":[0,1,2]"), std::string::npos) << left[0];
+    EXPECT_NE(left[0].find("\"gForceHullDamage\":[2,2,1]"), std::string::npos) << left[0];
+    const std::vector<std::string> planes =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"frame\":360", "\"player\":true"});
+    ASSERT_EQ(planes.size(), 1u) << run.output << probe;
+    EXPECT_NE(planes[0].find("\"side\":3"), std::string::npos) << planes[0];
+    EXPECT_NE(planes[0].find("\"realismLevel\":2,\"gForceHullDamage\":1"), std::string::npos) << planes[0];
+}
+
+// Prokhorovka's missions screen and a terrain change: MISSIONS, the camp
+// box's second row (the Soviet Union), the strategic map's button; OPTIONS,
+// the settings page's map box and its second row (terrain 2, "Steppe").
+// Choosing the camp reloads the world with the Soviet Union on the United
+// States' airbase (the arena's camp translation); the popup reloads it on
+// terrain 2 and goes. Back on the map, FLY and the HQ's FLY start the
+// flight for the chosen camp.
+TEST_F(ArenaOptionsProgram, OfflineTheMissionsCampAndAnotherTerrainReachTheWorldAndTheFlight) {
+    const APP_TEST::RUN run = RunWalk(ProkhorovkaWalk() +
+                                          "240 move 538 27\n241 press 0\n242 release 0\n"
+                                          "246 move 390 92\n247 press 0\n248 release 0\n"
+                                          "251 move 300 134\n252 press 0\n253 release 0\n"
+                                          "258 move 74 27\n259 press 0\n260 release 0\n"
+                                          "265 move 306 27\n266 press 0\n267 release 0\n"
+                                          "271 move 350 258\n272 press 0\n273 release 0\n"
+                                          "276 move 250 302\n277 press 0\n278 release 0\n"
+                                          "290 move 74 27\n291 press 0\n292 release 0\n"
+                                          "300 move 718 571\n301 press 0\n302 release 0\n"
+                                          "320 move 678 571\n321 press 0\n322 release 0\n",
+                                      "testbed_at \"256 testbed_probe probe.jsonl\"\r\n"
+                                      "testbed_at \"286 testbed_probe probe.jsonl\"\r\n"
+                                      "testbed_at \"360 testbed_probe probe.jsonl\"\r\n",
+                                      362);
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 2u) << run.output << probe;
+    // The missions screen over the frame, its camps and groups from the arena's extra parameters.
+    EXPECT_NE(screens[0].find("\"stack\":\"MN_MISS_DIALOG\""), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find(
+                  "=GE|SU;OBJECT_TYPE_1_LIST_BOX=Tanks|Trucks;=2|3|4|5;OBJECT_TYPE_2_LIST_BOX=Ships|Trains"),
+              std::string::npos)
+        << screens[0];
+    // The chosen camp took the airbase: its production is the airbase's.
+    EXPECT_NE(
+        run.output.find("camp 1 storage 0/1000/0 units 0 of 0 producers; camp 2 storage 0/50/0 units 5"),
+        std::string::npos)
+        << run.output;
+    // Terrain 2 loaded behind the popup, which is gone; the dialog is open.
+    EXPECT_NE(run.output.find("dialog closed: OPT_MN_NEW_TERRAIN"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Terrain 2 loaded: 3 scenes, 1 airfields"), std::string::npos) << run.output;
+    EXPECT_NE(screens[1].find("\"stack\":\"OPTIONS_MN_DIALOG\""), std::string::npos) << screens[1];
+    const std::vector<std::string> definitions =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"definition\"", "\"frame\":286"});
+    ASSERT_EQ(definitions.size(), 1u) << probe;
+    EXPECT_NE(definitions[0].find("\"terrain\":2,\"loadedTerrain\":2"), std::string::npos) << definitions[0];
+    EXPECT_NE(definitions[0].find("\"extraParams\":true,\"camp\":\"SU\",\"difficulty\":0"), std::string::npos)
+        << definitions[0];
+    const std::vector<std::string> planes =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"frame\":360", "\"player\":true"});
+    ASSERT_EQ(planes.size(), 1u) << run.output << probe;
+    EXPECT_NE(planes[0].find("\"side\":2"), std::string::npos) << planes[0];
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission.h"
 #include "mission/core/mission_frame.h"
+#include "mission/network/destruction_reports.h"
 #include "mission/player/player_control_input.h"
 #include "mission/weapons/cartridge.h"
 #include "mission/weapons/live_projectiles.h"
@@ -989,6 +990,9 @@ void FLIGHT_TICKS::ResetMission() {
         if (plane == player || plane->IsHuman())
             continue;
         DebugLogPrintf(nullptr, "Plane gone with the mission's restart: %s\n", PlaneLine(*plane).c_str());
+        // Reported as removed, as a plane leaving the mission is.
+        if (PLANES::PLANE_WORLD* world = GAME::Installed<PLANES::PLANE_WORLD>())
+            world->ReportDestroyed(*plane, MISSION_LOOP::kReportRemoved);
         ForgetFiring(plane);
         COCKPIT::ForgetViewObject(plane);
         delete plane;

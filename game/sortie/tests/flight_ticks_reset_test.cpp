@@ -1,5 +1,5 @@
-// A mission set back to its start: the planes it made leave the world, the
-// player's plane stays for the next flight.
+// A mission set back to its start: the planes it made leave the world, each
+// reported as removed; the player's plane stays for the next flight.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@ TEST_F(FlightTicksReset, OnlyThePlayersPlaneOutlivesTheMissionsReset) {
     SORTIE::FLIGHT_TICKS ticks;
     ticks.ResetMission();
     EXPECT_EQ(PLANES::PLANE::InWorldPlanes(), std::vector<PLANES::PLANE*>{plane_.get()});
+    EXPECT_EQ(world_.destroyed, (std::vector<int>{16, 16})) << "each reported as removed";
 }
 
 }  // namespace

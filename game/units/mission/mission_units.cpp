@@ -147,6 +147,7 @@ void MISSION_UNITS::MakeOrdered() {
             units_.push_back(std::move(unit));
         }
     }
+    made_.insert(made_.end(), orders_.begin(), orders_.end());
     orders_.clear();
     if (!units_.empty())
         InstallTankShellMaker(&shells_);
@@ -319,7 +320,17 @@ void MISSION_UNITS::EndMission() {
     units_.clear();
     DeleteAllTankGroups();
     orders_.clear();
+    made_.clear();
     for (MISSION_UNIT_KIND* kind : kinds_) kind->EndMission();
+}
+
+void MISSION_UNITS::ResetMission() {
+    std::vector<MISSION_UNIT_ORDER> again = std::move(made_);
+    again.insert(again.end(), orders_.begin(), orders_.end());
+    DebugLogPrintf(GetDebugLog(), "Mission units set back to their start: %i tanks, %i orders\n",
+                   static_cast<int>(units_.size()), static_cast<int>(again.size()));
+    EndMission();
+    orders_ = std::move(again);
 }
 
 }  // namespace AI

@@ -5,10 +5,10 @@
 // along -y, facing +y) made at the mission's first tick. Each tick they
 // step, those with a goal driving to it; at the mission's end each tank's
 // line (name, position, state, hit points) goes to the debug log and the
-// tanks go. The attack word is still refused; "player" gives the first unit
-// the player's task where its kind has one. Orders for other
-// kinds of unit (ships, soldiers, road cars, trains) go to the kind that
-// knows their type (MISSION_UNIT_KIND), offered before the tanks.
+// tanks go; the mission's reset makes them again from their orders. The attack word is still refused;
+// "player" gives the first unit the player's task where its kind has one. Orders for other kinds of unit
+// (ships, soldiers, road cars, trains) go to the kind that knows their type (MISSION_UNIT_KIND), offered
+// before the tanks.
 
 #include <memory>
 #include <string>
@@ -75,6 +75,9 @@ public:
     void AddKind(MISSION_UNIT_KIND* kind) { kinds_.push_back(kind); }
     void StepTick() override;
     void EndMission() override;
+    // The mission starts again: every unit of the orders goes, as at the
+    // end, and the orders are made again at the next tick.
+    void ResetMission() override;
     void ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) override;
 
     struct UNIT {
@@ -111,6 +114,7 @@ private:
     TANK_TYPES* types_;
     TANK_TYPES ownTypes_;
     std::vector<MISSION_UNIT_ORDER> orders_;
+    std::vector<MISSION_UNIT_ORDER> made_;  // the orders made this mission
     std::vector<UNIT> units_;
     std::vector<TANK*> copies_;
     std::vector<MISSION_UNIT_KIND*> kinds_;

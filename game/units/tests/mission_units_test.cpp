@@ -229,4 +229,44 @@ TEST(MissionUnitsTest, OtherKindsTakeTheirOrdersBeforeTheTanksAndStepAndEndWithT
     EXPECT_TRUE(boats.ended);
 }
 
+// The mission set back to its start: the ordered tanks and the kinds' units
+// go, and the next tick makes them again at their ordered places.
+TEST(MissionUnitsTest, AResetRemovesTheOrderedUnitsAndMakesThemAgainAtTheirStart) {
+    InitHostility(5, [](int a, int b) { return a != b; });
+    const std::string bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(1, 2, 3));
+    TANK_TYPES types;
+    ASSERT_TRUE(types.Add("MediumTank", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    MISSION_UNITS units(&types);
+    BOAT_KIND boats;
+    units.AddKind(&boats);
+    MISSION_UNIT_ORDER order;
+    std::string error;
+    ASSERT_TRUE(ParseMissionUnit("MediumTank 0 0 2 goto 0 500", &order, &error));
+    units.Ask(order);
+    ASSERT_TRUE(ParseMissionUnit("BoatOne 10 20", &order, &error));
+    units.Ask(order);
+    for (int tick = 0; tick < 100; ++tick) {
+        ROUTERI::Current().Process();
+        units.StepTick();
+    }
+    ASSERT_EQ(units.Units().size(), 2u);
+    EXPECT_GT(units.Units()[0].tank->Motion().position.y, 1.0f) << "on its way";
+
+    units.ResetMission();
+    EXPECT_TRUE(units.Units().empty());
+    EXPECT_EQ(KeptTankGroupCount(), 0);
+    EXPECT_TRUE(boats.ended);
+    units.StepTick();
+    ASSERT_EQ(units.Units().size(), 2u) << "made again";
+    EXPECT_NEAR(units.Units()[0].tank->Motion().position.y, 0.0f, 1.0f) << "at the ordered place";
+    EXPECT_EQ(boats.taken, (std::vector<std::string>{"BoatOne", "BoatOne"}));
+    // Once ended, a reset makes nothing.
+    units.EndMission();
+    units.ResetMission();
+    units.StepTick();
+    EXPECT_TRUE(units.Units().empty());
+    ALARMSYSTEM::ClearAll();
+    ClearTargetIndexes();
+}
+
 }  // namespace
