@@ -16,8 +16,9 @@ namespace {
 
 constexpr std::uint32_t kBlack = 0xFF000000u;
 
-// The whole back buffer as a texture; null when the renderer cannot give it.
-std::unique_ptr<TEXTURE_ANIMATION> CaptureScreen() {
+}  // namespace
+
+std::unique_ptr<TEXTURE_ANIMATION> CaptureScreenPicture() {
     RENDER::INTERFACE* renderer = RENDER::GetInterface();
     RENDER::FRAMEBUFFER_INFO info;
     if (renderer == nullptr || !renderer->GetFrameBufferInfo(info) || info.width <= 0 || info.height <= 0)
@@ -35,10 +36,8 @@ std::unique_ptr<TEXTURE_ANIMATION> CaptureScreen() {
     return picture;
 }
 
-}  // namespace
-
 HELP_DIALOG::SCREENSHOT_PICTURE::SCREENSHOT_PICTURE()
-    : PICTURE("SCREENSHOT_PICTURE"), picture_(CaptureScreen()) {
+    : PICTURE("SCREENSHOT_PICTURE"), picture_(CaptureScreenPicture()) {
     colour = kBlack;
 }
 
