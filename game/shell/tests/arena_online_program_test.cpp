@@ -20,10 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "defs/game_def.h"
-#include "defs/tests/game_def_test_support.h"
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
+#include "shell/tests/channel_arena_answers.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/pilot_login_answers.h"
 #include "shell/tests/probe_lines.h"
@@ -37,33 +36,17 @@ protected:
     ArenaOnlineProgram() : GL_RUN_FOLDER_TEST("vexgame-arena-online") {}
 };
 
+using APP_TEST::PutU32;
 using BYTES = std::vector<std::uint8_t>;
 
 void PutU16(BYTES& bytes, std::uint32_t value) {
     for (int b = 0; b < 2; ++b) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * b)));
 }
 
-void PutU32(BYTES& bytes, std::uint32_t value) {
-    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * b)));
-}
-
 void PutDouble(BYTES& bytes, double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     PutU32(bytes, static_cast<std::uint32_t>(bits));
     PutU32(bytes, static_cast<std::uint32_t>(bits >> 32));
-}
-
-// "Channel" as the server packs it: terrain 1, camps 0 and 3.
-BYTES ChannelDefinition() {
-    GAME_DEF_TESTING::DEFINITION_WORLD world;
-    GAME_DEF definition;
-    definition.name = "Channel";
-    definition.terrain = 1;
-    definition.camps->SetText("0-3");
-    definition.camps->Parse();
-    definition.planes[0].campMask = 1;
-    definition.Pack();
-    return BYTES(definition.Packed().begin(), definition.Packed().end());
 }
 
 // Message 25 for client 5: rank 3, the fighter kills, aces, the fighter
@@ -106,36 +89,13 @@ BYTES CampState(std::uint8_t camp) {
 }
 
 TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndTheShutDownShowsTheNotice) {
-    constexpr std::uint32_t kArena = 1;
-    const BYTES definition = ChannelDefinition();
+    const BYTES definition = APP_TEST::ChannelDefinition();
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server, &definition](std::uint16_t, const BYTES& data) {
-        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data))
+        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+            APP_TEST::AnswerChannelArena(server, data, definition))
             return;
         switch (data[0]) {
-            case 210: {
-                BYTES games{210};
-                PutU32(games, kArena);
-                PutU32(games, 1u << 24);
-                for (const char* text : {"Channel", "Dogfight"})
-                    games.insert(games.end(), text, text + std::string(text).size() + 1);
-                server.SendApplication(0, games);
-                break;
-            }
-            case 212: {
-                BYTES answer{212};
-                PutU32(answer, kArena);
-                answer.insert(answer.end(), definition.begin(), definition.end());
-                server.SendApplication(0, answer);
-                break;
-            }
-            case 200: {
-                BYTES joined{201};
-                PutU32(joined, 3);
-                PutU32(joined, 5);
-                server.SendApplication(0, joined);
-                break;
-            }
             case 61:
                 server.SendApplication(0, {61, 0, 1, 0, 0, 0});
                 server.SendApplication(0, Statistics(4, 1, 10.5f, 2));

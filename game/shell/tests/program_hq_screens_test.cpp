@@ -23,11 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "defs/game_def.h"
-#include "defs/tests/game_def_test_support.h"
 #include "mission/records/pilot_file.h"
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
+#include "shell/tests/channel_arena_answers.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/later_archive.h"
 #include "shell/tests/offline_flight_walk.h"
@@ -117,57 +116,14 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
     EXPECT_NE(fighter->loadout[4] & 0x07fff000u, 0u) << "and its right wing";
 }
 
-// The server's packed definition of "Channel": terrain 1, camps 0 and 3,
-// the first plane type for camp 0.
-std::vector<std::uint8_t> ChannelDefinition() {
-    GAME_DEF_TESTING::DEFINITION_WORLD world;
-    GAME_DEF definition;
-    definition.name = "Channel";
-    definition.terrain = 1;
-    definition.camps->SetText("0-3");
-    definition.camps->Parse();
-    definition.planes[0].campMask = 1;
-    definition.Pack();
-    return std::vector<std::uint8_t>(definition.Packed().begin(), definition.Packed().end());
-}
-
-void PutU32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
-    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * b)));
-}
-
 TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
-    constexpr std::uint32_t kArena = 1;
-    const std::vector<std::uint8_t> definition = ChannelDefinition();
+    const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinition();
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server, &definition](std::uint16_t, const std::vector<std::uint8_t>& data) {
-        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data))
+        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+            APP_TEST::AnswerChannelArena(server, data, definition))
             return;
         switch (data[0]) {
-            case 210: {
-                // Channel on terrain 1 (the flags' top byte), a dogfight arena.
-                std::vector<std::uint8_t> games{210};
-                PutU32(games, kArena);
-                PutU32(games, 1u << 24);
-                for (const char* text : {"Channel", "Dogfight"})
-                    games.insert(games.end(), text, text + std::string(text).size() + 1);
-                server.SendApplication(0, games);
-                break;
-            }
-            case 212: {
-                std::vector<std::uint8_t> answer{212};
-                PutU32(answer, kArena);
-                answer.insert(answer.end(), definition.begin(), definition.end());
-                server.SendApplication(0, answer);
-                break;
-            }
-            case 200: {
-                // Accepted as arena player 3 with the client id 5.
-                std::vector<std::uint8_t> joined{201};
-                PutU32(joined, 3);
-                PutU32(joined, 5);
-                server.SendApplication(0, joined);
-                break;
-            }
             case 61:
                 // The pilot left camp 0 a minute ago: the other camps stay locked.
                 server.SendApplication(0, {61, 0, 1, 0, 0, 0});
