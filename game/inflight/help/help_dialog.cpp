@@ -10,6 +10,7 @@
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
+#include "screen2d/managers/screen_flush.h"
 
 namespace UI {
 namespace {
@@ -19,6 +20,10 @@ constexpr std::uint32_t kBlack = 0xFF000000u;
 }  // namespace
 
 std::unique_ptr<TEXTURE_ANIMATION> CaptureScreenPicture() {
+    // The screen's rectangles and its queued texts reach the back buffer
+    // first: the texts are drawn only at the frame's end otherwise.
+    FlushSpriteBatch();
+    DrawScreenDrawingSoFar();
     RENDER::INTERFACE* renderer = RENDER::GetInterface();
     RENDER::FRAMEBUFFER_INFO info;
     if (renderer == nullptr || !renderer->GetFrameBufferInfo(info) || info.width <= 0 || info.height <= 0)
