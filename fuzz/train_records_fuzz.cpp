@@ -1,8 +1,11 @@
 // The trains' network records: a creation record (74 bytes) and a state
 // record (21 bytes) from the other machine, read and checked against a
 // small railway, then the train they describe made and the state applied
-// to it (a train past 32 cars, a car placed off the line or a read past the
-// record is a finding).
+// to it; the rest as further 21-byte states the copy takes itself
+// (`ApplyNetState`, stepped between them), each followed by the server's
+// unit event its first bytes give (value, kind) on the copy (a train past
+// 32 cars, a car placed off the line or a read past the record is a
+// finding).
 
 #include <cstdint>
 #include <memory>
@@ -80,5 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            *AI::CurrentRoadMap(), &state))
         AI::ApplyTrainState(*train, state);
     for (int i = 0; i < 50; ++i) train->MovingUpdate();
+    constexpr std::size_t kFirst = AI::kTrainCreationBytes + AI::kTrainStateBytes;
+    for (std::size_t at = kFirst; at + AI::kTrainStateBytes <= size && at < 64 * AI::kTrainStateBytes;
+         at += AI::kTrainStateBytes) {
+        train->ApplyNetState(data + at, static_cast<int>(AI::kTrainStateBytes));
+        train->NetStep();
+        train->OnUnitEvent(data[at] | data[at + 1] << 8, train.get(), data[at + 2] >> 2);
+        if (train->CarCount() > AI::TRAIN::kMaxCars)
+            __builtin_trap();
+    }
     return 0;
 }

@@ -62,22 +62,10 @@ RENDER::VERTEX_FORMAT SpriteVertexFormat() {
     return format;
 }
 
-// A list that cannot be read is left to the texture loader's own report.
-bool FramesInDataTree(const char* list) {
-    GAME::TEXT_BUFFER file;
-    if (file.LoadFile(list, 0) == 0)
-        return true;
-    if (SpriteListInDataTree(
-            std::string(reinterpret_cast<const char*>(file.Data()), static_cast<std::size_t>(file.Size()))))
-        return true;
-    DebugLogPrintf(nullptr, "Sprite list %s names a frame outside the data: no picture\n", list);
-    return false;
-}
-
 // The kind's animated texture with its frame controller; null when a list
 // is refused or a picture cannot be loaded.
 TEXTURE_ANIMATION* KindTexture(const PICTURE_LISTS& lists) {
-    if (!FramesInDataTree(lists.colour) || !FramesInDataTree(lists.alpha))
+    if (!PictureListInDataTree(lists.colour) || !PictureListInDataTree(lists.alpha))
         return nullptr;
     TEXTURE_ANIMATION_DESC desc;
     desc.colorName = lists.colour;
@@ -127,6 +115,17 @@ VECTOR3 Scaled(const VECTOR3& v, float by) {
 }
 
 }  // namespace
+
+bool PictureListInDataTree(const char* list) {
+    GAME::TEXT_BUFFER file;
+    if (file.LoadFile(list, 0) == 0)
+        return true;
+    if (SpriteListInDataTree(
+            std::string(reinterpret_cast<const char*>(file.Data()), static_cast<std::size_t>(file.Size()))))
+        return true;
+    DebugLogPrintf(nullptr, "Picture list %s names a frame outside the data: no picture\n", list);
+    return false;
+}
 
 bool SpriteListInDataTree(const std::string& text) {
     std::string line;

@@ -41,6 +41,9 @@ bool BuildSpriteQuad(const MATRIX4& inverseWorld, const MATRIX4& view, std::arra
 // Every frame line of a picture list's text (lines split at carriage
 // returns and line feeds) names a file inside the game's data tree.
 bool SpriteListInDataTree(const std::string& text);
+// The picture list file's frames all lie inside the data tree; a list that
+// cannot be read is left to the texture loader's own report (true).
+bool PictureListInDataTree(const char* list);
 
 // Builds and frees the shared resources; Setup frees earlier ones first.
 void SetupSprites();

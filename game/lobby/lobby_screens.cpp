@@ -66,8 +66,12 @@ void PROGRAM_LOBBY_SCREENS::OpenLobbyFilmsTab() {
 
 void PROGRAM_LOBBY_SCREENS::MakeLobbyState() {
     UI::CreateLobbyInitPars();
-    if (NET::VNET* client = NET::VNET::Instance())
+    if (NET::VNET* client = NET::VNET::Instance()) {
         client->SendCode(NET::GAME_MESSAGE::kLobbyPlayers);
+        // A new state holds no arenas: the Arenas tab asks the server again,
+        // also when the lobby was left by a ban rather than its back button.
+        UI::ScreenSession().arenaListRequestPending = 1;
+    }
 }
 
 UI::DIALOG* PROGRAM_LOBBY_SCREENS::OpenPreferences() {

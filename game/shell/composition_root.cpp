@@ -15,6 +15,7 @@
 #include "controls/hosts/program_key_layouts.h"
 #include "controls/key_layouts.h"
 #include "effects/particle_effects.h"
+#include "effects/reflections.h"
 #include "effects/ship_demise.h"
 #include "effects/ship_trail.h"
 #include "film/player/screenshots.h"
@@ -211,6 +212,8 @@ struct PARTS {
     // The smoke sources of game objects and the effects made over them.
     EFFECTS::GAME_SMOKE_SOURCES smokeSources;
     EFFECTS::PARTICLE_EFFECTS effects{smokeSources};
+    // The game objects' models with the reflection picture and the ghost material.
+    EFFECTS::REFLECTING_OBJECT_MODELS objectModels;
     SORTIE::PROGRAM_PARACHUTIST_HOST parachutists{&planeHits};
     PLANES::PROGRAM_WRECK_WORLD wreckWorld;
     // The flight groups' tasks and strategies.
@@ -319,6 +322,7 @@ void InstallGameInterfaces() {
     EFFECTS::StartEffects(&COCKPIT::GetGameTime);
     GAME::Install<EFFECT_MAKERS>(parts.effects);
     GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
+    OBJECT_MODELS::SetCurrent(&parts.objectModels);
     // The parachutists of bail-outs and drops tell the mission their ends.
     GAME::Install<PLANES::PARACHUTIST_HOST>(parts.parachutists);
     // The wrecks' models, craters and effects; the flight groups' tasks.
@@ -488,6 +492,7 @@ void RemoveGameInterfaces() {
     Parts().groupTasks.Stop();
     GAME::Remove<PLANES::WRECK_WORLD>();
     GAME::Remove<PLANES::PARACHUTIST_HOST>();
+    OBJECT_MODELS::SetCurrent(nullptr);
     GAME::Remove<SMOKE_SOURCES>();
     GAME::Remove<EFFECT_MAKERS>();
     // The smoke objects and the effect table go before the effects stop.

@@ -157,10 +157,13 @@ public:
     // A minimised application holds its frames.
     bool IsPaused() override { return AppState().minimised != 0; }
     void* RenderWindow() override { return GetRenderWindow(); }
-    // The frame's scene ends; the platform window has no minimise of its own yet.
+    // The frame's scene ends, then the window goes to the task bar (a
+    // headless run has none).
     void Minimise() override {
         if (SCENE_FRAME::IsOpen() != 0)
             SCENE_FRAME::End(nullptr);
+        if (AppState().window)
+            AppState().window->Minimise();
     }
 };
 
@@ -263,13 +266,11 @@ public:
 class PERF_MONITOR_FLIGHT_SETUP : public FLIGHT_SETUP {
 public:
     void LoadStringTables() override {}
-    void MakeReflectionsAndShader() override {}
     void InitWeatherAndEffects() override {}
     void RegisterFlightCommands() override {}
     void InstallTypedWords() override { HUD::InstallPerfMonitorWords(); }
     void ClearObjectTypeNames() override {}
     void ClearTypedWordsAndChat() override { HUD::RemovePerfMonitorWords(); }
-    void ReleaseReflections() override {}
 };
 
 // Without the screens' chat and event log, its lines go to the debug log

@@ -1,11 +1,24 @@
 #include "ui/game_box_screens.h"
 
+#include "base/events/receivers.h"
+#include "net/client/arena_events.h"
+#include "net/client/game_client.h"
 #include "ui/boxes/bad_version_dialog.h"
 #include "ui/boxes/wait_boxes.h"
 #include "ui/missions/dynamic_missions.h"
 #include "ui/screens/mission_shut_down_info.h"
 
 namespace UI {
+
+void GAME_BOX_SCREENS::RaiseStoredShutDown() {
+    NET::VNET* client = NET::VNET::Instance();
+    if (client == nullptr || client->Arena().shutDownText == 0)
+        return;
+    NET::EVENT_MISSION_SHUT_DOWN event{client->Arena().shutDownText, client->Arena().shutDownArgument};
+    client->Arena().shutDownText = 0;
+    client->Arena().shutDownArgument.clear();
+    GAME::RECEIVER<NET::EVENT_MISSION_SHUT_DOWN>::Send(event);
+}
 
 void GAME_BOX_SCREENS::DestroyShutDownInfo() {
     UI::DestroyShutDownInfo();

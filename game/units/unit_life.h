@@ -50,6 +50,10 @@ public:
     virtual void NetStep() {}
     // The server confirmed the local unit's record (its number is set).
     virtual void OnNetConfirmed() {}
+    // A unit event from the server (message 51): the damage of the value
+    // dealt by the other object (null: none known) to the unit's part the
+    // kind names (0 the unit itself, n its n-th trailer or car after it).
+    virtual void OnUnitEvent(int /*value*/, GAME_OBJECT* /*other*/, int /*kind*/) {}
     // Registers the local unit with the running session under its creation
     // record (nothing without a session or while sending is stopped);
     // whether it is registered.

@@ -65,6 +65,8 @@ public:
         SDL_MaximizeWindow(window_);
     }
 
+    void Minimise() override { SDL_MinimizeWindow(window_); }
+
     void ApplyPopupStyle() override {
         SDL_SetWindowBordered(window_, SDL_FALSE);
         SDL_SetWindowResizable(window_, SDL_FALSE);

@@ -58,6 +58,8 @@ public:
     virtual void MoveOuter(const WINDOW_RECT& rect) = 0;
     virtual void ShowNormal() = 0;
     virtual void ShowMaximised() = 0;
+    // To the task bar; the window system then tells the program (Minimised).
+    virtual void Minimise() = 0;
     // Borderless and covering the screen (full-screen display modes).
     virtual void ApplyPopupStyle() = 0;
     // Puts the (hidden) cursor at the client point.

@@ -215,6 +215,52 @@ std::vector<std::pair<std::string, std::string>> MakeWakePictures() {
     return out;
 }
 
+std::array<std::array<int, 3>, 2> ReflectionFrameColours(int frame) {
+    // Sky overhead, then towards the horizon, for night, morning, day, evening.
+    static const int clear[4][2][3] = {{{12, 16, 40}, {38, 40, 60}},
+                                       {{120, 140, 190}, {235, 170, 120}},
+                                       {{70, 120, 215}, {190, 210, 235}},
+                                       {{90, 80, 130}, {240, 130, 60}}};
+    const int phase = std::clamp(frame, 0, 11) % 4;
+    const int cover = std::clamp(frame, 0, 11) / 4;
+    std::array<std::array<int, 3>, 2> c{};
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 3; ++k) {
+            const int sky = clear[phase][i][k];
+            // Below a deck a flat grey of the light; above it white tops below a clear sky.
+            const int grey = (clear[phase][0][0] + clear[phase][0][1] + clear[phase][0][2]) / 3 + 20;
+            const int tops = std::min(255, 120 + grey);
+            c[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = cover == 0 ? sky
+                                                                          : cover == 1
+                                                                              ? std::min(255, grey + 10 * i)
+                                                                          : i == 0 ? sky
+                                                                                   : tops;
+        }
+    return c;
+}
+
+std::vector<std::pair<std::string, std::string>> MakeReflectionPictures() {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::string list;
+    for (int f = 0; f < 12; ++f) {
+        char name[32];
+        std::snprintf(name, sizeof name, "refl_%02d.bmp", f);
+        list += std::string(name) + "\r\n";
+        const std::array<std::array<int, 3>, 2> c = ReflectionFrameColours(f);
+        out.emplace_back(std::string("OBJECTS\\effects\\refl\\") + name, Bmp([c](double, double y) {
+                             RGB rgb{};
+                             double* channel[3] = {&rgb.r, &rgb.g, &rgb.b};
+                             for (int k = 0; k < 3; ++k)
+                                 *channel[k] = ((1.0 - y) * c[0][static_cast<std::size_t>(k)] +
+                                                y * c[1][static_cast<std::size_t>(k)]) /
+                                               255.0;
+                             return rgb;
+                         }));
+    }
+    out.emplace_back("OBJECTS\\effects\\refl\\refl.ifl", list);
+    return out;
+}
+
 std::vector<std::pair<std::string, std::string>> MakeEffectPictures() {
     std::vector<std::pair<std::string, std::string>> out;
     for (const PICTURE& p : Pictures()) {

@@ -40,5 +40,11 @@ std::vector<std::pair<std::string, std::string>> MakeSpritePictures();
 // alpha "a_wave.bmp": white foam in streaks along the wake (v), densest
 // down its middle (u = 0.5) and fading to its edges.
 std::vector<std::pair<std::string, std::string>> MakeWakePictures();
+// The shared reflection picture "OBJECTS\effects\refl\refl.ifl": twelve
+// gradients (frames 0-3 clear sky, 4-7 under a grey deck, 8-11 over white
+// cloud tops, each night, morning, day and evening), from the colour
+// overhead (row 0 of the answer) to the one at the horizon.
+std::array<std::array<int, 3>, 2> ReflectionFrameColours(int frame);
+std::vector<std::pair<std::string, std::string>> MakeReflectionPictures();
 
 }  // namespace VEXDATA

@@ -237,6 +237,41 @@ TEST_F(LightTest, ALightIsActiveOnlyWhileAttachedAndItsCloneHasItsOwnDeviceLight
     scene.RemoveObject(object.get());
 }
 
+// A scene drawn after another shines the lights the first showed in its
+// last frame, where they stood, and only while the scope lives; the device
+// light outlives the object the first scene showed it on.
+TEST_F(LightTest, TheLightsAnotherSceneShowedShineAgainWhileTheScopeLives) {
+    File().Raw("lamp", "ROBJECT", "RLIGHT6", LightRecord('O', 1.0f, -1));
+    OBJECT_HOLDER object(MakeObject(ReadRecord("object.o6", "lamp", "RLIGHT6")));
+    OBJECT_HOLDER hidden(MakeObject(ReadRecord("object.o6", "lamp", "RLIGHT6")));
+    MATRIX4 at = MATRIX4::Identity;
+    at.m[3][0] = 5.0f, at.m[3][1] = 6.0f, at.m[3][2] = 7.0f;
+    object->SetLocalMatrix(at);
+    const int key = 0;
+    hidden->SetHiddenBy(true, &key);
+    SCENE main, near;
+    main.AddObject(object.get());
+    main.AddObject(hidden.get());
+    main.Render(0);
+    ASSERT_TRUE(LIGHTS::GetList().IsEmpty());
+    GCPTR<RENDER::LIGHT> device(static_cast<RLIGHT*>(object->robject)->GetDeviceLight());
+    main.RemoveObject(object.get());
+    main.RemoveObject(hidden.get());
+    object.reset();
+    {
+        const SHOWN_LIGHTS_SCOPE lit(main);
+        ASSERT_EQ(LIGHTS::GetList().Count(), 1);
+        EXPECT_EQ(LIGHTS::GetList()[0], device.Get());
+        EXPECT_EQ(device->transform.m[3][0], 5.0f);
+        EXPECT_EQ(device->transform.m[3][2], 7.0f);
+        near.Render(0);
+    }
+    EXPECT_TRUE(LIGHTS::GetList().IsEmpty());
+    main.Render(0);  // a frame without the lamp carries none
+    const SHOWN_LIGHTS_SCOPE none(main);
+    EXPECT_TRUE(LIGHTS::GetList().IsEmpty());
+}
+
 TEST_F(LightTest, AShortLightRecordRaises) {
     File().Raw("lamp", "ROBJECT", "RLIGHT10", LightRecord('O', 1.0f, -1));  // 26 of 28 bytes
     EXPECT_THROW(delete ReadRecord("object.o6", "lamp", "RLIGHT10"), CORE::IOException);

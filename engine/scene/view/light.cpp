@@ -5,6 +5,7 @@
 #include "render/frontend/render_frontend.h"
 #include "render/records/record_reading.h"
 #include "scene/records/record_factory.h"
+#include "scene/view/scene.h"
 #include "vfs/streams/stream_records.h"
 
 RLIGHT::RLIGHT(const CORE::STRING& objectName, RENDER::LIGHT* light) : ROBJECT(objectName), light_(light) {
@@ -35,6 +36,15 @@ void RLIGHT::Detach() {
     if (light_ != nullptr)
         LIGHTS::Unregister(light_);
     ROBJECT::Detach();
+}
+
+SHOWN_LIGHTS_SCOPE::SHOWN_LIGHTS_SCOPE(const SCENE& shownBy) : shownBy_(shownBy) {
+    for (const SCENE::SHOWN_LIGHT& shown : shownBy_.GetShownLights())
+        LIGHTS::Register(shown.light, shown.matrix);
+}
+
+SHOWN_LIGHTS_SCOPE::~SHOWN_LIGHTS_SCOPE() {
+    for (const SCENE::SHOWN_LIGHT& shown : shownBy_.GetShownLights()) LIGHTS::Unregister(shown.light);
 }
 
 const CORE::STRING& RLIGHT::GetTypeName() const {

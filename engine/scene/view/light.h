@@ -17,6 +17,8 @@ namespace VFS {
 class ISTREAM;
 }  // namespace VFS
 
+class SCENE;
+
 class RLIGHT : public ROBJECT {
 public:
     // Takes ownership of the device light (may be null).
@@ -37,6 +39,20 @@ public:
 private:
     RENDER::LIGHT* light_;
     std::unique_ptr<TEXTURE_ANIMATION> texture_;
+};
+
+// While it lives, the lights another scene showed in its last frame shine
+// again where they stood: a scene drawn after that one (the world's objects
+// scene after its main scene) is lit by the same flashes and lamps.
+class SHOWN_LIGHTS_SCOPE {
+public:
+    explicit SHOWN_LIGHTS_SCOPE(const SCENE& shownBy);
+    ~SHOWN_LIGHTS_SCOPE();
+    SHOWN_LIGHTS_SCOPE(const SHOWN_LIGHTS_SCOPE&) = delete;
+    SHOWN_LIGHTS_SCOPE& operator=(const SHOWN_LIGHTS_SCOPE&) = delete;
+
+private:
+    const SCENE& shownBy_;
 };
 
 // The light description of the first 26 bytes of an RLIGHT6/RLIGHT10 record

@@ -12,6 +12,7 @@
 #include "render/textures/texture_animation.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
+#include "scene/view/light.h"
 #include "scene/view/scene_variables.h"
 
 namespace {
@@ -142,6 +143,7 @@ SCENE::SCENE() : projection_(new CAM_PARAMS()) {
 }
 
 SCENE::~SCENE() {
+    ForgetShownLights();
     if (--InstanceCount() == 0)
         UnregisterSceneVariables();
 }
@@ -246,7 +248,24 @@ void SCENE::Render(int drawBackground) {
     EndFrame();
 }
 
+void SCENE::ForgetShownLights() {
+    for (SHOWN_LIGHT& shown : shownLights_) shown.light->Release();
+    shownLights_.clear();
+}
+
+void SCENE::KeepShownLights() {
+    ForgetShownLights();
+    for (ROBJECT* robject : drawList_) {
+        const auto* light = dynamic_cast<const RLIGHT*>(robject);
+        if (light == nullptr || light->GetDeviceLight() == nullptr)
+            continue;
+        light->GetDeviceLight()->AddRef();
+        shownLights_.push_back(SHOWN_LIGHT{light->GetDeviceLight(), robject->worldMatrix});
+    }
+}
+
 void SCENE::EndFrame() {
+    KeepShownLights();
     {
         CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_SCENE_POSTPROCESS));
         for (int i = drawList_.Count() - 1; i >= 0; --i) {

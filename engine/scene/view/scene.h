@@ -16,6 +16,7 @@
 //     SCENE::FlushPendingChanges(scene);  // at a safe point
 
 #include <memory>
+#include <vector>
 
 #include "core/containers/array.h"
 #include "core/containers/pooled_list.h"
@@ -26,6 +27,9 @@ class OBJECT;
 class ROBJECT;
 class CAM_PARAMS;
 class TEXTURE_ANIMATION;
+namespace RENDER {
+class LIGHT;
+}
 
 class SCENE {
 public:
@@ -55,6 +59,12 @@ public:
     };
 
     using OBJECT_LIST = CORE::LIST<OBJECT*>;
+
+    // A device light the last frame showed and where it stood.
+    struct SHOWN_LIGHT {
+        RENDER::LIGHT* light = nullptr;  // referenced while listed
+        MATRIX4 matrix = MATRIX4::Identity;
+    };
 
     // The first scene registers the scene and logo console items.
     SCENE();
@@ -111,7 +121,13 @@ public:
     static STATISTICS& GetStatistics();
     static int GetInstanceCount();
 
+    // The lights of the last frame, kept until the next frame ends, so that
+    // a scene drawn after this one can shine them (SHOWN_LIGHTS_SCOPE).
+    const std::vector<SHOWN_LIGHT>& GetShownLights() const { return shownLights_; }
+
 private:
+    void KeepShownLights();
+    void ForgetShownLights();
     void Collect();
     void CollectList(const OBJECT_LIST& list);
     // Detaches the frame's render objects, empties the lists, resets the matrices.
@@ -146,4 +162,5 @@ private:
     MATRIX4 camera_ = MATRIX4::Identity;
     GCPTR<CAM_PARAMS> projection_;
     std::unique_ptr<TEXTURE_ANIMATION> background_;
+    std::vector<SHOWN_LIGHT> shownLights_;
 };

@@ -55,6 +55,12 @@ bool PROGRAM_COMBAT_OBJECTS::ObjectLost(const NET::OBJECT_EVENT& event) {
     return true;
 }
 
+void PROGRAM_COMBAT_OBJECTS::UnitEvent(int object, int other, int kind, int value) {
+    NET::VNET* client = NET::VNET::Instance();
+    if (NET::OBJECT* target = client != nullptr ? client->GetObject(object) : nullptr)
+        target->OnUnitEvent(value, other, kind);
+}
+
 // The ground objects are numbered by their placed records; none while the
 // world made no objects.
 void PROGRAM_COMBAT_OBJECTS::PlaneState(int object, const std::uint8_t* record, int length, int sender) {

@@ -44,7 +44,8 @@ public:
     // Whether the session holds the lost object; a plane's loss with its
     // killing plane goes to the event log (ReportSessionLoss).
     bool ObjectLost(const NET::OBJECT_EVENT& event) override;
-    void UnitEvent(int, int, int, int) override {}
+    // Message 51: the event goes to the session object it names, when there is one.
+    void UnitEvent(int object, int other, int kind, int value) override;
     void PlaneStart(int, int) override {}
     // Message 73: a network copy's supplies.
     void PlaneState(int object, const std::uint8_t* record, int length, int sender) override;

@@ -11,24 +11,20 @@ namespace GAME_TESTING {
 
 struct FAKE_FLIGHT_SETUP : FLIGHT_SETUP {
     std::function<void()> loadStringTables;
-    std::function<void()> makeReflectionsAndShader;
     std::function<void()> initWeatherAndEffects;
     std::function<void()> registerFlightCommands;
     std::function<void()> installTypedWords;
     std::function<void()> clearObjectTypeNames;
     std::function<void()> clearTypedWordsAndChat;
-    std::function<void()> releaseReflections;
 
     void Clear() { *this = FAKE_FLIGHT_SETUP(); }
 
     void LoadStringTables() override { Call(loadStringTables); }
-    void MakeReflectionsAndShader() override { Call(makeReflectionsAndShader); }
     void InitWeatherAndEffects() override { Call(initWeatherAndEffects); }
     void RegisterFlightCommands() override { Call(registerFlightCommands); }
     void InstallTypedWords() override { Call(installTypedWords); }
     void ClearObjectTypeNames() override { Call(clearObjectTypeNames); }
     void ClearTypedWordsAndChat() override { Call(clearTypedWordsAndChat); }
-    void ReleaseReflections() override { Call(releaseReflections); }
 
 private:
     static void Call(const std::function<void()>& cell) {

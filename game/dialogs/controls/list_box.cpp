@@ -752,6 +752,10 @@ int TextColourOf(const LIST_BOX& list, const LIST_BOX_ELEM& e) {
     return list.useElementColours ? e.textColour : list.textColour;
 }
 
+int FontOf(const LIST_BOX& list, const LIST_BOX_ELEM& e) {
+    return list.useElementFonts && e.fontNumber >= 0 ? e.fontNumber : list.fontNumber;
+}
+
 }  // namespace
 
 void LIST_BOX::DrawRowText(int row, const CORE::ARRAY<CORE::STRING>& texts, int align) {
@@ -759,17 +763,18 @@ void LIST_BOX::DrawRowText(int row, const CORE::ARRAY<CORE::STRING>& texts, int 
         return;
     const RECT r = GetRowRect(row);
     const int l = r.left + 2 + (alignment == kAlignLeft ? GetIndent() : 0);
-    DrawTextInRect(fontNumber, TextColourOf(*this, elements[topIndex + row]), ClientToScreenX(l),
-                   ClientToScreenY(r.top - 1), texts[0].c_str(), ClientToScreenX(l + GetTextAreaWidth()),
-                   ClientToScreenY(r.bottom + 1), align);
+    const LIST_BOX_ELEM& e = elements[topIndex + row];
+    DrawTextInRect(FontOf(*this, e), TextColourOf(*this, e), ClientToScreenX(l), ClientToScreenY(r.top - 1),
+                   texts[0].c_str(), ClientToScreenX(l + GetTextAreaWidth()), ClientToScreenY(r.bottom + 1),
+                   align);
 }
 
 void LIST_BOX::DrawColumnText(int row, const char* text, int align, int column) {
     const RECT r = GetCellRect(row, column);
     const int l = r.left + 2 + (column == 0 && alignment == kAlignLeft ? GetIndent() : 0);
-    DrawTextInRect(fontNumber, TextColourOf(*this, elements[topIndex + row]), ClientToScreenX(l),
-                   ClientToScreenY(r.top - 1), text, ClientToScreenX(r.right - 2),
-                   ClientToScreenY(r.bottom + 1), align);
+    const LIST_BOX_ELEM& e = elements[topIndex + row];
+    DrawTextInRect(FontOf(*this, e), TextColourOf(*this, e), ClientToScreenX(l), ClientToScreenY(r.top - 1),
+                   text, ClientToScreenX(r.right - 2), ClientToScreenY(r.bottom + 1), align);
 }
 
 }  // namespace UI

@@ -27,6 +27,8 @@ struct LIST_BOX_ELEM {
     std::intptr_t userValue = 0;
     int selectable = 1;
     int alignment = kAlignLeft;
+    // The row's own font while the list's useElementFonts is on; -1: the list's.
+    int fontNumber = -1;
 };
 
 class VERTICAL_SCROLLER_FOR_LIST_BOX : public VERTICAL_SCROLLER {
@@ -148,6 +150,7 @@ public:
     int alwaysDrawScroller = 0;
     int useElementColours = 0;
     int useElementAlignment = 0;
+    int useElementFonts = 0;
     int indent = 0;
     int columnCount = 1;
     VALUET<int> valueHolder;

@@ -108,6 +108,28 @@ TEST_F(ListBox, ACellPictureDrawsOnlyOnVisibleRowsAndTheLastColumnClearsTheScrol
     EXPECT_EQ(quadRight(-1, 0), -100.0f);
 }
 
+// A row's own font is used only while the list's switch is on and the row
+// names one; in one column and in several.
+TEST_F(ListBox, ARowIsDrawnInItsOwnFontOnlyWhileElementFontsAreOn) {
+    NOTING_LIST* list = Make(4, 2);
+    list->fontNumber = 1;
+    list->elements[0].fontNumber = 3;
+    auto fonts = [&] {
+        host.log.clear();
+        list->Draw();
+        std::string out;
+        for (const std::string& line : host.Lines("text")) out += line.substr(5, line.find(' ', 5) - 5);
+        return out;
+    };
+    EXPECT_EQ(fonts(), "11");
+    list->useElementFonts = 1;
+    EXPECT_EQ(fonts(), "31") << "the second row names none: the list's";
+    const int starts[] = {100};
+    list->SetColumns(2, starts);
+    for (int i = 0; i < list->Count(); ++i) list->SetCellText(i, "x", 1);
+    EXPECT_EQ(fonts(), "3311");
+}
+
 TEST_F(ListBox, TheScrollerShowsOnceTheElementsOutnumberTheRows) {
     NOTING_LIST* list = Make(4, 4);
     auto* scroller = new UI::VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1);

@@ -21,6 +21,7 @@
 #include "effects/debris_owner.h"
 #include "effects/debris_system.h"
 #include "effects/effect_table.h"
+#include "effects/ghost_material.h"
 #include "effects/ground_light.h"
 #include "effects/particle_effects.h"
 #include "effects/particle_objects.h"
@@ -31,6 +32,7 @@
 #include "files/read_file_system.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "platform/d8/gl_device.h"
+#include "render/device/vertex_format.h"
 #include "render/shaders/render_pass.h"
 #include "render/textures/texture_animation.h"
 #include "render_d8/d8_interface.h"
@@ -385,6 +387,74 @@ TEST_F(BuiltEffectsOnGl, ADebrisBurstAheadOfTheCameraLeavesGreyFragmentsNearTheM
     EXPECT_GT(grey, 20);
     for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
         EXPECT_TRUE(Clear(pixels[at])) << std::hex << pixels[at];
+}
+
+// A sunlit red square drawn over the green clear colour, then the same
+// square in the ghost material: the ghost's pixels lie between the green
+// and the red ones (less red than the box, less green than the ground).
+TEST_F(BuiltEffectsOnGl, AGhostBoxOverGreenShowsBothColours) {
+    RENDER::EnableSunLight(1);
+    RENDER::SUN_LIGHT sun;
+    sun.direction = {0.0f, 0.0f, 1.0f};  // towards the square's face
+    sun.color = {1.0f, 1.0f, 1.0f};
+    RENDER::SetSunLight(sun);
+    RENDER::SetAmbientColor(0xFF404040u);
+    // A square in the middle of clip space (the three matrices identity),
+    // its normal towards the viewer: position and normal, 24 bytes.
+    RENDER::VERTEX_FORMAT format;
+    format.bytes[0] = 24;
+    format.SetGroup(RENDER::VF_N, 12, 2);
+    GCPTR<RENDER::GEOMETRIC> square(new RENDER::GEOMETRIC(nullptr, 1));
+    GCPTR<RENDER::VERTEX_BUFFER4> buffer =
+        square->CreateVertexBuffer(RENDER::PRIMITIVE_TRIANGLE_LIST, format, 6, 1, 0);
+    ASSERT_TRUE(buffer);
+    buffer->SetPrimitiveKind(RENDER::PRIMITIVE_TRIANGLE_LIST);
+    const float corners[6][2] = {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f},
+                                 {-0.5f, -0.5f}, {0.5f, 0.5f},  {0.5f, -0.5f}};
+    auto* vertices = static_cast<float*>(buffer->Lock(1));
+    ASSERT_NE(vertices, nullptr);
+    for (int i = 0; i < 6; ++i) {
+        float* v = vertices + 6 * i;
+        v[0] = corners[i][0], v[1] = corners[i][1], v[2] = 0.5f;
+        v[3] = 0.0f, v[4] = 0.0f, v[5] = -1.0f;
+    }
+    buffer->SetCount(6);
+    buffer->Unlock();
+    GCPTR<RENDER::SHADER> red = RENDER::GetInterface()->CreateShader("STANDARD", nullptr);
+    auto& material = dynamic_cast<RENDER::SHADER_STANDARD&>(*red).material;
+    material.colors[0][0] = material.colors[1][0] = 1.0f;  // red, opaque
+    material.twoSided = 1;
+    EFFECTS::CreateGhostShader();
+    ASSERT_NE(EFFECTS::GhostShader(), nullptr);
+    const auto centre = [&](RENDER::SHADER* shader) {
+        RENDER::BeginScene();
+        RENDER::CLEAR_PARAMS clear;
+        clear.clearTarget = clear.clearDepth = 1;
+        clear.color = 0xFF00C000u;
+        clear.depth = 1.0f;
+        RENDER::Clear(&clear);
+        RENDER::SetProjectionMatrix(MATRIX4::Identity);
+        RENDER::SetViewMatrix(MATRIX4::Identity);
+        RENDER::SetWorldMatrix(MATRIX4::Identity);
+        square->Render(shader);
+        RENDER::EndScene();
+        int width = 0, height = 0;
+        CORE::ARRAY<std::uint32_t> pixels;
+        d8_->ReadFrameBuffer(width, height, pixels);
+        return pixels.Count() == width * height && width > 0 ? pixels[(height / 2) * width + width / 2] : 0u;
+    };
+    const std::uint32_t box = centre(red.Get());
+    GCPTR<RENDER::SHADER> ghost(EFFECTS::GhostShader()->Clone());
+    const std::uint32_t seen = centre(ghost.Get());
+    EFFECTS::DestroyGhostShader();
+    RENDER::EnableSunLight(0);
+    const auto channel = [](std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFFu); };
+    EXPECT_GT(channel(box, 16), 200) << std::hex << box;  // the lit red box
+    EXPECT_LT(channel(box, 8), 40) << std::hex << box;
+    EXPECT_LT(channel(seen, 16), channel(box, 16) - 60) << std::hex << seen;
+    EXPECT_GT(channel(seen, 16), 10) << std::hex << seen;  // some of the grey
+    EXPECT_GT(channel(seen, 8), 100) << std::hex << seen;  // most of the green
+    EXPECT_LT(channel(seen, 8), 0xC0) << std::hex << seen;
 }
 
 }  // namespace

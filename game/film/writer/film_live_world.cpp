@@ -212,6 +212,11 @@ void LIVE_OBJECTS::ParachuterGone(WRITER& writer, const void* key, const PARACHU
          [&](int number, const PARACHUTER_SAMPLE& last) { writer.WriteParachuterDeath(number, last, true); });
 }
 
+void LIVE_OBJECTS::TrainBorn(WRITER& writer, const void* key, const TRAIN_SAMPLE& train) {
+    if (!Holds(key))
+        Keep(trains_, key, writer.WriteTrainBirth(train), train, births_);
+}
+
 void LIVE_OBJECTS::TrainGone(WRITER& writer, const void* key, const TRAIN_SAMPLE& train) {
     Gone(trains_, key, train,
          [&](int number, const TRAIN_SAMPLE& last) { writer.WriteTrainDeath(number, last, true); });

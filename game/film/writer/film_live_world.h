@@ -115,6 +115,7 @@ public:
     void UnitBorn(WRITER& writer, const LIVE_UNIT& unit);
     void UnitGone(WRITER& writer, const void* key, const UNIT_SAMPLE& unit);
     void ParachuterGone(WRITER& writer, const void* key, const PARACHUTER_SAMPLE& parachuter);
+    void TrainBorn(WRITER& writer, const void* key, const TRAIN_SAMPLE& train);
     void TrainGone(WRITER& writer, const void* key, const TRAIN_SAMPLE& train);
 
     // The stop: the death of every object still recorded, planes,

@@ -24,7 +24,9 @@
 #include "ui/missions/dynamic_missions.h"
 #include "ui/screen_session.h"
 #include "ui/testing/screen_fixture.h"
+#include "world/grids/radar_grid.h"
 #include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace {
@@ -48,6 +50,9 @@ protected:
         SetCurrentGameDef(GAME_DEF_TESTING::ReadLines(
             {"[Main]", "Camps = 01-3", "Terrain = 1", "[PlanesAvailable]", "US = P-51D"}));
         TERRAIN_WORLD::LoadTerrainDescriptions();
+        // With a definition the world files its ground radars: the map shows
+        // their rings, and the grid its cells in the owning camps' colours.
+        TERRAIN_WORLD::WorldRules().hasGameDefinition = true;
         TERRAIN_WORLD::LoadWorld(1, 1);
         MAPI::ResetMapState();
         MAPI::MAP_WORLD::SetCurrent(&world_);
@@ -57,6 +62,7 @@ protected:
         MAPI::MAP_WORLD::SetCurrent(nullptr);
         MAPI::ResetMapState();
         TERRAIN_WORLD::UnloadWorld();
+        TERRAIN_WORLD::WorldRules().hasGameDefinition = false;
         SetLocalTimeMinutesSource(nullptr);
         std::copy(std::begin(savedColours_), std::end(savedColours_), GameConfig().sideColours);
         ApplySideColours();
@@ -102,6 +108,11 @@ protected:
 
 TEST_F(MapScreenPictures, TheArenaMapOnTerrainOne) {
     ASSERT_TRUE(TERRAIN_WORLD::WorldLoaded());
+    ASSERT_FALSE(world_.Ranges().empty()) << "the hangar's radar";
+    ASSERT_NE(world_.GridOwnerTable(), nullptr);
+    // The hangar's ring lies beyond the whole map; a GB ship's off the coast shows.
+    ASSERT_NE(CurrentRadarGrid(), nullptr);
+    CurrentRadarGrid()->GetRadar(-3300.0f, 1500.0f, 1, 1800.0f, -1, VEX_RADAR::kShip);
     auto& screen = *new UI::MAP_MN_DIALOG(1, 1);
     EXPECT_EQ(screen.enabled, 1) << "offline nothing is asked";
     EXPECT_TRUE(FrameMatchesGolden("arena-map-whole"));

@@ -7,6 +7,7 @@
 #include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "mission/core/mission.h"
+#include "mission/player/player_flight.h"
 #include "mission/records/game_log.h"
 #include "mission/records/pilot_records.h"
 #include "net/client/batches.h"
@@ -14,6 +15,9 @@
 #include "net/client/gamer_client.h"
 #include "prefs/game_config.h"
 #include "screen2d/managers/vex_screen_manager.h"
+#include "world/arena/production.h"
+#include "world/grids/radar_grid.h"
+#include "world/objects/interface_object.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/trn_world.h"
@@ -49,7 +53,29 @@ void FillScene(const TERRAIN_WORLD::TRN_SCENE& from, MAPI::MAP_SCENE& to) {
     to.name = to.typeName;
     to.supplyRadius = from.record != nullptr ? from.record->producerRadius : 0.0f;
     to.linked = false;
-    to.hasProduction = false;
+    const PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    const PRODUCTION::PRODUCTION_SCENE* part = production.Loaded() ? production.SceneOf(from.index) : nullptr;
+    to.hasProduction = part != nullptr && (part->HasStorage() || !part->UnitList().empty());
+}
+
+MAPI::MAP_RADAR CellRadar(const VEX_RADAR& radar) {
+    MAPI::MAP_RADAR out;
+    out.x = radar.x;
+    out.y = radar.y;
+    out.camp = radar.camp;
+    out.squaredRange = radar.range * radar.range;
+    out.active = radar.active;
+    return out;
+}
+
+// The production percent (100 the normal rate, at most 1000) for each column
+// a working resource producer of the scene's camp in its supply makes.
+void FillProductionLevels(const PRODUCTION::PRODUCTION_SCENE& part, std::int32_t levels[3]) {
+    const int percent = std::clamp(PRODUCTION::Production().Percent(), 0, 1000);
+    for (const PRODUCTION::MEMBER* member : part.SupplyList())
+        if (member->kind == PRODUCTION::MEMBER::RESOURCE_PRODUCER && member->works &&
+            member->camp == part.Camp() && member->column >= 0 && member->column < 3)
+            levels[member->column] = percent;
 }
 
 void FillAirfield(const TERRAIN_WORLD::AIRFIELD& from, MAPI::MAP_AIRFIELD& to) {
@@ -118,6 +144,58 @@ const std::vector<MAPI::MAP_AIRFIELD>& PROGRAM_MAP_WORLD::Airfields() const {
     airfields_.resize(airfields.size());
     for (std::size_t i = 0; i < airfields.size(); ++i) FillAirfield(*airfields[i], airfields_[i]);
     return airfields_;
+}
+
+const std::vector<MAPI::MAP_RANGE>& PROGRAM_MAP_WORLD::Ranges() const {
+    ranges_.clear();
+    const VEX_RADAR_GRID* grid = TERRAIN_WORLD::WorldLoaded() ? CurrentRadarGrid() : nullptr;
+    if (grid == nullptr)
+        return ranges_;
+    for (const std::unique_ptr<VEX_RADAR>& radar : grid->Radars()) {
+        MAPI::MAP_RANGE range;
+        range.source =
+            radar->kind == VEX_RADAR::kShip ? MAPI::MAP_RANGE::SHIP : MAPI::MAP_RANGE::GROUND_OBJECT;
+        range.camp = radar->camp;
+        range.position = {radar->x, radar->y, 0.0f};
+        range.range = radar->range;
+        range.active = radar->active;
+        ranges_.push_back(range);
+    }
+    return ranges_;
+}
+
+const std::vector<MAPI::MAP_RADAR>& PROGRAM_MAP_WORLD::RadarsInCell(int cell) const {
+    cellRadars_.clear();
+    const VEX_RADAR_GRID* grid = TERRAIN_WORLD::WorldLoaded() ? CurrentRadarGrid() : nullptr;
+    if (grid == nullptr || cell < 0 || cell >= VEX_RADAR_GRID::kSquares)
+        return cellRadars_;
+    for (const VEX_RADAR* radar : grid->Square(cell)) cellRadars_.push_back(CellRadar(*radar));
+    return cellRadars_;
+}
+
+const std::vector<std::uint8_t>* PROGRAM_MAP_WORLD::GridOwnerTable() {
+    if (!TERRAIN_WORLD::WorldLoaded())
+        return nullptr;
+    const TERRAIN_WORLD::WORLD_TABLES& t = TERRAIN_WORLD::WorldTables();
+    if (!t.sideRelation || t.sceneGrid.empty())
+        return nullptr;
+    std::vector<int> key{t.gridSize};
+    for (const auto& scene : t.scenes) key.push_back(scene->camp);
+    for (int camp = 0; camp < 5; ++camp) key.push_back(CampColour(camp));
+    if (key == ownersKey_ && owners_.size() == t.sceneGrid.size())
+        return &owners_;
+    owners_.assign(t.sceneGrid.size(), 0);
+    for (std::size_t i = 0; i < t.sceneGrid.size(); ++i) {
+        const std::uint16_t cell = t.sceneGrid[i];
+        const std::size_t scene = cell & 0x7FFF;
+        if ((cell & TERRAIN_WORLD::kWaterBit) != 0 || scene >= t.scenes.size())
+            continue;
+        const int camp = t.scenes[scene]->camp;
+        if (camp >= 0 && camp < 5)
+            owners_[i] = static_cast<std::uint8_t>(CampColour(camp) & 0xFF);
+    }
+    ownersKey_ = std::move(key);
+    return &owners_;
 }
 
 std::uint32_t PROGRAM_MAP_WORLD::AllianceMask(int camp) const {
@@ -207,6 +285,16 @@ int PROGRAM_MAP_WORLD::PlayerCamp() const {
     return pilot != nullptr && pilot->side >= 0 && pilot->side < 5 ? pilot->side : -1;
 }
 
+bool PROGRAM_MAP_WORLD::PlayerPosition(VECTOR3& out) const {
+    // The tools' runs and the map tests have no player planes: no player then.
+    MISSION_LOOP::PLAYER_PLANES* planes = GAME::Installed<MISSION_LOOP::PLAYER_PLANES>();
+    const INTERFACE_OBJECT* player = planes != nullptr ? planes->PlayerObject() : nullptr;
+    if (player == nullptr)
+        return false;
+    out = player->ModelPosition();
+    return true;
+}
+
 bool PROGRAM_MAP_WORLD::MissionExists() const {
     return MISSION::Current() != nullptr;
 }
@@ -243,6 +331,23 @@ void PROGRAM_MAP_WORLD::FlushRequests() {
     const NET::GAMER_CLIENT* own = client->OwnGamerClient();
     client->Batches().FlushCode71(own != nullptr ? static_cast<std::int32_t>(own->clientId) : 0,
                                   client->ArenaPlayerIndex());
+}
+
+bool PROGRAM_MAP_WORLD::FillProductionSummary(int scene, MAPI::PRODUCTION_SUMMARY& out) {
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    PRODUCTION::PRODUCTION_SCENE* part = production.Loaded() ? production.SceneOf(scene) : nullptr;
+    if (part == nullptr || !part->FillSummary())
+        return false;
+    out = MAPI::PRODUCTION_SUMMARY();
+    using SUMMARY = PRODUCTION::PRODUCTION_WORLD;
+    for (std::size_t c = 0; c < 3; ++c) {
+        out.weights[c] = production.Summary(SUMMARY::AVAILABLE)[c];
+        out.amounts[c] = production.Summary(SUMMARY::REACHABLE)[c];
+        out.produced[c] = production.Summary(SUMMARY::AVAILABLE)[c];
+        out.capacity[c] = production.Summary(SUMMARY::CAPACITY)[c];
+    }
+    FillProductionLevels(*part, out.levels);
+    return true;
 }
 
 void PROGRAM_MAP_WORLD::LogGameEvent(int kind, const std::string& text) {

@@ -20,6 +20,14 @@ public:
     MAPI::WORLD_CONSTANTS Constants() const override;
     const std::vector<MAPI::MAP_SCENE>& Scenes() const override;
     const std::vector<MAPI::MAP_AIRFIELD>& Airfields() const override;
+    // A ring for every radar of the radar grid: ground objects' and ships'.
+    const std::vector<MAPI::MAP_RANGE>& Ranges() const override;
+    // The radars filed under a square of the radar grid (row x 32 + column).
+    const std::vector<MAPI::MAP_RADAR>& RadarsInCell(int cell) const override;
+    // One byte per 2048-unit cell, row 0 the north: the camp colour of the
+    // nearest scene's camp, 0 for water or no camp; null while sides are not
+    // hostile (or without a world). Rebuilt when a camp or colour changes.
+    const std::vector<std::uint8_t>* GridOwnerTable() override;
     std::uint32_t AllianceMask(int camp) const override;
     float GroundHeight(float x, float y) const override;
     bool Bounds(float out[4]) const override;
@@ -33,6 +41,8 @@ public:
     bool AreSidesHostile(int a, int b) const override;
     // The current pilot's camp (0 to 4), -1 without a pilot.
     int PlayerCamp() const override;
+    // Where the player's object (plane or parachutist) stands; false without one.
+    bool PlayerPosition(VECTOR3& out) const override;
     bool MissionExists() const override;
 
     bool SessionExists() const override;
@@ -41,12 +51,22 @@ public:
     void QueueStateRequest(int scene) override;
     void QueueProductionRequest(int scene) override;
     void FlushRequests() override;
+    // The scene's production where the game keeps the world (offline, AI
+    // host): weights the stored amounts of its camp within supply reach,
+    // amounts its own stock, produced/capacity how full its storages are,
+    // levels the production percent (100 the normal rate) for each resource a working
+    // producer of its camp makes. False without production.
+    bool FillProductionSummary(int scene, MAPI::PRODUCTION_SUMMARY& out) override;
     // The game's event log in the kind's colour (12: a coordinate error).
     void LogGameEvent(int kind, const std::string& text) override;
 
 private:
     mutable std::vector<MAPI::MAP_SCENE> scenes_;
     mutable std::vector<MAPI::MAP_AIRFIELD> airfields_;
+    mutable std::vector<MAPI::MAP_RANGE> ranges_;
+    mutable std::vector<MAPI::MAP_RADAR> cellRadars_;
+    std::vector<std::uint8_t> owners_;
+    std::vector<int> ownersKey_;  // grid size, scene camps and colours it was built for
 };
 
 }  // namespace HUD

@@ -16,10 +16,15 @@
 #include "hud/map_coords.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_pilot_records.h"
+#include "mission/testing/fake_player_planes.h"
 #include "prefs/game_config.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
+#include "scene/objects/scene_object.h"
 #include "vfs/vfs.h"
+#include "world/arena/production.h"
+#include "world/grids/radar_grid.h"
+#include "world/objects/interface_object.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
@@ -150,6 +155,151 @@ TEST_F(ProgramMapWorldTest, ThePlayersCampIsTheCurrentPilots) {
         EXPECT_EQ(world_.PlayerCamp(), camp) << side;
     }
     GAME::Remove<PILOT_RECORDS>();
+}
+
+// The player's object gives the map its focus and the scene panel's bearing.
+TEST_F(ProgramMapWorldTest, ThePlayersPositionIsThePlayersObjects) {
+    VECTOR3 at{1, 1, 1};
+    EXPECT_FALSE(world_.PlayerPosition(at)) << "no player planes";
+    GAME_TESTING::FAKE_PLAYER_PLANES planes;
+    GAME::Install<MISSION_LOOP::PLAYER_PLANES>(planes);
+    EXPECT_FALSE(world_.Focus(at)) << "no player's object";
+    OBJECT* model = new OBJECT();
+    model->localMatrix.m[3][0] = -2000.0f;
+    model->localMatrix.m[3][1] = 350.0f;
+    model->localMatrix.m[3][2] = 120.0f;
+    INTERFACE_OBJECT player(model, "plane.o6", nullptr, 0, false);
+    planes.player = &player;
+    ASSERT_TRUE(world_.Focus(at));
+    EXPECT_FLOAT_EQ(at.x, -2000.0f);
+    EXPECT_FLOAT_EQ(at.y, 350.0f);
+    EXPECT_FLOAT_EQ(at.z, 120.0f);
+    GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
+}
+
+// The radar grid gives the range rings (ground objects' and ships') and the
+// radar cover a square of the map asks about.
+TEST_F(ProgramMapWorldTest, RangesAndRadarSquaresComeFromTheRadarGrid) {
+    EXPECT_TRUE(world_.Ranges().empty()) << "no grid without a definition";
+    EXPECT_TRUE(world_.RadarsInCell(0).empty());
+    SetCurrentRadarGrid(std::make_unique<VEX_RADAR_GRID>());
+    VEX_RADAR_GRID& grid = *CurrentRadarGrid();
+    VEX_RADAR* site = grid.GetRadar(-2000.0f, 100.0f, 2, 12000.0f, 7, VEX_RADAR::kGround);
+    VEX_RADAR* ship = grid.GetRadar(20000.0f, 20000.0f, 1, 3000.0f, -1, VEX_RADAR::kShip);
+    ship->active = false;
+    const std::vector<MAPI::MAP_RANGE> ranges = world_.Ranges();
+    ASSERT_EQ(ranges.size(), 2u);
+    const MAPI::MAP_RANGE& ground = ranges[0].source == MAPI::MAP_RANGE::SHIP ? ranges[1] : ranges[0];
+    const MAPI::MAP_RANGE& sea = ranges[0].source == MAPI::MAP_RANGE::SHIP ? ranges[0] : ranges[1];
+    EXPECT_EQ(ground.source, MAPI::MAP_RANGE::GROUND_OBJECT);
+    EXPECT_EQ(ground.camp, 2);
+    EXPECT_FLOAT_EQ(ground.position.x, -2000.0f);
+    EXPECT_FLOAT_EQ(ground.range, 12000.0f);
+    EXPECT_TRUE(ground.active);
+    EXPECT_EQ(sea.source, MAPI::MAP_RANGE::SHIP);
+    EXPECT_FALSE(sea.active);
+
+    // The ship's own square holds it; a far square holds neither; a cell
+    // outside the grid answers nothing.
+    const int shipSquare = VEX_RADAR_GRID::SquareIndex(20000.0f, 20000.0f);
+    const std::vector<MAPI::MAP_RADAR> radars = world_.RadarsInCell(shipSquare);
+    ASSERT_EQ(radars.size(), 1u);
+    EXPECT_FLOAT_EQ(radars[0].squaredRange, 3000.0f * 3000.0f);
+    EXPECT_EQ(radars[0].camp, 1);
+    EXPECT_FALSE(radars[0].active);
+    EXPECT_TRUE(world_.RadarsInCell(VEX_RADAR_GRID::SquareIndex(-120000.0f, 120000.0f)).empty());
+    EXPECT_TRUE(world_.RadarsInCell(-1).empty());
+    EXPECT_TRUE(world_.RadarsInCell(VEX_RADAR_GRID::kSquares).empty());
+    grid.RemoveRadar(site);
+    EXPECT_EQ(world_.Ranges().size(), 1u);
+    SetCurrentRadarGrid(nullptr);
+}
+
+// The grid owners: each 2048-unit cell in the colour of its nearest scene's
+// camp, water and campless cells 0, following captures and colour changes.
+TEST_F(ProgramMapWorldTest, TheGridOwnersFollowTheScenesCampsAndColours) {
+    TERRAIN_WORLD::WORLD_TABLES& t = TERRAIN_WORLD::WorldTables();
+    ASSERT_EQ(t.gridSize, 4);
+    auto expected = [&t, this](std::size_t i) {
+        const std::uint16_t cell = t.sceneGrid[i];
+        if ((cell & TERRAIN_WORLD::kWaterBit) != 0)
+            return 0;
+        const int camp = t.scenes[cell & 0x7FFF]->camp;
+        return camp >= 0 && camp < 5 ? world_.CampColour(camp) : 0;
+    };
+    const std::vector<std::uint8_t>* owners = world_.GridOwnerTable();
+    ASSERT_NE(owners, nullptr);
+    ASSERT_EQ(owners->size(), 16u);
+    int land = 0;
+    for (std::size_t i = 0; i < owners->size(); ++i) {
+        EXPECT_EQ((*owners)[i], expected(i)) << i;
+        land += (*owners)[i] != 0;
+    }
+    EXPECT_GT(land, 0);
+
+    const std::size_t probe = static_cast<std::size_t>(TERRAIN_WORLD::SceneGridCell(-2000.0f, 0.0f));
+    ASSERT_EQ(t.sceneGrid[probe] & TERRAIN_WORLD::kWaterBit, 0) << "the airbase stands on land";
+    TERRAIN_WORLD::TRN_SCENE& owner = *t.scenes[t.sceneGrid[probe] & 0x7FFF];
+    const int camp = owner.camp;
+    const std::int32_t colour = ActiveSideColours()[3];
+    owner.camp = 3;
+    EXPECT_EQ((*world_.GridOwnerTable())[probe], ActiveSideColours()[3]) << "a capture";
+    ActiveSideColours()[3] = 6;
+    EXPECT_EQ((*world_.GridOwnerTable())[probe], 6) << "a new colour";
+    owner.camp = -1;
+    EXPECT_EQ((*world_.GridOwnerTable())[probe], 0) << "no camp";
+    owner.camp = camp;
+    ActiveSideColours()[3] = colour;
+    t.sideRelation = false;
+    EXPECT_EQ(world_.GridOwnerTable(), nullptr) << "sides not hostile";
+    t.sideRelation = true;
+}
+
+// Where the game keeps the world, a scene's production: its camp's stores in
+// reach, its own stock, how full it is and the percent its producers make.
+TEST_F(ProgramMapWorldTest, AScenesProductionIsItsSummaryOfTheWorldsProduction) {
+    MAPI::PRODUCTION_SUMMARY summary;
+    EXPECT_FALSE(world_.FillProductionSummary(0, summary)) << "no production loaded";
+    EXPECT_FALSE(world_.Scenes()[0].hasProduction);
+
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    PRODUCTION::PRODUCTION_TABLES tables;
+    tables.storages = {{0, 1000, true}, {2, 400, true}};
+    tables.producers = {{0, 100, 30, 5000, true}};
+    PRODUCTION::SETTINGS settings;
+    settings.initialStorage = 50;
+    production.Load(settings, std::move(tables), 1000);
+    production.SetPercent(80);
+    const int camp = world_.Scenes()[0].camp;
+    PRODUCTION::MEMBER* store = production.AddMember(1, 0, -2000.0f, 0.0f, camp);
+    PRODUCTION::MEMBER* fuel = production.AddMember(2, 1000, -2100.0f, 0.0f, camp);
+    PRODUCTION::MEMBER* oil = production.AddMember(3, 1000, -2200.0f, 0.0f, camp);
+    PRODUCTION::MEMBER* shed = production.AddMember(4, 1000, -2300.0f, 0.0f, camp);
+    production.AddMember(5, 0, -1900.0f, 0.0f, camp == 0 ? 1 : 0);  // another camp's store
+    production.Link();
+    oil->column = 2;
+    shed->column = 1;
+    shed->works = false;
+    PRODUCTION::PRODUCTION_SCENE* part = production.AddScene(0, -2000.0f, 0.0f, camp, 3000.0f, 1000.0f);
+    part->AddMember(*store);
+    production.AddScene(1, 90000.0f, 0.0f, camp, 10.0f, 10.0f);  // reaches nothing
+
+    EXPECT_TRUE(world_.Scenes()[0].hasProduction);
+    EXPECT_FALSE(world_.Scenes()[1].hasProduction);
+    EXPECT_FALSE(world_.Scenes()[2].hasProduction) << "no production scene";
+    ASSERT_TRUE(world_.FillProductionSummary(0, summary));
+    EXPECT_EQ(summary.weights[0], store->amount + fuel->amount);
+    EXPECT_EQ(summary.weights[2], oil->amount);
+    EXPECT_EQ(summary.amounts[0], store->amount) << "its own stock";
+    EXPECT_EQ(summary.capacity[0], store->capacity + fuel->capacity);
+    EXPECT_EQ(summary.produced[0], summary.weights[0]);
+    const std::int32_t levels[3] = {80, 0, 80};  // the idle producer gives none
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(summary.levels[c], levels[c]) << c;
+    EXPECT_FALSE(world_.FillProductionSummary(1, summary));
+    EXPECT_FALSE(world_.FillProductionSummary(7, summary));
+    production.Unload();
+    production.SetPercent(100);
+    EXPECT_FALSE(world_.Scenes()[0].hasProduction);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ CHOOSE_PLAYER_DIALOG::CHOOSE_PLAYER_DIALOG(int showNoticeArg)
     : TIMEOUT_DIALOG("CHOOSE_PLAYER_DIALOG"), showNotice(showNoticeArg) {
     ScreenSession().screenExitCode = 0;
     LoadFromFile("Ch_Pl_dlg.txt");
+    FitLobbyScroller(namesList);
     for (int text : {1679, 1680})
         introText.AddWrappedText(GAME::GameText(text), introText.backColour, introText.selectedBackColour,
                                  introText.textColour, introText.selectedTextColour, 0, -1);

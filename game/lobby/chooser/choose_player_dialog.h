@@ -19,6 +19,7 @@
 #include "lobby/chooser/owner_button.h"
 #include "net/client/arena_events.h"
 #include "ui/lobby_events.h"
+#include "ui/widgets/vex_scrollers.h"
 
 namespace UI {
 
@@ -86,7 +87,7 @@ public:
     std::string confirmedName;
     int showNotice = 0;
     STATIC_TEXT waitingText{"WAITING_STATIC_TEXT"};
-    LIST_BOX_FORMATTED introText{"LIST_BOX_FORMATTED_TEXT"};
+    VEX_LIST_BOX_FORMATTED introText{"LIST_BOX_FORMATTED_TEXT"};
     NEW_NAME_EDIT_BOX newNameEditBox{*this};
     BUTTON createButton{"CREATE_NAME_BUTTON", *this, &CHOOSE_PLAYER_DIALOG::CreateName};
     NAMES_LIST_BOX namesList{*this};

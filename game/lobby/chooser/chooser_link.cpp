@@ -6,8 +6,8 @@
 namespace LOBBY {
 namespace {
 
-// The game client's answers. The server's notice durations are not kept by
-// the client yet, so they stay 0 and no notice is shown.
+// The game client's answers; the notice durations are the ones the lobby
+// record (218) brought, offline none.
 class CLIENT_CHOOSER_LINK : public CHOOSER_LINK {
 public:
     bool Online() override { return NET::VNET::Instance() != nullptr; }
@@ -15,7 +15,14 @@ public:
         NET::VNET* client = NET::VNET::Instance();
         return client != nullptr ? client->PlayerIdSlot() : 0;
     }
-    int& NoticeSeconds(int which) override { return notices_[which != 0 ? 1 : 0]; }
+    int& NoticeSeconds(int which) override {
+        NET::VNET* client = NET::VNET::Instance();
+        if (client == nullptr) {
+            offline_ = 0;
+            return offline_;
+        }
+        return client->NoticeSeconds(which);
+    }
     void SendPilotRequest(int code, const char* name) override {
         NET::VNET* client = NET::VNET::Instance();
         if (client == nullptr)
@@ -35,7 +42,7 @@ public:
     }
 
 private:
-    int notices_[2] = {};
+    int offline_ = 0;
 };
 
 CHOOSER_LINK*& SetLink() {

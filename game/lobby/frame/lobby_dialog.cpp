@@ -7,6 +7,7 @@
 #include "files/game_texts.h"
 #include "lobby/state/lobby_state.h"
 #include "net/client/game_client.h"
+#include "ui/widgets/vex_scrollers.h"
 
 namespace LOBBY {
 namespace {
@@ -43,6 +44,8 @@ LOBBY_DIALOG::LOBBY_DIALOG() : ZAK2_DIALOG(LOBBY_TAB::Lobby) {
     chatList.specialSpaceSymbol = ' ';
     name = LobbyTabName(LOBBY_TAB::Lobby);
     LoadFromFile("Lobby_Chat.txt");
+    FitLobbyScroller(chatList);
+    FitLobbyScroller(playersList);
     // Each row in its own colour; chat rows are read, not chosen.
     chatList.useElementColours = 1;
     chatList.canSelect = 0;

@@ -4,10 +4,12 @@
 // current one, so one lobby tab is open at a time), the back button that
 // leaves the lobby for the pilot chooser, and the help, close and minimise
 // buttons of the frame screens; Escape asks whether to quit. Without a
-// network client the lobby chat and squadrons tabs cannot be chosen.
+// network client the lobby chat and squadrons tabs cannot be chosen. A ban
+// of the player closes the lobby and goes back to the pilot chooser.
 
 #include "dialogs/buttons.h"
 #include "ui/screens/art_hlp_dialog.h"
+#include "ui/screens/can_banned_dialogs.h"
 
 namespace UI {
 
@@ -18,13 +20,16 @@ void OpenLobbyTab(LOBBY_TAB tab);
 // The class name the tab's screen goes by.
 const char* LobbyTabName(LOBBY_TAB tab);
 
-class ZAK2_DIALOG : public ART_BTN_DIALOG {
+class ZAK2_DIALOG : public ART_BTN_DIALOG, public CAN_BANNED_DIALOGS {
 public:
     // Marks the tab's own button pressed and disabled.
     explicit ZAK2_DIALOG(LOBBY_TAB ownTab);
 
     // Escape opens the quit confirmation; the frame stays.
     int OnEscape() override;
+
+    using ART_BTN_DIALOG::Receive;
+    using CAN_BANNED_DIALOGS::Receive;
 
     class TAB_BUTTON : public BUTTON_TEXTURED_DOWN_REACTION {
     public:

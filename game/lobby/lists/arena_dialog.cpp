@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kOkText = 1500;
 constexpr int kTimeOutText = 1521;
-constexpr int kScrollerWidth = 20;
 
 NET::VNET* Client() {
     return NET::VNET::Instance();
@@ -98,8 +97,9 @@ ARENA_DIALOG::ARENA_DIALOG() : ZAK2_DIALOG(LOBBY_TAB::Arenas) {
     LoadFromFile("Arenas_dlg.txt");
     for (LIST_BOX* list : {static_cast<LIST_BOX*>(&arenaList), static_cast<LIST_BOX*>(&commentList),
                            static_cast<LIST_BOX*>(&missionsList)})
-        list->SetScroller(new LOBBY_VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1), kScrollerWidth);
+        FitLobbyScroller(*list);
     missionsList.useElementColours = 1;
+    missionsList.useElementFonts = 1;
     startOnArenas.SetChecked(GameConfig().arenaListSetting != 0 ? 1 : 0, 0);
     arenaList.Fill();
     NET::VNET* client = Client();

@@ -83,6 +83,7 @@ ARENA_LIST_BOX::ARENA_LIST_BOX(const char* controlName) : LIST_BOX(controlName) 
     SetColumns(5, starts);
     useElementColours = 1;
     useElementAlignment = 1;
+    useElementFonts = 1;
 }
 
 int ARENA_LIST_BOX::CompareRows(const LIST_BOX_ELEM& a, const LIST_BOX_ELEM& b) {
@@ -118,6 +119,7 @@ void ARENA_LIST_BOX::AddHeaderFor(const std::string& lobbyType) {
     const std::string text = lobbyType + GAME::GameText(kHeaderText);
     AddElem(Count(), text.c_str(), backColour, selectedBackColour, kHeaderColour, selectedTextColour,
             kHeaderValue, 0, alignment, kNameColumn);
+    elements[Count() - 1].fontNumber = kHeaderFont;
 }
 
 void ARENA_LIST_BOX::AddArenaRow(std::uint32_t id, int sort) {

@@ -6,6 +6,9 @@
 // without regard to case. An arena row holds the name in column 3 and,
 // online, "(count)" in column 4; its user value is the arena's id. An arena
 // whose terrain is not installed is grey (colour 7) and cannot be chosen.
+// Headers are drawn in the bold font 3, arena rows in the list's own font
+// (the data's font table has no font 0, in which an arena row would draw
+// nothing).
 
 #include <cstdint>
 #include <string>
@@ -22,7 +25,7 @@ class ARENA_LIST_BOX : public LIST_BOX {
 public:
     static constexpr int kNameColumn = 3, kCountColumn = 4;
     static constexpr int kUnavailableColour = 7, kHeaderColour = 15;
-    static constexpr int kArenaFont = 0, kHeaderFont = 3;
+    static constexpr int kHeaderFont = 3;
     static constexpr std::intptr_t kHeaderValue = -1;
 
     explicit ARENA_LIST_BOX(const char* controlName);

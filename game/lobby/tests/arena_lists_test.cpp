@@ -71,6 +71,9 @@ TEST_F(ArenaLists, GroupsComeInTypeOrderEachOpenedByItsHeaderWithArenasByName) {
     // found without regard to case.
     EXPECT_EQ(list.elements[0].selectable, 0);
     EXPECT_EQ(list.elements[0].textColour, UI::ARENA_LIST_BOX::kHeaderColour);
+    EXPECT_EQ(list.useElementFonts, 1);
+    EXPECT_EQ(list.elements[0].fontNumber, UI::ARENA_LIST_BOX::kHeaderFont);
+    EXPECT_EQ(list.elements[1].fontNumber, -1) << "an arena in the list's own font";
     EXPECT_EQ(list.RowArena(0), 0u);
     EXPECT_EQ(list.RowArena(1), 2u);
     EXPECT_EQ(list.FindGroupHeader("DOGFIGHT"), 0);

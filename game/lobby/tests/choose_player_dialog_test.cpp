@@ -14,6 +14,8 @@
 #include "lobby/chooser/chooser_link.h"
 #include "lobby/chooser/edit_pilot_name_dialog.h"
 #include "mission/records/game_pilot_records.h"
+#include "net/client/game_client.h"
+#include "net/testing/fake_library.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "testing/scratch_folder.h"
@@ -86,6 +88,26 @@ protected:
     FAKE_LINK link;
     UI_TESTING::RECORDING_HOST host;
 };
+
+// The program's link reads the durations the lobby record (218) brought and
+// clears them there once shown; offline there are none.
+TEST(ChooserLink, TheNoticeDurationsAreTheLobbyRecordsAndAreClearedThere) {
+    ASSERT_EQ(LOBBY::SetChooserLink(nullptr), nullptr);
+    LOBBY::CHOOSER_LINK& link = LOBBY::ChooserLink();
+    EXPECT_EQ(link.NoticeSeconds(0), 0);
+    NET_TESTING::FAKE_LIBRARY library;
+    NET::VNET* client = NET::VNET::StartClient(library, NET::VNET::OPTIONS());
+    std::uint8_t record[21] = {218};
+    record[13] = 90;
+    record[17] = 5;
+    client->StoreLobbyRecord(record, 21);
+    EXPECT_EQ(link.NoticeSeconds(0), 90);
+    EXPECT_EQ(link.NoticeSeconds(1), 5);
+    link.NoticeSeconds(0) = 0;
+    EXPECT_EQ(client->Lobby().noticeSeconds[0], 0);
+    EXPECT_EQ(client->Lobby().noticeSeconds[1], 5);
+    NET::VNET::StopClient();
+}
 
 TEST_F(ChoosePlayer, OfflineListsThePilotFileAndSelectsTheStoredName) {
     UI::CHOOSE_PLAYER_DIALOG& unselected = Open({"Ace", "Bob"});

@@ -18,6 +18,7 @@
 #include "lobby/lobby_tabs.h"
 #include "lobby/news/news_dialog.h"
 #include "lobby/state/lobby_state.h"
+#include "net/client/arena_events.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
 #include "preferences/video_restart.h"
@@ -204,6 +205,20 @@ TEST_F(LobbyFrame, EscapeAsksToQuitAndNoKeepsTheTab) {
     ASSERT_NE(box, nullptr);
     Click(box->noButton);
     EXPECT_EQ(UI::TopDialog(), tab);
+}
+
+// Every tab is a lobby frame: a ban closes it and whatever lies over it and
+// takes the player back to the chooser.
+TEST_F(LobbyFrame, ABanClosesTheLobbyAndGoesBackToTheChooser) {
+    Connect(false);
+    new UI::LOBBY_DIALOG();
+    host.Char(27);
+    UI::ProcessDialogs();
+    ASSERT_EQ(UI::DialogStack().Count(), 2) << "the quit question over the tab";
+    NET::EVENT_BANNED_PLAYER ban{90};
+    GAME::RECEIVER<NET::EVENT_BANNED_PLAYER>::Send(ban);
+    EXPECT_FALSE(UI::IsDialogOpen());
+    EXPECT_EQ(UI::ScreenSession().screenExitCode, 2);
 }
 
 TEST_F(LobbyFrame, TabButtonsSwapTheTabAndBackLeavesForTheChooser) {

@@ -65,6 +65,10 @@ struct ARENA_STATE {
     std::vector<std::pair<std::int32_t, std::string>> squadronNames;
     std::int32_t arenaUsable = 1;
     std::int32_t gag = 0;
+    // The last shut-down announcement since the join (text 0: none): the
+    // arena step raises it again once the arena's screens are open.
+    std::int32_t shutDownText = 0;
+    std::string shutDownArgument;
     std::int32_t pilotSquadron = 0;
     std::string pilotName;
     bool justJoined = false;

@@ -82,14 +82,17 @@ public:
 
     // The lobby record of message 218: index, the pay-arena permission, the
     // privilege level (bit 1 spares the rank question; any bit: privileged)
-    // and, in the longer form, two values kept for the arena screens.
+    // and, in the longer form, two durations in seconds the pilot chooser
+    // shows once as a notice.
     struct LOBBY_RECORD {
         std::int32_t valueB = 0;  // the pay-arena permission
         bool privileged = false;
         std::int32_t privilegeLevel = 0;
-        std::int32_t arenaValues[2] = {0, 0};
+        std::int32_t noticeSeconds[2] = {0, 0};
     };
     const LOBBY_RECORD& Lobby() const { return lobby_; }
+    // The notice's duration (which: 0 or 1); the chooser clears it once shown.
+    std::int32_t& NoticeSeconds(int which) { return lobby_.noticeSeconds[which != 0 ? 1 : 0]; }
     void StoreLobbyRecord(const std::uint8_t* message, int length);
 
     // The keep-alive: while due (millisecond clock, 0 off), message 67 goes

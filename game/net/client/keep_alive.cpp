@@ -56,8 +56,8 @@ void VNET::StoreLobbyRecord(const std::uint8_t* message, int length) {
     lobby_.privilegeLevel = static_cast<std::int32_t>(U32(message + 9));
     lobby_.privileged = lobby_.privilegeLevel != 0;
     if (length >= 21) {
-        lobby_.arenaValues[0] = static_cast<std::int32_t>(U32(message + 13));
-        lobby_.arenaValues[1] = static_cast<std::int32_t>(U32(message + 17));
+        lobby_.noticeSeconds[0] = static_cast<std::int32_t>(U32(message + 13));
+        lobby_.noticeSeconds[1] = static_cast<std::int32_t>(U32(message + 17));
     }
     keepAliveDue_ = 0;
     EVENT_TAKE_PLAYER_INDEX event{message, length};
@@ -68,6 +68,8 @@ void VNET::ResetArenaState() {
     batches_.Clear();
     GAME::Use<WORLD_MESSAGES>().ClearArena();
     arena_.justJoined = true;
+    arena_.shutDownText = 0;
+    arena_.shutDownArgument.clear();
     ArmKeepAlive();
 }
 

@@ -50,8 +50,11 @@ bool SceneIndexValid(int scene) {
     return scene >= 0 && scene < World().SceneCount();
 }
 
-// Raises the mission's end and asks for the exit while a mission runs.
-void ShutDown(int textNumber, const std::string& argument, int exitFlag, int showFlag) {
+// Raises the mission's end and asks for the exit while a mission runs; the
+// client keeps it for the arena's screens still to open.
+void ShutDown(VNET& client, int textNumber, const std::string& argument, int exitFlag, int showFlag) {
+    client.Arena().shutDownText = textNumber;
+    client.Arena().shutDownArgument = argument;
     EVENT_MISSION_SHUT_DOWN event{textNumber, argument};
     Raise(event);
     if (GAME::Use<ARENA_SCREENS>().MissionRunning())
@@ -184,10 +187,10 @@ void OnSceneStates(VNET& client, const std::uint8_t* message, int length) {
         World().SetSceneStates(message + 1, length - 1);
 }
 
-void OnCampWon(VNET&, const std::uint8_t* message, int length) {
+void OnCampWon(VNET& client, const std::uint8_t* message, int length) {
     if (length < 2 || World().MissionExitRequested())
         return;
-    ShutDown(143, World().CampTitle(message[1]), 1, 0);
+    ShutDown(client, 143, World().CampTitle(message[1]), 1, 0);
 }
 
 void OnPlayerWon(VNET& client, const std::uint8_t* message, int length) {
@@ -195,15 +198,15 @@ void OnPlayerWon(VNET& client, const std::uint8_t* message, int length) {
         return;
     const auto index = static_cast<std::int16_t>(U16(message + 1));
     if (index == -1) {
-        ShutDown(World().LastIsWinner() ? 144 : 235, "", 1, 0);
+        ShutDown(client, World().LastIsWinner() ? 144 : 235, "", 1, 0);
         return;
     }
     const GAMER_CLIENT* gamer =
         index >= 0 && index < VNET::kMaxClients ? client.GetGamerClient(index) : nullptr;
     if (gamer != nullptr)
-        ShutDown(145, gamer->name, 1, 0);
+        ShutDown(client, 145, gamer->name, 1, 0);
     else
-        ShutDown(146, "", 1, 0);
+        ShutDown(client, 146, "", 1, 0);
 }
 
 void OnDynamicMissionNames(VNET&, const std::uint8_t* message, int length) {
@@ -437,9 +440,9 @@ void OnCargoCheck(VNET& client, const std::uint8_t* message, int length) {
     World().RememberDelivery(delivery);
 }
 
-void OnMissionEndFlag(VNET&, const std::uint8_t* message, int length) {
+void OnMissionEndFlag(VNET& client, const std::uint8_t* message, int length) {
     if (length >= 2 && message[1] == 0 && !World().MissionExitRequested())
-        ShutDown(187, "", 0, 1);
+        ShutDown(client, 187, "", 0, 1);
 }
 
 // 79: a scene lost or won (event 1 or 2), or without a scene the camp's
@@ -494,8 +497,8 @@ void OnStartScript(VNET&, const std::uint8_t* message, int length) {
     World().StartScript(name);
 }
 
-void OnServerShutDown(VNET&, const std::uint8_t*, int) {
-    ShutDown(224, "", 0, 1);
+void OnServerShutDown(VNET& client, const std::uint8_t*, int) {
+    ShutDown(client, 224, "", 0, 1);
 }
 
 void OnFlightStart(VNET&, const std::uint8_t* message, int length) {

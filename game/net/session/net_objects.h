@@ -53,6 +53,9 @@ public:
     virtual void EndTickSteps(int /*n*/) {}
     virtual void EndTickUpdate() {}
     virtual void BeginTickUpdate() {}
+    // A computer unit's event addressed to the object (message 51): its
+    // value, the other object's number (-1: none) and the event's kind.
+    virtual void OnUnitEvent(int /*value*/, int /*other*/, int /*kind*/) {}
 
     // Local states into the frame's state packer, and a type-12 record.
     void SendState(const std::uint8_t* state);

@@ -178,10 +178,10 @@ TEST_F(KeepAliveTest, LobbyRecordKeepsThreeValuesOrFive) {
     EXPECT_EQ(vnet.LobbyPlayerIndex(), 5);
     EXPECT_EQ(vnet.Lobby().valueB, 6);
     EXPECT_TRUE(vnet.Lobby().privileged);
-    EXPECT_EQ(vnet.Lobby().arenaValues[0], 0);
+    EXPECT_EQ(vnet.Lobby().noticeSeconds[0], 0);
     vnet.OnGameMessage(record.data(), 21);
-    EXPECT_EQ(vnet.Lobby().arenaValues[0], -1);
-    EXPECT_EQ(vnet.Lobby().arenaValues[1], 8);
+    EXPECT_EQ(vnet.Lobby().noticeSeconds[0], -1);
+    EXPECT_EQ(vnet.Lobby().noticeSeconds[1], 8);
 
     Dispatch(BYTES{214, 0x2A, 0, 0, 0});
     EXPECT_EQ(vnet.PlayerIdSlot(), 42);

@@ -268,6 +268,18 @@ TEST_F(WorldMessagesTest, ShutDownsAreRaisedAndEndARunningMission) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"shut down 187  0 1 0", "shut down 235  1 0 0"}));
 }
 
+// The last announcement since the join is kept for the arena's screens; a
+// new join forgets it.
+TEST_F(WorldMessagesTest, TheClientKeepsTheLastShutDownUntilTheNextJoin) {
+    Receive(BYTES{87});
+    Receive(BYTES{47, 2});
+    EXPECT_EQ(client->Arena().shutDownText, 143);
+    EXPECT_EQ(client->Arena().shutDownArgument, "Camp2");
+    client->SendCode200("Me", 4, 0);
+    EXPECT_EQ(client->Arena().shutDownText, 0);
+    EXPECT_EQ(client->Arena().shutDownArgument, "");
+}
+
 TEST_F(WorldMessagesTest, ACampsVictoryNamesTheCampByItsTitle) {
     EVENTS<NET::EVENT_MISSION_SHUT_DOWN> events;
     hooks.screens.missionRunning = true;

@@ -44,9 +44,14 @@ const PLN_INFO& TypeOf(const PLANE_TYPE_TABLE& types, int typeId) {
     return *info;
 }
 
+// The model with the shared reflection picture on its shiny materials.
 OBJECT* LoadPlaneModel(const char* name) {
     const MODEL_LOAD_SCOPE scope(INTERFACE_OBJECT::kReloadCategory);
-    return OBJECT_MODELS::Current().Load(name, INTERFACE_OBJECT::kReloadCategory);
+    OBJECT_MODELS& models = OBJECT_MODELS::Current();
+    OBJECT* model = models.Load(name, INTERFACE_OBJECT::kReloadCategory);
+    if (model != nullptr)
+        models.ApplyReflections(*model);
+    return model;
 }
 
 }  // namespace

@@ -229,8 +229,10 @@ TEST_F(PlaneScenarioTest, TenThousandStepsGiveTheRecordedDigest) {
     EXPECT_FALSE(PLANES::PlaneParts().empty()) << "the break-up flung its pieces";
     // Re-pinned when the gunner positions took the framework's gunner (its
     // wakes, waits, aiming error and bursts) and the planes their air filing,
-    // and with the fighter's retuned engine and ground data.
-    EXPECT_EQ(digest.value, 17369871757563894183ull);
+    // with the fighter's retuned engine and ground data, and with its ground
+    // force scale lowered to 19,000 N (it also scales the propeller's
+    // gyroscopic moments in flight).
+    EXPECT_EQ(digest.value, 3499363098681283967ull);
 }
 
 }  // namespace

@@ -709,8 +709,8 @@ TEST_F(PlaneSortieTest, APlaneStartedOnASailingDeckStaysWhereItStartedOnIt) {
 // off: the catapult in the deck's front part throws it off the bow above
 // its stall speed; at low power the plane does not let the catapult push
 // and it rolls to the bow far below it. The catapult pushes only a plane
-// whose thrust exceeds half its ground-force scale: the fighter's is
-// lowered here to 15,000 N (built, 25,000 N against its 10.5 kN).
+// whose thrust exceeds half its ground-force scale (the fighter's
+// 19,000 N against its 10.5 kN at take-off power).
 TEST_F(PlaneSortieTest, TheCatapultThrowsAPlaneAtHighPowerOffTheBowAboveItsStallSpeed) {
     world_.ground = 0.0f;
     world_.surface = 1;
@@ -733,7 +733,6 @@ TEST_F(PlaneSortieTest, TheCatapultThrowsAPlaneAtHighPowerOffTheBowAboveItsStall
         plane->PlaceForStart(true, nullptr, nullptr);
         ASSERT_TRUE(plane->InWorld());
         plane->StartEngines();
-        plane->groundForceScale = 15000.0f;
         float fastest = 0.0f;
         bool pushed = false, offTheBow = false;
         for (int step = 0; step < 2000 && !offTheBow; ++step) {

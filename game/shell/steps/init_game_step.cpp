@@ -17,10 +17,13 @@
 #include "base/text_format.h"
 #include "base/texture_reduction.h"
 #include "controls/flight_setup.h"
+#include "controls/key_layouts.h"
 #include "core/base/debug_log.h"
 #include "defs/game_definitions.h"
 #include "defs/plane_types.h"
 #include "dialogs/dialog_toolkit.h"
+#include "effects/ghost_material.h"
+#include "effects/reflections.h"
 #include "files/game_texts.h"
 #include "film/player/film_player.h"
 #include "mission/core/mission_runtime.h"
@@ -85,7 +88,9 @@ void LoadStringTables() {
 
 void BuildFontTable() {
     StartServices().BuildFontTable(Japanese());
-    GAME::Use<FLIGHT_SETUP>().MakeReflectionsAndShader();
+    // The shiny materials' reflection picture and the ghost planes' material.
+    EFFECTS::CreateReflectionController();
+    EFFECTS::CreateGhostShader();
 }
 
 void StartSound() {
@@ -165,6 +170,9 @@ void ChooseBranch() {
         currentStep = &StepLowMemoryNotice;
     } else if (StartOptions().hasFilm) {
         // The film named on the command line is opened from the film folder.
+        // It never passes the entering step, so the key schemes are loaded
+        // here for the film keys to follow the player's scheme.
+        GAME::Use<KEY_LAYOUTS>().LoadKeyLayouts();
         FilmName() = StartOptions().film.c_str();
         GAME::Use<FILM_PLAYER>().PrepareFilm();
         currentStep = &StepOpenFilm;

@@ -8,6 +8,8 @@
 #include "defs/game_definitions.h"
 #include "defs/plane_types.h"
 #include "dialogs/dialog_toolkit.h"
+#include "effects/ghost_material.h"
+#include "effects/reflections.h"
 #include "files/game_texts.h"
 #include "files/quiet_list.h"
 #include "files/read_file_system.h"
@@ -94,7 +96,8 @@ void ReleaseServices() {
     GAME::Use<FLIGHT_SETUP>().ClearTypedWordsAndChat();
     GAME::QuietList().reset();
     StartServices().ClearFontTable();
-    GAME::Use<FLIGHT_SETUP>().ReleaseReflections();
+    EFFECTS::DestroyReflectionTexture();
+    EFFECTS::DestroyGhostShader();
 }
 
 void SavePreferencesAndCloseFiles() {

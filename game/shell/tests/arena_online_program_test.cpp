@@ -22,7 +22,7 @@
 
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
-#include "shell/tests/channel_arena_answers.h"
+#include "shell/tests/arena_answers.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/pilot_login_answers.h"
 #include "shell/tests/probe_lines.h"
@@ -89,13 +89,16 @@ BYTES CampState(std::uint8_t camp) {
 }
 
 TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndTheShutDownShowsTheNotice) {
-    const BYTES definition = APP_TEST::ChannelDefinition();
+    const BYTES definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server, &definition](std::uint16_t, const BYTES& data) {
         if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelArena(server, data, definition))
+            APP_TEST::AnswerChannelListing(server, data, definition))
             return;
         switch (data[0]) {
+            case 200:
+                server.SendApplication(0, APP_TEST::JoinAnswer(3, 5));  // arena player 3, client id 5
+                break;
             case 61:
                 server.SendApplication(0, {61, 0, 1, 0, 0, 0});
                 server.SendApplication(0, Statistics(4, 1, 10.5f, 2));

@@ -1,12 +1,14 @@
 // The program playing a film under the viewer's keys: the film key layout
 // is bound while the film plays, the scripted key presses reach the film
 // player through the frame's input, and the film's caption, messages,
-// message log and pointer are drawn on the played frames. A comment added
-// on the film menu's comment page is written into the film.
+// message log and pointer are drawn on the played frames. A film named on
+// the command line plays under the player's key scheme. A comment added on
+// the film menu's comment page is written into the film.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,13 +17,16 @@
 #include <utility>
 #include <vector>
 
+#include "controls/layouts/layout_files.h"
 #include "film/stream/film_records.h"
 #include "film/stream/record_stream.h"
 #include "film/writer/film_writer.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
+#include "prefs/game_config.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/preferences_record.h"
 #include "shell/tests/program_run.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
@@ -60,6 +65,17 @@ bool WriteLongFilm(const std::string& path) {
     return writer.Finish("keys");
 }
 
+// The program's start files, the game data and the film "keys.Vex".
+void PrepareFilmFolder(TESTING::SCRATCH_FOLDER& folder) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    const std::string startupData = FileBytes(std::string(OXLIN_RUN_FOLDER) + "/Data.o6");
+    ASSERT_FALSE(startupData.empty()) << "the build makes Data.o6 in " << OXLIN_RUN_FOLDER;
+    folder.Put("Data.o6", startupData);
+    folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
+    std::filesystem::create_directories(folder.Path() + "/FILM");
+    ASSERT_TRUE(WriteLongFilm(folder.Path() + "/FILM/keys.Vex"));
+}
+
 std::size_t After(const std::string& text, const std::string& what, std::size_t from) {
     return from == std::string::npos ? from : text.find(what, from);
 }
@@ -71,13 +87,7 @@ std::size_t After(const std::string& text, const std::string& what, std::size_t 
 // lands at an exact film time.
 TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
     TESTING::SCRATCH_FOLDER folder{"vexgame-film-keys"};
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    const std::string startupData = FileBytes(std::string(OXLIN_RUN_FOLDER) + "/Data.o6");
-    ASSERT_FALSE(startupData.empty()) << "the build makes Data.o6 in " << OXLIN_RUN_FOLDER;
-    folder.Put("Data.o6", startupData);
-    folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
-    std::filesystem::create_directories(folder.Path() + "/FILM");
-    ASSERT_TRUE(WriteLongFilm(folder.Path() + "/FILM/keys.Vex"));
+    ASSERT_NO_FATAL_FAILURE(PrepareFilmFolder(folder));
     // The world's settings of a later archive run as the film starts: only
     // the variable is set.
     GAMEDATA::ARCHIVE_WRITER archive;
@@ -226,6 +236,33 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         ASSERT_TRUE(std::regex_search(out, map, std::regex("map drawn in ([0-9]+) frames"))) << out;
         EXPECT_EQ(std::stoi(map[1]), c.mapFrames) << c.name << ": M shows it, again takes it away";
     }
+}
+
+// The preferences name the scheme "pilot", whose film file binds F11 to the
+// film's hold (S by default). The film of the command line never passes the
+// entering step, where the schemes were loaded before: F11 now holds it.
+TEST(FilmKeysProgramTest, AFilmOfTheCommandLinePlaysUnderThePlayersScheme) {
+    TESTING::SCRATCH_FOLDER folder{"vexgame-film-scheme"};
+    ASSERT_NO_FATAL_FAILURE(PrepareFilmFolder(folder));
+    GAME_CONFIG preferences;
+    for (char* name : preferences.layoutNames) std::strcpy(name, "pilot");
+    APP_TEST::WritePreferencesRecord(folder.Path(), preferences);
+    constexpr unsigned char kF11 = 87;
+    constexpr int kHold = 9;
+    folder.Put("Kbd_Film/pilot", "ver2,ac=1\r\n" + GAME::KEYBOARD_LAYOUT::RecordBytes(kF11, kHold));
+    folder.Put("input.txt", "# frame event\n40 key 68\n41 keyup 68\n");  // F11's scan code
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=50", "keys.Vex"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t started = run.output.find("FILM/keys.Vex started");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    EXPECT_NE(After(run.output, "Film transport 1 at 1520 ms", started), std::string::npos)
+        << "the scheme's F11 held the film\n"
+        << run.output;
 }
 
 // The texts of the film's records 32 (the viewer's comments and captions)

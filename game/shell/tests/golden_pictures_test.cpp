@@ -504,6 +504,23 @@ TEST_F(GoldenPictures, AFilmOfThePlayerFiringShowsItsTracers) {
     EXPECT_GT(APP_TEST::Field(shots[0], "streaks"), 0.0) << shots[0];
 }
 
+// A film recorded beside a legion marching ahead of the player's fighter on
+// the ground plays with the soldiers drawn where the film walks them, seen
+// from outside as the film recorded it.
+TEST_F(GoldenPictures, AFilmOfMarchingSoldiersDrawsThem) {
+    const std::string film = RecordFilm(
+        "mission_plane \"Fighter_One ground player\"\r\nmission_unit \"soldier-ge -2000 -350 5 goto -1960 "
+        "-300\"\r\n",
+        "10 key 64\n11 keyup 64\n");
+    ASSERT_FALSE(film.empty());
+    const APP_TEST::RUN run = Run({"film-soldiers", "", "", {60}, false, {film}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Film unit 4 of kind 1 born: type 30 camp 3"), std::string::npos)
+        << "the five German riflemen born in the played film\n"
+        << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-soldiers-60", Shot(0))) << run.output;
+}
+
 // Pixels of the shot inside the box [x0, x1) x [y0, y1) (fractions of the
 // picture) that the test accepts.
 template <class ACCEPT>

@@ -1,9 +1,13 @@
-// An explosion's ground light in the running program: a rocket fired into
-// terrain 1's runway 800 m ahead of the player's fighter makes the rocket's
-// ground-hit effect with its glow; 10 frames on (the flame is still a dot)
-// the ground round the impact is brighter than in the same run without the
-// rocket, across the glow's width, and the picture is compared with its
-// golden (see golden_pictures_test.cpp).
+// An explosion's lights in the running program. The ground light: a rocket
+// fired into terrain 1's runway 800 m ahead of the player's fighter makes
+// the rocket's ground-hit effect with its glow; 10 frames on (the flame is
+// still a dot) the ground round the impact is brighter than in the same run
+// without the rocket, across the glow's width. The flash's point light: by
+// night a rocket bursting on the ground beside the parked fighter, seen by
+// the external camera, lights the plane (drawn in the world's objects
+// scene) where the same run without vertex lights leaves it dark, and
+// nothing else changes (the ground is lit by the sun alone). Each picture is
+// compared with its golden (see golden_pictures_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -77,6 +81,66 @@ TEST_F(GroundLightPictureTest, ARocketsGroundLightBrightensTheGroundRoundTheImpa
     check.failureFolder = OXLIN_GOLDEN_FAILURES;
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "ground-light-10", folder.Path() + "/ss000000.png"))
         << hit.output;
+}
+
+// The parked fighter at its spot (-2030, -375) 10 frames after the burst
+// 8 m east and 10 m south of it, with vertex lights for the effects'
+// lights or none (r_maxvertexlights after the preferences have set theirs).
+APP_TEST::RUN RunParkedByNight(TESTING::SCRATCH_FOLDER& folder, int vertexLights) {
+    constexpr int kFlashShot = 24;
+    folder.Put("scenario.cfg",
+               "screenshot_ext png\r\ntestbed_draws shots\r\n"
+               "mission_plane \"Fighter_One ground player\"\r\n"
+               "testbed_at \"12 r_maxvertexlights " +
+                   std::to_string(vertexLights) +
+                   "\"\r\n"
+                   "testbed_at \"14 mission_fire_rocket \\\"-2022 -385 4 0 0 -1 30\\\"\"\r\n"
+                   "testbed_at \"" +
+                   std::to_string(kFlashShot) + " screenshot 1\"\r\n");
+    folder.Put("input.txt", "# frame event\n10 key 64\n11 keyup 64\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                             {"-fixedframe=40", "-framelimit=" + std::to_string(kFlashShot + 1),
+                              "-exec=scenario.cfg", "/AI:Night"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    return run;
+}
+
+TEST_F(GroundLightPictureTest, AFlashsPointLightLightsTheParkedPlaneByNight) {
+    std::string why;
+    const APP_TEST::RUN dark = RunParkedByNight(folder, 0);
+    ASSERT_EQ(dark.exitCode, 0) << dark.output;
+    TESTBED_TESTING::PICTURE before, after;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(folder.Path() + "/ss000000.png", before, &why)) << why;
+    std::filesystem::remove(folder.Path() + "/ss000000.png");
+    const APP_TEST::RUN lit = RunParkedByNight(folder, 4);
+    ASSERT_EQ(lit.exitCode, 0) << lit.output;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(folder.Path() + "/ss000000.png", after, &why)) << why;
+    ASSERT_EQ(after.width, before.width);
+    ASSERT_EQ(after.height, before.height);
+    // The plane fills about x 180..620, y 230..390 of the 800 x 600 shot.
+    const int w = after.width, h = after.height;
+    int onPlane = 0, elsewhere = 0, darker = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* a = after.At(x, y);
+            const std::uint8_t* b = before.At(x, y);
+            const int change = (a[0] + a[1] + a[2]) - (b[0] + b[1] + b[2]);
+            const bool plane =
+                x >= w * 170 / 800 && x < w * 630 / 800 && y >= h * 220 / 600 && y < h * 400 / 600;
+            onPlane += change > 6 && plane ? 1 : 0;
+            elsewhere += change > 6 && !plane ? 1 : 0;
+            darker += change < -6 ? 1 : 0;
+        }
+    EXPECT_GT(onPlane, 2000 * w / 800) << onPlane;
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_EQ(darker, 0);
+    TESTBED_TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "point-light-24", folder.Path() + "/ss000000.png"))
+        << lit.output;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The in-flight menu in the program: vexgame headless on OpenGL, offline,
 // the walk of the HQ screens' test into the flight (chooser, lobby, the
-// data tool's arena "Channel", the arena frame's FLY, the HQ's FLY). In
-// flight F12 opens the menu on the flight-data page, a click on the Tags
+// data tool's arena "Channel", the arena frame's FLY, the HQ's FLY). The
+// preferences name the player's scheme "pilot", which binds F11 to the menu
+// as well as F12: in the flight started from the screens F11 opens the menu
+// on the flight-data page, a click on the Tags
 // tab switches pages, Escape closes the menu and, the flight keys attached
 // again, F12 opens it once more; the Missions tab, a square typed into the
 // new-mission form and Create add the offline mission to the defensive list
@@ -14,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "controls/layouts/layout_files.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/offline_flight_walk.h"
 #include "shell/tests/preferences_record.h"
@@ -31,10 +35,16 @@ protected:
 };
 
 TEST_F(InFlightMenuProgram, F12OpensTheMenuTabsSwitchAndEscapeGivesTheKeysBack) {
-    // Into the flight as the HQ test walks; then in flight F12 (scan code
-    // 69), the Tags tab, Escape (41 with its character) and F12 again.
+    // Into the flight as the HQ test walks; then in flight the scheme's F11
+    // (scan code 68), the Tags tab, Escape (41 with its character) and F12 (69).
+    GAME_CONFIG preferences;
+    for (char* name : preferences.layoutNames) std::strcpy(name, "pilot");
+    APP_TEST::WritePreferencesRecord(folder.Path(), preferences);
+    constexpr int kOpenMenu = 300;
+    folder.Put("Kbd_Fly/pilot", "ver2,ac=165\r\n" + GAME::KEYBOARD_LAYOUT::RecordBytes(87, kOpenMenu) +
+                                    GAME::KEYBOARD_LAYOUT::RecordBytes(88, kOpenMenu));
     folder.Put("input.txt", std::string(APP_TEST::kOfflineFlightWalk) +
-                                "390 key 69\n391 keyup 69\n"
+                                "390 key 68\n391 keyup 68\n"
                                 "400 move 476 71\n401 press 0\n402 release 0\n"
                                 "410 key 41\n410 char 27\n411 keyup 41\n"
                                 "420 key 69\n421 keyup 69\n"
@@ -89,7 +99,8 @@ TEST_F(InFlightMenuProgram, F12OpensTheMenuTabsSwitchAndEscapeGivesTheKeysBack) 
     };
     ASSERT_FALSE(APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"player\":true"}).empty())
         << run.output << probe;
-    EXPECT_NE(screenAt(395).find("\"stack\":\"FLIGHT_DATA_DIALOG\""), std::string::npos) << probe;
+    EXPECT_NE(screenAt(395).find("\"stack\":\"FLIGHT_DATA_DIALOG\""), std::string::npos)
+        << "the scheme's F11 opened the menu: " << probe;
     EXPECT_NE(screenAt(405).find("\"stack\":\"FLIGHT_TAGS_DIALOG\""), std::string::npos) << probe;
     EXPECT_EQ(screenAt(415), "") << "Escape closed the menu: " << probe;
     EXPECT_NE(screenAt(425).find("\"stack\":\"FLIGHT_TAGS_DIALOG\""), std::string::npos)

@@ -47,6 +47,7 @@ protected:
         planes.preloadModels = [this](int enabled) { calls.push_back("preload " + std::to_string(enabled)); };
         planes.preloadProjectiles = note("projectiles");
         APP_TEST::FilmPlayer().prepareFilm = note("film");
+        APP_TEST::KeyLayouts().loadKeyLayouts = note("key layouts");
         s.startSound = [this](const char* device, float volume) {
             calls.push_back(std::string("sound ") + device + " " +
                             std::to_string(static_cast<int>(volume * 100)));
@@ -254,9 +255,14 @@ TEST_F(InitGameTest, TheBranchFollowsTheOptions) {
     EXPECT_EQ(currentStep, &StepConnect);
     StartOptions().hasFilm = true;
     StartOptions().film = "a.film";
+    calls.clear();
     StepInitGame();
     EXPECT_EQ(currentStep, &StepOpenFilm);
-    EXPECT_TRUE(Called("film"));
+    // A film of the command line skips the entering step: the schemes are
+    // loaded before it is prepared, so its keys follow the player's scheme.
+    const auto film = std::find(calls.begin(), calls.end(), "film");
+    ASSERT_NE(film, calls.end());
+    EXPECT_NE(std::find(calls.begin(), film, "key layouts"), film);
 }
 
 // A type's receiver of the three server-table events, noting each with

@@ -11,6 +11,7 @@
 #include "shell/application/chopper_application.h"
 #include "shell/application/program_entry.h"
 #include "shell/application/window_messages.h"
+#include "shell/program_answers.h"
 
 namespace {
 
@@ -145,12 +146,27 @@ public:
     }
     void ShowNormal() override {}
     void ShowMaximised() override {}
+    void Minimise() override { ++minimised; }
     void ApplyPopupStyle() override {}
     void WarpCursor(int, int) override {}
 
     platform::WINDOW_RECT client{10, 10, 410, 260};
     int moves = 0;
+    int minimised = 0;
 };
+
+// The frame screens' minimise button: the application's window goes to the
+// task bar; a headless run without one takes it quietly.
+TEST_F(LoopTest, TheScreensMinimiseMinimisesTheWindow) {
+    SHELL::RUNNING_APPLICATION application;
+    application.Minimise();
+    auto owned = std::make_unique<FAKE_WINDOW>();
+    FAKE_WINDOW* window = owned.get();
+    AppState().window = std::move(owned);
+    application.Minimise();
+    EXPECT_EQ(window->minimised, 1);
+    AppState().window.reset();
+}
 
 TEST_F(LoopTest, TheAspectRuleWaitsWhileMinimised) {
     auto owned = std::make_unique<FAKE_WINDOW>();

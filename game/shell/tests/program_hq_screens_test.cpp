@@ -26,7 +26,7 @@
 #include "mission/records/pilot_file.h"
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
-#include "shell/tests/channel_arena_answers.h"
+#include "shell/tests/arena_answers.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/later_archive.h"
 #include "shell/tests/offline_flight_walk.h"
@@ -117,13 +117,16 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
 }
 
 TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
-    const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinition();
+    const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server, &definition](std::uint16_t, const std::vector<std::uint8_t>& data) {
         if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelArena(server, data, definition))
+            APP_TEST::AnswerChannelListing(server, data, definition))
             return;
         switch (data[0]) {
+            case 200:
+                server.SendApplication(0, APP_TEST::JoinAnswer(3, 5));  // arena player 3, client id 5
+                break;
             case 61:
                 // The pilot left camp 0 a minute ago: the other camps stay locked.
                 server.SendApplication(0, {61, 0, 1, 0, 0, 0});

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/tests/app_test_support.h"
@@ -41,6 +42,8 @@ protected:
         return planes.empty() ? std::vector<LANDING_SAMPLE>{} : planes.front().track;
     }
 
+    void TakeOffOf(const std::string& type, const std::string& name);
+
     APP_TEST::RUN run;
     TESTING::SCRATCH_FOLDER folder{"vexgame-landing"};
 };
@@ -48,6 +51,8 @@ protected:
 float Flat(const LANDING_SAMPLE& s, const LANDING_SAMPLE& from) {
     return std::hypot(s.position[0] - from.position[0], s.position[1] - from.position[1]);
 }
+
+constexpr int kTakeOffFrames = 4000;
 
 constexpr const char* kLandingScript =
     "mission_plane \"Fighter_One air player\"\r\n"
@@ -134,20 +139,64 @@ TEST_F(ProgramLanding, TheDeckStartWantsACarrier) {
         << run.output;
 }
 
+// A type on its spot at terrain 1's airfield: "taxi2r" takes it to the
+// take-off line, "takeoff" runs it along the runway, lifts it off and
+// climbs it away, never wrecked on the way.
+void ProgramLanding::TakeOffOf(const std::string& type, const std::string& name) {
+    const std::vector<LANDING_SAMPLE> track =
+        FlyAndFilm("mission_plane \"Fighter_One air player\"\r\nmission_plane \"" + type +
+                       " ground taxi2r takeoff\"\r\n",
+                   kTakeOffFrames);
+    std::filesystem::remove_all(folder.Path() + "/FILM");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("Plane ended (1): " + name), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Plane ended (2): " + name), std::string::npos) << run.output;
+    ASSERT_GT(track.size(), 100u) << run.output;
+    const auto liftOff = std::find_if(track.begin(), track.end(), [&](const LANDING_SAMPLE& s) {
+        return s.position[2] > track.front().position[2] + 5.0f;
+    });
+    ASSERT_NE(liftOff, track.end()) << run.output;
+    // Along the runway's line (within its half width and 200 m beyond its
+    // end: the take-off line lies at the runway's middle, see below).
+    EXPECT_LT(std::fabs(liftOff->position[0] + 2000.0f), 20.0f) << liftOff->position[0];
+    EXPECT_LT(std::fabs(liftOff->position[1]), 800.0f) << liftOff->position[1];
+    EXPECT_LT(std::fabs(std::remainder(Heading(*liftOff), 6.2831855f)), 0.2f) << "along the runway, north";
+    EXPECT_GT(track.back().position[2], track.front().position[2] + 150.0f) << "climbing away";
+}
+
+// The fighter: "taxi2r" ends its taxi at the take-off line by the runway's
+// middle (the line-up point is the airfield's reference position, the
+// runway's centre, moved ahead of the plane by at most 200 m), so it has
+// 600 m of runway ahead; it lifts off about 100 m past the runway's end and
+// climbs away.
+TEST_F(ProgramLanding, TheFighterTaxisToTheRunwayTakesOffAndClimbsAway) {
+    TakeOffOf("Fighter_One", "Fighter One(1)");
+}
+
+// Disabled, measured: the twin-engined bomber and transport never leave
+// their spots (the bomber's engines run at the taxi's 0.68 throttle giving
+// 8-10 kN, and it stands still, no speed at all, until "taxi2r" gives up
+// and "takeoff" holds it there for the rest of the run); the torpedo bomber taxis to the take-off line at the
+// runway's middle, does not lift off in the 600 m left and is wrecked
+// running off the runway's end at about (-2000, 685).
+TEST_F(ProgramLanding, DISABLED_TheLaterTypesTaxiToTheRunwayTakeOffAndClimbAway) {
+    for (const auto& [type, name] :
+         {std::pair{"Bomber_One", "Bomber One(0)"}, std::pair{"Torpedo_One", "Torpedo One(0)"},
+          std::pair{"Transport_One", "Transport One(0)"}}) {
+        SCOPED_TRACE(type);
+        TakeOffOf(type, name);
+    }
+}
+
 // "ctakeoff" on the carrier sailing north on the west sea: the fighter runs
 // up on the deck, rolls along it and climbs away on the deck's heading.
-// Disabled: FIGHTER1 cannot leave this deck. From the deck start 30 m
-// from the stern it has 120 m to the bow; the ship makes about 3 m/s when
-// the take-off starts (9 at most), and the fighter gains some 2.7 m/s² and
-// leaves the bow at about 25 m/s true airspeed, well below its 45 m/s
-// stall, and falls into the sea (state 4) some 60 m ahead of the bow. At
-// the catapult the plane now lets it push (its engine at 0.92 power), but
-// the flight model's catapult pushes only with thrust above
-// 0.5 x groundForceScale: 12,500 N against the fighter's 10.5 kN on the
-// deck. PlaneSortieTest's catapult test shows the launch (55 m/s off the
-// bow) with the scale at 15,000 N; the built scale (a wheel-force scale of
-// about 0.85 x the weight) is a data decision.
-TEST_F(ProgramLanding, DISABLED_TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
+// From the deck start 30 m from the stern it has 120 m to the bow; at the
+// catapult its engine at 0.92 power gives about 10.5 kN, above half its
+// 19,000 N ground-force scale, so the catapult throws it off the bow at
+// about 40 m/s over the water, a little below its stall speed: it sinks
+// some 10 m below the deck (its reference point about 8 m above the sea,
+// the wheels some 6.5 m) as it gathers speed, then climbs away.
+TEST_F(ProgramLanding, TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\n"
         "mission_unit \"Carrier -3500 0 1 goto -3500 3000\"\r\n"
@@ -161,7 +210,7 @@ TEST_F(ProgramLanding, DISABLED_TheFighterTakesOffFromTheSailingCarrierAndClimbs
     EXPECT_NEAR(track.front().position[2], 17.5f, 1.0f) << "on the deck, 16 m above the sea";
     float highest = 0.0f;
     for (const LANDING_SAMPLE& s : track) {
-        ASSERT_GT(s.position[2], 10.0f) << "never down to the sea";
+        ASSERT_GT(s.position[2], 5.0f) << "never down to the sea";
         if (s.position[2] < 60.0f) {
             ASSERT_LT(std::fabs(std::remainder(Heading(s), 6.2831855f)), 0.2f) << "along the deck, north";
         }

@@ -5,8 +5,13 @@
 // file holding "Ace"; the news page shows the data's welcome, offline news
 // and first tip, and a second start the next tip. Online against the test session server: the names
 // are asked for (225) once the account id came, the chosen one sent (228),
-// the accepted choice opens the lobby (203), and a typed line goes out
-// (205) and shows when the server sends it back. Offline the Arenas tab lists
+// the accepted choice opens the lobby (203), a typed line goes out (205)
+// and shows when the server sends it back; a ban closes the lobby for the
+// chooser, the new lobby's Arenas tab asks for its list again, a refused
+// join shows its message box, and the join sends 200 then
+// the ping 67, whose confirmation takes the program into the arena; a
+// shut-down announced before the arena's screens opened closes them once
+// they do, and the reset notice tells it. Offline the Arenas tab lists
 // the data's two arenas by lobby type; the locked one asks its password, and
 // the right one closes the lobby: the steps enter that arena on terrain 1.
 // The Films tab lists a film an earlier run recorded; PLAY plays it and at
@@ -19,12 +24,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "mission/records/pilot_file.h"
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
+#include "shell/tests/arena_answers.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/pilot_login_answers.h"
 #include "shell/tests/probe_lines.h"
@@ -133,10 +140,26 @@ TEST_F(LobbyScreensProgram, OfflineTheArenasTabPlaysTheLockedArenaAfterItsPasswo
     EXPECT_EQ(run.output.find("Falcon"), std::string::npos) << "the password is never logged";
 }
 
-TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutAndASquadronIsJoined) {
+TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutASquadronIsJoinedAndAnArenaEntered) {
+    const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
+    // The first list asked for is answered with a ban from the lobby; the
+    // join: the first 200 refused, the second confirmed once the ping (67)
+    // that follows it came, and at once the server's shut-down (87).
+    std::mutex joinLock;
+    bool banned = false;
+    int joinAsks = 0;
+    bool confirmed = false;
     QLNK_TESTING::SESSION_SERVER server;
-    server.SetApplicationHook([&server](std::uint16_t, const std::vector<std::uint8_t>& data) {
+    server.SetApplicationHook([&](std::uint16_t, const std::vector<std::uint8_t>& data) {
         if (data.empty() || APP_TEST::AnswerPilotLogin(server, data))
+            return;
+        const std::lock_guard<std::mutex> hold(joinLock);
+        if (data[0] == 210 && !banned) {
+            banned = true;
+            server.SendApplication(0, {85, 90, 0, 0, 0});  // 90 s
+            return;
+        }
+        if (APP_TEST::AnswerChannelListing(server, data, definition))
             return;
         switch (data[0]) {
             case 205:
@@ -150,6 +173,17 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutAndASqua
                 if (data.size() >= 5)
                     server.SendApplication(0, {209, data[1], data[2], data[3], data[4]});
                 break;
+            case 200:
+                if (++joinAsks == 1)
+                    server.SendApplication(0, APP_TEST::JoinAnswer(-125, -4));  // banned 125 s
+                break;
+            case 67:
+                if (joinAsks == 2 && !confirmed) {
+                    confirmed = true;
+                    server.SendApplication(0, APP_TEST::JoinAnswer(3, 5));
+                    server.SendApplication(0, {87});  // the arena shuts down before its screens open
+                }
+                break;
             default:
                 break;
         }
@@ -158,7 +192,13 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutAndASqua
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     // Bob (the chooser's second row) played; the chat tab; "hi" and Enter;
     // the Squadrons tab, Fox (row 1) joined with its password, then QUIT,
-    // which opens only for an own squadron.
+    // which opens only for an own squadron, answered NO; the Arenas tab,
+    // which the ban closes with the lobby; Bob played again, the Arenas tab,
+    // Channel (the list's second row), PLAY refused; Escape closes the
+    // refusal, PLAY again. The lobby's frames are not paced: the ping comes
+    // 300 ms after the join, and 350 frames leave that time at up to a
+    // thousand frames a second (the list's poll a second on is left to the
+    // tab's own tests).
     folder.Put("input.txt",
                "# frame event\n"
                "160 move 290 276\n161 press 0\n162 release 0\n"
@@ -171,7 +211,16 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutAndASqua
                "270 move 260 440\n271 press 0\n272 release 0\n"
                "275 char 113\n276 char 122\n"
                "280 move 250 340\n281 press 0\n282 release 0\n"
-               "300 move 470 440\n301 press 0\n302 release 0\n");
+               "300 move 470 440\n301 press 0\n302 release 0\n"
+               "315 move 500 340\n316 press 0\n317 release 0\n"
+               "325 move 538 27\n326 press 0\n327 release 0\n"
+               "360 move 290 276\n361 press 0\n362 release 0\n"
+               "365 move 580 490\n366 press 0\n367 release 0\n"
+               "390 move 538 27\n391 press 0\n392 release 0\n"
+               "420 move 200 97\n421 press 0\n422 release 0\n"
+               "450 move 678 530\n451 press 0\n452 release 0\n"
+               "490 char 27\n"
+               "510 move 678 530\n511 press 0\n512 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"150 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"190 testbed_probe probe.jsonl\"\r\n"
@@ -179,28 +228,41 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutAndASqua
                "testbed_at \"265 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"278 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"295 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"310 testbed_probe probe.jsonl\"\r\n");
+               "testbed_at \"310 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"355 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"410 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"480 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"860 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=320", "-exec=scenario.cfg"});
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=870", "-exec=scenario.cfg"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 
     const std::vector<std::string> screens =
         APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
-    ASSERT_EQ(screens.size(), 7u) << run.output;
+    ASSERT_EQ(screens.size(), 11u) << run.output;
     const char* stacks[] = {"CHOOSE_PLAYER_DIALOG",
                             "NEWS_DIALOG",
                             "LOBBY_CHAT_DIALOG",
                             "SQUADRONS_DIALOG",
                             "ENTER_PASSWORD_DIALOG,SQUADRONS_DIALOG",
                             "SQUADRONS_DIALOG",
-                            "QUIT_SQUADRON_DIALOG,SQUADRONS_DIALOG"};
+                            "QUIT_SQUADRON_DIALOG,SQUADRONS_DIALOG",
+                            "CHOOSE_PLAYER_DIALOG",
+                            "ARENA_DIALOG",
+                            "LOBBY_VARIABLE_DIALOG,ARENA_DIALOG",
+                            "GAME_RESET_DIALOG"};
     for (std::size_t i = 0; i < screens.size(); ++i)
         EXPECT_NE(screens[i].find(std::string("\"stack\":\"") + stacks[i] + "\""), std::string::npos)
             << screens[i];
 
+    // The server's echo of the typed line in the chat list.
+    EXPECT_NE(screens[2].find("Bob: hi"), std::string::npos) << screens[2];
     EXPECT_NE(screens[3].find("ACTIVE_SQUADRONS_LIST_BOX=Echo|Fox"), std::string::npos) << screens[3];
+    // The ban closed the lobby (the chooser again); the new lobby's Arenas
+    // tab asked for the list anew.
+    EXPECT_NE(screens[8].find("ARENA_LIST_BOX=Dogfight arenas|Channel"), std::string::npos) << screens[8];
 
     const std::vector<std::vector<std::uint8_t>> messages = server.Applications();
     auto sentWith = [&messages](std::uint8_t code, const std::string& piece) {
@@ -216,6 +278,32 @@ TEST_F(LobbyScreensProgram, OnlineTheServersNamesAreChosenTheChatGoesOutAndASqua
     EXPECT_TRUE(sentWith(205, std::string("Bob\0hi", 6))) << "the line under the chosen pilot";
     EXPECT_TRUE(sentWith(209, std::string("\x06\0\0\0qz\0", 7))) << "Fox joined with its password";
     EXPECT_EQ(run.output.find("qz"), std::string::npos) << "the password is never logged";
+
+    // The join: 200, then the ping 67 (300 ms on, before the keep-alive a
+    // second on); its confirmation closed the lobby and the arena step
+    // entered the arena (65); the shut-down the client kept meanwhile was
+    // raised again once the arena's map was open, which closed it: the
+    // arena left, the reset notice tells the announcement.
+    const std::lock_guard<std::mutex> hold(joinLock);
+    EXPECT_EQ(joinAsks, 2);
+    EXPECT_TRUE(confirmed);
+    auto firstAfter = [&messages](std::size_t from, std::uint8_t code) {
+        for (std::size_t i = from; i < messages.size(); ++i)
+            if (!messages[i].empty() && messages[i][0] == code)
+                return i;
+        return messages.size();
+    };
+    const std::size_t secondJoin = firstAfter(firstAfter(0, 200) + 1, 200);
+    const std::size_t ping = firstAfter(secondJoin, 67);
+    ASSERT_LT(secondJoin, messages.size());
+    EXPECT_LT(ping, firstAfter(secondJoin, 65)) << "the arena entered after the ping";
+    EXPECT_TRUE(sentWith(65, "")) << "the arena entered";
+    const std::size_t entered = run.output.find("Entering the arena \"Channel\" on terrain 1");
+    ASSERT_NE(entered, std::string::npos) << run.output;
+    // The map (traced under its frame's name while it is built) opened and closed.
+    const std::size_t map = run.output.find("dialog opened: ART_MN_DIALOG", entered);
+    EXPECT_NE(map, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("dialog closed: MAP_MN_DIALOG", map), std::string::npos) << run.output;
 }
 
 TEST_F(LobbyScreensProgram, TheFilmsTabPlaysAFilmTheProgramRecordedAndReopensAfterIt) {

@@ -4,10 +4,13 @@
 // stands through its service round and runs on; its lines at the mission's
 // end show the cars spaced along the line and the cargo the stations changed.
 // The cars show the drawn models of the run folder. 4200 frames of 20 ms: about 5 s at the depot, 55 s on the
-// way, 5 s at the airbase.
+// way, 5 s at the airbase. A film recorded by the film key from frame 20
+// (the player's fighter waiting on the ground) holds the train: born with
+// its make-up, its motion changes followed, and its death at the stop.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,7 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "film/stream/film_records.h"
+#include "film/stream/record_stream.h"
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
 
@@ -25,11 +31,16 @@ TEST(ProgramTrainsTest, ATrainRunsFromTheDepotToTheAirbaseStationAndIsServicedTh
     setenv("ALSOFT_DRIVERS", "null", 0);
     TESTING::SCRATCH_FOLDER folder{"vexgame-trains"};
     APP_TEST::CopyBuiltRunFiles(folder.Path());
-    folder.Put("train.cfg", "mission_unit \"loc-us -2900 -700 4 goto\"\r\n");
+    folder.Put(
+        "train.cfg",
+        "mission_plane \"Fighter_One ground player\"\r\nmission_unit \"loc-us -2900 -700 4 goto\"\r\n");
+    folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
                                                    {"-framelimit=4200", "-exec=train.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find(": no model"), std::string::npos)
         << "every car shows its model: " << run.output;
@@ -61,6 +72,26 @@ TEST(ProgramTrainsTest, ATrainRunsFromTheDepotToTheAirbaseStationAndIsServicedTh
     ASSERT_EQ(ys.size(), 4u) << run.output;
     EXPECT_NEAR(ys[0], -25.0f, 10.0f) << "stopped before the airbase's point, braking at v^2 / 2a + 25";
     for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_NEAR(ys[i - 1] - ys[i], 12.0f, 0.1f) << i;
+
+    // The film: train 0 born with the locomotive (object 5) and three more
+    // of its type behind it, accelerating and braking as it ran, dying at the stop.
+    FILM::STREAM_READER reader;
+    ASSERT_TRUE(reader.OpenBytes(APP_TEST::OnlyFilmIn(folder.Path())));
+    std::vector<FILM::RECORD> makeUps;
+    std::vector<int> motions;
+    for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next()) {
+        if (r[0] == 193 && r.size() == 35 && r[1] == 0)
+            makeUps.push_back(r);
+        if (r[0] == 194 && r.size() == 13 && r[1] == 0)
+            motions.push_back((r[2] >> 1) & 7);
+    }
+    ASSERT_EQ(makeUps.size(), 2u) << "born once and dead once";
+    EXPECT_EQ(makeUps[0][22], 5);
+    EXPECT_EQ(makeUps[0][23], 5);
+    EXPECT_EQ(makeUps[0][29], 3);
+    EXPECT_EQ(FILM::GetU32(makeUps[0].data() + 6), FILM::GetU32(makeUps[1].data() + 6)) << "on its line";
+    EXPECT_NE(std::find(motions.begin(), motions.end(), 3), motions.end()) << "accelerating";
+    EXPECT_NE(std::find(motions.begin(), motions.end(), 1), motions.end()) << "braking";
 }
 
 }  // namespace

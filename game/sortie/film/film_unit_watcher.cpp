@@ -1,11 +1,13 @@
 #include "sortie/film/film_unit_watcher.h"
 
 #include "base/events/game_clock.h"
+#include "sortie/film/film_trains.h"
 #include "sortie/film/program_film_recorder.h"
 #include "units/ships/ship_deck.h"
 #include "units/ships/ship_group.h"
 #include "units/ships/ship_types.h"
 #include "units/tanks/tank_unit.h"
+#include "units/trains/train.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +103,8 @@ void FILM_UNIT_WATCHER::UnitEntered(AI::GAME_UNIT& unit) {
     FILM::SHIP_SAMPLE ship;
     if (recorder != nullptr && FilmShipSample(unit, ship))
         recorder->ShipBorn(static_cast<const AI::GAME_UNIT*>(&unit), ship);
+    if (const AI::TRAIN* train = AI::AsTrain(&unit); recorder != nullptr && train != nullptr)
+        recorder->TrainBorn(static_cast<const void*>(train), FilmTrainSample(*train));
     FILM::UNIT_SAMPLE sample;
     if (recorder != nullptr && FilmTankSample(unit, sample))
         recorder->UnitBorn(
@@ -112,6 +116,8 @@ void FILM_UNIT_WATCHER::UnitLeft(AI::GAME_UNIT& unit, int /*reason*/) {
     FILM::SHIP_SAMPLE ship;
     if (recorder != nullptr && FilmShipSample(unit, ship))
         recorder->ShipGone(static_cast<const AI::GAME_UNIT*>(&unit), ship);
+    if (const AI::TRAIN* train = AI::AsTrain(&unit); recorder != nullptr && train != nullptr)
+        recorder->TrainGone(static_cast<const void*>(train), FilmTrainSample(*train));
     FILM::UNIT_SAMPLE sample;
     if (recorder != nullptr && FilmTankSample(unit, sample))
         recorder->UnitGone(static_cast<const AI::GAME_UNIT*>(&unit), sample);

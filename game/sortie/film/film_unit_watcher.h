@@ -1,9 +1,9 @@
 #pragma once
 
-// The film's watcher of the computer units' lives: a tank or ship entering
-// the game while a film records is born in it, and one leaving it dies
-// there with its last pose, keyed as the film world gathers it (the unit
-// itself).
+// The film's watcher of the computer units' lives: a tank, ship or train
+// entering the game while a film records is born in it, and one leaving it
+// dies there with its last state, keyed as the film world gathers it (the
+// unit itself).
 // The shell makes one; it watches while it exists.
 
 #include "film/samples/film_unit_sample.h"

@@ -16,6 +16,7 @@
 #include "sortie/film/film_plane_models.h"
 #include "sortie/film/film_site_guns.h"
 #include "sortie/film/film_tracers.h"
+#include "sortie/film/film_unit_models.h"
 #include "sortie/film/film_view_values.h"
 #include "sortie/film/program_film_time.h"
 #include "sortie/film/program_film_world.h"
@@ -35,7 +36,9 @@ namespace SORTIE {
 // torpedoes along theirs, their models shown; its plane
 // gunners' guns aimed and fired on their planes, their fire shown; the guns of its anti-aircraft sites
 // (made by the film header's ground rules, uncrewed) aimed and fired by
-// their gun records; the other objects' records play to nothing shown yet.
+// their gun records; its soldiers drawn walking on their tracks and its
+// other ground units followed undrawn; the other objects' records play to
+// nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
     FILM_WORLD_REPLAY() {
@@ -75,6 +78,7 @@ public:
     }
     void UpdateFromFilm(std::int32_t filmTime) override {
         planes_.Update(filmTime);
+        units_.Update(filmTime);
         shots_.MoveTo(filmTime);
         stores_.MoveTo(filmTime);
         const FILM::FILM* film = PlayingFilm();
@@ -126,6 +130,7 @@ public:
         planeGuns_.Clear();
         planes_.Clear();
         parachuters_.Clear();
+        units_.Clear();
         shots_.Clear();
         stores_.Clear();
         siteGuns_.Clear();
@@ -174,15 +179,26 @@ public:
         return FILM_PLANE_GUNS::IsPlaneGunRecord(opcode, owner) ? planeGuns_.Gun(owner) : nullptr;
     }
     FILM::FILM_GUN* Turret(int, int) override { return nullptr; }
-    void CreateUnit(const UNIT_BIRTH&) override {}
-    void DestroyUnit(FILM::UNIT_KIND, int) override {}
-    std::array<float, 3> UnitPosition(FILM::UNIT_KIND, int) override { return {}; }
-    void SetUnitPose(FILM::UNIT_KIND, int, const std::array<float, 3>&, const std::array<float, 3>&, bool,
-                     std::int32_t) override {}
-    void SetUnitSpeed(FILM::UNIT_KIND, int, float) override {}
+    void CreateUnit(const UNIT_BIRTH& birth) override {
+        DebugLogPrintf(nullptr, "Film unit %i of kind %i born: type %i camp %i\n", birth.number,
+                       static_cast<int>(birth.kind), birth.typeId, birth.camp);
+        units_.Create(birth);
+    }
+    void DestroyUnit(FILM::UNIT_KIND kind, int number) override { units_.Destroy(kind, number); }
+    std::array<float, 3> UnitPosition(FILM::UNIT_KIND kind, int number) override {
+        return units_.Position(kind, number);
+    }
+    void SetUnitPose(FILM::UNIT_KIND kind, int number, const std::array<float, 3>& position,
+                     const std::array<float, 3>& forward, bool turning, std::int32_t filmTime) override {
+        units_.SetPose(kind, number, position, forward, turning, filmTime);
+    }
+    void SetUnitSpeed(FILM::UNIT_KIND kind, int number, float speed) override {
+        units_.SetSpeed(kind, number, speed);
+    }
 
     const FILM_PLANE_MODELS& Planes() const { return planes_; }
     const FILM_PARACHUTER_MODELS& Parachuters() const { return parachuters_; }
+    const FILM_UNIT_MODELS& Units() const { return units_; }
     REPLAYED_SHOTS& Shots() { return shots_; }
     const REPLAYED_STORES& Stores() const { return stores_; }
     const FILM_SITE_GUNS& SiteGuns() const { return siteGuns_; }
@@ -210,6 +226,7 @@ private:
     FILM_PLANE_MODELS planes_;
     FILM_PLANE_GUNS planeGuns_{planes_};  // after the planes, gone before them
     FILM_PARACHUTER_MODELS parachuters_;
+    FILM_UNIT_MODELS units_;
     REPLAYED_SHOTS shots_;
     REPLAYED_STORES stores_;
     FILM_SITE_GUNS siteGuns_;

@@ -86,6 +86,16 @@ void PROGRAM_FILM_RECORDER::UnitGone(const void* key, const FILM::UNIT_SAMPLE& u
         objects_.UnitGone(*writer_, key, unit);
 }
 
+void PROGRAM_FILM_RECORDER::TrainBorn(const void* key, const FILM::TRAIN_SAMPLE& train) {
+    if (writer_ != nullptr)
+        objects_.TrainBorn(*writer_, key, train);
+}
+
+void PROGRAM_FILM_RECORDER::TrainGone(const void* key, const FILM::TRAIN_SAMPLE& train) {
+    if (writer_ != nullptr)
+        objects_.TrainGone(*writer_, key, train);
+}
+
 void PROGRAM_FILM_RECORDER::WreckChanged(const FILM::LIVE_WRECK& wreck, bool present) {
     if (writer_ != nullptr)
         FILM::LIVE_OBJECTS::WriteWreck(*writer_, wreck, present);

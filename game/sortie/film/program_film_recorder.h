@@ -71,6 +71,9 @@ public:
     // A tank, soldier or road car entering or leaving the game while the film records.
     void UnitBorn(const FILM::LIVE_UNIT& unit);
     void UnitGone(const void* key, const FILM::UNIT_SAMPLE& unit);
+    // A train entering or leaving the game while the film records.
+    void TrainBorn(const void* key, const FILM::TRAIN_SAMPLE& train);
+    void TrainGone(const void* key, const FILM::TRAIN_SAMPLE& train);
     // A wreck taken into the ring or leaving it while the film records.
     void WreckChanged(const FILM::LIVE_WRECK& wreck, bool present);
     const FILM::LIVE_OBJECTS& Objects() const { return objects_; }

@@ -16,6 +16,7 @@
 #include "planes/crew/parachutist.h"
 #include "planes/crew/wreck_ring.h"
 #include "scene/objects/scene_object.h"
+#include "sortie/film/film_trains.h"
 #include "sortie/film/film_unit_watcher.h"
 #include "units/roadcars/road_car.h"
 #include "world/craters/crater_registry.h"
@@ -265,6 +266,7 @@ void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {
     GatherViewedUnits(AI::UNIT_CLASS::SOLDIER, FILM::UNIT_KIND::SOLDIER, world.units);
     GatherViewedUnits(AI::UNIT_CLASS::TANK, FILM::UNIT_KIND::TANK, world.units);
     GatherShips(world.ships);
+    GatherFilmTrains(world.trains);
     if (MISSION* mission = MISSION::Current()) {
         GatherPlanes(mission->Registry().playerSidePlanes, world.planes);
         GatherPlanes(mission->Registry().otherSidePlanes, world.planes);

@@ -40,6 +40,7 @@
 #include "sortie/flight/flight_planes.h"
 #include "sortie/player/program_view_host.h"
 #include "sortie/world/program_parachutists.h"
+#include "world/objects/object_models.h"
 #include "world/terrain_world/airfields.h"
 
 namespace SORTIE {
@@ -418,9 +419,14 @@ int PROGRAM_PLAYER_PLANES::CargoItems() {
                : 0;
 }
 
+// The restored plane flies on as a ghost, drawn in the ghost material.
 void PROGRAM_PLAYER_PLANES::RestorePlane() {
-    if (PLANES::PLAYER_PLANE* plane = Player())
-        plane->Restore();
+    PLANES::PLAYER_PLANE* plane = Player();
+    if (plane == nullptr)
+        return;
+    plane->Restore();
+    if (plane->Model() != nullptr)
+        OBJECT_MODELS::Current().ApplyGhostMaterial(*plane->Model());
 }
 
 void PROGRAM_PLAYER_PLANES::ViewPlayer() {

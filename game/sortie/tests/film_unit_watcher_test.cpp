@@ -1,6 +1,6 @@
-// The film's unit watcher: a tank or ship entering the game while a film
-// records is born in it under the key the film world gathers it by, so its
-// states follow, and one leaving dies there; nothing is written outside a
+// The film's unit watcher: a tank, ship or train entering the game while a
+// film records is born in it under the key the film world gathers it by, so
+// its states follow, and one leaving dies there; nothing is written outside a
 // film.
 
 #include "sortie/film/film_unit_watcher.h"
@@ -19,12 +19,15 @@
 #include "film/stream/record_stream.h"
 #include "gamedata/unit_files.h"
 #include "mission/records/film_recording.h"
+#include "sortie/film/film_trains.h"
 #include "sortie/film/program_film_recorder.h"
 #include "testing/scratch_folder.h"
 #include "units/ships/ship_group.h"
 #include "units/tanks/tank_types.h"
 #include "units/tanks/tank_unit.h"
+#include "units/testing/train_rail_line.h"
 #include "units/tests/ship_fixture.h"
+#include "units/trains/train.h"
 
 namespace {
 
@@ -78,12 +81,7 @@ protected:
 TEST_F(FilmUnitWatcherTest, ATankEnteringWhileRecordingIsBornFollowedAndDies) {
     TESTING::SCRATCH_FOLDER scratch{"film-unit-watcher"};
     ONE_TANK_WORLD world;
-    struct RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
-        RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
-            : SORTIE::PROGRAM_FILM_RECORDER(&RecordedTester, world), folder_(std::move(folder)) {}
-        std::string FilmFolder() override { return folder_; }
-        std::string folder_;
-    } recorder(&world, scratch.Path() + "/FILM/");
+    FOLDER_RECORDER recorder(&world, scratch.Path() + "/FILM/");
 
     // Entering and leaving before the film: nothing to record.
     auto early = types.Create("MediumTank", VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, 3);
@@ -195,6 +193,84 @@ TEST(FilmShipWatcherTest, AShipEnteringWhileRecordingIsBornFloodsAndDies) {
     EXPECT_GE(floodState, 7) << "the half-flooded section";
     EXPECT_LE(floodState, 8);
     GAME::TIME_EVENTS::Reset();
+}
+
+// The film world's trains: every active train, as the program's world gathers them.
+struct TRAINS_WORLD : SORTIE::FILM_WORLD {
+    void Gather(FILM::LIVE_WORLD& world, bool) override { SORTIE::GatherFilmTrains(world.trains); }
+};
+
+std::vector<FILM::RECORD> TrainRecordsOf(const std::string& film, int number) {
+    FILM::STREAM_READER reader;
+    EXPECT_TRUE(reader.OpenBytes(film));
+    std::vector<FILM::RECORD> records;
+    for (FILM::RECORD record = reader.Next(); !record.empty(); record = reader.Next())
+        if (record[0] >= 193 && record[0] <= 196 && record.size() >= 2 && record[1] == number)
+            records.push_back(record);
+    return records;
+}
+
+TEST(FilmTrainsTest, TrainsAtTheStartAndEnteringDuringTheFilmAreBornFollowedAndDie) {
+    TRAIN_TESTING::RAIL_FIXTURE rail;
+    rail.Install();
+    const AI::VAN_TYPE& loc = rail.Type("loc", TRAIN_TESTING::Locomotive());
+    const AI::VAN_TYPE& wagon = rail.Type("w7", TRAIN_TESTING::Wagon(7));
+    const auto make = [&](int wagons, int point) {
+        auto train =
+            std::make_unique<AI::TRAIN>(std::make_unique<AI::RAILCAR>(loc, AI::ROADPOS{0, point, 0, 10.0f}));
+        rail.types.AddCars(*train, wagon, wagons);
+        return train;
+    };
+    SORTIE::FILM_UNIT_WATCHER watcher;
+    TESTING::SCRATCH_FOLDER scratch{"film-trains"};
+    TRAINS_WORLD world;
+    FOLDER_RECORDER recorder(&world, scratch.Path() + "/FILM/");
+
+    auto standing = make(1, 20);
+    standing->Activate();
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_TRUE(films.Recording());
+    const int first = recorder.Objects().NumberOf(standing.get());
+    EXPECT_GE(first, 0) << "an active train is born at the film's start";
+
+    auto late = make(2, 40);
+    late->Activate();
+    const int number = recorder.Objects().NumberOf(late.get());
+    ASSERT_GE(number, 0) << "born in the film at its entry";
+    EXPECT_NE(number, first);
+    films.StepTicks(1);
+    late->SetMode(3);
+    films.StepTicks(1);
+    late->CarAt(2)->Kill();
+    films.StepTicks(1);
+    late->Deactivate();
+    EXPECT_EQ(recorder.Objects().NumberOf(late.get()), -1);
+    films.StepTicks(1);
+    films.StartFilmRecording();  // the stop: the standing train dies with it
+
+    const std::string film = scratch.Get("FILM/" + films.Films()[0].name + ".Vex");
+    std::vector<int> kinds;
+    const std::vector<FILM::RECORD> records = TrainRecordsOf(film, number);
+    for (const FILM::RECORD& record : records) kinds.push_back(record[0]);
+    // Birth 193, 196, 194; the mode's 194; the dead car's 196; death 194, 196, 193.
+    EXPECT_EQ(kinds, (std::vector<int>{193, 196, 194, 194, 196, 194, 196, 193}));
+    ASSERT_EQ(records.size(), 8u);
+    const FILM::RECORD& birth = records[0];
+    ASSERT_EQ(birth.size(), 35u);
+    EXPECT_EQ(FILM::GetU32(birth.data() + 6), 0u) << "the line";
+    EXPECT_EQ(FILM::GetU32(birth.data() + 10), 40u) << "the point";
+    EXPECT_EQ(birth[22], 5) << "the locomotive's object number";
+    EXPECT_EQ(birth[23], 7) << "one run of wagons";
+    EXPECT_EQ(birth[29], 2);
+    EXPECT_EQ(birth[24], 0);
+    EXPECT_EQ((records[3][2] >> 1) & 7, 3) << "accelerating";
+    EXPECT_EQ(FILM::GetU32(records[4].data() + 2), 1u << 2) << "the third car dead";
+    const std::vector<FILM::RECORD> standingRecords = TrainRecordsOf(film, first);
+    ASSERT_FALSE(standingRecords.empty());
+    EXPECT_EQ(standingRecords.front()[0], 193);
+    EXPECT_EQ(standingRecords.back()[0], 193) << "its death at the stop";
+    standing->Deactivate();
 }
 
 }  // namespace

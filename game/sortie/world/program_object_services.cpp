@@ -14,6 +14,7 @@
 #include "net/network_client.h"
 #include "net/session/net_objects.h"
 #include "planes/core/player_plane.h"
+#include "world/objects/object_models.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace SORTIE {
@@ -58,13 +59,15 @@ void PROGRAM_OBJECT_SERVICES::RequestMissionExit(int text, bool exitFlag) {
 }
 
 // A refused start restores the player's plane only where the game lets a
-// player fly on as a ghost.
+// player fly on as a ghost; it is drawn in the ghost material.
 bool PROGRAM_OBJECT_SERVICES::RestorePlayerPlane() {
     PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
     const GAME_DEF* definition = CurrentGameDef();
     if (plane == nullptr || definition == nullptr || definition->ghosting == 0)
         return false;
     plane->Restore();
+    if (plane->Model() != nullptr)
+        OBJECT_MODELS::Current().ApplyGhostMaterial(*plane->Model());
     return true;
 }
 

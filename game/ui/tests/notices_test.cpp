@@ -7,6 +7,8 @@
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "files/game_texts.h"
 #include "net/client/arena_events.h"
+#include "net/client/game_client.h"
+#include "net/testing/fake_library.h"
 #include "ui/boxes/wait_boxes.h"
 #include "ui/game_box_screens.h"
 #include "ui/screen_session.h"
@@ -92,6 +94,28 @@ TEST_F(Notices, TheShutDownInfoKeepsTheLastAnnouncementUntilTheNextEntry) {
     EXPECT_EQ(UI::ShutDownInfo(), nullptr);
     GAME::RECEIVER<NET::EVENT_MISSION_SHUT_DOWN>::Send(first);
     EXPECT_STREQ(UI::ShutDownText(), "");
+}
+
+// The shut-down the game client kept since the join reaches the receivers
+// once more when the arena's screens open, then is forgotten.
+TEST_F(Notices, TheKeptShutDownIsRaisedOnceWhenTheArenasScreensOpen) {
+    UI::GAME_BOX_SCREENS screens;
+    screens.RaiseStoredShutDown();  // no client: nothing
+    NET_TESTING::FAKE_LIBRARY library;
+    NET::VNET* client = NET::VNET::StartClient(library, NET::VNET::OPTIONS());
+    UI::ShutDownInfoForArena();
+    screens.RaiseStoredShutDown();
+    EXPECT_STREQ(UI::ShutDownText(), "") << "none kept";
+
+    client->Arena().shutDownText = 224;
+    client->Arena().shutDownArgument = "Blue";
+    screens.RaiseStoredShutDown();
+    EXPECT_STREQ(UI::ShutDownText(), "T224 Blue");
+    EXPECT_EQ(client->Arena().shutDownText, 0);
+    UI::ShutDownInfoForArena();
+    screens.RaiseStoredShutDown();
+    EXPECT_STREQ(UI::ShutDownText(), "") << "raised once";
+    NET::VNET::StopClient();
 }
 
 }  // namespace

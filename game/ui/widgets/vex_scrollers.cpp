@@ -36,6 +36,10 @@ void FitGameScroller(LIST_BOX& list) {
     list.SetScroller(new VEX_VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1), 20);
 }
 
+void FitLobbyScroller(LIST_BOX& list) {
+    list.SetScroller(new LOBBY_VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1), 20);
+}
+
 VEX_LIST_BOX::VEX_LIST_BOX(const char* controlName) : LIST_BOX(controlName) {
     CreateScroller();
 }

@@ -29,6 +29,8 @@ public:
 
 // A game scroller (identifier 1, owned) attached to the list at width 20.
 void FitGameScroller(LIST_BOX& list);
+// The lobby's transparent scroller (identifier 1, owned) attached at width 20.
+void FitLobbyScroller(LIST_BOX& list);
 
 class VEX_LIST_BOX : public LIST_BOX {
 public:

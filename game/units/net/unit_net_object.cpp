@@ -32,6 +32,26 @@ void UNIT_NET_OBJECT::AdvanceTicks(int n) {
     for (int i = 0; i < n && unit_ != nullptr; ++i) unit_->NetStep();
 }
 
+namespace {
+
+// The game object of a network number among the network classes' lists.
+GAME_OBJECT* GameObjectNumbered(int number) {
+    if (number < 0)
+        return nullptr;
+    for (int networkClass = 0; networkClass < NET::kKindCount; ++networkClass)
+        for (GAME_OBJECT* object : GAME_OBJECT::ClassList(networkClass).Members())
+            if (object->Number() == number)
+                return object;
+    return nullptr;
+}
+
+}  // namespace
+
+void UNIT_NET_OBJECT::OnUnitEvent(int value, int other, int kind) {
+    if (unit_ != nullptr)
+        unit_->OnUnitEvent(value, GameObjectNumbered(other), kind);
+}
+
 void UNIT_NET_OBJECT::StepTick() {
     if (unit_ != nullptr)
         unit_->NetStep();

@@ -28,6 +28,8 @@ public:
     void OnConfirmed() override;
     void AdvanceTicks(int n) override;
     void StepTick() override;
+    // The unit takes the event with the other object, when a game object has its number.
+    void OnUnitEvent(int value, int other, int kind) override;
 
 private:
     GAME_UNIT* unit_;

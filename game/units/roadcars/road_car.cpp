@@ -106,7 +106,7 @@ CARGUN::CARGUN(const CAR_GUN_DESCRIPTION& description, GUNOWNER& owner)
     SetAimAngles(description.StartYaw(), description.StartPitch());
 }
 
-void CARGUN::CreateRound(const VECTOR3& start, const VECTOR3& /*direction*/, const VECTOR3& /*ownerVelocity*/,
+void CARGUN::CreateRound(const VECTOR3& start, const VECTOR3& direction, const VECTOR3& ownerVelocity,
                          float /*flightTime*/) {
     VECTOR3 from = start;
     const int barrels = description_.BarrelCount();
@@ -120,6 +120,8 @@ void CARGUN::CreateRound(const VECTOR3& start, const VECTOR3& /*direction*/, con
     }
     lastStart_ = from;
     ++roundsMade_;
+    if (CAR_ROUND_MAKER* maker = RoadCarServices().rounds; maker != nullptr && Owner() != nullptr)
+        maker->MakeRound(description_, params_.maxRange, from, direction, ownerVelocity, Owner()->GetSide());
 }
 
 GUNTARGET* CARGUNNER::FindTarget(GUNBASE& gun) {
@@ -284,6 +286,14 @@ void TRAILER::OnKillReport(float damage, const CAR_ATTACKER* attacker, int place
     }
     lastAttacker_ = CAR_LAST_ATTACKER{-1, attacker->side, attacker->playerNumber};
     TakeDamage(damage, false);
+}
+
+void TRAILER::OnUnitEvent(int value, GAME_OBJECT* other, int kind) {
+    if (other == nullptr)
+        return;
+    const bool player = other->Owner() != nullptr;
+    const CAR_ATTACKER attacker{other->Side(), player ? other->Client() : -1, player};
+    OnKillReport(static_cast<float>(value), &attacker, kind);
 }
 
 int TRAILER::DamagePercent() const {

@@ -67,11 +67,23 @@ protected:
 
 // Where a vehicle's smokes and projectiles go, and what it stands on; the
 // kind sets them (none: flat ground at 0, no smoke, offline, no log).
+// Makes a car gun's round in the world, of the gun's round record, its range
+// and the car's side; none installed: the round is only counted.
+class CAR_ROUND_MAKER {
+public:
+    virtual void MakeRound(const CAR_GUN_DESCRIPTION& gun, float range, const VECTOR3& start,
+                           const VECTOR3& direction, const VECTOR3& ownerVelocity, int side) = 0;
+
+protected:
+    ~CAR_ROUND_MAKER() = default;
+};
+
 struct ROADCAR_SERVICES {
     const CAR_GROUND* ground = nullptr;
     ROADCAR_SESSION* session = nullptr;
     ROADCAR_EVENT_LOG* eventLog = nullptr;
     SMOKE_SOURCES* smokes = nullptr;
+    CAR_ROUND_MAKER* rounds = nullptr;
 };
 ROADCAR_SERVICES& RoadCarServices();
 
@@ -182,6 +194,9 @@ public:
     // vehicle, n > 0: the leader's trailer n). A place beyond the trailers
     // is ignored.
     void OnKillReport(float damage, const CAR_ATTACKER* attacker, int place);
+    // The server's unit event: a kill report by the other object (its side,
+    // and its client when a player owns it), the kind the place.
+    void OnUnitEvent(int value, GAME_OBJECT* other, int kind) override;
     // The lost hit points in percent.
     int DamagePercent() const;
     // The server's cost of the type's object number once its cost table

@@ -43,6 +43,8 @@ ROADCAR_KIND::~ROADCAR_KIND() {
         RoadCarServices().ground = nullptr;
     if (RoadCarServices().session == &session_)
         RoadCarServices().session = nullptr;
+    if (RoadCarServices().rounds == &rounds_)
+        RoadCarServices().rounds = nullptr;
 }
 
 bool ROADCAR_KIND::Take(const MISSION_UNIT_ORDER& order) {
@@ -52,6 +54,7 @@ bool ROADCAR_KIND::Take(const MISSION_UNIT_ORDER& order) {
     RoadCarServices().ground = ground_;
     RoadCarServices().smokes = &GAME::Use<SMOKE_SOURCES>();
     RoadCarServices().session = &session_;
+    RoadCarServices().rounds = &rounds_;
     DUMMYUNIT marker;
     marker.position = VECTOR3{order.x, order.y, 0.0f};
     const int param = order.askedCount > 1 ? order.askedCount : 0;
@@ -109,6 +112,10 @@ std::string ROADCAR_KIND::Line(const CONVOY& convoy) {
 void ROADCAR_KIND::EndMission() {
     for (const CONVOY* convoy : ActiveConvoys()) DebugLogPrintf(GetDebugLog(), "%s\n", Line(*convoy).c_str());
     for (const ROADCAR* car : ActiveRoadCars()) DebugLogPrintf(GetDebugLog(), "%s\n", Line(*car).c_str());
+    if (RoadCarServices().rounds == &rounds_) {
+        DebugLogPrintf(GetDebugLog(), "Car rounds fired into the mission: %i\n", rounds_.Made());
+        RoadCarServices().rounds = nullptr;
+    }
     models_.Clear();
     EndConvoysAndCars();
 }

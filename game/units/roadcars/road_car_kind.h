@@ -16,6 +16,7 @@
 
 #include "units/mission/mission_units.h"
 #include "units/roadcars/car_models.h"
+#include "units/roadcars/mission_car_rounds.h"
 #include "units/roadcars/net_roadcar_session.h"
 #include "units/roadcars/road_car_motion.h"
 
@@ -46,6 +47,7 @@ private:
     const CAR_GROUND* ground_;
     CAR_MODELS models_;
     NET_ROADCAR_SESSION session_;
+    MISSION_CAR_ROUNDS rounds_;
 };
 
 }  // namespace AI

@@ -311,6 +311,15 @@ bool SOLDIER::ApplyDamage(float energy, UNITI* attacker) {
     return true;
 }
 
+void SOLDIER::OnUnitEvent(int value, GAME_OBJECT* other, int /*kind*/) {
+    auto* attacker = dynamic_cast<UNITI*>(other);
+    if (other == nullptr || (attacker != nullptr && !attacker->IsAlive()))
+        return;
+    hitPoints_ -= value;
+    if (attacker != nullptr && attacker->GetSide() >= 0 && AreHostile(attacker->GetSide(), Side()))
+        lastAttacker_ = attacker;
+}
+
 SOLDIER_STATE SOLDIER::State() const {
     SOLDIER_STATE s;
     s.position = motion_.position;

@@ -165,6 +165,9 @@ public:
     SOLDIER_CREATION Creation() const;
     // A copy takes a received 24-byte state; false when refused.
     bool ApplyNetState(const std::uint8_t* state, int length) override;
+    // The server's direct damage: from an attacker that lives, the value off
+    // the hit points; a hostile attacker is remembered.
+    void OnUnitEvent(int value, GAME_OBJECT* other, int kind) override;
     // A copy's step between states.
     void NetStep() override { Tick(); }
     // A local registered soldier's state goes once its send interval has

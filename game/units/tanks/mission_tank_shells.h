@@ -7,8 +7,7 @@
 // record has no muzzle speed fires none. Installed while the mission has
 // tanks, so the mission runtime is there.
 
-#include <memory>
-
+#include "units/mission/mission_rounds.h"
 #include "units/tanks/tank_guns.h"
 
 class PROJTILE_OWNER;
@@ -26,8 +25,7 @@ public:
     PROJTILE_OWNER* Owner(int side) const;
 
 private:
-    struct OWNERS;
-    std::unique_ptr<OWNERS> owners_;
+    SIDE_ROUND_OWNERS owners_;
     int made_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "defs/cost_table.h"
 #include "units/net/surface_unit_makers.h"
@@ -158,6 +159,25 @@ TEST_F(RoadCarVehicle, AReplicaReportsItsTrailersDamageWithTheLeadersNumberAndPl
     EXPECT_EQ(car->TrailerAt(1)->hitPoints, 25);
 }
 
+TEST_F(RoadCarVehicle, TheServersUnitEventReachesTheCarThroughItsRecordAsAKillReportByTheNamedObject) {
+    ROADCAR* car = MakeCar(truck);
+    trailer->CreateUnit(car, 2, "cartrailer");
+    ROADCAR* shooter = MakeCar(truck, VECTOR3{50, 0, 0});
+    shooter->SetSide(1);
+    shooter->SetNumber(12);
+    UNIT_NET_OBJECT record(ROADCAR::kNetworkKind, *car);
+    const std::int32_t full = car->hitPoints, trailerFull = car->TrailerAt(1)->hitPoints;
+    record.OnUnitEvent(15, 99, 0);  // no game object has number 99
+    record.OnUnitEvent(15, -1, 0);  // none named
+    EXPECT_EQ(car->hitPoints, full);
+    record.OnUnitEvent(15, 12, 0);
+    EXPECT_EQ(car->hitPoints, full - 15);
+    record.OnUnitEvent(10, 12, 2);
+    EXPECT_EQ(car->TrailerAt(1)->hitPoints, trailerFull - 10) << "the kind names the second trailer";
+    record.OnUnitEvent(10, 12, 3);
+    EXPECT_EQ(car->hitPoints, full - 15) << "a place beyond the trailers";
+}
+
 TEST_F(RoadCarVehicle, WithoutAGameClientTheNetworkSessionIsOfflineAndAReplicasHitIsTakenHere) {
     NET_ROADCAR_SESSION session;
     EXPECT_FALSE(session.Online());
@@ -260,6 +280,20 @@ TEST_F(RoadCarVehicle, VehiclesEnterAndLeaveTheGameWithTheirLossReasonAndOnlyLoc
 }
 
 TEST_F(RoadCarVehicle, TheAntiAircraftCarsGunFiresFromItsBarrelsInTurn) {
+    // The rounds go to the installed maker from the barrel, along the aim, of the car's side.
+    struct ROUNDS final : CAR_ROUND_MAKER {
+        void MakeRound(const CAR_GUN_DESCRIPTION&, float range, const VECTOR3& start,
+                       const VECTOR3& direction, const VECTOR3&, int side) override {
+            made.push_back({start, direction, range, side});
+        }
+        struct MADE {
+            VECTOR3 start, direction;
+            float range;
+            int side;
+        };
+        std::vector<MADE> made;
+    } rounds;
+    RoadCarServices().rounds = &rounds;
     ROADCAR* car = MakeCar(aaCar);
     ASSERT_EQ(car->Guns().size(), 1u);
     CARGUN& gun = *car->Guns()[0];
@@ -270,6 +304,11 @@ TEST_F(RoadCarVehicle, TheAntiAircraftCarsGunFiresFromItsBarrelsInTurn) {
     const VECTOR3 second = gun.LastStart();
     EXPECT_NEAR(std::fabs(first.x - second.x), 0.3f, 1e-4f) << "the two barrels 0.3 apart";
     EXPECT_EQ(gun.RoundsMade(), 2);
+    ASSERT_EQ(rounds.made.size(), 2u);
+    EXPECT_FLOAT_EQ(rounds.made[1].start.x, second.x);
+    EXPECT_FLOAT_EQ(rounds.made[1].direction.y, 1.0f);
+    EXPECT_EQ(rounds.made[1].side, car->GetSide());
+    EXPECT_GT(rounds.made[1].range, 0.0f);
 }
 
 }  // namespace

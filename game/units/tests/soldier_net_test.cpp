@@ -85,6 +85,22 @@ TEST_F(SoldierNet, ASoldierLeavesTheGameWithTheLossItsEndGives) {
     }
 }
 
+TEST_F(SoldierNet, TheServersDirectDamageNeedsAnAttackerAndRemembersOnlyAHostileOne) {
+    SOLDIER& rifleman = Make(0, 0);
+    SOLDIER& comrade = Make(10, 0);
+    SOLDIER& enemy = Make(30, 0, "soldier-ge");
+    const std::int32_t full = rifleman.HitPoints();
+    rifleman.OnUnitEvent(5, nullptr, 0);
+    EXPECT_EQ(rifleman.HitPoints(), full) << "no attacker";
+    rifleman.OnUnitEvent(3, &comrade, 0);
+    EXPECT_EQ(rifleman.HitPoints(), full - 3);
+    EXPECT_EQ(rifleman.LastAttacker(), nullptr) << "a friend is not remembered";
+    rifleman.OnUnitEvent(4, &enemy, 0);
+    EXPECT_EQ(rifleman.HitPoints(), full - 7);
+    EXPECT_EQ(rifleman.LastAttacker(), &enemy);
+    for (SOLDIER* s : {&rifleman, &comrade, &enemy}) s->Destroy();
+}
+
 TEST_F(SoldierNet, WithoutASessionASoldierIsNotRegisteredAndItsRecordNamesItsLegion) {
     LEGION* legion = Legion(0, 0, 3, "soldier-jp");
     ASSERT_NE(legion, nullptr);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "units/tests/train_rail_line.h"
+#include "units/testing/train_rail_line.h"
 #include "units/trains/train.h"
 
 namespace {

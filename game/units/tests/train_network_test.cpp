@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "units/tests/train_rail_line.h"
+#include "units/testing/train_rail_line.h"
 #include "units/trains/train_records.h"
 
 namespace {

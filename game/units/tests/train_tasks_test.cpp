@@ -2,7 +2,7 @@
 
 #include "ai/ground/marker_units.h"
 #include "units/mission/mission_units.h"
-#include "units/tests/train_rail_line.h"
+#include "units/testing/train_rail_line.h"
 #include "units/trains/train_tasks.h"
 
 namespace {

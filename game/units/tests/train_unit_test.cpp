@@ -14,8 +14,8 @@
 #include "units/net/surface_unit_makers.h"
 #include "units/net/unit_net_object.h"
 #include "units/tanks/tank_unit.h"
+#include "units/testing/train_rail_line.h"
 #include "units/tests/life_recorder.h"
-#include "units/tests/train_rail_line.h"
 #include "units/trains/train_records.h"
 
 namespace {
@@ -62,6 +62,27 @@ protected:
     NET_TESTING::FAKE_HOOKS hooks;
     NET::VNET* client = nullptr;
 };
+
+TEST_F(TrainUnitTest, TheServersUnitEventDamagesTheCarItsKindNamesOnlyWithAnAttacker) {
+    auto train = Make(2);
+    auto shooter = Make(0, 90.0f);
+    struct CASE {
+        int value;
+        bool attacker;
+        int kind;
+        int damagedCar;  // -1: none
+    };
+    for (const CASE& c :
+         {CASE{30, false, 0, -1}, CASE{30, true, 0, 0}, CASE{40, true, 2, 2}, CASE{40, true, 3, -1}}) {
+        SCOPED_TRACE(testing::Message() << "value " << c.value << " kind " << c.kind);
+        std::vector<std::int32_t> before;
+        for (const auto& car : train->Cars()) before.push_back(car->hitPoints);
+        train->OnUnitEvent(c.value, c.attacker ? shooter.get() : nullptr, c.kind);
+        for (int i = 0; i < train->CarCount(); ++i)
+            EXPECT_EQ(train->CarAt(i)->hitPoints, before[i] - (i == c.damagedCar ? c.value : 0))
+                << "car " << i;
+    }
+}
 
 TEST_F(TrainUnitTest, ATrainEntersOnceAndLeavesRemovedAliveOrDestroyedByItsFirstCar) {
     AI_UNIT_TESTING::LIFE_RECORDER life;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/ground/marker_units.h"
-#include "units/tests/train_rail_line.h"
+#include "units/testing/train_rail_line.h"
 #include "units/trains/train_mission_kind.h"
 
 namespace {

@@ -26,6 +26,11 @@ std::uint32_t BitOf(int place) {
     return place >= 0 && place < 32 ? 1u << place : 0u;
 }
 
+std::vector<TRAIN*>& ActiveTrainList() {
+    static std::vector<TRAIN*> trains;
+    return trains;
+}
+
 }  // namespace
 
 float TrainSpeedFactor() {
@@ -339,6 +344,7 @@ void TRAIN::Activate() {
     if (active_ || destroyed_)
         return;
     active_ = true;
+    ActiveTrainList().push_back(this);
     distance = 0.0f;
     for (auto& car : cars_) car->Activate();
     EnterGame();
@@ -388,13 +394,23 @@ void TRAIN::Deactivate() {
     engineSounding_ = signalSounding_ = false;
     PushTaskOfKind(0, nullptr);
     active_ = false;
+    std::erase(ActiveTrainList(), this);
     for (auto& car : cars_) car->Deactivate();
     const RAILCAR* first = First();
     LeaveGame(first != nullptr && first->hitPoints > 0 ? kReasonRemoved : kReasonDestroyed);
 }
 
+void TRAIN::OnUnitEvent(int value, GAME_OBJECT* other, int kind) {
+    if (RAILCAR* car = CarAt(kind); other != nullptr && car != nullptr)
+        car->TakeDamage(static_cast<float>(value), false);
+}
+
 void TRAIN::Destroy() {
     destroyed_ = true;
+}
+
+const std::vector<TRAIN*>& ActiveTrains() {
+    return ActiveTrainList();
 }
 
 }  // namespace AI

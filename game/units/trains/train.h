@@ -106,6 +106,10 @@ public:
 
     // ---- network ----
     bool ApplyNetState(const std::uint8_t* state, int length) override;
+    // The server's kill report by the other object: the value's damage to
+    // the car the kind names (0 the first, n the n-th after it); nothing
+    // without an attacker or for a place beyond the cars.
+    void OnUnitEvent(int value, GAME_OBJECT* other, int kind) override;
     void NetStep() override;
     // The state record to the session (kind < 0: the frame packer), only
     // while "SendAICoord" is not 0; whether it went.
@@ -131,5 +135,7 @@ private:
 
 // Whether the unit is a train (its class name "TRAIN"); null otherwise.
 TRAIN* AsTrain(UNITI* unit);
+// The active trains, in the order they were activated.
+const std::vector<TRAIN*>& ActiveTrains();
 
 }  // namespace AI

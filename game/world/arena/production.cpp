@@ -417,6 +417,10 @@ PRODUCTION_SCENE* PRODUCTION_WORLD::AddScene(int index, float x, float y, int ca
 }
 
 PRODUCTION_SCENE* PRODUCTION_WORLD::SceneOf(int index) const {
+    // The world adds its scenes in index order: look there first.
+    if (index >= 0 && static_cast<std::size_t>(index) < scenes_.size() &&
+        scenes_[static_cast<std::size_t>(index)].first == index)
+        return scenes_[static_cast<std::size_t>(index)].second.get();
     for (const auto& [number, scene] : scenes_)
         if (number == index)
             return scene.get();

@@ -67,6 +67,8 @@ public:
     // range (squared distance below the squared range).
     bool Covered(float x, float y, std::uint32_t campMask) const;
     int RadarCount() const { return static_cast<int>(owned_.size()); }
+    // Every radar the grid holds, each once.
+    const std::vector<std::unique_ptr<VEX_RADAR>>& Radars() const { return owned_; }
 
 private:
     void File(VEX_RADAR* radar, float x, float y);

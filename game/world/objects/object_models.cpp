@@ -34,6 +34,8 @@ OBJECT* OBJECT_MODELS::Load(const char* fileName, int /*textureCategory*/) {
 
 void OBJECT_MODELS::ApplyReflections(OBJECT& /*model*/) {}
 
+void OBJECT_MODELS::ApplyGhostMaterial(OBJECT& /*model*/) {}
+
 void OBJECT_MODELS::SetActiveFor(OBJECT& /*model*/, bool /*on*/) {}
 
 bool OBJECT_MODELS::IsActiveFor(const OBJECT& /*model*/) const {

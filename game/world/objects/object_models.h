@@ -5,7 +5,7 @@
 // requester key by which a model is stopped (its particle systems and sounds
 // do not run while the key is set). The game's render set-up installs its
 // own; the default loads through the scene's object-file cache, gives no
-// reflection map and keeps no key (the scene has none yet).
+// reflection map nor ghost material and keeps no key (the scene has none yet).
 
 class OBJECT;
 
@@ -31,6 +31,8 @@ public:
     virtual OBJECT* Load(const char* fileName, int textureCategory);
     // Gives the model's meshes the reflection map.
     virtual void ApplyReflections(OBJECT& model);
+    // Draws a ghost plane's model in the ghost material (the default keeps it).
+    virtual void ApplyGhostMaterial(OBJECT& model);
     // on: the object's requester key is set and the model stops running;
     // off: the key is withdrawn.
     virtual void SetActiveFor(OBJECT& model, bool on);

@@ -7,6 +7,7 @@
 #include "core/runtime/factory.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
+#include "scene/view/light.h"
 #include "scene/view/scene.h"
 #include "vfs/vfs.h"
 #include "world/atmosphere/world_sky.h"
@@ -206,8 +207,11 @@ void TRN_WORLD::RenderFrame() {
         makers->SceneChangesApplied();
     main_->currentCamera = worldCameras_[selectedCamera_] != nullptr ? selectedCamera_ : 0;
     main_->Render(0);
-    if (WorldRules().screenMode != 2)
+    if (WorldRules().screenMode != 2) {
+        // The near objects (planes among them) are lit by the main scene's flashes and lamps.
+        const SHOWN_LIGHTS_SCOPE lights(*main_);
         objects_->Render(0);
+    }
     lastCamera_ = main_->GetCameraMatrix();
 }
 

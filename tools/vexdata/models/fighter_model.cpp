@@ -24,7 +24,8 @@ using SCENE_WRITER::OBJECT_FILE;
 constexpr COLOR kFuselage{kFighterFuselageColor[0], kFighterFuselageColor[1], kFighterFuselageColor[2]};
 constexpr COLOR kUnder{kFighterUnderColor[0], kFighterUnderColor[1], kFighterUnderColor[2]};
 constexpr COLOR kSurface{96, 114, 62};
-constexpr COLOR kGlass{150, 180, 205, 150};
+// The canopy's reflection map names the paint's list (PaintListName).
+constexpr COLOR kGlass{150, 180, 205, 150, "FIGHTER1_SKIN.ifl"};
 constexpr COLOR kFrame{52, 62, 40};
 constexpr COLOR kBlade{38, 38, 36};
 constexpr COLOR kDisc{70, 70, 66, 50};

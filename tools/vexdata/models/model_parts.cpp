@@ -22,6 +22,9 @@ using SCENE_WRITER::OBJECT_FILE;
 
 namespace {
 
+// The reflection map's stage.
+constexpr int kReflectionStage = 9;
+
 // Each face as two triangles turning counter-clockwise seen from outside.
 constexpr int kTriangles[12][3] = {{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
                                    {2, 6, 7}, {2, 7, 3}, {0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}};
@@ -34,6 +37,8 @@ std::string Material(const COLOR& color) {
     for (int c = 0; c < 3; ++c) record.tail.colorC[c] = rgb[c];
     record.tail.opacity = color.opacity;
     record.tail.flag = 1;  // two-sided
+    if (color.reflection != nullptr)
+        record.stages[kReflectionStage].mapName = 0;  // written over through the pool
     const SHADER_RECORDS::BYTES bytes = SHADER_RECORDS::Encode(record, 11);
     return std::string(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(bytes.Count()));
 }
@@ -181,6 +186,8 @@ MESH_GROUP Drawn(std::vector<VECTOR3> points, std::vector<std::array<std::uint32
     group.shaderRecord = mapped ? MappedMaterial(detailed) : Material(color);
     if (mapped)
         group.mapNames = {{kDiffuseMapName, picture}};
+    else if (color.reflection != nullptr)
+        group.mapNames = {{kReflectionStage * kStageBytes, color.reflection}};
     if (detailed)
         group.mapNames.emplace_back(kFilterColourStage * kStageBytes, detail->picture);
     group.blockFormat = DrawFormat(mapped, detailed);

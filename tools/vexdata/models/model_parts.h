@@ -37,6 +37,10 @@ std::vector<SHAPE> RoundFace(float x, float z, float rim, float hub, float y0, f
 struct COLOR {
     unsigned char r, g, b;
     unsigned char opacity = 255;
+    // A shiny surface: its material's reflection map (map 9) names this
+    // picture, one the model loads anyway, and the game puts its shared
+    // reflection picture in its place.
+    const char* reflection = nullptr;
 };
 
 // A smooth surface: points shared by its triangles (counter-clockwise seen

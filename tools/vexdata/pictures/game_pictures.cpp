@@ -22,6 +22,7 @@ std::vector<std::pair<std::string, std::string>> MakeGamePictures() {
     for (auto& picture : MakeEffectPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeSpritePictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeWakePictures()) pictures.push_back(std::move(picture));
+    for (auto& picture : MakeReflectionPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeCloudPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeStarPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeReflectionMaps()) pictures.push_back(std::move(picture));
