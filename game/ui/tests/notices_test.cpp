@@ -107,10 +107,10 @@ TEST_F(Notices, TheKeptShutDownIsRaisedOnceWhenTheArenasScreensOpen) {
     screens.RaiseStoredShutDown();
     EXPECT_STREQ(UI::ShutDownText(), "") << "none kept";
 
-    client->Arena().shutDownText = 224;
+    client->Arena().shutDownText = 143;
     client->Arena().shutDownArgument = "Blue";
     screens.RaiseStoredShutDown();
-    EXPECT_STREQ(UI::ShutDownText(), "T224 Blue");
+    EXPECT_STREQ(UI::ShutDownText(), "T143 Blue");
     EXPECT_EQ(client->Arena().shutDownText, 0);
     UI::ShutDownInfoForArena();
     screens.RaiseStoredShutDown();
