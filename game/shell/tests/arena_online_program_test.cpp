@@ -24,6 +24,7 @@
 #include "qlnknet/testing/session_server.h"
 #include "shell/tests/arena_answers.h"
 #include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/offline_flight_walk.h"
 #include "shell/tests/pilot_login_answers.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
@@ -106,12 +107,9 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
                 server.SendApplication(0, CampState(0));
                 server.SendApplication(0, CampState(3));
                 break;
-            case 58: {
-                BYTES limits{58};
-                for (std::size_t i = 1; i < data.size(); ++i) limits.insert(limits.end(), {data[i], 0, 0});
-                server.SendApplication(0, limits);
+            case 58:
+                server.SendApplication(0, APP_TEST::NoTypesInUseAnswer(data));
                 break;
-            }
             case 20:
                 // The chat line: the server shuts down.
                 server.SendApplication(0, {87});
@@ -129,21 +127,15 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
     // Bob played; the Arenas tab; Channel; PLAY. OPTIONS; the difficulty
     // tab; the strategic map's button; FLY; the HQ's SCORES tab; its CHAT
     // tab, "x" and Enter; the notice's OK.
-    folder.Put("input.txt",
-               "# frame event\n"
-               "160 move 290 276\n161 press 0\n162 release 0\n"
-               "165 move 580 490\n166 press 0\n167 release 0\n"
-               "200 move 538 27\n201 press 0\n202 release 0\n"
-               "230 move 200 97\n231 press 0\n232 release 0\n"
-               "260 move 678 530\n261 press 0\n262 release 0\n"
-               "300 move 306 27\n301 press 0\n302 release 0\n"
-               "310 move 406 60\n311 press 0\n312 release 0\n"
-               "320 move 74 27\n321 press 0\n322 release 0\n"
-               "330 move 718 571\n331 press 0\n332 release 0\n"
-               "345 move 422 27\n346 press 0\n347 release 0\n"
-               "360 move 306 27\n361 press 0\n362 release 0\n"
-               "366 char 120\n367 char 13\n"
-               "400 move 399 565\n401 press 0\n402 release 0\n");
+    folder.Put("input.txt", std::string(APP_TEST::kOnlineArenaWalk) +
+                                "300 move 306 27\n301 press 0\n302 release 0\n"
+                                "310 move 406 60\n311 press 0\n312 release 0\n"
+                                "320 move 74 27\n321 press 0\n322 release 0\n"
+                                "330 move 718 571\n331 press 0\n332 release 0\n"
+                                "345 move 422 27\n346 press 0\n347 release 0\n"
+                                "360 move 306 27\n361 press 0\n362 release 0\n"
+                                "366 char 120\n367 char 13\n"
+                                "400 move 399 565\n401 press 0\n402 release 0\n");
     folder.Put("scenario.cfg",
                "screenshot_ext png\r\n"
                "testbed_at \"308 testbed_probe probe.jsonl\"\r\n"
