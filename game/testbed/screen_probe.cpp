@@ -5,6 +5,7 @@
 #include "dialogs/controls/list_box.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
+#include "dialogs/static_text.h"
 #include "hud/map_view.h"
 #include "testbed/json_line.h"
 
@@ -49,6 +50,27 @@ std::string ComboTexts(const UI::DIALOG& dialog) {
     return out;
 }
 
+// The top dialog's shown controls that are enabled: "NAME|NAME|...".
+std::string LiveControls(const UI::DIALOG& dialog) {
+    std::string out;
+    for (const UI::CONTROL* control : dialog.controls)
+        if (control->visible && control->enabled)
+            out += (out.empty() ? "" : "|") + std::string(control->name.c_str());
+    return out;
+}
+
+// The top dialog's shown static texts that say something: "NAME=text|...".
+std::string ShownTexts(const UI::DIALOG& dialog) {
+    std::string out;
+    for (const UI::CONTROL* control : dialog.controls) {
+        const auto* text = dynamic_cast<const UI::STATIC_TEXT*>(control);
+        if (text == nullptr || !text->visible || text->GetText().IsEmpty())
+            continue;
+        out += (out.empty() ? "" : "|") + std::string(text->name.c_str()) + "=" + text->GetText().c_str();
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string ScreenLine(int frame) {
@@ -71,6 +93,8 @@ std::string ScreenLine(int frame) {
         .Text("lists", ListRows(top))
         .Text("combos", ComboTexts(top))
         .Whole("enabled", top.enabled)
+        .Text("live", LiveControls(top))
+        .Text("texts", ShownTexts(top))
         .Whole("blinkAirfield", MAPI::MapState().blinkAirfield)
         .Whole("blinkColour", MAPI::MapState().blinkColour);
     return line.Done();

@@ -38,13 +38,7 @@ hq_score::hq_score(int entering) : ART_HQ_DIALOG(entering) {
 }
 
 void hq_score::FillMessages() {
-    const HQ::score_messages_accumulator& log = HQ::ScoreMessages();
-    const std::int32_t count = log.Count();
-    for (std::int32_t i = 0; i < count; ++i)
-        list.AddWrappedText(log.GetScoreMessage(i).c_str(), list.backColour, list.selectedBackColour,
-                            list.textColour, list.selectedTextColour, -1, -1);
-    if (list.Count() > 0)
-        list.SetTopIndex(list.Count(), 1);
+    HQ::FillScoreList(list, HQ::ScoreMessages());
 }
 
 void hq_score::ShowStatistics(const NET::GAMER_CLIENT& own) {

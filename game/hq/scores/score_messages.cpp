@@ -1,5 +1,7 @@
 #include "hq/scores/score_messages.h"
 
+#include "dialogs/controls/formatted_list_box.h"
+
 namespace HQ {
 
 void score_messages_accumulator::Receive(PLANES::FLIGHT_SENTENCE& sentence) {
@@ -20,6 +22,15 @@ score_messages_accumulator& ScoreMessages() {
 
 void ClearScoreMessages() {
     ScoreMessages().ClearScoreMessages();
+}
+
+void FillScoreList(UI::LIST_BOX_FORMATTED& list, const score_messages_accumulator& log) {
+    const std::int32_t count = log.Count();
+    for (std::int32_t i = 0; i < count; ++i)
+        list.AddWrappedText(log.GetScoreMessage(i).c_str(), list.backColour, list.selectedBackColour,
+                            list.textColour, list.selectedTextColour, -1, -1);
+    if (list.Count() > 0)
+        list.SetTopIndex(list.Count(), 1);
 }
 
 }  // namespace HQ

@@ -12,6 +12,10 @@
 #include "core/text/strings.h"
 #include "planes/core/table_message.h"
 
+namespace UI {
+class LIST_BOX_FORMATTED;
+}
+
 namespace HQ {
 
 class score_messages_accumulator : public GAME::RECEIVER<PLANES::FLIGHT_SENTENCE> {
@@ -35,5 +39,9 @@ private:
 // (the shell makes it at start).
 score_messages_accumulator& ScoreMessages();
 void ClearScoreMessages();
+
+// The log in a list, oldest first, each message wrapped to the list's width
+// in the list's colours, scrolled to its end.
+void FillScoreList(UI::LIST_BOX_FORMATTED& list, const score_messages_accumulator& log);
 
 }  // namespace HQ

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/testing/scoped_interface.h"
 #include "hq/arming/plane_hq_dialog.h"
 #include "hq/chat/hq_chat_dialog.h"
 #include "hq/frames/art_hq_dialog.h"
@@ -12,6 +13,7 @@
 #include "hq/hq_screens.h"
 #include "hq/maps/map_mn_dialog.h"
 #include "hq/tests/hq_fixture.h"
+#include "net/testing/fake_network_client.h"
 #include "preferences/video_restart.h"
 #include "ui/boxes/exit_game_dialog.h"
 
@@ -273,14 +275,18 @@ TEST_F(Frames, TheStepsOpenTheArenaMapAndTheHqThroughTheScreensInterface) {
         UI::CloseAllDialogs();
     }
 
-    // The other restart types: a screen, the preferences (also for a type
-    // never set), or a screen request with no dialog.
+    // The other restart types: a screen (the options dialog asks whether
+    // the game client exists), the preferences (also for a type never set),
+    // or a screen request with no dialog.
+    GAME_TESTING::FAKE_NETWORK_CLIENT network;
+    GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> networkScope{network};
     const struct {
         int type;
         const char* page;
         int request;
     } restores[] = {{0, "PREF_MN_DIALOG", 0},
                     {2, "MN_CHAT_DIALOG", 0},
+                    {3, "OPTIONS_MN_DIALOG", 0},
                     {99, "PREF_MN_DIALOG", 0},
                     {6, "", 2},
                     {7, "", 1}};

@@ -10,14 +10,20 @@
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
+#include "screen2d/managers/screen_flush.h"
 
 namespace UI {
 namespace {
 
 constexpr std::uint32_t kBlack = 0xFF000000u;
 
-// The whole back buffer as a texture; null when the renderer cannot give it.
-std::unique_ptr<TEXTURE_ANIMATION> CaptureScreen() {
+}  // namespace
+
+std::unique_ptr<TEXTURE_ANIMATION> CaptureScreenPicture() {
+    // The screen's rectangles and its queued texts reach the back buffer
+    // first: the texts are drawn only at the frame's end otherwise.
+    FlushSpriteBatch();
+    DrawScreenDrawingSoFar();
     RENDER::INTERFACE* renderer = RENDER::GetInterface();
     RENDER::FRAMEBUFFER_INFO info;
     if (renderer == nullptr || !renderer->GetFrameBufferInfo(info) || info.width <= 0 || info.height <= 0)
@@ -35,10 +41,8 @@ std::unique_ptr<TEXTURE_ANIMATION> CaptureScreen() {
     return picture;
 }
 
-}  // namespace
-
 HELP_DIALOG::SCREENSHOT_PICTURE::SCREENSHOT_PICTURE()
-    : PICTURE("SCREENSHOT_PICTURE"), picture_(CaptureScreen()) {
+    : PICTURE("SCREENSHOT_PICTURE"), picture_(CaptureScreenPicture()) {
     colour = kBlack;
 }
 

@@ -48,6 +48,9 @@ public:
     SCREENSHOT_PICTURE screenshot;
 };
 
+// The whole back buffer as a texture; null when the renderer cannot give it.
+std::unique_ptr<TEXTURE_ANIMATION> CaptureScreenPicture();
+
 // The opener the screens' help buttons call (the shell sets it).
 void OpenHelpViewer(const char* helpFile, const char* dialogName);
 

@@ -103,3 +103,9 @@ void FlushScreenDrawing() {
     if (VEX_SCREEN_MANAGER* holder = GetVexScreenManager())
         holder->Flush();
 }
+
+void DrawScreenDrawingSoFar() {
+    const SCREEN_FLUSH_COUNTS counted = ScreenFlushCounts();
+    FlushScreenDrawing();
+    ScreenFlushCounts() = counted;
+}

@@ -39,3 +39,8 @@ SCREEN_FLUSH_STATE ProgramFlushState();
 // The game's flush: the holder's manager, the current renderer, the
 // installed application and the start options' lock mode.
 void FlushScreenDrawing();
+
+// What the game's 2D drawing queued so far drawn into the frame now, so that
+// a picture of the frame taken before its end holds it; not counted as the
+// frame's flush, which still draws what is queued after.
+void DrawScreenDrawingSoFar();

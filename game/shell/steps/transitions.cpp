@@ -19,6 +19,7 @@
 #include "film/stream/film_save.h"
 #include "mission/core/mission_runtime.h"
 #include "mission/records/pilot_records.h"
+#include "net/client/arena_events.h"
 #include "net/network_client.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
@@ -143,6 +144,12 @@ void ResetNoticeOrEnterGame() {
     DrawLoadingScreen(nullptr, 0);
 }
 
+// The lobby's initial data (its squadrons, message 206) ends the wait for it.
+class LOBBY_DATA_WAIT : public GAME::RECEIVER<NET::EVENT_TAKE_SQUADRONS> {
+public:
+    void Receive(NET::EVENT_TAKE_SQUADRONS&) override { LobbyDataWaitStamp() = 0; }
+};
+
 // Leaving a session's arena: the arena state goes, the lobby is told, and the
 // lobby's data is awaited.
 void TellLobbyArenaLeft(bool pause) {
@@ -150,6 +157,7 @@ void TellLobbyArenaLeft(bool pause) {
     if (!Session())
         return;
     Network().SendCode64();
+    static LOBBY_DATA_WAIT wait;
     if (!AiHost())
         LobbyDataWaitStamp() = TransitionNow();
     if (pause)

@@ -2,8 +2,8 @@
 
 // Test support: the session server's answers about one online arena,
 // "Channel" on terrain 1 (camps 0 and 3, the first plane type for camp 0):
-// the arena list (210), its packed definition (212) and the join's answer
-// (201).
+// the arena list (210), its packed definition (212), the join's answer
+// (201) and the counts of plane types in use (58).
 
 #include <cstdint>
 #include <string>
@@ -57,6 +57,13 @@ inline std::vector<std::uint8_t> JoinAnswer(std::int32_t first, std::int32_t sec
     PutU32(answer, static_cast<std::uint32_t>(first));
     PutU32(answer, static_cast<std::uint32_t>(second));
     return answer;
+}
+
+// The counts of the asked plane types in use (58): none of them.
+inline std::vector<std::uint8_t> NoTypesInUseAnswer(const std::vector<std::uint8_t>& asked) {
+    std::vector<std::uint8_t> counts{58};
+    for (std::size_t i = 1; i < asked.size(); ++i) counts.insert(counts.end(), {asked[i], 0, 0});
+    return counts;
 }
 
 // Answers the list (210) and, with the packed answer made before, the

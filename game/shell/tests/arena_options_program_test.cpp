@@ -3,12 +3,13 @@
 // strategic map the frame's OPTIONS opens the options screen, each of its
 // five tabs is chosen and the current one once more, and the frame's
 // strategic-map button leaves it again; on the way the frame's help button
-// opens the help viewer, whose close button ends it. The limits tab's
-// choices reach the definition (the probe's definition line) and the
-// flight.
+// opens the help viewer over a picture of the screen, with the page's help
+// text, and its close button ends it. The limits tab's choices reach the
+// definition (the probe's definition line) and the flight.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "shell/tests/offline_flight_walk.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "testing/golden_pictures.h"
 
 namespace {
 
@@ -60,10 +62,13 @@ TEST_F(ArenaOptionsProgram, OfflineTheOptionsButtonOpensTheScreenWhoseTabsAnswer
                                 "284 move 693 531\n285 press 0\n286 release 0\n"
                                 "290 move 74 27\n291 press 0\n292 release 0\n");
     folder.Put("scenario.cfg",
+               "screenshot_ext png\r\n"
                "testbed_at \"235 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"268 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"278 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"278 screenshot 1\"\r\n"
                "testbed_at \"283 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"283 screenshot 1\"\r\n"
                "testbed_at \"288 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"300 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
@@ -87,6 +92,33 @@ TEST_F(ArenaOptionsProgram, OfflineTheOptionsButtonOpensTheScreenWhoseTabsAnswer
     EXPECT_NE(screens[3].find("\"stack\":\"HELP_DIALOG,OPTIONS_MN_DIALOG\""), std::string::npos)
         << screens[3];
     EXPECT_NE(run.output.find("dialog opened: HELP_DIALOG"), std::string::npos) << run.output;
+    // Its header from the settings page's help file, read unscrambled; its
+    // picture the screen as it was, texts included (its control, against
+    // the screen's picture before the click reduced to that size).
+    EXPECT_NE(screens[3].find("HEADER_STATIC_TEXT=The game settings page|"), std::string::npos) << screens[3];
+    TESTING::PICTURE before, over;
+    std::string why;
+    ASSERT_TRUE(TESTING::ReadPng(folder.Path() + "/ss000000.png", before, &why)) << why;
+    ASSERT_TRUE(TESTING::ReadPng(folder.Path() + "/ss000001.png", over, &why)) << why;
+    ASSERT_EQ(over.width, 800);
+    ASSERT_EQ(over.height, 600);
+    constexpr int kLeft = 432, kTop = 92, kWidth = 312, kHeight = 234;
+    TESTING::PICTURE shown;
+    shown.width = kWidth;
+    shown.height = kHeight;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint8_t* pixel = over.At(kLeft + x, kTop + y);
+            shown.rgb.insert(shown.rgb.end(), pixel, pixel + 3);
+        }
+    // Compared at a quarter of that size, where the texts' filtering
+    // counts little but missing labels do.
+    const TESTING::COMPARISON picture =
+        TESTING::Compare(TESTING::Reduce(shown, kWidth / 4, kHeight / 4),
+                         TESTING::Reduce(before, kWidth / 4, kHeight / 4), 24);
+    // (Without the screen's labels about 1.4 % of the pixels differ, with
+    // them 0.4 %.)
+    EXPECT_LT(picture.pixelsOverTolerance, kWidth * kHeight / 16 / 100) << "worst " << picture.worst;
     EXPECT_NE(screens[4].find("\"stack\":\"OPTIONS_MN_DIALOG\""), std::string::npos) << screens[4];
     EXPECT_NE(screens[5].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[5];
     EXPECT_EQ(run.output.find("SUBDIALOG"), std::string::npos) << run.output;

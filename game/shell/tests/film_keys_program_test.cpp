@@ -2,7 +2,8 @@
 // is bound while the film plays, the scripted key presses reach the film
 // player through the frame's input, and the film's caption, messages,
 // message log and pointer are drawn on the played frames. A film named on
-// the command line plays under the player's key scheme.
+// the command line plays under the player's key scheme. A comment added on
+// the film menu's comment page is written into the film.
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,21 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/layouts/layout_files.h"
 #include "film/stream/film_records.h"
+#include "film/stream/record_stream.h"
 #include "film/writer/film_writer.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
 #include "prefs/game_config.h"
 #include "shell/tests/app_test_support.h"
+#include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/preferences_record.h"
 #include "shell/tests/program_run.h"
+#include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -258,6 +263,80 @@ TEST(FilmKeysProgramTest, AFilmOfTheCommandLinePlaysUnderThePlayersScheme) {
     EXPECT_NE(After(run.output, "Film transport 1 at 1520 ms", started), std::string::npos)
         << "the scheme's F11 held the film\n"
         << run.output;
+}
+
+// The texts of the film's records 32 (the viewer's comments and captions)
+// with their list bits, in the film's order.
+std::vector<std::pair<std::string, int>> FilmComments(const std::string& bytes) {
+    std::vector<std::pair<std::string, int>> comments;
+    FILM::STREAM_READER reader;
+    if (!reader.OpenBytes(bytes))
+        return comments;
+    for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next())
+        if (r[0] == 32 && r.size() >= 5)
+            comments.emplace_back(std::string(reinterpret_cast<const char*>(r.data() + 3)), r[2] >> 6);
+    return comments;
+}
+
+// The film menu's comment page over a playing film, headless on OpenGL:
+// F12 opens the menu on it, "hi" is typed into its box and Add puts it in
+// at the play position as a banner (no type chosen); OK closes the menu and
+// End runs the film to its end, where the film is written again with the
+// comment. Played once more, the film shows "hi" as its caption from the
+// comment's time on.
+class FilmCommentProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
+protected:
+    FilmCommentProgram() : GL_RUN_FOLDER_TEST("vexgame-film-comment") {}
+};
+
+TEST_F(FilmCommentProgram, ACommentAddedOnTheCommentPageIsInTheFilmAndCaptionsItsNextPlaying) {
+    std::filesystem::create_directories(folder.Path() + "/FILM");
+    ASSERT_TRUE(WriteLongFilm(folder.Path() + "/FILM/keys.Vex"));
+    // F12 69, the edit box, h and i, Add, OK, End 77; then the next playing
+    // plays on past the comment and ends at End.
+    const char* const walks[] = {
+        "40 key 69\n41 keyup 69\n"
+        "50 move 300 145\n51 press 0\n52 release 0\n53 char 104\n54 char 105\n"
+        "56 move 160 267\n57 press 0\n58 release 0\n"
+        "62 move 530 524\n63 press 0\n64 release 0\n"
+        "70 key 77\n71 keyup 77\n",
+        "120 key 77\n121 keyup 77\n"};
+    std::vector<std::string> outputs;
+    for (const char* walk : walks) {
+        // The second playing's picture at frame 100.
+        folder.Put("scenario.cfg",
+                   outputs.empty() ? "" : "screenshot_ext png\r\ntestbed_at \"100 screenshot 1\"\r\n");
+        folder.Put("input.txt", std::string("# frame event\n") + walk);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        const APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                                                       {"-framelimit=400", "-exec=scenario.cfg", "keys.Vex"});
+        unsetenv("VEXGAME_DEBUG_LOG");
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        outputs.push_back(run.output);
+    }
+    // The page closed by OK before End ended the film.
+    const std::size_t closed = outputs[0].find("dialog closed: FLIGHT_FILM_COMMENT_DIALOG");
+    EXPECT_NE(closed, std::string::npos) << outputs[0];
+    EXPECT_NE(After(outputs[0], "Film ended at 60000 ms", closed), std::string::npos) << outputs[0];
+    const std::vector<std::pair<std::string, int>> comments =
+        FilmComments(FileBytes(folder.Path() + "/FILM/keys.Vex"));
+    EXPECT_EQ(comments, (std::vector<std::pair<std::string, int>>{{"Over the channel", 1}, {"hi", 1}}));
+
+    // The next playing meets it at its time and draws it as the caption.
+    const std::size_t met = outputs[1].find("Film caption at 2240 ms: hi");
+    EXPECT_NE(met, std::string::npos) << outputs[1];
+    std::smatch drawn;
+    ASSERT_TRUE(std::regex_search(outputs[1], drawn,
+                                  std::regex("caption drawn in ([0-9]+) frames, last \"([^\"]*)\"")))
+        << outputs[1];
+    EXPECT_EQ(drawn[2], "hi") << drawn[0];
+    TESTBED_TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    EXPECT_TRUE(
+        TESTBED_TESTING::MatchesGolden(check, "film-comment-banner", folder.Path() + "/ss000000.png"));
 }
 
 }  // namespace

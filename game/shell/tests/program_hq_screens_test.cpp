@@ -131,13 +131,9 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
                 // The pilot left camp 0 a minute ago: the other camps stay locked.
                 server.SendApplication(0, {61, 0, 1, 0, 0, 0});
                 break;
-            case 58: {
-                // None of the asked types in use.
-                std::vector<std::uint8_t> limits{58};
-                for (std::size_t i = 1; i < data.size(); ++i) limits.insert(limits.end(), {data[i], 0, 0});
-                server.SendApplication(0, limits);
+            case 58:
+                server.SendApplication(0, APP_TEST::NoTypesInUseAnswer(data));
                 break;
-            }
             default:
                 break;
         }
@@ -148,19 +144,13 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     // list's second row); PLAY; the arena frame's CHAT tab, "hi" typed and
     // Enter, its map tab; the arena frame's FLY; the HQ's MAP tab; the HQ
     // frame's FLY.
-    folder.Put("input.txt",
-               "# frame event\n"
-               "160 move 290 276\n161 press 0\n162 release 0\n"
-               "165 move 580 490\n166 press 0\n167 release 0\n"
-               "200 move 538 27\n201 press 0\n202 release 0\n"
-               "230 move 200 97\n231 press 0\n232 release 0\n"
-               "260 move 678 530\n261 press 0\n262 release 0\n"
-               "300 move 190 27\n301 press 0\n302 release 0\n"
-               "305 char 104\n306 char 105\n307 char 13\n"
-               "310 move 74 27\n311 press 0\n312 release 0\n"
-               "320 move 718 571\n321 press 0\n322 release 0\n"
-               "335 move 75 27\n336 press 0\n337 release 0\n"
-               "360 move 678 571\n361 press 0\n362 release 0\n");
+    folder.Put("input.txt", std::string(APP_TEST::kOnlineArenaWalk) +
+                                "300 move 190 27\n301 press 0\n302 release 0\n"
+                                "305 char 104\n306 char 105\n307 char 13\n"
+                                "310 move 74 27\n311 press 0\n312 release 0\n"
+                                "320 move 718 571\n321 press 0\n322 release 0\n"
+                                "335 move 75 27\n336 press 0\n337 release 0\n"
+                                "360 move 678 571\n361 press 0\n362 release 0\n");
     folder.Put("scenario.cfg",
                "testbed_at \"308 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"315 testbed_probe probe.jsonl\"\r\n"

@@ -10,6 +10,7 @@
 #include "base/small_utilities.h"
 #include "files/game_texts.h"
 #include "film/stream/film_records.h"
+#include "net/client/arena_events.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "screen2d/keys/keyboard.h"
@@ -342,6 +343,10 @@ TEST_F(TransitionsTest, AnArenaShutDownTellsTheLobbyAndPausesThroughTheClock) {
     EXPECT_EQ(g_sleeps, (std::vector<std::uint32_t>{500}));
     EXPECT_EQ(LobbyDataWaitStamp(), before);
     EXPECT_EQ(currentStep, &StepEnterGame);
+    // The lobby's initial data (its squadrons) ends the wait.
+    NET::EVENT_TAKE_SQUADRONS squadrons;
+    GAME::RECEIVER<NET::EVENT_TAKE_SQUADRONS>::Send(squadrons);
+    EXPECT_EQ(LobbyDataWaitStamp(), 0u);
 }
 
 TEST_F(TransitionsTest, TheAiHostWithExitAfterWinEndsAfterItsFirstFlight) {

@@ -78,11 +78,11 @@ TEST_F(Notices, TheShutDownInfoKeepsTheLastAnnouncementUntilTheNextEntry) {
 
     UI::MISSION_SHUT_DOWN_INFO& info = UI::ShutDownInfoForArena();
     NET::EVENT_MISSION_SHUT_DOWN first{187, ""};
-    NET::EVENT_MISSION_SHUT_DOWN second{224, "Blue"};
+    NET::EVENT_MISSION_SHUT_DOWN second{143, "Blue"};
     GAME::RECEIVER<NET::EVENT_MISSION_SHUT_DOWN>::Send(first);
     EXPECT_STREQ(UI::ShutDownText(), "T187");
     GAME::RECEIVER<NET::EVENT_MISSION_SHUT_DOWN>::Send(second);
-    EXPECT_STREQ(UI::ShutDownText(), "T224 Blue");
+    EXPECT_STREQ(UI::ShutDownText(), "T143 Blue");
 
     // The next entry keeps the instance and empties its text.
     EXPECT_EQ(&UI::ShutDownInfoForArena(), &info);
@@ -107,10 +107,10 @@ TEST_F(Notices, TheKeptShutDownIsRaisedOnceWhenTheArenasScreensOpen) {
     screens.RaiseStoredShutDown();
     EXPECT_STREQ(UI::ShutDownText(), "") << "none kept";
 
-    client->Arena().shutDownText = 224;
+    client->Arena().shutDownText = 143;
     client->Arena().shutDownArgument = "Blue";
     screens.RaiseStoredShutDown();
-    EXPECT_STREQ(UI::ShutDownText(), "T224 Blue");
+    EXPECT_STREQ(UI::ShutDownText(), "T143 Blue");
     EXPECT_EQ(client->Arena().shutDownText, 0);
     UI::ShutDownInfoForArena();
     screens.RaiseStoredShutDown();

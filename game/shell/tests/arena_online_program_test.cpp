@@ -1,0 +1,202 @@
+// The arena's screens online in the program: vexgame headless on OpenGL
+// against the test session server, one run. The pilot joins "Channel"; the
+// server sends the pilot's statistics twice (the first is the baseline) and
+// the records of camps 0 and 3. On the strategic map OPTIONS opens the
+// options screen as a read-only view: no control of its pages takes input,
+// the difficulty tab's included. The HQ's SCORES page shows the counters
+// with their change since the baseline and the rank's text. A line typed
+// on the HQ's chat page makes the server announce its shut-down (87): the
+// screens close and the arena-reset notice shows the announcement and the
+// camps' results; its OK goes on, and the lobby's initial data (206) opens
+// the lobby again on its Arenas tab.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "net/session/session.h"
+#include "qlnknet/testing/session_server.h"
+#include "shell/tests/arena_answers.h"
+#include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/offline_flight_walk.h"
+#include "shell/tests/pilot_login_answers.h"
+#include "shell/tests/probe_lines.h"
+#include "shell/tests/program_run.h"
+#include "testbed/testing/golden_pictures.h"
+
+namespace {
+
+class ArenaOnlineProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
+protected:
+    ArenaOnlineProgram() : GL_RUN_FOLDER_TEST("vexgame-arena-online") {}
+};
+
+using APP_TEST::PutU32;
+using BYTES = std::vector<std::uint8_t>;
+
+void PutU16(BYTES& bytes, std::uint32_t value) {
+    for (int b = 0; b < 2; ++b) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * b)));
+}
+
+void PutDouble(BYTES& bytes, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    PutU32(bytes, static_cast<std::uint32_t>(bits));
+    PutU32(bytes, static_cast<std::uint32_t>(bits >> 32));
+}
+
+// Message 25 for client 5: rank 3, the fighter kills, aces, the fighter
+// score 12.9 and the buildings destroyed as given, every other counter 0.
+BYTES Statistics(int fighterKills, int aces, float fighterScore, int buildings) {
+    BYTES message{25};
+    PutU32(message, 5);
+    message.push_back(3);
+    for (int word = 2; word <= 7; ++word)
+        PutU16(message, word == 3 ? static_cast<std::uint32_t>(fighterKills) : 0);
+    message.push_back(0);
+    message.push_back(static_cast<std::uint8_t>(aces));
+    PutU32(message, std::bit_cast<std::uint32_t>(fighterScore));
+    PutU32(message, 0);
+    for (int word = 12; word <= 20; ++word)
+        PutU16(message, word == 20 ? static_cast<std::uint32_t>(buildings) : 0);
+    return message;
+}
+
+// Message 43, a camp's state: its first words 1, 2, 3 ... (the places the
+// notice reads as whole numbers), 12.7 and -3.2 in the doubles at bytes 24
+// and 80.
+BYTES CampState(std::uint8_t camp) {
+    BYTES message{43, camp};
+    for (int word = 0; word < 22; ++word) {
+        if (word == 6) {
+            PutDouble(message, 12.7);
+            ++word;
+        } else if (word == 20) {
+            PutDouble(message, -3.2);
+            ++word;
+        } else {
+            PutU32(message, static_cast<std::uint32_t>(10 * camp + word + 1));
+        }
+    }
+    PutU32(message, 77);  // word 22, the notice's last row
+    PutU32(message, 0);
+    message.resize(102, 0);
+    return message;
+}
+
+TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndTheShutDownShowsTheNotice) {
+    const BYTES definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
+    QLNK_TESTING::SESSION_SERVER server;
+    server.SetApplicationHook([&server, &definition](std::uint16_t, const BYTES& data) {
+        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+            APP_TEST::AnswerChannelListing(server, data, definition))
+            return;
+        switch (data[0]) {
+            case 200:
+                server.SendApplication(0, APP_TEST::JoinAnswer(3, 5));  // arena player 3, client id 5
+                break;
+            case 61:
+                server.SendApplication(0, {61, 0, 1, 0, 0, 0});
+                server.SendApplication(0, Statistics(4, 1, 10.5f, 2));
+                server.SendApplication(0, Statistics(7, 2, 12.9f, 5));
+                server.SendApplication(0, CampState(0));
+                server.SendApplication(0, CampState(3));
+                break;
+            case 58:
+                server.SendApplication(0, APP_TEST::NoTypesInUseAnswer(data));
+                break;
+            case 20:
+                // The chat line: the server shuts down.
+                server.SendApplication(0, {87});
+                break;
+            case 64:
+                // Back in the lobby: its initial data, no squadron.
+                server.SendApplication(0, {206});
+                break;
+            default:
+                break;
+        }
+    });
+    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
+    // Bob played; the Arenas tab; Channel; PLAY. OPTIONS; the difficulty
+    // tab; the strategic map's button; FLY; the HQ's SCORES tab; its CHAT
+    // tab, "x" and Enter; the notice's OK.
+    folder.Put("input.txt", std::string(APP_TEST::kOnlineArenaWalk) +
+                                "300 move 306 27\n301 press 0\n302 release 0\n"
+                                "310 move 406 60\n311 press 0\n312 release 0\n"
+                                "320 move 74 27\n321 press 0\n322 release 0\n"
+                                "330 move 718 571\n331 press 0\n332 release 0\n"
+                                "345 move 422 27\n346 press 0\n347 release 0\n"
+                                "360 move 306 27\n361 press 0\n362 release 0\n"
+                                "366 char 120\n367 char 13\n"
+                                "400 move 399 565\n401 press 0\n402 release 0\n");
+    folder.Put("scenario.cfg",
+               "screenshot_ext png\r\n"
+               "testbed_at \"308 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"316 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"352 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"390 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"391 screenshot 1\"\r\n"
+               "testbed_at \"410 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=412", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 5u) << run.output << probe;
+
+    // The options screen, read-only: its settings page and the difficulty
+    // tab's pages show their controls, none of which is enabled; only the
+    // frame's buttons and the tabs are.
+    const std::vector<std::string> kFrame = {"ART_HELP_BUTTON",     "ART_CLOSE_BUTTON",
+                                             "ART_MINIMIZE_BUTTON", "ART_MN_BACK_BUTTON",
+                                             "ART_MN_FLY_BUTTON",   "STRATEGIC_BUTTON",
+                                             "CHAT_BUTTON",         "PREFERENCES_BUTTON",
+                                             "INSIGNIA_PICTURE",    "",
+                                             "SettingsTabTYPE",     "VisibleTabTYPE",
+                                             "WeatherTabTYPE",      "DifficultyTabTYPE",
+                                             "LimitsTabTYPE"};
+    std::string live;
+    for (const std::string& name : kFrame) live += (live.empty() ? "" : "|") + name;
+    for (int page = 0; page < 2; ++page) {
+        const std::string& line = screens[static_cast<std::size_t>(page)];
+        EXPECT_NE(line.find("\"stack\":\"OPTIONS_MN_DIALOG\""), std::string::npos) << line;
+        EXPECT_NE(line.find("\"live\":\"" + live + "\""), std::string::npos) << line;
+    }
+    EXPECT_NE(screens[0].find("=Game name:|=Channel|"), std::string::npos) << "the settings page shown";
+    EXPECT_NE(screens[1].find("=Flight model:|=Arcade|"), std::string::npos) << "the flight-model page shown";
+    EXPECT_NE(screens[1].find("=Torque|"), std::string::npos) << "under the difficulty page";
+
+    // The scores page: the counters with their change since the first
+    // statistics, the rank's text and the fighter score cut to 12.
+    EXPECT_NE(screens[2].find("\"stack\":\"HQ_SCORE\""), std::string::npos) << screens[2];
+    for (const char* shown :
+         {"|FIGHTERS_KILLS_VALUE=7|", "|ACES_VALUE=2|", "|AI_BUILDINGS_KILLS_VALUE=5|",
+          "|RANK_VALUE=Corporal|", "|FIGHTER_SCORE_VALUE=12|", "|TOTAL_KILLS_LATEST_VALUE=3|",
+          "|FIGHTERS_KILLS_LATEST_VALUE=3|", "|ACES_LATEST_VALUE=1|", "|AI_BUILDINGS_KILLS_LATEST_VALUE=3|",
+          "|DEATHS_VALUE=0|"})
+        EXPECT_NE(screens[2].find(shown), std::string::npos) << shown << " in " << screens[2];
+
+    // The shut-down's notice, in place of every screen of the arena, with
+    // the announcement and the camps' results; after its OK the lobby.
+    EXPECT_NE(screens[3].find("\"stack\":\"GAME_RESET_DIALOG\""), std::string::npos) << screens[3];
+    EXPECT_NE(screens[3].find("MAIN_HEADER_STATIC_TEXT_1=The arena is being reset.|"), std::string::npos)
+        << screens[3];
+    TESTBED_TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "arena-reset-notice", folder.Path() + "/ss000000.png"));
+    EXPECT_NE(screens[4].find("\"stack\":\"ARENA_DIALOG\""), std::string::npos) << screens[4];
+    EXPECT_NE(screens[4].find("ARENA_LIST_BOX=Dogfight arenas|Channel (0);"), std::string::npos)
+        << screens[4];
+}
+
+}  // namespace
