@@ -175,6 +175,14 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
     EXPECT_NE(screens[1].find("=Flight model:|=Arcade|"), std::string::npos) << "the flight-model page shown";
     EXPECT_NE(screens[1].find("=Torque|"), std::string::npos) << "under the difficulty page";
 
+    // The server's definition, unchanged by the read-only screen: the same
+    // while the screen is open (frame 308) as after it closed (352).
+    const std::vector<std::string> definitions = APP_TEST::LinesWith(probe, {"\"kind\":\"definition\""});
+    ASSERT_GE(definitions.size(), 3u) << probe;
+    const auto body = [](const std::string& line) { return line.substr(line.find("\"kind\"")); };
+    EXPECT_NE(definitions[0].find("\"name\":\"Channel\""), std::string::npos) << definitions[0];
+    EXPECT_EQ(body(definitions[0]), body(definitions[2]));
+
     // The scores page: the counters with their change since the first
     // statistics, the rank's text and the fighter score cut to 12.
     EXPECT_NE(screens[2].find("\"stack\":\"HQ_SCORE\""), std::string::npos) << screens[2];
