@@ -134,7 +134,9 @@ TEST_F(Reflections, OnlyMaterialsWithAReflectionTextureAndMappingGetTheSharedPic
     OBJECT_HOLDER model(
         Model({Standard(1.0f, true, true), Standard(1.0f, true, false), Standard(1.0f, false, true)}));
     RMESH::MATERIAL_GEOMS_CONTAINER* before = Mesh(*model).groups.Get();
-    const TEXTURE_ANIMATION* untouched = Material(*model, 1).maps[9].texture;
+    // The name is kept, not the texture: the copy replaces the groups and
+    // the old ones go with their last holder.
+    const CORE::STRING untouchedName = Material(*model, 1).maps[9].texture->desc.colorName;
     EFFECTS::ApplyReflectionsToModel(*model);
     EXPECT_NE(Mesh(*model).groups.Get(), before);  // a copy of its own
     const TEXTURE_ANIMATION* given = Material(*model, 0).maps[9].texture;
@@ -144,7 +146,7 @@ TEST_F(Reflections, OnlyMaterialsWithAReflectionTextureAndMappingGetTheSharedPic
     ASSERT_EQ(given->controllers.Count(), 1);
     EXPECT_EQ(given->controllers.First()->value->GetTypeName(), "VEX_REFL");
     // The other two keep theirs (the copy cloned the texture, same picture).
-    EXPECT_EQ(Material(*model, 1).maps[9].texture->desc.colorName, untouched->desc.colorName);
+    EXPECT_EQ(Material(*model, 1).maps[9].texture->desc.colorName, untouchedName);
     EXPECT_EQ(Material(*model, 1).maps[9].texture->controllers.Count(), 0);
     EXPECT_EQ(Material(*model, 2).maps[9].texture, nullptr);
 }

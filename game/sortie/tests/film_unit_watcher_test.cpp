@@ -200,13 +200,17 @@ struct TRAINS_WORLD : SORTIE::FILM_WORLD {
     void Gather(FILM::LIVE_WORLD& world, bool) override { SORTIE::GatherFilmTrains(world.trains); }
 };
 
-std::vector<FILM::RECORD> TrainRecordsOf(const std::string& film, int number) {
+// A record copied out of the reader, whose own records live only as long
+// as it does.
+using KEPT_RECORD = std::vector<std::uint8_t>;
+
+std::vector<KEPT_RECORD> TrainRecordsOf(const std::string& film, int number) {
     FILM::STREAM_READER reader;
     EXPECT_TRUE(reader.OpenBytes(film));
-    std::vector<FILM::RECORD> records;
+    std::vector<KEPT_RECORD> records;
     for (FILM::RECORD record = reader.Next(); !record.empty(); record = reader.Next())
         if (record[0] >= 193 && record[0] <= 196 && record.size() >= 2 && record[1] == number)
-            records.push_back(record);
+            records.emplace_back(record.begin(), record.end());
     return records;
 }
 
@@ -251,12 +255,12 @@ TEST(FilmTrainsTest, TrainsAtTheStartAndEnteringDuringTheFilmAreBornFollowedAndD
 
     const std::string film = scratch.Get("FILM/" + films.Films()[0].name + ".Vex");
     std::vector<int> kinds;
-    const std::vector<FILM::RECORD> records = TrainRecordsOf(film, number);
-    for (const FILM::RECORD& record : records) kinds.push_back(record[0]);
+    const std::vector<KEPT_RECORD> records = TrainRecordsOf(film, number);
+    for (const KEPT_RECORD& record : records) kinds.push_back(record[0]);
     // Birth 193, 196, 194; the mode's 194; the dead car's 196; death 194, 196, 193.
     EXPECT_EQ(kinds, (std::vector<int>{193, 196, 194, 194, 196, 194, 196, 193}));
     ASSERT_EQ(records.size(), 8u);
-    const FILM::RECORD& birth = records[0];
+    const KEPT_RECORD& birth = records[0];
     ASSERT_EQ(birth.size(), 35u);
     EXPECT_EQ(FILM::GetU32(birth.data() + 6), 0u) << "the line";
     EXPECT_EQ(FILM::GetU32(birth.data() + 10), 40u) << "the point";
@@ -266,7 +270,7 @@ TEST(FilmTrainsTest, TrainsAtTheStartAndEnteringDuringTheFilmAreBornFollowedAndD
     EXPECT_EQ(birth[24], 0);
     EXPECT_EQ((records[3][2] >> 1) & 7, 3) << "accelerating";
     EXPECT_EQ(FILM::GetU32(records[4].data() + 2), 1u << 2) << "the third car dead";
-    const std::vector<FILM::RECORD> standingRecords = TrainRecordsOf(film, first);
+    const std::vector<KEPT_RECORD> standingRecords = TrainRecordsOf(film, first);
     ASSERT_FALSE(standingRecords.empty());
     EXPECT_EQ(standingRecords.front()[0], 193);
     EXPECT_EQ(standingRecords.back()[0], 193) << "its death at the stop";
