@@ -5,7 +5,8 @@
 // shows it moving along its heading while the other two stand where they
 // were made; the mission's end notes every car on the ground's or the
 // deck's height and the convoy's centre moved with the first car; the
-// driven car's exhaust smokes.
+// driven car's exhaust smokes. A rocket fired into a standing truck
+// destroys it.
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,34 @@ TEST(ProgramRoadCarsTest, TheDrivenCarMovesAlongItsHeadingAndTheOthersStand) {
         EXPECT_NEAR(dx * first.forward[1] - dy * first.forward[0], 0.0f, 0.5f) << "and not across it";
     }
     EXPECT_EQ(moved, 1) << "only the driven car";
+}
+
+// A rocket fired along the road into a standing truck strikes it: the
+// truck takes the hit through its own damage rule, burns and leaves the
+// game destroyed.
+TEST(ProgramRoadCarsTest, ARocketFiredIntoAStandingTruckDestroysIt) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    TESTING::SCRATCH_FOLDER folder{"vexgame-roadcar-hit"};
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    folder.Put("convoy.cfg",
+               "mission_plane \"Fighter_One air player\"\r\n"
+               "mission_unit \"truck-us 1285 60\"\r\n"
+               "mission_fire_rocket \"1285 -40 1.5 0 1 0 300\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                                                   {"-framelimit=40", "-exec=convoy.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The rocket's 500 less the truck's armour 2 from its 60 hit points.
+    EXPECT_NE(run.output.find("Road car: truck of side 0 hit by a shot of power 500: hit points -438\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Shot hit an object of type 4\n"), std::string::npos) << "the road car's type";
+    EXPECT_NE(run.output.find("Smoke source: kind 2 at (1285.0, 60.0, "), std::string::npos) << "it burns";
+    const std::size_t line = run.output.find("Road car: truck side 0 at (1285.00, 60.00, ");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" speed 0.00 hit points -438 ground", line), std::string::npos)
+        << "a wreck where it stood at the mission's end: " << run.output.substr(line, 120);
 }
 
 }  // namespace
