@@ -49,11 +49,11 @@ INTERFACE_OBJECT* GROUND_UNIT_TARGETS::SegmentHit(PROJTILE& shot, const VECTOR3&
     return nearest;
 }
 
-void GROUND_UNIT_TARGETS::ShotHit(INTERFACE_OBJECT& unit, PROJTILE& shot, const VECTOR3& /*point*/) {
+void GROUND_UNIT_TARGETS::ShotHit(INTERFACE_OBJECT& unit, PROJTILE& shot, const VECTOR3& point) {
     for (const FOUND& f : Gather()) {
         if (f.body.object != &unit)
             continue;
-        if (f.kind->Shot(f.body, shot))
+        if (f.kind->Shot(f.body, shot, f.body.unit->PointFromWorld(point)))
             LogHit(*f.kind, f.body, "shot", shot.GetHitEnergy(f.body.unit->GetVelocity()));
         return;
     }

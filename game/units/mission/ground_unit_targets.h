@@ -35,8 +35,9 @@ public:
     virtual const char* Word() const = 0;
     // Appends the kind's units that can take a hit now.
     virtual void Bodies(std::vector<SHOT_BODY>& out) = 0;
-    // A shot struck the unit with its impact power; whether it counted.
-    virtual bool Shot(const SHOT_BODY& body, PROJTILE& shot) = 0;
+    // A shot struck the unit (at the unit-space point) with its impact
+    // power; whether it counted.
+    virtual bool Shot(const SHOT_BODY& body, PROJTILE& shot, const VECTOR3& local) = 0;
     // A blast's damage reached the unit; whether it counted.
     virtual bool Blasted(const SHOT_BODY& body, BLAST_SOURCE& source, float damage) = 0;
     virtual int HitPoints(const SHOT_BODY& body) const = 0;

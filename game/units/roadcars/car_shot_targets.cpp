@@ -25,6 +25,13 @@ void AddBody(TRAILER& vehicle, std::vector<SHOT_BODY>& out) {
     out.push_back(body);
 }
 
+// The shooter: its side, and for the player's plane the local client,
+// which a replica's damage report names.
+CAR_ATTACKER Attacker(int side, bool player) {
+    GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
+    return CAR_ATTACKER{side, player && services != nullptr ? services->PlayerClient() : -1, player};
+}
+
 TRAILER& VehicleOf(const SHOT_BODY& body) {
     return static_cast<TRAILER&>(*body.unit);
 }
@@ -38,15 +45,19 @@ void ROADCAR_SHOT_TARGETS::Bodies(std::vector<SHOT_BODY>& out) {
     }
 }
 
-bool ROADCAR_SHOT_TARGETS::Shot(const SHOT_BODY& body, PROJTILE& shot) {
+bool ROADCAR_SHOT_TARGETS::Shot(const SHOT_BODY& body, PROJTILE& shot, const VECTOR3& local) {
     TRAILER& vehicle = VehicleOf(body);
-    const CAR_ATTACKER attacker{shot.OwnerSide(), -1, shot.Owner() != nullptr && shot.Owner()->IsPlayer()};
+    const CAR_ATTACKER attacker =
+        Attacker(shot.OwnerSide(), shot.Owner() != nullptr && shot.Owner()->IsPlayer());
     SHOT_VIEW view(shot);
-    return vehicle.ApplyDamage(shot.GetHitEnergy(vehicle.GetVelocity()), 0, &attacker, &view);
+    if (!vehicle.ApplyDamage(shot.GetHitEnergy(vehicle.GetVelocity()), 0, &attacker, &view))
+        return false;
+    vehicle.OnHit(shot.GetKind(), shot.IsLiveCharge() ? 1 : 0, -1, local);
+    return true;
 }
 
 bool ROADCAR_SHOT_TARGETS::Blasted(const SHOT_BODY& body, BLAST_SOURCE& source, float damage) {
-    const CAR_ATTACKER attacker{BlastSide(source), -1, BlastFromPlayer(source)};
+    const CAR_ATTACKER attacker = Attacker(BlastSide(source), BlastFromPlayer(source));
     return VehicleOf(body).ApplyDamage(damage, 0, &attacker);
 }
 

@@ -33,10 +33,13 @@ void SOLDIER_SHOT_TARGETS::Bodies(std::vector<SHOT_BODY>& out) {
     }
 }
 
-bool SOLDIER_SHOT_TARGETS::Shot(const SHOT_BODY& body, PROJTILE& shot) {
+bool SOLDIER_SHOT_TARGETS::Shot(const SHOT_BODY& body, PROJTILE& shot, const VECTOR3& local) {
     SOLDIER& soldier = SoldierOf(body);
     SHOT_VIEW view(shot);
-    return soldier.TakeHit(shot.GetHitEnergy(soldier.GetVelocity()), &view);
+    if (!soldier.TakeHit(shot.GetHitEnergy(soldier.GetVelocity()), &view))
+        return false;
+    soldier.OnHit(shot.GetKind(), shot.IsLiveCharge() ? 1 : 0, -1, local);
+    return true;
 }
 
 bool SOLDIER_SHOT_TARGETS::Blasted(const SHOT_BODY& body, BLAST_SOURCE& /*source*/, float damage) {

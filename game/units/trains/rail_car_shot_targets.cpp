@@ -31,7 +31,7 @@ void RAILCAR_SHOT_TARGETS::Bodies(std::vector<SHOT_BODY>& out) {
     }
 }
 
-bool RAILCAR_SHOT_TARGETS::Shot(const SHOT_BODY& body, PROJTILE& shot) {
+bool RAILCAR_SHOT_TARGETS::Shot(const SHOT_BODY& body, PROJTILE& shot, const VECTOR3& /*local*/) {
     return CarOf(body).ApplyDamage(shot.GetHitEnergy(VECTOR3{0.0f, 0.0f, 0.0f}));
 }
 

@@ -13,7 +13,7 @@ class RAILCAR_SHOT_TARGETS final : public SHOT_TARGET_KIND {
 public:
     const char* Word() const override { return "Rail car"; }
     void Bodies(std::vector<SHOT_BODY>& out) override;
-    bool Shot(const SHOT_BODY& body, PROJTILE& shot) override;
+    bool Shot(const SHOT_BODY& body, PROJTILE& shot, const VECTOR3& local) override;
     bool Blasted(const SHOT_BODY& body, BLAST_SOURCE& source, float damage) override;
     int HitPoints(const SHOT_BODY& body) const override;
 };
