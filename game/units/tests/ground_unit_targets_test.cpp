@@ -155,6 +155,8 @@ TEST_F(GroundTargetsSoldier, AHostileShotTakesTheSoldiersHitPointsAndABlastReach
 }
 
 TEST(GroundTargetsRailCar, AShotStrikesTheCarsBoxAndACarWithoutAWorldObjectIsNoTarget) {
+    ALLIED_SERVICES services;
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
     TRAIN_TESTING::RAIL_FIXTURE rail;
     rail.Install();
     const VAN_TYPE& loc = rail.Type("loc", TRAIN_TESTING::Locomotive());
@@ -181,9 +183,16 @@ TEST(GroundTargetsRailCar, AShotStrikesTheCarsBoxAndACarWithoutAWorldObjectIsNoT
     INTERFACE_OBJECT* met = targets.SegmentHit(shot, atSecond.from, atSecond.to, point);
     ASSERT_EQ(met, &model);
     targets.ShotHit(*met, shot, point);
-    EXPECT_EQ(second.hitPoints, static_cast<int>(150.0f - (100.0f - wagon.record.Armour())));
+    const int hitPoints = static_cast<int>(150.0f - (100.0f - wagon.record.Armour()));
+    EXPECT_EQ(second.hitPoints, hitPoints);
+    owner.side = 2;
+    FIXED_SHOT ally(world, &owner, 100.0f, 0.0f, VECTOR3{0, 0, 0});
+    ASSERT_EQ(targets.SegmentHit(ally, atSecond.from, atSecond.to, point), &model);
+    targets.ShotHit(*met, ally, point);
+    EXPECT_EQ(second.hitPoints, hitPoints) << "the friendly-fire test refuses an ally's shot";
     second.worldObject = nullptr;
     train.Deactivate();
+    GAME_OBJECT_SERVICES::SetCurrent(nullptr);
 }
 
 }  // namespace

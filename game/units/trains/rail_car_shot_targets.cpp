@@ -1,6 +1,7 @@
 #include "units/trains/rail_car_shot_targets.h"
 
 #include "mission/weapons/projectile.h"
+#include "units/mission/shot_view.h"
 #include "units/trains/rail_car.h"
 
 namespace AI {
@@ -32,7 +33,8 @@ void RAILCAR_SHOT_TARGETS::Bodies(std::vector<SHOT_BODY>& out) {
 }
 
 bool RAILCAR_SHOT_TARGETS::Shot(const SHOT_BODY& body, PROJTILE& shot, const VECTOR3& /*local*/) {
-    return CarOf(body).ApplyDamage(shot.GetHitEnergy(VECTOR3{0.0f, 0.0f, 0.0f}));
+    SHOT_VIEW view(shot);
+    return CarOf(body).ApplyDamage(shot.GetHitEnergy(VECTOR3{0.0f, 0.0f, 0.0f}), &view);
 }
 
 bool RAILCAR_SHOT_TARGETS::Blasted(const SHOT_BODY& body, BLAST_SOURCE& /*source*/, float damage) {

@@ -2,8 +2,9 @@
 
 // The active rail cars with a world object as targets of the mission's
 // shots: each living car's box (3 m wide, from its rear to its front length,
-// 4 m high over the rail). A shot or a blast takes the car's damage rule
-// (less its armour); a shot of the car's own side passes through it.
+// 4 m high over the rail). A shot takes the car's damage rule (less its
+// armour) with the friendly-fire test of the car's side first, a blast
+// without it; a shot of the car's own side passes through it.
 
 #include "units/mission/ground_unit_targets.h"
 
