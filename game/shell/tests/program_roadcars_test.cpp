@@ -80,24 +80,35 @@ std::vector<CAR_LINE> CarLines(const std::string& output) {
     return lines;
 }
 
-TEST(ProgramRoadCarsTest, TheDrivenCarMovesAlongItsHeadingAndTheOthersStand) {
+// The program run over the scenario "convoy.cfg" with the debug log, and
+// the input script when one is given.
+APP_TEST::RUN RunConvoy(TESTING::SCRATCH_FOLDER& folder, const char* scenario, const char* input,
+                        const char* frameLimit) {
     setenv("ALSOFT_DRIVERS", "null", 0);
-    TESTING::SCRATCH_FOLDER folder{"vexgame-roadcars"};
     APP_TEST::CopyBuiltRunFiles(folder.Path());
-    folder.Put("convoy.cfg",
-               "mission_plane \"Fighter_One air player\"\r\n"
-               "mission_unit \"truck-us 1285 60 3 player\"\r\n"
-               "mission_unit \"truck-gb 255 -1280\"\r\n");
-    // Shift+R starts the film at frame 20; Ctrl+Up is held from frame 40 to 140.
-    folder.Put("input.txt",
-               "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n"
-               "40 key 224\n41 key 82\n141 keyup 82\n142 keyup 224\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    folder.Put("convoy.cfg", scenario);
+    if (input != nullptr) {
+        folder.Put("input.txt", input);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    }
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                                                   {"-framelimit=220", "-exec=convoy.cfg", "/AI:TeamCombat"});
+    APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                                             {frameLimit, "-exec=convoy.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
     unsetenv("VEXGAME_DEBUG_LOG");
+    return run;
+}
+
+TEST(ProgramRoadCarsTest, TheDrivenCarMovesAlongItsHeadingAndTheOthersStand) {
+    TESTING::SCRATCH_FOLDER folder{"vexgame-roadcars"};
+    // Shift+R starts the film at frame 20; Ctrl+Up is held from frame 40 to 140.
+    const APP_TEST::RUN run = RunConvoy(folder,
+                                        "mission_plane \"Fighter_One air player\"\r\n"
+                                        "mission_unit \"truck-us 1285 60 3 player\"\r\n"
+                                        "mission_unit \"truck-gb 255 -1280\"\r\n",
+                                        "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n"
+                                        "40 key 224\n41 key 82\n141 keyup 82\n142 keyup 224\n",
+                                        "-framelimit=220");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const std::vector<CAR_LINE> cars = CarLines(run.output);
@@ -145,20 +156,15 @@ TEST(ProgramRoadCarsTest, TheDrivenCarMovesAlongItsHeadingAndTheOthersStand) {
 }
 
 // A rocket fired along the road into a standing truck strikes it: the
-// truck takes the hit through its own damage rule, burns and leaves the
-// game destroyed.
+// truck takes the hit through its own damage rule, burns and stands as a
+// wreck to the mission's end.
 TEST(ProgramRoadCarsTest, ARocketFiredIntoAStandingTruckDestroysIt) {
-    setenv("ALSOFT_DRIVERS", "null", 0);
     TESTING::SCRATCH_FOLDER folder{"vexgame-roadcar-hit"};
-    APP_TEST::CopyBuiltRunFiles(folder.Path());
-    folder.Put("convoy.cfg",
-               "mission_plane \"Fighter_One air player\"\r\n"
-               "mission_unit \"truck-us 1285 60\"\r\n"
-               "mission_fire_rocket \"1285 -40 1.5 0 1 0 300\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                                                   {"-framelimit=40", "-exec=convoy.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const APP_TEST::RUN run = RunConvoy(folder,
+                                        "mission_plane \"Fighter_One air player\"\r\n"
+                                        "mission_unit \"truck-us 1285 60\"\r\n"
+                                        "mission_fire_rocket \"1285 -40 1.5 0 1 0 300\"\r\n",
+                                        nullptr, "-framelimit=40");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The rocket's 500 less the truck's armour 2 from its 60 hit points.
     EXPECT_NE(run.output.find("Road car: truck of side 0 hit by a shot of power 500: hit points -438\n"),
