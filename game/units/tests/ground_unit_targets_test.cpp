@@ -27,8 +27,10 @@ namespace {
 using namespace AI;
 
 // Sides 0 and 2 are allies: neither hostile nor the same.
+// The local client is number 6.
 struct ALLIED_SERVICES final : RECORDING_OBJECT_SERVICES {
     bool AreSidesHostile(int a, int b) override { return a != b && !(a + b == 2 && a != 1); }
+    int PlayerClient() override { return 6; }
 };
 
 // A shot across a unit's frame at height z, from 10 m left to 10 m right.
@@ -116,6 +118,29 @@ TEST_F(GroundTargetsRoadCar, ABlastReachesTheCarsNearItButNotTheOneHitDirectly) 
     EXPECT_EQ(targets.SegmentHit(shot, line.from, line.to, point),
               static_cast<INTERFACE_OBJECT*>(hitDirectly))
         << "the wreck takes no more shots: the one beyond it does";
+}
+
+TEST_F(GroundTargetsRoadCar, ThePlayersShotAtAReplicaIsReportedToTheServerUnderTheLocalClient) {
+    ROADCAR_TESTING::RECORDING_SESSION session;
+    RoadCarServices().session = &session;
+    ROADCAR* car = MakeCar(truck, VECTOR3{50, 80, 0});
+    car->Activate();
+    car->SetRemote(true);
+    car->SetNumber(77);
+    RECORDING_PROJECTILE_OWNER owner(calls);
+    owner.player = true;
+    FIXED_SHOT shot(world, &owner, 29.5f, 0.0f, VECTOR3{0, 0, 0});
+    const CROSSING line = Across(*car, 1.0f);
+    VECTOR3 point{};
+    INTERFACE_OBJECT* met = targets.SegmentHit(shot, line.from, line.to, point);
+    ASSERT_EQ(met, static_cast<INTERFACE_OBJECT*>(car));
+    targets.ShotHit(*met, shot, point);
+    ASSERT_EQ(session.reports.size(), 1u);
+    EXPECT_EQ(session.reports[0].target, 77u);
+    EXPECT_EQ(session.reports[0].attacker, 6);
+    EXPECT_EQ(session.reports[0].damage, 20);
+    EXPECT_EQ(car->hitPoints, 60) << "the owner takes it";
+    RoadCarServices().session = nullptr;
 }
 
 class GroundTargetsSoldier : public SOLDIER_TESTING::SOLDIER_WORLD {};
