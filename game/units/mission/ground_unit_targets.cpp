@@ -15,17 +15,15 @@ void LogHit(SHOT_TARGET_KIND& kind, const SHOT_BODY& body, const char* what, flo
 
 }  // namespace
 
-std::vector<GROUND_UNIT_TARGETS::FOUND> GROUND_UNIT_TARGETS::Gather() {
-    std::vector<FOUND> found;
-    std::vector<SHOT_BODY> bodies;
+void GROUND_UNIT_TARGETS::Gather(std::vector<FOUND>& found) {
+    found.clear();
     for (SHOT_TARGET_KIND* kind : kinds_) {
-        bodies.clear();
-        kind->Bodies(bodies);
-        for (const SHOT_BODY& body : bodies)
+        kindBodies_.clear();
+        kind->Bodies(kindBodies_);
+        for (const SHOT_BODY& body : kindBodies_)
             if (body.object != nullptr && body.unit != nullptr)
                 found.push_back(FOUND{kind, body});
     }
-    return found;
 }
 
 INTERFACE_OBJECT* GROUND_UNIT_TARGETS::SegmentHit(PROJTILE& shot, const VECTOR3& from, const VECTOR3& to,
@@ -33,7 +31,8 @@ INTERFACE_OBJECT* GROUND_UNIT_TARGETS::SegmentHit(PROJTILE& shot, const VECTOR3&
     INTERFACE_OBJECT* nearest = nullptr;
     float best = 2.0f;
     const int shooterSide = shot.Owner() != nullptr ? shot.Owner()->GetSide() : -1;
-    for (const FOUND& f : Gather()) {
+    Gather(segmentBodies_);
+    for (const FOUND& f : segmentBodies_) {
         if (f.body.side == shooterSide)
             continue;
         float t = 0.0f;
@@ -50,7 +49,10 @@ INTERFACE_OBJECT* GROUND_UNIT_TARGETS::SegmentHit(PROJTILE& shot, const VECTOR3&
 }
 
 void GROUND_UNIT_TARGETS::ShotHit(INTERFACE_OBJECT& unit, PROJTILE& shot, const VECTOR3& point) {
-    for (const FOUND& f : Gather()) {
+    // A hit may end units (and so change the kinds' lists): a list of its own.
+    std::vector<FOUND> found;
+    Gather(found);
+    for (const FOUND& f : found) {
         if (f.body.object != &unit)
             continue;
         if (f.kind->Shot(f.body, shot, f.body.unit->PointFromWorld(point)))
@@ -62,7 +64,9 @@ void GROUND_UNIT_TARGETS::ShotHit(INTERFACE_OBJECT& unit, PROJTILE& shot, const 
 void GROUND_UNIT_TARGETS::Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) {
     auto* projectile = dynamic_cast<PROJTILE*>(&source);
     const VECTOR3 at = source.BlastPosition();
-    for (const FOUND& f : Gather()) {
+    std::vector<FOUND> found;
+    Gather(found);
+    for (const FOUND& f : found) {
         if (f.body.object == directHit)
             continue;
         const VECTOR3 local = f.body.unit->PointFromWorld(at);

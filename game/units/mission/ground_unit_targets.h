@@ -57,9 +57,13 @@ private:
         SHOT_TARGET_KIND* kind;
         SHOT_BODY body;
     };
-    std::vector<FOUND> Gather();
+    // The kinds' bodies into found (cleared first).
+    void Gather(std::vector<FOUND>& found);
 
     std::vector<SHOT_TARGET_KIND*> kinds_;
+    // Kept between the shots' segment tests, which run every step of every shot.
+    std::vector<FOUND> segmentBodies_;
+    std::vector<SHOT_BODY> kindBodies_;
 };
 
 }  // namespace AI
