@@ -64,6 +64,7 @@
 #include "units/mission/mission_unit_command.h"
 #include "units/mission/mission_units.h"
 #include "units/net/surface_unit_makers.h"
+#include "units/roadcars/car_shot_targets.h"
 #include "units/roadcars/road_car_kind.h"
 #include "units/roads/road_map_builder.h"
 #include "units/ships/ship_finder.h"
@@ -73,8 +74,10 @@
 #include "units/ships/world_ship_effects.h"
 #include "units/ships/world_ship_ports.h"
 #include "units/soldiers/soldier_mission_kind.h"
+#include "units/soldiers/soldier_shot_targets.h"
 #include "units/soldiers/world_soldier_body.h"
 #include "units/tanks/world_tank_ground.h"
+#include "units/trains/rail_car_shot_targets.h"
 #include "units/trains/train_mission_kind.h"
 #include "units/unit_target_list.h"
 #include "world/atmosphere/world_sky.h"
@@ -158,7 +161,12 @@ struct PARTS {
     // The pilots find the ships they attack among the mission's.
     AI::MISSION_SHIP_FINDER shipFinder{missionShips};
     AI::MISSION_TANK_TARGETS tankTargets{missionUnits};
-    // The ships' and tanks' targets as the mission's one.
+    // The road vehicles, rail cars and soldiers as targets of the shots.
+    AI::ROADCAR_SHOT_TARGETS carShotTargets;
+    AI::RAILCAR_SHOT_TARGETS railCarShotTargets;
+    AI::SOLDIER_SHOT_TARGETS soldierShotTargets;
+    AI::GROUND_UNIT_TARGETS groundUnitTargets;
+    // The ships', tanks' and other ground units' targets as the mission's one.
     AI::UNIT_TARGET_LIST unitTargets;
     // The ships' wakes in the world.
     AI::WORLD_SHIP_EFFECTS shipEffects;
@@ -396,6 +404,10 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PARATROOPER_LANDING>(parts.soldiers);
     parts.unitTargets.Add(parts.shipTargets);
     parts.unitTargets.Add(parts.tankTargets);
+    parts.groundUnitTargets.Add(parts.carShotTargets);
+    parts.groundUnitTargets.Add(parts.railCarShotTargets);
+    parts.groundUnitTargets.Add(parts.soldierShotTargets);
+    parts.unitTargets.Add(parts.groundUnitTargets);
     GAME::Install<MISSION_LOOP::UNIT_TARGETS>(parts.unitTargets);
     GAME::Install<AI::SHIP_FINDER>(parts.shipFinder);
     // The world's clocks answer from the film being played.

@@ -5,7 +5,8 @@
 // shows it moving along its heading while the other two stand where they
 // were made; the mission's end notes every car on the ground's or the
 // deck's height and the convoy's centre moved with the first car; the
-// driven car's exhaust smokes.
+// driven car's exhaust smokes. A rocket fired into a standing truck
+// destroys it.
 
 #include <gtest/gtest.h>
 
@@ -79,24 +80,35 @@ std::vector<CAR_LINE> CarLines(const std::string& output) {
     return lines;
 }
 
-TEST(ProgramRoadCarsTest, TheDrivenCarMovesAlongItsHeadingAndTheOthersStand) {
+// The program run over the scenario "convoy.cfg" with the debug log, and
+// the input script when one is given.
+APP_TEST::RUN RunConvoy(TESTING::SCRATCH_FOLDER& folder, const char* scenario, const char* input,
+                        const char* frameLimit) {
     setenv("ALSOFT_DRIVERS", "null", 0);
-    TESTING::SCRATCH_FOLDER folder{"vexgame-roadcars"};
     APP_TEST::CopyBuiltRunFiles(folder.Path());
-    folder.Put("convoy.cfg",
-               "mission_plane \"Fighter_One air player\"\r\n"
-               "mission_unit \"truck-us 1285 60 3 player\"\r\n"
-               "mission_unit \"truck-gb 255 -1280\"\r\n");
-    // Shift+R starts the film at frame 20; Ctrl+Up is held from frame 40 to 140.
-    folder.Put("input.txt",
-               "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n"
-               "40 key 224\n41 key 82\n141 keyup 82\n142 keyup 224\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    folder.Put("convoy.cfg", scenario);
+    if (input != nullptr) {
+        folder.Put("input.txt", input);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    }
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                                                   {"-framelimit=220", "-exec=convoy.cfg", "/AI:TeamCombat"});
+    APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                                             {frameLimit, "-exec=convoy.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
     unsetenv("VEXGAME_DEBUG_LOG");
+    return run;
+}
+
+TEST(ProgramRoadCarsTest, TheDrivenCarMovesAlongItsHeadingAndTheOthersStand) {
+    TESTING::SCRATCH_FOLDER folder{"vexgame-roadcars"};
+    // Shift+R starts the film at frame 20; Ctrl+Up is held from frame 40 to 140.
+    const APP_TEST::RUN run = RunConvoy(folder,
+                                        "mission_plane \"Fighter_One air player\"\r\n"
+                                        "mission_unit \"truck-us 1285 60 3 player\"\r\n"
+                                        "mission_unit \"truck-gb 255 -1280\"\r\n",
+                                        "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n"
+                                        "40 key 224\n41 key 82\n141 keyup 82\n142 keyup 224\n",
+                                        "-framelimit=220");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const std::vector<CAR_LINE> cars = CarLines(run.output);
@@ -141,6 +153,29 @@ TEST(ProgramRoadCarsTest, TheDrivenCarMovesAlongItsHeadingAndTheOthersStand) {
         EXPECT_NEAR(dx * first.forward[1] - dy * first.forward[0], 0.0f, 0.5f) << "and not across it";
     }
     EXPECT_EQ(moved, 1) << "only the driven car";
+}
+
+// A rocket fired along the road into a standing truck strikes it: the
+// truck takes the hit through its own damage rule, burns and stands as a
+// wreck to the mission's end.
+TEST(ProgramRoadCarsTest, ARocketFiredIntoAStandingTruckDestroysIt) {
+    TESTING::SCRATCH_FOLDER folder{"vexgame-roadcar-hit"};
+    const APP_TEST::RUN run = RunConvoy(folder,
+                                        "mission_plane \"Fighter_One air player\"\r\n"
+                                        "mission_unit \"truck-us 1285 60\"\r\n"
+                                        "mission_fire_rocket \"1285 -40 1.5 0 1 0 300\"\r\n",
+                                        nullptr, "-framelimit=40");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The rocket's 500 less the truck's armour 2 from its 60 hit points.
+    EXPECT_NE(run.output.find("Road car: truck of side 0 hit by a shot of power 500: hit points -438\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Shot hit an object of type 4\n"), std::string::npos) << "the road car's type";
+    EXPECT_NE(run.output.find("Smoke source: kind 2 at (1285.0, 60.0, "), std::string::npos) << "it burns";
+    const std::size_t line = run.output.find("Road car: truck side 0 at (1285.00, 60.00, ");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" speed 0.00 hit points -438 ground", line), std::string::npos)
+        << "a wreck where it stood at the mission's end: " << run.output.substr(line, 120);
 }
 
 }  // namespace

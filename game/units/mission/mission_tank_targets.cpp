@@ -1,26 +1,18 @@
 #include "units/mission/mission_tank_targets.h"
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
 #include "core/base/debug_log.h"
 #include "mission/weapons/projectile.h"
 #include "units/mission/mission_units.h"
 #include "units/tanks/tank_unit.h"
+#include "units/unit_box.h"
 
 namespace AI {
 
 namespace MISSION_TANK_TARGETS_LOCAL {
 
-constexpr float kLow[3] = {-1.6f, -3.2f, 0.0f};
-constexpr float kHigh[3] = {1.6f, 3.2f, 2.6f};
+const UNIT_BOX kTankBox{VECTOR3{-1.6f, -3.2f, 0.0f}, VECTOR3{1.6f, 3.2f, 2.6f}};
 // Hits above this height strike the turret.
 constexpr float kTurretRing = 1.6f;
-
-float Axis(const VECTOR3& v, int k) {
-    return k == 0 ? v.x : (k == 1 ? v.y : v.z);
-}
 
 float Dot(const VECTOR3& a, const VECTOR3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -40,29 +32,11 @@ bool Strike(TANK& tank, const VECTOR3& local, float power) {
 using namespace MISSION_TANK_TARGETS_LOCAL;
 
 bool TankBoxEntry(const VECTOR3& from, const VECTOR3& to, float& t) {
-    float enter = 0.0f, leave = 1.0f;
-    for (int k = 0; k < 3; ++k) {
-        const float a = Axis(from, k), d = Axis(to, k) - a;
-        if (std::fabs(d) < 1e-9f) {
-            if (a < kLow[k] || a > kHigh[k])
-                return false;
-            continue;
-        }
-        float t0 = (kLow[k] - a) / d, t1 = (kHigh[k] - a) / d;
-        if (t0 > t1)
-            std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        leave = std::min(leave, t1);
-        if (!(enter <= leave))
-            return false;
-    }
-    t = enter;
-    return true;
+    return BoxSegmentEntry(kTankBox, from, to, t);
 }
 
 VECTOR3 NearestTankBoxPoint(const VECTOR3& p) {
-    return VECTOR3{std::clamp(p.x, kLow[0], kHigh[0]), std::clamp(p.y, kLow[1], kHigh[1]),
-                   std::clamp(p.z, kLow[2], kHigh[2])};
+    return NearestBoxPoint(kTankBox, p);
 }
 
 VECTOR3 TankSpacePoint(const TANK& tank, const VECTOR3& world) {

@@ -1,32 +1,24 @@
 #include "units/ships/ship_targets.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/base/debug_log.h"
 #include "mission/weapons/projectile.h"
 #include "units/ships/ship_mission_kind.h"
 #include "units/ships/ship_types.h"
 #include "units/ships/ship_unit.h"
+#include "units/unit_box.h"
 
 namespace AI {
 
 namespace SHIP_TARGETS_LOCAL {
 
 // The hull's box: half its length and beam, keel and deck heights.
-struct HULL_BOX {
-    float low[3], high[3];
-};
-
-HULL_BOX BoxOf(const SHIP_SECTIONS_DESC& hull) {
+UNIT_BOX BoxOf(const SHIP_SECTIONS_DESC& hull) {
     const float halfLength = hull.Length() * 0.5f;
     const float halfBeam = std::max(hull.TopHalfWidth(), hull.KeelHalfWidth());
-    return HULL_BOX{{-halfBeam, -halfLength, -hull.Draught()},
-                    {halfBeam, halfLength, hull.Height() - hull.Draught()}};
-}
-
-float Axis(const VECTOR3& v, int k) {
-    return k == 0 ? v.x : (k == 1 ? v.y : v.z);
+    return UNIT_BOX{VECTOR3{-halfBeam, -halfLength, -hull.Draught()},
+                    VECTOR3{halfBeam, halfLength, hull.Height() - hull.Draught()}};
 }
 
 // The box of the hit point's quadrant, as the damage model counts it.
@@ -49,31 +41,11 @@ void LogHit(const SHIP& ship, const char* what, int kind, float power, const VEC
 using namespace SHIP_TARGETS_LOCAL;
 
 bool HullSegmentEntry(const SHIP_SECTIONS_DESC& hull, const VECTOR3& from, const VECTOR3& to, float& t) {
-    const HULL_BOX box = BoxOf(hull);
-    float enter = 0.0f, leave = 1.0f;
-    for (int k = 0; k < 3; ++k) {
-        const float a = Axis(from, k), d = Axis(to, k) - a;
-        if (std::fabs(d) < 1e-9f) {
-            if (a < box.low[k] || a > box.high[k])
-                return false;
-            continue;
-        }
-        float t0 = (box.low[k] - a) / d, t1 = (box.high[k] - a) / d;
-        if (t0 > t1)
-            std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        leave = std::min(leave, t1);
-        if (!(enter <= leave))
-            return false;
-    }
-    t = enter;
-    return true;
+    return BoxSegmentEntry(BoxOf(hull), from, to, t);
 }
 
 VECTOR3 NearestHullPoint(const SHIP_SECTIONS_DESC& hull, const VECTOR3& point) {
-    const HULL_BOX box = BoxOf(hull);
-    return VECTOR3{std::clamp(point.x, box.low[0], box.high[0]), std::clamp(point.y, box.low[1], box.high[1]),
-                   std::clamp(point.z, box.low[2], box.high[2])};
+    return NearestBoxPoint(BoxOf(hull), point);
 }
 
 SHIP* SHIP_TARGETS::ShipOf(const INTERFACE_OBJECT& object) const {

@@ -311,6 +311,17 @@ bool SOLDIER::ApplyDamage(float energy, UNITI* attacker) {
     return true;
 }
 
+bool SOLDIER::TakeHit(float energy, PROJECTILE_VIEW* projectile) {
+    const float damage = energy - static_cast<float>(type_.Record().Armour());
+    if (!(damage >= 1.0f))
+        return false;
+    if (projectile != nullptr && !IsFriendlyFire(*projectile, damage))
+        return false;
+    if (!IsRemote())
+        hitPoints_ -= static_cast<std::int32_t>(damage);
+    return true;
+}
+
 void SOLDIER::OnUnitEvent(int value, GAME_OBJECT* other, int /*kind*/) {
     auto* attacker = dynamic_cast<UNITI*>(other);
     if (other == nullptr || (attacker != nullptr && !attacker->IsAlive()))

@@ -155,6 +155,10 @@ public:
     // energy less armour takes hit points (below 1: nothing, false); a copy
     // of a soldier simulated elsewhere takes none here.
     bool ApplyDamage(float energy, UNITI* attacker);
+    // A mission shot's (with the friendly-fire test of the game object) or a
+    // blast's (projectile null) energy less armour, from no unit: it takes
+    // hit points the same way and remembers no attacker.
+    bool TakeHit(float energy, PROJECTILE_VIEW* projectile);
     UNITI* LastAttacker() const { return lastAttacker_; }
 
     // ---- network ----

@@ -13,28 +13,12 @@
 #include "mission/testing/fake_projectile_world.h"
 #include "units/ships/ship_mission_kind.h"
 #include "units/ships/ship_targets.h"
+#include "units/tests/fixed_shot.h"
 #include "units/tests/ship_fixture.h"
 
 namespace {
 
 using SHIP_TEST::FIXTURE;
-
-// A shot of a kind with a fixed impact power and blast damage.
-class FIXED_SHOT final : public PROJTILE {
-public:
-    FIXED_SHOT(PROJECTILE_WORLD& world, PROJTILE_OWNER* owner, float power, float blast, VECTOR3 at)
-        : PROJTILE(world, nullptr, owner, 0, 0), power_(power), blast_(blast) {
-        position_w_ = at;
-    }
-    bool Update() override { return false; }
-    int GetKind() const override { return 8; }
-    bool IsLiveCharge() const override { return true; }
-    float GetHitEnergy(const VECTOR3&) const override { return power_; }
-    float GetBlastDamage(float distance, bool) const override { return blast_ / (1.0f + distance); }
-
-private:
-    float power_, blast_;
-};
 
 class ShipTargetsTest : public ::testing::Test {
 protected:

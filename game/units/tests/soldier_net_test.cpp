@@ -28,9 +28,9 @@ struct LOSS_RECORDER final : RECORDING_OBJECT_SERVICES {
     std::vector<std::string> losses;
 };
 
-struct LIFE_RECORDER final : UNIT_LIFE_WATCHER {
-    LIFE_RECORDER() { AddUnitLifeWatcher(*this); }
-    ~LIFE_RECORDER() { RemoveUnitLifeWatcher(*this); }
+struct TYPE_LIFE_RECORDER final : UNIT_LIFE_WATCHER {
+    TYPE_LIFE_RECORDER() { AddUnitLifeWatcher(*this); }
+    ~TYPE_LIFE_RECORDER() { RemoveUnitLifeWatcher(*this); }
     void UnitEntered(GAME_UNIT& unit) override {
         calls.push_back("in " + std::to_string(unit.GetObjectType()));
     }
@@ -63,7 +63,7 @@ TEST_F(SoldierNet, ASoldierLeavesTheGameWithTheLossItsEndGives) {
     };
     for (const CASE& c : cases) {
         LOSS_RECORDER session;
-        LIFE_RECORDER life;
+        TYPE_LIFE_RECORDER life;
         SOLDIER& rifleman = Make(0, 0);
         SOLDIER& enemy = Make(30, 0, "soldier-ge");
         EXPECT_TRUE(rifleman.HasEntered());

@@ -10,6 +10,7 @@
 #include "units/tanks/tank_vectors.h"
 #include "units/trains/train.h"
 #include "units/trains/train_world.h"
+#include "world/objects/game_object.h"
 
 namespace AI {
 
@@ -218,9 +219,11 @@ int RAILCAR::LoadCargo(std::int32_t supply[3]) {
     return supply[kind];
 }
 
-bool RAILCAR::ApplyDamage(float amount) {
+bool RAILCAR::ApplyDamage(float amount, PROJECTILE_VIEW* projectile) {
     const float excess = amount - Record().Armour();
     if (!(excess >= 1.0f))
+        return false;
+    if (projectile != nullptr && !GAME_OBJECT::IsFriendlyFireFor(side, *projectile, excess))
         return false;
     TakeDamage(excess, false);
     return true;

@@ -22,6 +22,7 @@
 #include "units/trains/van_type_record.h"
 
 class INTERFACE_OBJECT;
+class PROJECTILE_VIEW;
 
 namespace AI {
 
@@ -104,8 +105,9 @@ public:
     // supply: per cargo kind, what the station gives (negative: takes). The
     // car loads its own kind up to its capacity; the supply left of that kind.
     int LoadCargo(std::int32_t supply[3]);
-    // A hit of the amount less the armour.
-    bool ApplyDamage(float amount);
+    // A hit of the amount less the armour; a projectile's hit the
+    // friendly-fire test of the car's side refuses does nothing.
+    bool ApplyDamage(float amount, PROJECTILE_VIEW* projectile = nullptr);
     // A kill report naming a car by its place after this one.
     void OnKillReport(int placeAfter);
 

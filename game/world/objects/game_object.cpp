@@ -208,12 +208,12 @@ const std::string& GAME_OBJECT::GetOwnerSquadronName() {
     return *squadronName_;
 }
 
-bool GAME_OBJECT::IsFriendlyFire(PROJECTILE_VIEW& projectile, float damage) {
+bool GAME_OBJECT::IsFriendlyFireFor(int side, PROJECTILE_VIEW& projectile, float damage) {
     GAME_OBJECT_SERVICES* services = Services();
     if (services == nullptr)
         return false;
     if (services->PlayerObject() != nullptr && projectile.FromPlayerPlane()) {
-        if (services->AreSidesHostile(side_, projectile.Side()))
+        if (services->AreSidesHostile(side, projectile.Side()))
             return true;
         if (projectile.Kind() == 5) {
             if (projectile.SelfDamage())
@@ -228,7 +228,7 @@ bool GAME_OBJECT::IsFriendlyFire(PROJECTILE_VIEW& projectile, float damage) {
             projectile.ReportFriendlyDamage(damage);
         return false;
     }
-    return services->AreSidesHostile(side_, projectile.Side());
+    return services->AreSidesHostile(side, projectile.Side());
 }
 
 float GAME_OBJECT::GetDistanceToPlayer() {

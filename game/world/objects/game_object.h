@@ -179,7 +179,11 @@ public:
 
     // Whether the hit counts as enemy fire; a friendly hit by the player's
     // plane is reported to the shooter when it scales to one point or more.
-    bool IsFriendlyFire(PROJECTILE_VIEW& projectile, float damage);
+    bool IsFriendlyFire(PROJECTILE_VIEW& projectile, float damage) {
+        return IsFriendlyFireFor(side_, projectile, damage);
+    }
+    // The same test for a unit of the side that is no game object of its own.
+    static bool IsFriendlyFireFor(int side, PROJECTILE_VIEW& projectile, float damage);
     // The distance to the player's object, once per frame time (0 without one).
     float GetDistanceToPlayer();
     // Runs the area triggers of the 3 x 3 grid cells around the object.
