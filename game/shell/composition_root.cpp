@@ -60,6 +60,7 @@
 #include "ui/hq_screens.h"
 #include "ui/lobby_screens.h"
 #include "ui/screens/art_hlp_dialog.h"
+#include "units/mission/game_unit_event_log.h"
 #include "units/mission/mission_tank_targets.h"
 #include "units/mission/mission_unit_command.h"
 #include "units/mission/mission_units.h"
@@ -161,6 +162,8 @@ struct PARTS {
     // The pilots find the ships they attack among the mission's.
     AI::MISSION_SHIP_FINDER shipFinder{missionShips};
     AI::MISSION_TANK_TARGETS tankTargets{missionUnits};
+    // A player's hits on tanks in the game's event log.
+    AI::GAME_UNIT_EVENT_LOG tankEventLog;
     // The road vehicles, rail cars and soldiers as targets of the shots.
     AI::ROADCAR_SHOT_TARGETS carShotTargets;
     AI::RAILCAR_SHOT_TARGETS railCarShotTargets;
@@ -346,6 +349,7 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PLANE_COCKPIT_CUTS>(parts.cockpitCuts);
     parts.mission.SetTickObjects({&parts.flightTicks, &parts.missionUnits});
     AI::InstallTankGround(&parts.tankGround);
+    AI::TankEventLog() = &parts.tankEventLog;
     AI::RegisterMissionUnitCommand(parts.missionUnits);
     parts.missionUnits.AddKind(&parts.trains);
     parts.missionUnits.AddKind(&parts.roadCars);
@@ -494,6 +498,7 @@ void RemoveGameInterfaces() {
     Parts().mission.SetTickObjects(nullptr);
     AI::UnregisterMissionUnitCommand();
     AI::InstallTankGround(nullptr);
+    AI::TankEventLog() = nullptr;
     SORTIE::BrokenPartSteps() = SORTIE::BROKEN_PART_STEPS();
     GAME::Remove<PLANES::PLANE_COCKPIT_CUTS>();
     GAME::Remove<COCKPIT::SCORE_QUEUE_HOST>();

@@ -113,6 +113,17 @@ ROAD_FILE_POINT RoadPointAt(float x, float y, float dx, float dy, float halfWidt
     return point;
 }
 
+namespace {
+
+// The game texts of the tank models' gun nodes and of the muzzle fire.
+constexpr std::int32_t kMuzzleFireText = 4842;  // the particle flash
+constexpr std::int32_t kMuzzleNodeText = 4843;
+constexpr std::int32_t kGunNodeText = 4855;
+constexpr std::int32_t kHullGunNodeText = 4856;
+constexpr std::int32_t kHullMuzzleNodeText = 4857;
+
+}  // namespace
+
 TANK_TYPE_FILE MediumTankType(std::int32_t nameText, std::int32_t modelText, std::int32_t wreckText) {
     TANK_TYPE_FILE type;
     type.nameText = nameText;
@@ -141,6 +152,11 @@ TANK_TYPE_FILE MediumTankType(std::int32_t nameText, std::int32_t modelText, std
     // front armour by 35 (some nine hits kill a medium tank).
     const float shell[5] = {80.0f, 620.0f, 0.0f, 0.075f, 0.3f};
     SetTankGunRound(type.turret, 0, 1, shell);
+    // The model's turret node turns with the turret itself; the gun records
+    // name the barrels that tilt and the muzzles that flash.
+    type.turret.elevationNodes = kGunNodeText;
+    type.turret.muzzleFireModel = kMuzzleFireText;
+    type.turret.muzzleFireNodes = kMuzzleNodeText;
     TANK_GUN_FILE coaxial;
     coaxial.soundNumber = 525;
     coaxial.fireRange = 600;
@@ -155,6 +171,9 @@ TANK_TYPE_FILE MediumTankType(std::int32_t nameText, std::int32_t modelText, std
     hull.position[0] = 0.6f;
     hull.position[1] = 2.6f;
     hull.position[2] = 1.0f;
+    hull.elevationNodes = kHullGunNodeText;
+    hull.muzzleFireModel = kMuzzleFireText;
+    hull.muzzleFireNodes = kHullMuzzleNodeText;
     hull.gunNumber = 1;
     type.guns = {coaxial, hull};
     return type;
@@ -172,12 +191,16 @@ TANK_TYPE_FILE AntiAircraftTankType(std::int32_t nameText, std::int32_t modelTex
     type.turret.fireRange = 2000;
     std::memset(type.turret.ammunition, 0,
                 sizeof type.turret.ammunition);  // its turret turns the twin cannon
+    type.turret.elevationNodes = type.turret.muzzleFireModel = type.turret.muzzleFireNodes = 0;
     TANK_GUN_FILE twin;
     twin.soundNumber = 525;
     twin.fireRange = 2000;
     twin.mountWord = 2;
     twin.position[2] = 0.4f;
     twin.restPitch = 0.6f;
+    twin.elevationNodes = kGunNodeText;
+    twin.muzzleFireModel = kMuzzleFireText;
+    twin.muzzleFireNodes = kMuzzleNodeText;
     twin.gunNumber = 0;
     type.guns = {twin};
     return type;

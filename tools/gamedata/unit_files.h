@@ -81,7 +81,9 @@ std::string WriteTankType(const TANK_TYPE_FILE& type);
 
 // The game's two tank types (texts given as ids): a medium tank whose turret
 // carries its main gun and a coaxial machine gun, with a hull machine gun;
-// an anti-aircraft tank with twin cannon on its turret.
+// an anti-aircraft tank with twin cannon on its turret. The guns name the
+// nodes of the models "vexdata models" draws ("Gun", "HullGun", "Muzzle",
+// "HullMuzzle") and the muzzle-fire model by the game's text numbers.
 TANK_TYPE_FILE MediumTankType(std::int32_t nameText, std::int32_t modelText, std::int32_t wreckText);
 TANK_TYPE_FILE AntiAircraftTankType(std::int32_t nameText, std::int32_t modelText, std::int32_t wreckText);
 

@@ -3,6 +3,7 @@
 #include "core/base/debug_log.h"
 #include "mission/weapons/projectile.h"
 #include "units/mission/mission_units.h"
+#include "units/mission/shot_view.h"
 #include "units/tanks/tank_unit.h"
 #include "units/unit_box.h"
 
@@ -23,8 +24,8 @@ void LogHit(const TANK& tank, const char* what, float power) {
                    tank.name.c_str(), tank.GetSide(), what, static_cast<double>(power), tank.hitPoints);
 }
 
-bool Strike(TANK& tank, const VECTOR3& local, float power) {
-    return tank.ApplyDamage(local.z > kTurretRing ? 2 : -1, local, power);
+bool Strike(TANK& tank, const VECTOR3& local, float power, const TANK::ATTACKER& attacker) {
+    return tank.ApplyDamage(local.z > kTurretRing ? 2 : -1, local, power, &attacker);
 }
 
 }  // namespace MISSION_TANK_TARGETS_LOCAL
@@ -78,12 +79,14 @@ void MISSION_TANK_TARGETS::ShotHit(INTERFACE_OBJECT& unit, PROJTILE& shot, const
     if (tank == nullptr)
         return;
     const float power = shot.GetHitEnergy(tank->GetVelocity());
-    if (Strike(*tank, TankSpacePoint(*tank, point), power))
+    const TANK::ATTACKER attacker{shot.OwnerSide(), shot.Owner() != nullptr && shot.Owner()->IsPlayer(), 0};
+    if (Strike(*tank, TankSpacePoint(*tank, point), power, attacker))
         LogHit(*tank, "shot", power);
 }
 
 void MISSION_TANK_TARGETS::Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) {
     const VECTOR3 at = source.BlastPosition();
+    const TANK::ATTACKER attacker{BlastSide(source), BlastFromPlayer(source), 0};
     for (const MISSION_UNITS::UNIT& unit : units_.Units()) {
         TANK& tank = *unit.tank;
         INTERFACE_OBJECT* object = units_.TankObject(tank);
@@ -95,7 +98,7 @@ void MISSION_TANK_TARGETS::Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directH
         if (!(distance < MISSION_HITS::kBlastRadius))
             continue;
         const float damage = source.GetBlastDamage(distance, false);
-        if (damage >= 1.0f && Strike(tank, nearest, damage))
+        if (damage >= 1.0f && Strike(tank, nearest, damage, attacker))
             LogHit(tank, "blast", damage);
     }
 }

@@ -7,7 +7,7 @@
 // turret ring the turret's armour); a blast reaches a tank within its
 // radius at the box's point nearest to it. A shot of a tank's own side
 // passes through it. Each hit that counts goes to the debug log with the
-// hit points left.
+// hit points left, a player's also to the tanks' event log.
 
 #include "core/maths/vector.h"
 #include "mission/weapons/unit_targets.h"

@@ -26,8 +26,6 @@ constexpr float kExhaustOn = 5.0f;  // km/h
 constexpr float kExhaustOff = 4.0f;
 constexpr float kWreckSmokeHeight = 2.5f;
 constexpr int kVehicleText = 281;
-constexpr int kKillText = 151;
-constexpr int kContactKillText = 150;
 
 std::vector<ROADCAR*>& ActiveCarList() {
     static std::vector<ROADCAR*> list;
@@ -233,17 +231,8 @@ bool TRAILER::ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* att
     if (attacker != nullptr) {
         lastAttacker_ = CAR_LAST_ATTACKER{weaponIndex, attacker->side, attacker->playerNumber};
         ROADCAR_EVENT_LOG* log = RoadCarServices().eventLog;
-        if (attacker->isPlayer && log != nullptr && log->KillLogOn()) {
-            // Weapons are numbered from 1; 0 is a contact, which has no name.
-            const char* weapon = weaponIndex >= 1 ? log->WeaponName(weaponIndex - 1) : nullptr;
-            const char* side = log->SideName(Side());
-            const char* vehicle = GAME::GameText(kVehicleText);
-            const bool named = weapon != nullptr && *weapon != '\0';
-            const int text = named ? kKillText : kContactKillText;
-            const CORE::STRING line = named ? GAME::FillText(GAME::GameText(text), {side, vehicle, weapon})
-                                            : GAME::FillText(GAME::GameText(text), {side, vehicle});
-            log->LogEvent(AreHostile(Side(), attacker->side) ? 10 : 4, text, line.c_str());
-        }
+        if (attacker->isPlayer && log != nullptr)
+            LogPlayerHit(*log, Side(), attacker->side, kVehicleText, weaponIndex);
     }
     // A replica's damage is the owner's to take: a local player's hit goes
     // to the server, which reports it back through the kill report.

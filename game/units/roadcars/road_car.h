@@ -27,6 +27,7 @@
 #include "mission/core/mission_groups.h"
 #include "units/roadcars/car_type_record.h"
 #include "units/roadcars/road_car_motion.h"
+#include "units/unit_event_log.h"
 #include "units/unit_life.h"
 
 class SMOKE_INTERFACE;
@@ -52,18 +53,7 @@ protected:
 };
 
 // The game's event log as the kill lines reach it.
-class ROADCAR_EVENT_LOG {
-public:
-    virtual bool KillLogOn() const = 0;
-    // kind 10 hostile, 4 friendly; the line is game text `text` filled.
-    virtual void LogEvent(int kind, int text, const char* line) = 0;
-    // The weapon table's name of entry index (0-based), null when none.
-    virtual const char* WeaponName(int index) const = 0;
-    virtual const char* SideName(int side) const = 0;
-
-protected:
-    ~ROADCAR_EVENT_LOG() = default;
-};
+using ROADCAR_EVENT_LOG = UNIT_EVENT_LOG;
 
 // Where a vehicle's smokes and projectiles go, and what it stands on; the
 // kind sets them (none: flat ground at 0, no smoke, offline, no log).

@@ -11,6 +11,7 @@
 #include "units/tanks/tank_gunners.h"
 #include "units/tanks/tank_net.h"
 #include "units/tanks/tank_vectors.h"
+#include "units/unit_event_log.h"
 
 namespace AI {
 
@@ -28,6 +29,7 @@ STATICASCII_VAR<int> sendAICoordCommand("SendAICoord", &sendAICoord);
 constexpr int kObjectFlags = 64;
 
 constexpr int kCrewQuality = 6;
+constexpr int kTankText = 41;  // "tank", the kind word of the hit lines
 
 TANK_MOTION_LIMITS LimitsOf(const TANK_TYPE_RECORD& type) {
     TANK_MOTION_LIMITS limits;
@@ -232,10 +234,12 @@ float TANK::ArmourAt(int zone, const VECTOR3& p) const {
     return static_cast<float>(type_.Armour(TankArmourZone(q, type_.ZoneScaleX(), type_.ZoneScaleZ())));
 }
 
-bool TANK::ApplyDamage(int zone, const VECTOR3& p, float amount) {
+bool TANK::ApplyDamage(int zone, const VECTOR3& p, float amount, const ATTACKER* attacker) {
     const float armour = ArmourAt(zone, p);
     if (!TankHitCounts(amount, armour))
         return false;
+    if (attacker != nullptr && attacker->isPlayer && TankEventLog() != nullptr)
+        LogPlayerHit(*TankEventLog(), Side(), attacker->side, kTankText, attacker->weaponIndex);
     hitPoints -= static_cast<std::int32_t>(TankHitExcess(amount, armour));
     return true;
 }

@@ -104,9 +104,17 @@ public:
     int DamagePercent() const;
     // The armour a hit of the zone meets at p (tank space; zone 2 the turret's).
     float ArmourAt(int zone, const VECTOR3& p) const;
+    // Who struck a hit: the shooter's side, whether a player shot, and the
+    // weapon (numbered from 1; 0 a contact).
+    struct ATTACKER {
+        int side = 0;
+        bool isPlayer = false;
+        int weaponIndex = 0;
+    };
     // The hit's excess over the armour takes hit points; below 1 nothing
-    // happens and false is answered.
-    bool ApplyDamage(int zone, const VECTOR3& p, float amount);
+    // happens and false is answered. A player's hit that counts logs its
+    // line in the tanks' event log.
+    bool ApplyDamage(int zone, const VECTOR3& p, float amount, const ATTACKER* attacker = nullptr);
     // The status line: name, side, throttle, steering, damage, km/h, turn rate, tasks.
     std::string StatusText(int taskKind, int groupTaskKind) const;
     // The same with the kinds of its own and its group's top tasks.

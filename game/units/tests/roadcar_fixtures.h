@@ -20,6 +20,7 @@
 #include "units/roadcars/car_types.h"
 #include "units/roadcars/convoy.h"
 #include "units/roadcars/road_car.h"
+#include "units/tests/recording_event_log.h"
 
 namespace ROADCAR_TESTING {
 
@@ -77,18 +78,6 @@ struct RECORDING_SESSION final : AI::ROADCAR_SESSION {
     void ReportDamage(std::uint32_t target, int attacker, int damage) override {
         reports.push_back({target, attacker, damage});
     }
-};
-
-struct RECORDING_EVENT_LOG final : AI::ROADCAR_EVENT_LOG {
-    struct LINE {
-        int kind, text;
-        std::string line;
-    };
-    std::vector<LINE> lines;
-    bool KillLogOn() const override { return true; }
-    void LogEvent(int kind, int text, const char* line) override { lines.push_back({kind, text, line}); }
-    const char* WeaponName(int index) const override { return index == 0 ? "20mm" : nullptr; }
-    const char* SideName(int side) const override { return side == 0 ? "US" : "other"; }
 };
 
 inline AI::CARINFO* MakeType(const std::string& name, const GAMEDATA::CAR_TYPE_FILE& file) {

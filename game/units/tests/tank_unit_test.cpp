@@ -12,6 +12,7 @@
 #include "gamedata/unit_files.h"
 #include "units/tanks/tank_gunners.h"
 #include "units/tanks/tank_types.h"
+#include "units/tests/recording_event_log.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ protected:
     }
     void TearDown() override {
         InstallTankGround(nullptr);
+        TankEventLog() = nullptr;
         SetTankShootSetting(1);
         ALARMSYSTEM::ClearAll();
         ClearTargetIndexes();
@@ -155,6 +157,33 @@ TEST_F(TankUnit, ArmourByZoneAndHitsThatDoNotBeatIt) {
     EXPECT_TRUE(tank.ApplyDamage(-2, VECTOR3{0, 0, 0}, 500.0f));
     EXPECT_FALSE(tank.HasHitPoints());
     EXPECT_FALSE(tank.Step());  // a dead tank moves no more
+}
+
+TEST_F(TankUnit, APlayersHitsThatCountLogTheirLineByTheSidesHostility) {
+    UNITS_TESTING::RECORDING_EVENT_LOG log;
+    TankEventLog() = &log;
+    TANK tank(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+    const int own = tank.Side(), enemy = own + 1;
+    struct CASE {
+        TANK::ATTACKER attacker;
+        float power;
+        int kind;  // 0: no line
+        int text;
+    };
+    const CASE cases[] = {{{enemy, true, 0}, 60.0f, 10, 150},  // a hostile player's contact
+                          {{own, true, 0}, 60.0f, 4, 150},     // a friendly one
+                          {{enemy, true, 1}, 60.0f, 10, 151},  // a named weapon
+                          {{enemy, false, 1}, 60.0f, 0, 0},    // a computer's hit
+                          {{enemy, true, 1}, 20.5f, 0, 0}};    // one the armour stops
+    for (const CASE& c : cases) {
+        log.lines.clear();
+        tank.ApplyDamage(-2, VECTOR3{0, 0, 0}, c.power, &c.attacker);
+        ASSERT_EQ(log.lines.size(), c.kind != 0 ? 1u : 0u) << c.attacker.side << " " << c.power;
+        if (c.kind != 0) {
+            EXPECT_EQ(log.lines[0].kind, c.kind) << c.attacker.side;
+            EXPECT_EQ(log.lines[0].text, c.text);
+        }
+    }
 }
 
 TEST_F(TankUnit, StepsDriveTheTankOverTheGroundLevelOnARoad) {
