@@ -51,7 +51,11 @@ protected:
 TEST_F(UnitPictureTest, AnOrderedTankStandsDrawnOnTheAirfield) {
     const APP_TEST::RUN run = Run("mission_unit \"MediumTank -1990 -300 5\"\r\n", 60);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Tank model AIUNITS/MEDIUMTANK.O6 loaded with its turret"), std::string::npos)
+    // The gun records name the main and hull guns' barrels and muzzles.
+    EXPECT_NE(
+        run.output.find("Tank model AIUNITS/MEDIUMTANK.O6 loaded with its turret: gun parts 0 turning, 2 "
+                        "tilting, 2 fires"),
+        std::string::npos)
         << run.output;
     EXPECT_TRUE(Matches("tank-airfield-60")) << run.output;
 }

@@ -91,15 +91,22 @@ OBJECT* LoadMuzzleFire(const TANK_GUN_RECORD& record) {
 }
 
 // Each gun's parts of the model follow it (the controllers only read the
-// gun, which lives as long as the tank's model).
-void AttachGuns(OBJECT& model, const TANK& tank) {
-    auto attach = [&model](const TANKGUN& gun) {
+// gun, which lives as long as the tank's model); answers the parts given
+// controllers or fires, all guns together.
+PLANES::GUN_MODEL_PARTS AttachGuns(OBJECT& model, const TANK& tank) {
+    PLANES::GUN_MODEL_PARTS all;
+    auto attach = [&model, &all](const TANKGUN& gun) {
         const TANK_GUN_RECORD& record = gun.Record();
-        PLANES::AttachGunParts(model, const_cast<TANKGUN&>(gun), GunPartNames(record),
-                               [&record] { return LoadMuzzleFire(record); });
+        const PLANES::GUN_MODEL_PARTS parts =
+            PLANES::AttachGunParts(model, const_cast<TANKGUN&>(gun), GunPartNames(record),
+                                   [&record] { return LoadMuzzleFire(record); });
+        all.turning += parts.turning;
+        all.tilting += parts.tilting;
+        all.fires += parts.fires;
     };
     attach(tank.Turret());
     for (const auto& gun : tank.Guns()) attach(*gun);
+    return all;
 }
 
 std::unique_ptr<TANK_MODELS::MODEL> Made(const TANK& tank) {
@@ -115,10 +122,11 @@ std::unique_ptr<TANK_MODELS::MODEL> Made(const TANK& tank) {
     if (made == nullptr)
         return std::make_unique<TANK_MODELS::MODEL>();
     if (made->Model() != nullptr) {
-        AttachGuns(*made->Model(), tank);
+        const PLANES::GUN_MODEL_PARTS parts = AttachGuns(*made->Model(), tank);
         made->Show();
-        DebugLogPrintf(GetDebugLog(), "Tank model %s loaded%s\n", model.c_str(),
-                       made->turret != nullptr ? " with its turret" : "");
+        DebugLogPrintf(GetDebugLog(), "Tank model %s loaded%s: gun parts %i turning, %i tilting, %i fires\n",
+                       model.c_str(), made->turret != nullptr ? " with its turret" : "", parts.turning,
+                       parts.tilting, parts.fires);
     }
     return made;
 }
