@@ -66,6 +66,7 @@
 #include "units/mission/mission_units.h"
 #include "units/net/surface_unit_makers.h"
 #include "units/roadcars/car_shot_targets.h"
+#include "units/roadcars/net_roadcar_session.h"
 #include "units/roadcars/road_car_kind.h"
 #include "units/roads/road_map_builder.h"
 #include "units/ships/ship_finder.h"
@@ -164,6 +165,8 @@ struct PARTS {
     AI::MISSION_TANK_TARGETS tankTargets{missionUnits};
     // A player's hits on tanks in the game's event log.
     AI::GAME_UNIT_EVENT_LOG tankEventLog;
+    // The running client, to which a player's hits on tank copies go.
+    AI::NET_ROADCAR_SESSION tankSession;
     // The road vehicles, rail cars and soldiers as targets of the shots.
     AI::ROADCAR_SHOT_TARGETS carShotTargets;
     AI::RAILCAR_SHOT_TARGETS railCarShotTargets;
@@ -350,6 +353,7 @@ void InstallGameInterfaces() {
     parts.mission.SetTickObjects({&parts.flightTicks, &parts.missionUnits});
     AI::InstallTankGround(&parts.tankGround);
     AI::TankEventLog() = &parts.tankEventLog;
+    AI::TankDamageSession() = &parts.tankSession;
     AI::RegisterMissionUnitCommand(parts.missionUnits);
     parts.missionUnits.AddKind(&parts.trains);
     parts.missionUnits.AddKind(&parts.roadCars);
@@ -499,6 +503,7 @@ void RemoveGameInterfaces() {
     AI::UnregisterMissionUnitCommand();
     AI::InstallTankGround(nullptr);
     AI::TankEventLog() = nullptr;
+    AI::TankDamageSession() = nullptr;
     SORTIE::BrokenPartSteps() = SORTIE::BROKEN_PART_STEPS();
     GAME::Remove<PLANES::PLANE_COCKPIT_CUTS>();
     GAME::Remove<COCKPIT::SCORE_QUEUE_HOST>();

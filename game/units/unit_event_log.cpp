@@ -1,5 +1,7 @@
 #include "units/unit_event_log.h"
 
+#include "units/unit_damage_session.h"
+
 #include "ai/framework/hostility.h"
 #include "base/text_format.h"
 #include "files/game_texts.h"
@@ -24,6 +26,11 @@ void LogPlayerHit(UNIT_EVENT_LOG& log, int side, int attackerSide, int kindText,
     const CORE::STRING line = named ? GAME::FillText(GAME::GameText(text), {sideName, kind, weapon})
                                     : GAME::FillText(GAME::GameText(text), {sideName, kind});
     log.LogEvent(AreHostile(side, attackerSide) ? 10 : 4, text, line.c_str());
+}
+
+UNIT_DAMAGE_SESSION*& TankDamageSession() {
+    static UNIT_DAMAGE_SESSION* session = nullptr;
+    return session;
 }
 
 UNIT_EVENT_LOG*& TankEventLog() {

@@ -28,6 +28,13 @@ bool Strike(TANK& tank, const VECTOR3& local, float power, const TANK::ATTACKER&
     return tank.ApplyDamage(local.z > kTurretRing ? 2 : -1, local, power, &attacker);
 }
 
+// The shooter: its side, and for the player the local client, which a
+// replica's damage report names.
+TANK::ATTACKER Attacker(int side, bool player) {
+    GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
+    return TANK::ATTACKER{side, player, 0, player && services != nullptr ? services->PlayerClient() : -1};
+}
+
 }  // namespace MISSION_TANK_TARGETS_LOCAL
 
 using namespace MISSION_TANK_TARGETS_LOCAL;
@@ -79,14 +86,15 @@ void MISSION_TANK_TARGETS::ShotHit(INTERFACE_OBJECT& unit, PROJTILE& shot, const
     if (tank == nullptr)
         return;
     const float power = shot.GetHitEnergy(tank->GetVelocity());
-    const TANK::ATTACKER attacker{shot.OwnerSide(), shot.Owner() != nullptr && shot.Owner()->IsPlayer(), 0};
+    const TANK::ATTACKER attacker =
+        Attacker(shot.OwnerSide(), shot.Owner() != nullptr && shot.Owner()->IsPlayer());
     if (Strike(*tank, TankSpacePoint(*tank, point), power, attacker))
         LogHit(*tank, "shot", power);
 }
 
 void MISSION_TANK_TARGETS::Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) {
     const VECTOR3 at = source.BlastPosition();
-    const TANK::ATTACKER attacker{BlastSide(source), BlastFromPlayer(source), 0};
+    const TANK::ATTACKER attacker = Attacker(BlastSide(source), BlastFromPlayer(source));
     for (const MISSION_UNITS::UNIT& unit : units_.Units()) {
         TANK& tank = *unit.tank;
         INTERFACE_OBJECT* object = units_.TankObject(tank);

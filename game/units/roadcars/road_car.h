@@ -27,6 +27,7 @@
 #include "mission/core/mission_groups.h"
 #include "units/roadcars/car_type_record.h"
 #include "units/roadcars/road_car_motion.h"
+#include "units/unit_damage_session.h"
 #include "units/unit_event_log.h"
 #include "units/unit_life.h"
 
@@ -41,16 +42,7 @@ class ROADCAR;
 class TRAILER;
 
 // The session a replica reports its damage to.
-class ROADCAR_SESSION {
-public:
-    // Online: damage to replicas is reported, not taken.
-    virtual bool Online() const = 0;
-    // Damage a local player did to a replica: {target, attacker, damage}.
-    virtual void ReportDamage(std::uint32_t target, int attackerPlayer, int damage) = 0;
-
-protected:
-    ~ROADCAR_SESSION() = default;
-};
+using ROADCAR_SESSION = UNIT_DAMAGE_SESSION;
 
 // The game's event log as the kill lines reach it.
 using ROADCAR_EVENT_LOG = UNIT_EVENT_LOG;

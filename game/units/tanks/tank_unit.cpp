@@ -11,6 +11,7 @@
 #include "units/tanks/tank_gunners.h"
 #include "units/tanks/tank_net.h"
 #include "units/tanks/tank_vectors.h"
+#include "units/unit_damage_session.h"
 #include "units/unit_event_log.h"
 
 namespace AI {
@@ -240,8 +241,22 @@ bool TANK::ApplyDamage(int zone, const VECTOR3& p, float amount, const ATTACKER*
         return false;
     if (attacker != nullptr && attacker->isPlayer && TankEventLog() != nullptr)
         LogPlayerHit(*TankEventLog(), Side(), attacker->side, kTankText, attacker->weaponIndex);
-    hitPoints -= static_cast<std::int32_t>(TankHitExcess(amount, armour));
+    const float excess = TankHitExcess(amount, armour);
+    UNIT_DAMAGE_SESSION* session = TankDamageSession();
+    if (IsRemote() && session != nullptr && session->Online()) {
+        if (attacker != nullptr && attacker->isPlayer && attacker->playerNumber >= 0 && Number() >= 0)
+            session->ReportDamage(static_cast<std::uint32_t>(Number()), attacker->playerNumber,
+                                  static_cast<int>(excess));
+        return true;
+    }
+    hitPoints -= static_cast<std::int32_t>(excess);
     return true;
+}
+
+void TANK::OnUnitEvent(int value, GAME_OBJECT* other, int /*kind*/) {
+    if (other == nullptr || IsRemote() || value <= 0)
+        return;
+    hitPoints -= value;
 }
 
 std::string TANK::StatusText(int taskKind, int groupTaskKind) const {

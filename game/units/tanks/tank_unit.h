@@ -104,17 +104,22 @@ public:
     int DamagePercent() const;
     // The armour a hit of the zone meets at p (tank space; zone 2 the turret's).
     float ArmourAt(int zone, const VECTOR3& p) const;
-    // Who struck a hit: the shooter's side, whether a player shot, and the
-    // weapon (numbered from 1; 0 a contact).
+    // Who struck a hit: the shooter's side, whether a player shot, the
+    // weapon (numbered from 1; 0 a contact) and the player's number (-1 none).
     struct ATTACKER {
         int side = 0;
         bool isPlayer = false;
         int weaponIndex = 0;
+        int playerNumber = -1;
     };
     // The hit's excess over the armour takes hit points; below 1 nothing
     // happens and false is answered. A player's hit that counts logs its
-    // line in the tanks' event log.
+    // line in the tanks' event log. A remote tank in an online session
+    // takes nothing itself: a player's hit goes to the session as damage
+    // to its network number, which the owner takes as a unit event.
     bool ApplyDamage(int zone, const VECTOR3& p, float amount, const ATTACKER* attacker = nullptr);
+    // The server's report of damage done to this tank by another's player.
+    void OnUnitEvent(int value, GAME_OBJECT* other, int kind) override;
     // The status line: name, side, throttle, steering, damage, km/h, turn rate, tasks.
     std::string StatusText(int taskKind, int groupTaskKind) const;
     // The same with the kinds of its own and its group's top tasks.

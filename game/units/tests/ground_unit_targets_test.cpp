@@ -121,7 +121,7 @@ TEST_F(GroundTargetsRoadCar, ABlastReachesTheCarsNearItButNotTheOneHitDirectly) 
 }
 
 TEST_F(GroundTargetsRoadCar, ThePlayersShotAtAReplicaIsReportedToTheServerUnderTheLocalClient) {
-    ROADCAR_TESTING::RECORDING_SESSION session;
+    UNITS_TESTING::RECORDING_SESSION session;
     RoadCarServices().session = &session;
     ROADCAR* car = MakeCar(truck, VECTOR3{50, 80, 0});
     car->Activate();

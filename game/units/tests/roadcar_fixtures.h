@@ -20,7 +20,7 @@
 #include "units/roadcars/car_types.h"
 #include "units/roadcars/convoy.h"
 #include "units/roadcars/road_car.h"
-#include "units/tests/recording_event_log.h"
+#include "units/tests/recording_unit_services.h"
 
 namespace ROADCAR_TESTING {
 
@@ -64,19 +64,6 @@ struct FLAT_GROUND final : AI::CAR_GROUND {
             return false;
         height = 7.0f;
         return true;
-    }
-};
-
-struct RECORDING_SESSION final : AI::ROADCAR_SESSION {
-    bool online = true;
-    struct REPORT {
-        std::uint32_t target;
-        int attacker, damage;
-    };
-    std::vector<REPORT> reports;
-    bool Online() const override { return online; }
-    void ReportDamage(std::uint32_t target, int attacker, int damage) override {
-        reports.push_back({target, attacker, damage});
     }
 };
 

@@ -12,7 +12,7 @@
 #include "gamedata/unit_files.h"
 #include "units/tanks/tank_gunners.h"
 #include "units/tanks/tank_types.h"
-#include "units/tests/recording_event_log.h"
+#include "units/tests/recording_unit_services.h"
 
 namespace {
 
@@ -52,6 +52,7 @@ protected:
     void TearDown() override {
         InstallTankGround(nullptr);
         TankEventLog() = nullptr;
+        TankDamageSession() = nullptr;
         SetTankShootSetting(1);
         ALARMSYSTEM::ClearAll();
         ClearTargetIndexes();
@@ -184,6 +185,34 @@ TEST_F(TankUnit, APlayersHitsThatCountLogTheirLineByTheSidesHostility) {
             EXPECT_EQ(log.lines[0].text, c.text);
         }
     }
+}
+
+TEST_F(TankUnit, ACopyInASessionReportsAPlayersHitsAndItsOwnerTakesTheServersReport) {
+    UNITS_TESTING::RECORDING_SESSION session;
+    TankDamageSession() = &session;
+    TANK copy(medium.record, TANK::REMOTE{0, 0});
+    copy.SetNumber(77);
+    const TANK::ATTACKER player{1, true, 0, 4}, computer{1, false, 0, -1};
+    EXPECT_TRUE(copy.ApplyDamage(-2, VECTOR3{0, 0, 0}, 60.5f, &player));
+    EXPECT_TRUE(copy.ApplyDamage(-2, VECTOR3{0, 0, 0}, 60.5f, &computer));
+    EXPECT_FALSE(copy.ApplyDamage(-2, VECTOR3{0, 0, 0}, 20.5f, &player)) << "the armour stops it";
+    EXPECT_EQ(copy.hitPoints, 300) << "the owner takes the damage";
+    ASSERT_EQ(session.reports.size(), 1u) << "only a player's hit is reported";
+    EXPECT_EQ(session.reports[0].target, 77u);
+    EXPECT_EQ(session.reports[0].attacker, 4);
+    EXPECT_EQ(session.reports[0].damage, 40);
+    session.online = false;
+    EXPECT_TRUE(copy.ApplyDamage(-2, VECTOR3{0, 0, 0}, 60.5f, &player));
+    EXPECT_EQ(copy.hitPoints, 260) << "offline a copy takes its hits";
+
+    TANK owner(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+    TANK shooter(medium.record, VECTOR3{50, 0, 0}, VECTOR3{0, 1, 0});
+    owner.OnUnitEvent(40, &shooter, 0);
+    EXPECT_EQ(owner.hitPoints, 260);
+    owner.OnUnitEvent(40, nullptr, 0);
+    EXPECT_EQ(owner.hitPoints, 260) << "a report naming no object is left";
+    copy.OnUnitEvent(40, &shooter, 0);
+    EXPECT_EQ(copy.hitPoints, 260) << "a copy leaves the report to its owner";
 }
 
 TEST_F(TankUnit, StepsDriveTheTankOverTheGroundLevelOnARoad) {

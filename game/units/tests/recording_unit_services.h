@@ -1,14 +1,30 @@
 #pragma once
 
-// The units' event log recording each line; the log is on, weapon entry 0
-// is "20mm", side 0 is "US".
+// The units' damage session and event log, recording what reaches them:
+// the session is online unless told otherwise; the log is on, weapon entry
+// 0 is "20mm", side 0 is "US".
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "units/unit_damage_session.h"
 #include "units/unit_event_log.h"
 
 namespace UNITS_TESTING {
+
+struct RECORDING_SESSION final : AI::UNIT_DAMAGE_SESSION {
+    bool online = true;
+    struct REPORT {
+        std::uint32_t target;
+        int attacker, damage;
+    };
+    std::vector<REPORT> reports;
+    bool Online() const override { return online; }
+    void ReportDamage(std::uint32_t target, int attacker, int damage) override {
+        reports.push_back({target, attacker, damage});
+    }
+};
 
 struct RECORDING_EVENT_LOG final : AI::UNIT_EVENT_LOG {
     struct LINE {
