@@ -51,6 +51,14 @@ public:
     void CreatePlane(const PLANE_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film plane %i born: %s\n", birth.number, birth.name.c_str());
         planes_.Create(birth.number, birth.typeIndex, birth.player, birth.position);
+        if (birth.ghost)
+            planes_.GhostPlayer();
+    }
+    // The player's plane flying on as a ghost; played back past the
+    // switch it keeps the look.
+    void SetGhostLook(bool on) override {
+        if (on)
+            planes_.GhostPlayer();
     }
     void DestroyPlane(int number, bool) override {
         DebugLogPrintf(nullptr, "Film plane %i gone\n", number);
