@@ -59,12 +59,18 @@ void FILM::PlaneBirthOrDeath(RECORD record) {
     planeValues_[number] = StartPlaneValues(planeLimits_[number]);
     if (player)
         scene_.SetWatchedPlane(number);
+    birth.ghost = player && ghostLook_;
     replay_.CreatePlane(birth);
 }
 
 void FILM::DispatchRecord(RECORD record) {
     if (record[0] == 12) {
         PlaneBirthOrDeath(record);
+        return;
+    }
+    if (record[0] == 105) {
+        ghostLook_ = Forward();
+        replay_.SetGhostLook(ghostLook_);
         return;
     }
     const int number = PlaneNumberOf(record);

@@ -36,6 +36,8 @@ public:
     const FILM_WEAPONS& Weapons() const { return weapons_; }
     // The control surfaces, hit points and undercarriage values of a film
     // plane (null when the number holds none).
+    // The player's plane flies as a ghost from here on (record 105 read forwards).
+    bool GhostLook() const { return ghostLook_; }
     const PLANE_VALUES* PlaneValues(int number) const {
         return PlaneExists(number) ? &planeValues_[static_cast<std::size_t>(number)] : nullptr;
     }
@@ -57,6 +59,7 @@ private:
     std::bitset<255> planes_;
     std::unique_ptr<PLANE_VALUES[]> planeValues_;
     std::unique_ptr<PLANE_LIMITS[]> planeLimits_;
+    bool ghostLook_ = false;
 };
 
 // The film number byte of a plane record (-1 for a record that names none).

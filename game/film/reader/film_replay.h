@@ -36,11 +36,17 @@ struct FILM_REPLAY {
         std::array<std::uint8_t, 24> flightBlock{};
         std::uint32_t flightStep = 0;
         std::string name;
+        // The player's plane born while the film's ghost look is on (record 105).
+        bool ghost = false;
     };
     using RECORD = std::span<const std::uint8_t>;
 
     virtual void CreatePlane(const PLANE_BIRTH& birth) = 0;
     virtual void DestroyPlane(int number, bool player) = 0;
+    // The film's ghost look switched (record 105: on forwards, off
+    // backwards); on, the player's film plane is drawn as a ghost. A model
+    // keeps the look it has when it goes off.
+    virtual void SetGhostLook(bool /*on*/) {}
     // A record naming an existing film plane (state, camp, events).
     virtual void PlaneRecord(int number, RECORD record, bool forward) = 0;
     // The control-surface limits of a plane type, which decode its

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bitset>
 #include <string>
 #include <vector>
@@ -223,6 +224,46 @@ TEST(FilmPlanes, PlayingOverBirthAndDeathEitherWayKeepsTheTable) {
     EXPECT_EQ(replay.calls.back(), "destroy 1");
     ASSERT_EQ(replay.births.size(), 2u);
     EXPECT_NEAR(replay.births[1].position[0], 3.0f, 0.05f) << "recreated where it died";
+}
+
+// Record 105 switches the ghost look on forwards and off backwards; only
+// the player's plane born while it is on is born a ghost.
+TEST(FilmPlanes, TheGhostLookFollowsRecord105EitherWayAndReachesThePlayersBirth) {
+    TESTING::SCRATCH_FOLDER folder{"film-plane"};
+    FILM::WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/p.Vex", 1, 0));
+    PLANE_SAMPLE player = Plane();
+    player.player = true;
+    const PLANE_SAMPLE other = Plane();
+    writer.NextFrame();
+    const int first = writer.WritePlaneBirth(player);
+    writer.NextFrame();
+    writer.WriteRec105();
+    writer.WritePlaneDeath(first, player, true);
+    writer.NextFrame();
+    writer.WritePlaneBirth(player);
+    writer.WritePlaneBirth(other);
+    writer.NextFrame();
+    ASSERT_TRUE(writer.Finish(""));
+
+    FILM_TESTING::RECORDING_REPLAY replay;
+    FILM::FILM film(replay);
+    ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
+    film.Start();
+    while (!film.AtEnd()) film.Step();
+    EXPECT_TRUE(film.GhostLook());
+    ASSERT_EQ(replay.births.size(), 3u);
+    EXPECT_FALSE(replay.births[0].ghost) << "born before the switch";
+    EXPECT_TRUE(replay.births[1].ghost);
+    EXPECT_FALSE(replay.births[2].ghost) << "not the player's";
+    EXPECT_EQ(std::count(replay.calls.begin(), replay.calls.end(), "ghost on"), 1);
+
+    film.SetDirection(false, 0);
+    while (!film.AtEnd()) film.Step();
+    EXPECT_FALSE(film.GhostLook());
+    EXPECT_EQ(std::count(replay.calls.begin(), replay.calls.end(), "ghost off"), 1);
+    ASSERT_EQ(replay.births.size(), 4u) << "the first plane's death read backwards";
+    EXPECT_TRUE(replay.births[3].ghost) << "the look is still on when its death is read back";
 }
 
 TEST(FilmPlanes, RecordsForPlanesThatAreNotThereAreSkipped) {

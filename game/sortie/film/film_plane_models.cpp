@@ -9,6 +9,7 @@
 #include "scene/objects/scene_object.h"
 #include "sortie/film/film_plane_guns.h"
 #include "world/objects/interface_object.h"
+#include "world/objects/object_models.h"
 
 namespace SORTIE {
 
@@ -157,6 +158,12 @@ void FILM_PLANE_MODELS::Clear() {
     parachuter_ = nullptr;
     while (!planes_.empty()) Destroy(planes_.begin()->first);
     viewMode_ = 0;
+}
+
+void FILM_PLANE_MODELS::GhostPlayer() {
+    for (const auto& [number, plane] : planes_)
+        if (plane->player && plane->Model() != nullptr)
+            OBJECT_MODELS::Current().ApplyGhostMaterial(*plane->Model());
 }
 
 const FILM::PLANE_TRACK* FILM_PLANE_MODELS::Track(int number) const {

@@ -6,7 +6,8 @@
 // recorded velocity). The viewed plane (the player's, or the one the film
 // watches) carries the view in the film's recorded view mode, unless the
 // player's parachuter has it. Each plane's gunners' muzzles carry their
-// fire, shown while the gunner's film gun flashes.
+// fire, shown while the gunner's film gun flashes. The player's plane
+// flying as a ghost is drawn in the ghost material.
 
 #include <array>
 #include <cstdint>
@@ -45,6 +46,9 @@ public:
     // The player's film parachuter takes the view from the planes while he
     // hangs under his canopy (null: back to the viewed plane).
     void ViewParachuter(INTERFACE_OBJECT* parachuter);
+    // The player's film plane drawn in the ghost material (the world's
+    // object models'); nothing without one.
+    void GhostPlayer();
     // Every plane gone (the film stopped).
     void Clear();
 

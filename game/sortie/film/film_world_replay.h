@@ -14,6 +14,7 @@
 #include "sortie/film/film_parachuter_models.h"
 #include "sortie/film/film_plane_guns.h"
 #include "sortie/film/film_plane_models.h"
+#include "sortie/film/film_ship_wakes.h"
 #include "sortie/film/film_site_guns.h"
 #include "sortie/film/film_tracers.h"
 #include "sortie/film/film_unit_models.h"
@@ -51,6 +52,14 @@ public:
     void CreatePlane(const PLANE_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film plane %i born: %s\n", birth.number, birth.name.c_str());
         planes_.Create(birth.number, birth.typeIndex, birth.player, birth.position);
+        if (birth.ghost)
+            planes_.GhostPlayer();
+    }
+    // The player's plane flying on as a ghost; played back past the
+    // switch it keeps the look.
+    void SetGhostLook(bool on) override {
+        if (on)
+            planes_.GhostPlayer();
     }
     void DestroyPlane(int number, bool) override {
         DebugLogPrintf(nullptr, "Film plane %i gone\n", number);
@@ -78,11 +87,12 @@ public:
         planes_.Apply(number, record, forward, film != nullptr ? film->FilmTime() : 0);
     }
     void UpdateFromFilm(std::int32_t filmTime) override {
+        const FILM::FILM* film = PlayingFilm();
         planes_.Update(filmTime);
         units_.Update(filmTime);
+        ships_.Update(filmTime, film == nullptr || film->Forward());
         shots_.MoveTo(filmTime);
         stores_.MoveTo(filmTime);
-        const FILM::FILM* film = PlayingFilm();
         siteGuns_.Update(filmTime, film == nullptr || film->Forward());
         planeGuns_.Update(filmTime, film == nullptr || film->Forward());
         planes_.ShowGunnerFire(planeGuns_, filmTime);
@@ -133,6 +143,7 @@ public:
         planes_.Clear();
         parachuters_.Clear();
         units_.Clear();
+        ships_.Clear();
         shots_.Clear();
         stores_.Clear();
         siteGuns_.Clear();
@@ -204,9 +215,23 @@ public:
         units_.SetSpeed(kind, number, speed);
     }
 
+    // The film's ships followed undrawn, their wakes laid behind them.
+    void CreateShip(const SHIP_BIRTH& birth) override {
+        DebugLogPrintf(nullptr, "Film ship %i born: type %i camp %i\n", birth.number, birth.typeId,
+                       birth.camp);
+        ships_.Create(birth.number, birth.typeId, birth.speed);
+    }
+    void DestroyShip(int number) override { ships_.Destroy(number); }
+    std::array<float, 3> ShipPosition(int number) override { return ships_.Position(number); }
+    void SetShipPose(int number, const SHIP_POSE& pose, std::int32_t filmTime) override {
+        ships_.Place(number, pose.position, pose.forward, pose.still, filmTime);
+    }
+    void SetShipSpeed(int number, float speed) override { ships_.SetSpeed(number, speed); }
+
     const FILM_PLANE_MODELS& Planes() const { return planes_; }
     const FILM_PARACHUTER_MODELS& Parachuters() const { return parachuters_; }
     const FILM_UNIT_MODELS& Units() const { return units_; }
+    const FILM_SHIP_WAKES& Ships() const { return ships_; }
     REPLAYED_SHOTS& Shots() { return shots_; }
     const REPLAYED_STORES& Stores() const { return stores_; }
     const FILM_SITE_GUNS& SiteGuns() const { return siteGuns_; }
@@ -239,6 +264,7 @@ private:
     FILM_PLANE_GUNS planeGuns_{planes_};  // after the planes, gone before them
     FILM_PARACHUTER_MODELS parachuters_;
     FILM_UNIT_MODELS units_;
+    FILM_SHIP_WAKES ships_;
     REPLAYED_SHOTS shots_;
     REPLAYED_STORES stores_;
     FILM_SITE_GUNS siteGuns_;

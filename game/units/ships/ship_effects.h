@@ -35,6 +35,9 @@ public:
     virtual void PlaceWake(int /*wake*/, const VECTOR3& /*position*/, const VECTOR3& /*forward*/) {}
     virtual void FadeWake(int wake) = 0;
     virtual void RestartWake(int wake) = 0;
+    // The wake collapsed at the stern and held there until restarted (a
+    // played film jumping in time).
+    virtual void ResetWake(int /*wake*/) {}
     // The ship is gone: its wake goes with it.
     virtual void ReleaseWake(int /*wake*/) {}
     // The ship's scene object carries the sinking (null: the ship is not drawn).

@@ -2,6 +2,7 @@
 
 #include "base/interfaces.h"
 #include "defs/game_definitions.h"
+#include "effects/particle_system.h"
 #include "effects/ship_demise.h"
 #include "effects/ship_trail.h"
 #include "effects/smoke_sources.h"
@@ -50,6 +51,12 @@ void WORLD_SHIP_EFFECTS::RestartWake(int wake) {
     if (EFFECTS::SHIP_TRAIL_OWNER* owner = Wake(wake))
         if (EFFECTS::SHIP_TRAIL* trail = owner->Trail())
             trail->Restart();
+}
+
+void WORLD_SHIP_EFFECTS::ResetWake(int wake) {
+    if (EFFECTS::SHIP_TRAIL_OWNER* owner = Wake(wake))
+        if (EFFECTS::SHIP_TRAIL* trail = owner->Trail())
+            trail->Reset(EFFECTS::EffectTime());
 }
 
 void WORLD_SHIP_EFFECTS::ReleaseWake(int wake) {

@@ -47,6 +47,7 @@ public:
     void PlaceWake(int wake, const VECTOR3& position, const VECTOR3& forward) override;
     void FadeWake(int wake) override;
     void RestartWake(int wake) override;
+    void ResetWake(int wake) override;
     void ReleaseWake(int wake) override;
     void StartSinking(const char*, const char*, const char*, int number, const VECTOR3&,
                       OBJECT* shipObject) override;

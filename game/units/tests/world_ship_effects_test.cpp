@@ -71,7 +71,23 @@ TEST_F(WorldShipEffectsTest, AWakeFileOfAnotherSizeMakesNoWake) {
     const std::uint8_t shorter[16] = {};
     EXPECT_EQ(effects.MakeWake(shorter, sizeof shorter, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}), -1);
     EXPECT_TRUE(world.listed.empty());
-    effects.FadeWake(-1), effects.RestartWake(-1), effects.PlaceWake(-1, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+    effects.FadeWake(-1), effects.RestartWake(-1), effects.ResetWake(-1);
+    effects.PlaceWake(-1, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+}
+
+// A played film jumping in time collapses the wake and holds it until the
+// next restart.
+TEST_F(WorldShipEffectsTest, AResetWakeStaysCollapsedUntilRestarted) {
+    ASSERT_TRUE(fixture.Add("cargo1", FIXTURE::Plain(), 100));
+    const AI::SHIPINFO& type = fixture.types.Type(0);
+    const int wake = effects.MakeWake(type.wake, type.wakeBytes, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+    ASSERT_NE(effects.Wake(wake), nullptr);
+    EFFECTS::SHIP_TRAIL* trail = effects.Wake(wake)->Trail();
+    ASSERT_NE(trail, nullptr);
+    effects.ResetWake(wake);
+    EXPECT_TRUE(trail->Frozen());
+    effects.RestartWake(wake);
+    EXPECT_FALSE(trail->Frozen());
 }
 
 TEST_F(WorldShipEffectsTest, ASinkingShipsObjectCarriesItsDemiseAndAShipWithoutOneNone) {
