@@ -3,7 +3,7 @@
 // Test support: the session server's answers about one online arena,
 // "Channel" on terrain 1 (camps 0 and 3, the first plane type for camp 0):
 // the arena list (210), its packed definition (212), the join's answer
-// (201) and the counts of plane types in use (58).
+// (201), the counts of plane types in use (58) and the cost table (96).
 
 #include <cstdint>
 #include <string>
@@ -64,6 +64,15 @@ inline std::vector<std::uint8_t> NoTypesInUseAnswer(const std::vector<std::uint8
     std::vector<std::uint8_t> counts{58};
     for (std::size_t i = 1; i < asked.size(); ++i) counts.insert(counts.end(), {asked[i], 0, 0});
     return counts;
+}
+
+// The server's cost table (96) with its general values and no entries: the
+// answer to the request every online mission start sends, which lets the
+// flight begin.
+inline std::vector<std::uint8_t> EmptyCostTableAnswer() {
+    std::vector<std::uint8_t> table{96, 0};
+    table.resize(16, 0);
+    return table;
 }
 
 // Answers the list (210) and, with the packed answer made before, the
