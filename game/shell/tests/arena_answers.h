@@ -91,4 +91,22 @@ inline bool AnswerChannelListing(QLNK_TESTING::SESSION_SERVER& server, const std
     }
 }
 
+// Answers the join (200: arena player 3, client id 5), the counts of plane
+// types in use (58) and the cost table request (96); whether it was one.
+inline bool AnswerChannelJoin(QLNK_TESTING::SESSION_SERVER& server, const std::vector<std::uint8_t>& data) {
+    switch (data.empty() ? 0 : data[0]) {
+        case 200:
+            server.SendApplication(0, JoinAnswer(3, 5));
+            return true;
+        case 58:
+            server.SendApplication(0, NoTypesInUseAnswer(data));
+            return true;
+        case 96:
+            server.SendApplication(0, EmptyCostTableAnswer());
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace APP_TEST

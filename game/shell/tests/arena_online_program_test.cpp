@@ -95,21 +95,16 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server, &definition](std::uint16_t, const BYTES& data) {
         if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelListing(server, data, definition))
+            APP_TEST::AnswerChannelListing(server, data, definition) ||
+            APP_TEST::AnswerChannelJoin(server, data))
             return;
         switch (data[0]) {
-            case 200:
-                server.SendApplication(0, APP_TEST::JoinAnswer(3, 5));  // arena player 3, client id 5
-                break;
             case 61:
                 server.SendApplication(0, {61, 0, 1, 0, 0, 0});
                 server.SendApplication(0, Statistics(4, 1, 10.5f, 2));
                 server.SendApplication(0, Statistics(7, 2, 12.9f, 5));
                 server.SendApplication(0, CampState(0));
                 server.SendApplication(0, CampState(3));
-                break;
-            case 58:
-                server.SendApplication(0, APP_TEST::NoTypesInUseAnswer(data));
                 break;
             case 20:
                 // The chat line: the server shuts down.
@@ -220,20 +215,12 @@ TEST_F(ArenaOnlineProgram, DISABLED_TheOnlineFlightRunsAndItsChatPageSendsTheLin
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server, &definition](std::uint16_t, const BYTES& data) {
         if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelListing(server, data, definition))
+            APP_TEST::AnswerChannelListing(server, data, definition) ||
+            APP_TEST::AnswerChannelJoin(server, data))
             return;
         switch (data[0]) {
-            case 200:
-                server.SendApplication(0, APP_TEST::JoinAnswer(3, 5));  // arena player 3, client id 5
-                break;
             case 61:
                 server.SendApplication(0, {61, 0, 1, 0, 0, 0});
-                break;
-            case 58:
-                server.SendApplication(0, APP_TEST::NoTypesInUseAnswer(data));
-                break;
-            case 96:
-                server.SendApplication(0, APP_TEST::EmptyCostTableAnswer());
                 break;
             case 20: {
                 // The line back from client 5 on channel 0, no squadron.
