@@ -176,8 +176,9 @@ void MISSION::JoinNetwork() {
         return;
     }
     services_.FlushCoordinates();
-    if (settings_.session && !services_.SendingStopped())
-        services_.Send({kPlayerReadyCode});
+    // The server's table answers; its arrival lets the online flight begin.
+    if (settings_.session && !services_.CostTableExists() && !services_.SendingStopped())
+        services_.Send({kCostTableRequest});
 }
 
 MISSION::MISSION(MISSION_SETTINGS& settings, MISSION_SERVICES& services)
@@ -293,6 +294,7 @@ MISSION::~MISSION() {
     services_.DeletePlayerPlane();
     registry_->ClearUnits();
     services_.FreeCraterRegistry();
+    services_.FreeCostTable();
     registry_->ClearBodies();
     services_.StopAllEffects();
     services_.CloseSessionObjects();

@@ -107,6 +107,9 @@ public:
     virtual void FlushCoordinates() {}
     virtual bool SendingStopped() { return false; }
     virtual void Send(const std::vector<std::uint8_t>& /*message*/) {}
+    // The server's cost table: whether one is held; freed at the mission's end.
+    virtual bool CostTableExists() { return false; }
+    virtual void FreeCostTable() {}
     // The flight key commands bound; the player's plane chooses its start
     // airfield (the flight state's when it exists and is active).
     virtual void BindFlightKeys() {}
@@ -158,7 +161,7 @@ public:
     static constexpr std::uint8_t kJoinCode = 200;
     static constexpr int kJoinLength = 40;
     static constexpr int kJoinNameBytes = 32;  // at most 31 characters and a zero
-    static constexpr std::uint8_t kPlayerReadyCode = 96;
+    static constexpr std::uint8_t kCostTableRequest = 96;
     static constexpr float kCreationMargin = 5000.0f;
     static constexpr int kCreationHeight = 3000;
 

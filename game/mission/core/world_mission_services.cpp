@@ -5,9 +5,11 @@
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "defs/cost_table.h"
 #include "defs/game_def.h"
 #include "defs/shared_status_block.h"
 #include "mission/player/mission_flight.h"
+#include "net/client/game_client.h"
 #include "script/script_service.h"
 #include "world/craters/crater3d.h"
 #include "world/craters/crater_registry.h"
@@ -97,6 +99,24 @@ bool WORLD_MISSION_SERVICES::OpenPerfMonitor(const std::string& baseName, const 
 
 void WORLD_MISSION_SERVICES::ClosePerfMonitor() {
     statusBlock_.reset();
+}
+
+bool WORLD_MISSION_SERVICES::SendingStopped() {
+    const NET::VNET* client = NET::VNET::Instance();
+    return client == nullptr || client->Suspended() || client->StopSending();
+}
+
+void WORLD_MISSION_SERVICES::Send(const std::vector<std::uint8_t>& message) {
+    if (NET::VNET* client = NET::VNET::Instance(); client != nullptr && !message.empty())
+        client->SendGame(message.data(), static_cast<int>(message.size()));
+}
+
+bool WORLD_MISSION_SERVICES::CostTableExists() {
+    return CurrentCostTable() != nullptr;
+}
+
+void WORLD_MISSION_SERVICES::FreeCostTable() {
+    DeleteCostTable();
 }
 
 void WORLD_MISSION_SERVICES::FreeCraterRegistry() {

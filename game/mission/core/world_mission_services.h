@@ -39,6 +39,11 @@ public:
     void LoadWorld(int terrain) override;
     // The mission's crater registry, wearing away from the frame clock's now.
     void MakeCraterRegistry(int lifetimeMs, int setting) override;
+    // Game messages through the session's client; stopped without one.
+    bool SendingStopped() override;
+    void Send(const std::vector<std::uint8_t>& message) override;
+    bool CostTableExists() override;
+    void FreeCostTable() override;
     // The anti-aircraft sites' and flak's skills in the world's rules (again
     // after a load, which takes the definition's), the rest through the
     // flight to the units.

@@ -114,6 +114,7 @@ public:
     float GroundHeight(float, float) override { return 120.0f; }
 
     bool stopped = false;
+    bool costTable = false;
     std::vector<std::uint8_t> join;
     std::vector<START_SHIP> ships;
     std::map<std::string, std::string> named;
@@ -121,6 +122,8 @@ public:
     void TakeDownScreenParts() override { calls.push_back("screen down"); }
     void DeletePlayerPlane() override { calls.push_back("plane down"); }
     void FreeCraterRegistry() override { calls.push_back("craters down"); }
+    bool CostTableExists() override { return costTable; }
+    void FreeCostTable() override { calls.push_back("costs down"); }
     void StopAllEffects() override { calls.push_back("effects down"); }
     void CloseSessionObjects() override { calls.push_back("session objects down"); }
     void RemoveEvents() override { calls.push_back("events down"); }
@@ -171,6 +174,7 @@ TEST(Mission, MadeAndTakenDownInOrder) {
                                      "screen down",
                                      "plane down",
                                      "craters down",
+                                     "costs down",
                                      "effects down",
                                      "session objects down",
                                      "events down",
@@ -213,18 +217,28 @@ TEST(Mission, JoinMessageBytes) {
               (std::vector<std::uint8_t>{0, 0, 0, 0x80}));
 }
 
-TEST(Mission, APlayerInASessionAnnouncesItselfWithMessage96) {
-    for (const bool stopped : {false, true}) {
+// The session's player asks for the server's cost table (96) unless one is
+// held or sending is stopped; the mission's end frees the table.
+TEST(Mission, APlayerInASessionAsksForTheCostTableWithMessage96) {
+    const struct {
+        bool stopped;
+        bool costTable;
+        const char* after;
+    } cases[] = {{false, false, "send 96"}, {true, false, "end flight"}, {false, true, "end flight"}};
+    for (const auto& c : cases) {
         RECORDING_MISSION_SERVICES services;
-        services.stopped = stopped;
+        services.stopped = c.stopped;
+        services.costTable = c.costTable;
         MISSION_SETTINGS settings;
         settings.session = true;
         { MISSION mission(settings, services); }
         const auto modes = std::find(services.calls.begin(), services.calls.end(), "modes");
         ASSERT_NE(modes, services.calls.end());
         EXPECT_EQ(*(modes + 1), "coordinates");
-        EXPECT_EQ(*(modes + 2), stopped ? "end flight" : "send 96") << stopped;
+        EXPECT_EQ(*(modes + 2), c.after) << c.stopped << c.costTable;
         EXPECT_TRUE(services.join.empty());
+        EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "costs down"),
+                  services.calls.end());
     }
 }
 

@@ -3,7 +3,7 @@
 // Test support: the session server's answers about one online arena,
 // "Channel" on terrain 1 (camps 0 and 3, the first plane type for camp 0):
 // the arena list (210), its packed definition (212), the join's answer
-// (201) and the counts of plane types in use (58).
+// (201), the counts of plane types in use (58) and the cost table (96).
 
 #include <cstdint>
 #include <string>
@@ -66,6 +66,15 @@ inline std::vector<std::uint8_t> NoTypesInUseAnswer(const std::vector<std::uint8
     return counts;
 }
 
+// The server's cost table (96) with its general values and no entries: the
+// answer to the request every online mission start sends, which lets the
+// flight begin.
+inline std::vector<std::uint8_t> EmptyCostTableAnswer() {
+    std::vector<std::uint8_t> table{96, 0};
+    table.resize(16, 0);
+    return table;
+}
+
 // Answers the list (210) and, with the packed answer made before, the
 // definition (212) of "Channel"; whether the message was one of them.
 inline bool AnswerChannelListing(QLNK_TESTING::SESSION_SERVER& server, const std::vector<std::uint8_t>& data,
@@ -76,6 +85,24 @@ inline bool AnswerChannelListing(QLNK_TESTING::SESSION_SERVER& server, const std
             return true;
         case 212:
             server.SendApplication(0, definitionAnswer);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Answers the join (200: arena player 3, client id 5), the counts of plane
+// types in use (58) and the cost table request (96); whether it was one.
+inline bool AnswerChannelJoin(QLNK_TESTING::SESSION_SERVER& server, const std::vector<std::uint8_t>& data) {
+    switch (data.empty() ? 0 : data[0]) {
+        case 200:
+            server.SendApplication(0, JoinAnswer(3, 5));
+            return true;
+        case 58:
+            server.SendApplication(0, NoTypesInUseAnswer(data));
+            return true;
+        case 96:
+            server.SendApplication(0, EmptyCostTableAnswer());
             return true;
         default:
             return false;

@@ -14,6 +14,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -94,21 +95,16 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server, &definition](std::uint16_t, const BYTES& data) {
         if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelListing(server, data, definition))
+            APP_TEST::AnswerChannelListing(server, data, definition) ||
+            APP_TEST::AnswerChannelJoin(server, data))
             return;
         switch (data[0]) {
-            case 200:
-                server.SendApplication(0, APP_TEST::JoinAnswer(3, 5));  // arena player 3, client id 5
-                break;
             case 61:
                 server.SendApplication(0, {61, 0, 1, 0, 0, 0});
                 server.SendApplication(0, Statistics(4, 1, 10.5f, 2));
                 server.SendApplication(0, Statistics(7, 2, 12.9f, 5));
                 server.SendApplication(0, CampState(0));
                 server.SendApplication(0, CampState(3));
-                break;
-            case 58:
-                server.SendApplication(0, APP_TEST::NoTypesInUseAnswer(data));
                 break;
             case 20:
                 // The chat line: the server shuts down.
@@ -205,6 +201,85 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
     EXPECT_NE(screens[4].find("\"stack\":\"ARENA_DIALOG\""), std::string::npos) << screens[4];
     EXPECT_NE(screens[4].find("ARENA_LIST_BOX=Dogfight arenas|Channel (0);"), std::string::npos)
         << screens[4];
+}
+
+// Online into the flight: the mission start's cost table request answered,
+// the flight runs; F12 opens the in-flight menu, its chat page sends a typed
+// line as 20 and shows the server's echo of it.
+// Disabled by default (run it with --gtest_also_run_disabled_tests): the
+// flight's first frame comes 2 s of real time after the table, which the
+// run's unpaced frames reach anywhere between frames 600 and 1200 here, so
+// the fixed frames of the input script cannot be sure to fall in flight.
+TEST_F(ArenaOnlineProgram, DISABLED_TheOnlineFlightRunsAndItsChatPageSendsTheLineAndShowsTheEcho) {
+    const BYTES definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
+    QLNK_TESTING::SESSION_SERVER server;
+    server.SetApplicationHook([&server, &definition](std::uint16_t, const BYTES& data) {
+        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+            APP_TEST::AnswerChannelListing(server, data, definition) ||
+            APP_TEST::AnswerChannelJoin(server, data))
+            return;
+        switch (data[0]) {
+            case 61:
+                server.SendApplication(0, {61, 0, 1, 0, 0, 0});
+                break;
+            case 20: {
+                // The line back from client 5 on channel 0, no squadron.
+                BYTES echo{20, 0};
+                PutU32(echo, 5);
+                PutU32(echo, 0);
+                echo.insert(echo.end(), data.begin() + 2, data.end());
+                server.SendApplication(0, echo);
+                break;
+            }
+            default:
+                break;
+        }
+    });
+    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
+    // Bob played; the Arenas tab; Channel; PLAY; the arena frame's FLY; the
+    // HQ's FLY; in flight F12 (69), the chat tab, "hi" and Enter.
+    folder.Put("input.txt", std::string(APP_TEST::kOnlineArenaWalk) +
+                                "300 move 718 571\n301 press 0\n302 release 0\n"
+                                "330 move 678 571\n331 press 0\n332 release 0\n"
+                                "1450 key 69\n1451 keyup 69\n"
+                                "1460 move 148 71\n1461 press 0\n1462 release 0\n"
+                                "1470 char 104\n1471 char 105\n1472 char 13\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"1445 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"1455 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"1485 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=1488", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> flying =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"frame\":1445", "\"player\":true"});
+    ASSERT_EQ(flying.size(), 1u) << run.output << probe;
+    EXPECT_EQ(flying[0].find("\"steps\":5,"), std::string::npos) << "the flight runs: " << flying[0];
+    const std::vector<std::string> menu =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"screen\"", "\"frame\":1455"});
+    ASSERT_EQ(menu.size(), 1u) << "F12 opened the menu: " << probe;
+    const std::vector<std::string> chat =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"screen\"", "\"frame\":1485"});
+    ASSERT_EQ(chat.size(), 1u) << probe;
+    EXPECT_NE(chat[0].find("\"stack\":\"FLIGHT_CHAT_DIALOG\""), std::string::npos) << chat[0];
+    // The page shows no line of its own: the one listed is the server's echo.
+    EXPECT_NE(chat[0].find(": hi;PLAYERS_LIST_BOX="), std::string::npos) << chat[0];
+
+    // After the HQ's 77 the mission start asks for the cost table; the
+    // typed line goes to every recipient (row 0, "All").
+    const std::vector<BYTES> sent = server.Applications();
+    const auto at = [&sent](const BYTES& wanted) {
+        return std::find(sent.begin(), sent.end(), wanted) - sent.begin();
+    };
+    const auto none = static_cast<std::ptrdiff_t>(sent.size());
+    EXPECT_LT(at({77}), none);
+    EXPECT_LT(at({77}), at({96}));
+    EXPECT_LT(at({96}), none);
+    EXPECT_LT(at({20, 0, 'h', 'i', 0}), none);
 }
 
 }  // namespace

@@ -121,18 +121,13 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server, &definition](std::uint16_t, const std::vector<std::uint8_t>& data) {
         if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelListing(server, data, definition))
+            APP_TEST::AnswerChannelListing(server, data, definition) ||
+            APP_TEST::AnswerChannelJoin(server, data))
             return;
         switch (data[0]) {
-            case 200:
-                server.SendApplication(0, APP_TEST::JoinAnswer(3, 5));  // arena player 3, client id 5
-                break;
             case 61:
                 // The pilot left camp 0 a minute ago: the other camps stay locked.
                 server.SendApplication(0, {61, 0, 1, 0, 0, 0});
-                break;
-            case 58:
-                server.SendApplication(0, APP_TEST::NoTypesInUseAnswer(data));
                 break;
             default:
                 break;
