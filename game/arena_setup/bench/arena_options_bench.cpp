@@ -15,13 +15,13 @@
 #include <typeindex>
 
 #include "arena_setup/options/arena_options.h"
+#include "arena_setup/tests/quiet_host.h"
 #include "base/testing/scoped_interface.h"
 #include "core/bench/bench_compare.h"
 #include "core/memory/allocator.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
-#include "dialogs/testing/recording_toolkit_host.h"
 #include "flight/data/realism_option_sets.h"
 #include "net/testing/fake_network_client.h"
 
@@ -33,20 +33,7 @@ std::uint64_t Allocations() {
     return stats.smallAllocs + stats.mediumAllocs + stats.largeAllocs;
 }
 
-// Records nothing, so what the host keeps is not counted as the dialog's.
-class QUIET_HOST : public UI_TESTING::RECORDING_HOST {
-public:
-    TEXTURE_ANIMATION* LoadPicture(const char*, const char*) override { return nullptr; }
-    void DrawVertices(const CORE::ARRAY<RENDER::VERTEX2D>&) override {}
-    void DrawQuad(float, float, float, float, TEXTURE_ANIMATION*, std::uint32_t, const float[4][2]) override {
-    }
-    void DrawText(int, int, int, int, const char*) override {}
-    void FillPixels(int, int, int, int, int) override {}
-    void DrawLinePixels(int, int, int, int, int) override {}
-    void FireDueTimedEvents(std::uint32_t) override {}
-    void UpdateSounds() override {}
-    void Trace(const char*) override {}
-};
+using ARENA_SETUP_TESTS::QUIET_HOST;
 
 class OPTIONS_HOST : public UI::DIALOG, public UI::ARENA_OPTIONS {
 public:

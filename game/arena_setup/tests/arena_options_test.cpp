@@ -6,11 +6,11 @@
 #include <typeindex>
 
 #include "arena_setup/tests/arena_setup_fixture.h"
+#include "arena_setup/tests/quiet_host.h"
 #include "core/memory/allocator.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
-#include "dialogs/testing/recording_toolkit_host.h"
 #include "files/text_buffer.h"
 #include "ui/screens/art_hlp_dialog.h"
 
@@ -191,20 +191,7 @@ TEST_F(ArenaOptions, TheStartSetsEachLevelsDefaultsUnderMarkerTwo) {
     }
 }
 
-// Records nothing, so that only the dialog's own heap use is counted.
-class QUIET_HOST : public UI_TESTING::RECORDING_HOST {
-public:
-    TEXTURE_ANIMATION* LoadPicture(const char*, const char*) override { return nullptr; }
-    void DrawVertices(const CORE::ARRAY<RENDER::VERTEX2D>&) override {}
-    void DrawQuad(float, float, float, float, TEXTURE_ANIMATION*, std::uint32_t, const float[4][2]) override {
-    }
-    void DrawText(int, int, int, int, const char*) override {}
-    void FillPixels(int, int, int, int, int) override {}
-    void DrawLinePixels(int, int, int, int, int) override {}
-    void FireDueTimedEvents(std::uint32_t) override {}
-    void UpdateSounds() override {}
-    void Trace(const char*) override {}
-};
+using ARENA_SETUP_TESTS::QUIET_HOST;
 
 // The heap allocations of ten frames of the open dialogs, after ten to settle.
 std::uint64_t AllocationsOfTenFrames() {
