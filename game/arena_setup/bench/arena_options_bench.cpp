@@ -3,22 +3,25 @@
 // toolkit buttons built and destroyed in a dialog; then the per-frame pass
 // while the dialog stays open, with the heap allocations per frame
 // ("allocs_per_frame") beside those of a dialog of as many plain buttons
-// ("peer_allocs_per_frame", the toolkit's own pass). The host answers no
-// picture, so with argument 1 the tabs ask for theirs at every draw;
-// argument 0 takes the tab picture away, the steady state of a loaded one.
+// ("peer_allocs_per_frame", the toolkit's own pass). The first argument is
+// the page shown (0 settings, 1 visible, 2 weather, 3 difficulty with the
+// flight model, 4 limits with it). The host answers no picture, so with the
+// second argument 1 the tabs ask for theirs at every draw; 0 takes the tab
+// picture away, the steady state of a loaded one.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <typeindex>
 
 #include "arena_setup/options/arena_options.h"
+#include "arena_setup/tests/quiet_host.h"
 #include "base/testing/scoped_interface.h"
 #include "core/bench/bench_compare.h"
 #include "core/memory/allocator.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
-#include "dialogs/testing/recording_toolkit_host.h"
 #include "flight/data/realism_option_sets.h"
 #include "net/testing/fake_network_client.h"
 
@@ -30,15 +33,7 @@ std::uint64_t Allocations() {
     return stats.smallAllocs + stats.mediumAllocs + stats.largeAllocs;
 }
 
-class QUIET_HOST : public UI_TESTING::RECORDING_HOST {
-public:
-    TEXTURE_ANIMATION* LoadPicture(const char*, const char*) override { return nullptr; }
-    void DrawVertices(const CORE::ARRAY<RENDER::VERTEX2D>&) override {}
-    void DrawText(int, int, int, int, const char*) override {}
-    void FireDueTimedEvents(std::uint32_t) override {}
-    void UpdateSounds() override {}
-    void Trace(const char*) override {}
-};
+using ARENA_SETUP_TESTS::QUIET_HOST;
 
 class OPTIONS_HOST : public UI::DIALOG, public UI::ARENA_OPTIONS {
 public:
@@ -83,8 +78,13 @@ void BM_OpenFrame(benchmark::State& state) {
     // The edited realism sets start from the level defaults.
     REALISM_OPTION_SETS physics;
     GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> physicsScope{physics};
+    static const std::type_index kPages[] = {
+        typeid(UI::ARENA_OPTIONS::SETTINGS), typeid(UI::ARENA_OPTIONS::VISIBLE),
+        typeid(UI::ARENA_OPTIONS::WEATHER), typeid(UI::ARENA_OPTIONS::DIFFICULTY),
+        typeid(UI::ARENA_OPTIONS::LIMITS)};
+    UI::ArenaOptionsState().lastPageType = kPages[state.range(0)];
     OPTIONS_HOST* open = new OPTIONS_HOST();
-    if (state.range(0) == 0)
+    if (state.range(1) == 0)
         open->body.tabs.SetTabsTexture(nullptr, nullptr, 0.0f, 0.0f, 1.0f, 1.0f);
     for (int i = 0; i < 10; ++i) UI::ProcessDialogs();  // the first draws load what they need
     long frames = 0;
@@ -108,6 +108,6 @@ void BM_OpenFrame(benchmark::State& state) {
     UI::CloseAllDialogs();
     UI::InitEditedPhysOptions();
 }
-BENCHMARK(BM_OpenFrame)->Arg(1)->Arg(0);
+BENCHMARK(BM_OpenFrame)->ArgNames({"page", "tab_picture"})->ArgsProduct({{0, 1, 2, 3, 4}, {1, 0}});
 
 }  // namespace

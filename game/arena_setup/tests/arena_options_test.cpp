@@ -6,6 +6,9 @@
 #include <typeindex>
 
 #include "arena_setup/tests/arena_setup_fixture.h"
+#include "arena_setup/tests/quiet_host.h"
+#include "core/memory/allocator.h"
+#include "dialogs/buttons.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
 #include "files/text_buffer.h"
@@ -185,6 +188,39 @@ TEST_F(ArenaOptions, TheStartSetsEachLevelsDefaultsUnderMarkerTwo) {
         EXPECT_FLOAT_EQ(set.gForce, expected.gForce) << level;
         EXPECT_EQ(set.ammoMultiplier, expected.ammoMultiplier) << level;
         EXPECT_EQ(set.trimmers, expected.trimmers) << level;
+    }
+}
+
+using ARENA_SETUP_TESTS::QUIET_HOST;
+
+// The heap allocations of ten frames of the open dialogs, after ten to settle.
+std::uint64_t AllocationsOfTenFrames() {
+    for (int i = 0; i < 10; ++i) UI::ProcessDialogs();
+    const auto count = [] {
+        const CORE::ALLOCATOR_STATS stats = CORE::GetAllocatorStats();
+        return stats.smallAllocs + stats.mediumAllocs + stats.largeAllocs;
+    };
+    const std::uint64_t before = count();
+    for (int i = 0; i < 10; ++i) UI::ProcessDialogs();
+    return count() - before;
+}
+
+TEST_F(ArenaOptions, AnOpenPageCostsNoMoreHeapAFrameThanPlainButtons) {
+    QUIET_HOST host;
+    auto* plain = new UI::DIALOG(UI::RECT{0, 0, 799, 599});
+    for (int i = 0; i < 6; ++i) (new UI::BUTTON(UI::RECT{58 + 80 * i, 50, 137 + 80 * i, 69}, 1))->owned = 1;
+    (void)plain;
+    const std::uint64_t toolkit = AllocationsOfTenFrames();
+    UI::CloseAllDialogs();
+    const std::type_index pages[] = {typeid(ARENA_OPTIONS::SETTINGS), typeid(ARENA_OPTIONS::VISIBLE),
+                                     typeid(ARENA_OPTIONS::WEATHER), typeid(ARENA_OPTIONS::DIFFICULTY),
+                                     typeid(ARENA_OPTIONS::LIMITS)};
+    for (const std::type_index& page : pages) {
+        SCOPED_TRACE(page.name());
+        UI::ArenaOptionsState().lastPageType = page;
+        Open();
+        EXPECT_EQ(AllocationsOfTenFrames(), toolkit);
+        UI::CloseAllDialogs();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
@@ -21,6 +22,27 @@ bool Is(const char* key, const char* name) {
 int Length(const CORE::STRING& text) {
     return static_cast<int>(std::strlen(text.c_str()));
 }
+
+// The characters from .. to of a text of size characters. A piece reaching
+// the end points into the text itself: no copy for what is drawn every frame.
+class TEXT_PIECE {
+public:
+    TEXT_PIECE(const char* text, int from, int to, int size) {
+        if (to < size) {
+            copy_.assign(text + from, static_cast<std::size_t>(to - from));
+            text_ = copy_.c_str();
+        } else {
+            text_ = text + from;
+        }
+    }
+    TEXT_PIECE(const TEXT_PIECE&) = delete;
+    TEXT_PIECE& operator=(const TEXT_PIECE&) = delete;
+    const char* c_str() const { return text_; }
+
+private:
+    std::string copy_;
+    const char* text_;
+};
 
 }  // namespace
 
@@ -165,12 +187,11 @@ EDIT_BOX::AREA EDIT_BOX::TextArea() const {
 }
 
 int EDIT_BOX::Width(int from, int to) const {
-    const std::string value = text.c_str();
-    from = std::clamp(from, 0, static_cast<int>(value.size()));
-    to = std::clamp(to, from, static_cast<int>(value.size()));
-    return UI::GetTextWidth(
-        GetFontNumber(),
-        value.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)).c_str());
+    const char* value = text.c_str();
+    const int size = static_cast<int>(std::strlen(value));
+    from = std::clamp(from, 0, size);
+    to = std::clamp(to, from, size);
+    return UI::GetTextWidth(GetFontNumber(), TEXT_PIECE(value, from, to, size).c_str());
 }
 
 int EDIT_BOX::LastVisible() const {
@@ -402,14 +423,14 @@ void EDIT_BOX::Draw() {
     const int t = ClientToScreenY(a.top);
     const int r = ClientToScreenX(a.right);
     const int b = ClientToScreenY(a.bottom);
-    const std::string value = text.c_str();
+    const std::string_view value = text.c_str();
     const int font = GetFontNumber();
     auto piece = [&](int x, int from, int to, int colourNumber) {
         if (from >= to || x > r)
             return 0;
-        const std::string part =
-            value.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-        return DrawTextInRect(font, colourNumber, x, t, part.c_str(), r, b, kAlignLeft);
+        return DrawTextInRect(font, colourNumber, x, t,
+                              TEXT_PIECE(value.data(), from, to, static_cast<int>(value.size())).c_str(), r,
+                              b, kAlignLeft);
     };
     int caretX = l;
     if (composing && JapaneseMode()) {
@@ -420,10 +441,10 @@ void EDIT_BOX::Draw() {
         const int drawn = piece(x, compFrom, compEnd, compositionColour);
         const bool whole =
             drawn > 0 &&
-            drawn >= UI::GetTextWidth(font, value
-                                                .substr(static_cast<std::size_t>(compFrom),
-                                                        static_cast<std::size_t>(compEnd - compFrom))
-                                                .c_str());
+            drawn >=
+                UI::GetTextWidth(font, std::string(value.substr(static_cast<std::size_t>(compFrom),
+                                                                static_cast<std::size_t>(compEnd - compFrom)))
+                                           .c_str());
         x += drawn;
         if (whole && x < r)
             piece(x, compEnd, static_cast<int>(value.size()), GetTextColorNumber());

@@ -24,9 +24,9 @@ void SetPlate(TEXTURE_DESC& texture, const char* file) {
 }
 
 // The value text beside a slider: font 1, 10 units right of it, 10 below its top.
-void DrawBeside(const BASE_CNTR& slider, int textColour, const CORE::STRING& text) {
+void DrawBeside(const BASE_CNTR& slider, int textColour, const char* text) {
     const RECT r = slider.ScreenRect();
-    DrawText(1, textColour, r.right + 10, r.top + 10, text.c_str());
+    DrawText(1, textColour, r.right + 10, r.top + 10, text);
 }
 
 OPTION_LOOK gLook = OPTION_LOOK::ARENA;
@@ -163,16 +163,21 @@ int PREF_OPTION_CONTROLS::BUTTON_::OnMouseLeave(int x, int y) {
     return BUTTON_UP_REACTION::OnMouseLeave(x, y);
 }
 
+const char* PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::FormatValueText(VALUE_TEXT& out) const {
+    std::snprintf(out, sizeof out, format != nullptr ? format : "", GetValue());
+    return out;
+}
+
 CORE::STRING PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::ValueText() const {
-    char text[64];
-    std::snprintf(text, sizeof text, format != nullptr ? format : "", GetValue());
-    return text;
+    VALUE_TEXT text;
+    return FormatValueText(text);
 }
 
 void PREF_OPTION_CONTROLS::HORIZONTAL_SLIDER_::Draw() {
     HORIZONTAL_SLIDER_TEMPLATE::Draw();
+    VALUE_TEXT text;
     if (ShowValueText() != 0 && format != nullptr)
-        DrawBeside(*this, enabled != 0 ? 0 : 16, ValueText());
+        DrawBeside(*this, enabled != 0 ? 0 : 16, FormatValueText(text));
 }
 
 RECT PREF_OPTION_CONTROLS::NARROW_SLIDER::GetRect() const {
@@ -182,7 +187,7 @@ RECT PREF_OPTION_CONTROLS::NARROW_SLIDER::GetRect() const {
     return r;
 }
 
-CORE::STRING PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::ValueText() const {
+const char* PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::FormatValueText(VALUE_TEXT& out) const {
     const int k = StepIndex();
     if (UseEndWords() != 0) {
         if (k == 0)
@@ -190,14 +195,19 @@ CORE::STRING PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::ValueText() cons
         if (k == StepCount())
             return GAME::GameText(kDiscreteHighText);
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "%d", k + NumberBase());
-    return text;
+    std::snprintf(out, sizeof out, "%d", k + NumberBase());
+    return out;
+}
+
+CORE::STRING PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::ValueText() const {
+    VALUE_TEXT text;
+    return FormatValueText(text);
 }
 
 void PREF_OPTION_CONTROLS::HORIZONTAL_DISCRETE_SLIDER_::Draw() {
     HORIZONTAL_DISCRETE_SLIDER_TEMPLATE::Draw();
-    DrawBeside(*this, 0, ValueText());
+    VALUE_TEXT text;
+    DrawBeside(*this, 0, FormatValueText(text));
 }
 
 }  // namespace UI

@@ -117,7 +117,10 @@ public:
 
     void Draw() override;
     virtual int ShowValueText() const { return 1; }
-    // The text drawn beside the slider.
+    // The text drawn beside the slider, formatted into out (no heap use:
+    // it is drawn every frame).
+    using VALUE_TEXT = char[64];
+    const char* FormatValueText(VALUE_TEXT& out) const;
     CORE::STRING ValueText() const;
 
     double GetPosition() const { return position; }
@@ -144,6 +147,9 @@ public:
     void Draw() override;
     virtual int UseEndWords() const { return 1; }
     virtual int NumberBase() const { return 1; }
+    // The text drawn beside the slider: an end word, or the step formatted into out.
+    using VALUE_TEXT = char[32];
+    const char* FormatValueText(VALUE_TEXT& out) const;
     CORE::STRING ValueText() const;
 
     double GetPosition() const { return position; }

@@ -1,6 +1,7 @@
 #include "ui/options/simple_spin.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "dialogs/drawing.h"
 
@@ -131,7 +132,9 @@ int SIMPLE_SPIN::SetToMaximum() {
 void SIMPLE_SPIN::UpdateText() {
     char text[64];
     std::snprintf(text, sizeof text, step < 1.0 ? "%.1f" : "%.0f", value);
-    SetText(text);
+    // Drawn every frame: the text is set again only when the value shows differently.
+    if (std::strcmp(text, this->text.c_str()) != 0)
+        SetText(text);
 }
 
 }  // namespace UI
