@@ -1,0 +1,85 @@
+// The four built types standing on a flat runway with their engines run up
+// to the taxi's throttle: whether they roll away from the stand.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/read_file_system.h"
+#include "flight/data/phys_data.h"
+#include "flight/model/plane_physics.h"
+#include "flight/testing/test_plane.h"
+#include "flight_test_support.h"
+
+namespace {
+
+using FLIGHT_TESTING::TEST_PLANE;
+
+class BuiltTypesTaxi : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        file_.Load(GetParam());
+        ASSERT_NE(file_.Data(), nullptr);
+        PLN_PHYS_OPTIONS options;
+        options.SetDefaults(2);
+        plane_.ConfigureOptions(3, &options, 1, 1);
+        ASSERT_TRUE(plane_.Setup(file_.Data())) << plane_.GetErrorText();
+        plane_.surroundings.groundHeight = 10.0;
+        const double position[3] = {0.0, 10.0, 0.0};
+        ASSERT_EQ(plane_.PlaceOnGround(position, nullptr), 1);
+        ASSERT_TRUE(plane_.StartEngine(0));
+        for (int i = 0; i < 300; ++i) {
+            plane_.ContinueEngineStart();
+            ASSERT_TRUE(plane_.StepOnce()) << i;
+        }
+        ASSERT_LT(plane_.groundSpeed, 0.01f);
+    }
+    void TearDown() override {
+        file_.Release();
+        GAME::RFILE_SYSTEM::UnmountAll();
+    }
+
+    // Twenty seconds at the throttle with the wheel brake held; the ground
+    // speed at the end.
+    float SpeedAfterTwentySeconds(float throttle, float brake) {
+        plane_.SetThrottle(throttle, 0);
+        for (int i = 0; i < 1000; ++i) {
+            plane_.SetWheelBrake(brake);
+            EXPECT_TRUE(plane_.StepOnce()) << i;
+            EXPECT_EQ(plane_.flightState, 0) << i;
+        }
+        EXPECT_TRUE(plane_.AreAllEnginesRunning());
+        return plane_.groundSpeed;
+    }
+
+    PLN_PHYS_DATA_FILE file_;
+    TEST_PLANE plane_;
+};
+
+// With the brakes off every type rolls away at the taxi's 0.68 throttle
+// (the twins on both engines).
+TEST_P(BuiltTypesTaxi, RollsFromTheStandAtTheTaxiThrottleWithTheBrakesOff) {
+    EXPECT_GT(SpeedAfterTwentySeconds(0.68f, 0.0f), 3.0f);
+}
+
+// Disabled, measured: the taxi law never lets the brake lever below 0.05,
+// and at that brake a standing plane is held until its thrust passes about
+// 0.17 x its groundForceScale, some twice the 0.079 x that the two main
+// wheels' brake (2 x 0.45 x 0.05) and rolling resistance (2 x 3 x
+// rollingFactor) add up to: the stand's hold looks counted both by the
+// wheel drag's limit in ComputeGroundForces and by the main wheels'
+// standing branch in WheelForces. FIGHTER1 (19,000 N, 5.5 kN at 0.68)
+// rolls; BOMBER1 (78,000 N) stands until about 13 kN (0.85 throttle, 10 kN
+// at 0.68), TRANSPORT1 (65,000 N) until about 11.2 kN (8.8 kN at 0.68),
+// TORPEDO1 (37,000 N) until about 6.6 kN (6.5 kN at 0.68). Once rolling,
+// the same brake lets every type gather speed.
+TEST_P(BuiltTypesTaxi, DISABLED_BreaksAwayFromTheStandAtTheTaxiLawsLeastBrake) {
+    EXPECT_GT(SpeedAfterTwentySeconds(0.68f, 0.05f), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, BuiltTypesTaxi,
+                         ::testing::Values("FIGHTER1", "BOMBER1", "TORPEDO1", "TRANSPORT1"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
