@@ -176,7 +176,10 @@ TEST_F(ProgramLanding, TheFighterTaxisToTheRunwayTakesOffAndClimbsAway) {
 // Disabled, measured: the twin-engined bomber and transport never leave
 // their spots (the bomber's engines run at the taxi's 0.68 throttle giving
 // 8-10 kN, and it stands still, no speed at all, until "taxi2r" gives up
-// and "takeoff" holds it there for the rest of the run); the torpedo bomber taxis to the take-off line at the
+// and "takeoff" holds it there for the rest of the run: the taxi law's
+// least brake, 0.05, holds a standing plane until its thrust passes about
+// 0.17 x its groundForceScale, see flight's BuiltTypesTaxi tests, 13 kN for
+// the bomber); the torpedo bomber taxis to the take-off line at the
 // runway's middle, does not lift off in the 600 m left and is wrecked
 // running off the runway's end at about (-2000, 685).
 TEST_F(ProgramLanding, DISABLED_TheLaterTypesTaxiToTheRunwayTakeOffAndClimbAway) {
