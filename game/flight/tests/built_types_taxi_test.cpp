@@ -63,18 +63,13 @@ TEST_P(BuiltTypesTaxi, RollsFromTheStandAtTheTaxiThrottleWithTheBrakesOff) {
     EXPECT_GT(SpeedAfterTwentySeconds(0.68f, 0.0f), 3.0f);
 }
 
-// Disabled, measured: the taxi law never lets the brake lever below 0.05,
-// and at that brake a standing plane is held until its thrust passes about
-// 0.17 x its groundForceScale, some twice the 0.079 x that the two main
-// wheels' brake (2 x 0.45 x 0.05) and rolling resistance (2 x 3 x
-// rollingFactor) add up to: the stand's hold looks counted both by the
-// wheel drag's limit in ComputeGroundForces and by the main wheels'
-// standing branch in WheelForces. FIGHTER1 (19,000 N, 5.5 kN at 0.68)
-// rolls; BOMBER1 (78,000 N) stands until about 13 kN (0.85 throttle, 10 kN
-// at 0.68), TRANSPORT1 (65,000 N) until about 11.2 kN (8.8 kN at 0.68),
-// TORPEDO1 (37,000 N) until about 6.6 kN (6.5 kN at 0.68). Once rolling,
-// the same brake lets every type gather speed.
-TEST_P(BuiltTypesTaxi, DISABLED_BreaksAwayFromTheStandAtTheTaxiLawsLeastBrake) {
+// The taxi law never lets the brake lever below 0.05; at that brake the
+// wheels hold a standing plane with about 0.079 x its groundForceScale (the
+// two main wheels' brake and rolling resistance). The twins' thrust at 0.68
+// passes that hold (BOMBER1: 10 kN against 6 kN) but by less than 0.6 m/s2
+// of their mass, the speed a step gains from the stand that the ground
+// roll's rest snap used to throw away: they stood until about 13 kN.
+TEST_P(BuiltTypesTaxi, BreaksAwayFromTheStandAtTheTaxiLawsLeastBrake) {
     EXPECT_GT(SpeedAfterTwentySeconds(0.68f, 0.05f), 1.0f);
 }
 
