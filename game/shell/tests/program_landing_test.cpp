@@ -173,15 +173,12 @@ TEST_F(ProgramLanding, TheFighterTaxisToTheRunwayTakesOffAndClimbsAway) {
     TakeOffOf("Fighter_One", "Fighter One(1)");
 }
 
-// Disabled, measured: the twin-engined bomber and transport never leave
-// their spots (the bomber's engines run at the taxi's 0.68 throttle giving
-// 8-10 kN, and it stands still, no speed at all, until "taxi2r" gives up
-// and "takeoff" holds it there for the rest of the run: the taxi law's
-// least brake, 0.05, holds a standing plane until its thrust passes about
-// 0.17 x its groundForceScale, see flight's BuiltTypesTaxi tests, 13 kN for
-// the bomber); the torpedo bomber taxis to the take-off line at the
-// runway's middle, does not lift off in the 600 m left and is wrecked
-// running off the runway's end at about (-2000, 685).
+// Disabled, measured: all three now taxi to the take-off line at the
+// runway's middle (the twins used to stand on their spots, held by the
+// ground roll's rest snap), but with the 600 m left none climbs away: the
+// bomber and the torpedo bomber do not lift off and are wrecked running
+// off the runway's end at about (-2000, 665) and (-2000, 685); the
+// transport lifts off but is only some 26 m up at the run's end.
 TEST_F(ProgramLanding, DISABLED_TheLaterTypesTaxiToTheRunwayTakeOffAndClimbAway) {
     for (const auto& [type, name] :
          {std::pair{"Bomber_One", "Bomber One(0)"}, std::pair{"Torpedo_One", "Torpedo One(0)"},
