@@ -107,12 +107,7 @@ void PLN_PHYS::IntegrateGroundPosition() {
     if (!movingDeck) {
         for (auto [now, before, m] : {std::tuple{&v.x, old.x, &mean.x}, std::tuple{&v.z, old.z, &mean.z}}) {
             *m = (before + *now) * 0.5f;
-            // A slow plane comes to rest, but one its thrust drives past the
-            // wheels' hold keeps gathering speed: otherwise a heavy plane
-            // whose thrust passes the hold by less than 0.6 m/s2 of its mass
-            // would never roll away from a stand.
-            const bool breaksAway = thrust > wheelDragTotal && std::fabs(*now) > std::fabs(before);
-            if (*m * *now < 0.0f || (std::fabs(*m) < 0.006f && !breaksAway))
+            if (*m * *now < 0.0f || std::fabs(*m) < 0.006f)
                 *now = *m = 0.0f;
             else if (std::fabs(*m) < 0.04f)
                 *now *= 0.98f;

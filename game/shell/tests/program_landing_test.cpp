@@ -173,12 +173,15 @@ TEST_F(ProgramLanding, TheFighterTaxisToTheRunwayTakesOffAndClimbsAway) {
     TakeOffOf("Fighter_One", "Fighter One(1)");
 }
 
-// Disabled, measured: all three now taxi to the take-off line at the
-// runway's middle (the twins used to stand on their spots, held by the
-// ground roll's rest snap), but with the 600 m left none climbs away: the
-// bomber and the torpedo bomber do not lift off and are wrecked running
-// off the runway's end at about (-2000, 665) and (-2000, 685); the
-// transport lifts off but is only some 26 m up at the run's end.
+// Disabled, measured: the twin-engined bomber and transport never leave
+// their spots: the taxi law's least brake (0.05) and the ground roll's rest
+// snap hold them below about 13 kN, and they give 8-10 kN at the taxi's
+// 0.68 throttle (see flight's BuiltTypesTaxi tests). With the snap keeping
+// a breaking-away plane's speed all three taxi to the take-off line at the
+// runway's middle, but with the 600 m left the bomber and the torpedo
+// bomber do not lift off and run off the runway's end at about (-2000,
+// 665) and (-2000, 685); the transport lifts off but is only some 26 m up
+// at the run's end.
 TEST_F(ProgramLanding, DISABLED_TheLaterTypesTaxiToTheRunwayTakeOffAndClimbAway) {
     for (const auto& [type, name] :
          {std::pair{"Bomber_One", "Bomber One(0)"}, std::pair{"Torpedo_One", "Torpedo One(0)"},
