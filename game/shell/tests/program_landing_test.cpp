@@ -174,11 +174,14 @@ TEST_F(ProgramLanding, TheFighterTaxisToTheRunwayTakesOffAndClimbsAway) {
 }
 
 // Disabled, measured: the twin-engined bomber and transport never leave
-// their spots (the bomber's engines run at the taxi's 0.68 throttle giving
-// 8-10 kN, and it stands still, no speed at all, until "taxi2r" gives up
-// and "takeoff" holds it there for the rest of the run); the torpedo bomber taxis to the take-off line at the
-// runway's middle, does not lift off in the 600 m left and is wrecked
-// running off the runway's end at about (-2000, 685).
+// their spots: the taxi law's least brake (0.05) and the ground roll's rest
+// snap hold them below about 13 kN, and they give 8-10 kN at the taxi's
+// 0.68 throttle (see flight's BuiltTypesTaxi tests). With the snap keeping
+// a breaking-away plane's speed all three taxi to the take-off line at the
+// runway's middle, but with the 600 m left the bomber and the torpedo
+// bomber do not lift off and run off the runway's end at about (-2000,
+// 665) and (-2000, 685); the transport lifts off but is only some 26 m up
+// at the run's end.
 TEST_F(ProgramLanding, DISABLED_TheLaterTypesTaxiToTheRunwayTakeOffAndClimbAway) {
     for (const auto& [type, name] :
          {std::pair{"Bomber_One", "Bomber One(0)"}, std::pair{"Torpedo_One", "Torpedo One(0)"},
