@@ -62,6 +62,8 @@ std::string Int(int value) {
 }
 
 std::string Matrix(const MATRIX4* m) {
+    if (!CallLog().Recording())
+        return {};
     if (m == nullptr)
         return "null";
     std::string text;

@@ -27,7 +27,14 @@ namespace RENDER_TESTING {
 // The program-wide record of calls, oldest first.
 class CALL_LOG {
 public:
-    void Add(std::string line) { lines_.push_back(std::move(line)); }
+    void Add(std::string line) {
+        if (recording_)
+            lines_.push_back(std::move(line));
+    }
+    // Off, calls are not written (nor their arguments formatted): a whole
+    // program run on this renderer keeps no log nobody reads.
+    void SetRecording(bool on) { recording_ = on; }
+    bool Recording() const { return recording_; }
     void Clear() { lines_.clear(); }
     const std::vector<std::string>& Lines() const { return lines_; }
     bool Contains(const std::string& line) const;
@@ -38,6 +45,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    bool recording_ = true;
 };
 CALL_LOG& CallLog();
 

@@ -9,6 +9,8 @@
 namespace RENDER_TESTING {
 
 std::string Call(const char* name, std::initializer_list<std::string> arguments) {
+    if (!CallLog().Recording())
+        return {};
     std::string line = std::string(name) + "(";
     bool first = true;
     for (const std::string& argument : arguments) {
@@ -19,12 +21,16 @@ std::string Call(const char* name, std::initializer_list<std::string> arguments)
 }
 
 std::string Hex(std::uint32_t value) {
+    if (!CallLog().Recording())
+        return {};
     char text[16];
     std::snprintf(text, sizeof text, "0x%08X", value);
     return text;
 }
 
 std::string Number(double value) {
+    if (!CallLog().Recording())
+        return {};
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;

@@ -2,7 +2,8 @@
 // engine start, loop, shut-down) without a graphics device, for the tests'
 // headless start. The OpenGL renderer is switched off ("-xd8render"). With
 // VEXGAME_CALL_LOG set, the renderer's calls are written to that file, one
-// a line, when the program ends.
+// a line, when the program ends; without it none are recorded (formatting
+// every call of a long run cost about half its time).
 
 #include <cstdlib>
 #include <string>
@@ -34,15 +35,17 @@ WAKEUP<FAKE_RENDERERS, 0> fakeRenderers;
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* callLogPath = std::getenv("VEXGAME_CALL_LOG");
+    RENDER_TESTING::CallLog().SetRecording(callLogPath != nullptr);
     std::vector<char*> arguments(argv, argv + argc);
     char noGlRenderer[] = "-xd8render";
     arguments.push_back(noGlRenderer);
     arguments.push_back(nullptr);
     const int code = VexMain(argc + 1, arguments.data());
-    if (const char* path = std::getenv("VEXGAME_CALL_LOG")) {
+    if (callLogPath != nullptr) {
         std::string lines;
         for (const std::string& line : RENDER_TESTING::CallLog().Lines()) lines += line + "\n";
-        platform::ReplaceWholeFile(path, lines.data(), lines.size());
+        platform::ReplaceWholeFile(callLogPath, lines.data(), lines.size());
     }
     return code;
 }
