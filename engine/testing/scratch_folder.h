@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace TESTING {
@@ -46,7 +47,9 @@ public:
     // A file's content ("" when it is missing).
     std::string Get(const std::string& relative) const {
         std::ifstream in(path_ + "/" + relative, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
     }
 
 private:

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -131,7 +132,16 @@ private:
 // The built game archive "Data00.all".
 inline std::string GameArchiveBytes() {
     std::ifstream in(VEXGAME_DATA00_PATH, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A copy of the built game archive as folder/Data00.all (a copy, not a link:
+// runs may write their own archive over it).
+inline void PlaceGameArchive(const std::string& folder) {
+    std::filesystem::copy_file(VEXGAME_DATA00_PATH, folder + "/Data00.all",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 // The game's program-wide state back as at start: options, steps, seams,
@@ -165,7 +175,7 @@ inline void ResetGameState() {
 class GAME_FOLDER {
 public:
     GAME_FOLDER() : previous_(std::filesystem::current_path()) {
-        folder_.Put("Data00.all", GameArchiveBytes());
+        PlaceGameArchive(folder_.Path());
         std::filesystem::current_path(folder_.Path());
     }
     ~GAME_FOLDER() {

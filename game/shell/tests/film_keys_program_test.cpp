@@ -71,7 +71,7 @@ void PrepareFilmFolder(TESTING::SCRATCH_FOLDER& folder) {
     const std::string startupData = FileBytes(std::string(OXLIN_RUN_FOLDER) + "/Data.o6");
     ASSERT_FALSE(startupData.empty()) << "the build makes Data.o6 in " << OXLIN_RUN_FOLDER;
     folder.Put("Data.o6", startupData);
-    folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
+    APP_TEST::PlaceGameArchive(folder.Path());
     std::filesystem::create_directories(folder.Path() + "/FILM");
     ASSERT_TRUE(WriteLongFilm(folder.Path() + "/FILM/keys.Vex"));
 }

@@ -48,7 +48,7 @@ protected:
         ASSERT_FALSE(folder.Path().empty());
         std::filesystem::copy_file(std::string(OXLIN_RUN_FOLDER) + "/Data.o6", folder.Path() + "/Data.o6",
                                    std::filesystem::copy_options::overwrite_existing);
-        folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
+        APP_TEST::PlaceGameArchive(folder.Path());
     }
 
     RUN Run(const std::vector<std::string>& arguments) {

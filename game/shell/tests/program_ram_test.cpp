@@ -33,7 +33,7 @@ protected:
         const std::string startupData = FileBytes(std::string(OXLIN_RUN_FOLDER) + "/Data.o6");
         ASSERT_FALSE(startupData.empty()) << "the build makes Data.o6 in " << OXLIN_RUN_FOLDER;
         folder.Put("Data.o6", startupData);
-        folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
+        APP_TEST::PlaceGameArchive(folder.Path());
         for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH"})
             std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/" + model, folder.Path() + "/" + model,
                                   std::filesystem::copy_options::recursive);

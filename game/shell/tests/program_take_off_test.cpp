@@ -53,7 +53,7 @@ protected:
         // The build's start-up data: the ground's and the planes' pictures are in it.
         std::filesystem::copy_file(std::string(OXLIN_RUN_FOLDER) + "/Data.o6", folder.Path() + "/Data.o6",
                                    std::filesystem::copy_options::overwrite_existing);
-        folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
+        APP_TEST::PlaceGameArchive(folder.Path());
         // The fighter's models and the airbase's runway model the build drew.
         for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "Runway.o6"})
             std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/" + model, folder.Path() + "/" + model,

@@ -155,7 +155,7 @@ protected:
         // The build's start-up data: the ground's and the planes' pictures are in it.
         std::filesystem::copy_file(std::string(OXLIN_RUN_FOLDER) + "/Data.o6", folder.Path() + "/Data.o6",
                                    std::filesystem::copy_options::overwrite_existing);
-        folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
+        APP_TEST::PlaceGameArchive(folder.Path());
     }
 
     // The AI host's team combat with the player's plane of the mission_plane

@@ -29,7 +29,7 @@ TEST(ProgramUnitsTest, OrderedTanksDriveAndReportTheirLines) {
     const std::string startupData = RunFolderBytes("Data.o6");
     ASSERT_FALSE(startupData.empty()) << "the build makes Data.o6 in " << OXLIN_RUN_FOLDER;
     folder.Put("Data.o6", startupData);
-    folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
+    APP_TEST::PlaceGameArchive(folder.Path());
     folder.Put("tanks.cfg",
                "mission_unit \"MediumTank 0 0 2 goto 0 200\"\r\n"
                "mission_unit \"AntiAircraftTank 50 0\"\r\n"

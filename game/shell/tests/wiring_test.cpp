@@ -161,7 +161,7 @@ protected:
         const std::string startupData = FileBytes(std::string(OXLIN_RUN_FOLDER) + "/Data.o6");
         ASSERT_FALSE(startupData.empty()) << "the build makes Data.o6 in " << OXLIN_RUN_FOLDER;
         folder.Put("Data.o6", startupData);
-        folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
+        APP_TEST::PlaceGameArchive(folder.Path());
     }
 
     // Runs the program for kFrames frames with the script's lines run at the
