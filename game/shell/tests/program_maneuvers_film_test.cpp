@@ -1,6 +1,7 @@
 // Manoeuvres flown by computer planes in the running program, read back
 // from a film the film key recorded: a hard turn of 180 degrees ends on the
-// reversed heading near its start height, level flight keeps its height.
+// reversed heading near its start height, level flight keeps its height, a
+// dive pulls out high above the ground.
 
 #include <gtest/gtest.h>
 
@@ -25,35 +26,65 @@ using APP_TEST::FILM_PLANE;
 using APP_TEST::Heading;
 using SAMPLE = APP_TEST::FILM_SAMPLE;
 
+// The player's plane and three computer planes under manoeuvre words, one
+// run shared by the suite; the film key (Shift+R) at frame 20. The film's
+// computer planes in order: the hard turn, the level flight, the dive.
 class ProgramManeuversFilm : public ::testing::Test {
 protected:
-    void SetUp() override {
+    static void SetUpTestSuite() {
         setenv("ALSOFT_DRIVERS", "null", 0);
-        APP_TEST::CopyBuiltRunFiles(folder.Path());
+        folder = new TESTING::SCRATCH_FOLDER("vexgame-maneuvers-film");
+        APP_TEST::CopyBuiltRunFiles(folder->Path());
+        run = new APP_TEST::RUN(
+            APP_TEST::RunWithFilmKey(folder->Path(), "pilot.cfg",
+                                     "mission_plane \"Fighter_One air player\"\r\n"
+                                     "mission_plane \"Fighter_One air hturn180 levelf\"\r\n"
+                                     "mission_plane \"Fighter_One air levelf\"\r\n"
+                                     "mission_plane \"Fighter_One air dive:H=-1 levelf\"\r\n",
+                                     900));
+        planes =
+            new std::vector<FILM_PLANE>(APP_TEST::ComputerPlanesInFilm(APP_TEST::OnlyFilmIn(folder->Path())));
+    }
+    static void TearDownTestSuite() {
+        delete planes;
+        delete run;
+        delete folder;
+        planes = nullptr;
+        run = nullptr;
+        folder = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_EQ(run->exitCode, 0) << run->output;
+        ASSERT_EQ(planes->size(), 3u) << run->output;
     }
 
-    // The player's plane and two computer planes under manoeuvre words; the
-    // film key (Shift+R) at frame 20.
-    std::vector<FILM_PLANE> FlyAndFilm(int frames) {
-        run = APP_TEST::RunWithFilmKey(folder.Path(), "pilot.cfg",
-                                       "mission_plane \"Fighter_One air player\"\r\n"
-                                       "mission_plane \"Fighter_One air hturn180 levelf\"\r\n"
-                                       "mission_plane \"Fighter_One air levelf\"\r\n",
-                                       frames);
-        return APP_TEST::ComputerPlanesInFilm(APP_TEST::OnlyFilmIn(folder.Path()));
-    }
-
-    APP_TEST::RUN run;
-    TESTING::SCRATCH_FOLDER folder{"vexgame-maneuvers-film"};
+    static TESTING::SCRATCH_FOLDER* folder;
+    static APP_TEST::RUN* run;
+    static std::vector<FILM_PLANE>* planes;
 };
 
+TESTING::SCRATCH_FOLDER* ProgramManeuversFilm::folder = nullptr;
+APP_TEST::RUN* ProgramManeuversFilm::run = nullptr;
+std::vector<FILM_PLANE>* ProgramManeuversFilm::planes = nullptr;
+
 TEST_F(ProgramManeuversFilm, LevelFlightHoldsItsHeight) {
-    const std::vector<FILM_PLANE> planes = FlyAndFilm(900);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_EQ(planes.size(), 2u) << run.output;
-    const std::vector<SAMPLE>& level = planes[1].track;
+    const std::vector<SAMPLE>& level = (*planes)[1].track;
     ASSERT_GT(level.size(), 100u);
     for (const SAMPLE& s : level) EXPECT_NEAR(s.position[2], level.front().position[2], 50.0f);
+}
+
+// "dive" with the height left to it (H = -1) pulls out 300 m above the
+// ground under it; its lowest point stays 250 m above terrain 1's highest
+// ground (the hill's top, 160 m), and it dived at least 300 m first.
+TEST_F(ProgramManeuversFilm, TheDivesLowestPointStaysHighAboveTheGround) {
+    EXPECT_NE(run->output.find(" dive answer 0\n"), std::string::npos) << run->output;
+    const std::vector<SAMPLE>& dive = (*planes)[2].track;
+    ASSERT_GT(dive.size(), 100u);
+    constexpr float kHighestGround = 160.0f;
+    float lowest = dive.front().position[2];
+    for (const SAMPLE& s : dive) lowest = std::min(lowest, s.position[2]);
+    EXPECT_GT(lowest, kHighestGround + 250.0f);
+    EXPECT_LT(lowest, dive.front().position[2] - 300.0f) << "never dived";
 }
 
 // Known fault: the turn now ends reversed (about 173 degrees, measured
@@ -64,10 +95,7 @@ TEST_F(ProgramManeuversFilm, LevelFlightHoldsItsHeight) {
 // slips; so it climbs with the nose 15-22 degrees up through the turn. The
 // same flight on the test plane climbs 295 m (313 m from 140 m/s).
 TEST_F(ProgramManeuversFilm, DISABLED_HardTurnEndsOnTheReversedHeadingNearItsStartHeight) {
-    const std::vector<FILM_PLANE> planes = FlyAndFilm(900);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_EQ(planes.size(), 2u) << run.output;
-    const std::vector<SAMPLE>& turn = planes[0].track;
+    const std::vector<SAMPLE>& turn = (*planes)[0].track;
     ASSERT_GT(turn.size(), 100u);
     const float reversal = std::remainder(Heading(turn.back()) - Heading(turn.front()), 2.0f * 3.1415927f);
     EXPECT_NEAR(std::fabs(reversal), 3.1415927f, 10.0f * 0.017453292f);
