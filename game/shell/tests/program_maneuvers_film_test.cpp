@@ -87,13 +87,21 @@ TEST_F(ProgramManeuversFilm, TheDivesLowestPointStaysHighAboveTheGround) {
     EXPECT_LT(lowest, dive.front().position[2] - 300.0f) << "never dived";
 }
 
-// Known fault: the turn now ends reversed (about 173 degrees, measured
-// along the flight path), but about 290 m above its start. FIGHTER1 cannot
-// pull the pitch rate the turn asks for (a load near 8 g), and the flight
-// model's pitch hold balances that rate term with the nose about 13 degrees
-// above the wanted pitch, while its rudder damps the yaw rate and the turn
-// slips; so it climbs with the nose 15-22 degrees up through the turn. The
-// same flight on the test plane climbs 295 m (313 m from 140 m/s).
+// Known fault, the turn's own laws: it ends reversed (about 173 degrees,
+// measured along the flight path) but about 290 m above its start, here and
+// on the test plane. FIGHTER1 could pull more than it does (about 3.5 g at
+// 130 m/s, short of the stall warning): the pull's pitch-rate target is that
+// of an 8 g turn, while at the most capable pilot's 75 degrees of bank only
+// 1 / cos 75 = 3.9 g stays level, and the flight model's pitch-angle-and-rate
+// hold settles where its angle term balances the unmet rate, (rate - level
+// turn rate) x 0.08 / (0.06 / cos bank), about 6 degrees above the wanted
+// pitch (itself the default 5 degrees plus a little). That balance depends on
+// the speed and the bank only, not on the type's data. Measured on the test
+// plane (air-start speed / 140 m/s): as built +295 / +313 m; with the
+// ailerons tripled (78 degrees a second of roll) +206 / +253 m; with a rate
+// target of the level turn's 3.9 g at 5 degrees of pitch +151 / +177 m; only
+// with that rate and a pitch of 0 degrees does it stay within 15 m. A mend
+// is a change of the turn's laws (its pitch or its rate target).
 TEST_F(ProgramManeuversFilm, DISABLED_HardTurnEndsOnTheReversedHeadingNearItsStartHeight) {
     const std::vector<SAMPLE>& turn = (*planes)[0].track;
     ASSERT_GT(turn.size(), 100u);
