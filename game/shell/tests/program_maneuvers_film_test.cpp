@@ -27,7 +27,8 @@ using APP_TEST::Heading;
 using SAMPLE = APP_TEST::FILM_SAMPLE;
 
 // The player's plane and three computer planes under manoeuvre words, one
-// run shared by the suite; the film key (Shift+R) at frame 20. The film's
+// run shared by the suite's tests in a process; the film key (Shift+R) at
+// frame 20. The film's
 // computer planes in order: the hard turn, the level flight, the dive.
 class ProgramManeuversFilm : public ::testing::Test {
 protected:
@@ -67,16 +68,19 @@ TESTING::SCRATCH_FOLDER* ProgramManeuversFilm::folder = nullptr;
 APP_TEST::RUN* ProgramManeuversFilm::run = nullptr;
 std::vector<FILM_PLANE>* ProgramManeuversFilm::planes = nullptr;
 
-TEST_F(ProgramManeuversFilm, LevelFlightHoldsItsHeight) {
-    const std::vector<SAMPLE>& level = (*planes)[1].track;
-    ASSERT_GT(level.size(), 100u);
-    for (const SAMPLE& s : level) EXPECT_NEAR(s.position[2], level.front().position[2], 50.0f);
-}
-
-// "dive" with the height left to it (H = -1) pulls out 300 m above the
-// ground under it; its lowest point stays 250 m above terrain 1's highest
-// ground (the hill's top, 160 m), and it dived at least 300 m first.
-TEST_F(ProgramManeuversFilm, TheDivesLowestPointStaysHighAboveTheGround) {
+// Level flight keeps its height within 50 m. "dive" with the height left to
+// it (H = -1) pulls out 300 m above the ground under it: its lowest point
+// stays 250 m above terrain 1's highest ground (the hill's top, 160 m), after
+// diving at least 300 m. One test, so that ctest's process per test runs
+// the program once.
+TEST_F(ProgramManeuversFilm, LevelFlightHoldsItsHeightAndTheDiveStaysHighAboveTheGround) {
+    {
+        SCOPED_TRACE("level flight");
+        const std::vector<SAMPLE>& level = (*planes)[1].track;
+        ASSERT_GT(level.size(), 100u);
+        for (const SAMPLE& s : level) EXPECT_NEAR(s.position[2], level.front().position[2], 50.0f);
+    }
+    SCOPED_TRACE("dive");
     EXPECT_NE(run->output.find(" dive answer 0\n"), std::string::npos) << run->output;
     const std::vector<SAMPLE>& dive = (*planes)[2].track;
     ASSERT_GT(dive.size(), 100u);
