@@ -1,6 +1,7 @@
 // Manoeuvres flown by computer planes in the running program, read back
 // from a film the film key recorded: a hard turn of 180 degrees ends on the
-// reversed heading near its start height, level flight keeps its height.
+// reversed heading near its start height, level flight keeps its height, a
+// dive pulls out high above the ground.
 
 #include <gtest/gtest.h>
 
@@ -25,49 +26,88 @@ using APP_TEST::FILM_PLANE;
 using APP_TEST::Heading;
 using SAMPLE = APP_TEST::FILM_SAMPLE;
 
+// The player's plane and three computer planes under manoeuvre words, one
+// run shared by the suite's tests in a process; the film key (Shift+R) at
+// frame 20. The film's
+// computer planes in order: the hard turn, the level flight, the dive.
 class ProgramManeuversFilm : public ::testing::Test {
 protected:
-    void SetUp() override {
+    static void SetUpTestSuite() {
         setenv("ALSOFT_DRIVERS", "null", 0);
-        APP_TEST::CopyBuiltRunFiles(folder.Path());
+        folder = new TESTING::SCRATCH_FOLDER("vexgame-maneuvers-film");
+        APP_TEST::CopyBuiltRunFiles(folder->Path());
+        run = new APP_TEST::RUN(
+            APP_TEST::RunWithFilmKey(folder->Path(), "pilot.cfg",
+                                     "mission_plane \"Fighter_One air player\"\r\n"
+                                     "mission_plane \"Fighter_One air hturn180 levelf\"\r\n"
+                                     "mission_plane \"Fighter_One air levelf\"\r\n"
+                                     "mission_plane \"Fighter_One air dive:H=-1 levelf\"\r\n",
+                                     900));
+        planes =
+            new std::vector<FILM_PLANE>(APP_TEST::ComputerPlanesInFilm(APP_TEST::OnlyFilmIn(folder->Path())));
+    }
+    static void TearDownTestSuite() {
+        delete planes;
+        delete run;
+        delete folder;
+        planes = nullptr;
+        run = nullptr;
+        folder = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_EQ(run->exitCode, 0) << run->output;
+        ASSERT_EQ(planes->size(), 3u) << run->output;
     }
 
-    // The player's plane and two computer planes under manoeuvre words; the
-    // film key (Shift+R) at frame 20.
-    std::vector<FILM_PLANE> FlyAndFilm(int frames) {
-        run = APP_TEST::RunWithFilmKey(folder.Path(), "pilot.cfg",
-                                       "mission_plane \"Fighter_One air player\"\r\n"
-                                       "mission_plane \"Fighter_One air hturn180 levelf\"\r\n"
-                                       "mission_plane \"Fighter_One air levelf\"\r\n",
-                                       frames);
-        return APP_TEST::ComputerPlanesInFilm(APP_TEST::OnlyFilmIn(folder.Path()));
-    }
-
-    APP_TEST::RUN run;
-    TESTING::SCRATCH_FOLDER folder{"vexgame-maneuvers-film"};
+    static TESTING::SCRATCH_FOLDER* folder;
+    static APP_TEST::RUN* run;
+    static std::vector<FILM_PLANE>* planes;
 };
 
-TEST_F(ProgramManeuversFilm, LevelFlightHoldsItsHeight) {
-    const std::vector<FILM_PLANE> planes = FlyAndFilm(900);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_EQ(planes.size(), 2u) << run.output;
-    const std::vector<SAMPLE>& level = planes[1].track;
-    ASSERT_GT(level.size(), 100u);
-    for (const SAMPLE& s : level) EXPECT_NEAR(s.position[2], level.front().position[2], 50.0f);
+TESTING::SCRATCH_FOLDER* ProgramManeuversFilm::folder = nullptr;
+APP_TEST::RUN* ProgramManeuversFilm::run = nullptr;
+std::vector<FILM_PLANE>* ProgramManeuversFilm::planes = nullptr;
+
+// Level flight keeps its height within 50 m. "dive" with the height left to
+// it (H = -1) pulls out 300 m above the ground under it: its lowest point
+// stays 250 m above terrain 1's highest ground (the hill's top, 160 m), after
+// diving at least 300 m. One test, so that ctest's process per test runs
+// the program once.
+TEST_F(ProgramManeuversFilm, LevelFlightHoldsItsHeightAndTheDiveStaysHighAboveTheGround) {
+    {
+        SCOPED_TRACE("level flight");
+        const std::vector<SAMPLE>& level = (*planes)[1].track;
+        ASSERT_GT(level.size(), 100u);
+        for (const SAMPLE& s : level) EXPECT_NEAR(s.position[2], level.front().position[2], 50.0f);
+    }
+    SCOPED_TRACE("dive");
+    EXPECT_NE(run->output.find(" dive answer 0\n"), std::string::npos) << run->output;
+    const std::vector<SAMPLE>& dive = (*planes)[2].track;
+    ASSERT_GT(dive.size(), 100u);
+    constexpr float kHighestGround = 160.0f;
+    float lowest = dive.front().position[2];
+    for (const SAMPLE& s : dive) lowest = std::min(lowest, s.position[2]);
+    EXPECT_GT(lowest, kHighestGround + 250.0f);
+    EXPECT_LT(lowest, dive.front().position[2] - 300.0f) << "never dived";
 }
 
-// Known fault: the turn now ends reversed (about 173 degrees, measured
-// along the flight path), but about 290 m above its start. FIGHTER1 cannot
-// pull the pitch rate the turn asks for (a load near 8 g), and the flight
-// model's pitch hold balances that rate term with the nose about 13 degrees
-// above the wanted pitch, while its rudder damps the yaw rate and the turn
-// slips; so it climbs with the nose 15-22 degrees up through the turn. The
-// same flight on the test plane climbs 295 m (313 m from 140 m/s).
+// Known fault, the turn's own laws: it ends reversed (about 173 degrees,
+// measured along the flight path) but about 290 m above its start, here and
+// on the test plane. FIGHTER1 could pull more than it does (about 3.5 g at
+// 130 m/s, short of the stall warning): the pull's pitch-rate target is that
+// of an 8 g turn, while at the most capable pilot's 75 degrees of bank only
+// 1 / cos 75 = 3.9 g stays level, and the flight model's pitch-angle-and-rate
+// hold settles where its angle term balances the unmet rate, (rate - level
+// turn rate) x 0.08 / (0.06 / cos bank), about 6 degrees above the wanted
+// pitch (itself the default 5 degrees plus a little). That balance depends on
+// the speed and the bank only, not on the type's data. Measured on the test
+// plane (air-start speed / 140 m/s): as built +295 / +313 m; with the
+// ailerons tripled (78 degrees a second of roll) +206 / +253 m; with a rate
+// target of the level turn's 3.9 g at 5 degrees of pitch +151 / +177 m; only
+// with that rate and a pitch of 0 degrees does it stay within 15 m. A mend
+// is a change of the turn's laws (its pitch or its rate target).
 TEST_F(ProgramManeuversFilm, DISABLED_HardTurnEndsOnTheReversedHeadingNearItsStartHeight) {
-    const std::vector<FILM_PLANE> planes = FlyAndFilm(900);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_EQ(planes.size(), 2u) << run.output;
-    const std::vector<SAMPLE>& turn = planes[0].track;
+    const std::vector<SAMPLE>& turn = (*planes)[0].track;
     ASSERT_GT(turn.size(), 100u);
     const float reversal = std::remainder(Heading(turn.back()) - Heading(turn.front()), 2.0f * 3.1415927f);
     EXPECT_NEAR(std::fabs(reversal), 3.1415927f, 10.0f * 0.017453292f);

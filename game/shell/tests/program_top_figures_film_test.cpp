@@ -121,7 +121,16 @@ TEST_F(ProgramTopFiguresFilm, BootLeftHammerheadAndSpin) {
         EXPECT_GT(lowest, 100.0f);
     }
 
-    // The spin: about two turns while falling, then level and upright.
+    // The spin: about two turns while falling, then level and upright. Not
+    // yet above 800 m: the air start is at most 2,000 m above the ground;
+    // team combat flies the intermediate model ("Physics = i"), where the
+    // flight model never enters its spin state, so the figure's simple-model
+    // laws gyrate the plane on full aileron and recover with half aileron
+    // still into it; both passes are counted by about 1,150 m, the recovery
+    // turns on for some 650 m more and the dive-out levels near 330 m (the
+    // test plane from 2,000 m: 629 m). On the realistic model it levels near
+    // 1,420 m, but its nearly vertical spin turns the film's heading only
+    // about 100 degrees, and the boot and hammerhead miss their exits there.
     const std::vector<TOP_SAMPLE>& track = planes[2].track;
     float turned = 0.0f, top = track.front().position[2], lowest = top;
     for (std::size_t k = 1; k < track.size(); ++k) {

@@ -16,6 +16,8 @@ TEST(MissionPlaneWords, ParametersAfterAColon) {
         const char* name;
         bool classic;
         int revolutions;
+        float H = -1.0f;
+        bool heightGiven = false;
     };
     const CASE cases[] = {
         {"spin", true, "spin", false, 0},
@@ -29,6 +31,14 @@ TEST(MissionPlaneWords, ParametersAfterAColon) {
         {"spin:99999999999", false, "spin", false, 0},
         {"nosuch:2", false, "nosuch", false, 2},
         {"hammer", true, "hammer", false, 0},
+        {"dive:H=-1", true, "dive", false, 0, -1.0f, true},
+        {"dive:H=250,classic", true, "dive", true, 0, 250.0f, true},
+        {"dive:H=99999", true, "dive", false, 0, 99999.0f, true},
+        {"dive:H=100000", false, "dive", false, 0},
+        {"dive:H=", false, "dive", false, 0},
+        {"dive:H=-5", false, "dive", false, 0},
+        {"dive:H=1.5", false, "dive", false, 0},
+        {"dive:h=300", false, "dive", false, 0},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.word);
@@ -38,6 +48,10 @@ TEST(MissionPlaneWords, ParametersAfterAColon) {
         SORTIE::ReadManeuverWordParams(c.word, params);
         EXPECT_EQ(params.Has(PILOTS::MNVR_PARAMS::kClassic), c.classic);
         EXPECT_EQ(params.counts[2], c.revolutions);
+        EXPECT_EQ(params.Has(PILOTS::MNVR_PARAMS::kHGiven), c.heightGiven);
+        if (c.heightGiven) {
+            EXPECT_EQ(params.H, c.H);
+        }
     }
 }
 

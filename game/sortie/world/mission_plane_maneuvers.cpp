@@ -67,6 +67,21 @@ void TakeTarget(const PLANES::PLANE& plane, const std::string& name, PILOTS::MNV
     params.target = unit;
 }
 
+// "H=" and whole metres, -1 (the manoeuvre's own choice) to 99,999.
+bool ReadHeight(const std::string& item, PILOTS::MNVR_PARAMS& params) {
+    const std::string value = item.substr(2);
+    if (value == "-1") {
+        params.H = -1.0f;
+    } else if (!value.empty() && value.size() <= 5 &&
+               value.find_first_not_of("0123456789") == std::string::npos) {
+        params.H = static_cast<float>(std::stoi(value));
+    } else {
+        return false;
+    }
+    params.flags |= PILOTS::MNVR_PARAMS::kHGiven;
+    return true;
+}
+
 }  // namespace
 
 std::string ManeuverWordName(const std::string& word) {
@@ -83,6 +98,9 @@ bool ReadManeuverWordParams(const std::string& word, PILOTS::MNVR_PARAMS& params
         const std::string item = word.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
         if (item == "classic") {
             params.flags |= PILOTS::MNVR_PARAMS::kClassic;
+        } else if (item.rfind("H=", 0) == 0) {
+            if (!ReadHeight(item, params))
+                return false;
         } else if (!item.empty() && item.size() <= 3 &&
                    item.find_first_not_of("0123456789") == std::string::npos && std::stoi(item) <= 255) {
             params.counts[2] = static_cast<std::uint8_t>(std::stoi(item));

@@ -8,7 +8,8 @@
 // unit on open water, "aiming" a plane, "dive2tgt" a unit on the ground).
 // A word may carry the manoeuvre's parameters after a colon, separated by
 // commas: "classic" sets the classic form, a number 0 to 255 the
-// revolutions of the spin ("spin:2", "bootl:classic").
+// revolutions of the spin, "H=" and whole metres (or -1) the height
+// parameter ("spin:2", "bootl:classic", "dive:H=-1").
 
 #include <string>
 #include <vector>
