@@ -121,8 +121,9 @@ TEST_F(ProgramTopFiguresFilm, BootLeftHammerheadAndSpin) {
         EXPECT_GT(lowest, 100.0f);
     }
 
-    // The spin: about two turns while falling, then level and upright. Not
-    // yet above 800 m: the air start is at most 2,000 m above the ground;
+    // The spin: about two turns while falling, then level and upright, clear
+    // of the ground but below 800 m (the flat test world's check from 3,000 m
+    // ends above it): the air start is at most 2,000 m above the ground;
     // team combat flies the intermediate model ("Physics = i"), where the
     // flight model never enters its spin state, so the figure's simple-model
     // laws gyrate the plane on full aileron and recover with half aileron
