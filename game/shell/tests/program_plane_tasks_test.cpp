@@ -174,7 +174,8 @@ bool OnTheRunway(const POINT& p) {
 // given its landing, the approach brings it down near the runway. Then the
 // pair lands member by member: each touches down on the runway, the leader
 // first, rolls out, and taxis off it to a stop with its engine off, in the
-// probes and in the film read back.
+// probes and in the film read back; then the last member reports to its
+// creator.
 TEST_F(ProgramPlaneTasks, AfterItsRouteAPairFliesHomeAndLandsMemberByMember) {
     const auto tracks = Fly(13500,
                             "mission_plane \"Fighter_One air player\"\r\n"
@@ -212,6 +213,10 @@ TEST_F(ProgramPlaneTasks, AfterItsRouteAPairFliesHomeAndLandsMemberByMember) {
         EXPECT_EQ(s.back().flightState, 0) << name;
     }
     EXPECT_LT(touchdown.at("Fighter One(1)"), touchdown.at("Fighter One(2)"));
+    // Home, the last member reports to its creator (the request that made it).
+    EXPECT_NE(run.output.find("Unit reported to its creator: Fighter One(2)\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Unit reported to its creator: Fighter One(1)\n"), std::string::npos);
     // Stopped off the runway at the end, their engines off; in the film each
     // member's own track ends there on the ground (the film's last record of a
     // plane creeping to a stop lies a few metres short of where it stands).

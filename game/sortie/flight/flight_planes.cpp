@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -209,6 +210,25 @@ bool PlaceOnSiteRun(PLANES::PLANE& plane) {
     plane.SetSide(site->Camp() == 3 ? 0 : 3);
     plane.PlaceForStart(false, &start, &north);
     return true;
+}
+
+// The creator of the planes of the groups asked for: a plane reported to it
+// (its strategy done with it) is told once in the debug log.
+class REQUEST_CREATOR final : public AI::UNITI::CREATOR {
+public:
+    void UnitReported(AI::UNITI& unit) override {
+        if (reported_.insert(unit.Handle()).second)
+            DebugLogPrintf(nullptr, "Unit reported to its creator: %s\n", unit.GetName());
+    }
+    void Forget() { reported_.clear(); }
+
+private:
+    std::set<std::uint32_t> reported_;
+};
+
+REQUEST_CREATOR& RequestCreator() {
+    static REQUEST_CREATOR creator;
+    return creator;
 }
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -527,12 +547,13 @@ void StartPlane(const PLANE_REQUEST& request) {
                 ArmAsRequested(*plane, request.loadout);
                 TellArmed(*plane);
             }
+        std::vector<PLANES::PLANE*> members;
+        for (AI::UNITI* member = group->GetFirstMember(); member != nullptr; member = member->GetNextMember())
+            if (PLANES::PLANE* plane = PLANES::AsPlane(member)) {
+                plane->SetCreator(&RequestCreator());
+                members.push_back(plane);
+            }
         if (request.behind) {
-            std::vector<PLANES::PLANE*> members;
-            for (AI::UNITI* member = group->GetFirstMember(); member != nullptr;
-                 member = member->GetNextMember())
-                if (PLANES::PLANE* plane = PLANES::AsPlane(member))
-                    members.push_back(plane);
             if (!PlaceBehindOtherSide(members, true))
                 DebugLogPrintf(nullptr, "Flight group %d: no plane of another side to start behind\n",
                                group->Number());
@@ -1111,6 +1132,7 @@ void FLIGHT_TICKS::EndMission() {
     }
     PLANES::DeleteAllGroups();
     PLANES::ForgetParachutistsAhead();
+    RequestCreator().Forget();
     EndParachutists();
     EndBrokenOffParts();
     // No score message is lost or kept past its mission.
