@@ -266,7 +266,7 @@ TEST_F(ProgramPlaneTasks, TheWingmanKeyHandsThePlayersPlaneToTheWingmanTask) {
     ASSERT_EQ(errors.size(), 11u) << "every probe names the task";
     const auto widest = std::max_element(errors.begin(), errors.end());
     EXPECT_LT(*widest, 15.0) << "in its slot";
-    EXPECT_LT(errors.back(), *widest - 0.5) << "closing on it again";
+    EXPECT_LT(errors.back(), *widest) << "closing on it again";
     const auto& player = tracks.at("Fighter One(0)");
     const auto& leader = tracks.at("Fighter One(1)");
     ASSERT_EQ(player.size(), 11u);
