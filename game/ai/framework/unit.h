@@ -109,6 +109,25 @@ public:
     void RemoveRemovalWatcher(REMOVAL_WATCHER& watcher);
     void NotifyGunTargetRemoved();
 
+    // ---- the unit's creator ----
+    // What made the unit, told when a strategy is done with it (a member
+    // out of action, the last one home); it may be told more than once.
+    class CREATOR {
+    public:
+        virtual void UnitReported(UNITI& unit) = 0;
+
+    protected:
+        ~CREATOR() = default;
+    };
+    // The creator outlives the unit or is cleared before it goes.
+    void SetCreator(CREATOR* creator) { creator_ = creator; }
+    CREATOR* Creator() const { return creator_; }
+    // The unit hands itself to its creator; nothing without one.
+    void ReportToCreator() {
+        if (creator_ != nullptr)
+            creator_->UnitReported(*this);
+    }
+
 private:
     friend class TASKFACTORYI;
     friend class DUMMYTASKFACTORY;
@@ -118,6 +137,7 @@ private:
     TASKI* top_;
     std::uint32_t handle_ = 0;
     std::vector<REMOVAL_WATCHER*> removalWatchers_;
+    CREATOR* creator_ = nullptr;
 };
 
 }  // namespace AI

@@ -63,8 +63,16 @@ void PLNSTRATEGYRET2BASE::Update(TASK_GROUP* group) {
             HandOutLandings(*group);
             return;
         default:
+            ReportWhenHome(*group);
             return;
     }
+}
+
+void PLNSTRATEGYRET2BASE::ReportWhenHome(TASK_GROUP& group) {
+    const int count = group.MemberCount();
+    AI::UNITI* last = count > 0 ? group.Member(count - 1) : nullptr;
+    if (last != nullptr && IsIdle(*last))
+        last->ReportToCreator();
 }
 
 void PLNSTRATEGYRET2BASE::Plan(TASK_GROUP& group) {
@@ -107,6 +115,7 @@ void PLNSTRATEGYRET2BASE::Follow(TASK_GROUP& group) {
     }
     if (OutOfAction(*member)) {
         current = HandleOf(member->GetNextMember());
+        member->ReportToCreator();
         return;
     }
     if (IsIdle(*member)) {

@@ -56,6 +56,8 @@ private:
     void Plan(TASK_GROUP& group);
     void Follow(TASK_GROUP& group);
     void HandOutLandings(TASK_GROUP& group);
+    // Phase 4: the last member, idle, reports to its creator (every step).
+    void ReportWhenHome(TASK_GROUP& group);
     void EndLeaderTask(TASK_GROUP& group);
     AI::UNITI* Current() const;
 

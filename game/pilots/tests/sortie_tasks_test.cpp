@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "pilots/maneuver_registry.h"
 #include "pilots/takeoff/takeoff.h"
 #include "pilots/takeoff/taxi_to_runway.h"
 #include "pilots/tasks/fly_to.h"
+#include "pilots/tasks/group_strategy.h"
 #include "pilots/tasks/return_to_base.h"
 #include "pilots/tasks/sortie_tasks.h"
 #include "pilots/tasks/task_registry.h"
@@ -353,9 +355,18 @@ TEST(ReturnToBase, TheFirstWaypointIsAFifthShortBetween7000And9500) {
     EXPECT_FLOAT_EQ(PILOTS::ReturnWaypointShortfall(20000.0f), 7000.0f);
 }
 
+// The units reported to it, in order.
+struct RECORDING_CREATOR final : AI::UNITI::CREATOR {
+    std::vector<AI::UNITI*> reported;
+    void UnitReported(AI::UNITI& unit) override { reported.push_back(&unit); }
+};
+
 TEST_F(SortieTasks, AGroupFliesHomeAndLandsLeaderFirst) {
     group_.Add(a_);
     group_.Add(b_);
+    RECORDING_CREATOR creator;
+    a_.SetCreator(&creator);
+    b_.SetCreator(&creator);
     FAKE_AIRFIELD field = Runway();
     for (FAKE_TASK_PLANE* p : {&a_, &b_}) {
         p->pilot.airfield = &field;
@@ -395,6 +406,39 @@ TEST_F(SortieTasks, AGroupFliesHomeAndLandsLeaderFirst) {
     EXPECT_NE(dynamic_cast<PILOTS::PLNTASKLANDING*>(b_.TopTask()), nullptr);
     StepTopTask(group_);
     EXPECT_EQ(home->phase, 4);
+    // The last member reports to its creator once it is idle, every step.
+    StepTopTask(group_);
+    EXPECT_TRUE(creator.reported.empty()) << "still landing";
+    b_.PopTask();
+    StepTopTask(group_);
+    StepTopTask(group_);
+    EXPECT_EQ(creator.reported, (std::vector<AI::UNITI*>{&b_, &b_}));
+    EXPECT_EQ(home->phase, 4) << "the strategy stays";
+}
+
+TEST_F(SortieTasks, AMemberOutOfActionOnTheWayHomeReportsToItsCreatorAndIsPassed) {
+    group_.Add(a_);
+    group_.Add(b_);
+    RECORDING_CREATOR creator;
+    b_.SetCreator(&creator);
+    for (FAKE_TASK_PLANE* p : {&a_, &b_}) {
+        p->pilot.airfield = &field_;
+        p->pilot.state.flightState = 1;
+    }
+    a_.Place(VECTOR3{0.0f, 40600.0f, 1000.0f}, VECTOR3{0.0f, -100.0f, 0.0f});
+    b_.Place(VECTOR3{50.0f, 40700.0f, 1000.0f}, VECTOR3{0.0f, -100.0f, 0.0f});
+    b_.pilot.state.statusFlags = 0x100u;
+    ASSERT_EQ(Factory("PLNGROUPRET2BASEFACTORY").PushTask(&group_, nullptr), 0);
+    StepTopTask(group_);  // the plan
+    StepTopTask(group_);  // the leader's task
+    StepTopTask(group_);  // the wingman: out of action
+    EXPECT_EQ(creator.reported, std::vector<AI::UNITI*>{&b_});
+    EXPECT_TRUE(PILOTS::IsIdle(b_)) << "no wingman task for it";
+    // Without a creator a report does nothing.
+    b_.SetCreator(nullptr);
+    StepTopTask(group_);
+    StepTopTask(group_);
+    EXPECT_EQ(creator.reported.size(), 1u);
 }
 
 TEST_F(SortieTasks, NearItsAirfieldTheLeaderFliesStraightToIt) {

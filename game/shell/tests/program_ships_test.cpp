@@ -213,6 +213,19 @@ TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
     EXPECT_GT(After(run.output, ", ", endZ), 16.0) << "on the deck";
 }
 
+// Measured and left: no bomb or torpedo reaches the ship in this layout.
+// From the air start (about 2,600 m) the runs' approach laws sink at about
+// 14 m/s and then circle their approach point at about 45 degrees of bank
+// near 130 m, never under the 110 m (115 m with a torpedo) that ends the
+// approach. Terrain 1's sea is a strip 1 km wide along the west edge, and
+// the approach point lies 3.1 km across the course of a ship facing north,
+// over land or off the map; the final run goes back to the approach when
+// not over water. Started low over the strip south of a ship turned west
+// (measured with a further testbed start), all four planes reach the final
+// run and fly into the sea about 650 m short: the bank grows to about 80
+// degrees though the run asks at most 20 (the run's rudder steering with
+// the bank hold); without that steering the plane holds 23 m but passes
+// east of the ship, never level enough to release.
 TEST(ProgramShipsTest, PairsOrderedOntoAnEnemyShipAttackItBySkipBombingAndTorpedo) {
     // Ordered once the destroyer is in the game (the order finds the ship at
     // the point); the attack list asks the torpedo strategy first, then skip

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -154,6 +155,10 @@ struct PLANE_REQUEST {
     bool breakWing = false;
     bool ram = false;     // head-on to the player's plane, in its path
     bool ahead = false;   // of the other side, ahead of the player's plane on its heading
+    bool beside = false;  // at the player's height, 150 to its right and 30 behind, on its heading
+    // 1000 behind the nearest plane of another side and 100 above it, on its
+    // heading (a group's further members each 60 further back and across).
+    bool behind = false;
     bool runway = false;  // the player's ground start on the runway, not on a spot
     // A crew member of it hangs in the path of the player's plane: at its
     // right wing, its left wing ("left") or its fuselage ("middle"), or of
@@ -205,6 +210,25 @@ bool PlaceOnSiteRun(PLANES::PLANE& plane) {
     plane.SetSide(site->Camp() == 3 ? 0 : 3);
     plane.PlaceForStart(false, &start, &north);
     return true;
+}
+
+// The creator of the planes of the groups asked for: a plane reported to it
+// (its strategy done with it) is told once in the debug log.
+class REQUEST_CREATOR final : public AI::UNITI::CREATOR {
+public:
+    void UnitReported(AI::UNITI& unit) override {
+        if (reported_.insert(unit.Handle()).second)
+            DebugLogPrintf(nullptr, "Unit reported to its creator: %s\n", unit.GetName());
+    }
+    void Forget() { reported_.clear(); }
+
+private:
+    std::set<std::uint32_t> reported_;
+};
+
+REQUEST_CREATOR& RequestCreator() {
+    static REQUEST_CREATOR creator;
+    return creator;
 }
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -367,31 +391,78 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
     TellNotMade(request.type, "");
 }
 
-// A computer plane flying head-on at the player's plane: 200 units ahead of
-// it at its height, level and at the cruise speed. Not placed without the
-// player's plane in the world.
-// The plane in the air at the player's height, the distance ahead of the
-// player's plane along its heading, flying along it (or against it).
-void PlaceBeforePlayer(PLANES::PLANE& plane, float distance, bool againstPlayer) {
-    const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
-    if (player == nullptr || !player->InWorld())
-        return;
-    const VECTOR3 at = player->GetPosition();
-    const VECTOR3 forward = player->GetDirection();
+// The plane in the air, level at the cruise speed, placed by another plane:
+// ahead of it along its heading (behind for less than 0), to its right and
+// above it, flying its way (or against it). False when the other plane has
+// no heading.
+bool PlaceByPlane(PLANES::PLANE& plane, const PLANES::PLANE& by, float ahead, float right, float up,
+                  bool against, bool alreadyStarted) {
+    const VECTOR3 at = by.GetPosition();
+    const VECTOR3 forward = by.GetDirection();
     const float length = std::sqrt(forward.x * forward.x + forward.y * forward.y);
     if (length <= 0.0f)
-        return;
+        return false;
     const VECTOR3 along{forward.x / length, forward.y / length, 0.0f};
-    const VECTOR3 axis = againstPlayer ? VECTOR3{-along.x, -along.y, 0.0f} : along;
-    const VECTOR3 ahead{at.x + distance * along.x, at.y + distance * along.y, at.z};
-    plane.PlaceForStart(false, &ahead, &axis);
-    // The air start lifts the plane: back to the player's height.
-    const double place[3] = {ahead.x, ahead.z, ahead.y};
+    const VECTOR3 axis = against ? VECTOR3{-along.x, -along.y, 0.0f} : along;
+    const VECTOR3 place{at.x + ahead * along.x + right * along.y, at.y + ahead * along.y - right * along.x,
+                        at.z + up};
+    if (!alreadyStarted)
+        plane.PlaceForStart(false, &place, &axis);
+    // The air start lifts the plane: back to the height asked.
+    const double model[3] = {place.x, place.z, place.y};
     const VECTOR3 heading{axis.x, 0.0f, axis.y};
-    plane.PlaceFlightModel(1, place, &heading, nullptr, nullptr, false);
+    plane.PlaceFlightModel(1, model, &heading, nullptr, nullptr, false);
     plane.UpdateModelMatrix();
+    return true;
 }
 
+// The plane in the air at the player's height, the distance ahead of the
+// player's plane along its heading, flying along it (or against it). Not
+// placed without the player's plane in the world.
+void PlaceBeforePlayer(PLANES::PLANE& plane, float distance, bool againstPlayer) {
+    const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
+    if (player != nullptr && player->InWorld())
+        PlaceByPlane(plane, *player, distance, 0.0f, 0.0f, againstPlayer, false);
+}
+
+// The plane of another side than the given one nearest to it, or null.
+const PLANES::PLANE* NearestOfOtherSide(const PLANES::PLANE& plane) {
+    const PLANES::PLANE* nearest = nullptr;
+    float best = 0.0f;
+    const VECTOR3 at = plane.GetPosition();
+    for (const PLANES::PLANE* other : PLANES::PLANE::InWorldPlanes()) {
+        if (other == &plane || other->Side() == plane.Side())
+            continue;
+        const VECTOR3 p = other->GetPosition();
+        const float d = std::hypot(p.x - at.x, p.y - at.y, p.z - at.z);
+        if (nearest == nullptr || d < best) {
+            nearest = other;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+// Each plane of a request asking "behind": the first 1000 behind the nearest
+// plane of another side and 100 above it, each further one 60 further back
+// and 60 to the right, all flying its way; as an attacker's start an
+// engagement has, within its reach. False without such a plane.
+bool PlaceBehindOtherSide(const std::vector<PLANES::PLANE*>& planes, bool alreadyStarted) {
+    if (planes.empty())
+        return false;
+    const PLANES::PLANE* ahead = NearestOfOtherSide(*planes.front());
+    if (ahead == nullptr)
+        return false;
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        const float step = 60.0f * static_cast<float>(i);
+        if (!PlaceByPlane(*planes[i], *ahead, -1000.0f - step, step, 100.0f, false, alreadyStarted))
+            return false;
+    }
+    return true;
+}
+
+// A computer plane flying head-on at the player's plane: 200 units ahead of
+// it at its height, level and at the cruise speed.
 void PlaceHeadOn(PLANES::PLANE& plane) {
     PlaceBeforePlayer(plane, 200.0f, true);
 }
@@ -476,6 +547,17 @@ void StartPlane(const PLANE_REQUEST& request) {
                 ArmAsRequested(*plane, request.loadout);
                 TellArmed(*plane);
             }
+        std::vector<PLANES::PLANE*> members;
+        for (AI::UNITI* member = group->GetFirstMember(); member != nullptr; member = member->GetNextMember())
+            if (PLANES::PLANE* plane = PLANES::AsPlane(member)) {
+                plane->SetCreator(&RequestCreator());
+                members.push_back(plane);
+            }
+        if (request.behind) {
+            if (!PlaceBehindOtherSide(members, true))
+                DebugLogPrintf(nullptr, "Flight group %d: no plane of another side to start behind\n",
+                               group->Number());
+        }
         GiveOrders(*group, request);
         return;
     }
@@ -511,6 +593,11 @@ void StartPlane(const PLANE_REQUEST& request) {
         // In the player's line of fire.
         plane->SetSide(PLANES::PLAYER_PLANE::Current()->Side() == 3 ? 0 : 3);
         PlaceBeforePlayer(*plane, 150.0f, false);
+    } else if (request.beside && PLANES::PLAYER_PLANE::Current() != nullptr &&
+               PLANES::PLAYER_PLANE::Current()->InWorld()) {
+        // At the player's height, 150 to its right and 30 behind.
+        PlaceByPlane(*plane, *PLANES::PLAYER_PLANE::Current(), -30.0f, 150.0f, 0.0f, false, false);
+    } else if (request.behind && PlaceBehindOtherSide({plane}, false)) {
     } else if (request.antiAircraftRun && PlaceOnSiteRun(*plane)) {
     } else if (request.target && plane->Airfield() != nullptr) {
         // Ahead of the planes that start over the runway, on the other side.
@@ -651,7 +738,8 @@ bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
         {"gunners", &PLANE_REQUEST::gunners},   {"breakwing", &PLANE_REQUEST::breakWing},
         {"ram", &PLANE_REQUEST::ram},           {"jumper", &PLANE_REQUEST::jumper},
         {"runway", &PLANE_REQUEST::runway},     {"aarun", &PLANE_REQUEST::antiAircraftRun},
-        {"ahead", &PLANE_REQUEST::ahead},
+        {"ahead", &PLANE_REQUEST::ahead},       {"beside", &PLANE_REQUEST::beside},
+        {"behind", &PLANE_REQUEST::behind},
     };
     for (const auto& [name, field] : kSwitches) {
         if (word == name) {
@@ -1044,6 +1132,7 @@ void FLIGHT_TICKS::EndMission() {
     }
     PLANES::DeleteAllGroups();
     PLANES::ForgetParachutistsAhead();
+    RequestCreator().Forget();
     EndParachutists();
     EndBrokenOffParts();
     // No score message is lost or kept past its mission.
@@ -1062,7 +1151,7 @@ void RegisterPlaneCommands() {
     CONSOLE::RegisterVariable("mission_plane",
                               "a computer plane: <unit type> air|ground "
                               "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|"
-                              "ahead|jumper|runway|aarun] "
+                              "ahead|beside|behind|jumper|runway|aarun] "
                               "[left|middle|guns] "
                               "[rockets|bombs|torpedo|paratroopers|bombsight] [<manoeuvre short name>...]",
                               CONSOLE::CALL_WRAPPER1(&AskForPlane));
