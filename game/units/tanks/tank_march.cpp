@@ -7,6 +7,7 @@
 #include "ai/framework/unit_settings.h"
 #include "ai/ground/marker_units.h"
 #include "units/tanks/tank_group.h"
+#include "units/tanks/tank_group_session.h"
 #include "units/tanks/tank_sea_transport.h"
 #include "units/tanks/tank_unit.h"
 #include "units/trains/train.h"
@@ -374,6 +375,10 @@ void TANKSTRATEGYGOTOORG2::March(TANKGROUP& group) {
 
 void TANKSTRATEGYGOTOORG2::Board(TANKGROUP& group) {
     Dequeue();
+    // Online the tanks board once the server has numbered them all, so the
+    // other machines can hide them.
+    if (!GroupNumbered(group))
+        return;
     const int side = group.GetSide();
     if (side < 0 || side > 4)
         return;
@@ -395,6 +400,7 @@ void TANKSTRATEGYGOTOORG2::Board(TANKGROUP& group) {
         tank->SendEvent1();  // the guns stop while aboard
         Stop(*tank);
     }
+    ReportGroupVisibility(group, 0);
 }
 
 void TANKSTRATEGYGOTOORG2::Ride(TANKGROUP& group) {
@@ -461,6 +467,7 @@ void TANKSTRATEGYGOTOORG2::Unload(TANKGROUP& group) {
         tank.PlaceAt(VECTOR3{p.x + s * ux, p.y + s * uy, p.z}, VECTOR3{ux, uy, 0.0f});
         tank.SendEvent2();  // the guns are ready again
     }
+    ReportGroupVisibility(group, 1);
     nextIndex = count = 0;
     Queue();
     leaderTask.goalX = group.Members().front()->GetPosition().x;

@@ -6,6 +6,7 @@
 #include "ai/ground/marker_units.h"
 #include "units/ships/ship_strategies.h"
 #include "units/tanks/tank_group.h"
+#include "units/tanks/tank_group_session.h"
 #include "units/tanks/tank_unit.h"
 
 namespace AI {
@@ -218,6 +219,13 @@ void TANKSTRATEGYGOTOORG2BYSHIP::March(TANKGROUP& group) {
         state = leg == 0 ? kDone : kWaitShip;
 }
 
+namespace {
+
+constexpr int kLeavingText = 204;
+constexpr int kLandedText = 205;
+
+}  // namespace
+
 void TANKSTRATEGYGOTOORG2BYSHIP::PlaceAboard(TANKGROUP& group) {
     const VECTOR3 at = Chosen()->First()->GetPosition();
     for (const auto& tank : group.Members()) tank->PlaceAt(at, VECTOR3{0, 1, 0});
@@ -234,6 +242,8 @@ void TANKSTRATEGYGOTOORG2BYSHIP::SailOff(TANKGROUP& group) {
     shipGoTask = ships->TopTask();
     state = kAtSea;
     for (const auto& tank : group.Members()) tank->SendEvent1();  // the guns stop while aboard
+    const VECTOR3 to{landingPoint.x, landingPoint.y, 0.0f};
+    AnnounceCrossing(kLeavingText, group.GetSide(), ships->First()->GetPosition(), &to);
 }
 
 // The column ashore toward the destination, the leader farthest.
@@ -251,6 +261,7 @@ void TANKSTRATEGYGOTOORG2BYSHIP::Land(TANKGROUP& group) {
                        VECTOR3{ux, uy, 0.0f});
         (*it)->SendEvent2();  // the guns are ready again
     }
+    ReportGroupVisibility(group, 1);
     state = kDone;
 }
 
@@ -279,7 +290,12 @@ void TANKSTRATEGYGOTOORG2BYSHIP::Update(TANKGROUP* group) {
                 state = kShipLost;
                 return;
             }
+            // Online the tanks board once the server has numbered them all.
+            state = kBoard;
+            if (!GroupNumbered(*group))
+                return;
             PlaceAboard(*group);
+            ReportGroupVisibility(*group, 0);
             state = kSailOff;
             return;
         case kSailOff:
@@ -296,6 +312,7 @@ void TANKSTRATEGYGOTOORG2BYSHIP::Update(TANKGROUP* group) {
             }
             if (Chosen()->TopTask() != shipGoTask && Chosen()->TopTask() == shipWaitTask) {
                 state = kLand;
+                AnnounceCrossing(kLandedText, group->GetSide(), Chosen()->First()->GetPosition(), nullptr);
                 return;
             }
             PlaceAboard(*group);

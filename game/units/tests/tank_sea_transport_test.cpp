@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "ai/ground/marker_units.h"
+#include "files/game_texts.h"
 #include "units/ships/ship_strategies.h"
+#include "units/tests/recording_unit_services.h"
 #include "units/tests/scripted_router.h"
 #include "units/tests/ship_group_fixture.h"
 #include "units/tests/tank_fixture.h"
@@ -140,6 +142,54 @@ TEST_F(TankSeaTransport, AtTheCoastTheTanksBoardTheWaitingShipSailAndLandInColum
     RunTankGroupTasks();
     EXPECT_EQ(group.TopTask(), &IdleTask());
     EXPECT_EQ(cargo.TopTask(), &IdleTask()) << "the ship's wait ended with the crossing";
+}
+
+// Online the tanks board only once the server has numbered them all; they
+// are hidden on the other machines aboard and shown again ashore, and the
+// side hears of the crossing as it sails (text 204: from the ship's place
+// to the landing point) and as it lands (text 205: the ship's place).
+TEST_F(TankSeaTransport, OnlineTheNumberedTanksAreHiddenAboardShownAshoreAndTheSideHearsOfTheCrossing) {
+    UNITS_TESTING::RECORDING_GROUP_SESSION session;
+    const UNITS_TESTING::GROUP_SESSION_SET set(&session);
+    SHIPGROUP& cargo = ships.Make("cargo1", 1, 0, -150);
+    TANKGROUP& group = Tanks(2, 0, 0);
+    TANKSTRATEGYGOTOORG2BYSHIP* s = BySea(group, 0, -1000);
+    router.Process();
+    s->count = s->nextIndex = 0;
+    s->embarkPoint = ROUTE_POINT{0, 0};
+    for (int frame = 0; frame < 8 && s->state != TANKSTRATEGYGOTOORG2BYSHIP::kBoard; ++frame) {
+        RunTankGroupTasks();
+        if (cargo.TopTask() == s->shipGoTask && s->shipGoTask != nullptr)
+            cargo.PopTask();
+    }
+    ASSERT_EQ(s->state, TANKSTRATEGYGOTOORG2BYSHIP::kBoard) << "waiting for the numbers";
+    group.Members()[0]->SetNumber(40);
+    RunTankGroupTasks();
+    EXPECT_EQ(s->state, TANKSTRATEGYGOTOORG2BYSHIP::kBoard) << "one still without its number";
+    EXPECT_TRUE(session.shown.empty());
+    group.Members()[1]->SetNumber(41);
+    RunTankGroupTasks();
+    EXPECT_EQ(s->state, TANKSTRATEGYGOTOORG2BYSHIP::kSailOff);
+    using SHOWN = UNITS_TESTING::RECORDING_GROUP_SESSION::SHOWN;
+    EXPECT_EQ(session.shown, (std::vector<SHOWN>{{0, 40}, {0, 41}})) << "hidden aboard";
+    RunTankGroupTasks();
+    ASSERT_EQ(session.texts.size(), 1u);
+    EXPECT_EQ(session.texts[0].side, 0);
+    cargo.First()->Ship().PlaceAt(VECTOR3{0, -880, 0}, VECTOR3{0, -1, 0});
+    cargo.PopTask();  // arrived
+    RunTankGroupTasks();
+    ASSERT_EQ(session.texts.size(), 2u) << "landed";
+    EXPECT_EQ(session.texts[1].side, 0);
+    RunTankGroupTasks();
+    EXPECT_EQ(s->state, TANKSTRATEGYGOTOORG2BYSHIP::kDone);
+    EXPECT_EQ(session.shown, (std::vector<SHOWN>{{0, 40}, {0, 41}, {1, 40}, {1, 41}})) << "shown ashore";
+    // The texts are the table's, filled with the side's name and the places.
+    if (*GAME::GameText(204) != '\0') {
+        EXPECT_NE(session.texts[0].text.find("US"), std::string::npos) << session.texts[0].text;
+        EXPECT_NE(session.texts[0].text.find("0:-150"), std::string::npos) << session.texts[0].text;
+        EXPECT_NE(session.texts[0].text.find("0:-900"), std::string::npos) << session.texts[0].text;
+        EXPECT_NE(session.texts[1].text.find("0:-880"), std::string::npos) << session.texts[1].text;
+    }
 }
 
 TEST_F(TankSeaTransport, LosingTheShipWithTheTanksAboardLosesTheGroup) {
