@@ -1,6 +1,7 @@
 // A tank over terrain 1's bridge in the running program: a medium tank of
 // side 0 ordered from the bridge's west end along it to a goal over the
-// lake, and a German tank 600 m north of it ordered to attack it. The film
+// lake, and a German pair 900 m north of it ordered to attack it, which
+// marches toward it until near enough for its attack. The film
 // recorded by the film key holds the first tank's track on the deck's line,
 // ending at its goal; its line at the mission's end stands it there on the
 // deck's height with the hostile tank's hits taken (the shells fired into
@@ -23,7 +24,7 @@ namespace {
 constexpr float kBridgeLineY = -1280.0f;  // the bridge runs east along it, the deck 2 m up
 constexpr float kDeckGoalX = 150.0f;
 
-TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostileTankAttacksIt) {
+TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarchesUpAndAttacksIt) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     TESTING::SCRATCH_FOLDER folder{"vexgame-tank-bridge"};
     APP_TEST::CopyBuiltRunFiles(folder.Path());
@@ -34,7 +35,7 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostileTankAttac
         const std::string script =
             "mission_plane \"Fighter_One ground player\"\r\n"
             "mission_unit \"MediumTank-us -60 -1280 goto 150 -1280\"\r\n"
-            "mission_unit \"MediumTank-ge -60 -680 attack -60 -1280\"\r\n";
+            "mission_unit \"MediumTank-ge -60 -380 2 attack -60 -1280\"\r\n";
         std::ofstream(folder.Path() + "/tanks.cfg", std::ios::binary) << script;
         std::ofstream(folder.Path() + "/input.txt", std::ios::binary)
             << "# frame event\n6 key 225\n7 key 21\n8 keyup 21\n9 keyup 225\n";
@@ -48,8 +49,24 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostileTankAttac
         return r;
     }();
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("mission_unit: MediumTank attacks MediumTank: 0"), std::string::npos)
+    EXPECT_NE(run.output.find("mission_unit: a group of MediumTank attacks MediumTank: 0"), std::string::npos)
         << run.output;
+    // The German pair, 900 m off, marches toward the tank first; the attack
+    // below ends the march (asked with code 5) once its leader is within
+    // 1.2 r + 800 of the tank, long before the target's place.
+    EXPECT_NE(run.output.find("Tank march: MediumTank's group of 2 marches to (-60, -1280) for the Attack\n"),
+              std::string::npos)
+        << run.output;
+    const std::size_t ended = run.output.find("Tank march: MediumTank's group ends its march at (");
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    float endX = 0, endY = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + ended,
+                          "Tank march: MediumTank's group ends its march at (%f, %f)", &endX, &endY),
+              2);
+    EXPECT_LT(endY, -400.0f) << "it drove";
+    EXPECT_GT(std::hypot(endX + 60.0f, endY - kBridgeLineY), 600.0f) << "ended short of the target";
+    EXPECT_NE(run.output.find(" for the Attack below\n", ended), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(") attacking hit points "), std::string::npos) << "the ring attack followed";
 
     // Its line: at its goal, on the deck's height.
     const std::size_t line = run.output.find("Unit: MediumTank at (");
@@ -80,10 +97,10 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostileTankAttac
     EXPECT_GT(shells, 0);
 
     // The film: the American tank (camp 0) drives east along the bridge
-    // line from its start to its goal; the German one is filmed too.
+    // line from its start to its goal; the German ones are filmed too.
     const std::map<int, APP_TEST::FILM_UNIT> tanks =
         APP_TEST::FilmUnits(APP_TEST::OnlyFilmIn(folder.Path()), FILM::UNIT_KIND::TANK);
-    ASSERT_EQ(tanks.size(), 2u) << "the film's tanks";
+    ASSERT_EQ(tanks.size(), 3u) << "the film's tanks";
     const APP_TEST::FILM_UNIT* crossing = nullptr;
     for (const auto& [number, tank] : tanks)
         if (tank.camp == 0)

@@ -6,6 +6,7 @@
 #include "ai/framework/unit_factory.h"
 #include "ai/framework/unit_settings.h"
 #include "ai/ground/marker_units.h"
+#include "core/base/debug_log.h"
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_group_session.h"
 #include "units/tanks/tank_sea_transport.h"
@@ -129,6 +130,14 @@ int TANKSTRATEGYGOTOORG2::TrainSurvivors() const {
 }
 
 void TANKSTRATEGYGOTOORG2::Start(TANKGROUP* group) {
+    if (!started_ && group->GetUnitCount() > 0) {
+        const TASKI* below = Next();
+        DebugLogPrintf(GetDebugLog(), "Tank march: %s's group of %d marches to (%.0f, %.0f)%s%s\n",
+                       group->Members().front()->name.c_str(), group->GetUnitCount(), destination.x,
+                       destination.y, below != nullptr && below != &IdleTask() ? " for the " : "",
+                       below != nullptr && below != &IdleTask() ? below->GetName() : "");
+    }
+    started_ = true;
     for (const auto& tank : group->Members()) EmptyTankTasks(*tank);
     Dequeue();
     if (group->GetUnitCount() > 0 && (state == kRide || state == kUnload))
@@ -341,6 +350,10 @@ bool TANKSTRATEGYGOTOORG2::BelowAnswers(TANKGROUP& group) const {
 
 void TANKSTRATEGYGOTOORG2::March(TANKGROUP& group) {
     if (nextIndex < kWaypoints + 1 && nextIndex == count && !IsQueued() && BelowAnswers(group)) {
+        const VECTOR3 at = group.GetPosition();
+        DebugLogPrintf(GetDebugLog(),
+                       "Tank march: %s's group ends its march at (%.0f, %.0f) for the %s below\n",
+                       group.Members().front()->name.c_str(), at.x, at.y, Next()->GetName());
         group.PopTask();  // deletes this strategy
         return;
     }
