@@ -146,7 +146,8 @@ bool TANKSTRATEGYGOTOORG2BYSHIP::Suitable(const SHIPGROUP& ships, const TANKGROU
     const SHIP_MEMBER* first = ships.First();
     return ships.GetSide() == group.GetSide() && first != nullptr &&
            WildcardMatch("cargo*", first->GetName()) && !MadeBy(ships, SHIPSTRATEGYWAITFACTORY::Instance()) &&
-           !MadeBy(ships, SHIPSTRATEGYGOTOORG2FACTORY::Instance());
+           !MadeBy(ships, SHIPSTRATEGYGOTOORG2FACTORY::Instance()) &&
+           !MadeBy(ships, SHIPSTRATEGYGOTOORG2FACTORY::Direct());
 }
 
 // One ship group a frame; at the scan's end the nearest idle cargo group of
@@ -183,8 +184,7 @@ void TANKSTRATEGYGOTOORG2BYSHIP::CallShip(TANKGROUP& group) {
     if (SHIPSTRATEGYWAITFACTORY::Instance().PushTask(ships, static_cast<UNITI*>(&group)) != 0)
         return;
     shipWaitTask = ships->TopTask();
-    if (SHIPSTRATEGYGOTOORG2FACTORY::Instance().PushTask(ships, &MarchMarker(embarkPoint, kShipArrival)) ==
-        0) {
+    if (SHIPSTRATEGYGOTOORG2FACTORY::Direct().PushTask(ships, &MarchMarker(embarkPoint, kShipArrival)) == 0) {
         shipGoTask = ships->TopTask();
         return;
     }
@@ -233,7 +233,7 @@ void TANKSTRATEGYGOTOORG2BYSHIP::PlaceAboard(TANKGROUP& group) {
 
 void TANKSTRATEGYGOTOORG2BYSHIP::SailOff(TANKGROUP& group) {
     SHIPGROUP* ships = Chosen();
-    if (SHIPSTRATEGYGOTOORG2FACTORY::Instance().PushTask(ships, &MarchMarker(landingPoint, kShipArrival)) !=
+    if (SHIPSTRATEGYGOTOORG2FACTORY::Direct().PushTask(ships, &MarchMarker(landingPoint, kShipArrival)) !=
         0) {
         ships->PopTask();
         state = kNoRoute;

@@ -86,10 +86,13 @@ TEST_F(TankSeaTransport, TheNearestIdleCargoGroupOfTheSideIsCalledToTheCoast) {
     DUMMYUNIT somewhere;
     somewhere.position = VECTOR3{0, 3000, 0};
     ASSERT_EQ(SHIPSTRATEGYGOTOORG2FACTORY::Instance().PushTask(&busy, &somewhere), 0);
+    // Another tank group's ferry, sailing on the unlisted factory's go-to.
+    SHIPGROUP& ferrying = ships.Make("cargo1", 1, 0, 20);
+    ASSERT_EQ(SHIPSTRATEGYGOTOORG2FACTORY::Direct().PushTask(&ferrying, &somewhere), 0);
     TANKGROUP& group = Tanks(2, 0, 0);
     TANKSTRATEGYGOTOORG2BYSHIP* s = BySea(group, 0, -1000);
     router.Process();
-    for (int frame = 0; frame < 8; ++frame) RunTankGroupTasks();
+    for (int frame = 0; frame < 9; ++frame) RunTankGroupTasks();
     EXPECT_EQ(s->Chosen(), &near);
     EXPECT_NE(s->Chosen(), &far);
     ASSERT_NE(s->shipWaitTask, nullptr);
@@ -99,6 +102,7 @@ TEST_F(TankSeaTransport, TheNearestIdleCargoGroupOfTheSideIsCalledToTheCoast) {
     auto* go = dynamic_cast<SHIPSTRATEGYGOTOORG2*>(near.TopTask());
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(s->shipGoTask, go);
+    EXPECT_EQ(&go->Factory(), &SHIPSTRATEGYGOTOORG2FACTORY::Direct()) << "a go-to of its own";
     EXPECT_FLOAT_EQ(go->waypoints[0].y, -100.0f) << "to the embarkation point";
     EXPECT_EQ(far.TopTask(), &IdleTask());
 }
