@@ -87,7 +87,11 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarch
               std::string::npos)
         << run.output;
     if (std::string(state) == "dead")
-        EXPECT_NE(run.output.find("Tank wreck: MediumTank at ("), std::string::npos) << run.output;
+        EXPECT_NE(
+            run.output.find(") after the hits of side 3\n", run.output.find("Tank wreck: MediumTank at (")),
+            std::string::npos)
+            << "the German pair's credit\n"
+            << run.output;
     else
         EXPECT_STREQ(state, "arrived");
     int shells = 0;

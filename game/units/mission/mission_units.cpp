@@ -161,8 +161,14 @@ void MISSION_UNITS::LeaveWreck(const TANK& tank) {
     PLANES::WreckRing().MakeRoomForWreck();
     PLANES::WreckRing().AddWreck(
         new PLANES::TRUP(PLANES::TRUP::kVehicleWreck, tank.Type().TypeNumber() & 255, p, -1, true));
-    DebugLogPrintf(GetDebugLog(), "Tank wreck: %s at (%.1f, %.1f, %.1f)\n", tank.name.c_str(),
-                   static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
+    // The kill's credit: who struck the last hit that counted.
+    const TANK::LAST_ATTACKER& last = tank.LastAttacker();
+    char by[64] = "";
+    if (last.known)
+        std::snprintf(by, sizeof by, " after the hits of side %d%s", last.side,
+                      last.playerNumber >= 0 ? " (a player's)" : "");
+    DebugLogPrintf(GetDebugLog(), "Tank wreck: %s at (%.1f, %.1f, %.1f)%s\n", tank.name.c_str(),
+                   static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z), by);
 }
 
 void MISSION_UNITS::UnitEntered(GAME_UNIT& unit) {

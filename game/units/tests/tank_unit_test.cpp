@@ -178,7 +178,17 @@ TEST_F(TankUnit, APlayersHitsThatCountLogTheirLineByTheSidesHostility) {
                           {{enemy, true, 1}, 20.5f, 0, 0}};    // one the armour stops
     for (const CASE& c : cases) {
         log.lines.clear();
-        tank.ApplyDamage(-2, VECTOR3{0, 0, 0}, c.power, &c.attacker);
+        const TANK::LAST_ATTACKER before = tank.LastAttacker();
+        const bool counted = tank.ApplyDamage(-2, VECTOR3{0, 0, 0}, c.power, &c.attacker);
+        // The last-attacker record follows every hit that counts, a player's or not.
+        const TANK::LAST_ATTACKER& last = tank.LastAttacker();
+        const TANK::LAST_ATTACKER expected =
+            counted
+                ? TANK::LAST_ATTACKER{true, c.attacker.weaponIndex, c.attacker.side, c.attacker.playerNumber}
+                : before;
+        EXPECT_EQ(last.known, expected.known);
+        EXPECT_EQ(last.weaponIndex, expected.weaponIndex) << c.attacker.side << " " << c.power;
+        EXPECT_EQ(last.side, expected.side);
         ASSERT_EQ(log.lines.size(), c.kind != 0 ? 1u : 0u) << c.attacker.side << " " << c.power;
         if (c.kind != 0) {
             EXPECT_EQ(log.lines[0].kind, c.kind) << c.attacker.side;
@@ -207,8 +217,13 @@ TEST_F(TankUnit, ACopyInASessionReportsAPlayersHitsAndItsOwnerTakesTheServersRep
 
     TANK owner(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
     TANK shooter(medium.record, VECTOR3{50, 0, 0}, VECTOR3{0, 1, 0});
+    EXPECT_FALSE(owner.LastAttacker().known);
+    shooter.SetSide(3);
     owner.OnUnitEvent(40, &shooter, 0);
     EXPECT_EQ(owner.hitPoints, 260);
+    EXPECT_TRUE(owner.LastAttacker().known) << "the server's report names the attacker";
+    EXPECT_EQ(owner.LastAttacker().side, 3);
+    EXPECT_EQ(owner.LastAttacker().weaponIndex, -1);
     owner.OnUnitEvent(40, nullptr, 0);
     EXPECT_EQ(owner.hitPoints, 260) << "a report naming no object is left";
     copy.OnUnitEvent(40, &shooter, 0);
