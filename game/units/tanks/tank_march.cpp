@@ -9,6 +9,7 @@
 #include "core/base/debug_log.h"
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_group_session.h"
+#include "units/tanks/tank_motion.h"
 #include "units/tanks/tank_sea_transport.h"
 #include "units/tanks/tank_unit.h"
 #include "units/trains/train.h"
@@ -149,9 +150,8 @@ void TANKSTRATEGYGOTOORG2::Start(TANKGROUP* group) {
     nextIndex = count = 0;
     noRail = false;
     Queue();
-    // The tanks' speed factor is taken as 1 (the game's definitions give none yet).
-    railCostFactor = 0.35f / TrainSpeedFactor();
-    timeFactor = 0.09f;
+    railCostFactor = 0.35f / TrainSpeedFactor() * TankSpeedFactor();
+    timeFactor = 0.09f / TankSpeedFactor();
 }
 
 void TANKSTRATEGYGOTOORG2::Suspend(TANKGROUP* group) {

@@ -38,6 +38,7 @@ TANK_MOTION_LIMITS LimitsOf(const TANK_TYPE_RECORD& type) {
     limits.reverseSpeed = type.ReverseSpeed();
     limits.speedStep = type.SpeedStep();
     limits.turnStep = type.TurnStep();
+    limits.speedMultiplier = TankSpeedFactor();
     return limits;
 }
 

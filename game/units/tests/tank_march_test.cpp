@@ -14,6 +14,7 @@
 #include "ai/framework/unit_factory.h"
 #include "ai/framework/unit_settings.h"
 #include "ai/ground/marker_units.h"
+#include "units/tanks/tank_motion.h"
 #include "units/tanks/tank_sea_transport.h"
 #include "units/testing/train_rail_line.h"
 #include "units/tests/recording_unit_services.h"
@@ -103,6 +104,20 @@ TEST_F(TankMarch, TheWaysAndCostsItAsksAreRoadAndRailUnlessRailIsRuledOut) {
     const std::map<int, bool> byRoad{{1, false}, {2, true}, {3, true}, {4, true}, {5, false}};
     for (const auto& [kind, ok] : byRoad) EXPECT_EQ(march->AcceptSegment(0, kind, 0, 0, nullptr), ok) << kind;
     EXPECT_FLOAT_EQ(march->GetStepLength(), 10.0f);
+}
+
+// The factors come from the game's tank and train speed factors at each
+// start: faster tanks make the rail dearer and the times shorter.
+TEST_F(TankMarch, TheTankSpeedFactorScalesTheRailCostAndTheTimeFactorAtEachStart) {
+    TANKGROUP& group = Group(1, 0, 0);
+    TANKSTRATEGYGOTOORG2* march = March(group, 0, 100);
+    EXPECT_FLOAT_EQ(march->railCostFactor, 0.35f / TrainSpeedFactor());
+    EXPECT_FLOAT_EQ(march->timeFactor, 0.09f);
+    SetTankSpeedFactor(2.0f);
+    march->Start(&group);
+    EXPECT_FLOAT_EQ(march->railCostFactor, 0.35f / TrainSpeedFactor() * 2.0f);
+    EXPECT_FLOAT_EQ(march->timeFactor, 0.045f);
+    SetTankSpeedFactor(1.0f);
 }
 
 TEST_F(TankMarch, TheTanksATrainLetsOffCountItsLostCars) {

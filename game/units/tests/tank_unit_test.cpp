@@ -11,6 +11,7 @@
 #include "ai/testing/fake_guns.h"
 #include "gamedata/unit_files.h"
 #include "units/tanks/tank_gunners.h"
+#include "units/tanks/tank_motion.h"
 #include "units/tanks/tank_types.h"
 #include "units/tests/recording_unit_services.h"
 
@@ -245,6 +246,23 @@ TEST_F(TankUnit, StepsDriveTheTankOverTheGroundLevelOnARoad) {
     EXPECT_GT(tank.Motion().position.y, 10.0f);
     EXPECT_NEAR(tank.Motion().position.z, 5.0f, 1e-4f);
     EXPECT_NEAR(tank.GetVelocity().y, 12.0f, 1e-3f);
+}
+
+// The game's tank speed factor multiplies the top speed forward; a factor
+// not above 0 or not finite is refused for 1.
+TEST_F(TankUnit, TheGamesTankSpeedFactorMultipliesTheTopSpeedForward) {
+    struct CASE {
+        float factor, topSpeed;
+    };
+    const CASE cases[] = {{2.0f, 0.48f}, {1.5f, 0.36f}, {0.0f, 0.24f}, {-1.0f, 0.24f}, {NAN, 0.24f}};
+    for (const CASE& c : cases) {
+        SetTankSpeedFactor(c.factor);
+        TANK tank(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+        tank.throttle = 1.0f;
+        for (int i = 0; i < 200; ++i) ASSERT_TRUE(tank.Step());
+        EXPECT_NEAR(tank.Motion().speed, c.topSpeed, 1e-5f) << c.factor;
+    }
+    SetTankSpeedFactor(1.0f);
 }
 
 TEST_F(TankUnit, ATankCrossesABridgeLevelOnItsDeckAndComesDownAfterIt) {
