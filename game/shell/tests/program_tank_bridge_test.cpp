@@ -5,7 +5,9 @@
 // recorded by the film key holds the first tank's track on the deck's line,
 // ending at its goal; its line at the mission's end stands it there on the
 // deck's height with the hostile tank's hits taken (the shells fired into
-// the mission strike it, its wreck left once it dies).
+// the mission strike it, its wreck left once it dies). The player's bomber
+// meanwhile bombs three German tanks at the airfield: a player's hits log
+// their hit lines.
 
 #include <gtest/gtest.h>
 
@@ -28,14 +30,19 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarch
     setenv("ALSOFT_DRIVERS", "null", 0);
     TESTING::SCRATCH_FOLDER folder{"vexgame-tank-bridge"};
     APP_TEST::CopyBuiltRunFiles(folder.Path());
-    // The player's fighter waits on the ground while the film records; one
+    // The player's bomber flies north over the airfield releasing its bombs
+    // onto three German tanks on its line while the film records; one
     // second a frame, the drive of 210 m takes some 20 s; the film key at
     // frame 6, as the mission starts.
     const APP_TEST::RUN run = [&] {
         const std::string script =
-            "mission_plane \"Fighter_One ground player\"\r\n"
+            "mission_plane \"Bomber_One air player bombs release\"\r\n"
+            "testbed_at \"7 testbed_place -2030,-1500,0,0\"\r\n"
             "mission_unit \"MediumTank-us -60 -1280 goto 150 -1280\"\r\n"
-            "mission_unit \"MediumTank-ge -60 -380 2 attack -60 -1280\"\r\n";
+            "mission_unit \"MediumTank-ge -60 -380 2 attack -60 -1280\"\r\n"
+            "mission_unit \"MediumTank-ge -2033 -1100\"\r\n"
+            "mission_unit \"MediumTank-ge -2033 -1060\"\r\n"
+            "mission_unit \"MediumTank-ge -2033 -1020\"\r\n";
         std::ofstream(folder.Path() + "/tanks.cfg", std::ios::binary) << script;
         std::ofstream(folder.Path() + "/input.txt", std::ios::binary)
             << "# frame event\n6 key 225\n7 key 21\n8 keyup 21\n9 keyup 225\n";
@@ -49,6 +56,17 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarch
         return r;
     }();
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The player's bombs strike the tanks under its line: each hit that
+    // counts logs the hit line in the game's event log (text 150 with the
+    // side's name and the kind's word: no weapon names reach tank hits),
+    // and their wrecks name the player's side as their killer.
+    EXPECT_NE(run.output.find("Event: Germany tank hit\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Tank: MediumTank of side 3 hit by a blast of power "), std::string::npos)
+        << run.output;
+    const std::size_t bombed = run.output.find("Tank wreck: MediumTank at (-2033.0, ");
+    ASSERT_NE(bombed, std::string::npos) << run.output;
+    const std::string wreck = run.output.substr(bombed, run.output.find('\n', bombed) - bombed);
+    EXPECT_NE(wreck.find(") after the hits of side 0"), std::string::npos) << wreck;
     EXPECT_NE(run.output.find("mission_unit: a group of MediumTank attacks MediumTank: 0"), std::string::npos)
         << run.output;
     // The German pair, 900 m off, marches toward the tank first; the attack
@@ -104,7 +122,7 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarch
     // line from its start to its goal; the German ones are filmed too.
     const std::map<int, APP_TEST::FILM_UNIT> tanks =
         APP_TEST::FilmUnits(APP_TEST::OnlyFilmIn(folder.Path()), FILM::UNIT_KIND::TANK);
-    ASSERT_EQ(tanks.size(), 3u) << "the film's tanks";
+    ASSERT_EQ(tanks.size(), 6u) << "the film's tanks";
     const APP_TEST::FILM_UNIT* crossing = nullptr;
     for (const auto& [number, tank] : tanks)
         if (tank.camp == 0)
