@@ -13,6 +13,7 @@
 
 #include "ai/ground/marker_units.h"
 #include "files/game_texts.h"
+#include "files/read_file_system.h"
 #include "units/ships/ship_strategies.h"
 #include "units/tests/recording_unit_services.h"
 #include "units/tests/scripted_router.h"
@@ -153,6 +154,14 @@ TEST_F(TankSeaTransport, AtTheCoastTheTanksBoardTheWaitingShipSailAndLandInColum
 // side hears of the crossing as it sails (text 204: from the ship's place
 // to the landing point) and as it lands (text 205: the ship's place).
 TEST_F(TankSeaTransport, OnlineTheNumberedTanksAreHiddenAboardShownAshoreAndTheSideHearsOfTheCrossing) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    GAME::LoadGameTexts();
+    struct TEXTS_GONE {
+        ~TEXTS_GONE() {
+            GAME::FreeGameTexts();
+            GAME::RFILE_SYSTEM::UnmountAll();
+        }
+    } textsGone;
     UNITS_TESTING::RECORDING_GROUP_SESSION session;
     const UNITS_TESTING::GROUP_SESSION_SET set(&session);
     SHIPGROUP& cargo = ships.Make("cargo1", 1, 0, -150);
@@ -187,13 +196,9 @@ TEST_F(TankSeaTransport, OnlineTheNumberedTanksAreHiddenAboardShownAshoreAndTheS
     RunTankGroupTasks();
     EXPECT_EQ(s->state, TANKSTRATEGYGOTOORG2BYSHIP::kDone);
     EXPECT_EQ(session.shown, (std::vector<SHOWN>{{0, 40}, {0, 41}, {1, 40}, {1, 41}})) << "shown ashore";
-    // The texts are the table's, filled with the side's name and the places.
-    if (*GAME::GameText(204) != '\0') {
-        EXPECT_NE(session.texts[0].text.find("US"), std::string::npos) << session.texts[0].text;
-        EXPECT_NE(session.texts[0].text.find("0:-150"), std::string::npos) << session.texts[0].text;
-        EXPECT_NE(session.texts[0].text.find("0:-900"), std::string::npos) << session.texts[0].text;
-        EXPECT_NE(session.texts[1].text.find("0:-880"), std::string::npos) << session.texts[1].text;
-    }
+    // The texts are the game data's, filled with the side's name and the places.
+    EXPECT_EQ(session.texts[0].text, "US tanks put to sea at 0:-150 bound for 0:-900.");
+    EXPECT_EQ(session.texts[1].text, "US tanks landed at 0:-880.");
 }
 
 TEST_F(TankSeaTransport, LosingTheShipWithTheTanksAboardLosesTheGroup) {
