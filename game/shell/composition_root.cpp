@@ -55,6 +55,7 @@
 #include "sortie/film/film_unit_watcher.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/world/program_ai_command_host.h"
+#include "sortie/world/program_tank_group_session.h"
 #include "ui/game_box_screens.h"
 #include "ui/game_screens.h"
 #include "ui/hq_screens.h"
@@ -78,6 +79,7 @@
 #include "units/soldiers/soldier_mission_kind.h"
 #include "units/soldiers/soldier_shot_targets.h"
 #include "units/soldiers/world_soldier_body.h"
+#include "units/tanks/tank_group_session.h"
 #include "units/tanks/world_tank_ground.h"
 #include "units/trains/rail_car_shot_targets.h"
 #include "units/trains/train_mission_kind.h"
@@ -167,6 +169,8 @@ struct PARTS {
     AI::GAME_UNIT_EVENT_LOG tankEventLog;
     // The running client, to which a player's hits on tank copies go.
     AI::NET_ROADCAR_SESSION tankSession;
+    // What the tank groups' long marches tell the session's other machines.
+    SORTIE::PROGRAM_TANK_GROUP_SESSION tankGroupSession;
     // The road vehicles, rail cars and soldiers as targets of the shots.
     AI::ROADCAR_SHOT_TARGETS carShotTargets;
     AI::RAILCAR_SHOT_TARGETS railCarShotTargets;
@@ -354,6 +358,7 @@ void InstallGameInterfaces() {
     AI::InstallTankGround(&parts.tankGround);
     AI::TankEventLog() = &parts.tankEventLog;
     AI::TankDamageSession() = &parts.tankSession;
+    AI::TankGroupSession() = &parts.tankGroupSession;
     AI::RegisterMissionUnitCommand(parts.missionUnits);
     parts.missionUnits.AddKind(&parts.trains);
     parts.missionUnits.AddKind(&parts.roadCars);
@@ -504,6 +509,7 @@ void RemoveGameInterfaces() {
     AI::InstallTankGround(nullptr);
     AI::TankEventLog() = nullptr;
     AI::TankDamageSession() = nullptr;
+    AI::TankGroupSession() = nullptr;
     SORTIE::BrokenPartSteps() = SORTIE::BROKEN_PART_STEPS();
     GAME::Remove<PLANES::PLANE_COCKPIT_CUTS>();
     GAME::Remove<COCKPIT::SCORE_QUEUE_HOST>();

@@ -1,10 +1,13 @@
 // A tank over terrain 1's bridge in the running program: a medium tank of
 // side 0 ordered from the bridge's west end along it to a goal over the
-// lake, and a German tank 600 m north of it ordered to attack it. The film
+// lake, and a German pair 900 m north of it ordered to attack it, which
+// marches toward it until near enough for its attack. The film
 // recorded by the film key holds the first tank's track on the deck's line,
 // ending at its goal; its line at the mission's end stands it there on the
 // deck's height with the hostile tank's hits taken (the shells fired into
-// the mission strike it, its wreck left once it dies).
+// the mission strike it, its wreck left once it dies). The player's bomber
+// meanwhile bombs three German tanks at the airfield: a player's hits log
+// their hit lines.
 
 #include <gtest/gtest.h>
 
@@ -23,18 +26,23 @@ namespace {
 constexpr float kBridgeLineY = -1280.0f;  // the bridge runs east along it, the deck 2 m up
 constexpr float kDeckGoalX = 150.0f;
 
-TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostileTankAttacksIt) {
+TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarchesUpAndAttacksIt) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     TESTING::SCRATCH_FOLDER folder{"vexgame-tank-bridge"};
     APP_TEST::CopyBuiltRunFiles(folder.Path());
-    // The player's fighter waits on the ground while the film records; one
+    // The player's bomber flies north over the airfield releasing its bombs
+    // onto three German tanks on its line while the film records; one
     // second a frame, the drive of 210 m takes some 20 s; the film key at
     // frame 6, as the mission starts.
     const APP_TEST::RUN run = [&] {
         const std::string script =
-            "mission_plane \"Fighter_One ground player\"\r\n"
+            "mission_plane \"Bomber_One air player bombs release\"\r\n"
+            "testbed_at \"7 testbed_place -2030,-1500,0,0\"\r\n"
             "mission_unit \"MediumTank-us -60 -1280 goto 150 -1280\"\r\n"
-            "mission_unit \"MediumTank-ge -60 -680 attack -60 -1280\"\r\n";
+            "mission_unit \"MediumTank-ge -60 -380 2 attack -60 -1280\"\r\n"
+            "mission_unit \"MediumTank-ge -2033 -1100\"\r\n"
+            "mission_unit \"MediumTank-ge -2033 -1060\"\r\n"
+            "mission_unit \"MediumTank-ge -2033 -1020\"\r\n";
         std::ofstream(folder.Path() + "/tanks.cfg", std::ios::binary) << script;
         std::ofstream(folder.Path() + "/input.txt", std::ios::binary)
             << "# frame event\n6 key 225\n7 key 21\n8 keyup 21\n9 keyup 225\n";
@@ -48,8 +56,35 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostileTankAttac
         return r;
     }();
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("mission_unit: MediumTank attacks MediumTank: 0"), std::string::npos)
+    // The player's bombs strike the tanks under its line: each hit that
+    // counts logs the hit line in the game's event log (text 150 with the
+    // side's name and the kind's word: no weapon names reach tank hits),
+    // and their wrecks name the player's side as their killer.
+    EXPECT_NE(run.output.find("Event: Germany tank hit\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Tank: MediumTank of side 3 hit by a blast of power "), std::string::npos)
         << run.output;
+    const std::size_t bombed = run.output.find("Tank wreck: MediumTank at (-2033.0, ");
+    ASSERT_NE(bombed, std::string::npos) << run.output;
+    const std::string wreck = run.output.substr(bombed, run.output.find('\n', bombed) - bombed);
+    EXPECT_NE(wreck.find(") after the hits of side 0"), std::string::npos) << wreck;
+    EXPECT_NE(run.output.find("mission_unit: a group of MediumTank attacks MediumTank: 0"), std::string::npos)
+        << run.output;
+    // The German pair, 900 m off, marches toward the tank first; the attack
+    // below ends the march (asked with code 5) once its leader is within
+    // 1.2 r + 800 of the tank, long before the target's place.
+    EXPECT_NE(run.output.find("Tank march: MediumTank's group of 2 marches to (-60, -1280) for the Attack\n"),
+              std::string::npos)
+        << run.output;
+    const std::size_t ended = run.output.find("Tank march: MediumTank's group ends its march at (");
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    float endX = 0, endY = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + ended,
+                          "Tank march: MediumTank's group ends its march at (%f, %f)", &endX, &endY),
+              2);
+    EXPECT_LT(endY, -400.0f) << "it drove";
+    EXPECT_GT(std::hypot(endX + 60.0f, endY - kBridgeLineY), 600.0f) << "ended short of the target";
+    EXPECT_NE(run.output.find(" for the Attack below\n", ended), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(") attacking hit points "), std::string::npos) << "the ring attack followed";
 
     // Its line: at its goal, on the deck's height.
     const std::size_t line = run.output.find("Unit: MediumTank at (");
@@ -70,7 +105,11 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostileTankAttac
               std::string::npos)
         << run.output;
     if (std::string(state) == "dead")
-        EXPECT_NE(run.output.find("Tank wreck: MediumTank at ("), std::string::npos) << run.output;
+        EXPECT_NE(
+            run.output.find(") after the hits of side 3\n", run.output.find("Tank wreck: MediumTank at (")),
+            std::string::npos)
+            << "the German pair's credit\n"
+            << run.output;
     else
         EXPECT_STREQ(state, "arrived");
     int shells = 0;
@@ -80,10 +119,10 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostileTankAttac
     EXPECT_GT(shells, 0);
 
     // The film: the American tank (camp 0) drives east along the bridge
-    // line from its start to its goal; the German one is filmed too.
+    // line from its start to its goal; the German ones are filmed too.
     const std::map<int, APP_TEST::FILM_UNIT> tanks =
         APP_TEST::FilmUnits(APP_TEST::OnlyFilmIn(folder.Path()), FILM::UNIT_KIND::TANK);
-    ASSERT_EQ(tanks.size(), 2u) << "the film's tanks";
+    ASSERT_EQ(tanks.size(), 6u) << "the film's tanks";
     const APP_TEST::FILM_UNIT* crossing = nullptr;
     for (const auto& [number, tank] : tanks)
         if (tank.camp == 0)

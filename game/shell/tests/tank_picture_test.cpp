@@ -2,7 +2,8 @@
 // column of medium tanks, or a convoy of trucks with their trailers, on
 // terrain 1's runway ahead of the player's fighter on the ground, and a
 // train standing on the railway west of the airfield with the fighter
-// placed in the air east of it; each seen by the external camera (F7)
+// placed in the air east of it (an anti-aircraft tank ordered far behind
+// the camera loads its model); each seen by the external camera (F7)
 // behind the fighter and compared with its golden picture (see
 // golden_pictures_test.cpp).
 
@@ -67,10 +68,19 @@ TEST_F(UnitPictureTest, AnOrderedConvoyStandsDrawnOnTheAirfield) {
     EXPECT_TRUE(Matches("convoy-airfield-60")) << run.output;
 }
 
+// The run also orders an anti-aircraft tank far behind the camera (out of
+// the picture and of its guns' reach of the fighter): its built model
+// loads with its turret and its twin cannon's barrels and muzzle fire.
 TEST_F(UnitPictureTest, AnOrderedTrainStandsDrawnOnTheRailway) {
     const APP_TEST::RUN run =
-        Run("mission_unit \"loc-us -2900 0 4\"\r\ntestbed_at \"8 testbed_place -2355,60,0,270\"\r\n", 40);
+        Run("mission_unit \"loc-us -2900 0 4\"\r\nmission_unit \"AntiAircraftTank -1000 600\"\r\n"
+            "testbed_at \"8 testbed_place -2355,60,0,270\"\r\n",
+            40);
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Tank model AIUNITS/AATANK.O6 loaded with its turret: gun parts 0 turning, 1 "
+                              "tilting, 1 fires"),
+              std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("testbed_place:"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("no model"), std::string::npos) << "every car's model loaded\n" << run.output;
     EXPECT_TRUE(Matches("train-railway-40")) << run.output;

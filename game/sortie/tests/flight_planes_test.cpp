@@ -1,8 +1,10 @@
 // The plane world of the program: the game messages of a sortie go out
-// through the game client's batches as their bytes.
+// through the game client's batches as their bytes, and so do the tank
+// groups' visibility entries and side texts.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "mission/core/game_mission_runtime.h"
@@ -10,6 +12,7 @@
 #include "net/testing/fake_library.h"
 #include "planes/crew/wreck_ring.h"
 #include "sortie/flight/flight_planes.h"
+#include "sortie/world/program_tank_group_session.h"
 
 namespace {
 
@@ -49,6 +52,30 @@ TEST_F(FlightPlanesTest, ASortiesMessagesGoOutThroughTheGameClient) {
     EXPECT_EQ(sent[1].size(), 5u);
     EXPECT_EQ(sent[1][3], 3);
     EXPECT_EQ(sent[2], (BYTES{24, 2, 1, 5}));
+}
+
+// The tank groups' session over the game client: the visibility entries
+// go out as message 80 of their flag with the 16-bit numbers (a new flag
+// sends the old batch first), a side's text as message 66 to that side.
+TEST_F(FlightPlanesTest, TheTankGroupsSessionSendsVisibilityAs80AndSideTextsAs66) {
+    SORTIE::PROGRAM_TANK_GROUP_SESSION session;
+    EXPECT_TRUE(session.Online());
+    session.ReportVisibility(0, 0x0102);
+    session.ReportVisibility(0, 7);
+    session.ReportVisibility(1, 9);
+    client_->Batches().FlushGroupValues();
+    session.SendSideText("tanks", 3);
+    const std::vector<BYTES> sent = Sent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], (BYTES{80, 0, 0x02, 0x01, 7, 0}));
+    EXPECT_EQ(sent[1], (BYTES{80, 1, 9, 0}));
+    ASSERT_GE(sent[2].size(), 3u);
+    EXPECT_EQ(sent[2][0], 66);
+    EXPECT_EQ(sent[2][1], 1 << 3) << "the side's bit";
+    EXPECT_NE(std::string(sent[2].begin() + 2, sent[2].end()).find("tanks"), std::string::npos);
+    EXPECT_EQ(session.MapText(VECTOR3{0, 0, 0}), std::string()) << "no world names the grid's size";
+    NET::VNET::StopClient();
+    EXPECT_FALSE(session.Online());
 }
 
 // The ring's wrecks outlive their planes until the mission goes.

@@ -8,10 +8,12 @@
 
 #include "ai/ground/marker_units.h"
 #include "core/base/debug_log.h"
+#include "defs/game_def.h"
 #include "planes/crew/wreck_ring.h"
 #include "units/tanks/tank_defence.h"
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_march.h"
+#include "units/tanks/tank_motion.h"
 #include "units/tanks/tank_tasks.h"
 #include "units/tanks/tank_uzer.h"
 #include "units/unit_hostility.h"
@@ -161,8 +163,14 @@ void MISSION_UNITS::LeaveWreck(const TANK& tank) {
     PLANES::WreckRing().MakeRoomForWreck();
     PLANES::WreckRing().AddWreck(
         new PLANES::TRUP(PLANES::TRUP::kVehicleWreck, tank.Type().TypeNumber() & 255, p, -1, true));
-    DebugLogPrintf(GetDebugLog(), "Tank wreck: %s at (%.1f, %.1f, %.1f)\n", tank.name.c_str(),
-                   static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
+    // The kill's credit: who struck the last hit that counted.
+    const TANK::LAST_ATTACKER& last = tank.LastAttacker();
+    char by[64] = "";
+    if (last.known)
+        std::snprintf(by, sizeof by, " after the hits of side %d%s", last.side,
+                      last.playerNumber >= 0 ? " (a player's)" : "");
+    DebugLogPrintf(GetDebugLog(), "Tank wreck: %s at (%.1f, %.1f, %.1f)%s\n", tank.name.c_str(),
+                   static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z), by);
 }
 
 void MISSION_UNITS::UnitEntered(GAME_UNIT& unit) {
@@ -255,6 +263,9 @@ void MISSION_UNITS::GiveTasks(std::size_t from) {
 }
 
 void MISSION_UNITS::StepTick() {
+    // The mission's tanks drive at the game definition's speed factor.
+    if (const GAME_DEF* definition = CurrentGameDef())
+        SetTankSpeedFactor(definition->tankSpeedMult);
     // The tanks of groups about to be freed leave the mission's list first.
     units_.erase(std::remove_if(units_.begin(), units_.end(),
                                 [](const UNIT& unit) {
@@ -321,6 +332,7 @@ void MISSION_UNITS::EndMission() {
     DeleteAllTankGroups();
     orders_.clear();
     made_.clear();
+    SetTankSpeedFactor(1.0f);
     for (MISSION_UNIT_KIND* kind : kinds_) kind->EndMission();
 }
 

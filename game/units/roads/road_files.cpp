@@ -31,13 +31,10 @@ public:
         radius = scene_.Radius();
     }
     int GetCamp() const override { return scene_.camp; }
-    // An airbase (scene kind 0) takes half of each cargo a train brings;
-    // other scenes fill the free capacity.
-    void Exchange(const std::int32_t cargo[3], const std::int32_t capacity[3],
+    // The visitor's second array is its free capacity, not its whole one.
+    void Exchange(const std::int32_t cargo[3], const std::int32_t freeCapacity[3],
                   std::int32_t supply[3]) override {
-        for (int kind = 0; kind < 3; ++kind)
-            supply[kind] =
-                scene_.Kind() == 0 ? -(cargo[kind] / 2) : std::max(0, capacity[kind] - cargo[kind]);
+        SceneSupply(scene_.Kind(), cargo, freeCapacity, supply);
     }
 
 private:
@@ -45,6 +42,12 @@ private:
 };
 
 }  // namespace
+
+void SceneSupply(int sceneKind, const std::int32_t cargo[3], const std::int32_t freeCapacity[3],
+                 std::int32_t supply[3]) {
+    for (int kind = 0; kind < 3; ++kind)
+        supply[kind] = sceneKind == 0 ? -(cargo[kind] / 2) : std::max(0, freeCapacity[kind]);
+}
 
 bool VEXROADCREATOR::Open(const std::string& name, const std::uint8_t* data, std::size_t size) {
     data_ = ROADDATA{};

@@ -37,7 +37,14 @@ private:
 };
 
 // A station over each scene of the loaded terrain world, in table order.
+// Trains and ships exchange cargo with them by SceneSupply.
 std::vector<std::unique_ptr<ROADMAP::STATION>> MakeSceneStations();
+
+// What a scene of the kind hands a visitor per cargo kind (negative: takes)
+// for its cargo on board and its free capacity: an airbase (kind 0) takes
+// half of each cargo, other scenes fill the free capacity.
+void SceneSupply(int sceneKind, const std::int32_t cargo[3], const std::int32_t freeCapacity[3],
+                 std::int32_t supply[3]);
 
 // The lines of a folder of the read file system and the given stations.
 class VEXROADMAPCREATOR : public ROADMAP::CREATOR {

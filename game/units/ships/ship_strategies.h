@@ -88,10 +88,17 @@ private:
 class SHIPSTRATEGYGOTOORG2FACTORY final : public TASKFACTORY<SHIPGROUP> {
 public:
     SHIPSTRATEGYGOTOORG2FACTORY() : TASKFACTORY<SHIPGROUP>(kTaskKindGoto) {}
+    struct UNLISTED {};
+    explicit SHIPSTRATEGYGOTOORG2FACTORY(UNLISTED) { SetKind(kTaskKindGoto); }
     int Refuse(UNITI* unit, void* param) override;
     TASKI* CreateTask(UNITI* unit, void* param) override;
     void DeleteTask(TASKI* task) override { delete task; }
+    // The one in the go-to kind's list.
     static SHIPSTRATEGYGOTOORG2FACTORY& Instance();
+    // A second one outside the list, pushed with directly (the tank groups'
+    // sea transport): its go-to is a strategy of its own, never the listed
+    // one's waypoints.
+    static SHIPSTRATEGYGOTOORG2FACTORY& Direct();
 };
 
 class SHIPSTRATEGYGOTOUNIT final : public TASK<SHIPGROUP>,

@@ -1,7 +1,6 @@
 #include "units/ships/world_ship_ports.h"
 
-#include <algorithm>
-
+#include "units/roads/road_files.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_tables.h"
 
@@ -35,8 +34,11 @@ VECTOR3 WORLD_SHIP_PORTS::Position(int scene) const {
 void WORLD_SHIP_PORTS::Exchange(int scene, const std::int32_t cargo[3], const std::int32_t free[3],
                                 std::int32_t transfer[3]) {
     const TERRAIN_WORLD::TRN_SCENE* s = SceneAt(scene);
-    for (int kind = 0; kind < 3; ++kind)
-        transfer[kind] = s == nullptr ? 0 : s->Kind() == 0 ? -(cargo[kind] / 2) : std::max(0, free[kind]);
+    if (s == nullptr) {
+        transfer[0] = transfer[1] = transfer[2] = 0;
+        return;
+    }
+    SceneSupply(s->Kind(), cargo, free, transfer);
 }
 
 }  // namespace AI

@@ -4,8 +4,8 @@
 
 #include "ai/ground/marker_units.h"
 #include "ai/guns/gun_target.h"
-#include "units/tanks/tank_defence.h"
 #include "units/tanks/tank_group.h"
+#include "units/tanks/tank_march.h"
 #include "units/tanks/tank_tasks.h"
 #include "units/tanks/tank_unit.h"
 
@@ -53,8 +53,14 @@ void TANKSTRATEGYATTACK::Start(TANKGROUP* group) {
     const VECTOR3 lead = group->GetPosition();
     const float g = std::hypot(t_.x - lead.x, t_.y - lead.y);
     if (march_ && g > r + 350.0f) {
-        DUMMYUNIT_PLACE place{VECTOR3{t_.x, t_.y, 0.0f}, VECTOR3{0, 1, 0}, r + 340.0f};
-        if (!TANK_GROUP_DEFENCE_TASKS::Instance().GiveGroupGoTo(*group, place))
+        // The group's march to the target covers the attack; asked with
+        // code 5 at the end of its driven points, the attack ends it once
+        // near enough, and this start lays the ring on the resumption.
+        DUMMYUNIT marker;
+        marker.position = VECTOR3{t_.x, t_.y, 0.0f};
+        marker.direction = VECTOR3{0, 1, 0};
+        marker.radius = r + 340.0f;
+        if (TANKSTRATEGYGOTOFACTORY::Instance().PushTask(group, &marker) != 0)
             PopIfTop(*group, *this);
         return;
     }
@@ -85,13 +91,8 @@ void TANKSTRATEGYATTACK::Update(TANKGROUP* group) {
         PopIfTop(*group, *this);
         return;
     }
-    if (!ringLaid_) {
-        // The march ends once the leader is within 1.2 r + 800 of the target.
-        const VECTOR3 lead = group->GetPosition();
-        if (std::hypot(t_.x - lead.x, t_.y - lead.y) >= target_->GetRadius() * 1.2f + 800.0f)
-            return;
-        LayRing(*group);
-    }
+    if (!ringLaid_)
+        return;  // the march above lays it on its end
     const int count = group->GetUnitCount();
     for (int i = 0; i < count; ++i) {
         TANK& tank = *group->Members()[static_cast<std::size_t>(i)];

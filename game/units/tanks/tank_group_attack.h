@@ -22,6 +22,7 @@ class TANKSTRATEGYATTACK final : public TASK<TANKGROUP>, public UNITI::REMOVAL_W
 public:
     TANKSTRATEGYATTACK(TASKFACTORYI& factory, UNITI* target);
     ~TANKSTRATEGYATTACK() override;
+    const char* GetName() const override { return "Attack"; }
     void Start(TANKGROUP* group) override;
     void Update(TANKGROUP* group) override;
     void Finish(TANKGROUP* group) override;

@@ -6,7 +6,10 @@
 #include "ai/framework/unit_factory.h"
 #include "ai/framework/unit_settings.h"
 #include "ai/ground/marker_units.h"
+#include "core/base/debug_log.h"
 #include "units/tanks/tank_group.h"
+#include "units/tanks/tank_group_session.h"
+#include "units/tanks/tank_motion.h"
 #include "units/tanks/tank_sea_transport.h"
 #include "units/tanks/tank_unit.h"
 #include "units/trains/train.h"
@@ -128,6 +131,14 @@ int TANKSTRATEGYGOTOORG2::TrainSurvivors() const {
 }
 
 void TANKSTRATEGYGOTOORG2::Start(TANKGROUP* group) {
+    if (!started_ && group->GetUnitCount() > 0) {
+        const TASKI* below = Next();
+        DebugLogPrintf(GetDebugLog(), "Tank march: %s's group of %d marches to (%.0f, %.0f)%s%s\n",
+                       group->Members().front()->name.c_str(), group->GetUnitCount(), destination.x,
+                       destination.y, below != nullptr && below != &IdleTask() ? " for the " : "",
+                       below != nullptr && below != &IdleTask() ? below->GetName() : "");
+    }
+    started_ = true;
     for (const auto& tank : group->Members()) EmptyTankTasks(*tank);
     Dequeue();
     if (group->GetUnitCount() > 0 && (state == kRide || state == kUnload))
@@ -139,9 +150,8 @@ void TANKSTRATEGYGOTOORG2::Start(TANKGROUP* group) {
     nextIndex = count = 0;
     noRail = false;
     Queue();
-    // The tanks' speed factor is taken as 1 (the game's definitions give none yet).
-    railCostFactor = 0.35f / TrainSpeedFactor();
-    timeFactor = 0.09f;
+    railCostFactor = 0.35f / TrainSpeedFactor() * TankSpeedFactor();
+    timeFactor = 0.09f / TankSpeedFactor();
 }
 
 void TANKSTRATEGYGOTOORG2::Suspend(TANKGROUP* group) {
@@ -340,6 +350,10 @@ bool TANKSTRATEGYGOTOORG2::BelowAnswers(TANKGROUP& group) const {
 
 void TANKSTRATEGYGOTOORG2::March(TANKGROUP& group) {
     if (nextIndex < kWaypoints + 1 && nextIndex == count && !IsQueued() && BelowAnswers(group)) {
+        const VECTOR3 at = group.GetPosition();
+        DebugLogPrintf(GetDebugLog(),
+                       "Tank march: %s's group ends its march at (%.0f, %.0f) for the %s below\n",
+                       group.Members().front()->name.c_str(), at.x, at.y, Next()->GetName());
         group.PopTask();  // deletes this strategy
         return;
     }
@@ -374,6 +388,10 @@ void TANKSTRATEGYGOTOORG2::March(TANKGROUP& group) {
 
 void TANKSTRATEGYGOTOORG2::Board(TANKGROUP& group) {
     Dequeue();
+    // Online the tanks board once the server has numbered them all, so the
+    // other machines can hide them.
+    if (!GroupNumbered(group))
+        return;
     const int side = group.GetSide();
     if (side < 0 || side > 4)
         return;
@@ -395,6 +413,7 @@ void TANKSTRATEGYGOTOORG2::Board(TANKGROUP& group) {
         tank->SendEvent1();  // the guns stop while aboard
         Stop(*tank);
     }
+    ReportGroupVisibility(group, 0);
 }
 
 void TANKSTRATEGYGOTOORG2::Ride(TANKGROUP& group) {
@@ -461,6 +480,7 @@ void TANKSTRATEGYGOTOORG2::Unload(TANKGROUP& group) {
         tank.PlaceAt(VECTOR3{p.x + s * ux, p.y + s * uy, p.z}, VECTOR3{ux, uy, 0.0f});
         tank.SendEvent2();  // the guns are ready again
     }
+    ReportGroupVisibility(group, 1);
     nextIndex = count = 0;
     Queue();
     leaderTask.goalX = group.Members().front()->GetPosition().x;

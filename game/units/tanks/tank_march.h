@@ -105,6 +105,8 @@ private:
     int TrainSurvivors() const;
     float PlannedLength() const;
     void CutBack(float rest);
+
+    bool started_ = false;  // the first start is logged
 };
 
 // Kind 2 for tank groups: a group and its destination unit.

@@ -27,6 +27,18 @@ VECTOR3 Normalised(const VECTOR3& v) {
 
 }  // namespace
 
+namespace {
+float tankSpeedFactor = 1.0f;
+}  // namespace
+
+float TankSpeedFactor() {
+    return tankSpeedFactor;
+}
+
+void SetTankSpeedFactor(float factor) {
+    tankSpeedFactor = std::isfinite(factor) && factor > 0.0f ? factor : 1.0f;
+}
+
 float TankTurnLimit(float speed) {
     return std::min(std::fabs(speed * 0.25f) + kTankRestTurn, kTankMostTurn);
 }

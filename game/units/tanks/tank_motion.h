@@ -40,6 +40,11 @@ inline constexpr float kTankMostTurn = 0.008726646f;
 
 float TankTurnLimit(float speed);
 
+// The game definition's tank speed factor ("TankSpeedMult"): 1 until a
+// mission sets it; a value not above 0 (or not finite) leaves it at 1.
+float TankSpeedFactor();
+void SetTankSpeedFactor(float factor);
+
 // One step under throttle and steering (each -1..1); the height is left to
 // the ground placement that follows. Answers the step's network urgency
 // (what it takes off the state's send countdown; triggerHeld adds 5000).

@@ -6,6 +6,7 @@
 #include "ai/ground/marker_units.h"
 #include "units/ships/ship_strategies.h"
 #include "units/tanks/tank_group.h"
+#include "units/tanks/tank_group_session.h"
 #include "units/tanks/tank_unit.h"
 
 namespace AI {
@@ -145,7 +146,8 @@ bool TANKSTRATEGYGOTOORG2BYSHIP::Suitable(const SHIPGROUP& ships, const TANKGROU
     const SHIP_MEMBER* first = ships.First();
     return ships.GetSide() == group.GetSide() && first != nullptr &&
            WildcardMatch("cargo*", first->GetName()) && !MadeBy(ships, SHIPSTRATEGYWAITFACTORY::Instance()) &&
-           !MadeBy(ships, SHIPSTRATEGYGOTOORG2FACTORY::Instance());
+           !MadeBy(ships, SHIPSTRATEGYGOTOORG2FACTORY::Instance()) &&
+           !MadeBy(ships, SHIPSTRATEGYGOTOORG2FACTORY::Direct());
 }
 
 // One ship group a frame; at the scan's end the nearest idle cargo group of
@@ -182,8 +184,7 @@ void TANKSTRATEGYGOTOORG2BYSHIP::CallShip(TANKGROUP& group) {
     if (SHIPSTRATEGYWAITFACTORY::Instance().PushTask(ships, static_cast<UNITI*>(&group)) != 0)
         return;
     shipWaitTask = ships->TopTask();
-    if (SHIPSTRATEGYGOTOORG2FACTORY::Instance().PushTask(ships, &MarchMarker(embarkPoint, kShipArrival)) ==
-        0) {
+    if (SHIPSTRATEGYGOTOORG2FACTORY::Direct().PushTask(ships, &MarchMarker(embarkPoint, kShipArrival)) == 0) {
         shipGoTask = ships->TopTask();
         return;
     }
@@ -218,6 +219,13 @@ void TANKSTRATEGYGOTOORG2BYSHIP::March(TANKGROUP& group) {
         state = leg == 0 ? kDone : kWaitShip;
 }
 
+namespace {
+
+constexpr int kLeavingText = 204;
+constexpr int kLandedText = 205;
+
+}  // namespace
+
 void TANKSTRATEGYGOTOORG2BYSHIP::PlaceAboard(TANKGROUP& group) {
     const VECTOR3 at = Chosen()->First()->GetPosition();
     for (const auto& tank : group.Members()) tank->PlaceAt(at, VECTOR3{0, 1, 0});
@@ -225,7 +233,7 @@ void TANKSTRATEGYGOTOORG2BYSHIP::PlaceAboard(TANKGROUP& group) {
 
 void TANKSTRATEGYGOTOORG2BYSHIP::SailOff(TANKGROUP& group) {
     SHIPGROUP* ships = Chosen();
-    if (SHIPSTRATEGYGOTOORG2FACTORY::Instance().PushTask(ships, &MarchMarker(landingPoint, kShipArrival)) !=
+    if (SHIPSTRATEGYGOTOORG2FACTORY::Direct().PushTask(ships, &MarchMarker(landingPoint, kShipArrival)) !=
         0) {
         ships->PopTask();
         state = kNoRoute;
@@ -234,6 +242,8 @@ void TANKSTRATEGYGOTOORG2BYSHIP::SailOff(TANKGROUP& group) {
     shipGoTask = ships->TopTask();
     state = kAtSea;
     for (const auto& tank : group.Members()) tank->SendEvent1();  // the guns stop while aboard
+    const VECTOR3 to{landingPoint.x, landingPoint.y, 0.0f};
+    AnnounceCrossing(kLeavingText, group.GetSide(), ships->First()->GetPosition(), &to);
 }
 
 // The column ashore toward the destination, the leader farthest.
@@ -251,6 +261,7 @@ void TANKSTRATEGYGOTOORG2BYSHIP::Land(TANKGROUP& group) {
                        VECTOR3{ux, uy, 0.0f});
         (*it)->SendEvent2();  // the guns are ready again
     }
+    ReportGroupVisibility(group, 1);
     state = kDone;
 }
 
@@ -279,7 +290,12 @@ void TANKSTRATEGYGOTOORG2BYSHIP::Update(TANKGROUP* group) {
                 state = kShipLost;
                 return;
             }
+            // Online the tanks board once the server has numbered them all.
+            state = kBoard;
+            if (!GroupNumbered(*group))
+                return;
             PlaceAboard(*group);
+            ReportGroupVisibility(*group, 0);
             state = kSailOff;
             return;
         case kSailOff:
@@ -296,6 +312,7 @@ void TANKSTRATEGYGOTOORG2BYSHIP::Update(TANKGROUP* group) {
             }
             if (Chosen()->TopTask() != shipGoTask && Chosen()->TopTask() == shipWaitTask) {
                 state = kLand;
+                AnnounceCrossing(kLandedText, group->GetSide(), Chosen()->First()->GetPosition(), nullptr);
                 return;
             }
             PlaceAboard(*group);

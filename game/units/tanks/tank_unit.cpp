@@ -38,6 +38,7 @@ TANK_MOTION_LIMITS LimitsOf(const TANK_TYPE_RECORD& type) {
     limits.reverseSpeed = type.ReverseSpeed();
     limits.speedStep = type.SpeedStep();
     limits.turnStep = type.TurnStep();
+    limits.speedMultiplier = TankSpeedFactor();
     return limits;
 }
 
@@ -239,6 +240,8 @@ bool TANK::ApplyDamage(int zone, const VECTOR3& p, float amount, const ATTACKER*
     const float armour = ArmourAt(zone, p);
     if (!TankHitCounts(amount, armour))
         return false;
+    if (attacker != nullptr)
+        lastAttacker_ = LAST_ATTACKER{true, attacker->weaponIndex, attacker->side, attacker->playerNumber};
     if (attacker != nullptr && attacker->isPlayer && TankEventLog() != nullptr)
         LogPlayerHit(*TankEventLog(), Side(), attacker->side, kTankText, attacker->weaponIndex);
     const float excess = TankHitExcess(amount, armour);
@@ -257,6 +260,7 @@ void TANK::OnUnitEvent(int value, GAME_OBJECT* other, int /*kind*/) {
     if (other == nullptr || IsRemote() || value <= 0)
         return;
     hitPoints -= value;
+    lastAttacker_ = LAST_ATTACKER{true, -1, other->Side(), -1};
 }
 
 std::string TANK::StatusText(int taskKind, int groupTaskKind) const {

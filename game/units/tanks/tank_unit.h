@@ -120,6 +120,15 @@ public:
     bool ApplyDamage(int zone, const VECTOR3& p, float amount, const ATTACKER* attacker = nullptr);
     // The server's report of damage done to this tank by another's player.
     void OnUnitEvent(int value, GAME_OBJECT* other, int kind) override;
+    // Who struck the last hit that counted (an attacker named with it, or
+    // the server's report: weapon -1), for the kill's credit.
+    struct LAST_ATTACKER {
+        bool known = false;
+        int weaponIndex = -1;
+        int side = -1;
+        int playerNumber = -1;
+    };
+    const LAST_ATTACKER& LastAttacker() const { return lastAttacker_; }
     // The status line: name, side, throttle, steering, damage, km/h, turn rate, tasks.
     std::string StatusText(int taskKind, int groupTaskKind) const;
     // The same with the kinds of its own and its group's top tasks.
@@ -202,6 +211,7 @@ private:
     TANKGROUP* group_ = nullptr;
     bool active_ = false;
     float radius_ = 5.0f;
+    LAST_ATTACKER lastAttacker_;
     float aimHeight_ = 1.2f;
     BRIDGE_CURSOR bridges_;
 };

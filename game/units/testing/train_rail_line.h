@@ -32,11 +32,16 @@ public:
         : x_(x), y_(y), camp_(camp), give_(give) {}
     void GetPlace(float& x, float& y, float& radius) const override { x = x_, y = y_, radius = 50.0f; }
     int GetCamp() const override { return camp_; }
-    void Exchange(const std::int32_t*, const std::int32_t*, std::int32_t supply[3]) override {
+    void Exchange(const std::int32_t* cargo, const std::int32_t* freeCapacity,
+                  std::int32_t supply[3]) override {
         ++exchanges;
+        for (int kind = 0; kind < 3; ++kind)
+            cargoGiven[kind] = cargo[kind], freeGiven[kind] = freeCapacity[kind];
         supply[0] = supply[1] = supply[2] = give_;
     }
     int exchanges = 0;
+    // What the last visitor said it carries and can still take.
+    std::int32_t cargoGiven[3] = {0, 0, 0}, freeGiven[3] = {0, 0, 0};
 
 private:
     float x_, y_;

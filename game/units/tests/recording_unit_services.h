@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "units/tanks/tank_group_session.h"
 #include "units/unit_damage_session.h"
 #include "units/unit_event_log.h"
 
@@ -36,6 +37,35 @@ struct RECORDING_EVENT_LOG final : AI::UNIT_EVENT_LOG {
     void LogEvent(int kind, int text, const char* line) override { lines.push_back({kind, text, line}); }
     const char* WeaponName(int index) const override { return index == 0 ? "20mm" : nullptr; }
     const char* SideName(int side) const override { return side == 0 ? "US" : "other"; }
+};
+
+// The tank groups' session, online unless told otherwise: the visibility
+// entries and side texts it was given; places read "<x>:<y>", side 0 "US".
+struct RECORDING_GROUP_SESSION final : AI::TANK_GROUP_SESSION {
+    bool online = true;
+    struct SHOWN {
+        int shown, number;
+        bool operator==(const SHOWN&) const = default;
+    };
+    struct TEXT {
+        std::string text;
+        int side;
+    };
+    std::vector<SHOWN> shown;
+    std::vector<TEXT> texts;
+    bool Online() const override { return online; }
+    void ReportVisibility(int flag, int number) override { shown.push_back({flag, number}); }
+    void SendSideText(const std::string& text, int side) override { texts.push_back({text, side}); }
+    std::string MapText(const VECTOR3& p) override {
+        return std::to_string(static_cast<int>(p.x)) + ":" + std::to_string(static_cast<int>(p.y));
+    }
+    std::string SideName(int side) override { return side == 0 ? "US" : "other"; }
+};
+
+// Sets the group session for a test's life.
+struct GROUP_SESSION_SET {
+    explicit GROUP_SESSION_SET(AI::TANK_GROUP_SESSION* session) { AI::TankGroupSession() = session; }
+    ~GROUP_SESSION_SET() { AI::TankGroupSession() = nullptr; }
 };
 
 }  // namespace UNITS_TESTING

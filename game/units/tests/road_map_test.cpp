@@ -236,6 +236,28 @@ TEST(RoadMapTest, AStationIsLinkedUpToTwoKilometresBeyondItsRadius) {
     EXPECT_EQ(map.Links()[0].point, 0);
 }
 
+// A scene's exchange with a visiting train or ship is given the visitor's
+// free capacity: other scenes fill exactly that (never below 0), an airbase
+// takes half of each cargo whatever room is left.
+TEST(RoadMapTest, AScenesSupplyFillsTheFreeCapacityOrAnAirbaseTakesHalfTheCargo) {
+    struct CASE {
+        int sceneKind;
+        std::int32_t cargo[3], freeCapacity[3], supply[3];
+    };
+    const CASE cases[] = {
+        {3, {20, 0, 5}, {40, 30, 0}, {40, 30, 0}},  // not 40 - 20: the room is free already
+        {3, {0, 0, 0}, {-5, 10, 1}, {0, 10, 1}},    // an overfull visitor takes nothing
+        {0, {21, 0, 6}, {9, 30, 0}, {-10, 0, -3}},  // an airbase takes half, rounded toward 0
+    };
+    for (const CASE& c : cases) {
+        std::int32_t supply[3] = {99, 99, 99};
+        SceneSupply(c.sceneKind, c.cargo, c.freeCapacity, supply);
+        for (int kind = 0; kind < 3; ++kind)
+            EXPECT_EQ(supply[kind], c.supply[kind])
+                << "scene kind " << c.sceneKind << ", cargo kind " << kind;
+    }
+}
+
 TEST(RoadMapTest, TheNextStationIsTheNearestAheadOfTheCampAsked) {
     PLACE start(0, 0, 10, 1), middle(100, 0, 10, 2), far(200, 0, 10, 1);
     FILE_LINES lines;

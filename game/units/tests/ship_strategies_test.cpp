@@ -10,6 +10,7 @@
 
 #include "ai/ground/marker_units.h"
 #include "ai/routing/router.h"
+#include "units/ships/ship_net.h"
 #include "units/ships/ship_strategies.h"
 #include "units/tests/ship_group_fixture.h"
 
@@ -76,6 +77,15 @@ TEST_F(ShipStrategiesTest, AGroupIsMadeInColumnAndTheSecondShipLeadsWhenTheFirst
     EXPECT_EQ(g.First(), second);
     EXPECT_TRUE(second->leader);
     EXPECT_EQ(g.GetPosition().y, 1350.0f);
+    // The new leader's state tells the other machines so.
+    std::uint8_t state[AI::SHIP_STATE::kBytes];
+    AI::WriteShipState(AI::StateOf(second->Ship(), second->leader), state);
+    AI::SHIP_STATE read;
+    ASSERT_TRUE(AI::ReadShipState(state, sizeof state, &read));
+    EXPECT_NE(read.flags & AI::SHIP_STATE::kLeader, 0);
+    AI::WriteShipState(AI::StateOf(gone->Ship(), gone->leader), state);
+    ASSERT_TRUE(AI::ReadShipState(state, sizeof state, &read));
+    EXPECT_EQ(read.flags & AI::SHIP_STATE::kLeader, 0) << "the one gone leads no more";
 }
 
 TEST_F(ShipStrategiesTest, EscortsOfTwoGroupsAreNumberedOnAroundOneConvoy) {

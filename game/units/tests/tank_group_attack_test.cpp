@@ -60,13 +60,18 @@ TEST_F(TankGroupAttack, ThreeIdleMembersGetSlotsAThirdOfATurnApartAndOneOrderAFr
     EXPECT_EQ(Attacking(group), 2);
 }
 
+// A far group's attack starts with the group's march to the target (the
+// march strategy over it, to within 1.2 r + 340 of the target).
 TEST_F(TankGroupAttack, AFarGroupMarchesFirstAndAFriendIsNoTarget) {
     TANKGROUP& group = Group(2, 0, -2000);
     ASSERT_EQ(group.PushTaskOfKind(kTaskKindAttack, static_cast<UNITI*>(enemy.get())), 0);
-    auto* attack = static_cast<TANKSTRATEGYATTACK*>(group.TopTask());
+    auto* march = dynamic_cast<TANKSTRATEGYGOTOORG2*>(group.TopTask());
+    ASSERT_NE(march, nullptr) << "the group marches";
+    auto* attack = dynamic_cast<TANKSTRATEGYATTACK*>(march->Next());
+    ASSERT_NE(attack, nullptr) << "covered by the march";
     EXPECT_TRUE(attack->Marching());
-    EXPECT_EQ(group.Members()[0]->TopTask()->Kind(), kTaskKindGoto);
-    EXPECT_EQ(group.Members()[1]->TopTask()->Kind(), kTaskKindGoto);  // in the column
+    EXPECT_FLOAT_EQ(march->destination.y, 0.0f) << "to the target";
+    EXPECT_FLOAT_EQ(march->destinationRadius, enemy->GetRadius() * 1.2f + 340.0f);
 
     TANKGROUP& friends = Group(2, 100, 0);
     TANKGROUP& target = Group(1, 300, 0);
@@ -74,22 +79,17 @@ TEST_F(TankGroupAttack, AFarGroupMarchesFirstAndAFriendIsNoTarget) {
     EXPECT_EQ(friends.TopTask(), &IdleTask());  // the same side: the strategy ends at once
 }
 
-// A march over the attack asks it (code 5) once its driven points are used
+// The attack's march asks it (code 5) once its driven points are used
 // up: near enough the march ends there and the ring attack follows;
 // farther on the march goes on, and a unit that is no tank is not answered.
 // Covered by the march, the attack keeps its target.
 TEST_F(TankGroupAttack, TheMarchEndsWhenTheAttackBelowFindsItsFirstTankNearEnough) {
     TANKGROUP& group = Group(2, 0, -2000);
     ASSERT_EQ(group.PushTaskOfKind(kTaskKindAttack, static_cast<UNITI*>(enemy.get())), 0);
-    auto* attack = dynamic_cast<TANKSTRATEGYATTACK*>(group.TopTask());
-    ASSERT_NE(attack, nullptr);
-    DUMMYUNIT goal;
-    goal.position = VECTOR3{0, 0, 0};
-    goal.radius = 100.0f;
-    ASSERT_EQ(TANKSTRATEGYGOTOFACTORY::Instance().PushTask(&group, &goal), 0);
     auto* march = dynamic_cast<TANKSTRATEGYGOTOORG2*>(group.TopTask());
     ASSERT_NE(march, nullptr);
-    ASSERT_EQ(march->Next(), attack);
+    auto* attack = dynamic_cast<TANKSTRATEGYATTACK*>(march->Next());
+    ASSERT_NE(attack, nullptr);
     int code = 5;
     attack->OnMessage(TaskCodeMessage(), &code, static_cast<UNITI*>(enemy.get()), nullptr);
     EXPECT_EQ(code, 0) << "the enemy tank stands on the target";
@@ -108,6 +108,8 @@ TEST_F(TankGroupAttack, TheMarchEndsWhenTheAttackBelowFindsItsFirstTankNearEnoug
     RunTankGroupTasks();
     EXPECT_EQ(group.TopTask(), attack) << "the march popped";
     EXPECT_FALSE(attack->Marching());
+    EXPECT_NEAR(std::hypot(attack->RingX(), attack->RingY()), enemy->GetRadius() * 1.2f + 100.0f, 0.01f)
+        << "the ring laid from where the group stands";
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "ai/framework/unit_factory.h"
 #include "ai/framework/unit_settings.h"
 #include "ai/ground/marker_units.h"
+#include "units/tanks/tank_motion.h"
 #include "units/tanks/tank_sea_transport.h"
 #include "units/testing/train_rail_line.h"
+#include "units/tests/recording_unit_services.h"
 #include "units/tests/scripted_router.h"
 #include "units/tests/tank_fixture.h"
 #include "units/trains/train.h"
@@ -102,6 +104,20 @@ TEST_F(TankMarch, TheWaysAndCostsItAsksAreRoadAndRailUnlessRailIsRuledOut) {
     const std::map<int, bool> byRoad{{1, false}, {2, true}, {3, true}, {4, true}, {5, false}};
     for (const auto& [kind, ok] : byRoad) EXPECT_EQ(march->AcceptSegment(0, kind, 0, 0, nullptr), ok) << kind;
     EXPECT_FLOAT_EQ(march->GetStepLength(), 10.0f);
+}
+
+// The factors come from the game's tank and train speed factors at each
+// start: faster tanks make the rail dearer and the times shorter.
+TEST_F(TankMarch, TheTankSpeedFactorScalesTheRailCostAndTheTimeFactorAtEachStart) {
+    TANKGROUP& group = Group(1, 0, 0);
+    TANKSTRATEGYGOTOORG2* march = March(group, 0, 100);
+    EXPECT_FLOAT_EQ(march->railCostFactor, 0.35f / TrainSpeedFactor());
+    EXPECT_FLOAT_EQ(march->timeFactor, 0.09f);
+    SetTankSpeedFactor(2.0f);
+    march->Start(&group);
+    EXPECT_FLOAT_EQ(march->railCostFactor, 0.35f / TrainSpeedFactor() * 2.0f);
+    EXPECT_FLOAT_EQ(march->timeFactor, 0.045f);
+    SetTankSpeedFactor(1.0f);
 }
 
 TEST_F(TankMarch, TheTanksATrainLetsOffCountItsLostCars) {
@@ -308,6 +324,45 @@ TEST_F(TankMarchByRail, ALostLocomotiveWithFiveWholeCarsLetsThreeTanksOffAndTheM
     EXPECT_TRUE(march->IsQueued()) << "the rest of the way is asked for";
     const VECTOR3 lead = group.Members()[0]->GetPosition(), second = group.Members()[1]->GetPosition();
     EXPECT_NEAR(std::hypot(lead.x - second.x, lead.y - second.y), 30.0f, 0.01f) << "set down in column";
+}
+
+// Online the train is made only once every tank has its network number;
+// the tanks are hidden on the other machines while aboard and the ones the
+// train lets off are shown again where they are set down.
+TEST_F(TankMarchByRail, OnlineTheTanksBoardOnceNumberedHiddenAboardAndShownWhenSetDown) {
+    UNITS_TESTING::RECORDING_GROUP_SESSION session;
+    const UNITS_TESTING::GROUP_SESSION_SET set(&session);
+    TANKGROUP& group = Group(3, 0, 0);
+    TANKSTRATEGYGOTOORG2* march = March(group, 0, 700);
+    railway.Process();
+    ASSERT_EQ(march->state, TANKSTRATEGYGOTOORG2::kBoard);
+    group.Members()[0]->SetNumber(7);
+    group.Members()[1]->SetNumber(8);
+    RunTankGroupTasks();
+    EXPECT_TRUE(trains.empty()) << "one tank still without its number";
+    EXPECT_EQ(march->state, TANKSTRATEGYGOTOORG2::kBoard);
+    group.Members()[2]->SetNumber(9);
+    RunTankGroupTasks();
+    ASSERT_EQ(trains.size(), 1u);
+    using SHOWN = UNITS_TESTING::RECORDING_GROUP_SESSION::SHOWN;
+    EXPECT_EQ(session.shown, (std::vector<SHOWN>{{0, 7}, {0, 8}, {0, 9}}));
+    trains.front()->First()->hitPoints = 0;  // 3 - (90 + 99) / 100: 2 tanks left
+    RunTankGroupTasks();
+    RunTankGroupTasks();
+    EXPECT_EQ(group.GetUnitCount(), 2);
+    EXPECT_EQ(session.shown, (std::vector<SHOWN>{{0, 7}, {0, 8}, {0, 9}, {1, 7}, {1, 8}}))
+        << "the survivors shown where they are set down";
+    EXPECT_TRUE(session.texts.empty());
+
+    // Offline nothing waits for numbers and nothing is reported.
+    session.online = false;
+    session.shown.clear();
+    TANKGROUP& offline = Group(2, 50, 0);
+    TANKSTRATEGYGOTOORG2* second = March(offline, 50, 700);
+    railway.Process();
+    RunTankGroupTasks();
+    EXPECT_EQ(second->state, TANKSTRATEGYGOTOORG2::kRide);
+    EXPECT_TRUE(session.shown.empty());
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "ai/ground/marker_units.h"
+#include "files/game_texts.h"
+#include "files/read_file_system.h"
 #include "units/ships/ship_strategies.h"
+#include "units/tests/recording_unit_services.h"
 #include "units/tests/scripted_router.h"
 #include "units/tests/ship_group_fixture.h"
 #include "units/tests/tank_fixture.h"
@@ -84,10 +87,13 @@ TEST_F(TankSeaTransport, TheNearestIdleCargoGroupOfTheSideIsCalledToTheCoast) {
     DUMMYUNIT somewhere;
     somewhere.position = VECTOR3{0, 3000, 0};
     ASSERT_EQ(SHIPSTRATEGYGOTOORG2FACTORY::Instance().PushTask(&busy, &somewhere), 0);
+    // Another tank group's ferry, sailing on the unlisted factory's go-to.
+    SHIPGROUP& ferrying = ships.Make("cargo1", 1, 0, 20);
+    ASSERT_EQ(SHIPSTRATEGYGOTOORG2FACTORY::Direct().PushTask(&ferrying, &somewhere), 0);
     TANKGROUP& group = Tanks(2, 0, 0);
     TANKSTRATEGYGOTOORG2BYSHIP* s = BySea(group, 0, -1000);
     router.Process();
-    for (int frame = 0; frame < 8; ++frame) RunTankGroupTasks();
+    for (int frame = 0; frame < 9; ++frame) RunTankGroupTasks();
     EXPECT_EQ(s->Chosen(), &near);
     EXPECT_NE(s->Chosen(), &far);
     ASSERT_NE(s->shipWaitTask, nullptr);
@@ -97,6 +103,7 @@ TEST_F(TankSeaTransport, TheNearestIdleCargoGroupOfTheSideIsCalledToTheCoast) {
     auto* go = dynamic_cast<SHIPSTRATEGYGOTOORG2*>(near.TopTask());
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(s->shipGoTask, go);
+    EXPECT_EQ(&go->Factory(), &SHIPSTRATEGYGOTOORG2FACTORY::Direct()) << "a go-to of its own";
     EXPECT_FLOAT_EQ(go->waypoints[0].y, -100.0f) << "to the embarkation point";
     EXPECT_EQ(far.TopTask(), &IdleTask());
 }
@@ -140,6 +147,58 @@ TEST_F(TankSeaTransport, AtTheCoastTheTanksBoardTheWaitingShipSailAndLandInColum
     RunTankGroupTasks();
     EXPECT_EQ(group.TopTask(), &IdleTask());
     EXPECT_EQ(cargo.TopTask(), &IdleTask()) << "the ship's wait ended with the crossing";
+}
+
+// Online the tanks board only once the server has numbered them all; they
+// are hidden on the other machines aboard and shown again ashore, and the
+// side hears of the crossing as it sails (text 204: from the ship's place
+// to the landing point) and as it lands (text 205: the ship's place).
+TEST_F(TankSeaTransport, OnlineTheNumberedTanksAreHiddenAboardShownAshoreAndTheSideHearsOfTheCrossing) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    GAME::LoadGameTexts();
+    struct TEXTS_GONE {
+        ~TEXTS_GONE() {
+            GAME::FreeGameTexts();
+            GAME::RFILE_SYSTEM::UnmountAll();
+        }
+    } textsGone;
+    UNITS_TESTING::RECORDING_GROUP_SESSION session;
+    const UNITS_TESTING::GROUP_SESSION_SET set(&session);
+    SHIPGROUP& cargo = ships.Make("cargo1", 1, 0, -150);
+    TANKGROUP& group = Tanks(2, 0, 0);
+    TANKSTRATEGYGOTOORG2BYSHIP* s = BySea(group, 0, -1000);
+    router.Process();
+    s->count = s->nextIndex = 0;
+    s->embarkPoint = ROUTE_POINT{0, 0};
+    for (int frame = 0; frame < 8 && s->state != TANKSTRATEGYGOTOORG2BYSHIP::kBoard; ++frame) {
+        RunTankGroupTasks();
+        if (cargo.TopTask() == s->shipGoTask && s->shipGoTask != nullptr)
+            cargo.PopTask();
+    }
+    ASSERT_EQ(s->state, TANKSTRATEGYGOTOORG2BYSHIP::kBoard) << "waiting for the numbers";
+    group.Members()[0]->SetNumber(40);
+    RunTankGroupTasks();
+    EXPECT_EQ(s->state, TANKSTRATEGYGOTOORG2BYSHIP::kBoard) << "one still without its number";
+    EXPECT_TRUE(session.shown.empty());
+    group.Members()[1]->SetNumber(41);
+    RunTankGroupTasks();
+    EXPECT_EQ(s->state, TANKSTRATEGYGOTOORG2BYSHIP::kSailOff);
+    using SHOWN = UNITS_TESTING::RECORDING_GROUP_SESSION::SHOWN;
+    EXPECT_EQ(session.shown, (std::vector<SHOWN>{{0, 40}, {0, 41}})) << "hidden aboard";
+    RunTankGroupTasks();
+    ASSERT_EQ(session.texts.size(), 1u);
+    EXPECT_EQ(session.texts[0].side, 0);
+    cargo.First()->Ship().PlaceAt(VECTOR3{0, -880, 0}, VECTOR3{0, -1, 0});
+    cargo.PopTask();  // arrived
+    RunTankGroupTasks();
+    ASSERT_EQ(session.texts.size(), 2u) << "landed";
+    EXPECT_EQ(session.texts[1].side, 0);
+    RunTankGroupTasks();
+    EXPECT_EQ(s->state, TANKSTRATEGYGOTOORG2BYSHIP::kDone);
+    EXPECT_EQ(session.shown, (std::vector<SHOWN>{{0, 40}, {0, 41}, {1, 40}, {1, 41}})) << "shown ashore";
+    // The texts are the game data's, filled with the side's name and the places.
+    EXPECT_EQ(session.texts[0].text, "US tanks put to sea at 0:-150 bound for 0:-900.");
+    EXPECT_EQ(session.texts[1].text, "US tanks landed at 0:-880.");
 }
 
 TEST_F(TankSeaTransport, LosingTheShipWithTheTanksAboardLosesTheGroup) {

@@ -11,6 +11,7 @@
 #include "ai/testing/fake_guns.h"
 #include "gamedata/unit_files.h"
 #include "units/tanks/tank_gunners.h"
+#include "units/tanks/tank_motion.h"
 #include "units/tanks/tank_types.h"
 #include "units/tests/recording_unit_services.h"
 
@@ -178,7 +179,17 @@ TEST_F(TankUnit, APlayersHitsThatCountLogTheirLineByTheSidesHostility) {
                           {{enemy, true, 1}, 20.5f, 0, 0}};    // one the armour stops
     for (const CASE& c : cases) {
         log.lines.clear();
-        tank.ApplyDamage(-2, VECTOR3{0, 0, 0}, c.power, &c.attacker);
+        const TANK::LAST_ATTACKER before = tank.LastAttacker();
+        const bool counted = tank.ApplyDamage(-2, VECTOR3{0, 0, 0}, c.power, &c.attacker);
+        // The last-attacker record follows every hit that counts, a player's or not.
+        const TANK::LAST_ATTACKER& last = tank.LastAttacker();
+        const TANK::LAST_ATTACKER expected =
+            counted
+                ? TANK::LAST_ATTACKER{true, c.attacker.weaponIndex, c.attacker.side, c.attacker.playerNumber}
+                : before;
+        EXPECT_EQ(last.known, expected.known);
+        EXPECT_EQ(last.weaponIndex, expected.weaponIndex) << c.attacker.side << " " << c.power;
+        EXPECT_EQ(last.side, expected.side);
         ASSERT_EQ(log.lines.size(), c.kind != 0 ? 1u : 0u) << c.attacker.side << " " << c.power;
         if (c.kind != 0) {
             EXPECT_EQ(log.lines[0].kind, c.kind) << c.attacker.side;
@@ -207,8 +218,13 @@ TEST_F(TankUnit, ACopyInASessionReportsAPlayersHitsAndItsOwnerTakesTheServersRep
 
     TANK owner(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
     TANK shooter(medium.record, VECTOR3{50, 0, 0}, VECTOR3{0, 1, 0});
+    EXPECT_FALSE(owner.LastAttacker().known);
+    shooter.SetSide(3);
     owner.OnUnitEvent(40, &shooter, 0);
     EXPECT_EQ(owner.hitPoints, 260);
+    EXPECT_TRUE(owner.LastAttacker().known) << "the server's report names the attacker";
+    EXPECT_EQ(owner.LastAttacker().side, 3);
+    EXPECT_EQ(owner.LastAttacker().weaponIndex, -1);
     owner.OnUnitEvent(40, nullptr, 0);
     EXPECT_EQ(owner.hitPoints, 260) << "a report naming no object is left";
     copy.OnUnitEvent(40, &shooter, 0);
@@ -230,6 +246,23 @@ TEST_F(TankUnit, StepsDriveTheTankOverTheGroundLevelOnARoad) {
     EXPECT_GT(tank.Motion().position.y, 10.0f);
     EXPECT_NEAR(tank.Motion().position.z, 5.0f, 1e-4f);
     EXPECT_NEAR(tank.GetVelocity().y, 12.0f, 1e-3f);
+}
+
+// The game's tank speed factor multiplies the top speed forward; a factor
+// not above 0 or not finite is refused for 1.
+TEST_F(TankUnit, TheGamesTankSpeedFactorMultipliesTheTopSpeedForward) {
+    struct CASE {
+        float factor, topSpeed;
+    };
+    const CASE cases[] = {{2.0f, 0.48f}, {1.5f, 0.36f}, {0.0f, 0.24f}, {-1.0f, 0.24f}, {NAN, 0.24f}};
+    for (const CASE& c : cases) {
+        SetTankSpeedFactor(c.factor);
+        TANK tank(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+        tank.throttle = 1.0f;
+        for (int i = 0; i < 200; ++i) ASSERT_TRUE(tank.Step());
+        EXPECT_NEAR(tank.Motion().speed, c.topSpeed, 1e-5f) << c.factor;
+    }
+    SetTankSpeedFactor(1.0f);
 }
 
 TEST_F(TankUnit, ATankCrossesABridgeLevelOnItsDeckAndComesDownAfterIt) {

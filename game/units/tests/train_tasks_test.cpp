@@ -94,10 +94,15 @@ TEST_F(TrainTasksTest, AtAFriendlyStationEachCarIsServicedThenDeadCarsAreRepaire
     Install();
     auto train = TrainAt(30, 3);
     train->CarAt(2)->Kill();
+    std::int32_t load[3] = {20, 0, 0};
+    train->CarAt(1)->LoadCargo(load);
     TRAINTASKGOTO& task = GotoTask(*train);
     for (int i = 0; i < 4; ++i) train->StepTick();
     ASSERT_EQ(task.state, TRAINTASKGOTO::kServicing);
     EXPECT_EQ(station.exchanges, 1);
+    // The station is told the cargo aboard and what the living cars can still take.
+    EXPECT_EQ(station.cargoGiven[0], 20);
+    EXPECT_EQ(station.freeGiven[0], train->capacity[0] - 20) << "the free capacity, not the whole";
     EXPECT_EQ(train->Mode(), 0);
     for (int car = 0; car < 4; ++car) {
         RAIL_FIXTURE::Pass(999);

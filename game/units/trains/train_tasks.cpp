@@ -1,5 +1,7 @@
 #include "units/trains/train_tasks.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ai/framework/alarm.h"
@@ -11,6 +13,14 @@ namespace {
 
 TRAINTASKGOTOFACTORY gotoFactory;
 TRAINTASKGO2FACTORY go2Factory;
+
+// What the train's cars can still take of each cargo kind: the station's
+// exchange asks for it.
+std::array<std::int32_t, 3> FreeCapacity(const TRAIN& train) {
+    std::array<std::int32_t, 3> free{};
+    for (int kind = 0; kind < 3; ++kind) free[kind] = std::max(0, train.capacity[kind] - train.cargo[kind]);
+    return free;
+}
 
 constexpr std::uint32_t kServiceStepMs = 1000;
 constexpr std::int32_t kRoundWaitMs = 1000;
@@ -171,7 +181,7 @@ void TRAINTASKGOTO::Update(TRAIN* train) {
             cursor = 0;
             tick = Now();
             supply[0] = supply[1] = supply[2] = 0;
-            station->Exchange(train->cargo, train->capacity, supply);
+            station->Exchange(train->cargo, FreeCapacity(*train).data(), supply);
             DebugLogPrintf(GetDebugLog(), "Train stops at the station of point %d: supply (%d:%d:%d)\n",
                            targetPoint, supply[0], supply[1], supply[2]);
             state = kServicing;
