@@ -287,8 +287,9 @@ TEST_F(DialogStack, EachLowerDialogsQueueIsDrawnBeforeTheNextDialogDraws) {
     for (const std::string& line : host.log)
         if (line.rfind("text", 0) == 0 || line == "queue drawn")
             order.push_back(line);
-    EXPECT_EQ(order, (std::vector<std::string>{"text 1 15 10 10 bottom", "queue drawn", "text 1 15 10 10 middle",
-                                               "queue drawn", "text 1 15 10 10 top"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"text 1 15 10 10 bottom", "queue drawn", "text 1 15 10 10 middle",
+                                        "queue drawn", "text 1 15 10 10 top"}));
 }
 
 // A control whose idle handler runs the toolkit again once and adds a
