@@ -207,9 +207,11 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
 // count frames: the mission start's cost table request answered, the flight
 // runs; F12 opens the in-flight menu, its chat page sends a typed line as 20
 // and shows the server's echo of it. The server answers the line with a
-// camp's news (79), shown as a score message when statistics follow; two
-// Escapes close the menu, a third on the ground ends the flight, and back in
-// the HQ the SCORES page lists that message of the flight.
+// camp's news (79), shown as a score message when statistics follow, and a
+// player's entry (62), logged but kept off the message lines by the chat
+// page's player-events box; two Escapes close the menu, a third on the
+// ground ends the flight, and back in the HQ the SCORES page lists the
+// flight's score message.
 TEST_F(ArenaOnlineProgram, TheOnlineFlightRunsAndItsChatPageSendsTheLineAndShowsTheEcho) {
     const BYTES definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     QLNK_TESTING::SESSION_SERVER server;
@@ -233,6 +235,8 @@ TEST_F(ArenaOnlineProgram, TheOnlineFlightRunsAndItsChatPageSendsTheLineAndShows
                 // message when the statistics that follow arrive.
                 server.SendApplication(0, {79, 1});
                 server.SendApplication(0, Statistics(1, 0, 1.0f, 0));
+                // Cid enters the arena: a player event on the flight's log.
+                server.SendApplication(0, {62, 9, 0, 0, 0, 0, 'C', 'i', 'd', 0});
                 break;
             }
             default:
@@ -242,14 +246,16 @@ TEST_F(ArenaOnlineProgram, TheOnlineFlightRunsAndItsChatPageSendsTheLineAndShows
     const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     // Bob played; the Arenas tab; Channel; PLAY; the arena frame's FLY; the
-    // HQ's FLY; in flight (from frame 435) F12 (69), the chat tab, "hi" and
-    // Enter; Escape for the edit box, Escape for the menu, Escape for the
-    // flight; the HQ's SCORES tab.
+    // HQ's FLY; in flight (from frame 435) F12 (69), the chat tab, the
+    // player-events box, the typed line's box, "hi" and Enter; Escape for the edit box, Escape for the menu,
+    // Escape for the flight; the HQ's SCORES tab.
     folder.Put("input.txt", std::string(APP_TEST::kOnlineArenaWalk) +
                                 "300 move 718 571\n301 press 0\n302 release 0\n"
                                 "330 move 678 571\n331 press 0\n332 release 0\n"
                                 "480 key 69\n481 keyup 69\n"
                                 "490 move 148 71\n491 press 0\n492 release 0\n"
+                                "494 move 117 503\n495 press 0\n496 release 0\n"
+                                "497 move 200 377\n498 press 0\n499 release 0\n"
                                 "500 char 104\n501 char 105\n502 char 13\n"
                                 "510 key 41\n510 char 27\n511 keyup 41\n"
                                 "520 key 41\n520 char 27\n521 keyup 41\n"
@@ -281,6 +287,15 @@ TEST_F(ArenaOnlineProgram, TheOnlineFlightRunsAndItsChatPageSendsTheLineAndShows
     EXPECT_NE(chat[0].find("\"stack\":\"FLIGHT_CHAT_DIALOG\""), std::string::npos) << chat[0];
     // The page shows no line of its own: the one listed is the server's echo.
     EXPECT_NE(chat[0].find(": hi;PLAYERS_LIST_BOX="), std::string::npos) << chat[0];
+
+    // The flight's log takes the arena's lines; the player-events box
+    // switched on the chat page keeps Cid's entry off the message lines.
+    EXPECT_NE(run.output.find("Event: USA Cid has joined the arena."), std::string::npos) << run.output;
+    const std::size_t shown = run.output.find("Screen messages at the mission's end: ");
+    ASSERT_NE(shown, std::string::npos) << run.output;
+    const std::string lines = run.output.substr(shown, run.output.find('\n', shown) - shown);
+    EXPECT_NE(lines.find("\"News from the front: your camp has lost a scene.\""), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Cid"), std::string::npos) << lines;
 
     // The flight's score message on the HQ's SCORES page.
     const std::vector<std::string> scores =
