@@ -41,7 +41,8 @@ CORE::STRING FilledGameText(int textNumber, const ARENA_SCREENS::TEXT_VALUES& va
 }
 
 bool EVENT_LOG_ARENA_SCREENS::MissionRunning() {
-    return GAME::IsInstalled<MISSION_RUNTIME>() && GAME::Use<MISSION_RUNTIME>().Exists();
+    // The runtime is installed before these answers and removed after them.
+    return GAME::Use<MISSION_RUNTIME>().Exists();
 }
 
 void EVENT_LOG_ARENA_SCREENS::LogText(int textNumber, const TEXT_VALUES& values, int colour) {
