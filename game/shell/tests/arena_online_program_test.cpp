@@ -1,5 +1,5 @@
 // The arena's screens online in the program: vexgame headless on OpenGL
-// against the test session server, one run. The pilot joins "Channel"; the
+// against the test session server. The first run: the pilot joins "Channel"; the
 // server sends the pilot's statistics twice (the first is the baseline) and
 // the records of camps 0 and 3. On the strategic map OPTIONS opens the
 // options screen as a read-only view: no control of its pages takes input,
