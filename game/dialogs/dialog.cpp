@@ -6,6 +6,7 @@
 
 #include "dialogs/description_reader.h"
 #include "dialogs/dialog_stack.h"
+#include "dialogs/pass_copy.h"
 #include "dialogs/text/ime_composition.h"
 #include "dialogs/toolkit_host.h"
 #include "dialogs/units.h"
@@ -137,8 +138,8 @@ void DIALOG::Process(int flag) {
     BeforeDraw(flag);
     Draw();
     AfterBackgroundDrawn(flag);
-    // Copies: a control's drawing may not change the list, but stay safe.
-    const CORE::ARRAY<CONTROL*> list(controls);
+    // A copy: a control's drawing may not change the list, but stay safe.
+    const PASS_COPY<CONTROL> list(controls);
     bool anyLayer0 = false, anyLayer2 = false;
     for (CONTROL* c : list)
         if (c->visible && c->drawLayer == 0) {
@@ -244,7 +245,7 @@ int DIALOG::OnMouseMove(int x, int y) {
         return 1;
     if (OnMouseMovePre(x, y) == 0)
         return 0;
-    const CORE::ARRAY<CONTROL*> list(controls);
+    const PASS_COPY<CONTROL> list(controls);
     for (CONTROL* c : list)
         if (c->enabled && c->OnMouseMove(x, y) == 0)
             return 0;
@@ -292,7 +293,7 @@ int DIALOG::OnKeyDown(int code, int isKey) {
 int DIALOG::OnIdle(int x, int y) {
     if (enabled && OnIdlePre(x, y) == 0)
         return 0;
-    const CORE::ARRAY<CONTROL*> list(controls);
+    const PASS_COPY<CONTROL> list(controls);
     for (CONTROL* c : list)
         if (c->OnIdle(x, y) == 0)
             return 0;

@@ -5,6 +5,7 @@
 #include "dialogs/dialog.h"
 #include "dialogs/drawing.h"
 #include "dialogs/editor/dialog_editor.h"
+#include "dialogs/pass_copy.h"
 #include "dialogs/text/ime_composition.h"
 #include "dialogs/toolkit_host.h"
 
@@ -157,6 +158,22 @@ bool DeliverInput(DIALOG& d, int x, int y, int oldX, int oldY) {
     return true;
 }
 
+// Each dialog from the bottom up. What a dialog queued (its texts) is drawn
+// before the next dialog draws, so that a dialog above covers all of those
+// below; the top dialog's queue waits for the frame's flush.
+void DrawStack(const CORE::ARRAY<DIALOG*>& stack) {
+    const PASS_COPY<DIALOG> dialogs(stack);
+    for (int i = 0; i < dialogs.Count(); ++i) {
+        if (!IsOnStack(dialogs[i]))
+            continue;
+        dialogs[i]->Process(1);
+        if (i + 1 < dialogs.Count()) {
+            FlushSpriteBatch();
+            Host().DrawQueuedDrawing();
+        }
+    }
+}
+
 void OnePass() {
     TOOLKIT_STATE& s = State();
     if (!s.stack.IsEmpty()) {
@@ -173,10 +190,7 @@ void OnePass() {
             CloseAndReprocess(&d);
             return;
         }
-        const CORE::ARRAY<DIALOG*> dialogs(s.stack);
-        for (DIALOG* dialog : dialogs)
-            if (IsOnStack(dialog))
-                dialog->Process(1);
+        DrawStack(s.stack);
     }
     EmptyQueues();
     FireDueTimedEvents(Host().GameTime());

@@ -16,6 +16,7 @@
 #include "screen2d/application_state.h"
 #include "screen2d/keys/keyboard.h"
 #include "screen2d/managers/screen_controller.h"
+#include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "sound/sound_sources.h"
 
@@ -110,6 +111,7 @@ public:
         if (SCREEN_MANAGER* manager = ScreenManager())
             manager->DrawLine(x1, y1, x2, y2, colour);
     }
+    void DrawQueuedDrawing() override { DrawScreenDrawingSoFar(); }
     void FireDueTimedEvents(std::uint32_t now) override { GAME::TIME_EVENTS::DispatchDue(now); }
     void UpdateSounds() override { GAME::SOUND::UpdateSources(); }
     void ResetSoundListener() override {

@@ -77,6 +77,9 @@ public:
     // A filled rectangle and a line of pixels in a palette colour.
     virtual void FillPixels(int x, int y, int width, int height, int colour) = 0;
     virtual void DrawLinePixels(int x1, int y1, int x2, int y2, int colour) = 0;
+    // What the texts, fills and lines above queued so far drawn into the
+    // frame now (the frame's own flush draws what is queued after).
+    virtual void DrawQueuedDrawing() = 0;
 
     // Fires the game clock's events due at now, when any is due.
     virtual void FireDueTimedEvents(std::uint32_t now) = 0;

@@ -13,6 +13,11 @@ SESSION_CLOCK*& Installed() {
     return clock;
 }
 
+bool& FrameDriven() {
+    static bool on = false;
+    return on;
+}
+
 bool Now(std::uint64_t* ms) {
     std::uint32_t seconds = 0;
     std::uint32_t fraction = 0;
@@ -44,6 +49,8 @@ int SESSION::SyncTick(std::uint32_t frameLength, std::uint32_t* frameCount, std:
 
 void InstallSessionClock(SESSION_CLOCK* clock, std::uint32_t (*realTime)()) {
     Installed() = clock;
+    if (FrameDriven())
+        return;
     GAME::GAME_TIME::SetRealTimeHook(realTime != nullptr ? realTime : &SessionMilliseconds);
     GAME::GAME_TIME::SetSyncTickHook(&SESSION::SyncTick);
 }
@@ -52,6 +59,14 @@ void RemoveSessionClock() {
     Installed() = nullptr;
     GAME::GAME_TIME::SetRealTimeHook(nullptr);
     GAME::GAME_TIME::SetSyncTickHook(nullptr);
+}
+
+void SetSessionClockFrameDriven(bool on) {
+    FrameDriven() = on;
+}
+
+bool SessionClockFrameDriven() {
+    return FrameDriven();
 }
 
 void FAKE_SESSION_CLOCK::AdvanceMilliseconds(std::uint32_t ms) {

@@ -24,6 +24,13 @@ std::uint64_t NetworkMilliseconds(std::uint32_t seconds, std::uint32_t fraction)
 void InstallSessionClock(SESSION_CLOCK* clock, std::uint32_t (*realTime)() = nullptr);
 void RemoveSessionClock();
 
+// While on (runs on fixed frame times), an installed session clock leaves the
+// game clock on its system clock, which such a run steps frame by frame: the
+// online waits then count the frames' time as every other wait does, and a
+// scripted run lands on the same frames whatever the machine's speed.
+void SetSessionClockFrameDriven(bool on);
+bool SessionClockFrameDriven();
+
 // A session clock set by hand.
 class FAKE_SESSION_CLOCK : public SESSION_CLOCK {
 public:

@@ -1,6 +1,9 @@
 #include "shell/program_answers.h"
 
+#include "base/interfaces.h"
 #include "defs/mission_extra_params.h"
+#include "mission/core/mission_runtime.h"
+#include "mission/records/game_log.h"
 
 namespace SHELL {
 
@@ -35,6 +38,28 @@ CORE::STRING FilledGameText(int textNumber, const ARENA_SCREENS::TEXT_VALUES& va
                             : GAME::TEXT_ARG(static_cast<long>(value.number));
     };
     return GAME::FillGameText(textNumber, {at(0), at(1), at(2), at(3)});
+}
+
+bool EVENT_LOG_ARENA_SCREENS::MissionRunning() {
+    // The runtime is installed before these answers and removed after them.
+    return GAME::Use<MISSION_RUNTIME>().Exists();
+}
+
+void EVENT_LOG_ARENA_SCREENS::LogText(int textNumber, const TEXT_VALUES& values, int colour) {
+    const CORE::STRING line = FilledGameText(textNumber, values);
+    if (line.IsEmpty())
+        return;
+    if (MissionRunning())
+        GAME_LOG::LogGameEvent(colour, "%s", line.c_str());
+    else
+        GAME::Use<GAME_EVENT_LOG>().AddLine(line.c_str());
+}
+
+void EVENT_LOG_ARENA_SCREENS::LogPlayerEvent(int textNumber, const TEXT_VALUES& values) {
+    // The switch only concerns the game's log, which takes the next line.
+    if (MissionRunning() && !FilledGameText(textNumber, values).IsEmpty())
+        GAME_LOG::SkipScreenIfHidden(GAME_LOG::HIDDEN_EVENTS::Player);
+    LogText(textNumber, values, 0);
 }
 
 // The grid square a unit-bound mission follows; -1 while no world names its size.

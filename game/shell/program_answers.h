@@ -205,8 +205,10 @@ public:
 // A game text filled with the handlers' values (texts name at most three).
 CORE::STRING FilledGameText(int textNumber, const ARENA_SCREENS::TEXT_VALUES& values);
 
-// Until the arena screens land no mission runs; the lines go to the event
-// log.
+// The arena's texts and score messages for the screens: while a mission runs
+// the log lines go to the game's log (the message lines, the chat store, the
+// film), a player's entry, leave or camp change kept off the message lines
+// while the pilot hides player events; otherwise to the event log.
 class EVENT_LOG_ARENA_SCREENS : public ARENA_SCREENS {
 public:
     // The player's score messages wait in the score message queue.
@@ -219,18 +221,15 @@ public:
         COCKPIT::ScoreQueue().Queue(COCKPIT::SCORE_TEXT{FilledGameText(textNumber, values), textNumber});
     }
     bool IsIgnored(const std::string& name) override { return GAME::IsQuiet(name.c_str()); }
-    bool MissionRunning() override { return false; }
+    bool MissionRunning() override;
     int PlaneCamp() override { return -1; }
     bool AreSidesHostile(int, int) override { return false; }
     int SideGroup(int) override { return -1; }
     void LogLine(const char* text, int, int) override { GAME::Use<GAME_EVENT_LOG>().AddLine(text); }
     void ShowMessage(const char*, int) override {}
     void ShowTextMessage(int, const std::string&, int) override {}
-    void LogText(int textNumber, const TEXT_VALUES& values, int) override {
-        const CORE::STRING line = FilledGameText(textNumber, values);
-        if (!line.IsEmpty())
-            GAME::Use<GAME_EVENT_LOG>().AddLine(line.c_str());
-    }
+    void LogText(int textNumber, const TEXT_VALUES& values, int colour) override;
+    void LogPlayerEvent(int textNumber, const TEXT_VALUES& values) override;
 };
 
 // The grid square a unit-bound mission follows; -1 while no world names its size.

@@ -211,6 +211,7 @@ TEST_F(ArenaOptions, AnOpenPageCostsNoMoreHeapAFrameThanPlainButtons) {
     for (int i = 0; i < 6; ++i) (new UI::BUTTON(UI::RECT{58 + 80 * i, 50, 137 + 80 * i, 69}, 1))->owned = 1;
     (void)plain;
     const std::uint64_t toolkit = AllocationsOfTenFrames();
+    EXPECT_EQ(toolkit, 0u) << "the toolkit's passes reuse their list copies";
     UI::CloseAllDialogs();
     const std::type_index pages[] = {typeid(ARENA_OPTIONS::SETTINGS), typeid(ARENA_OPTIONS::VISIBLE),
                                      typeid(ARENA_OPTIONS::WEATHER), typeid(ARENA_OPTIONS::DIFFICULTY),

@@ -19,6 +19,7 @@ public:
     void DrawText(int, int, int, int, const char*) override {}
     void FillPixels(int, int, int, int, int) override {}
     void DrawLinePixels(int, int, int, int, int) override {}
+    void DrawQueuedDrawing() override {}
     void FireDueTimedEvents(std::uint32_t) override {}
     void UpdateSounds() override {}
     void Trace(const char*) override {}

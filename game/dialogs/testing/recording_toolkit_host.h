@@ -107,6 +107,7 @@ public:
         Log("line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
             std::to_string(y2) + " " + std::to_string(colour));
     }
+    void DrawQueuedDrawing() override { Log("queue drawn"); }
     void FireDueTimedEvents(std::uint32_t time) override { Log("timed " + std::to_string(time)); }
     void UpdateSounds() override { Log("sounds"); }
     void ResetSoundListener() override { Log("listener"); }

@@ -6,6 +6,8 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
+#include "dialogs/drawing.h"
+#include "dialogs/pass_copy.h"
 #include "dialogs/testing/recording_toolkit_host.h"
 
 namespace {
@@ -264,6 +266,81 @@ TEST_F(DialogStack, ProgramKeyHooksSitInTheKeyboardChain) {
     UI::RemoveProgramKeyHooks();
     EXPECT_EQ(host.keyFilter, nullptr);
     UI::DialogKeyHooks() = UI::DIALOG_KEY_HOOKS();
+}
+
+// A dialog that draws its name as a text after its controls.
+class NAMING_DIALOG : public RECORDING_DIALOG {
+public:
+    using RECORDING_DIALOG::RECORDING_DIALOG;
+    void AfterControlsDrawn(int) override { UI::DrawTextPixels(1, 15, 10, 10, name.c_str()); }
+};
+
+TEST_F(DialogStack, EachLowerDialogsQueueIsDrawnBeforeTheNextDialogDraws) {
+    new NAMING_DIALOG("bottom");
+    UI::ProcessDialogs();
+    EXPECT_EQ(host.Count("queue drawn"), 0) << "a lone dialog waits for the frame's flush";
+    new NAMING_DIALOG("middle");
+    new NAMING_DIALOG("top");
+    host.log.clear();
+    UI::ProcessDialogs();
+    std::vector<std::string> order;
+    for (const std::string& line : host.log)
+        if (line.rfind("text", 0) == 0 || line == "queue drawn")
+            order.push_back(line);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"text 1 15 10 10 bottom", "queue drawn", "text 1 15 10 10 middle",
+                                        "queue drawn", "text 1 15 10 10 top"}));
+}
+
+// A control whose idle handler runs the toolkit again once and adds a
+// control to its dialog while the outer pass walks the list.
+class REENTERING_PROBE : public PROBE {
+public:
+    using PROBE::PROBE;
+    int OnIdle(int, int) override {
+        if (!entered) {
+            entered = true;
+            UI::ProcessDialogs();
+            new PROBE(UI::RECT{200, 200, 300, 300});
+        }
+        return Note("idle");
+    }
+    bool entered = false;
+};
+
+TEST_F(DialogStack, APassRunInsideAPassWalksItsOwnCopyAndSteadyFramesMakeNoBuffer) {
+    new RECORDING_DIALOG("d");
+    new REENTERING_PROBE(UI::RECT{0, 0, 100, 100});
+    new PROBE(UI::RECT{100, 0, 200, 100});
+    UI::ProcessDialogs();
+    // The nested pass's idle call, then the outer one's; the control added
+    // inside is not in the outer pass's copy.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"idle", "idle"}));
+    EXPECT_EQ(UI::TopDialog()->controls.Count(), 3);
+    const int made = UI::PassBuffersMade();
+    for (int i = 0; i < 3; ++i) UI::ProcessDialogs();
+    EXPECT_EQ(UI::PassBuffersMade(), made);
+}
+
+TEST(PassCopy, NestedCopiesKeepTheirOwnElements) {
+    int a = 0, b = 0, c = 0;
+    CORE::ARRAY<int*> outerList{&a, &b};
+    CORE::ARRAY<int*> innerList{&c};
+    const UI::PASS_COPY<int> outer(outerList);
+    {
+        const UI::PASS_COPY<int> inner(innerList);
+        outerList.Clear();
+        ASSERT_EQ(inner.Count(), 1);
+        EXPECT_EQ(inner[0], &c);
+    }
+    const UI::PASS_COPY<int> again(innerList);
+    ASSERT_EQ(outer.Count(), 2);
+    EXPECT_EQ(outer[0], &a);
+    EXPECT_EQ(outer[1], &b);
+    std::vector<int*> walked;
+    for (int* p : outer) walked.push_back(p);
+    EXPECT_EQ(walked, (std::vector<int*>{&a, &b}));
+    EXPECT_EQ(again[0], &c);
 }
 
 }  // namespace

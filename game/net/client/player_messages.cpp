@@ -231,7 +231,7 @@ void OnPlayersJoined(VNET& client, const std::uint8_t* message, int length) {
         Raise(entered);
         arena.playersChanged = true;
         if (screens.MissionRunning())
-            screens.LogText(188, TitledName(camp, name), 0);
+            screens.LogPlayerEvent(188, TitledName(camp, name));
     }
 }
 
@@ -250,9 +250,9 @@ void OnPlayersChanged(VNET& client, const std::uint8_t* message, int length) {
         ARENA_SCREENS& screens = Screens();
         if (what == 1) {
             if (screens.MissionRunning() && (campKnown || (camp < 0 && oldCampKnown)))
-                screens.LogText(
+                screens.LogPlayerEvent(
                     camp < 0 ? 191 : 190,
-                    {player->name, GAME::Use<WORLD_MESSAGES>().CampTitle(camp < 0 ? player->camp : camp)}, 0);
+                    {player->name, GAME::Use<WORLD_MESSAGES>().CampTitle(camp < 0 ? player->camp : camp)});
             if (GAMER_CLIENT* gamer =
                     FindGamerClient(client, static_cast<std::uint32_t>(id), client.ArenaPlayerIndex()))
                 gamer->statistics[0] = camp;
@@ -264,7 +264,7 @@ void OnPlayersChanged(VNET& client, const std::uint8_t* message, int length) {
             EVENT_DLG_PLAYER left{what + 1, player, camp};
             Raise(left);
             if (screens.MissionRunning())
-                screens.LogText(189, TitledName(player->camp, player->name), 0);
+                screens.LogPlayerEvent(189, TitledName(player->camp, player->name));
             arena.players.Remove(id);
         }
         arena.playersChanged = true;

@@ -61,4 +61,7 @@ struct ARENA_SCREENS {
     virtual void ShowTextMessage(int textNumber, const std::string& argument, int milliseconds) = 0;
     // A string-table text filled with the values, as a log line.
     virtual void LogText(int textNumber, const TEXT_VALUES& values, int colour) = 0;
+    // A player's entry, leave or camp change as a log line (colour 0); the
+    // screens may keep it off the message lines by the pilot's switch.
+    virtual void LogPlayerEvent(int textNumber, const TEXT_VALUES& values) { LogText(textNumber, values, 0); }
 };

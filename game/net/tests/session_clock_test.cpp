@@ -51,4 +51,25 @@ TEST_F(SessionClock, UnavailableTimeLeavesTheOutputsAlone) {
     EXPECT_EQ(NET::SESSION::SyncTick(20, &count, &time), 0);
 }
 
+std::uint32_t g_steppedNow = 0;
+
+TEST_F(SessionClock, AFrameDrivenRunKeepsTheGameClockOnTheSteppedSystemClock) {
+    clock_.Set(5000000, 0);
+    g_steppedNow = 1000;
+    GAME_TIME::SetSystemClock([] { return g_steppedNow; }, [](std::uint32_t ms) { g_steppedNow += ms; });
+    NET::SetSessionClockFrameDriven(true);
+    NET::InstallSessionClock(&clock_);
+    EXPECT_EQ(GAME_TIME::RealTimeHook(), nullptr);
+    GAME_TIME::Start(20);
+    EXPECT_EQ(GAME_TIME::State().frameCounter, 0u) << "not the session's count";
+    EXPECT_EQ(GAME_TIME::State().frameBoundary, 1000u);
+    g_steppedNow += 2000;
+    EXPECT_EQ(GAME_TIME::RealNow(), 3000u);
+    NET::RemoveSessionClock();
+    NET::SetSessionClockFrameDriven(false);
+    // Off again, the next session is the clock's source.
+    NET::InstallSessionClock(&clock_);
+    EXPECT_EQ(GAME_TIME::RealNow(), 5000000000u % 4294967296u);
+}
+
 }  // namespace

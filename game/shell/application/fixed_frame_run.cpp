@@ -10,6 +10,7 @@
 #include "core/maths/random15.h"
 #include "core/runtime/settings.h"
 #include "defs/game_def.h"
+#include "net/session_clock.h"
 #include "prefs/game_config.h"
 
 namespace {
@@ -75,6 +76,7 @@ void StartFixedFrameRun() {
     clock.running = true;
     clock.frameMilliseconds = static_cast<std::uint32_t>(milliseconds);
     GAME::GAME_TIME::SetSystemClock(&FixedNow, &FixedSleep);
+    NET::SetSessionClockFrameDriven(true);
     SetCalendarClock(&FixedCalendar);
     SetLocalTimeMinutesSource(&FixedLocalMinutes);
     GAME::TABLE_RANDOM::Reseed(kSeed);
@@ -101,6 +103,7 @@ void StopFixedFrameRun() {
         return;
     FixedClockState() = FIXED_CLOCK{};
     GAME::GAME_TIME::SetSystemClock(nullptr, nullptr);
+    NET::SetSessionClockFrameDriven(false);
     SetCalendarClock(nullptr);
     SetLocalTimeMinutesSource(nullptr);
 }

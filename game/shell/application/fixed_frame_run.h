@@ -5,7 +5,8 @@
 // by exactly that time, waits for the game's frames without sleeping, and
 // the random generators, the calendar and the local clock start from fixed
 // values, so one scenario gives the same state and pictures on every
-// machine and every run.
+// machine and every run. A session connected in such a run leaves the game
+// clock on the fixed one (NET::SetSessionClockFrameDriven).
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The arena's screens online in the program: vexgame headless on OpenGL
-// against the test session server, one run. The pilot joins "Channel"; the
+// against the test session server. The first run: the pilot joins "Channel"; the
 // server sends the pilot's statistics twice (the first is the baseline) and
 // the records of camps 0 and 3. On the strategic map OPTIONS opens the
 // options screen as a read-only view: no control of its pages takes input,
@@ -203,14 +203,16 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
         << screens[4];
 }
 
-// Online into the flight: the mission start's cost table request answered,
-// the flight runs; F12 opens the in-flight menu, its chat page sends a typed
-// line as 20 and shows the server's echo of it.
-// Disabled by default (run it with --gtest_also_run_disabled_tests): the
-// flight's first frame comes 2 s of real time after the table, which the
-// run's unpaced frames reach anywhere between frames 600 and 1200 here, so
-// the fixed frames of the input script cannot be sure to fall in flight.
-TEST_F(ArenaOnlineProgram, DISABLED_TheOnlineFlightRunsAndItsChatPageSendsTheLineAndShowsTheEcho) {
+// Online into the flight, on fixed frame times so that the online waits
+// count frames: the mission start's cost table request answered, the flight
+// runs; F12 opens the in-flight menu, its chat page sends a typed line as 20
+// and shows the server's echo of it. The server answers the line with a
+// camp's news (79), shown as a score message when statistics follow, and a
+// player's entry (62), logged but kept off the message lines by the chat
+// page's player-events box; two Escapes close the menu, a third on the
+// ground ends the flight, and back in the HQ the SCORES page lists the
+// flight's score message.
+TEST_F(ArenaOnlineProgram, TheOnlineFlightRunsAndItsChatPageSendsTheLineAndShowsTheEcho) {
     const BYTES definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server, &definition](std::uint16_t, const BYTES& data) {
@@ -229,6 +231,12 @@ TEST_F(ArenaOnlineProgram, DISABLED_TheOnlineFlightRunsAndItsChatPageSendsTheLin
                 PutU32(echo, 0);
                 echo.insert(echo.end(), data.begin() + 2, data.end());
                 server.SendApplication(0, echo);
+                // A camp's news (79 without a scene), shown as a score
+                // message when the statistics that follow arrive.
+                server.SendApplication(0, {79, 1});
+                server.SendApplication(0, Statistics(1, 0, 1.0f, 0));
+                // Cid enters the arena: a player event on the flight's log.
+                server.SendApplication(0, {62, 9, 0, 0, 0, 0, 'C', 'i', 'd', 0});
                 break;
             }
             default:
@@ -238,36 +246,66 @@ TEST_F(ArenaOnlineProgram, DISABLED_TheOnlineFlightRunsAndItsChatPageSendsTheLin
     const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     // Bob played; the Arenas tab; Channel; PLAY; the arena frame's FLY; the
-    // HQ's FLY; in flight F12 (69), the chat tab, "hi" and Enter.
+    // HQ's FLY; in flight (from frame 435) F12 (69), the chat tab, the
+    // player-events box, the typed line's box, "hi" and Enter; Escape for the edit box, Escape for the menu,
+    // Escape for the flight; the HQ's SCORES tab.
     folder.Put("input.txt", std::string(APP_TEST::kOnlineArenaWalk) +
                                 "300 move 718 571\n301 press 0\n302 release 0\n"
                                 "330 move 678 571\n331 press 0\n332 release 0\n"
-                                "1450 key 69\n1451 keyup 69\n"
-                                "1460 move 148 71\n1461 press 0\n1462 release 0\n"
-                                "1470 char 104\n1471 char 105\n1472 char 13\n");
+                                "480 key 69\n481 keyup 69\n"
+                                "490 move 148 71\n491 press 0\n492 release 0\n"
+                                "494 move 117 503\n495 press 0\n496 release 0\n"
+                                "497 move 200 377\n498 press 0\n499 release 0\n"
+                                "500 char 104\n501 char 105\n502 char 13\n"
+                                "510 key 41\n510 char 27\n511 keyup 41\n"
+                                "520 key 41\n520 char 27\n521 keyup 41\n"
+                                "530 key 41\n531 keyup 41\n"
+                                "550 move 422 27\n551 press 0\n552 release 0\n");
     folder.Put("scenario.cfg",
-               "testbed_at \"1445 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"1455 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"1485 testbed_probe probe.jsonl\"\r\n");
+               "testbed_at \"475 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"485 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"515 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"545 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"560 testbed_probe probe.jsonl\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=1488", "-exec=scenario.cfg"});
+    const APP_TEST::RUN run = APP_TEST::RunProgram(
+        VEXGAME_PATH, folder.Path(), {"/Net", "-fixedframe=20", "-framelimit=562", "-exec=scenario.cfg"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
 
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     const std::vector<std::string> flying =
-        APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"frame\":1445", "\"player\":true"});
+        APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"frame\":475", "\"player\":true"});
     ASSERT_EQ(flying.size(), 1u) << run.output << probe;
     EXPECT_EQ(flying[0].find("\"steps\":5,"), std::string::npos) << "the flight runs: " << flying[0];
     const std::vector<std::string> menu =
-        APP_TEST::LinesWith(probe, {"\"kind\":\"screen\"", "\"frame\":1455"});
+        APP_TEST::LinesWith(probe, {"\"kind\":\"screen\"", "\"frame\":485"});
     ASSERT_EQ(menu.size(), 1u) << "F12 opened the menu: " << probe;
+    EXPECT_NE(menu[0].find("\"stack\":\"FLIGHT_DATA_DIALOG\""), std::string::npos) << menu[0];
     const std::vector<std::string> chat =
-        APP_TEST::LinesWith(probe, {"\"kind\":\"screen\"", "\"frame\":1485"});
+        APP_TEST::LinesWith(probe, {"\"kind\":\"screen\"", "\"frame\":515"});
     ASSERT_EQ(chat.size(), 1u) << probe;
     EXPECT_NE(chat[0].find("\"stack\":\"FLIGHT_CHAT_DIALOG\""), std::string::npos) << chat[0];
     // The page shows no line of its own: the one listed is the server's echo.
     EXPECT_NE(chat[0].find(": hi;PLAYERS_LIST_BOX="), std::string::npos) << chat[0];
+
+    // The flight's log takes the arena's lines; the player-events box
+    // switched on the chat page keeps Cid's entry off the message lines.
+    EXPECT_NE(run.output.find("Event: USA Cid has joined the arena."), std::string::npos) << run.output;
+    const std::size_t shown = run.output.find("Screen messages at the mission's end: ");
+    ASSERT_NE(shown, std::string::npos) << run.output;
+    const std::string lines = run.output.substr(shown, run.output.find('\n', shown) - shown);
+    EXPECT_NE(lines.find("\"News from the front: your camp has lost a scene.\""), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Cid"), std::string::npos) << lines;
+
+    // The flight's score message on the HQ's SCORES page.
+    const std::vector<std::string> scores =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"screen\"", "\"frame\":560"});
+    ASSERT_EQ(scores.size(), 1u) << probe;
+    EXPECT_NE(scores[0].find("\"stack\":\"HQ_SCORE\""), std::string::npos) << scores[0];
+    EXPECT_NE(scores[0].find(
+                  "\"lists\":\"List=   News from the front: your camp has lost a scene. (score|change 1)\""),
+              std::string::npos)
+        << scores[0];
 
     // After the HQ's 77 the mission start asks for the cost table; the
     // typed line goes to every recipient (row 0, "All").

@@ -12,6 +12,7 @@
 #include "core/base/engine_clock.h"
 #include "core/runtime/settings.h"
 #include "defs/game_def.h"
+#include "net/session_clock.h"
 #include "prefs/game_config.h"
 #include "shell/switch_values.h"
 
@@ -60,8 +61,10 @@ TEST_F(FixedFrameRun, EveryFrameAdvancesTheClocksByItsTimeWithoutSleeping) {
     EXPECT_EQ(GAME::GAME_TIME::WaitNextFrame(), 20u) << "waited for one more";
     AdvanceFrameClock();
     EXPECT_EQ(GAME::GAME_TIME::WaitNextFrame(), 20u) << "the wait had taken this frame's first";
+    EXPECT_TRUE(NET::SessionClockFrameDriven()) << "a session's waits count these frames too";
     StopFixedFrameRun();
     EXPECT_FALSE(IsFixedFrameRun());
+    EXPECT_FALSE(NET::SessionClockFrameDriven());
     const std::uint32_t real = GAME::GAME_TIME::SystemNow();
     for (int frame = 0; frame < 25; ++frame) AdvanceFrameClock();
     EXPECT_LT(GAME::GAME_TIME::SystemNow() - real, 500u)

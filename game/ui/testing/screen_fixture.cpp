@@ -103,6 +103,11 @@ void SCREEN_HOST::DrawLinePixels(int x1, int y1, int x2, int y2, int colour) {
     Game().DrawLinePixels(x1, y1, x2, y2, colour);
 }
 
+void SCREEN_HOST::DrawQueuedDrawing() {
+    RECORDING_HOST::DrawQueuedDrawing();
+    Game().DrawQueuedDrawing();
+}
+
 void SCREEN_FIXTURE::SetUp() {
     IN_RUN_FOLDER::SetUp();
     std::string why;

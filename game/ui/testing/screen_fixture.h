@@ -44,6 +44,7 @@ public:
     void DrawText(int font, int colour, int x, int y, const char* text) override;
     void FillPixels(int x, int y, int width, int height, int colour) override;
     void DrawLinePixels(int x1, int y1, int x2, int y2, int colour) override;
+    void DrawQueuedDrawing() override;
 };
 
 class SCREEN_FIXTURE : public SERVICES_TESTING::IN_RUN_FOLDER {

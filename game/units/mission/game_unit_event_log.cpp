@@ -11,6 +11,9 @@ bool GAME_UNIT_EVENT_LOG::KillLogOn() const {
 }
 
 void GAME_UNIT_EVENT_LOG::LogEvent(int kind, int /*text*/, const char* line) {
+    // Logged and recorded always; on the message lines unless the pilot
+    // hides the computer units' events.
+    GAME_LOG::SkipScreenIfHidden(GAME_LOG::HIDDEN_EVENTS::Unit);
     GAME_LOG::LogGameEvent(kind, "%s", line);
 }
 

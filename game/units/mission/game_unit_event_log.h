@@ -4,7 +4,8 @@
 // while the game definition asks for the reports of hits on targets
 // ("HitToTargetReport"), the sides named as the game's other reports name
 // them. No weapon names reach the units' hits yet, so their lines are the
-// unnamed form.
+// unnamed form. The pilot record's switch for computer units' events keeps
+// them off the message lines.
 
 #include <string>
 
