@@ -14,7 +14,7 @@
 #include "sortie/film/film_parachuter_models.h"
 #include "sortie/film/film_plane_guns.h"
 #include "sortie/film/film_plane_models.h"
-#include "sortie/film/film_ship_wakes.h"
+#include "sortie/film/film_ship_models.h"
 #include "sortie/film/film_site_guns.h"
 #include "sortie/film/film_tracers.h"
 #include "sortie/film/film_unit_models.h"
@@ -38,9 +38,9 @@ namespace SORTIE {
 // torpedoes along theirs, their models shown; its plane
 // gunners' guns aimed and fired on their planes, their fire shown; the guns of its anti-aircraft sites
 // (made by the film header's ground rules, uncrewed) aimed and fired by
-// their gun records; its soldiers drawn walking on their tracks and its
-// other ground units followed undrawn; the other objects' records play to
-// nothing shown yet.
+// their gun records; its soldiers drawn walking on their tracks, its tanks
+// and road cars drawn on theirs, its ships drawn with their wakes; the
+// other objects' records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
     FILM_WORLD_REPLAY() {
@@ -215,7 +215,7 @@ public:
         units_.SetSpeed(kind, number, speed);
     }
 
-    // The film's ships followed undrawn, their wakes laid behind them.
+    // The film's ships drawn on their tracks, their wakes laid behind them.
     void CreateShip(const SHIP_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film ship %i born: type %i camp %i\n", birth.number, birth.typeId,
                        birth.camp);
@@ -224,14 +224,14 @@ public:
     void DestroyShip(int number) override { ships_.Destroy(number); }
     std::array<float, 3> ShipPosition(int number) override { return ships_.Position(number); }
     void SetShipPose(int number, const SHIP_POSE& pose, std::int32_t filmTime) override {
-        ships_.Place(number, pose.position, pose.forward, pose.still, filmTime);
+        ships_.Place(number, pose.position, pose.forward, pose.up, pose.still, filmTime);
     }
     void SetShipSpeed(int number, float speed) override { ships_.SetSpeed(number, speed); }
 
     const FILM_PLANE_MODELS& Planes() const { return planes_; }
     const FILM_PARACHUTER_MODELS& Parachuters() const { return parachuters_; }
     const FILM_UNIT_MODELS& Units() const { return units_; }
-    const FILM_SHIP_WAKES& Ships() const { return ships_; }
+    const FILM_SHIP_MODELS& Ships() const { return ships_; }
     REPLAYED_SHOTS& Shots() { return shots_; }
     const REPLAYED_STORES& Stores() const { return stores_; }
     const FILM_SITE_GUNS& SiteGuns() const { return siteGuns_; }
@@ -264,7 +264,7 @@ private:
     FILM_PLANE_GUNS planeGuns_{planes_};  // after the planes, gone before them
     FILM_PARACHUTER_MODELS parachuters_;
     FILM_UNIT_MODELS units_;
-    FILM_SHIP_WAKES ships_;
+    FILM_SHIP_MODELS ships_;
     REPLAYED_SHOTS shots_;
     REPLAYED_STORES stores_;
     FILM_SITE_GUNS siteGuns_;
