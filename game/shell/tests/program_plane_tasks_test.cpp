@@ -3,8 +3,8 @@
 // on a two-point route passes both points, its wingman with it; a pair
 // ordered to attack closes on the hostile fighter and hits it; a bomber
 // pair ordered on the town level-bombs it, the film holding where its bombs
-// fell; the debug log's group lines
-// name each group's strategy and its leader's task.
+// fell; the debug log's group lines name each group's strategy and its
+// leader's task.
 
 #include <gtest/gtest.h>
 
