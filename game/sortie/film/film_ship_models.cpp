@@ -16,7 +16,6 @@ namespace {
 // Film speeds are metres per 20 ms step.
 constexpr float kKmhPerFilmSpeed = 3.6f / 0.02f;
 constexpr float kFoamingKmh = 3.0f;
-constexpr std::int32_t kJumpMs = 1000;
 constexpr float kStepMs = 20.0f;
 
 VECTOR3 ShipVector(const std::array<float, 3>& v) {
@@ -112,12 +111,10 @@ void FILM_SHIP_MODELS::SetSpeed(int number, float speed) {
 }
 
 void FILM_SHIP_MODELS::Update(std::int32_t filmTime, bool forward) {
-    const bool held = started_ && filmTime == lastTime_;
-    const bool jumped = started_ && (!forward || filmTime < lastTime_ || filmTime - lastTime_ > kJumpMs);
-    started_ = true;
-    lastTime_ = filmTime;
-    if (held)
+    const FILM_TIME_STEP::MOVE move = time_.Next(filmTime, forward);
+    if (move == FILM_TIME_STEP::MOVE::HELD)
         return;
+    const bool jumped = move == FILM_TIME_STEP::MOVE::JUMPED;
     AI::SHIP_EFFECTS* effects = AI::ShipEffects();
     for (auto& [number, ship] : ships_) {
         Move(ship, filmTime);
@@ -136,7 +133,7 @@ void FILM_SHIP_MODELS::Update(std::int32_t filmTime, bool forward) {
 
 void FILM_SHIP_MODELS::Clear() {
     while (!ships_.empty()) Destroy(ships_.begin()->first);
-    started_ = false;
+    time_.Reset();
     // The types read the archives in place: read again for the next film.
     types_.reset();
 }

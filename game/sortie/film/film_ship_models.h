@@ -18,6 +18,8 @@
 #include <map>
 #include <memory>
 
+#include "sortie/film/film_time_step.h"
+
 class INTERFACE_OBJECT;
 namespace AI {
 class SHIP_TYPES;
@@ -74,8 +76,7 @@ private:
     HULL_MAKER hulls_;
     std::unique_ptr<AI::SHIP_TYPES> types_;
     std::map<int, SHIP> ships_;
-    bool started_ = false;
-    std::int32_t lastTime_ = 0;
+    FILM_TIME_STEP time_;
 };
 
 }  // namespace SORTIE

@@ -12,10 +12,12 @@
 #include "mission/weapons/replayed_stores.h"
 #include "sortie/film/film_displays.h"
 #include "sortie/film/film_parachuter_models.h"
+#include "sortie/film/film_plane_debris.h"
 #include "sortie/film/film_plane_guns.h"
 #include "sortie/film/film_plane_models.h"
 #include "sortie/film/film_ship_models.h"
 #include "sortie/film/film_site_guns.h"
+#include "sortie/film/film_time_step.h"
 #include "sortie/film/film_tracers.h"
 #include "sortie/film/film_unit_models.h"
 #include "sortie/film/film_view_values.h"
@@ -23,6 +25,7 @@
 #include "sortie/film/program_film_time.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/player/program_view_host.h"
+#include "world/objects/interface_object.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/terrain_worlds.h"
 
@@ -35,8 +38,9 @@ namespace SORTIE {
 // their records, the player's (number 0) taking the view while he hangs
 // under his canopy; its bullets and shells moved along their paths for the
 // tracer passes of each played frame, its rockets, bombs, drop tanks and
-// torpedoes along theirs, their models shown; its plane
-// gunners' guns aimed and fired on their planes, their fire shown; the guns of its anti-aircraft sites
+// torpedoes along theirs, their models shown; the hits on its planes
+// throwing their debris (gone at once when the film jumps in time); its
+// plane gunners' guns aimed and fired on their planes, their fire shown; the guns of its anti-aircraft sites
 // (made by the film header's ground rules, uncrewed) aimed and fired by
 // their gun records; its soldiers drawn walking on their tracks, its tanks
 // and road cars drawn on theirs, its ships drawn with their wakes; the
@@ -63,6 +67,7 @@ public:
     }
     void DestroyPlane(int number, bool) override {
         DebugLogPrintf(nullptr, "Film plane %i gone\n", number);
+        debris_.PlaneGone(number);
         planeGuns_.PlaneGone(number);
         planes_.Destroy(number);
     }
@@ -82,6 +87,11 @@ public:
                            const std::array<float, 3>& forward, const std::array<float, 3>& up) override {
         parachuters_.Place(number, position, forward, up);
     }
+    // A hit on a film plane throws its debris.
+    void PlaneHit(int number, const PLANE_HIT& hit) override {
+        if (INTERFACE_OBJECT* plane = planes_.Object(number); plane != nullptr && plane->Model() != nullptr)
+            debris_.AddHit(number, *plane->Model(), hit.debris, hit.point);
+    }
     void PlaneRecord(int number, RECORD record, bool forward) override {
         const FILM::FILM* film = PlayingFilm();
         planes_.Apply(number, record, forward, film != nullptr ? film->FilmTime() : 0);
@@ -89,6 +99,12 @@ public:
     void UpdateFromFilm(std::int32_t filmTime) override {
         const FILM::FILM* film = PlayingFilm();
         planes_.Update(filmTime);
+        if (debrisTime_.Next(filmTime, film == nullptr || film->Forward()) == FILM_TIME_STEP::MOVE::JUMPED)
+            debris_.RemoveAllDebris();
+        debris_.FollowAll([this](int number) -> const OBJECT* {
+            const INTERFACE_OBJECT* plane = planes_.Object(number);
+            return plane != nullptr ? plane->Model() : nullptr;
+        });
         units_.Update(filmTime);
         ships_.Update(filmTime, film == nullptr || film->Forward());
         shots_.MoveTo(filmTime);
@@ -139,6 +155,8 @@ public:
     void Record(RECORD record, bool forward) override { NoteFilmWorldRecord(record, forward); }
     void Started() override {}
     void Stopped() override {
+        debris_.Clear();
+        debrisTime_.Reset();
         planeGuns_.Clear();
         planes_.Clear();
         parachuters_.Clear();
@@ -236,6 +254,7 @@ public:
     const REPLAYED_STORES& Stores() const { return stores_; }
     const FILM_SITE_GUNS& SiteGuns() const { return siteGuns_; }
     const FILM_PLANE_GUNS& PlaneGuns() const { return planeGuns_; }
+    const FILM_PLANE_DEBRIS& Debris() const { return debris_; }
     const FILM_WORLD_DEFINITION& Definition() const { return definition_; }
 
 private:
@@ -262,6 +281,8 @@ private:
     }
     FILM_PLANE_MODELS planes_;
     FILM_PLANE_GUNS planeGuns_{planes_};  // after the planes, gone before them
+    FILM_PLANE_DEBRIS debris_;            // after the planes, gone before them
+    FILM_TIME_STEP debrisTime_;
     FILM_PARACHUTER_MODELS parachuters_;
     FILM_UNIT_MODELS units_;
     FILM_SHIP_MODELS ships_;
