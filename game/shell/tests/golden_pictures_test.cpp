@@ -535,6 +535,23 @@ TEST_F(GoldenPictures, AFilmOfGroundUnitsDrawsThem) {
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-ground-units-60", Shot(0))) << run.output;
 }
 
+// A film recorded while the player's fighter flies west towards a train
+// standing on the railway plays with the train's cars drawn on the line.
+TEST_F(GoldenPictures, AFilmOfATrainDrawsItOnTheRailway) {
+    const std::string film = RecordFilm(
+        "mission_plane \"Fighter_One ground player\"\r\nmission_unit \"loc-us -2900 0 4\"\r\n"
+        "testbed_at \"8 testbed_place -2355,60,0,270\"\r\n",
+        "10 key 64\n11 keyup 64\n");
+    ASSERT_FALSE(film.empty());
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN run = Run({"film-train", "", "", {60}, false, {film}});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Film train 0 born: locomotive "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("no model"), std::string::npos) << "every car's model loaded\n" << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-train-60", Shot(0))) << run.output;
+}
+
 // Pixels of the shot inside the box [x0, x1) x [y0, y1) (fractions of the
 // picture) that the test accepts.
 template <class ACCEPT>

@@ -19,6 +19,7 @@
 #include "sortie/film/film_site_guns.h"
 #include "sortie/film/film_time_step.h"
 #include "sortie/film/film_tracers.h"
+#include "sortie/film/film_train_models.h"
 #include "sortie/film/film_unit_models.h"
 #include "sortie/film/film_view_values.h"
 #include "sortie/film/film_world_definition.h"
@@ -43,7 +44,8 @@ namespace SORTIE {
 // plane gunners' guns aimed and fired on their planes, their fire shown; the guns of its anti-aircraft sites
 // (made by the film header's ground rules, uncrewed) aimed and fired by
 // their gun records; its soldiers drawn walking on their tracks, its tanks
-// and road cars drawn on theirs, its ships drawn with their wakes; the
+// and road cars drawn on theirs, its trains on their railway lines, its
+// ships drawn with their wakes; the
 // other objects' records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
@@ -106,6 +108,7 @@ public:
             return plane != nullptr ? plane->Model() : nullptr;
         });
         units_.Update(filmTime);
+        trains_.Update(filmTime);
         ships_.Update(filmTime, film == nullptr || film->Forward());
         shots_.MoveTo(filmTime);
         stores_.MoveTo(filmTime);
@@ -161,6 +164,7 @@ public:
         planes_.Clear();
         parachuters_.Clear();
         units_.Clear();
+        trains_.Clear();
         ships_.Clear();
         shots_.Clear();
         stores_.Clear();
@@ -233,6 +237,17 @@ public:
         units_.SetSpeed(kind, number, speed);
     }
 
+    // The film's trains drawn running on their railway lines.
+    void CreateTrain(const TRAIN_BIRTH& birth) override {
+        DebugLogPrintf(nullptr, "Film train %i born: locomotive %i\n", birth.number, birth.locomotive);
+        trains_.Create(birth, FilmTimeNow());
+    }
+    void DestroyTrain(int number) override { trains_.Destroy(number); }
+    void SetTrainTrack(int number, const TRAIN_TRACK& track) override { trains_.SetTrack(number, track); }
+    void SetTrainCarDamaged(int number, int car, bool damaged) override {
+        trains_.SetCarDamaged(number, car, damaged);
+    }
+
     // The film's ships drawn on their tracks, their wakes laid behind them.
     void CreateShip(const SHIP_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film ship %i born: type %i camp %i\n", birth.number, birth.typeId,
@@ -250,6 +265,7 @@ public:
     const FILM_PARACHUTER_MODELS& Parachuters() const { return parachuters_; }
     const FILM_UNIT_MODELS& Units() const { return units_; }
     const FILM_SHIP_MODELS& Ships() const { return ships_; }
+    const FILM_TRAIN_MODELS& Trains() const { return trains_; }
     REPLAYED_SHOTS& Shots() { return shots_; }
     const REPLAYED_STORES& Stores() const { return stores_; }
     const FILM_SITE_GUNS& SiteGuns() const { return siteGuns_; }
@@ -286,6 +302,7 @@ private:
     FILM_PARACHUTER_MODELS parachuters_;
     FILM_UNIT_MODELS units_;
     FILM_SHIP_MODELS ships_;
+    FILM_TRAIN_MODELS trains_;
     REPLAYED_SHOTS shots_;
     REPLAYED_STORES stores_;
     FILM_SITE_GUNS siteGuns_;
