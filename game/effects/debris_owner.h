@@ -37,7 +37,7 @@ public:
     // the owner.
     void Release() override;
     // Every fragment gone (a jump in time); queued bursts stay.
-    void RemoveAllDebris();
+    void RemoveAllDebris() override;
     // The object out of the scene and deleted (the world goes).
     void Clear();
 

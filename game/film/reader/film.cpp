@@ -63,9 +63,26 @@ void FILM::PlaneBirthOrDeath(RECORD record) {
     replay_.CreatePlane(birth);
 }
 
+void FILM::PlaneHit(RECORD record) {
+    if (!Forward() || record.size() < 8 || !PlaneExists(record[1]))
+        return;
+    FILM_REPLAY::PLANE_HIT hit;
+    hit.kind = record[2] & 0x7F;
+    hit.debris = (record[2] & 0x80) != 0;
+    hit.sound = record[3];
+    int y = 0, x = 0, z = 0;
+    GAME::UnpackHitPoint(GetU32(record.data() + 4), &y, &x, &z);
+    hit.point = {static_cast<float>(x) * 0.01f, static_cast<float>(y) * 0.02f, static_cast<float>(z) * 0.04f};
+    replay_.PlaneHit(record[1], hit);
+}
+
 void FILM::DispatchRecord(RECORD record) {
     if (record[0] == 12) {
         PlaneBirthOrDeath(record);
+        return;
+    }
+    if (record[0] == 33) {
+        PlaneHit(record);
         return;
     }
     if (record[0] == 105) {

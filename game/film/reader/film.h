@@ -47,6 +47,7 @@ protected:
 
 private:
     void PlaneBirthOrDeath(RECORD record);
+    void PlaneHit(RECORD record);
 
     FILM_REPLAY& replay_;
     SCENE_RECORDS scene_;

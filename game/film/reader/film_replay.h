@@ -25,7 +25,7 @@ class FILM_GUN;
 
 struct FILM_REPLAY {
     static constexpr const char* kInterfaceName = "FILM_REPLAY";
-    static constexpr int kInterfaceVersion = 5;
+    static constexpr int kInterfaceVersion = 6;
     virtual ~FILM_REPLAY();
 
     struct PLANE_BIRTH {
@@ -53,6 +53,16 @@ struct FILM_REPLAY {
     // deflection records; and the film plane's damage effects removed.
     virtual FILM::PLANE_LIMITS PlaneLimits(int) { return {}; }
     virtual void ClearPlaneDamageEffects(int) {}
+    // A hit on a film plane (record 33, played forwards only): the hit
+    // effect's kind, whether a hitting object came with it (debris flies
+    // off), the hit sound (its number) and the point in the plane's axes.
+    struct PLANE_HIT {
+        int kind = 0;
+        bool debris = false;
+        int sound = 0;
+        std::array<float, 3> point{};
+    };
+    virtual void PlaneHit(int /*number*/, const PLANE_HIT& /*hit*/) {}
     // Any other record of opcode 10 or more.
     virtual void Record(RECORD record, bool forward) = 0;
     // Once a played frame, after its records: the film time now, at which

@@ -2,7 +2,7 @@
 
 // Test support: replayed objects that record every call as a line of text
 // ("create 3", "destroy 3", "plane 3 100 fwd", "record 25 back", "world",
-// "ghost on", "mode 4", "view 16 0.5 -0.25", "in plane 1 3", "side 7 2", "sound 9",
+// "ghost on", "hit 3", "mode 4", "view 16 0.5 -0.25", "in plane 1 3", "side 7 2", "sound 9",
 // "clock 100 200 300", "camera", "unit 0 3 create", "unit 0 3 destroy",
 // "unit 0 3 pose turning", "unit 0 3 pose", "unit 0 3 speed 4.5"), with
 // film units kept at their last pose, guns a test places by owner field or
@@ -31,6 +31,11 @@ struct RECORDING_REPLAY : FILM_REPLAY {
     }
     void DestroyPlane(int number, bool) override { calls.push_back("destroy " + std::to_string(number)); }
     void SetGhostLook(bool on) override { calls.push_back(on ? "ghost on" : "ghost off"); }
+    void PlaneHit(int number, const PLANE_HIT& hit) override {
+        hits.push_back(hit);
+        calls.push_back("hit " + std::to_string(number));
+    }
+    std::vector<PLANE_HIT> hits;
     void PlaneRecord(int number, RECORD record, bool forward) override {
         records.emplace_back(record.begin(), record.end());
         calls.push_back("plane " + std::to_string(number) + " " + std::to_string(record[0]) +

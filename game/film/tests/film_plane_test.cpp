@@ -266,6 +266,51 @@ TEST(FilmPlanes, TheGhostLookFollowsRecord105EitherWayAndReachesThePlayersBirth)
     EXPECT_TRUE(replay.births[3].ghost) << "the look is still on when its death is read back";
 }
 
+// A hit on a film plane (record 33) reaches the replay forwards with its
+// kind, debris bit, sound and point in the plane's axes (to the packing's
+// steps); backwards, or on a plane not there, nothing.
+TEST(FilmPlanes, APlanesHitsReachTheReplayForwardsOnly) {
+    TESTING::SCRATCH_FOLDER folder{"film-plane"};
+    FILM::WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/p.Vex", 1, 0));
+    writer.NextFrame();
+    const int n = writer.WritePlaneBirth(Plane());
+    writer.NextFrame();
+    FILM::HIT_SAMPLE hit;
+    hit.number = n;
+    hit.kind = 5;
+    hit.withObject = true;
+    hit.sound = 7;
+    hit.point = {1.25f, -3.5f, 0.8f};
+    writer.WriteHit(hit);
+    hit.kind = 2;
+    hit.withObject = false;
+    hit.point = {-0.5f, 2.0f, -0.4f};
+    writer.WriteHit(hit);
+    writer.NextFrame();
+    ASSERT_TRUE(writer.Finish(""));
+
+    FILM_TESTING::RECORDING_REPLAY replay;
+    FILM::FILM film(replay);
+    ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
+    film.Start();
+    while (!film.AtEnd()) film.Step();
+    ASSERT_EQ(replay.hits.size(), 2u);
+    EXPECT_EQ(replay.hits[0].kind, 5);
+    EXPECT_TRUE(replay.hits[0].debris);
+    EXPECT_EQ(replay.hits[0].sound, 7);
+    EXPECT_NEAR(replay.hits[0].point[0], 1.25f, 0.01f);
+    EXPECT_NEAR(replay.hits[0].point[1], -3.5f, 0.02f);
+    EXPECT_NEAR(replay.hits[0].point[2], 0.8f, 0.04f);
+    EXPECT_EQ(replay.hits[1].kind, 2);
+    EXPECT_FALSE(replay.hits[1].debris);
+    EXPECT_NEAR(replay.hits[1].point[2], -0.4f, 0.04f);
+
+    film.SetDirection(false, 0);
+    while (!film.AtEnd()) film.Step();
+    EXPECT_EQ(replay.hits.size(), 2u) << "played backwards, hits show nothing";
+}
+
 TEST(FilmPlanes, RecordsForPlanesThatAreNotThereAreSkipped) {
     FILM::HEADER header{};
     std::copy_n(FILM::kFilmSignature, 15, header.begin() + 1);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -49,6 +51,8 @@ public:
     explicit SCRATCH_RECORDER(std::string folder)
         : PROGRAM_FILM_RECORDER(&TestPlayer), folder_(std::move(folder)) {}
     std::string FilmFolder() override { return folder_; }
+    bool PlayerIsGhost() override { return ghost; }
+    bool ghost = false;
 
 private:
     std::string folder_;
@@ -97,6 +101,31 @@ TEST_F(FilmRecorderTest, AStoppedFilmReadsBackWithThePlayersDeathBeforeItsLastTi
     for (std::size_t i = 3; i + 1 < records.size(); ++i) births += records[i][0] == birth ? 1 : 0;
     EXPECT_EQ(births, 2) << "the birth and, before the last tick, the disappearance";
     EXPECT_NE(records[records.size() - 2][0], FILM::kFrameTick);
+}
+
+// A film started while the player flies on as a ghost opens with the ghost
+// look (record 105) after the player's birth; one started otherwise has none.
+TEST_F(FilmRecorderTest, AGhostsFilmOpensWithTheGhostLook) {
+    for (const bool ghost : {false, true}) {
+        recorder.ghost = ghost;
+        MISSION_LOOP::FILM_RECORDING films(recorder);
+        films.StartFilmRecording();
+        ASSERT_TRUE(films.Recording());
+        films.StepTicks(2);
+        films.StartFilmRecording();
+        ASSERT_FALSE(films.Films().empty());
+        const auto records = Records(scratch.Get("FILM/" + films.Films().back().name + ".Vex"));
+        ASSERT_GE(records.size(), 5u);
+        const auto birth = records.begin() + 3;
+        const auto look = std::find_if(records.begin(), records.end(),
+                                       [](const std::vector<std::uint8_t>& r) { return r[0] == 105; });
+        const auto tick =
+            std::find_if(records.begin(), records.end(),
+                         [](const std::vector<std::uint8_t>& r) { return r[0] == FILM::kFrameTick; });
+        EXPECT_EQ(look != records.end(), ghost);
+        EXPECT_TRUE(!ghost || (look > birth && look < tick))
+            << "after the player's birth, in the opening frame";
+    }
 }
 
 TEST_F(FilmRecorderTest, WithoutAPlayersObjectTheKeyRecordsNothing) {

@@ -512,20 +512,44 @@ TEST_F(GoldenPictures, AFilmOfThePlayerFiringShowsItsTracers) {
 }
 
 // A film recorded beside a legion marching ahead of the player's fighter on
-// the ground plays with the soldiers drawn where the film walks them, seen
-// from outside as the film recorded it.
-TEST_F(GoldenPictures, AFilmOfMarchingSoldiersDrawsThem) {
+// the ground, a tank driving north beyond the runway and a truck standing by it
+// plays with the soldiers, the tank and the truck drawn where the film puts
+// them, seen from outside as the film recorded it.
+TEST_F(GoldenPictures, AFilmOfGroundUnitsDrawsThem) {
     const std::string film = RecordFilm(
         "mission_plane \"Fighter_One ground player\"\r\nmission_unit \"soldier-ge -2000 -350 5 goto -1960 "
-        "-300\"\r\n",
+        "-300\"\r\nmission_unit \"MediumTank -1915 -335 1 goto -1915 -200\"\r\n"
+        "mission_unit \"truck-us -1950 -320\"\r\n",
         "10 key 64\n11 keyup 64\n");
     ASSERT_FALSE(film.empty());
-    const APP_TEST::RUN run = Run({"film-soldiers", "", "", {60}, false, {film}});
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN run = Run({"film-ground-units", "", "", {60}, false, {film}});
+    unsetenv("VEXGAME_DEBUG_LOG");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Film unit 4 of kind 1 born: type 30 camp 3"), std::string::npos)
         << "the five German riflemen born in the played film\n"
         << run.output;
-    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-soldiers-60", Shot(0))) << run.output;
+    EXPECT_NE(run.output.find("Tank model AIUNITS/MEDIUMTANK.O6 loaded\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Film unit 0 of kind 2 born"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Road car model"), std::string::npos) << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-ground-units-60", Shot(0))) << run.output;
+}
+
+// A film recorded while the player's fighter flies west towards a train
+// standing on the railway plays with the train's cars drawn on the line.
+TEST_F(GoldenPictures, AFilmOfATrainDrawsItOnTheRailway) {
+    const std::string film = RecordFilm(
+        "mission_plane \"Fighter_One ground player\"\r\nmission_unit \"loc-us -2900 0 4\"\r\n"
+        "testbed_at \"8 testbed_place -2355,60,0,270\"\r\n",
+        "10 key 64\n11 keyup 64\n");
+    ASSERT_FALSE(film.empty());
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN run = Run({"film-train", "", "", {60}, false, {film}});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Film train 0 born: locomotive "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("no model"), std::string::npos) << "every car's model loaded\n" << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-train-60", Shot(0))) << run.output;
 }
 
 // Pixels of the shot inside the box [x0, x1) x [y0, y1) (fractions of the

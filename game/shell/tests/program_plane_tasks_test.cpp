@@ -2,8 +2,9 @@
 // back from the state probe and from the film the film key recorded: a pair
 // on a two-point route passes both points, its wingman with it; a pair
 // ordered to attack closes on the hostile fighter and hits it; a bomber
-// pair ordered on the town level-bombs it; the debug log's group lines
-// name each group's strategy and its leader's task.
+// pair ordered on the town level-bombs it, the film holding where its bombs
+// fell; the debug log's group lines name each group's strategy and its
+// leader's task.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "film/samples/film_weapon_records.h"
+#include "film/stream/record_stream.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/film_plane_tracks.h"
@@ -44,6 +47,26 @@ std::map<int, std::vector<POINT>> FilmTracks(const std::string& bytes) {
         for (const APP_TEST::FILM_SAMPLE& s : plane.track)
             planes[plane.number].push_back(POINT{s.position[0], s.position[1], s.position[2]});
     return planes;
+}
+
+// Where the film's bombs fell: each bomb's record read a second time (the
+// same record is its birth and its death) holds its place when it went.
+std::vector<POINT> BombFalls(const std::string& bytes) {
+    std::vector<POINT> falls;
+    std::map<int, bool> falling;
+    FILM::STREAM_READER reader;
+    if (!reader.OpenBytes(bytes))
+        return falls;
+    for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next()) {
+        int number = 0;
+        WEAPON_FILM_SAMPLE bomb;
+        if (!FILM::ReadWeaponRecord(r, number, bomb) || bomb.kind != WEAPON_FILM_KIND::BOMB)
+            continue;
+        if (falling[number])
+            falls.push_back(POINT{bomb.position[0], bomb.position[1], bomb.position[2]});
+        falling[number] = !falling[number];
+    }
+    return falls;
 }
 
 // The film's track nearest to the named plane's first probed place.
@@ -82,7 +105,8 @@ protected:
         for (int frame = 50; frame <= frames; frame += 50)
             script += "testbed_at \"" + std::to_string(frame) + " testbed_probe probe.jsonl\"\r\n";
         run = APP_TEST::RunWithFilmKey(folder.Path(), "tasks.cfg", script, frames, input);
-        film = FilmTracks(APP_TEST::OnlyFilmIn(folder.Path()));
+        filmBytes = APP_TEST::OnlyFilmIn(folder.Path());
+        film = FilmTracks(filmBytes);
         std::map<std::string, std::vector<POINT>> tracks;
         const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
         for (const std::string& line : APP_TEST::LinesWith(probe, {"\"kind\":\"plane\""})) {
@@ -136,6 +160,7 @@ protected:
     std::map<std::string, std::vector<STATE>> states;
 
     APP_TEST::RUN run;
+    std::string filmBytes;
     std::map<int, std::vector<POINT>> film;
     TESTING::SCRATCH_FOLDER folder{"vexgame-plane-tasks"};
 };
@@ -302,16 +327,26 @@ TEST_F(ProgramPlaneTasks, ABomberPairLevelBombsTheTownAndTheAutopilotHeadsForIt)
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Order attack at 2000 1500: 0\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Flight group 0: strategy LevelBombing ("), std::string::npos) << run.output;
+    std::map<std::string, int> released;
     for (const char* name : {"Bomber One(0)", "Bomber One(1)"}) {
         const std::size_t at = run.output.find(std::string("Plane released: ") + name + " rockets 0 bombs ");
         ASSERT_NE(at, std::string::npos) << name << run.output;
-        EXPECT_GT(std::atoi(run.output.c_str() + run.output.find(" bombs ", at) + 7), 0) << name;
+        released[name] = std::atoi(run.output.c_str() + run.output.find(" bombs ", at) + 7);
+        EXPECT_GT(released[name], 0) << name;
     }
     const auto& leader = tracks.at("Bomber One(0)");
     const std::vector<POINT>* filmed = FilmTrackOf(film, leader.front());
     ASSERT_NE(filmed, nullptr);
     EXPECT_GT(Flat(filmed->front(), 2000, 1500), 3000.0);
     EXPECT_LT(Closest(*filmed, 2000, 1500), 1000.0) << "over the town";
+    // Where the bombs fell, as the film read back holds it: every bomb
+    // released fell, the leader's stick on the town, within 300 m of its
+    // middle (the wingman, not with its leader, drops about 1 km off).
+    const std::vector<POINT> falls = BombFalls(filmBytes);
+    EXPECT_EQ(static_cast<int>(falls.size()), released["Bomber One(0)"] + released["Bomber One(1)"]);
+    const auto onTown =
+        std::count_if(falls.begin(), falls.end(), [](const POINT& p) { return Flat(p, 2000, 1500) < 300.0; });
+    EXPECT_GE(onTown, released["Bomber One(0)"]) << falls.size() << " bombs fell";
     int ruins = 0;
     const std::vector<std::string> houses =
         APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"),

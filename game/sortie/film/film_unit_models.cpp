@@ -3,10 +3,16 @@
 #include <cmath>
 
 #include "cockpit/view_state.h"
+#include "scene/objects/scene_object.h"
+#include "units/roadcars/car_models.h"
+#include "units/roadcars/car_types.h"
 #include "units/soldiers/soldier_animation.h"
 #include "units/soldiers/soldier_types.h"
 #include "units/soldiers/soldier_unit.h"
 #include "units/soldiers/world_soldier_body.h"
+#include "units/tanks/tank_models.h"
+#include "units/tanks/tank_types.h"
+#include "world/objects/interface_object.h"
 
 namespace SORTIE {
 
@@ -28,6 +34,15 @@ const AI::SOLDIER_TYPE* SoldierTypeOf(int typeId) {
     return nullptr;
 }
 
+std::unique_ptr<INTERFACE_OBJECT> RoadCarModel(int typeId) {
+    if (AI::CarTypeList().empty())
+        AI::LoadCarTypes();
+    for (const AI::CARINFO* type : AI::CarTypeList())
+        if ((type->Record().ObjectNumber() & 0xFF) == typeId)
+            return AI::MakeCarModel(type->Record());
+    return nullptr;
+}
+
 }  // namespace
 
 struct FILM_UNIT_MODELS::UNIT {
@@ -41,12 +56,16 @@ struct FILM_UNIT_MODELS::UNIT {
     std::int32_t shownTime = 0;
     std::unique_ptr<AI::SOLDIER_BODY> body;
     AI::SOLDIER_ANIMATION walk;
+    std::unique_ptr<INTERFACE_OBJECT> machine;  // a tank's or road car's model
 
     void MoveTo(std::int32_t filmTime) {
         const float steps = turning ? 0.0f : static_cast<float>(filmTime - poseTime) / kUnitStepMs;
         for (int i = 0; i < 3; ++i) position[i] = posed[i] + forward[i] * speed * steps;
     }
     void Show(std::int32_t filmTime) {
+        if (machine != nullptr && machine->Model() != nullptr)
+            machine->Model()->SetLocalMatrix(INTERFACE_OBJECT::PlacementMatrix(
+                OBJECT_PLACEMENT{UnitVector(position), UnitVector(forward), VECTOR3{0.0f, 0.0f, 1.0f}}));
         if (body == nullptr)
             return;
         body->Place(UnitVector(position), UnitVector(forward), VECTOR3{0.0f, 0.0f, 1.0f});
@@ -57,8 +76,8 @@ struct FILM_UNIT_MODELS::UNIT {
     }
 };
 
-FILM_UNIT_MODELS::FILM_UNIT_MODELS(BODY_MAKER bodies)
-    : bodies_(bodies != nullptr ? bodies : &AI::MakeWorldSoldierBody) {}
+FILM_UNIT_MODELS::FILM_UNIT_MODELS(BODY_MAKER bodies, MACHINE_MAKER machines)
+    : bodies_(bodies != nullptr ? bodies : &AI::MakeWorldSoldierBody), machines_(machines) {}
 
 FILM_UNIT_MODELS::~FILM_UNIT_MODELS() {
     Clear();
@@ -67,6 +86,19 @@ FILM_UNIT_MODELS::~FILM_UNIT_MODELS() {
 FILM_UNIT_MODELS::UNIT* FILM_UNIT_MODELS::Find(FILM::UNIT_KIND kind, int number) const {
     const auto found = units_.find(KEY{static_cast<int>(kind), number});
     return found != units_.end() ? found->second.get() : nullptr;
+}
+
+std::unique_ptr<INTERFACE_OBJECT> FILM_UNIT_MODELS::MachineModel(FILM::UNIT_KIND kind, int typeId) {
+    if (machines_ != nullptr)
+        return machines_(kind, typeId);
+    if (kind == FILM::UNIT_KIND::ROAD_CAR)
+        return RoadCarModel(typeId);
+    if (tankTypes_ == nullptr) {
+        tankTypes_ = std::make_unique<AI::TANK_TYPES>();
+        tankTypes_->Load();
+    }
+    const AI::TANK_TYPES::TYPE* type = tankTypes_->FindByNumber(typeId);
+    return type != nullptr ? AI::MakeTankModel(type->record) : nullptr;
 }
 
 void FILM_UNIT_MODELS::Create(const FILM_REPLAY::UNIT_BIRTH& birth) {
@@ -81,6 +113,8 @@ void FILM_UNIT_MODELS::Create(const FILM_REPLAY::UNIT_BIRTH& birth) {
             if (unit->body != nullptr)
                 unit->walk.Attach(unit->body->Tracks());
         }
+    if (birth.kind == FILM::UNIT_KIND::TANK || birth.kind == FILM::UNIT_KIND::ROAD_CAR)
+        unit->machine = MachineModel(birth.kind, birth.typeId);
     units_[KEY{static_cast<int>(birth.kind), birth.number}] = std::move(unit);
 }
 
@@ -88,8 +122,13 @@ void FILM_UNIT_MODELS::Destroy(FILM::UNIT_KIND kind, int number) {
     const auto found = units_.find(KEY{static_cast<int>(kind), number});
     if (found == units_.end())
         return;
-    if (found->second->body != nullptr && found->second->body->Object() != nullptr)
-        COCKPIT::ForgetViewObject(found->second->body->Object());
+    UNIT& unit = *found->second;
+    if (unit.body != nullptr && unit.body->Object() != nullptr)
+        COCKPIT::ForgetViewObject(unit.body->Object());
+    if (unit.machine != nullptr) {
+        COCKPIT::ForgetViewObject(unit.machine.get());
+        unit.machine->Hide(false);
+    }
     units_.erase(found);
 }
 
@@ -129,11 +168,17 @@ void FILM_UNIT_MODELS::Update(std::int32_t filmTime) {
 void FILM_UNIT_MODELS::Clear() {
     while (!units_.empty())
         Destroy(static_cast<FILM::UNIT_KIND>(units_.begin()->first.first), units_.begin()->first.second);
+    // The tank types read the archives in place: read again for the next film.
+    tankTypes_.reset();
 }
 
 INTERFACE_OBJECT* FILM_UNIT_MODELS::Object(FILM::UNIT_KIND kind, int number) const {
     const UNIT* unit = Find(kind, number);
-    return unit != nullptr && unit->body != nullptr ? unit->body->Object() : nullptr;
+    if (unit == nullptr)
+        return nullptr;
+    if (unit->machine != nullptr)
+        return unit->machine->Model() != nullptr ? unit->machine.get() : nullptr;
+    return unit->body != nullptr ? unit->body->Object() : nullptr;
 }
 
 }  // namespace SORTIE

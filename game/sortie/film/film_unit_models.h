@@ -3,11 +3,15 @@
 // A played film's ground units in its world. Every film unit born is
 // followed: placed by its pose records and, unless it turns (then it waits
 // for its next record), moved on along its forward axis by its speed every
-// 20 ms of film time. The soldiers are drawn: each gets the body of its
-// type (the program's soldier types found by the film's type number, read
-// from the archives when none are loaded), placed with the unit and walking
-// at its speed. Tanks and road cars are followed undrawn; a soldier whose
-// type or model the game does not have is too.
+// 20 ms of film time. Each is drawn: a soldier gets the body of its type
+// (the program's soldier types found by the film's type number, read from
+// the archives when none are loaded), placed with the unit and walking at
+// its speed; a tank gets its type's model (the tank types by the type
+// number's low byte, read from the archives at the first tank born), a road
+// car its type's (the car types by the object number's low byte, loaded
+// when none are), placed upright facing forward. A unit's model goes with
+// it and when the film stops. A unit whose type or model the game does not
+// have is followed undrawn.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +25,7 @@ class INTERFACE_OBJECT;
 namespace AI {
 class SOLDIER_BODY;
 class SOLDIER_TYPE;
+class TANK_TYPES;
 }  // namespace AI
 
 namespace SORTIE {
@@ -28,8 +33,12 @@ namespace SORTIE {
 class FILM_UNIT_MODELS {
 public:
     using BODY_MAKER = std::unique_ptr<AI::SOLDIER_BODY> (*)(const AI::SOLDIER_TYPE& type);
-    // bodies: the soldiers' body maker (the program's world body by default).
-    explicit FILM_UNIT_MODELS(BODY_MAKER bodies = nullptr);
+    // The model of a tank or road car of the film's type number; null for none.
+    using MACHINE_MAKER = std::unique_ptr<INTERFACE_OBJECT> (*)(FILM::UNIT_KIND kind, int typeId);
+    // bodies: the soldiers' body maker (the program's world body by
+    // default); machines: the tanks' and road cars' (their types' models
+    // from the archives by default).
+    explicit FILM_UNIT_MODELS(BODY_MAKER bodies = nullptr, MACHINE_MAKER machines = nullptr);
     ~FILM_UNIT_MODELS();
     FILM_UNIT_MODELS(const FILM_UNIT_MODELS&) = delete;
     FILM_UNIT_MODELS& operator=(const FILM_UNIT_MODELS&) = delete;
@@ -55,7 +64,10 @@ private:
     struct UNIT;
     using KEY = std::pair<int, int>;
     UNIT* Find(FILM::UNIT_KIND kind, int number) const;
+    std::unique_ptr<INTERFACE_OBJECT> MachineModel(FILM::UNIT_KIND kind, int typeId);
     BODY_MAKER bodies_;
+    MACHINE_MAKER machines_;
+    std::unique_ptr<AI::TANK_TYPES> tankTypes_;
     std::map<KEY, std::unique_ptr<UNIT>> units_;
 };
 

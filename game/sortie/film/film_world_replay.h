@@ -12,17 +12,21 @@
 #include "mission/weapons/replayed_stores.h"
 #include "sortie/film/film_displays.h"
 #include "sortie/film/film_parachuter_models.h"
+#include "sortie/film/film_plane_debris.h"
 #include "sortie/film/film_plane_guns.h"
 #include "sortie/film/film_plane_models.h"
-#include "sortie/film/film_ship_wakes.h"
+#include "sortie/film/film_ship_models.h"
 #include "sortie/film/film_site_guns.h"
+#include "sortie/film/film_time_step.h"
 #include "sortie/film/film_tracers.h"
+#include "sortie/film/film_train_models.h"
 #include "sortie/film/film_unit_models.h"
 #include "sortie/film/film_view_values.h"
 #include "sortie/film/film_world_definition.h"
 #include "sortie/film/program_film_time.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/player/program_view_host.h"
+#include "world/objects/interface_object.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/terrain_worlds.h"
 
@@ -35,12 +39,14 @@ namespace SORTIE {
 // their records, the player's (number 0) taking the view while he hangs
 // under his canopy; its bullets and shells moved along their paths for the
 // tracer passes of each played frame, its rockets, bombs, drop tanks and
-// torpedoes along theirs, their models shown; its plane
-// gunners' guns aimed and fired on their planes, their fire shown; the guns of its anti-aircraft sites
+// torpedoes along theirs, their models shown; the hits on its planes
+// throwing their debris (gone at once when the film jumps in time); its
+// plane gunners' guns aimed and fired on their planes, their fire shown; the guns of its anti-aircraft sites
 // (made by the film header's ground rules, uncrewed) aimed and fired by
-// their gun records; its soldiers drawn walking on their tracks and its
-// other ground units followed undrawn; the other objects' records play to
-// nothing shown yet.
+// their gun records; its soldiers drawn walking on their tracks, its tanks
+// and road cars drawn on theirs, its trains on their railway lines, its
+// ships drawn with their wakes; the
+// other objects' records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
     FILM_WORLD_REPLAY() {
@@ -63,6 +69,7 @@ public:
     }
     void DestroyPlane(int number, bool) override {
         DebugLogPrintf(nullptr, "Film plane %i gone\n", number);
+        debris_.PlaneGone(number);
         planeGuns_.PlaneGone(number);
         planes_.Destroy(number);
     }
@@ -82,6 +89,11 @@ public:
                            const std::array<float, 3>& forward, const std::array<float, 3>& up) override {
         parachuters_.Place(number, position, forward, up);
     }
+    // A hit on a film plane throws its debris.
+    void PlaneHit(int number, const PLANE_HIT& hit) override {
+        if (INTERFACE_OBJECT* plane = planes_.Object(number); plane != nullptr && plane->Model() != nullptr)
+            debris_.AddHit(number, *plane->Model(), hit.debris, hit.point);
+    }
     void PlaneRecord(int number, RECORD record, bool forward) override {
         const FILM::FILM* film = PlayingFilm();
         planes_.Apply(number, record, forward, film != nullptr ? film->FilmTime() : 0);
@@ -89,7 +101,14 @@ public:
     void UpdateFromFilm(std::int32_t filmTime) override {
         const FILM::FILM* film = PlayingFilm();
         planes_.Update(filmTime);
+        if (debrisTime_.Next(filmTime, film == nullptr || film->Forward()) == FILM_TIME_STEP::MOVE::JUMPED)
+            debris_.RemoveAllDebris();
+        debris_.FollowAll([this](int number) -> const OBJECT* {
+            const INTERFACE_OBJECT* plane = planes_.Object(number);
+            return plane != nullptr ? plane->Model() : nullptr;
+        });
         units_.Update(filmTime);
+        trains_.Update(filmTime);
         ships_.Update(filmTime, film == nullptr || film->Forward());
         shots_.MoveTo(filmTime);
         stores_.MoveTo(filmTime);
@@ -139,10 +158,13 @@ public:
     void Record(RECORD record, bool forward) override { NoteFilmWorldRecord(record, forward); }
     void Started() override {}
     void Stopped() override {
+        debris_.Clear();
+        debrisTime_.Reset();
         planeGuns_.Clear();
         planes_.Clear();
         parachuters_.Clear();
         units_.Clear();
+        trains_.Clear();
         ships_.Clear();
         shots_.Clear();
         stores_.Clear();
@@ -215,7 +237,18 @@ public:
         units_.SetSpeed(kind, number, speed);
     }
 
-    // The film's ships followed undrawn, their wakes laid behind them.
+    // The film's trains drawn running on their railway lines.
+    void CreateTrain(const TRAIN_BIRTH& birth) override {
+        DebugLogPrintf(nullptr, "Film train %i born: locomotive %i\n", birth.number, birth.locomotive);
+        trains_.Create(birth, FilmTimeNow());
+    }
+    void DestroyTrain(int number) override { trains_.Destroy(number); }
+    void SetTrainTrack(int number, const TRAIN_TRACK& track) override { trains_.SetTrack(number, track); }
+    void SetTrainCarDamaged(int number, int car, bool damaged) override {
+        trains_.SetCarDamaged(number, car, damaged);
+    }
+
+    // The film's ships drawn on their tracks, their wakes laid behind them.
     void CreateShip(const SHIP_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film ship %i born: type %i camp %i\n", birth.number, birth.typeId,
                        birth.camp);
@@ -224,18 +257,20 @@ public:
     void DestroyShip(int number) override { ships_.Destroy(number); }
     std::array<float, 3> ShipPosition(int number) override { return ships_.Position(number); }
     void SetShipPose(int number, const SHIP_POSE& pose, std::int32_t filmTime) override {
-        ships_.Place(number, pose.position, pose.forward, pose.still, filmTime);
+        ships_.Place(number, pose.position, pose.forward, pose.up, pose.still, filmTime);
     }
     void SetShipSpeed(int number, float speed) override { ships_.SetSpeed(number, speed); }
 
     const FILM_PLANE_MODELS& Planes() const { return planes_; }
     const FILM_PARACHUTER_MODELS& Parachuters() const { return parachuters_; }
     const FILM_UNIT_MODELS& Units() const { return units_; }
-    const FILM_SHIP_WAKES& Ships() const { return ships_; }
+    const FILM_SHIP_MODELS& Ships() const { return ships_; }
+    const FILM_TRAIN_MODELS& Trains() const { return trains_; }
     REPLAYED_SHOTS& Shots() { return shots_; }
     const REPLAYED_STORES& Stores() const { return stores_; }
     const FILM_SITE_GUNS& SiteGuns() const { return siteGuns_; }
     const FILM_PLANE_GUNS& PlaneGuns() const { return planeGuns_; }
+    const FILM_PLANE_DEBRIS& Debris() const { return debris_; }
     const FILM_WORLD_DEFINITION& Definition() const { return definition_; }
 
 private:
@@ -262,9 +297,12 @@ private:
     }
     FILM_PLANE_MODELS planes_;
     FILM_PLANE_GUNS planeGuns_{planes_};  // after the planes, gone before them
+    FILM_PLANE_DEBRIS debris_;            // after the planes, gone before them
+    FILM_TIME_STEP debrisTime_;
     FILM_PARACHUTER_MODELS parachuters_;
     FILM_UNIT_MODELS units_;
-    FILM_SHIP_WAKES ships_;
+    FILM_SHIP_MODELS ships_;
+    FILM_TRAIN_MODELS trains_;
     REPLAYED_SHOTS shots_;
     REPLAYED_STORES stores_;
     FILM_SITE_GUNS siteGuns_;

@@ -10,6 +10,7 @@
 #include "defs/game_definitions.h"
 #include "defs/plane_types.h"
 #include "film/writer/film_writer.h"
+#include "mission/core/game_mission_runtime.h"
 #include "mission/player/mission_flight.h"
 #include "mission/player/player_flight.h"
 #include "mission/records/pilot_file.h"
@@ -121,6 +122,10 @@ int PROGRAM_FILM_RECORDER::Terrain() {
     return GAME::IsInstalled<GAME_DEFINITIONS>() ? GAME::Use<GAME_DEFINITIONS>().GameDefinitionTerrain() : 0;
 }
 
+bool PROGRAM_FILM_RECORDER::PlayerIsGhost() {
+    return MISSION_LOOP::GAME_MISSION_RUNTIME::RunningGhost();
+}
+
 std::time_t PROGRAM_FILM_RECORDER::Now() {
     return std::time(nullptr);
 }
@@ -146,6 +151,9 @@ bool PROGRAM_FILM_RECORDER::BeginFilm(const std::string& path, bool parachutist)
     writer_->WriteRec11(!parachutist);
     plane_.player = true;
     planeNumber_ = parachutist ? -1 : writer_->WritePlaneBirth(plane_);
+    // A ghost's film opens with the ghost look.
+    if (!parachutist && PlayerIsGhost())
+        writer_->WriteRec105();
     // Under the canopy the player's own parachutist is born in the plane's
     // place, before everything else that lives.
     if (parachutist)

@@ -92,6 +92,8 @@ public:
 protected:
     // The terrain the film is made on: the game definition's.
     virtual int Terrain();
+    // Whether the player flies on as a ghost: the running mission's flag.
+    virtual bool PlayerIsGhost();
 
 private:
     FILM::LIVE_WORLD Gather(bool movingOnly);

@@ -419,12 +419,17 @@ int PROGRAM_PLAYER_PLANES::CargoItems() {
                : 0;
 }
 
-// The restored plane flies on as a ghost, drawn in the ghost material.
+// The restored plane flies on as a ghost, drawn in the ghost material; a
+// film being recorded notes the ghost look when the plane turns into one
+// (the ghost flag still clear: its callers set it afterwards).
 void PROGRAM_PLAYER_PLANES::RestorePlane() {
     PLANES::PLAYER_PLANE* plane = Player();
     if (plane == nullptr)
         return;
     plane->Restore();
+    if (FILM::WRITER* film = FILM::Recorder();
+        film != nullptr && !MISSION_LOOP::GAME_MISSION_RUNTIME::RunningGhost())
+        film->WriteRec105();
     if (plane->Model() != nullptr)
         OBJECT_MODELS::Current().ApplyGhostMaterial(*plane->Model());
 }

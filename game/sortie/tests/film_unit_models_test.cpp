@@ -1,7 +1,7 @@
-// The played film's ground units: soldiers get their type's body, placed by
-// their pose records and moved on by their speed between them (not while
-// turning), walking while they move; other kinds and unknown types are
-// followed undrawn.
+// The played film's ground units: soldiers get their type's body, tanks and
+// road cars their type's model, placed by their pose records and moved on
+// by their speed between them (not while turning), soldiers walking while
+// they move; unknown types are followed undrawn.
 
 #include "sortie/film/film_unit_models.h"
 
@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "gamedata/soldier_files.h"
+#include "scene/objects/scene_object.h"
 #include "units/soldiers/soldier_animation.h"
 #include "units/soldiers/soldier_types.h"
 #include "units/soldiers/soldier_unit.h"
+#include "world/objects/interface_object.h"
 
 namespace {
 
@@ -55,6 +57,25 @@ private:
 
 std::unique_ptr<AI::SOLDIER_BODY> MakeFakeBody(const AI::SOLDIER_TYPE&) {
     return std::make_unique<FAKE_BODY>();
+}
+
+int liveMachines = 0;
+
+struct FAKE_MACHINE final : INTERFACE_OBJECT {
+    FAKE_MACHINE() : INTERFACE_OBJECT(new OBJECT(), "machine.o6", nullptr, 0, false) { ++liveMachines; }
+    ~FAKE_MACHINE() override { --liveMachines; }
+};
+
+// The game has tank type 30 and road car type 12.
+std::unique_ptr<INTERFACE_OBJECT> MakeFakeMachine(FILM::UNIT_KIND kind, int typeId) {
+    const bool known = (kind == FILM::UNIT_KIND::TANK && typeId == 30) ||
+                       (kind == FILM::UNIT_KIND::ROAD_CAR && typeId == 12);
+    return known ? std::make_unique<FAKE_MACHINE>() : nullptr;
+}
+
+VECTOR3 Row(const INTERFACE_OBJECT* object, int row) {
+    const MATRIX4& m = object->Model()->localMatrix;
+    return VECTOR3{m.m[row][0], m.m[row][1], m.m[row][2]};
 }
 
 class FilmUnitModelsTest : public ::testing::Test {
@@ -116,14 +137,41 @@ TEST_F(FilmUnitModelsTest, ASoldierIsPlacedByItsPosesAndWalksOnByItsSpeedUntilIt
     EXPECT_EQ(units.Count(), 0);
 }
 
-TEST_F(FilmUnitModelsTest, OtherKindsAndUnknownTypesAreFollowedUndrawnEachByItsOwnNumbers) {
-    SORTIE::FILM_UNIT_MODELS units(&MakeFakeBody);
+TEST_F(FilmUnitModelsTest, TanksAndRoadCarsAreDrawnUprightOnTheirTracksUntilTheyGo) {
+    SORTIE::FILM_UNIT_MODELS units(&MakeFakeBody, &MakeFakeMachine);
     using FILM::UNIT_KIND;
     units.Create(Birth(UNIT_KIND::TANK, 1, 30, 0.1f));
-    units.Create(Birth(UNIT_KIND::SOLDIER, 1, 99, 0.0f));  // no such soldier type
-    units.Create(Birth(UNIT_KIND::ROAD_CAR, 1, 30, 0.0f));
+    units.Create(Birth(UNIT_KIND::ROAD_CAR, 1, 12, 0.0f));
+    ASSERT_EQ(liveMachines, 2);
+    ASSERT_NE(units.Object(UNIT_KIND::TANK, 1), nullptr);
+    units.SetPose(UNIT_KIND::TANK, 1, {10, 20, 3}, {0, 1, 0}, false, 0);
+    units.Update(200);  // 10 steps of 0.1 along y
+    const INTERFACE_OBJECT* tank = units.Object(UNIT_KIND::TANK, 1);
+    EXPECT_FLOAT_EQ(Row(tank, 3).y, 21.0f);
+    EXPECT_FLOAT_EQ(Row(tank, 3).z, 3.0f);
+    EXPECT_FLOAT_EQ(Row(tank, 1).y, 1.0f) << "facing forward";
+    EXPECT_FLOAT_EQ(Row(tank, 2).z, 1.0f) << "upright";
+    units.SetPose(UNIT_KIND::ROAD_CAR, 1, {-5, 0, 1}, {1, 0, 0}, false, 200);
+    EXPECT_FLOAT_EQ(Row(units.Object(UNIT_KIND::ROAD_CAR, 1), 3).x, -5.0f);
+    EXPECT_EQ(units.Object(UNIT_KIND::TANK, 2), nullptr) << "none of that number";
+
+    units.Destroy(UNIT_KIND::TANK, 1);
+    EXPECT_EQ(liveMachines, 1) << "the tank's model went with it";
+    EXPECT_NE(units.Object(UNIT_KIND::ROAD_CAR, 1), nullptr) << "the car of the same number stays";
+    units.Clear();
+    EXPECT_EQ(liveMachines, 0);
+}
+
+TEST_F(FilmUnitModelsTest, UnknownTypesAreFollowedUndrawnEachByItsOwnNumbers) {
+    SORTIE::FILM_UNIT_MODELS units(&MakeFakeBody, &MakeFakeMachine);
+    using FILM::UNIT_KIND;
+    units.Create(Birth(UNIT_KIND::TANK, 1, 31, 0.1f));      // no such tank type
+    units.Create(Birth(UNIT_KIND::SOLDIER, 1, 99, 0.0f));   // no such soldier type
+    units.Create(Birth(UNIT_KIND::ROAD_CAR, 1, 30, 0.0f));  // no such car type
     EXPECT_EQ(units.Count(), 3);
     EXPECT_EQ(recorded.bodies, 0);
+    EXPECT_EQ(liveMachines, 0);
+    EXPECT_EQ(units.Object(UNIT_KIND::TANK, 1), nullptr);
     units.SetPose(UNIT_KIND::TANK, 1, {0, 0, 0}, {1, 0, 0}, false, 0);
     units.Update(200);
     EXPECT_FLOAT_EQ(units.Position(UNIT_KIND::TANK, 1)[0], 1.0f);

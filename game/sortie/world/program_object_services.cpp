@@ -6,6 +6,7 @@
 #include "controls/hosts/program_mission_exit.h"
 #include "defs/game_def.h"
 #include "files/game_texts.h"
+#include "film/writer/film_writer.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_frame.h"
 #include "mission/records/game_log.h"
@@ -59,13 +60,17 @@ void PROGRAM_OBJECT_SERVICES::RequestMissionExit(int text, bool exitFlag) {
 }
 
 // A refused start restores the player's plane only where the game lets a
-// player fly on as a ghost; it is drawn in the ghost material.
+// player fly on as a ghost; it is drawn in the ghost material, and a film
+// being recorded notes the ghost look.
 bool PROGRAM_OBJECT_SERVICES::RestorePlayerPlane() {
     PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
     const GAME_DEF* definition = CurrentGameDef();
     if (plane == nullptr || definition == nullptr || definition->ghosting == 0)
         return false;
     plane->Restore();
+    if (FILM::WRITER* film = FILM::Recorder();
+        film != nullptr && !MISSION_LOOP::GAME_MISSION_RUNTIME::RunningGhost())
+        film->WriteRec105();
     if (plane->Model() != nullptr)
         OBJECT_MODELS::Current().ApplyGhostMaterial(*plane->Model());
     return true;

@@ -29,6 +29,34 @@ std::string Text(std::int32_t number) {
 
 }  // namespace
 
+namespace {
+
+std::unique_ptr<CAR_MODELS::MODEL> LoadedCar(const CAR_TYPE_RECORD& type) {
+    const std::string model = Text(type.ModelText());
+    std::unique_ptr<CAR_MODELS::MODEL> made;
+    if (!model.empty()) {
+        const std::string collision = Text(type.CollisionText());
+        try {
+            made = std::make_unique<CAR_MODELS::MODEL>(model.c_str(),
+                                                       collision.empty() ? nullptr : collision.c_str());
+        } catch (const CORE::Exception& failure) {
+            DebugLogPrintf(GetDebugLog(), "Road car model %s not loaded: %s\n", model.c_str(),
+                           failure.what());
+        }
+    }
+    if (made == nullptr)
+        return std::make_unique<CAR_MODELS::MODEL>();
+    if (made->Model() != nullptr)
+        made->Show();
+    return made;
+}
+
+}  // namespace
+
+std::unique_ptr<INTERFACE_OBJECT> MakeCarModel(const CAR_TYPE_RECORD& type) {
+    return LoadedCar(type);
+}
+
 CAR_MODELS::CAR_MODELS() = default;
 
 CAR_MODELS::~CAR_MODELS() {
@@ -37,25 +65,8 @@ CAR_MODELS::~CAR_MODELS() {
 
 void CAR_MODELS::Place(const TRAILER& vehicle) {
     auto found = models_.find(&vehicle);
-    if (found == models_.end()) {
-        const std::string model = Text(vehicle.Record().ModelText());
-        std::unique_ptr<MODEL> made;
-        if (!model.empty()) {
-            const std::string collision = Text(vehicle.Record().CollisionText());
-            try {
-                made =
-                    std::make_unique<MODEL>(model.c_str(), collision.empty() ? nullptr : collision.c_str());
-            } catch (const CORE::Exception& failure) {
-                DebugLogPrintf(GetDebugLog(), "Road car model %s not loaded: %s\n", model.c_str(),
-                               failure.what());
-            }
-        }
-        if (made == nullptr)
-            made = std::make_unique<MODEL>();
-        else if (made->Model() != nullptr)
-            made->Show();
-        found = models_.emplace(&vehicle, std::move(made)).first;
-    }
+    if (found == models_.end())
+        found = models_.emplace(&vehicle, LoadedCar(vehicle.Record())).first;
     MODEL& model = *found->second;
     if (model.Model() == nullptr)
         return;

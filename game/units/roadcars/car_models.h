@@ -14,6 +14,12 @@ class INTERFACE_OBJECT;
 namespace AI {
 
 class TRAILER;
+class CAR_TYPE_RECORD;
+
+// The type's model (with its collision file) as a world object, shown in
+// the world's scene; an object without a model when the type has none or
+// it does not load. The road cars here and a played film's are made by it.
+std::unique_ptr<INTERFACE_OBJECT> MakeCarModel(const CAR_TYPE_RECORD& type);
 
 class CAR_MODELS {
 public:
@@ -28,8 +34,9 @@ public:
     // The vehicle's model in the world; null when it has none.
     INTERFACE_OBJECT* Object(const TRAILER& vehicle) const;
 
+    struct MODEL;  // one vehicle's world object
+
 private:
-    struct MODEL;
     void Place(const TRAILER& vehicle);
     std::map<const TRAILER*, std::unique_ptr<MODEL>> models_;
 };

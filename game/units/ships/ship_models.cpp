@@ -12,14 +12,14 @@
 
 namespace AI {
 
-struct SHIP_MODELS::MODEL : INTERFACE_OBJECT {
-    MODEL(const char* modelName, const char* collisionName)
+namespace {
+
+struct HULL_MODEL : INTERFACE_OBJECT {
+    HULL_MODEL(const char* modelName, const char* collisionName)
         : INTERFACE_OBJECT(modelName, collisionName, 0, nullptr) {}
-    MODEL() : INTERFACE_OBJECT(nullptr, "", nullptr, 0, false) {}
+    HULL_MODEL() : INTERFACE_OBJECT(nullptr, "", nullptr, 0, false) {}
     int GetObjectType() const override { return 15; }
 };
-
-namespace {
 
 std::string Text(std::int32_t number) {
     const char* text = number > 0 ? GAME::GameText(number) : "";
@@ -27,6 +27,31 @@ std::string Text(std::int32_t number) {
 }
 
 }  // namespace
+
+std::unique_ptr<INTERFACE_OBJECT> MakeShipModel(const SHIP_HULL_RECORD& hull, const std::string& owner) {
+    const std::string model = Text(hull.ModelText());
+    const std::string collision = Text(hull.CollisionText());
+    std::unique_ptr<HULL_MODEL> made;
+    if (!InsideDataTree(model.c_str()) || (!collision.empty() && !InsideDataTree(collision.c_str()))) {
+        DebugLogPrintf(GetDebugLog(), "Ship model \"%s\" of %s refused: outside the data\n", model.c_str(),
+                       owner.c_str());
+    } else {
+        try {
+            made =
+                std::make_unique<HULL_MODEL>(model.c_str(), collision.empty() ? nullptr : collision.c_str());
+        } catch (const CORE::Exception& failure) {
+            DebugLogPrintf(GetDebugLog(), "Ship model %s of %s not loaded: %s\n", model.c_str(),
+                           owner.c_str(), failure.what());
+        }
+    }
+    if (made == nullptr)
+        return std::make_unique<HULL_MODEL>();
+    if (made->Model() != nullptr) {
+        made->Show();
+        DebugLogPrintf(GetDebugLog(), "Ship model: %s shows %s\n", owner.c_str(), model.c_str());
+    }
+    return made;
+}
 
 SHIP_MODELS::SHIP_MODELS() = default;
 
@@ -36,32 +61,9 @@ SHIP_MODELS::~SHIP_MODELS() {
 
 void SHIP_MODELS::Place(const SHIP& ship) {
     auto found = models_.find(&ship);
-    if (found == models_.end()) {
-        const SHIP_HULL_RECORD& hull = ship.Type().hull;
-        const std::string model = Text(hull.ModelText());
-        const std::string collision = Text(hull.CollisionText());
-        std::unique_ptr<MODEL> made;
-        if (!InsideDataTree(model.c_str()) || (!collision.empty() && !InsideDataTree(collision.c_str()))) {
-            DebugLogPrintf(GetDebugLog(), "Ship model \"%s\" of %s refused: outside the data\n",
-                           model.c_str(), ship.name.c_str());
-        } else {
-            try {
-                made =
-                    std::make_unique<MODEL>(model.c_str(), collision.empty() ? nullptr : collision.c_str());
-            } catch (const CORE::Exception& failure) {
-                DebugLogPrintf(GetDebugLog(), "Ship model %s of %s not loaded: %s\n", model.c_str(),
-                               ship.name.c_str(), failure.what());
-            }
-        }
-        if (made == nullptr) {
-            made = std::make_unique<MODEL>();
-        } else if (made->Model() != nullptr) {
-            made->Show();
-            DebugLogPrintf(GetDebugLog(), "Ship model: %s shows %s\n", ship.name.c_str(), model.c_str());
-        }
-        found = models_.emplace(&ship, std::move(made)).first;
-    }
-    MODEL& model = *found->second;
+    if (found == models_.end())
+        found = models_.emplace(&ship, MakeShipModel(ship.Type().hull, ship.name)).first;
+    INTERFACE_OBJECT& model = *found->second;
     if (model.Model() == nullptr)
         return;
     const SHIP_MOTION& pose = ship.Motion();

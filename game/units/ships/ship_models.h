@@ -9,12 +9,20 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 class INTERFACE_OBJECT;
 
 namespace AI {
 
 class SHIP;
+class SHIP_HULL_RECORD;
+
+// The hull's model as a world object of the ships' object type, shown in
+// the world's scene; an object without a model (logged, naming the owner)
+// when the hull has none, names a place outside the data or does not load.
+// The ships here and a played film's ships are made by it.
+std::unique_ptr<INTERFACE_OBJECT> MakeShipModel(const SHIP_HULL_RECORD& hull, const std::string& owner);
 
 class SHIP_MODELS {
 public:
@@ -34,8 +42,7 @@ public:
     INTERFACE_OBJECT* Entry(const SHIP& ship) const;
 
 private:
-    struct MODEL;
-    std::map<const SHIP*, std::unique_ptr<MODEL>> models_;
+    std::map<const SHIP*, std::unique_ptr<INTERFACE_OBJECT>> models_;
 };
 
 }  // namespace AI

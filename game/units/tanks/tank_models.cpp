@@ -109,8 +109,9 @@ PLANES::GUN_MODEL_PARTS AttachGuns(OBJECT& model, const TANK& tank) {
     return all;
 }
 
-std::unique_ptr<TANK_MODELS::MODEL> Made(const TANK& tank) {
-    const std::string model = TankText(tank.Type().ModelText());
+// The type's model, turret found; one without a model when it has none.
+std::unique_ptr<TANK_MODELS::MODEL> Loaded(const TANK_TYPE_RECORD& type, std::string& model) {
+    model = TankText(type.ModelText());
     std::unique_ptr<TANK_MODELS::MODEL> made;
     if (!model.empty()) {
         try {
@@ -119,8 +120,12 @@ std::unique_ptr<TANK_MODELS::MODEL> Made(const TANK& tank) {
             DebugLogPrintf(GetDebugLog(), "Tank model %s not loaded: %s\n", model.c_str(), failure.what());
         }
     }
-    if (made == nullptr)
-        return std::make_unique<TANK_MODELS::MODEL>();
+    return made != nullptr ? std::move(made) : std::make_unique<TANK_MODELS::MODEL>();
+}
+
+std::unique_ptr<TANK_MODELS::MODEL> Made(const TANK& tank) {
+    std::string model;
+    std::unique_ptr<TANK_MODELS::MODEL> made = Loaded(tank.Type(), model);
     if (made->Model() != nullptr) {
         const PLANES::GUN_MODEL_PARTS parts = AttachGuns(*made->Model(), tank);
         made->Show();
@@ -132,6 +137,16 @@ std::unique_ptr<TANK_MODELS::MODEL> Made(const TANK& tank) {
 }
 
 }  // namespace
+
+std::unique_ptr<INTERFACE_OBJECT> MakeTankModel(const TANK_TYPE_RECORD& type) {
+    std::string model;
+    std::unique_ptr<TANK_MODELS::MODEL> made = Loaded(type, model);
+    if (made->Model() != nullptr) {
+        made->Show();
+        DebugLogPrintf(GetDebugLog(), "Tank model %s loaded\n", model.c_str());
+    }
+    return made;
+}
 
 TANK_MODELS::TANK_MODELS() = default;
 

@@ -18,6 +18,12 @@ class INTERFACE_OBJECT;
 namespace AI {
 
 class TANK;
+class TANK_TYPE_RECORD;
+
+// The type's model as a world object, shown in the world's scene, its
+// turret at rest and no gun parts hooked up (a played film's tanks); an
+// object without a model when the type has none or it does not load.
+std::unique_ptr<INTERFACE_OBJECT> MakeTankModel(const TANK_TYPE_RECORD& type);
 
 class TANK_MODELS {
 public:

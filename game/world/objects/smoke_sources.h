@@ -38,6 +38,8 @@ public:
     virtual void SetMatrix(const MATRIX4& matrix) = 0;
     // Ends the debris; the owner forgets it (the maker frees it).
     virtual void Release() = 0;
+    // Every fragment in the world gone at once (a played film jumping in time).
+    virtual void RemoveAllDebris() {}
 };
 
 struct SMOKE_SOURCES {

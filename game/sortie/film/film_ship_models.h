@@ -1,0 +1,82 @@
+#pragma once
+
+// A played film's ships: each film ship born gets the hull model and the
+// wake of its type (the ship types read from the archives when the first
+// one is born), placed by its poses and moved on from its last pose along
+// its forward axis at its speed (a still pose holds it), the hull at the
+// pose's whole orientation, the wake laid behind it. Played forwards, a
+// wake foams while the ship makes 3 km/h or more and fades below; when the
+// film jumps in time (played backwards, or the film time moving on by more
+// than a second in one frame) every wake collapses at its stern and waits
+// for forward play to grow again. A held film leaves the wakes as they are.
+// A ship's hull and wake go with it and when the film stops. Without the
+// world's ship effects a ship has no wake; a type the game does not have is
+// followed with neither.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "sortie/film/film_time_step.h"
+
+class INTERFACE_OBJECT;
+namespace AI {
+class SHIP_TYPES;
+struct SHIPINFO;
+}  // namespace AI
+
+namespace SORTIE {
+
+class FILM_SHIP_MODELS {
+public:
+    using HULL_MAKER = std::unique_ptr<INTERFACE_OBJECT> (*)(const AI::SHIPINFO& type, int number);
+    // hulls: the hull models' maker (the type's model from the archives by default).
+    explicit FILM_SHIP_MODELS(HULL_MAKER hulls = nullptr);
+    ~FILM_SHIP_MODELS();
+    FILM_SHIP_MODELS(const FILM_SHIP_MODELS&) = delete;
+    FILM_SHIP_MODELS& operator=(const FILM_SHIP_MODELS&) = delete;
+
+    // A film ship of the game's type with that network code.
+    void Create(int number, int typeId, float speed);
+    // A film ship of the type (null: none the game has).
+    void Create(int number, const AI::SHIPINFO* type, float speed);
+    void Destroy(int number);
+    void Place(int number, const std::array<float, 3>& position, const std::array<float, 3>& forward,
+               const std::array<float, 3>& up, bool still, std::int32_t filmTime);
+    // Where the ship is now; origin for none.
+    std::array<float, 3> Position(int number) const;
+    // Distance per 20 ms.
+    void SetSpeed(int number, float speed);
+    // Each played frame.
+    void Update(std::int32_t filmTime, bool forward);
+    void Clear();
+
+    // The film ships followed (with a hull and wake or without).
+    int Count() const { return static_cast<int>(ships_.size()); }
+    // The ship's wake handle (-1: none).
+    int Wake(int number) const;
+    // The ship's hull in the world; null for none.
+    INTERFACE_OBJECT* Hull(int number) const;
+
+private:
+    struct SHIP {
+        int handle = -1;
+        std::unique_ptr<INTERFACE_OBJECT> hull;
+        float speed = 0.0f;
+        std::array<float, 3> posed{};
+        std::array<float, 3> forward{1.0f, 0.0f, 0.0f};
+        std::array<float, 3> up{0.0f, 0.0f, 1.0f};
+        std::array<float, 3> position{};
+        bool still = true;
+        std::int32_t poseTime = 0;
+    };
+    void Move(SHIP& ship, std::int32_t filmTime) const;
+    static void ShowHull(const SHIP& ship);
+    HULL_MAKER hulls_;
+    std::unique_ptr<AI::SHIP_TYPES> types_;
+    std::map<int, SHIP> ships_;
+    FILM_TIME_STEP time_;
+};
+
+}  // namespace SORTIE

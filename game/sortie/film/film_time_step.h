@@ -1,0 +1,36 @@
+#pragma once
+
+// How a played film's time moved since the frame before: the first frame,
+// held (the same time), on (forwards by at most a second) or jumped (played
+// backwards, back in time, or on by more than a second in one frame). The
+// wakes and the planes' debris start afresh after a jump.
+
+#include <cstdint>
+
+namespace SORTIE {
+
+class FILM_TIME_STEP {
+public:
+    enum class MOVE { FIRST, HELD, ON, JUMPED };
+    static constexpr std::int32_t kJumpMs = 1000;
+
+    MOVE Next(std::int32_t filmTime, bool forward) {
+        const bool started = started_;
+        const std::int32_t last = lastTime_;
+        started_ = true;
+        lastTime_ = filmTime;
+        if (!started)
+            return MOVE::FIRST;
+        if (!forward || filmTime < last || filmTime - last > kJumpMs)
+            return MOVE::JUMPED;
+        return filmTime == last ? MOVE::HELD : MOVE::ON;
+    }
+    // The next frame is the first again (the film stopped).
+    void Reset() { started_ = false; }
+
+private:
+    bool started_ = false;
+    std::int32_t lastTime_ = 0;
+};
+
+}  // namespace SORTIE
