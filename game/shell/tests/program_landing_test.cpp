@@ -156,36 +156,38 @@ void ProgramLanding::TakeOffOf(const std::string& type, const std::string& name)
         return s.position[2] > track.front().position[2] + 5.0f;
     });
     ASSERT_NE(liftOff, track.end()) << run.output;
-    // Along the runway's line (within its half width and 200 m beyond its
-    // end: the take-off line lies at the runway's middle, see below).
+    // Off the ground over the runway: the take-off line lies at its near end.
     EXPECT_LT(std::fabs(liftOff->position[0] + 2000.0f), 20.0f) << liftOff->position[0];
-    EXPECT_LT(std::fabs(liftOff->position[1]), 800.0f) << liftOff->position[1];
+    EXPECT_LT(std::fabs(liftOff->position[1]), 600.0f) << liftOff->position[1];
     EXPECT_LT(std::fabs(std::remainder(Heading(*liftOff), 6.2831855f)), 0.2f) << "along the runway, north";
     EXPECT_GT(track.back().position[2], track.front().position[2] + 150.0f) << "climbing away";
 }
 
-// The fighter: "taxi2r" ends its taxi at the take-off line by the runway's
-// middle (the line-up point is the airfield's reference position, the
-// runway's centre, moved ahead of the plane by at most 200 m), so it has
-// 600 m of runway ahead; it lifts off about 100 m past the runway's end and
-// climbs away.
-TEST_F(ProgramLanding, TheFighterTaxisToTheRunwayTakesOffAndClimbsAway) {
-    TakeOffOf("Fighter_One", "Fighter One(1)");
+// "taxi2r" ends its taxi at the take-off line by the runway's near end (the
+// line-up point is the runway's start, moved ahead to abreast of the plane
+// by at most 200 m), so the fighter and the transport, parked by the
+// runway's south end, have about 1,100 m of runway ahead: the fighter lifts
+// off about 650 m along it, the transport about 750 m (the twin's thrust
+// passes its wheels' hold at the taxi law's least brake by little: it rolls
+// away because the ground roll keeps what it gains from the stand).
+TEST_F(ProgramLanding, TheFighterAndTheTransportTaxiToTheRunwayTakeOffAndClimbAway) {
+    for (const auto& [type, name] :
+         {std::pair{"Fighter_One", "Fighter One(1)"}, std::pair{"Transport_One", "Transport One(0)"}}) {
+        SCOPED_TRACE(type);
+        TakeOffOf(type, name);
+    }
 }
 
-// Disabled, measured: the twin-engined bomber and transport never leave
-// their spots: the taxi law's least brake (0.05) and the ground roll's rest
-// snap hold them below about 13 kN, and they give 8-10 kN at the taxi's
-// 0.68 throttle (see flight's BuiltTypesTaxi tests). With the snap keeping
-// a breaking-away plane's speed all three taxi to the take-off line at the
-// runway's middle, but with the 600 m left the bomber and the torpedo
-// bomber do not lift off and run off the runway's end at about (-2000,
-// 665) and (-2000, 685); the transport lifts off but is only some 26 m up
-// at the run's end.
-TEST_F(ProgramLanding, DISABLED_TheLaterTypesTaxiToTheRunwayTakeOffAndClimbAway) {
+// Disabled, measured: both taxi from their spots to the take-off line at
+// the runway's near end. The bomber rolls some 1,100 m from about y = -475
+// without lifting off (about 47 m/s at the runway's end, gaining some
+// 0.6 m/s2, short of its 50 m/s stall speed) and is wrecked past it at
+// about (-2000, 707). The torpedo bomber lifts off about 770 m along the
+// runway and climbs to about 128 m, then in the climb-out's last phase it
+// turns left and sinks into the ground at about (-2690, 1540).
+TEST_F(ProgramLanding, DISABLED_TheBomberAndTheTorpedoBomberTaxiToTheRunwayTakeOffAndClimbAway) {
     for (const auto& [type, name] :
-         {std::pair{"Bomber_One", "Bomber One(0)"}, std::pair{"Torpedo_One", "Torpedo One(0)"},
-          std::pair{"Transport_One", "Transport One(0)"}}) {
+         {std::pair{"Bomber_One", "Bomber One(0)"}, std::pair{"Torpedo_One", "Torpedo One(0)"}}) {
         SCOPED_TRACE(type);
         TakeOffOf(type, name);
     }
