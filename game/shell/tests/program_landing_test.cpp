@@ -180,11 +180,18 @@ TEST_F(ProgramLanding, TheFighterAndTheTransportTaxiToTheRunwayTakeOffAndClimbAw
 
 // Disabled, measured: both taxi from their spots to the take-off line at
 // the runway's near end. The bomber rolls some 1,100 m from about y = -475
-// without lifting off (about 47 m/s at the runway's end, gaining some
-// 0.6 m/s2, short of its 50 m/s stall speed) and is wrecked past it at
-// about (-2000, 707). The torpedo bomber lifts off about 770 m along the
-// runway and climbs to about 128 m, then in the climb-out's last phase it
-// turns left and sinks into the ground at about (-2690, 1540).
+// without lifting off and is wrecked past the runway's end at about (-2000,
+// 707): its two engines give about 18 kN on the run, it reaches about
+// 47 m/s at the end, short of its 50 m/s stall speed, with the tail-wheel
+// take-off's pitch (its rest pitch less 2 degrees, about 0.12 rad) its wing
+// would carry it only near 58 m/s; 70 m2 of wing and a 45 m/s stall speed
+// still left it at 46.5 m/s and 0.12 rad at the end (more thrust or a lower
+// wing loading is a data question). The torpedo bomber lifts off about
+// 840 m along the runway at about 48 m/s and climbs to about 85 m, then in
+// the climb-out's seventh phase (climb to 200 m) its pitch falls from 0.2
+// to -0.43 rad at 57-71 m/s and it flies into the ground at about (-2690,
+// 1540); raising its stall speed to 43 m/s (its wing's figure with the
+// torpedo) did not change that.
 TEST_F(ProgramLanding, DISABLED_TheBomberAndTheTorpedoBomberTaxiToTheRunwayTakeOffAndClimbAway) {
     for (const auto& [type, name] :
          {std::pair{"Bomber_One", "Bomber One(0)"}, std::pair{"Torpedo_One", "Torpedo One(0)"}}) {
