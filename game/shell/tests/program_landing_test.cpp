@@ -235,9 +235,13 @@ TEST_F(ProgramLanding, TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
 // fighter flies the pattern round the moving deck, "clanding" brings it
 // down the deck's line to the stern, and when the approach goes wrong it
 // waves off, climbs away and "cfly2" brings it round again, never down to
-// the sea. (No touchdown yet: on each approach it floats a few metres over
-// the touchdown point, fast, until the point lies 50 m behind it, and waves
-// off.)
+// the sea. (No touchdown yet, measured: each final comes in high and fast,
+// sinking 4-6 m/s at 62-67 m/s; some 310 m behind the deck's centre it is
+// about 41 m above the deck where the line through the near and far points
+// lies about 18 m above it, it crosses the stern about 16 m and the deck's
+// centre about 10 m above the deck, and once the touchdown point lies behind
+// it, it waves off; setting the points back by the carrier's speed in place
+// of the plane's changed none of that.)
 TEST_F(ProgramLanding, TheFighterFliesTheCarriersPatternDownToItsDeckAndComesRoundAgain) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\n"
