@@ -187,11 +187,14 @@ TEST_F(ProgramLanding, TheFighterAndTheTransportTaxiToTheRunwayTakeOffAndClimbAw
 // would carry it only near 58 m/s; 70 m2 of wing and a 45 m/s stall speed
 // still left it at 46.5 m/s and 0.12 rad at the end (more thrust or a lower
 // wing loading is a data question). The torpedo bomber lifts off about
-// 840 m along the runway at about 48 m/s and climbs to about 85 m, then in
-// the climb-out's seventh phase (climb to 200 m) its pitch falls from 0.2
-// to -0.43 rad at 57-71 m/s and it flies into the ground at about (-2690,
-// 1540); raising its stall speed to 43 m/s (its wing's figure with the
-// torpedo) did not change that.
+// 800 m along the runway at about 48 m/s and climbs away at 50-55 m/s,
+// but from the gear's retraction on its bank swings ever wider about the
+// runway's heading (0.14, -0.23, +0.46, then -1.35 rad about every 9 s, the
+// climb-out's roll and heading holds on this type), so at about 128 m it
+// falls off on a wing, its nose drops to -0.43 rad and it flies into the
+// ground at about (-2690, 1540); a 43 m/s stall speed (its wing's figure
+// with the torpedo), or more dihedral (0.10) and fin (3.2 m2), did not stop
+// the swing.
 TEST_F(ProgramLanding, DISABLED_TheBomberAndTheTorpedoBomberTaxiToTheRunwayTakeOffAndClimbAway) {
     for (const auto& [type, name] :
          {std::pair{"Bomber_One", "Bomber One(0)"}, std::pair{"Torpedo_One", "Torpedo One(0)"}}) {
