@@ -185,8 +185,9 @@ TEST_F(ProgramLanding, TheFighterAndTheTransportTaxiToTheRunwayTakeOffAndClimbAw
 // 47 m/s at the end, short of its 50 m/s stall speed, with the tail-wheel
 // take-off's pitch (its rest pitch less 2 degrees, about 0.12 rad) its wing
 // would carry it only near 58 m/s; 70 m2 of wing and a 45 m/s stall speed
-// still left it at 46.5 m/s and 0.12 rad at the end (more thrust or a lower
-// wing loading is a data question). The torpedo bomber lifts off about
+// still left it at 46.5 m/s and 0.12 rad at the end; with 1,200 kW engines
+// as well it lifts off over the runway but then falls off on a wing in the
+// climb-out's seventh phase, as the torpedo bomber does (below). The torpedo bomber lifts off about
 // 800 m along the runway at about 48 m/s and climbs away at 50-55 m/s,
 // but from the gear's retraction on its bank swings ever wider about the
 // runway's heading (0.14, -0.23, +0.46, then -1.35 rad about every 9 s, the
