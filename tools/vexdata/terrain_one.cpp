@@ -17,6 +17,7 @@
 #include "gamedata/unit_files.h"
 #include "scene/objects/scene_object.h"
 #include "terrain/terrain_file_writer.h"
+#include "vexdata/models/camp_markings.h"
 #include "vexdata/models/model_parts.h"
 #include "vexdata/pictures/runway_picture.h"
 #include "vexdata/pictures/terrain_one_picture.h"
@@ -268,6 +269,9 @@ bool WriteTerrainOneModels(const std::string& folder, std::string* message) {
                                        {{0, 1, 2}, {0, 2, 3}}, kRunwayPicture,
                                        {{{0.0f, 1.0f}}, {{1.0f, 1.0f}}, {{1.0f, 0.0f}}, {{0.0f, 0.0f}}}));
         SCENE_WRITER::AddMesh(file, "Runway", Mesh(std::move(groups)));
+        // A copy of the picture beside the model for whatever loads it from
+        // this folder without the start-up data.
+        WriteLowerCase(folder, kRunwayPicture, RunwayPictureFile(kRunwayWidth, kRunwayLength));
         std::vector<SCENE_WRITER::CORPUS_NODE> parts{SCENE_WRITER::Node("Runway")};
         file.Dummy("Scene Root")
             .Corpus(10, SCENE_WRITER::Node("Scene Root", std::move(parts)), OBJECT::RootName().c_str());
