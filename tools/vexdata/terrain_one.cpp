@@ -17,7 +17,9 @@
 #include "gamedata/unit_files.h"
 #include "scene/objects/scene_object.h"
 #include "terrain/terrain_file_writer.h"
+#include "vexdata/models/camp_markings.h"
 #include "vexdata/models/model_parts.h"
+#include "vexdata/pictures/runway_picture.h"
 #include "vexdata/pictures/terrain_one_picture.h"
 #include "vfs/vfs.h"
 #include "world/arena/production_tables_writer.h"
@@ -249,16 +251,28 @@ bool WriteTerrainOneModels(const std::string& folder, std::string* message) {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
         SCENE_WRITER::OBJECT_FILE file(VFS::FromWin32Path(path.string().c_str()).c_str());
-        // A flat strip along its y: the world reads the runway's width and
-        // length from the model's bounds.
-        const PART strip{"Runway",
-                         -1,
-                         {0, 0, 0},
-                         {Box({-0.5f * kRunwayWidth, -0.5f * kRunwayLength, 0.0f},
-                              {0.5f * kRunwayWidth, 0.5f * kRunwayLength, 0.05f})},
-                         COLOR{96, 96, 92},
-                         {}};
-        std::vector<SCENE_WRITER::CORPUS_NODE> parts{WritePart(file, strip, {0, 0, 0})};
+        // A flat strip along its y, its top wearing the runway's picture
+        // and its sides the concrete's colour: the world reads the runway's
+        // width and length from the model's bounds.
+        const float hx = 0.5f * kRunwayWidth, hy = 0.5f * kRunwayLength, top = 0.05f;
+        std::vector<VECTOR3> sides = {{-hx, -hy, 0},   {hx, -hy, 0},   {hx, hy, 0},   {-hx, hy, 0},
+                                      {-hx, -hy, top}, {hx, -hy, top}, {hx, hy, top}, {-hx, hy, top}};
+        std::vector<std::array<std::uint32_t, 3>> sideFaces;
+        for (std::uint32_t i = 0; i < 4; ++i) {
+            const std::uint32_t j = (i + 1) % 4;
+            sideFaces.push_back({i, j, j + 4});
+            sideFaces.push_back({i, j + 4, i + 4});
+        }
+        std::vector<SCENE_WRITER::MESH_GROUP> groups;
+        groups.push_back(Surface(std::move(sides), std::move(sideFaces), COLOR{96, 96, 92}));
+        groups.push_back(MappedSurface({{-hx, -hy, top}, {hx, -hy, top}, {hx, hy, top}, {-hx, hy, top}},
+                                       {{0, 1, 2}, {0, 2, 3}}, kRunwayPicture,
+                                       {{{0.0f, 1.0f}}, {{1.0f, 1.0f}}, {{1.0f, 0.0f}}, {{0.0f, 0.0f}}}));
+        SCENE_WRITER::AddMesh(file, "Runway", Mesh(std::move(groups)));
+        // A copy of the picture beside the model for whatever loads it from
+        // this folder without the start-up data.
+        WriteLowerCase(folder, kRunwayPicture, RunwayPictureFile(kRunwayWidth, kRunwayLength));
+        std::vector<SCENE_WRITER::CORPUS_NODE> parts{SCENE_WRITER::Node("Runway")};
         file.Dummy("Scene Root")
             .Corpus(10, SCENE_WRITER::Node("Scene Root", std::move(parts)), OBJECT::RootName().c_str());
         VFS::FlushFolderCaches();

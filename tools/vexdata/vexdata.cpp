@@ -49,6 +49,7 @@
 #include "vexdata/models/sky_models.h"
 #include "vexdata/pictures/cursor_pictures.h"
 #include "vexdata/pictures/game_pictures.h"
+#include "vexdata/pictures/runway_picture.h"
 
 #include "star_catalogue.h"
 #include "terrain_one.h"
@@ -300,6 +301,11 @@ int WriteMaps(const std::string& folder) {
         }
     }
     maps.emplace_back(VEXDATA::kGroundPicture, VEXDATA::TerrainOneGroundPicture());
+    {
+        const VEXDATA::ENGINE_SESSION engine;
+        maps.emplace_back(VEXDATA::kRunwayPicture,
+                          VEXDATA::RunwayPictureFile(VEXDATA::kRunwayWidth, VEXDATA::kRunwayLength));
+    }
     {
         const VEXDATA::ENGINE_SESSION engine;
         for (int kind = 0; kind < VEXDATA::kGroundDetailCount; ++kind) {

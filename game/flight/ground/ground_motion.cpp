@@ -105,9 +105,18 @@ void PLN_PHYS::IntegrateGroundPosition() {
     const bool movingDeck = onShipDeck != 0 && (flightState == 0 || flightState == 3) &&
                             (groundFlags & GROUND_FLAG::kOnPlatform) != 0;
     if (!movingDeck) {
+        // A plane on its wheels at a stand (or creeping) whose thrust passes
+        // the wheels' hold keeps the speed a step gives it; the rest snap
+        // would otherwise hold a heavy plane whose thrust passes the hold by
+        // less than 0.6 m/s2 of its mass on its stand for ever. A rolling
+        // plane keeps the snap of its small components (its sideways drift).
+        const float oldSpeed = std::hypot(old.x, old.z);
+        const bool breaksAway = flightState == 0 && (groundFlags & GROUND_FLAG::kOnBelly) == 0 &&
+                                thrust > wheelDragTotal && oldSpeed < 0.04f &&
+                                std::hypot(v.x, v.z) > oldSpeed;
         for (auto [now, before, m] : {std::tuple{&v.x, old.x, &mean.x}, std::tuple{&v.z, old.z, &mean.z}}) {
             *m = (before + *now) * 0.5f;
-            if (*m * *now < 0.0f || std::fabs(*m) < 0.006f)
+            if (*m * *now < 0.0f || (std::fabs(*m) < 0.006f && !breaksAway))
                 *now = *m = 0.0f;
             else if (std::fabs(*m) < 0.04f)
                 *now *= 0.98f;

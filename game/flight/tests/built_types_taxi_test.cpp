@@ -63,16 +63,13 @@ TEST_P(BuiltTypesTaxi, RollsFromTheStandAtTheTaxiThrottleWithTheBrakesOff) {
     EXPECT_GT(SpeedAfterTwentySeconds(0.68f, 0.0f), 3.0f);
 }
 
-// Disabled, measured: the taxi law never lets the brake lever below 0.05;
-// at that brake the wheels hold a standing plane with about 0.079 x its
-// groundForceScale (the main wheels' brake and rolling resistance). The
-// twins' thrust at 0.68 passes that hold (BOMBER1: 10 kN against 6 kN) but
-// by less than 0.6 m/s2 of their mass, and the ground roll's rest snap
-// (a mean speed under 0.006 m/s is set to 0 each step) throws away what a
-// step gains from the stand: they stand until about 13 kN. Keeping the gain
-// while thrust passes wheelDragTotal lets all four break away here but
-// breaks the program's parked pair take-off and off-runway wreck checks.
-TEST_P(BuiltTypesTaxi, DISABLED_BreaksAwayFromTheStandAtTheTaxiLawsLeastBrake) {
+// The taxi law never lets the brake lever below 0.05; at that brake the
+// wheels hold a standing plane with about 0.079 x its groundForceScale (the
+// main wheels' brake and rolling resistance). The twins' thrust at 0.68
+// passes that hold (BOMBER1: 10 kN against 6 kN) but by less than 0.6 m/s2
+// of their mass, what a step gains from the stand that the ground roll's
+// rest snap would throw away: they stood until about 13 kN.
+TEST_P(BuiltTypesTaxi, BreaksAwayFromTheStandAtTheTaxiLawsLeastBrake) {
     EXPECT_GT(SpeedAfterTwentySeconds(0.68f, 0.05f), 1.0f);
 }
 

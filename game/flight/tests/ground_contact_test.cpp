@@ -347,6 +347,41 @@ TEST_F(GroundContact, SlowRollingDiesAwayToAStandstill) {
     }
 }
 
+// The rest snap gives way only to a plane on its wheels whose thrust passes
+// the wheels' hold as it gathers speed from a stand: a rolling plane's small
+// sideways drift, a slowing plane, a weaker thrust, a plane on its belly or
+// settling all keep it.
+TEST_F(GroundContact, TheRestSnapGivesWayOnlyToThrustBreakingAwayFromAStand) {
+    struct CASE {
+        const char* name;
+        int flightState;
+        std::uint16_t groundFlags;
+        float thrust;
+        VECTOR3 before, now, expected;
+    };
+    const float drag = 6000.0f;
+    for (const CASE& c : {
+             CASE{"breaking away", 0, 0, 7000.0f, {0, 0, 0}, {0, 0, 0.004f}, {0, 0, 0.004f * 0.98f}},
+             CASE{"creeping on", 0, 0, 7000.0f, {0, 0, 0.004f}, {0, 0, 0.008f}, {0, 0, 0.008f * 0.98f}},
+             CASE{"held by its wheels", 0, 0, 5000.0f, {0, 0, 0}, {0, 0, 0.004f}, {0, 0, 0}},
+             CASE{"slowing", 0, 0, 7000.0f, {0, 0, 0.005f}, {0, 0, 0.004f}, {0, 0, 0}},
+             CASE{"on its belly", 0, GROUND_FLAG::kOnBelly, 7000.0f, {0, 0, 0}, {0, 0, 0.004f}, {0, 0, 0}},
+             CASE{"settling", 3, 0, 7000.0f, {0, 0, 0}, {0, 0, 0.004f}, {0, 0, 0}},
+             CASE{"rolling, its drift", 0, 0, 7000.0f, {0.002f, 0, 1.0f}, {0.003f, 0, 1.0f}, {0, 0, 1.0f}},
+         }) {
+        SCOPED_TRACE(c.name);
+        model_.flightState = c.flightState;
+        model_.groundFlags = c.groundFlags;
+        model_.thrust = c.thrust;
+        model_.wheelDragTotal = drag;
+        model_.groundVelocity = c.before;
+        model_.bodyVelocity = FLIGHT::WorldToBody(model_.attitude, c.now);
+        model_.IntegrateGroundPosition();
+        EXPECT_NEAR(model_.groundVelocity.x, c.expected.x, 1e-6f);
+        EXPECT_NEAR(model_.groundVelocity.z, c.expected.z, 1e-6f);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -100,7 +100,10 @@ void PM_TAXI2RUNWAY::Begin(PILOT_PLANE& plane) {
     float usable = halfWidth - 5.0f;
     groupIndex = s.groupSize > 1 ? s.groupPlace : 0;
     const int rows = std::max((s.groupSize + 1) / 2, 1);
-    point = VECTOR3{airfield->origin.x, 0.0f, airfield->origin.y};
+    // The take-off line lies at the runway's near end (its start), not at
+    // the airfield's reference position, the runway's middle: from there a
+    // short runway leaves too little of itself for the take-off run.
+    point = VECTOR3{airfield->start.x, 0.0f, airfield->start.y};
     d = TaxiFlat(VECTOR3{airfield->axis.x, 0.0f, airfield->axis.y});
     p = VECTOR3{d.z, 0.0f, -d.x};
     const VECTOR3 at = TaxiPosition(s);

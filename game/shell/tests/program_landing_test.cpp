@@ -156,36 +156,49 @@ void ProgramLanding::TakeOffOf(const std::string& type, const std::string& name)
         return s.position[2] > track.front().position[2] + 5.0f;
     });
     ASSERT_NE(liftOff, track.end()) << run.output;
-    // Along the runway's line (within its half width and 200 m beyond its
-    // end: the take-off line lies at the runway's middle, see below).
+    // Off the ground over the runway: the take-off line lies at its near end.
     EXPECT_LT(std::fabs(liftOff->position[0] + 2000.0f), 20.0f) << liftOff->position[0];
-    EXPECT_LT(std::fabs(liftOff->position[1]), 800.0f) << liftOff->position[1];
+    EXPECT_LT(std::fabs(liftOff->position[1]), 600.0f) << liftOff->position[1];
     EXPECT_LT(std::fabs(std::remainder(Heading(*liftOff), 6.2831855f)), 0.2f) << "along the runway, north";
     EXPECT_GT(track.back().position[2], track.front().position[2] + 150.0f) << "climbing away";
 }
 
-// The fighter: "taxi2r" ends its taxi at the take-off line by the runway's
-// middle (the line-up point is the airfield's reference position, the
-// runway's centre, moved ahead of the plane by at most 200 m), so it has
-// 600 m of runway ahead; it lifts off about 100 m past the runway's end and
-// climbs away.
-TEST_F(ProgramLanding, TheFighterTaxisToTheRunwayTakesOffAndClimbsAway) {
-    TakeOffOf("Fighter_One", "Fighter One(1)");
+// "taxi2r" ends its taxi at the take-off line by the runway's near end (the
+// line-up point is the runway's start, moved ahead to abreast of the plane
+// by at most 200 m), so the fighter and the transport, parked by the
+// runway's south end, have about 1,100 m of runway ahead: the fighter lifts
+// off about 650 m along it, the transport about 750 m (the twin's thrust
+// passes its wheels' hold at the taxi law's least brake by little: it rolls
+// away because the ground roll keeps what it gains from the stand).
+TEST_F(ProgramLanding, TheFighterAndTheTransportTaxiToTheRunwayTakeOffAndClimbAway) {
+    for (const auto& [type, name] :
+         {std::pair{"Fighter_One", "Fighter One(1)"}, std::pair{"Transport_One", "Transport One(0)"}}) {
+        SCOPED_TRACE(type);
+        TakeOffOf(type, name);
+    }
 }
 
-// Disabled, measured: the twin-engined bomber and transport never leave
-// their spots: the taxi law's least brake (0.05) and the ground roll's rest
-// snap hold them below about 13 kN, and they give 8-10 kN at the taxi's
-// 0.68 throttle (see flight's BuiltTypesTaxi tests). With the snap keeping
-// a breaking-away plane's speed all three taxi to the take-off line at the
-// runway's middle, but with the 600 m left the bomber and the torpedo
-// bomber do not lift off and run off the runway's end at about (-2000,
-// 665) and (-2000, 685); the transport lifts off but is only some 26 m up
-// at the run's end.
-TEST_F(ProgramLanding, DISABLED_TheLaterTypesTaxiToTheRunwayTakeOffAndClimbAway) {
+// Disabled, measured: both taxi from their spots to the take-off line at
+// the runway's near end. The bomber rolls some 1,100 m from about y = -475
+// without lifting off and is wrecked past the runway's end at about (-2000,
+// 707): its two engines give about 18 kN on the run, it reaches about
+// 47 m/s at the end, short of its 50 m/s stall speed, with the tail-wheel
+// take-off's pitch (its rest pitch less 2 degrees, about 0.12 rad) its wing
+// would carry it only near 58 m/s; 70 m2 of wing and a 45 m/s stall speed
+// still left it at 46.5 m/s and 0.12 rad at the end; with 1,200 kW engines
+// as well it lifts off over the runway but then falls off on a wing in the
+// climb-out's seventh phase, as the torpedo bomber does (below). The torpedo bomber lifts off about
+// 800 m along the runway at about 48 m/s and climbs away at 50-55 m/s,
+// but from the gear's retraction on its bank swings ever wider about the
+// runway's heading (0.14, -0.23, +0.46, then -1.35 rad about every 9 s, the
+// climb-out's roll and heading holds on this type), so at about 128 m it
+// falls off on a wing, its nose drops to -0.43 rad and it flies into the
+// ground at about (-2690, 1540); a 43 m/s stall speed (its wing's figure
+// with the torpedo), or more dihedral (0.10) and fin (3.2 m2), did not stop
+// the swing.
+TEST_F(ProgramLanding, DISABLED_TheBomberAndTheTorpedoBomberTaxiToTheRunwayTakeOffAndClimbAway) {
     for (const auto& [type, name] :
-         {std::pair{"Bomber_One", "Bomber One(0)"}, std::pair{"Torpedo_One", "Torpedo One(0)"},
-          std::pair{"Transport_One", "Transport One(0)"}}) {
+         {std::pair{"Bomber_One", "Bomber One(0)"}, std::pair{"Torpedo_One", "Torpedo One(0)"}}) {
         SCOPED_TRACE(type);
         TakeOffOf(type, name);
     }
@@ -226,9 +239,13 @@ TEST_F(ProgramLanding, TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
 // fighter flies the pattern round the moving deck, "clanding" brings it
 // down the deck's line to the stern, and when the approach goes wrong it
 // waves off, climbs away and "cfly2" brings it round again, never down to
-// the sea. (No touchdown yet: on each approach it floats a few metres over
-// the touchdown point, fast, until the point lies 50 m behind it, and waves
-// off.)
+// the sea. (No touchdown yet, measured: each final comes in high and fast,
+// sinking 4-6 m/s at 62-67 m/s; some 310 m behind the deck's centre it is
+// about 41 m above the deck where the line through the near and far points
+// lies about 18 m above it, it crosses the stern about 16 m and the deck's
+// centre about 10 m above the deck, and once the touchdown point lies behind
+// it, it waves off; setting the points back by the carrier's speed in place
+// of the plane's changed none of that.)
 TEST_F(ProgramLanding, TheFighterFliesTheCarriersPatternDownToItsDeckAndComesRoundAgain) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\n"
