@@ -1,13 +1,17 @@
 #include "units/roadcars/car_models.h"
 
+#include <exception>
 #include <set>
 #include <string>
 
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "files/game_texts.h"
+#include "planes/weapons/gun_model_parts.h"
 #include "scene/objects/scene_object.h"
+#include "scene/records/corpus_loader.h"
 #include "units/roadcars/road_car.h"
+#include "units/ships/ship_types.h"
 #include "world/objects/interface_object.h"
 
 namespace AI {
@@ -18,6 +22,7 @@ struct CAR_MODELS::MODEL : INTERFACE_OBJECT {
     MODEL() : INTERFACE_OBJECT(nullptr, "", nullptr, 0, false) {}
     int GetObjectType() const override { return 4; }
     bool wrecked = false;
+    bool gunParts = false;
 };
 
 namespace {
@@ -27,12 +32,61 @@ std::string Text(std::int32_t number) {
     return text != nullptr ? text : "";
 }
 
+// The flash model the description names; null when it has none, it lies
+// outside the game data or does not load (logged).
+OBJECT* LoadFlash(const CAR_GUN_DESCRIPTION& description) {
+    const std::string file = Text(description.FlashText());
+    if (file.empty())
+        return nullptr;
+    if (!InsideDataTree(file.c_str())) {
+        DebugLogPrintf(GetDebugLog(), "Road car flash %s refused: outside the game data\n", file.c_str());
+        return nullptr;
+    }
+    try {
+        return LoadCorpus(file.c_str(), OBJECT::RootName(), OBJECT::RootIntentionName());
+    } catch (const std::exception& failure) {
+        DebugLogPrintf(GetDebugLog(), "Road car flash %s not loaded: %s\n", file.c_str(), failure.what());
+        return nullptr;
+    }
+}
+
+// Each gun's parts of the model follow it; the parts given controllers or
+// fires, all guns together.
+PLANES::GUN_MODEL_PARTS AttachGuns(OBJECT& model, const TRAILER& vehicle) {
+    PLANES::GUN_MODEL_PARTS all;
+    const CAR_GUN_DESCRIPTION description = vehicle.Record().Gun();
+    PLANES::GUN_PART_NAMES names;
+    names.traverse = Text(description.TurnNodeText());
+    names.elevation = Text(description.RaiseNodeText());
+    names.fire = Text(description.FireNodeText());
+    for (const auto& gun : vehicle.Guns()) {
+        const PLANES::GUN_MODEL_PARTS parts =
+            PLANES::AttachGunParts(model, *gun, names, [&description] { return LoadFlash(description); });
+        all.turning += parts.turning;
+        all.tilting += parts.tilting;
+        all.fires += parts.fires;
+    }
+    return all;
+}
+
 }  // namespace
 
-CAR_MODELS::CAR_MODELS() = default;
+CAR_MODELS::CAR_MODELS() {
+    AddUnitLifeWatcher(*this);
+}
 
 CAR_MODELS::~CAR_MODELS() {
     Clear();
+    RemoveUnitLifeWatcher(*this);
+}
+
+void CAR_MODELS::UnitLeft(GAME_UNIT& unit, int /*reason*/) {
+    const auto* vehicle = dynamic_cast<const TRAILER*>(&unit);
+    const auto found = vehicle != nullptr ? models_.find(vehicle) : models_.end();
+    if (found == models_.end() || !found->second->gunParts)
+        return;
+    PLANES::DetachGunParts(*found->second->Model());
+    found->second->gunParts = false;
 }
 
 void CAR_MODELS::Place(const TRAILER& vehicle) {
@@ -50,10 +104,18 @@ void CAR_MODELS::Place(const TRAILER& vehicle) {
                                failure.what());
             }
         }
-        if (made == nullptr)
+        if (made == nullptr) {
             made = std::make_unique<MODEL>();
-        else if (made->Model() != nullptr)
+        } else if (made->Model() != nullptr) {
+            if (!vehicle.Guns().empty()) {
+                const PLANES::GUN_MODEL_PARTS parts = AttachGuns(*made->Model(), vehicle);
+                made->gunParts = true;
+                DebugLogPrintf(GetDebugLog(),
+                               "Road car model %s: gun parts %i turning, %i tilting, %i fires\n",
+                               model.c_str(), parts.turning, parts.tilting, parts.fires);
+            }
             made->Show();
+        }
         found = models_.emplace(&vehicle, std::move(made)).first;
     }
     MODEL& model = *found->second;

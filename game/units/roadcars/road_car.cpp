@@ -589,8 +589,8 @@ bool ROADCAR::StateReportDue() {
     return IsNetRegistered() && IsStateSendDue(GAME::GAME_TIME::GetFrameTime());
 }
 
-bool ROADCAR::AnnounceState(int /*groupValue*/) {
-    SendState();
+bool ROADCAR::AnnounceState(int groupValue) {
+    SendState(groupValue);
     return Number() >= 0;
 }
 

@@ -11,6 +11,8 @@
 #include "units/soldiers/soldier_tasks.h"
 #include "units/soldiers/soldier_types.h"
 #include "units/tanks/world_tank_ground.h"
+#include "units/unit_damage_session.h"
+#include "units/unit_event_log.h"
 
 namespace AI {
 
@@ -155,7 +157,7 @@ void SOLDIER::Activate() {
 }
 
 int SOLDIER::LossReason() const {
-    return hitPoints_ > 0 || lastAttacker_ == nullptr ? kReasonRemoved : kReasonDestroyed;
+    return hitPoints_ > 0 || (lastAttacker_ == nullptr && !enemyShotHit_) ? kReasonRemoved : kReasonDestroyed;
 }
 
 void SOLDIER::Deactivate() {
@@ -311,14 +313,28 @@ bool SOLDIER::ApplyDamage(float energy, UNITI* attacker) {
     return true;
 }
 
-bool SOLDIER::TakeHit(float energy, PROJECTILE_VIEW* projectile) {
+bool SOLDIER::TakeHit(float energy, PROJECTILE_VIEW* projectile, const UNIT_ATTACKER* attacker) {
     const float damage = energy - static_cast<float>(type_.Record().Armour());
     if (!(damage >= 1.0f))
         return false;
     if (projectile != nullptr && !IsFriendlyFire(*projectile, damage))
         return false;
-    if (!IsRemote())
-        hitPoints_ -= static_cast<std::int32_t>(damage);
+    if (attacker != nullptr) {
+        if (attacker->side >= 0 && AreHostile(attacker->side, Side()))
+            enemyShotHit_ = true;
+        if (attacker->isPlayer && TankEventLog() != nullptr)
+            LogPlayerHit(*TankEventLog(), Side(), attacker->side, type_.Record().NameText(), 0);
+    }
+    if (IsRemote()) {
+        // The owner takes it: the server reports it back as a unit event.
+        UNIT_DAMAGE_SESSION* session = TankDamageSession();
+        if (session != nullptr && session->Online() && attacker != nullptr && attacker->isPlayer &&
+            attacker->playerNumber >= 0 && Number() >= 0)
+            session->ReportDamage(static_cast<std::uint32_t>(Number()), attacker->playerNumber,
+                                  static_cast<int>(damage));
+        return true;
+    }
+    hitPoints_ -= static_cast<std::int32_t>(damage);
     return true;
 }
 
@@ -388,10 +404,10 @@ bool SOLDIER::StateReportDue() {
     return true;
 }
 
-bool SOLDIER::AnnounceState(int) {
+bool SOLDIER::AnnounceState(int groupValue) {
     if (!IsNetRegistered())
         return false;
-    SendState();
+    SendState(groupValue);
     return Number() >= 0;
 }
 

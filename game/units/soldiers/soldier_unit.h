@@ -20,6 +20,7 @@
 #include "units/soldiers/soldier_motion.h"
 #include "units/soldiers/soldier_records.h"
 #include "units/tanks/tank_unit.h"
+#include "units/unit_attacker.h"
 #include "units/unit_life.h"
 
 class INTERFACE_OBJECT;
@@ -157,8 +158,11 @@ public:
     bool ApplyDamage(float energy, UNITI* attacker);
     // A mission shot's (with the friendly-fire test of the game object) or a
     // blast's (projectile null) energy less armour, from no unit: it takes
-    // hit points the same way and remembers no attacker.
-    bool TakeHit(float energy, PROJECTILE_VIEW* projectile);
+    // hit points the same way. A hostile shooter counts as the enemy's hit
+    // for the loss; the player's hit logs its line in the program's unit
+    // event log, and on a copy in an online session goes to the soldier's
+    // owner (through the unit damage session) instead of being taken here.
+    bool TakeHit(float energy, PROJECTILE_VIEW* projectile, const UNIT_ATTACKER* attacker = nullptr);
     UNITI* LastAttacker() const { return lastAttacker_; }
 
     // ---- network ----
@@ -182,7 +186,8 @@ public:
     // ---- as a member of its legion's mission group ----
     // Due once its send interval passed in ticks since the last report.
     bool StateReportDue() override;
-    // A registered soldier's state goes; true when it has a network number.
+    // A registered soldier's state goes with the group value as its kind
+    // (-1: the frame's packer); true when it has a network number.
     bool AnnounceState(int groupValue) override;
     int sinceReport = 0;  // milliseconds of ticks since the last report
     // The loss reason Deactivate reports now.
@@ -223,6 +228,7 @@ private:
     BRIDGE_CURSOR bridge_;
     LEGION* legion_ = nullptr;
     UNITI* lastAttacker_ = nullptr;
+    bool enemyShotHit_ = false;  // a hostile shot or blast took hit points
     bool active_ = false;
     std::int32_t hitPoints_ = 0;
     std::int32_t lifetime_ = 0;

@@ -335,10 +335,10 @@ bool RAILCAR::StateReportDue() {
     return train_ != nullptr && train_->First() == this && train_->IsNetRegistered();
 }
 
-bool RAILCAR::AnnounceState(int /*groupValue*/) {
+bool RAILCAR::AnnounceState(int groupValue) {
     if (train_ == nullptr || train_->First() != this)
         return false;
-    train_->SendState();
+    train_->SendState(groupValue);
     return train_->Number() >= 0;
 }
 

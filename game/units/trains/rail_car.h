@@ -60,7 +60,8 @@ class RAILCAR final : public GUNOWNER,
 public:
     // ---- as mission group member (the first car speaks for its train) ----
     bool StateReportDue() override;
-    // The train's state sent; whether the train has a network number.
+    // The train's state sent with the group value as its kind (-1: the
+    // frame's packer); whether the train has a network number.
     bool AnnounceState(int groupValue) override;
 
     static constexpr int kObjectType = 2;
