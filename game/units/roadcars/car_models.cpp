@@ -110,8 +110,7 @@ void CAR_MODELS::Place(const TRAILER& vehicle) {
             if (!vehicle.Guns().empty()) {
                 const PLANES::GUN_MODEL_PARTS parts = AttachGuns(*made->Model(), vehicle);
                 made->gunParts = true;
-                DebugLogPrintf(GetDebugLog(),
-                               "Road car model %s: gun parts %i turning, %i tilting, %i fires\n",
+                DebugLogPrintf(GetDebugLog(), "Road car gun parts of %s: %i turning, %i tilting, %i fires\n",
                                model.c_str(), parts.turning, parts.tilting, parts.fires);
             }
             made->Show();
