@@ -6,7 +6,8 @@
 // were made; the mission's end notes every car on the ground's or the
 // deck's height and the convoy's centre moved with the first car; the
 // driven car's exhaust smokes. A rocket fired into a standing truck
-// destroys it; an anti-aircraft half-track's gun destroys another.
+// destroys it; an anti-aircraft half-track's gun and a rifleman destroy
+// two more.
 
 #include <gtest/gtest.h>
 
@@ -162,15 +163,18 @@ TEST(ProgramRoadCarsTest, TheDrivenCarMovesAlongItsHeadingAndTheOthersStand) {
 // wreck to the mission's end. Farther along the road a German anti-aircraft
 // half-track, its gun's mount, cradle and two muzzles following the gun,
 // fires on a second truck 150 m ahead of it once its gunner wakes (one
-// second a frame) and destroys it.
-TEST(ProgramRoadCarsTest, ARocketFiredIntoAStandingTruckDestroysIt) {
+// second a frame) and destroys it; by the lake a German rifleman's shots
+// destroy a third.
+TEST(ProgramRoadCarsTest, ARocketACarsGunAndARiflemansShotsDestroyTheTrucksTheyStrike) {
     TESTING::SCRATCH_FOLDER folder{"vexgame-roadcar-hit"};
     const APP_TEST::RUN run = RunConvoy(folder,
                                         "mission_plane \"Fighter_One air player\"\r\n"
                                         "mission_unit \"truck-us 1285 60\"\r\n"
                                         "mission_fire_rocket \"1285 -40 1.5 0 1 0 300\"\r\n"
                                         "mission_unit \"truck-us 1285 600\"\r\n"
-                                        "mission_unit \"aacar-ge 1285 450\"\r\n",
+                                        "mission_unit \"aacar-ge 1285 450\"\r\n"
+                                        "mission_unit \"truck-us 255 -1330\"\r\n"
+                                        "mission_unit \"soldier-ge 255 -1400 1\"\r\n",
                                         nullptr, "-framelimit=40", "-fixedframe=1000");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The rocket's 500 less the truck's armour 2 from its 60 hit points.
@@ -203,6 +207,19 @@ TEST(ProgramRoadCarsTest, ARocketFiredIntoAStandingTruckDestroysIt) {
                                      "-?[0-9.]+ speed 0.00 hit points (-?\\d+)")))
         << run.output;
     EXPECT_LE(std::stoi(target[1]), 0) << "a wreck at the mission's end";
+    // A German rifleman's bullets destroy the truck 70 m ahead of him.
+    std::smatch shots;
+    ASSERT_TRUE(
+        std::regex_search(run.output, shots, std::regex("Soldier rounds fired into the mission: (\\d+)")))
+        << run.output;
+    EXPECT_GT(std::stoi(shots[1]), 0) << run.output;
+    std::smatch shot;
+    ASSERT_TRUE(
+        std::regex_search(run.output, shot,
+                          std::regex("Road car: truck side 0 at \\(255.00, -1330.00, [0-9.]+\\) heading "
+                                     "-?[0-9.]+ speed 0.00 hit points (-?\\d+)")))
+        << run.output;
+    EXPECT_LE(std::stoi(shot[1]), 0) << "the rifleman's truck a wreck";
 }
 
 }  // namespace

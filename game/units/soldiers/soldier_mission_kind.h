@@ -7,12 +7,14 @@
 // tasks and walk, and its 20 ms step; a soldier dead or at the end of its
 // life goes (a dead one leaving a body). At the mission's end each
 // soldier's line goes to the debug log and every legion and soldier goes.
+// While it has soldiers their shots fly as the mission's rifle bullets.
 
 #include <string>
 #include <vector>
 
 #include "planes/crew/paratrooper_landing.h"
 #include "units/mission/mission_units.h"
+#include "units/soldiers/mission_soldier_rounds.h"
 #include "units/soldiers/soldier_types.h"
 #include "units/soldiers/soldier_unit.h"
 
@@ -39,8 +41,11 @@ public:
     static std::string Line(const SOLDIER& soldier);
 
 private:
+    void Prepare();
+
     SOLDIER_TYPES* types_;
     SOLDIER_BODY_MAKER bodies_;
+    MISSION_SOLDIER_ROUNDS rounds_;
 };
 
 // One frame and one 20 ms step of every active soldier.

@@ -7,6 +7,7 @@
 
 #include "ai/framework/hostility.h"
 #include "ai/guns/gun_scatter.h"
+#include "planes/weapons/gun_sound_film.h"
 #include "units/soldiers/legion.h"
 #include "units/soldiers/soldier_tasks.h"
 #include "units/soldiers/soldier_types.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr int kObjectFlags = 4096;
 const TANK_GROUND* installedGround = nullptr;
 SOLDIER_BODY_MAKER bodyMaker = nullptr;
+SOLDIER_ROUND_MAKER* roundMaker = nullptr;
+// The least time a shot's sound plays (milliseconds).
+constexpr std::uint32_t kGunSoundTime = 200;
 
 VECTOR3 Cross(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -50,8 +54,19 @@ void SetSoldierBodyMaker(SOLDIER_BODY_MAKER maker) {
     bodyMaker = maker;
 }
 
-void SOLDIER_GUN::CreateRound(const VECTOR3&, const VECTOR3&, const VECTOR3&, float) {
+void SetSoldierRoundMaker(SOLDIER_ROUND_MAKER* maker) {
+    roundMaker = maker;
+}
+
+SOLDIER_ROUND_MAKER* SoldierRoundMaker() {
+    return roundMaker;
+}
+
+void SOLDIER_GUN::CreateRound(const VECTOR3& start, const VECTOR3& direction, const VECTOR3& ownerVelocity,
+                              float /*flightTime*/) {
     ++roundsMade_;
+    if (roundMaker != nullptr && Owner() != nullptr)
+        roundMaker->MakeRound(Params(), start, direction, ownerVelocity, Owner()->GetSide());
 }
 
 GUNTARGET* SOLDIERGUNNER::FindTarget(GUNBASE& gun) {
@@ -79,8 +94,12 @@ SOLDIER::SOLDIER(SOLDIER_TYPE& type, const VECTOR3& position, bool remote)
     hitPoints_ = type.Record().HitPoints();
     lifetime_ = kLifetimeTicks + static_cast<std::int32_t>((GUN_SCATTER::Next() >> 8) & 0x7F);
     gun_.AttachToOwner(*this);
+    // The shot's sound at the muzzle (it goes when the gun lets go of it).
+    gun_.AttachRegulatorAtTail(*new GUNSOUNDFILMCTRL(type.Record().GunSound(), kGunSoundTime, nullptr, 0));
     if (bodyMaker != nullptr)
         body_ = bodyMaker(type);
+    if (body_ != nullptr)
+        body_->AttachGun(gun_);
     Place(position, VECTOR3{0, 1, 0});
     animation_.Attach(body_ != nullptr ? body_->Tracks() : nullptr);
     if (remote)

@@ -45,10 +45,27 @@ public:
     virtual void Place(const VECTOR3& position, const VECTOR3& forward, const VECTOR3& up) = 0;
     virtual SOLDIER_ANIMATION_TRACKS* Tracks() = 0;
     virtual INTERFACE_OBJECT* Object() = 0;
+    // The parts of the model that follow the soldier's gun (its muzzle
+    // fire); they live no longer than the body, the gun outlives it.
+    virtual void AttachGun(GUNBASE& /*gun*/) {}
 };
 // Makes the body of a new soldier of the type; none installed: no body.
 using SOLDIER_BODY_MAKER = std::unique_ptr<SOLDIER_BODY> (*)(const SOLDIER_TYPE& type);
 void SetSoldierBodyMaker(SOLDIER_BODY_MAKER maker);
+
+// Where the soldiers' rounds go: a rifle bullet from the start along the
+// direction, of the shooter's side, flying as far as the gun's range.
+class SOLDIER_ROUND_MAKER {
+public:
+    virtual void MakeRound(const GUN_PARAMS& gun, const VECTOR3& start, const VECTOR3& direction,
+                           const VECTOR3& ownerVelocity, int side) = 0;
+
+protected:
+    ~SOLDIER_ROUND_MAKER() = default;
+};
+// None installed: rounds are only counted.
+void SetSoldierRoundMaker(SOLDIER_ROUND_MAKER* maker);
+SOLDIER_ROUND_MAKER* SoldierRoundMaker();
 
 // The soldier's gun: rounds go to the installed maker (none: only counted).
 class SOLDIER_GUN final : public GUNBASE {

@@ -303,6 +303,7 @@ TEST_F(RoadCarVehicle, TheAntiAircraftCarsGunFiresFromItsBarrelsInTurn) {
     ASSERT_EQ(car->Guns().size(), 1u);
     CARGUN& gun = *car->Guns()[0];
     EXPECT_EQ(gun.Owner(), static_cast<GUNOWNER*>(car));
+    EXPECT_EQ(gun.RegulatorCount(), 1) << "the fire's sound follows the gun";
     gun.CreateRound(VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 0}, 1.0f);
     const VECTOR3 first = gun.LastStart();
     gun.CreateRound(VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 0}, 1.0f);
