@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -79,6 +80,24 @@ std::vector<CAR_LINE> CarLines(const std::string& output) {
         lines.push_back(CAR_LINE{(*it)[1], std::stof((*it)[2]), std::stof((*it)[3]), std::stof((*it)[4]),
                                  std::stof((*it)[5]), (*it)[6].matched});
     return lines;
+}
+
+// The hit points of the side-0 truck standing at "x, y" at the mission's
+// end, by its line; INT_MAX without the line.
+int StandingHitPoints(const std::string& output, const std::string& at) {
+    std::smatch line;
+    const std::regex pattern("Road car: truck side 0 at \\(" + at +
+                             ", [0-9.]+\\) heading -?[0-9.]+ speed 0.00 hit points (-?\\d+)");
+    return std::regex_search(output, line, pattern) ? std::stoi(line[1]) : INT_MAX;
+}
+
+// The count of "<kind> rounds fired into the mission: n" at the mission's
+// end; -1 without the line.
+int RoundsFired(const std::string& output, const std::string& kind) {
+    std::smatch line;
+    return std::regex_search(output, line, std::regex(kind + " rounds fired into the mission: (\\d+)"))
+               ? std::stoi(line[1])
+               : -1;
 }
 
 // The program run over the scenario "convoy.cfg" with the debug log, and
@@ -190,36 +209,16 @@ TEST(ProgramRoadCarsTest, ARocketACarsGunAndARiflemansShotsDestroyTheTrucksTheyS
     EXPECT_NE(run.output.find("Road car gun parts of AIUNITS/AACAR.O6: 1 turning, 1 tilting, 2 fires\n"),
               std::string::npos)
         << run.output;
-    std::smatch rounds;
-    ASSERT_TRUE(
-        std::regex_search(run.output, rounds, std::regex("Car rounds fired into the mission: (\\d+)")))
-        << run.output;
-    EXPECT_GT(std::stoi(rounds[1]), 0) << run.output;
+    EXPECT_GT(RoundsFired(run.output, "Car"), 0) << run.output;
     // The half-track's 20 mm rounds (power 20 against armour 2) strike the
     // truck ahead of it until it is a wreck.
     EXPECT_NE(run.output.find("Road car: truck of side 0 hit by a shot of power 20: hit points 42\n"),
               std::string::npos)
         << run.output;
-    std::smatch target;
-    ASSERT_TRUE(
-        std::regex_search(run.output, target,
-                          std::regex("Road car: truck side 0 at \\(1285.00, 600.00, [0-9.]+\\) heading "
-                                     "-?[0-9.]+ speed 0.00 hit points (-?\\d+)")))
-        << run.output;
-    EXPECT_LE(std::stoi(target[1]), 0) << "a wreck at the mission's end";
+    EXPECT_LE(StandingHitPoints(run.output, "1285.00, 600.00"), 0) << "a wreck at the mission's end";
     // A German rifleman's bullets destroy the truck 70 m ahead of him.
-    std::smatch shots;
-    ASSERT_TRUE(
-        std::regex_search(run.output, shots, std::regex("Soldier rounds fired into the mission: (\\d+)")))
-        << run.output;
-    EXPECT_GT(std::stoi(shots[1]), 0) << run.output;
-    std::smatch shot;
-    ASSERT_TRUE(
-        std::regex_search(run.output, shot,
-                          std::regex("Road car: truck side 0 at \\(255.00, -1330.00, [0-9.]+\\) heading "
-                                     "-?[0-9.]+ speed 0.00 hit points (-?\\d+)")))
-        << run.output;
-    EXPECT_LE(std::stoi(shot[1]), 0) << "the rifleman's truck a wreck";
+    EXPECT_GT(RoundsFired(run.output, "Soldier"), 0) << run.output;
+    EXPECT_LE(StandingHitPoints(run.output, "255.00, -1330.00"), 0) << "the rifleman's truck a wreck";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "units/roadcars/car_models.h"
 
-#include <exception>
 #include <set>
 #include <string>
 
@@ -9,9 +8,8 @@
 #include "files/game_texts.h"
 #include "planes/weapons/gun_model_parts.h"
 #include "scene/objects/scene_object.h"
-#include "scene/records/corpus_loader.h"
 #include "units/roadcars/road_car.h"
-#include "units/ships/ship_types.h"
+#include "units/unit_model_files.h"
 #include "world/objects/interface_object.h"
 
 namespace AI {
@@ -32,24 +30,6 @@ std::string Text(std::int32_t number) {
     return text != nullptr ? text : "";
 }
 
-// The flash model the description names; null when it has none, it lies
-// outside the game data or does not load (logged).
-OBJECT* LoadFlash(const CAR_GUN_DESCRIPTION& description) {
-    const std::string file = Text(description.FlashText());
-    if (file.empty())
-        return nullptr;
-    if (!InsideDataTree(file.c_str())) {
-        DebugLogPrintf(GetDebugLog(), "Road car flash %s refused: outside the game data\n", file.c_str());
-        return nullptr;
-    }
-    try {
-        return LoadCorpus(file.c_str(), OBJECT::RootName(), OBJECT::RootIntentionName());
-    } catch (const std::exception& failure) {
-        DebugLogPrintf(GetDebugLog(), "Road car flash %s not loaded: %s\n", file.c_str(), failure.what());
-        return nullptr;
-    }
-}
-
 // Each gun's parts of the model follow it; the parts given controllers or
 // fires, all guns together.
 PLANES::GUN_MODEL_PARTS AttachGuns(OBJECT& model, const TRAILER& vehicle) {
@@ -60,8 +40,9 @@ PLANES::GUN_MODEL_PARTS AttachGuns(OBJECT& model, const TRAILER& vehicle) {
     names.elevation = Text(description.RaiseNodeText());
     names.fire = Text(description.FireNodeText());
     for (const auto& gun : vehicle.Guns()) {
-        const PLANES::GUN_MODEL_PARTS parts =
-            PLANES::AttachGunParts(model, *gun, names, [&description] { return LoadFlash(description); });
+        const PLANES::GUN_MODEL_PARTS parts = PLANES::AttachGunParts(model, *gun, names, [&description] {
+            return LoadUnitModelText(description.FlashText(), "Road car flash");
+        });
         all.turning += parts.turning;
         all.tilting += parts.tilting;
         all.fires += parts.fires;

@@ -1,6 +1,5 @@
 #include "units/soldiers/world_soldier_body.h"
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -9,10 +8,9 @@
 #include "files/game_texts.h"
 #include "planes/weapons/gun_model_parts.h"
 #include "scene/objects/scene_object.h"
-#include "scene/records/corpus_loader.h"
 #include "scene/tracks/object_animation.h"
-#include "units/ships/ship_types.h"
 #include "units/soldiers/soldier_types.h"
+#include "units/unit_model_files.h"
 #include "world/objects/interface_object.h"
 
 namespace AI {
@@ -54,24 +52,6 @@ std::string Text(std::int32_t number) {
     return text != nullptr ? text : "";
 }
 
-// The type's muzzle-fire model; null without one, outside the game data or
-// when it does not load (logged).
-OBJECT* LoadMuzzleFire(std::int32_t modelText) {
-    const std::string file = Text(modelText);
-    if (file.empty())
-        return nullptr;
-    if (!InsideDataTree(file.c_str())) {
-        DebugLogPrintf(nullptr, "Soldier muzzle fire %s refused: outside the game data\n", file.c_str());
-        return nullptr;
-    }
-    try {
-        return LoadCorpus(file.c_str(), OBJECT::RootName(), OBJECT::RootIntentionName());
-    } catch (const std::exception& failure) {
-        DebugLogPrintf(nullptr, "Soldier muzzle fire %s not loaded: %s\n", file.c_str(), failure.what());
-        return nullptr;
-    }
-}
-
 class WORLD_SOLDIER_BODY final : public SOLDIER_BODY {
 public:
     WORLD_SOLDIER_BODY(const char* modelName, const SOLDIER_TYPE_RECORD& record)
@@ -107,7 +87,7 @@ public:
         names.fire = Text(fireNodesText_);
         const std::int32_t fireModel = fireModelText_;
         PLANES::AttachGunParts(*model_->Model(), gun, names,
-                               [fireModel] { return LoadMuzzleFire(fireModel); });
+                               [fireModel] { return LoadUnitModelText(fireModel, "Soldier muzzle fire"); });
     }
 
 private:
