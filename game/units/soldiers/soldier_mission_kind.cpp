@@ -142,4 +142,16 @@ void SOLDIER_MISSION_KIND::ParatrooperLanded(int side, const VECTOR3& position) 
     LEGION::SendToPoints(side, -1, -1, {position});
 }
 
+void SOLDIER_MISSION_KIND::Receive(SERVER_OBJ_TABLE_CREATE& event) {
+    if (types_->Count() == 0)
+        types_->Load();
+    types_->WriteServerObjects(*event.writer);
+}
+
+void SOLDIER_MISSION_KIND::Receive(SERVER_COST_TABLE_CREATE& event) {
+    if (types_->Count() == 0)
+        types_->Load();
+    types_->WriteServerCosts(*event.writer);
+}
+
 }  // namespace AI
