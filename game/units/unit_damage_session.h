@@ -18,7 +18,8 @@ protected:
     ~UNIT_DAMAGE_SESSION() = default;
 };
 
-// The session the tanks report to; none: a replica takes its hits itself.
+// The session the tanks and soldiers report to; none: a replica takes its
+// hits itself.
 UNIT_DAMAGE_SESSION*& TankDamageSession();
 
 }  // namespace AI

@@ -25,7 +25,8 @@ protected:
 // Nothing when the log is off.
 void LogPlayerHit(UNIT_EVENT_LOG& log, int side, int attackerSide, int kindText, int weaponIndex);
 
-// The program's log the tanks write to; none: no lines.
+// The program's unit event log the tanks and soldiers write to; none: no
+// lines.
 UNIT_EVENT_LOG*& TankEventLog();
 
 }  // namespace AI

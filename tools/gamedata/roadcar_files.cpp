@@ -101,6 +101,23 @@ bool CarKey(const std::string& key, std::istringstream& in, CAR_TYPE_FILE& t, bo
         std::string rest;
         return !(in >> rest);
     }
+    if (key == "round") {
+        // The ammunition record: shooter type and flags, then charge, muzzle
+        // speed, fuse distance and the two sizes.
+        double n[7];
+        if (!ReadLineNumbers(in, n, 7) || !FitsIn<std::int32_t>(n[0]) || !FitsIn<std::int32_t>(n[1]))
+            return false;
+        std::string bytes(sizeof g.ammunition, '\0');
+        PutInt32At(bytes, 0, static_cast<std::int32_t>(n[0]));
+        PutInt32At(bytes, 4, static_cast<std::int32_t>(n[1]));
+        for (std::size_t i = 0; i < 5; ++i) {
+            if (!FitsIn<float>(n[2 + i]))
+                return false;
+            PutFloat32At(bytes, 8 + 4 * i, static_cast<float>(n[2 + i]));
+        }
+        std::memcpy(g.ammunition, bytes.data(), sizeof g.ammunition);
+        return true;
+    }
     if (key == "barrel") {
         float offsets[2];
         if (!ReadLineNumbers(in, offsets, 2) || g.barrels.size() / 2 >= kMostBarrels)

@@ -6,10 +6,12 @@
 // were made; the mission's end notes every car on the ground's or the
 // deck's height and the convoy's centre moved with the first car; the
 // driven car's exhaust smokes. A rocket fired into a standing truck
-// destroys it.
+// destroys it; an anti-aircraft half-track's gun and a rifleman destroy
+// two more.
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -80,10 +82,28 @@ std::vector<CAR_LINE> CarLines(const std::string& output) {
     return lines;
 }
 
+// The hit points of the side-0 truck standing at "x, y" at the mission's
+// end, by its line; INT_MAX without the line.
+int StandingHitPoints(const std::string& output, const std::string& at) {
+    std::smatch line;
+    const std::regex pattern("Road car: truck side 0 at \\(" + at +
+                             ", [0-9.]+\\) heading -?[0-9.]+ speed 0.00 hit points (-?\\d+)");
+    return std::regex_search(output, line, pattern) ? std::stoi(line[1]) : INT_MAX;
+}
+
+// The count of "<kind> rounds fired into the mission: n" at the mission's
+// end; -1 without the line.
+int RoundsFired(const std::string& output, const std::string& kind) {
+    std::smatch line;
+    return std::regex_search(output, line, std::regex(kind + " rounds fired into the mission: (\\d+)"))
+               ? std::stoi(line[1])
+               : -1;
+}
+
 // The program run over the scenario "convoy.cfg" with the debug log, and
 // the input script when one is given.
 APP_TEST::RUN RunConvoy(TESTING::SCRATCH_FOLDER& folder, const char* scenario, const char* input,
-                        const char* frameLimit) {
+                        const char* frameLimit, const char* frameTime = nullptr) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     APP_TEST::CopyBuiltRunFiles(folder.Path());
     folder.Put("convoy.cfg", scenario);
@@ -92,8 +112,10 @@ APP_TEST::RUN RunConvoy(TESTING::SCRATCH_FOLDER& folder, const char* scenario, c
         setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     }
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                                             {frameLimit, "-exec=convoy.cfg", "/AI:TeamCombat"});
+    std::vector<std::string> arguments{frameLimit, "-exec=convoy.cfg", "/AI:TeamCombat"};
+    if (frameTime != nullptr)
+        arguments.insert(arguments.begin(), frameTime);
+    APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(), arguments);
     unsetenv("VEXGAME_INPUT_SCRIPT");
     unsetenv("VEXGAME_DEBUG_LOG");
     return run;
@@ -157,14 +179,22 @@ TEST(ProgramRoadCarsTest, TheDrivenCarMovesAlongItsHeadingAndTheOthersStand) {
 
 // A rocket fired along the road into a standing truck strikes it: the
 // truck takes the hit through its own damage rule, burns and stands as a
-// wreck to the mission's end.
-TEST(ProgramRoadCarsTest, ARocketFiredIntoAStandingTruckDestroysIt) {
+// wreck to the mission's end. Farther along the road a German anti-aircraft
+// half-track, its gun's mount, cradle and two muzzles following the gun,
+// fires on a second truck 150 m ahead of it once its gunner wakes (one
+// second a frame) and destroys it; by the lake a German rifleman's shots
+// destroy a third.
+TEST(ProgramRoadCarsTest, ARocketACarsGunAndARiflemansShotsDestroyTheTrucksTheyStrike) {
     TESTING::SCRATCH_FOLDER folder{"vexgame-roadcar-hit"};
     const APP_TEST::RUN run = RunConvoy(folder,
                                         "mission_plane \"Fighter_One air player\"\r\n"
                                         "mission_unit \"truck-us 1285 60\"\r\n"
-                                        "mission_fire_rocket \"1285 -40 1.5 0 1 0 300\"\r\n",
-                                        nullptr, "-framelimit=40");
+                                        "mission_fire_rocket \"1285 -40 1.5 0 1 0 300\"\r\n"
+                                        "mission_unit \"truck-us 1285 600\"\r\n"
+                                        "mission_unit \"aacar-ge 1285 450\"\r\n"
+                                        "mission_unit \"truck-us 255 -1330\"\r\n"
+                                        "mission_unit \"soldier-ge 255 -1400 1\"\r\n",
+                                        nullptr, "-framelimit=40", "-fixedframe=1000");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The rocket's 500 less the truck's armour 2 from its 60 hit points.
     EXPECT_NE(run.output.find("Road car: truck of side 0 hit by a shot of power 500: hit points -438\n"),
@@ -176,6 +206,19 @@ TEST(ProgramRoadCarsTest, ARocketFiredIntoAStandingTruckDestroysIt) {
     ASSERT_NE(line, std::string::npos) << run.output;
     EXPECT_NE(run.output.find(" speed 0.00 hit points -438 ground", line), std::string::npos)
         << "a wreck where it stood at the mission's end: " << run.output.substr(line, 120);
+    EXPECT_NE(run.output.find("Road car gun parts of AIUNITS/AACAR.O6: 1 turning, 1 tilting, 2 fires\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_GT(RoundsFired(run.output, "Car"), 0) << run.output;
+    // The half-track's 20 mm rounds (power 20 against armour 2) strike the
+    // truck ahead of it until it is a wreck.
+    EXPECT_NE(run.output.find("Road car: truck of side 0 hit by a shot of power 20: hit points 42\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_LE(StandingHitPoints(run.output, "1285.00, 600.00"), 0) << "a wreck at the mission's end";
+    // A German rifleman's bullets destroy the truck 70 m ahead of him.
+    EXPECT_GT(RoundsFired(run.output, "Soldier"), 0) << run.output;
+    EXPECT_LE(StandingHitPoints(run.output, "255.00, -1330.00"), 0) << "the rifleman's truck a wreck";
 }
 
 }  // namespace

@@ -32,4 +32,9 @@ int BlastSide(BLAST_SOURCE& source) {
     return shot != nullptr ? shot->OwnerSide() : -1;
 }
 
+UNIT_ATTACKER ShotAttacker(int side, bool player) {
+    GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
+    return UNIT_ATTACKER{side, player && services != nullptr ? services->PlayerClient() : -1, player};
+}
+
 }  // namespace AI

@@ -5,6 +5,7 @@
 // A friendly hit of the player's is only logged: the shot's owner takes no
 // friendly damage back.
 
+#include "units/unit_attacker.h"
 #include "world/objects/game_object.h"
 
 class PROJTILE;
@@ -29,5 +30,9 @@ private:
 // (-1 when the source is no shot).
 bool BlastFromPlayer(BLAST_SOURCE& source);
 int BlastSide(BLAST_SOURCE& source);
+
+// The shooter of a shot or blast: its side, and for the player's plane the
+// local client of the running game (-1 without one).
+UNIT_ATTACKER ShotAttacker(int side, bool player);
 
 }  // namespace AI

@@ -6,8 +6,10 @@
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "files/game_texts.h"
+#include "planes/weapons/gun_model_parts.h"
 #include "scene/objects/scene_object.h"
 #include "units/roadcars/road_car.h"
+#include "units/unit_model_files.h"
 #include "world/objects/interface_object.h"
 
 namespace AI {
@@ -18,6 +20,7 @@ struct CAR_MODELS::MODEL : INTERFACE_OBJECT {
     MODEL() : INTERFACE_OBJECT(nullptr, "", nullptr, 0, false) {}
     int GetObjectType() const override { return 4; }
     bool wrecked = false;
+    bool gunParts = false;
 };
 
 namespace {
@@ -25,6 +28,26 @@ namespace {
 std::string Text(std::int32_t number) {
     const char* text = number > 0 ? GAME::GameText(number) : "";
     return text != nullptr ? text : "";
+}
+
+// Each gun's parts of the model follow it; the parts given controllers or
+// fires, all guns together.
+PLANES::GUN_MODEL_PARTS AttachGuns(OBJECT& model, const TRAILER& vehicle) {
+    PLANES::GUN_MODEL_PARTS all;
+    const CAR_GUN_DESCRIPTION description = vehicle.Record().Gun();
+    PLANES::GUN_PART_NAMES names;
+    names.traverse = Text(description.TurnNodeText());
+    names.elevation = Text(description.RaiseNodeText());
+    names.fire = Text(description.FireNodeText());
+    for (const auto& gun : vehicle.Guns()) {
+        const PLANES::GUN_MODEL_PARTS parts = PLANES::AttachGunParts(model, *gun, names, [&description] {
+            return LoadUnitModelText(description.FlashText(), "Road car flash");
+        });
+        all.turning += parts.turning;
+        all.tilting += parts.tilting;
+        all.fires += parts.fires;
+    }
+    return all;
 }
 
 }  // namespace
@@ -57,16 +80,36 @@ std::unique_ptr<INTERFACE_OBJECT> MakeCarModel(const CAR_TYPE_RECORD& type) {
     return LoadedCar(type);
 }
 
-CAR_MODELS::CAR_MODELS() = default;
+CAR_MODELS::CAR_MODELS() {
+    AddUnitLifeWatcher(*this);
+}
 
 CAR_MODELS::~CAR_MODELS() {
     Clear();
+    RemoveUnitLifeWatcher(*this);
+}
+
+void CAR_MODELS::UnitLeft(GAME_UNIT& unit, int /*reason*/) {
+    const auto* vehicle = dynamic_cast<const TRAILER*>(&unit);
+    const auto found = vehicle != nullptr ? models_.find(vehicle) : models_.end();
+    if (found == models_.end() || !found->second->gunParts)
+        return;
+    PLANES::DetachGunParts(*found->second->Model());
+    found->second->gunParts = false;
 }
 
 void CAR_MODELS::Place(const TRAILER& vehicle) {
     auto found = models_.find(&vehicle);
-    if (found == models_.end())
-        found = models_.emplace(&vehicle, LoadedCar(vehicle.Record())).first;
+    if (found == models_.end()) {
+        std::unique_ptr<MODEL> made = LoadedCar(vehicle.Record());
+        if (made->Model() != nullptr && !vehicle.Guns().empty()) {
+            const PLANES::GUN_MODEL_PARTS parts = AttachGuns(*made->Model(), vehicle);
+            made->gunParts = true;
+            DebugLogPrintf(GetDebugLog(), "Road car gun parts of %s: %i turning, %i tilting, %i fires\n",
+                           Text(vehicle.Record().ModelText()).c_str(), parts.turning, parts.tilting, parts.fires);
+        }
+        found = models_.emplace(&vehicle, std::move(made)).first;
+    }
     MODEL& model = *found->second;
     if (model.Model() == nullptr)
         return;

@@ -5,9 +5,16 @@
 // the world's scene and placed by the vehicle's matrix each tick; a dead
 // vehicle shows its type's wreck instead. Vehicles gone leave the scene. A
 // type without a model text, or whose file does not load, goes undrawn.
+// The parts of the model its gun description names follow each of its
+// guns: the turn nodes turn with the gun, the raise nodes tilt with it, and
+// the fire nodes get a copy of the flash model, shown while the gun fires.
+// The part controllers go as the vehicle leaves the game (they read its
+// guns).
 
 #include <map>
 #include <memory>
+
+#include "units/unit_life.h"
 
 class INTERFACE_OBJECT;
 
@@ -21,7 +28,7 @@ class CAR_TYPE_RECORD;
 // it does not load. The road cars here and a played film's are made by it.
 std::unique_ptr<INTERFACE_OBJECT> MakeCarModel(const CAR_TYPE_RECORD& type);
 
-class CAR_MODELS {
+class CAR_MODELS final : UNIT_LIFE_WATCHER {
 public:
     CAR_MODELS();
     ~CAR_MODELS();
@@ -37,6 +44,8 @@ public:
     struct MODEL;  // one vehicle's world object
 
 private:
+    void UnitEntered(GAME_UNIT&) override {}
+    void UnitLeft(GAME_UNIT& unit, int reason) override;
     void Place(const TRAILER& vehicle);
     std::map<const TRAILER*, std::unique_ptr<MODEL>> models_;
 };

@@ -25,13 +25,6 @@ void AddBody(TRAILER& vehicle, std::vector<SHOT_BODY>& out) {
     out.push_back(body);
 }
 
-// The shooter: its side, and for the player's plane the local client,
-// which a replica's damage report names.
-CAR_ATTACKER Attacker(int side, bool player) {
-    GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
-    return CAR_ATTACKER{side, player && services != nullptr ? services->PlayerClient() : -1, player};
-}
-
 TRAILER& VehicleOf(const SHOT_BODY& body) {
     return static_cast<TRAILER&>(*body.unit);
 }
@@ -48,7 +41,7 @@ void ROADCAR_SHOT_TARGETS::Bodies(std::vector<SHOT_BODY>& out) {
 bool ROADCAR_SHOT_TARGETS::Shot(const SHOT_BODY& body, PROJTILE& shot, const VECTOR3& local) {
     TRAILER& vehicle = VehicleOf(body);
     const CAR_ATTACKER attacker =
-        Attacker(shot.OwnerSide(), shot.Owner() != nullptr && shot.Owner()->IsPlayer());
+        ShotAttacker(shot.OwnerSide(), shot.Owner() != nullptr && shot.Owner()->IsPlayer());
     SHOT_VIEW view(shot);
     if (!vehicle.ApplyDamage(shot.GetHitEnergy(vehicle.GetVelocity()), 0, &attacker, &view))
         return false;
@@ -57,7 +50,7 @@ bool ROADCAR_SHOT_TARGETS::Shot(const SHOT_BODY& body, PROJTILE& shot, const VEC
 }
 
 bool ROADCAR_SHOT_TARGETS::Blasted(const SHOT_BODY& body, BLAST_SOURCE& source, float damage) {
-    const CAR_ATTACKER attacker = Attacker(BlastSide(source), BlastFromPlayer(source));
+    const CAR_ATTACKER attacker = ShotAttacker(BlastSide(source), BlastFromPlayer(source));
     return VehicleOf(body).ApplyDamage(damage, 0, &attacker);
 }
 

@@ -8,6 +8,7 @@
 #include "units/roadcars/convoy.h"
 #include "units/roadcars/road_car.h"
 #include "units/unit_type_files.h"
+#include "world/world_queries.h"
 
 namespace AI {
 
@@ -128,6 +129,18 @@ ROADCAR* CreateNetworkCar(const std::uint8_t* record, std::size_t size) {
         return car;
     }
     return nullptr;
+}
+
+void WriteCarServerObjects(SERVER_FILE_WRITER& writer) {
+    for (const CARINFO* type : CarTypeList())
+        writer.WriteObject(type->Record().ObjectNumber(), type->Record().Cost(), kCarServerKind,
+                           type->GetName(), 0);
+}
+
+void WriteCarServerCosts(SERVER_FILE_WRITER& writer) {
+    for (const CARINFO* type : CarTypeList())
+        writer.WriteWeaponRow(type->Record().ObjectNumber(), kCarServerKind, type->Record().Cost(),
+                              type->GetName(), 0);
 }
 
 }  // namespace AI

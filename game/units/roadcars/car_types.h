@@ -17,6 +17,8 @@
 #include "ai/framework/unit_factory.h"
 #include "units/roadcars/car_type_record.h"
 
+class SERVER_FILE_WRITER;
+
 namespace AI {
 
 class ROADCAR;
@@ -58,5 +60,10 @@ int CarSideFromName(const char* name);
 // side (bits 4-6, at most 4), byte 1 the object number. Null for a record
 // too short, of another kind or side, or of an unknown type.
 ROADCAR* CreateNetworkCar(const std::uint8_t* record, std::size_t size);
+// Every car type's row of the server's object and cost tables, kind 5 and
+// side 0, in load order.
+inline constexpr int kCarServerKind = 5;
+void WriteCarServerObjects(SERVER_FILE_WRITER& writer);
+void WriteCarServerCosts(SERVER_FILE_WRITER& writer);
 
 }  // namespace AI

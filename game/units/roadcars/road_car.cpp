@@ -12,6 +12,7 @@
 #include "base/text_format.h"
 #include "defs/cost_table.h"
 #include "files/game_texts.h"
+#include "planes/weapons/gun_sound_film.h"
 #include "sound/sound_sources.h"
 #include "units/roadcars/car_types.h"
 #include "units/roadcars/convoy.h"
@@ -26,6 +27,7 @@ constexpr float kExhaustOn = 5.0f;  // km/h
 constexpr float kExhaustOff = 4.0f;
 constexpr float kWreckSmokeHeight = 2.5f;
 constexpr int kVehicleText = 281;
+constexpr std::uint32_t kGunSoundTime = 510;
 
 std::vector<ROADCAR*>& ActiveCarList() {
     static std::vector<ROADCAR*> list;
@@ -216,6 +218,10 @@ void TRAILER::AttachCarGuns() {
         guns_.push_back(std::make_unique<CARGUN>(description, *this));
         GUNBASE& gun = *guns_.back();
         gun.flags = (gun.flags & ~GUNBASE::kQualityBits) | (GetAIQuality() << GUNBASE::kQualityShift);
+        // The fire's sound at the muzzle, held at least 510 ms; it goes when
+        // the gun lets go of it.
+        gun.AttachRegulatorAtTail(
+            *new GUNSOUNDFILMCTRL(description.SoundNumber(), kGunSoundTime, nullptr, 1));
         gunners_.push_back(std::make_unique<CARGUNNER>(gun, &target_));
     }
     SendEvent1();
@@ -589,8 +595,8 @@ bool ROADCAR::StateReportDue() {
     return IsNetRegistered() && IsStateSendDue(GAME::GAME_TIME::GetFrameTime());
 }
 
-bool ROADCAR::AnnounceState(int /*groupValue*/) {
-    SendState();
+bool ROADCAR::AnnounceState(int groupValue) {
+    SendState(groupValue);
     return Number() >= 0;
 }
 

@@ -27,6 +27,7 @@
 #include "mission/core/mission_groups.h"
 #include "units/roadcars/car_type_record.h"
 #include "units/roadcars/road_car_motion.h"
+#include "units/unit_attacker.h"
 #include "units/unit_damage_session.h"
 #include "units/unit_event_log.h"
 #include "units/unit_life.h"
@@ -70,11 +71,7 @@ struct ROADCAR_SERVICES {
 ROADCAR_SERVICES& RoadCarServices();
 
 // Who hit a vehicle.
-struct CAR_ATTACKER {
-    int side = 0;
-    int playerNumber = -1;  // -1: no player
-    bool isPlayer = false;
-};
+using CAR_ATTACKER = UNIT_ATTACKER;
 
 // The last-attacker record.
 struct CAR_LAST_ATTACKER {
@@ -287,7 +284,8 @@ public:
     // Due when the car has its session record and its send interval passed
     // (the interval it shares with its own state sends).
     bool StateReportDue() override;
-    // Its state to the session; whether it has a network number.
+    // Its state to the session with the group value as its kind (-1: the
+    // frame's packer); whether it has a network number.
     bool AnnounceState(int groupValue) override;
     void NetStep() override { Step(kCarStep); }
     // The target word of damage to one of its vehicles: its number, or for

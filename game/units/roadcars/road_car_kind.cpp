@@ -134,4 +134,16 @@ void ROADCAR_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out
     }
 }
 
+void ROADCAR_KIND::Receive(SERVER_OBJ_TABLE_CREATE& event) {
+    if (CarTypeList().empty())
+        LoadCarTypes();
+    WriteCarServerObjects(*event.writer);
+}
+
+void ROADCAR_KIND::Receive(SERVER_COST_TABLE_CREATE& event) {
+    if (CarTypeList().empty())
+        LoadCarTypes();
+    WriteCarServerCosts(*event.writer);
+}
+
 }  // namespace AI

@@ -20,14 +20,19 @@ constexpr float kShortfall = 1.5f;
 SOLDIER_MISSION_KIND::SOLDIER_MISSION_KIND(SOLDIER_TYPES* types, SOLDIER_BODY_MAKER bodies)
     : types_(types != nullptr ? types : &SoldierTypes()), bodies_(bodies) {}
 
+void SOLDIER_MISSION_KIND::Prepare() {
+    RegisterSoldierTasks();
+    SetSoldierBodyMaker(bodies_);
+    SetSoldierRoundMaker(&rounds_);
+}
+
 bool SOLDIER_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
     if (types_->Count() == 0)
         types_->Load();
     SOLDIER_TYPE* type = types_->Find(order.type);
     if (type == nullptr)
         return false;
-    RegisterSoldierTasks();
-    SetSoldierBodyMaker(bodies_);
+    Prepare();
     DUMMYUNIT place;
     place.position = VECTOR3{order.x, order.y, 0.0f};
     auto* legion = dynamic_cast<LEGION*>(type->CreateUnit(&place, order.count, order.type.c_str()));
@@ -106,6 +111,10 @@ void SOLDIER_MISSION_KIND::EndMission() {
                        legion->TopTask() != nullptr ? legion->TopTask()->Kind() : 0);
     }
     for (const SOLDIER* s : ActiveSoldiers()) DebugLogPrintf(GetDebugLog(), "%s\n", Line(*s).c_str());
+    if (SoldierRoundMaker() == &rounds_) {
+        DebugLogPrintf(GetDebugLog(), "Soldier rounds fired into the mission: %i\n", rounds_.Made());
+        SetSoldierRoundMaker(nullptr);
+    }
     EndSoldierMission();
 }
 
@@ -129,9 +138,20 @@ void SOLDIER_MISSION_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VI
 void SOLDIER_MISSION_KIND::ParatrooperLanded(int side, const VECTOR3& position) {
     if (types_->Count() == 0)
         types_->Load();
-    RegisterSoldierTasks();
-    SetSoldierBodyMaker(bodies_);
+    Prepare();
     LEGION::SendToPoints(side, -1, -1, {position});
+}
+
+void SOLDIER_MISSION_KIND::Receive(SERVER_OBJ_TABLE_CREATE& event) {
+    if (types_->Count() == 0)
+        types_->Load();
+    types_->WriteServerObjects(*event.writer);
+}
+
+void SOLDIER_MISSION_KIND::Receive(SERVER_COST_TABLE_CREATE& event) {
+    if (types_->Count() == 0)
+        types_->Load();
+    types_->WriteServerCosts(*event.writer);
 }
 
 }  // namespace AI

@@ -36,14 +36,16 @@ void SOLDIER_SHOT_TARGETS::Bodies(std::vector<SHOT_BODY>& out) {
 bool SOLDIER_SHOT_TARGETS::Shot(const SHOT_BODY& body, PROJTILE& shot, const VECTOR3& local) {
     SOLDIER& soldier = SoldierOf(body);
     SHOT_VIEW view(shot);
-    if (!soldier.TakeHit(shot.GetHitEnergy(soldier.GetVelocity()), &view))
+    const UNIT_ATTACKER attacker = ShotAttacker(shot.OwnerSide(), view.FromPlayerPlane());
+    if (!soldier.TakeHit(shot.GetHitEnergy(soldier.GetVelocity()), &view, &attacker))
         return false;
     soldier.OnHit(shot.GetKind(), shot.IsLiveCharge() ? 1 : 0, -1, local);
     return true;
 }
 
-bool SOLDIER_SHOT_TARGETS::Blasted(const SHOT_BODY& body, BLAST_SOURCE& /*source*/, float damage) {
-    return SoldierOf(body).TakeHit(damage, nullptr);
+bool SOLDIER_SHOT_TARGETS::Blasted(const SHOT_BODY& body, BLAST_SOURCE& source, float damage) {
+    const UNIT_ATTACKER attacker = ShotAttacker(BlastSide(source), BlastFromPlayer(source));
+    return SoldierOf(body).TakeHit(damage, nullptr, &attacker);
 }
 
 int SOLDIER_SHOT_TARGETS::HitPoints(const SHOT_BODY& body) const {

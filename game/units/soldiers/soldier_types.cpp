@@ -11,14 +11,13 @@
 #include "units/soldiers/soldier_unit.h"
 #include "units/tanks/tank_type_record.h"
 #include "units/unit_type_files.h"
+#include "world/world_queries.h"
 
 namespace AI {
 
 namespace {
 
 constexpr int kMostLimit = 500;
-constexpr int kObjectClass = 8;
-constexpr const char* kSideNames[SOLDIER_TYPE_RECORD::kSides] = {"US", "GB", "SU", "GE", "JP"};
 
 }  // namespace
 
@@ -122,23 +121,18 @@ SOLDIER* SOLDIER_TYPES::CreateRemoteSoldier(const std::uint8_t* bytes, std::size
     return soldier;
 }
 
-std::string SOLDIER_TYPES::ObjectRows() const {
-    std::string rows;
+void SOLDIER_TYPES::WriteServerObjects(SERVER_FILE_WRITER& writer) const {
     for (const auto& type : types_)
         if (type->Record().DefaultSide() >= 0)
-            rows += ObjectFileRow(type->Record().TypeNumber(), type->GetName());
-    return rows;
+            writer.WriteObject(type->Record().TypeNumber(), type->Record().Value(), kServerClass,
+                               type->GetName(), type->Record().DefaultSide());
 }
 
-std::string SOLDIER_TYPES::CostRows() const {
-    std::string rows;
-    for (const auto& type : types_) {
-        const int side = type->Record().DefaultSide();
-        if (side >= 0)
-            rows += CostTableRow(type->Record().TypeNumber(), kObjectClass, type->Record().Value(), 16,
-                                 type->GetName(), kSideNames[side]);
-    }
-    return rows;
+void SOLDIER_TYPES::WriteServerCosts(SERVER_FILE_WRITER& writer) const {
+    for (const auto& type : types_)
+        if (type->Record().DefaultSide() >= 0)
+            writer.WriteWeaponRow(type->Record().TypeNumber(), kServerClass, type->Record().Value(),
+                                  type->GetName(), type->Record().DefaultSide());
 }
 
 SOLDIER_TYPES& SoldierTypes() {

@@ -17,6 +17,8 @@
 #include "units/soldiers/soldier_records.h"
 #include "units/soldiers/soldier_type_record.h"
 
+class SERVER_FILE_WRITER;
+
 namespace AI {
 
 class LEGION;
@@ -72,9 +74,11 @@ public:
     // A copy of another's soldier from its creation record: null for a
     // record refused or of an unknown type.
     SOLDIER* CreateRemoteSoldier(const std::uint8_t* bytes, std::size_t size) const;
-    // The server's object file rows and cost table rows of the types with a side.
-    std::string ObjectRows() const;
-    std::string CostRows() const;
+    // The rows of the server's object and cost tables, object class 8, in
+    // load order: only the types with a side.
+    void WriteServerObjects(SERVER_FILE_WRITER& writer) const;
+    void WriteServerCosts(SERVER_FILE_WRITER& writer) const;
+    static constexpr int kServerClass = 8;
 
 private:
     std::vector<std::unique_ptr<SOLDIER_TYPE>> types_;

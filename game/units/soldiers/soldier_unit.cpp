@@ -7,10 +7,13 @@
 
 #include "ai/framework/hostility.h"
 #include "ai/guns/gun_scatter.h"
+#include "planes/weapons/gun_sound_film.h"
 #include "units/soldiers/legion.h"
 #include "units/soldiers/soldier_tasks.h"
 #include "units/soldiers/soldier_types.h"
 #include "units/tanks/world_tank_ground.h"
+#include "units/unit_damage_session.h"
+#include "units/unit_event_log.h"
 
 namespace AI {
 
@@ -19,6 +22,9 @@ namespace {
 constexpr int kObjectFlags = 4096;
 const TANK_GROUND* installedGround = nullptr;
 SOLDIER_BODY_MAKER bodyMaker = nullptr;
+SOLDIER_ROUND_MAKER* roundMaker = nullptr;
+// The least time a shot's sound plays (milliseconds).
+constexpr std::uint32_t kGunSoundTime = 200;
 
 VECTOR3 Cross(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -48,8 +54,19 @@ void SetSoldierBodyMaker(SOLDIER_BODY_MAKER maker) {
     bodyMaker = maker;
 }
 
-void SOLDIER_GUN::CreateRound(const VECTOR3&, const VECTOR3&, const VECTOR3&, float) {
+void SetSoldierRoundMaker(SOLDIER_ROUND_MAKER* maker) {
+    roundMaker = maker;
+}
+
+SOLDIER_ROUND_MAKER* SoldierRoundMaker() {
+    return roundMaker;
+}
+
+void SOLDIER_GUN::CreateRound(const VECTOR3& start, const VECTOR3& direction, const VECTOR3& ownerVelocity,
+                              float /*flightTime*/) {
     ++roundsMade_;
+    if (roundMaker != nullptr && Owner() != nullptr)
+        roundMaker->MakeRound(Params(), start, direction, ownerVelocity, Owner()->GetSide());
 }
 
 GUNTARGET* SOLDIERGUNNER::FindTarget(GUNBASE& gun) {
@@ -77,8 +94,12 @@ SOLDIER::SOLDIER(SOLDIER_TYPE& type, const VECTOR3& position, bool remote)
     hitPoints_ = type.Record().HitPoints();
     lifetime_ = kLifetimeTicks + static_cast<std::int32_t>((GUN_SCATTER::Next() >> 8) & 0x7F);
     gun_.AttachToOwner(*this);
+    // The shot's sound at the muzzle (it goes when the gun lets go of it).
+    gun_.AttachRegulatorAtTail(*new GUNSOUNDFILMCTRL(type.Record().GunSound(), kGunSoundTime, nullptr, 0));
     if (bodyMaker != nullptr)
         body_ = bodyMaker(type);
+    if (body_ != nullptr)
+        body_->AttachGun(gun_);
     Place(position, VECTOR3{0, 1, 0});
     animation_.Attach(body_ != nullptr ? body_->Tracks() : nullptr);
     if (remote)
@@ -155,7 +176,7 @@ void SOLDIER::Activate() {
 }
 
 int SOLDIER::LossReason() const {
-    return hitPoints_ > 0 || lastAttacker_ == nullptr ? kReasonRemoved : kReasonDestroyed;
+    return hitPoints_ > 0 || (lastAttacker_ == nullptr && !enemyShotHit_) ? kReasonRemoved : kReasonDestroyed;
 }
 
 void SOLDIER::Deactivate() {
@@ -311,14 +332,28 @@ bool SOLDIER::ApplyDamage(float energy, UNITI* attacker) {
     return true;
 }
 
-bool SOLDIER::TakeHit(float energy, PROJECTILE_VIEW* projectile) {
+bool SOLDIER::TakeHit(float energy, PROJECTILE_VIEW* projectile, const UNIT_ATTACKER* attacker) {
     const float damage = energy - static_cast<float>(type_.Record().Armour());
     if (!(damage >= 1.0f))
         return false;
     if (projectile != nullptr && !IsFriendlyFire(*projectile, damage))
         return false;
-    if (!IsRemote())
-        hitPoints_ -= static_cast<std::int32_t>(damage);
+    if (attacker != nullptr) {
+        if (attacker->side >= 0 && AreHostile(attacker->side, Side()))
+            enemyShotHit_ = true;
+        if (attacker->isPlayer && TankEventLog() != nullptr)
+            LogPlayerHit(*TankEventLog(), Side(), attacker->side, type_.Record().NameText(), 0);
+    }
+    if (IsRemote()) {
+        // The owner takes it: the server reports it back as a unit event.
+        UNIT_DAMAGE_SESSION* session = TankDamageSession();
+        if (session != nullptr && session->Online() && attacker != nullptr && attacker->isPlayer &&
+            attacker->playerNumber >= 0 && Number() >= 0)
+            session->ReportDamage(static_cast<std::uint32_t>(Number()), attacker->playerNumber,
+                                  static_cast<int>(damage));
+        return true;
+    }
+    hitPoints_ -= static_cast<std::int32_t>(damage);
     return true;
 }
 
@@ -388,10 +423,10 @@ bool SOLDIER::StateReportDue() {
     return true;
 }
 
-bool SOLDIER::AnnounceState(int) {
+bool SOLDIER::AnnounceState(int groupValue) {
     if (!IsNetRegistered())
         return false;
-    SendState();
+    SendState(groupValue);
     return Number() >= 0;
 }
 

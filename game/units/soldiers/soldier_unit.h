@@ -20,6 +20,7 @@
 #include "units/soldiers/soldier_motion.h"
 #include "units/soldiers/soldier_records.h"
 #include "units/tanks/tank_unit.h"
+#include "units/unit_attacker.h"
 #include "units/unit_life.h"
 
 class INTERFACE_OBJECT;
@@ -44,10 +45,27 @@ public:
     virtual void Place(const VECTOR3& position, const VECTOR3& forward, const VECTOR3& up) = 0;
     virtual SOLDIER_ANIMATION_TRACKS* Tracks() = 0;
     virtual INTERFACE_OBJECT* Object() = 0;
+    // The parts of the model that follow the soldier's gun (its muzzle
+    // fire); they live no longer than the body, the gun outlives it.
+    virtual void AttachGun(GUNBASE& /*gun*/) {}
 };
 // Makes the body of a new soldier of the type; none installed: no body.
 using SOLDIER_BODY_MAKER = std::unique_ptr<SOLDIER_BODY> (*)(const SOLDIER_TYPE& type);
 void SetSoldierBodyMaker(SOLDIER_BODY_MAKER maker);
+
+// Where the soldiers' rounds go: a rifle bullet from the start along the
+// direction, of the shooter's side, flying as far as the gun's range.
+class SOLDIER_ROUND_MAKER {
+public:
+    virtual void MakeRound(const GUN_PARAMS& gun, const VECTOR3& start, const VECTOR3& direction,
+                           const VECTOR3& ownerVelocity, int side) = 0;
+
+protected:
+    ~SOLDIER_ROUND_MAKER() = default;
+};
+// None installed: rounds are only counted.
+void SetSoldierRoundMaker(SOLDIER_ROUND_MAKER* maker);
+SOLDIER_ROUND_MAKER* SoldierRoundMaker();
 
 // The soldier's gun: rounds go to the installed maker (none: only counted).
 class SOLDIER_GUN final : public GUNBASE {
@@ -157,8 +175,11 @@ public:
     bool ApplyDamage(float energy, UNITI* attacker);
     // A mission shot's (with the friendly-fire test of the game object) or a
     // blast's (projectile null) energy less armour, from no unit: it takes
-    // hit points the same way and remembers no attacker.
-    bool TakeHit(float energy, PROJECTILE_VIEW* projectile);
+    // hit points the same way. A hostile shooter counts as the enemy's hit
+    // for the loss; the player's hit logs its line in the program's unit
+    // event log, and on a copy in an online session goes to the soldier's
+    // owner (through the unit damage session) instead of being taken here.
+    bool TakeHit(float energy, PROJECTILE_VIEW* projectile, const UNIT_ATTACKER* attacker = nullptr);
     UNITI* LastAttacker() const { return lastAttacker_; }
 
     // ---- network ----
@@ -182,7 +203,8 @@ public:
     // ---- as a member of its legion's mission group ----
     // Due once its send interval passed in ticks since the last report.
     bool StateReportDue() override;
-    // A registered soldier's state goes; true when it has a network number.
+    // A registered soldier's state goes with the group value as its kind
+    // (-1: the frame's packer); true when it has a network number.
     bool AnnounceState(int groupValue) override;
     int sinceReport = 0;  // milliseconds of ticks since the last report
     // The loss reason Deactivate reports now.
@@ -223,6 +245,7 @@ private:
     BRIDGE_CURSOR bridge_;
     LEGION* legion_ = nullptr;
     UNITI* lastAttacker_ = nullptr;
+    bool enemyShotHit_ = false;  // a hostile shot or blast took hit points
     bool active_ = false;
     std::int32_t hitPoints_ = 0;
     std::int32_t lifetime_ = 0;

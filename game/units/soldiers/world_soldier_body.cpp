@@ -1,13 +1,16 @@
 #include "units/soldiers/world_soldier_body.h"
 
+#include <string>
 #include <vector>
 
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "files/game_texts.h"
+#include "planes/weapons/gun_model_parts.h"
 #include "scene/objects/scene_object.h"
 #include "scene/tracks/object_animation.h"
 #include "units/soldiers/soldier_types.h"
+#include "units/unit_model_files.h"
 #include "world/objects/interface_object.h"
 
 namespace AI {
@@ -44,9 +47,15 @@ private:
     std::vector<OBJECT_ANIMATION*> animations_;
 };
 
+std::string Text(std::int32_t number) {
+    const char* text = number > 0 ? GAME::GameText(number) : nullptr;
+    return text != nullptr ? text : "";
+}
+
 class WORLD_SOLDIER_BODY final : public SOLDIER_BODY {
 public:
-    explicit WORLD_SOLDIER_BODY(const char* modelName) {
+    WORLD_SOLDIER_BODY(const char* modelName, const SOLDIER_TYPE_RECORD& record)
+        : fireModelText_(record.MuzzleFireModel()), fireNodesText_(record.MuzzleFireNodes()) {
         try {
             model_ = std::make_unique<MODEL>(modelName);
         } catch (const CORE::Exception& failure) {
@@ -69,8 +78,20 @@ public:
     }
     SOLDIER_ANIMATION_TRACKS* Tracks() override { return tracks_.Empty() ? nullptr : &tracks_; }
     INTERFACE_OBJECT* Object() override { return model_->Model() != nullptr ? model_.get() : nullptr; }
+    // The type's muzzle-fire nodes get a copy of its muzzle fire, shown
+    // while the gun fires.
+    void AttachGun(GUNBASE& gun) override {
+        if (model_->Model() == nullptr)
+            return;
+        PLANES::GUN_PART_NAMES names;
+        names.fire = Text(fireNodesText_);
+        const std::int32_t fireModel = fireModelText_;
+        PLANES::AttachGunParts(*model_->Model(), gun, names,
+                               [fireModel] { return LoadUnitModelText(fireModel, "Soldier muzzle fire"); });
+    }
 
 private:
+    std::int32_t fireModelText_, fireNodesText_;
     std::unique_ptr<MODEL> model_;
     TRACKS tracks_;
 };
@@ -79,7 +100,7 @@ private:
 
 std::unique_ptr<SOLDIER_BODY> MakeWorldSoldierBody(const SOLDIER_TYPE& type) {
     const char* modelName = GAME::GameText(type.Record().ModelText());
-    return std::make_unique<WORLD_SOLDIER_BODY>(modelName != nullptr ? modelName : "");
+    return std::make_unique<WORLD_SOLDIER_BODY>(modelName != nullptr ? modelName : "", type.Record());
 }
 
 }  // namespace AI

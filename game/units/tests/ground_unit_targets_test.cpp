@@ -16,6 +16,7 @@
 #include "units/soldiers/soldier_shot_targets.h"
 #include "units/testing/train_rail_line.h"
 #include "units/tests/fixed_shot.h"
+#include "units/tests/recording_unit_services.h"
 #include "units/tests/roadcar_fixtures.h"
 #include "units/tests/soldier_fixture.h"
 #include "units/trains/rail_car_shot_targets.h"
@@ -143,21 +144,39 @@ TEST_F(GroundTargetsRoadCar, ThePlayersShotAtAReplicaIsReportedToTheServerUnderT
     RoadCarServices().session = nullptr;
 }
 
-class GroundTargetsSoldier : public SOLDIER_TESTING::SOLDIER_WORLD {};
+class GroundTargetsSoldier : public SOLDIER_TESTING::SOLDIER_WORLD {
+protected:
+    void SetUp() override {
+        SOLDIER_WORLD::SetUp();
+        GAME_OBJECT_SERVICES::SetCurrent(&services);
+        targets.Add(soldiers);
+    }
+    void TearDown() override {
+        GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+        SOLDIER_WORLD::TearDown();
+    }
+    // A shot of the owner's across the soldier's box, taken as it hits.
+    void Shoot(SOLDIER& soldier, float power) {
+        FIXED_SHOT shot(world, &owner, power, 0.0f, VECTOR3{0, 0, 0});
+        const CROSSING line = Across(soldier, 1.0f);
+        VECTOR3 point{};
+        INTERFACE_OBJECT* met = targets.SegmentHit(shot, line.from, line.to, point);
+        ASSERT_EQ(met, static_cast<INTERFACE_OBJECT*>(&soldier));
+        targets.ShotHit(*met, shot, point);
+    }
+    ALLIED_SERVICES services;
+    SOLDIER_SHOT_TARGETS soldiers;
+    GROUND_UNIT_TARGETS targets;
+    FAKE_PROJECTILE_WORLD world;
+    std::vector<std::string> calls;
+    RECORDING_PROJECTILE_OWNER owner{calls};
+};
 
 TEST_F(GroundTargetsSoldier, AHostileShotTakesTheSoldiersHitPointsAndABlastReachesIt) {
-    RECORDING_OBJECT_SERVICES services;
-    GAME_OBJECT_SERVICES::SetCurrent(&services);
     LEGION* legion = Legion(0, 0, 1);
     ASSERT_NE(legion, nullptr);
     ASSERT_EQ(ActiveSoldiers().size(), 1u);
     SOLDIER& soldier = *ActiveSoldiers().front();  // side 0, armour 2, 20 hit points
-    SOLDIER_SHOT_TARGETS soldiers;
-    GROUND_UNIT_TARGETS targets;
-    targets.Add(soldiers);
-    FAKE_PROJECTILE_WORLD world;
-    std::vector<std::string> calls;
-    RECORDING_PROJECTILE_OWNER owner(calls);
     const CROSSING line = Across(soldier, 1.0f);
     VECTOR3 point{};
     {
@@ -176,7 +195,41 @@ TEST_F(GroundTargetsSoldier, AHostileShotTakesTheSoldiersHitPointsAndABlastReach
     FIXED_SHOT bomb(world, &owner, 0.0f, 40.0f, soldier.PointToWorld(VECTOR3{1.4f, 0, 1}));
     targets.Blast(bomb, nullptr);
     EXPECT_EQ(soldier.HitPoints(), -6) << "40 / 2 less armour 2: 12 - 18";
-    GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+}
+
+TEST_F(GroundTargetsSoldier, ThePlayersShotLogsItsLineKillsForTheLossAndOnACopyGoesToTheOwner) {
+    UNITS_TESTING::RECORDING_EVENT_LOG log;
+    UNITS_TESTING::RECORDING_SESSION session;
+    TankEventLog() = &log;
+    TankDamageSession() = &session;
+    LEGION* legion = Legion(0, 0, 2);
+    ASSERT_NE(legion, nullptr);
+    SOLDIER& local = *legion->Members()[0];  // side 0, armour 2, 20 hit points
+    SOLDIER& copy = *legion->Members()[1];
+    owner.player = true;
+    owner.side = 1;
+    Shoot(local, 10.0f);
+    EXPECT_EQ(local.HitPoints(), 12);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].kind, 10) << "sides 0 and 1 are hostile";
+    EXPECT_EQ(log.lines[0].text, 150) << "a shot names no weapon";
+    EXPECT_TRUE(session.reports.empty()) << "a local soldier takes its own hits";
+    Shoot(local, 20.0f);
+    EXPECT_LE(local.HitPoints(), 0);
+    EXPECT_EQ(local.LossReason(), 5) << "killed by an enemy's shot, not removed";
+
+    copy.SetRemote(true);
+    copy.SetNumber(55);
+    const std::int32_t full = copy.HitPoints();
+    Shoot(copy, 10.0f);
+    ASSERT_EQ(session.reports.size(), 1u);
+    EXPECT_EQ(session.reports[0].target, 55u);
+    EXPECT_EQ(session.reports[0].attacker, 6) << "the local client";
+    EXPECT_EQ(session.reports[0].damage, 8);
+    EXPECT_EQ(copy.HitPoints(), full) << "the owner takes it and sends it back";
+    EXPECT_EQ(log.lines.size(), 3u) << "each of the player's hits logged";
+    TankEventLog() = nullptr;
+    TankDamageSession() = nullptr;
 }
 
 TEST(GroundTargetsRailCar, AShotStrikesTheCarsBoxAndACarWithoutAWorldObjectIsNoTarget) {

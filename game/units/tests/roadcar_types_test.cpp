@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/interfaces.h"
+#include "units/roadcars/road_car_kind.h"
 #include "units/tests/roadcar_fixtures.h"
+#include "world/testing/fake_world_queries.h"
+#include "world/world_queries.h"
 
 namespace {
 
@@ -198,6 +202,25 @@ TEST_F(CarTypes, AReplacedTypeLeavesTheListOfCarTypes) {
     const std::uint8_t shortFile[10] = {};
     EXPECT_EQ(AddCarType("short", shortFile, sizeof shortFile), nullptr);
     EXPECT_EQ(CarTypeList().size(), 3u);
+}
+
+TEST_F(CarTypes, EveryCarTypeWritesItsServerRowsOfKindFiveAndSideZeroThroughTheRoadCarKind) {
+    ROADCAR_KIND kind;
+    GAME_TESTING::FAKE_WORLD_QUERIES queries;
+    queries.objectTypeName = [](int side) { return side == 0 ? std::string("US") : std::string("?"); };
+    GAME::Install<WORLD_QUERIES>(queries);
+    std::string rows;
+    SERVER_FILE_WRITER writer(&rows, 16);
+    SERVER_OBJ_TABLE_CREATE objects{&writer};
+    GAME::RECEIVER<SERVER_OBJ_TABLE_CREATE>::Send(objects);
+    EXPECT_EQ(rows, " 40:truck\n 41:cartrailer\n 42:aacar\n") << "in load order, the trailer too";
+    rows.clear();
+    SERVER_COST_TABLE_CREATE costs{&writer};
+    GAME::RECEIVER<SERVER_COST_TABLE_CREATE>::Send(costs);
+    EXPECT_NE(rows.find("  40    5     20    20    20  truck             US\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("  42    5 "), std::string::npos) << rows;
+    ClearObjectTypes();
+    GAME::Remove<WORLD_QUERIES>();
 }
 
 }  // namespace

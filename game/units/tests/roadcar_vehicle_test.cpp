@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "ai/framework/framework_ticks.h"
 #include "defs/cost_table.h"
 #include "units/net/surface_unit_makers.h"
 #include "units/net/unit_net_object.h"
@@ -279,25 +281,29 @@ TEST_F(RoadCarVehicle, VehiclesEnterAndLeaveTheGameWithTheirLossReasonAndOnlyLoc
     EXPECT_TRUE(life.losses.empty()) << "the owner reports its own car";
 }
 
+// The rounds a car's gun makes, as its maker is given them.
+struct RECORDED_ROUNDS final : CAR_ROUND_MAKER {
+    void MakeRound(const CAR_GUN_DESCRIPTION&, float range, const VECTOR3& start, const VECTOR3& direction,
+                   const VECTOR3&, int side) override {
+        made.push_back({start, direction, range, side});
+    }
+    struct MADE {
+        VECTOR3 start, direction;
+        float range;
+        int side;
+    };
+    std::vector<MADE> made;
+};
+
 TEST_F(RoadCarVehicle, TheAntiAircraftCarsGunFiresFromItsBarrelsInTurn) {
     // The rounds go to the installed maker from the barrel, along the aim, of the car's side.
-    struct ROUNDS final : CAR_ROUND_MAKER {
-        void MakeRound(const CAR_GUN_DESCRIPTION&, float range, const VECTOR3& start,
-                       const VECTOR3& direction, const VECTOR3&, int side) override {
-            made.push_back({start, direction, range, side});
-        }
-        struct MADE {
-            VECTOR3 start, direction;
-            float range;
-            int side;
-        };
-        std::vector<MADE> made;
-    } rounds;
+    RECORDED_ROUNDS rounds;
     RoadCarServices().rounds = &rounds;
     ROADCAR* car = MakeCar(aaCar);
     ASSERT_EQ(car->Guns().size(), 1u);
     CARGUN& gun = *car->Guns()[0];
     EXPECT_EQ(gun.Owner(), static_cast<GUNOWNER*>(car));
+    EXPECT_EQ(gun.RegulatorCount(), 1) << "the fire's sound follows the gun";
     gun.CreateRound(VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 0}, 1.0f);
     const VECTOR3 first = gun.LastStart();
     gun.CreateRound(VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 0}, 1.0f);
@@ -309,6 +315,34 @@ TEST_F(RoadCarVehicle, TheAntiAircraftCarsGunFiresFromItsBarrelsInTurn) {
     EXPECT_FLOAT_EQ(rounds.made[1].direction.y, 1.0f);
     EXPECT_EQ(rounds.made[1].side, car->GetSide());
     EXPECT_GT(rounds.made[1].range, 0.0f);
+}
+
+std::uint32_t gunnerTick = 1000;
+
+TEST_F(RoadCarVehicle, TheAntiAircraftCarsGunnerFiresAtAHostileCarAheadOnceItWakes) {
+    ALARMSYSTEM::SetClock([] { return gunnerTick; });
+    RoadCarServices().ground = &ground;
+    ROADCAR* gunCar = MakeCar(aaCar, VECTOR3{0, 0, 0}, "aacar-ge");
+    ROADCAR* target = MakeCar(truck, VECTOR3{0, 150, 0}, "truck-us");
+    ASSERT_NE(gunCar, nullptr);
+    ASSERT_NE(target, nullptr);
+    gunCar->Activate();
+    target->Activate();
+    RECORDED_ROUNDS rounds;
+    RoadCarServices().rounds = &rounds;
+    for (int step = 0; step < 1500; ++step) {  // 30 s of 20 ms frames
+        gunnerTick += 20;
+        StepFramework();
+    }
+    ASSERT_FALSE(rounds.made.empty());
+    // Each round leaves a muzzle on the car towards the truck ahead.
+    for (const RECORDED_ROUNDS::MADE& round : rounds.made) {
+        EXPECT_LT(std::hypot(round.start.x, round.start.y, round.start.z), 3.0f);
+        EXPECT_GT(round.direction.y, 0.99f) << round.direction.x << " " << round.direction.z;
+        EXPECT_EQ(round.side, gunCar->GetSide());
+    }
+    RoadCarServices().rounds = nullptr;
+    ALARMSYSTEM::SetClock(nullptr);
 }
 
 }  // namespace

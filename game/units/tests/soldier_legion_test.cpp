@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "ai/framework/ascii_commands.h"
+#include "base/interfaces.h"
+#include "units/soldiers/soldier_mission_kind.h"
 #include "units/tests/soldier_fixture.h"
+#include "world/testing/fake_world_queries.h"
 #include "world/testing/recording_object_services.h"
+#include "world/world_queries.h"
 
 namespace {
 
@@ -47,10 +52,22 @@ TEST_F(SoldierLegion, NamesChooseTheirSideAndTypesWithoutASideWriteNoServerRows)
     EXPECT_EQ(Legion(0, 0, 1, "soldier-us")->GetSide(), 0);
     EXPECT_EQ(Legion(0, 0, 1, "soldier-su")->GetSide(), 2);
     EXPECT_EQ(SoldierTypes().Find("SOLDIER-GE"), &Type());
-    EXPECT_EQ(SoldierTypes().ObjectRows(), " 30:soldier\n");
-    const std::string costs = SoldierTypes().CostRows();
-    EXPECT_NE(costs.find("soldier"), std::string::npos);
-    EXPECT_EQ(costs.find("militia"), std::string::npos);
+    // The soldiers' kind writes the rows when the start asks for them.
+    SOLDIER_MISSION_KIND kind;
+    GAME_TESTING::FAKE_WORLD_QUERIES queries;
+    queries.objectTypeName = [](int side) { return side == 0 ? std::string("US") : std::string("?"); };
+    GAME::Install<WORLD_QUERIES>(queries);
+    std::string rows;
+    SERVER_FILE_WRITER writer(&rows, 16);
+    SERVER_OBJ_TABLE_CREATE objects{&writer};
+    GAME::RECEIVER<SERVER_OBJ_TABLE_CREATE>::Send(objects);
+    EXPECT_EQ(rows, " 30:soldier\n");
+    rows.clear();
+    SERVER_COST_TABLE_CREATE costs{&writer};
+    GAME::RECEIVER<SERVER_COST_TABLE_CREATE>::Send(costs);
+    EXPECT_EQ(rows, "  30    8      1     1     1  soldier           US\n") << "class 8, its value 1";
+    ClearObjectTypes();
+    GAME::Remove<WORLD_QUERIES>();
 }
 
 TEST_F(SoldierLegion, FiveStandInTwoColumnsBehindTheirLeader) {

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "net/client/game_client.h"
+#include "net/testing/fake_hooks.h"
+#include "net/testing/fake_library.h"
 #include "units/net/surface_unit_makers.h"
 #include "units/net/unit_net_object.h"
 #include "units/soldiers/soldier_mission_kind.h"
+#include "units/tests/hand_session_clocks.h"
 #include "units/tests/soldier_fixture.h"
 #include "world/testing/recording_object_services.h"
 
@@ -127,6 +132,54 @@ TEST_F(SoldierNet, ASendRestartsTheIntervalAndWithSendAICoordZeroNothingGoes) {
     rifleman.sinceSent = 260;
     EXPECT_TRUE(rifleman.SendState());  // no record yet: packed, nowhere to go
     EXPECT_EQ(rifleman.sinceSent, 0);
+}
+
+TEST_F(SoldierNet, ALegionsFirstAnnouncedMemberSendsItsStateUnderTheGroupNumberTheRestPlainly) {
+    UNITS_TESTING::HAND_SESSION_CLOCKS clocks;
+    NET_TESTING::FAKE_LIBRARY library;
+    NET_TESTING::FAKE_HOOKS hooks;
+    NET::SESSION_TIMES::Install(&clocks);
+    NET::VNET* client = NET::VNET::StartClient(library, NET::VNET::OPTIONS{});
+    ASSERT_NE(client, nullptr);
+    SetSendAICoordSetting(1);
+    // Another group first, so the legion's number is not 0.
+    LEGION* other = Legion(500, 0, 1);
+    LEGION* legion = Legion(0, 0, 3);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(legion, nullptr);
+    ASSERT_GT(legion->Number(), 0);
+    client->Packer().Flush();
+    // The server confirms the four registrations as objects 40 to 43.
+    std::vector<std::uint8_t> confirm{5};
+    for (int i = 0; i < 4; ++i)
+        for (int b : {40 + i, 0, i, 0}) confirm.push_back(static_cast<std::uint8_t>(b));
+    client->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    for (SOLDIER* s : legion->Members()) ASSERT_GE(s->Number(), 0);
+    for (SOLDIER* s : ActiveSoldiers()) {
+        s->FollowGround();       // into its legion's group, pending
+        s->sinceReport = 20000;  // each report due
+    }
+    SendGroupMemberships();
+    client->StatePacker().Flush();
+    const auto kinded = library.MessagesWith(11);
+    const auto plain = library.MessagesWith(10);
+    const auto numberAt = [](const std::vector<std::uint8_t>& m, std::size_t at) {
+        return m.size() >= at + 2 ? m[at] | m[at + 1] << 8 : -1;
+    };
+    std::vector<int> inGroupKind, inPlain;
+    for (const auto& m : kinded)
+        if (m.size() > 3 && m[3] == legion->Number())
+            for (std::size_t at = 4; at + 2 <= m.size(); at += 2 + kSoldierStateBytes)
+                inGroupKind.push_back(numberAt(m, at));
+    for (const auto& m : plain)
+        for (std::size_t at = 3; at + 2 <= m.size(); at += 2 + kSoldierStateBytes)
+            inPlain.push_back(numberAt(m, at));
+    const auto number = [&](int i) { return legion->Members()[static_cast<std::size_t>(i)]->Number(); };
+    EXPECT_EQ(inGroupKind, (std::vector<int>{number(0)})) << "the first announced member";
+    EXPECT_NE(std::find(inPlain.begin(), inPlain.end(), number(1)), inPlain.end());
+    EXPECT_NE(std::find(inPlain.begin(), inPlain.end(), number(2)), inPlain.end());
+    NET::VNET::StopClient();
+    NET::SESSION_TIMES::Install(nullptr);
 }
 
 TEST_F(SoldierNet, TheSurfaceMakersMakeASoldierCopyTheSessionOwnsAndFeeds) {

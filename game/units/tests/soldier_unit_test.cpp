@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "units/ships/ship_records.h"
+#include "units/soldiers/mission_soldier_rounds.h"
 #include "units/tests/soldier_fixture.h"
 
 namespace {
@@ -138,6 +141,49 @@ TEST_F(SoldierUnit, HitsBeyondTheArmourTakeHitPointsAndACopyTakesNone) {
     EXPECT_EQ(copy->remoteGroup, 12);
     EXPECT_TRUE(copy->ApplyDamage(9.0f, &enemy));
     EXPECT_EQ(copy->HitPoints(), 20) << "the owner applies it";
+}
+
+TEST_F(SoldierUnit, AShotGoesToTheRoundMakerAsARifleBulletOfTheSoldiersSideWithItsSound) {
+    struct RECORDED final : SOLDIER_ROUND_MAKER {
+        void MakeRound(const GUN_PARAMS& gun, const VECTOR3& start, const VECTOR3& direction, const VECTOR3&,
+                       int side) override {
+            made.push_back({gun.maxRange, start, direction, side});
+        }
+        struct MADE {
+            float range;
+            VECTOR3 start, direction;
+            int side;
+        };
+        std::vector<MADE> made;
+    } rounds;
+    SOLDIER& s = *Make(0, 0, "soldier-ge");
+    EXPECT_EQ(s.Gun().RegulatorCount(), 1) << "the shot's sound follows the gun";
+    s.Gun().CreateRound(VECTOR3{1, 2, 3}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 0}, 0.5f);
+    EXPECT_EQ(s.Gun().RoundsMade(), 1) << "counted without a maker";
+    SetSoldierRoundMaker(&rounds);
+    s.Gun().CreateRound(VECTOR3{1, 2, 3}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 0}, 0.5f);
+    SetSoldierRoundMaker(nullptr);
+    ASSERT_EQ(rounds.made.size(), 1u);
+    EXPECT_EQ(rounds.made[0].side, 3);
+    EXPECT_FLOAT_EQ(rounds.made[0].start.y, 2.0f);
+    EXPECT_FLOAT_EQ(rounds.made[0].range, s.Gun().Params().maxRange);
+
+    struct CASE {
+        float inverseMuzzleSpeed, speed;
+        const char* why;
+    };
+    for (const CASE& c : {CASE{1.0f / 750.0f, 750.0f, "the gun's muzzle speed"},
+                          CASE{0.0f, 800.0f, "a gun without one"}, CASE{-1.0f, 800.0f, "a negative one"}}) {
+        GUN_PARAMS gun;
+        gun.inverseMuzzleSpeed = c.inverseMuzzleSpeed;
+        std::uint8_t record[28];
+        RifleRound(gun, record);
+        const SHIP_ROUND round = SHIP_ROUND::From(record);
+        EXPECT_NEAR(round.muzzleSpeed, c.speed, 0.05f) << c.why;
+        EXPECT_EQ(round.flags, 0) << "a plain bullet";
+        EXPECT_FLOAT_EQ(round.charge, MISSION_SOLDIER_ROUNDS::kRiflePower);
+        EXPECT_FLOAT_EQ(round.fuseDistance, 0.0f) << "it flies the gun's range";
+    }
 }
 
 TEST_F(SoldierUnit, AReceivedStatePlacesAndActivatesTheCopy) {

@@ -2,6 +2,7 @@
 
 #include "units/testing/train_rail_line.h"
 #include "units/trains/train.h"
+#include "world/testing/recording_ground_registries.h"
 
 namespace {
 
@@ -123,6 +124,32 @@ TEST_F(TrainCarTest, TheDamageCommandActsOnTheSelectedCar) {
     EXPECT_EQ(train->CarAt(1)->hitPoints, 150);
     train.reset();
     EXPECT_EQ(SelectedRailCar(), nullptr) << "a car that goes is no longer selected";
+}
+
+TEST_F(TrainCarTest, EveryActiveCarIsAnObstacleWhereItStandsFiledAfreshAsItMovesAndGoneWithIt) {
+    RECORDING_GROUND_REGISTRIES registries;
+    auto train = MakeTrain(1);
+    RAILCAR& loc = *train->First();
+    RAILCAR& wagon = *train->CarAt(1);
+    ASSERT_EQ(registries.obstacles.size(), 2u);
+    // The line runs north: the locomotive's box (front 6, rear 5) is centred
+    // half a metre ahead of its point, the wagon's (6 and 6) on it.
+    const VECTOR3 locCentre = registries.obstacles.at(&loc);
+    EXPECT_NEAR(locCentre.x, loc.at.x, 1e-3f);
+    EXPECT_NEAR(locCentre.y, loc.at.y + 0.5f, 1e-3f);
+    EXPECT_NEAR(loc.ObstacleHalfExtents().x, 1.5f, 1e-6f);
+    EXPECT_NEAR(loc.ObstacleHalfExtents().y, 5.5f, 1e-6f);
+    EXPECT_NEAR(loc.ObstacleDirection().y, 1.0f, 1e-5f);
+    const int filings = registries.obstacleFilings;
+    wagon.position.offset += 40.0f;
+    wagon.PlaceOnRail();
+    EXPECT_EQ(registries.obstacleFilings, filings + 1);
+    EXPECT_NEAR(registries.obstacles.at(&wagon).y, wagon.at.y, 1e-3f) << "filed again where it stands now";
+    train->Deactivate();
+    EXPECT_TRUE(registries.obstacles.empty());
+    EXPECT_FALSE(loc.IsObstacleFiled());
+    train.reset();
+    EXPECT_TRUE(registries.obstacles.empty());
 }
 
 }  // namespace

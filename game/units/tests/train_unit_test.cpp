@@ -15,6 +15,7 @@
 #include "units/net/unit_net_object.h"
 #include "units/tanks/tank_unit.h"
 #include "units/testing/train_rail_line.h"
+#include "units/tests/hand_session_clocks.h"
 #include "units/tests/life_recorder.h"
 #include "units/trains/train_records.h"
 
@@ -22,13 +23,6 @@ namespace {
 
 using namespace AI;
 using BYTES = std::vector<std::uint8_t>;
-
-struct HAND_CLOCKS : NET::SESSION_TIMES {
-    std::uint32_t Now() override { return 1000; }
-    std::uint32_t FrameTime() override { return 1000; }
-    bool FrameClockRuns() override { return true; }
-    std::uint16_t CurrentTick() override { return 100; }
-};
 
 class TrainUnitTest : public ::testing::Test {
 protected:
@@ -57,7 +51,7 @@ protected:
 
     TRAIN_TESTING::RAIL_FIXTURE rail;
     const VAN_TYPE *loc = nullptr, *w7 = nullptr;
-    HAND_CLOCKS clocks;
+    UNITS_TESTING::HAND_SESSION_CLOCKS clocks;
     NET_TESTING::FAKE_LIBRARY library;
     NET_TESTING::FAKE_HOOKS hooks;
     NET::VNET* client = nullptr;
@@ -115,6 +109,20 @@ TEST_F(TrainUnitTest, ALocalTrainRegistersItsCreationRecordAndSendsItsState) {
     EXPECT_EQ(std::memcmp(registrations[0].data() + 3, record.data(), record.size()), 0)
         << "the train's 74-byte creation record";
     EXPECT_TRUE(train->SendState());
+    // Confirmed as object 60, the first car announces the train's state
+    // under its group's number.
+    const std::uint8_t confirm[] = {5, 60, 0, 0, 0};
+    client->Dispatch(confirm, 5);
+    ASSERT_EQ(train->Number(), 60);
+    client->StatePacker().Flush();
+    library.sent.clear();
+    SendGroupMemberships();
+    client->StatePacker().Flush();
+    const std::vector<BYTES> kinded = SentWith(11);
+    ASSERT_EQ(kinded.size(), 1u);
+    ASSERT_GE(kinded[0].size(), 6u + kTrainStateBytes);
+    EXPECT_EQ(kinded[0][3], train->MSNGROUP::Number()) << "the group value as the state's kind";
+    EXPECT_EQ(kinded[0][4] | kinded[0][5] << 8, 60);
     SetSendAICoordSetting(0);
     EXPECT_FALSE(train->SendState()) << "SendAICoord 0 stops the states";
 }

@@ -112,8 +112,48 @@ void RAILCAR::PlaceOnRail() {
     forward = RailCross(up, right);
     if (IsRegistered())
         Move(at);
+    if (obstacleFiled_)
+        FileObstacle();
     if (active_ && CurrentTrainWorld() != nullptr)
         CurrentTrainWorld()->CarPlaced(*this);
+}
+
+namespace {
+constexpr float kObstacleHalfWidth = 1.5f;
+}  // namespace
+
+VECTOR3 RAILCAR::ObstacleDirection() const {
+    const float d2 = forward.x * forward.x + forward.y * forward.y;
+    if (!(d2 > 0.00001f))
+        return VECTOR3{forward.x, forward.y, 0.0f};
+    const float k = 1.0f / std::sqrt(d2);
+    return VECTOR3{forward.x * k, forward.y * k, 0.0f};
+}
+
+// The box's middle lies (front - rear) / 2 along the car's own forward (the
+// box is turned with the car, so that the centre is where the car is).
+VECTOR3 RAILCAR::ObstacleCentre() const {
+    const float along = 0.5f * (Record().FrontLength() - Record().RearLength());
+    const VECTOR3 f = ObstacleDirection();
+    return VECTOR3{at.x + along * f.x, at.y + along * f.y, 0.0f};
+}
+
+VECTOR3 RAILCAR::ObstacleHalfExtents() const {
+    return VECTOR3{kObstacleHalfWidth, 0.5f * (Record().FrontLength() + Record().RearLength()), 0.0f};
+}
+
+void RAILCAR::FileObstacle() {
+    obstacleFiled_ = true;
+    if (GROUND_REGISTRIES* registries = GroundRegistries())
+        registries->InsertObstacle(*this);
+}
+
+void RAILCAR::DropObstacle() {
+    if (!obstacleFiled_)
+        return;
+    obstacleFiled_ = false;
+    if (GROUND_REGISTRIES* registries = GroundRegistries())
+        registries->RemoveObstacle(*this);
 }
 
 void RAILCAR::TakeDamage(float amount, bool quiet) {
@@ -250,6 +290,7 @@ void RAILCAR::Activate() {
         CurrentTrainWorld()->CarShown(*this);
     if (!IsRegistered())
         Register(at);
+    FileObstacle();
     SendEvent2();
 }
 
@@ -264,6 +305,7 @@ void RAILCAR::Deactivate() {
     SendEvent1();
     if (CurrentTrainWorld() != nullptr)
         CurrentTrainWorld()->CarHidden(*this);
+    DropObstacle();
     active_ = false;
 }
 
@@ -335,10 +377,10 @@ bool RAILCAR::StateReportDue() {
     return train_ != nullptr && train_->First() == this && train_->IsNetRegistered();
 }
 
-bool RAILCAR::AnnounceState(int /*groupValue*/) {
+bool RAILCAR::AnnounceState(int groupValue) {
     if (train_ == nullptr || train_->First() != this)
         return false;
-    train_->SendState();
+    train_->SendState(groupValue);
     return train_->Number() >= 0;
 }
 

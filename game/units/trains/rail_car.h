@@ -20,6 +20,7 @@
 #include "units/roads/road_map.h"
 #include "units/tanks/tank_guns.h"
 #include "units/trains/van_type_record.h"
+#include "world/ground_units/ground_registries.h"
 
 class INTERFACE_OBJECT;
 class PROJECTILE_VIEW;
@@ -56,11 +57,13 @@ class RAILCAR final : public GUNOWNER,
                       public GUNTARGET,
                       public GRDTARGET,
                       public ALARM,
-                      public MSNGROUPOBJECT {
+                      public MSNGROUPOBJECT,
+                      public GROUND_OBSTACLE {
 public:
     // ---- as mission group member (the first car speaks for its train) ----
     bool StateReportDue() override;
-    // The train's state sent; whether the train has a network number.
+    // The train's state sent with the group value as its kind (-1: the
+    // frame's packer); whether the train has a network number.
     bool AnnounceState(int groupValue) override;
 
     static constexpr int kObjectType = 2;
@@ -137,6 +140,13 @@ public:
     UNITI* AsUnit() const override { return nullptr; }
     GUNTARGET& GetGunTarget() override { return *this; }
 
+    // ---- as obstacle of ground movement (filed while active, re-filed as
+    // it moves): its 3 m wide box from its rear to its front ----
+    VECTOR3 ObstacleDirection() const override;
+    VECTOR3 ObstacleCentre() const override;
+    VECTOR3 ObstacleHalfExtents() const override;
+    bool IsObstacleFiled() const { return obstacleFiled_; }
+
     // ---- as alarm ----
     void OnAlarm() override;
     void OnUnqueued() override { doomed = false; }
@@ -144,11 +154,14 @@ public:
 private:
     friend class TRAIN;
     std::uint32_t Bit() const { return place >= 0 && place < 32 ? 1u << place : 0u; }
+    void FileObstacle();
+    void DropObstacle();
 
     const VAN_TYPE& type_;
     TRAIN* train_ = nullptr;
     bool active_ = false;
     float radius_ = 5.0f;
+    bool obstacleFiled_ = false;
     std::vector<std::unique_ptr<VANGUN>> guns_;
     std::vector<std::unique_ptr<GUNNER>> gunners_;
 };

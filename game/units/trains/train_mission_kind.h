@@ -10,20 +10,26 @@
 // train's first car is the one "damage" acts on. While it has trains the
 // kind installs the program's world of the trains (their sounds and effects).
 // From its first tick to the mission's end its van types are unit types of
-// the registry, whose trains (a march's, say) it adopts as its own.
+// the registry, whose trains (a march's, say) it adopts as its own. Its
+// locomotive types write their rows of the server's object and cost tables
+// (the types read then when none are yet).
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/events/receivers.h"
 #include "units/mission/mission_units.h"
 #include "units/trains/van_types.h"
 #include "units/trains/van_unit_factory.h"
 #include "units/trains/world_train_world.h"
+#include "world/world_queries.h"
 
 namespace AI {
 
-class TRAIN_KIND final : public MISSION_UNIT_KIND {
+class TRAIN_KIND final : public MISSION_UNIT_KIND,
+                         public GAME::RECEIVER<SERVER_OBJ_TABLE_CREATE>,
+                         public GAME::RECEIVER<SERVER_COST_TABLE_CREATE> {
 public:
     // The types trains are made of; none given: the archives' at the first order.
     explicit TRAIN_KIND(VAN_TYPES* types = nullptr) : types_(types) {}
@@ -32,6 +38,8 @@ public:
     void StepTick() override;
     void EndMission() override;
     void ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) override;
+    void Receive(SERVER_OBJ_TABLE_CREATE& event) override { Types().WriteServerObjects(*event.writer); }
+    void Receive(SERVER_COST_TABLE_CREATE& event) override { Types().WriteServerCosts(*event.writer); }
 
     const std::vector<std::unique_ptr<TRAIN>>& Trains() const { return trains_; }
     // "Train: <first car> side <s> at (x, y, z) mode <m> speed <v> cars <n>

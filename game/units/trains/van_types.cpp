@@ -7,6 +7,7 @@
 #include "core/base/debug_log.h"
 #include "units/trains/train_records.h"
 #include "units/unit_type_files.h"
+#include "world/world_queries.h"
 
 namespace AI {
 
@@ -109,6 +110,20 @@ std::unique_ptr<TRAIN> VAN_TYPES::CreateNetworkTrain(const TRAIN_CREATION& recor
     train->SetRemote(true);
     train->SetNumber(networkNumber);
     return train;
+}
+
+void VAN_TYPES::WriteServerObjects(SERVER_FILE_WRITER& writer) const {
+    for (const auto& type : types_)
+        if (type->record.IsLocomotive())
+            writer.WriteObject(type->record.ObjectNumber(), type->record.Cost(), kServerKind, type->name,
+                               type->record.Side());
+}
+
+void VAN_TYPES::WriteServerCosts(SERVER_FILE_WRITER& writer) const {
+    for (const auto& type : types_)
+        if (type->record.IsLocomotive())
+            writer.WriteWeaponRow(type->record.ObjectNumber(), kServerKind, type->record.Cost(), type->name,
+                                  type->record.Side());
 }
 
 }  // namespace AI

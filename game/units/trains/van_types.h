@@ -18,6 +18,8 @@
 
 #include "units/trains/train.h"
 
+class SERVER_FILE_WRITER;
+
 namespace AI {
 
 struct TRAIN_CREATION;
@@ -44,6 +46,12 @@ public:
     int AddCars(TRAIN& train, const VAN_TYPE& type, int count) const;
     // Another machine's train; null when the first car names no type.
     std::unique_ptr<TRAIN> CreateNetworkTrain(const TRAIN_CREATION& record, int networkNumber) const;
+
+    // The rows of the server's object and cost tables, kind 4, in load
+    // order: only the locomotives (a wagon's side is -1).
+    void WriteServerObjects(SERVER_FILE_WRITER& writer) const;
+    void WriteServerCosts(SERVER_FILE_WRITER& writer) const;
+    static constexpr int kServerKind = 4;
 
 private:
     std::vector<std::unique_ptr<VAN_TYPE>> types_;
