@@ -178,7 +178,8 @@ TEST(StarField, TheSameSkyTimeTwiceDoesNotRebuild) {
 
 // The environment maps the data tool drew pass the renderer's cube checks:
 // uncompressed 32-texel cubes of one level, the sky above bluer than the
-// ground below (the +Z face's first texel against the -Z face's).
+// ground below (the +Y face's first texel against the -Y face's: the water
+// looks the cube up with the height along its y).
 TEST(ReflectionMaps, TheDrawnMapsAreUncompressedCubesTheRendererTakes) {
     for (const char* name : {"K_MAPS/NoonReflect.dds", "K_MAPS/AutoReflect.dds"}) {
         std::ifstream in(std::string(OXLIN_RUN_FOLDER) + "/" + name, std::ios::binary);
@@ -191,8 +192,8 @@ TEST(ReflectionMaps, TheDrawnMapsAreUncompressedCubesTheRendererTakes) {
         EXPECT_FALSE(info.dxt1) << name;
         EXPECT_EQ(info.dataSize, file.size() - 128) << name;
         const std::size_t face = 32 * 32 * 4;
-        const std::uint8_t* up = &file[128 + 4 * face];
-        const std::uint8_t* down = &file[128 + 5 * face];
+        const std::uint8_t* up = &file[128 + 2 * face];
+        const std::uint8_t* down = &file[128 + 3 * face];
         EXPECT_GT(up[0] - up[2], down[0] - down[2]) << name;  // blue over red, in B, G, R order
     }
 }
