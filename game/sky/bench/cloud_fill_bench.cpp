@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/d8/gl_device.h"
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
 #include "render_d8/d8_interface.h"
@@ -37,15 +36,16 @@ public:
         TESTING::StartEngineOnce();
         folder_ = std::filesystem::current_path();
         std::filesystem::current_path(OXLIN_RUN_FOLDER);
-        D8::SetHeadlessSize(kWidth, kHeight);
-        d8_ = D8_TESTING::FindD8();
+        d8_ = D8_TESTING::SetUpSizedRenderer(kWidth, kHeight);
         if (d8_ == nullptr)
             return;
-        RENDER::Setup(d8_->name, -1, nullptr, RENDER::SETTINGS());
         parameters_ = new CAM_PARAMS_PROJECTED;
         parameters_->ownSettings = 1;
         parameters_->nearDistance = 1.0f, parameters_->farDistance = 20000.0f;
+        // Looking north, level (rows right, up, back).
         MATRIX4 camera = MATRIX4::Identity;
+        camera.m[1][1] = 0.0f, camera.m[1][2] = 1.0f;
+        camera.m[2][1] = -1.0f, camera.m[2][2] = 0.0f;
         camera.m[3][2] = 2000.0f;
         scene_.SetCamera(camera, parameters_.Get());
         if (!withCloud)
@@ -59,7 +59,9 @@ public:
         object_ = new OBJECT();
         object_->clipFlag = 0;
         object_->SetRenderObject(new SKY::R_GENERAL_CLOUDS(*cloud_, std::make_shared<SKY::CLOUD_SHADERS>()));
-        object_->SetLocalMatrix(camera);  // the cloud's centre is the camera's place
+        MATRIX4 place = MATRIX4::Identity;  // the cloud's centre is the camera's place
+        place.m[3][2] = camera.m[3][2];
+        object_->SetLocalMatrix(place);
         scene_.AddCamDepended(object_);
     }
     ~CLOUD_FILL_FRAME() {
@@ -69,9 +71,8 @@ public:
         }
         if (d8_ != nullptr) {
             TEXTURE_ANIMATION::ClearPrototypes();
-            RENDER::Shutdown();
+            D8_TESTING::EndSizedRenderer();
         }
-        D8::SetHeadlessSize(0, 0);
         std::filesystem::current_path(folder_);
     }
     bool Ready() const { return d8_ != nullptr; }
@@ -92,7 +93,7 @@ public:
         RENDER::Clear(&clear);
         scene_.Render(0);
         RENDER::EndScene();
-        D8::FinishGl();
+        D8_TESTING::FinishDrawing();
     }
 
 private:
@@ -105,14 +106,9 @@ private:
 };
 
 void CloudFill(benchmark::State& state, bool withCloud) {
-    std::string why;
-    if (!D8::CreateGlDirect3D(&why)) {
-        state.SkipWithError(("no headless OpenGL 3.3 context: " + why).c_str());
-        return;
-    }
     CLOUD_FILL_FRAME frame(withCloud);
     if (!frame.Ready()) {
-        state.SkipWithError("no OpenGL renderer in the list");
+        state.SkipWithError("no headless OpenGL 3.3 renderer");
         return;
     }
     for (auto _ : state) frame.Frame();
