@@ -15,6 +15,13 @@
 
 namespace {
 
+// Particle-layout vertices: position, colour, one coordinate pair.
+struct VERTEX {
+    float x, y, z;
+    std::uint32_t color;
+    float u, v;
+};
+
 class D8GlStandardTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,14 +33,33 @@ protected:
         d8->Open(-1, nullptr, &settings);
     }
 
-    std::unique_ptr<RENDER::D8_INTERFACE> d8;
-};
+    // A square of two triangles from -half to half across the frame, at depth 0.5.
+    void AddSquare(float half) {
+        GCPTR<RENDER::VERTEX_BUFFER4> buffer =
+            RENDER::CreateD8VertexBuffer(*d8, 1, RENDER::MakeParticleLayout(), 6, true, true);
+        const VERTEX quad[6] = {
+            {-half, half, 0.5f, 0xFFFFFFFF, 0, 0},  {half, half, 0.5f, 0xFFFFFFFF, 1, 0},
+            {-half, -half, 0.5f, 0xFFFFFFFF, 0, 1}, {half, half, 0.5f, 0xFFFFFFFF, 1, 0},
+            {half, -half, 0.5f, 0xFFFFFFFF, 1, 1},  {-half, -half, 0.5f, 0xFFFFFFFF, 0, 1}};
+        std::memcpy(buffer->LockAll(), quad, sizeof quad);
+        buffer->UnlockAll();
+        geometric.buffers.Add(buffer);
+    }
+    // A standard shader with the sea's two maps (1 and 8), blank 2 x 2 pictures.
+    GCPTR<RENDER::D8_SHADER_STANDARD> WaterShader() {
+        GCPTR<RENDER::D8_SHADER_STANDARD> shader(new RENDER::D8_SHADER_STANDARD(*d8));
+        for (int slot : {1, 8}) {
+            RENDER::TEXTURE* texture = d8->CreateTexture();
+            texture->LoadEmpty(2, 2);
+            auto* animation = new TEXTURE_ANIMATION;
+            animation->AddFrameTexture(texture);
+            shader->material.maps[slot].texture = animation;
+        }
+        return shader;
+    }
 
-// Particle-layout vertices: position, colour, one coordinate pair.
-struct VERTEX {
-    float x, y, z;
-    std::uint32_t color;
-    float u, v;
+    std::unique_ptr<RENDER::D8_INTERFACE> d8;
+    TEST_GEOMETRIC geometric;
 };
 
 TEST_F(D8GlStandardTest, WaterPairOfPs11DrawsASmallQuad) {
@@ -43,25 +69,9 @@ TEST_F(D8GlStandardTest, WaterPairOfPs11DrawsASmallQuad) {
     clear.color = 0xFF000000;
     clear.depth = 1.0f;
     d8->Clear(&clear);
-    GCPTR<RENDER::VERTEX_BUFFER4> buffer =
-        RENDER::CreateD8VertexBuffer(*d8, 1, RENDER::MakeParticleLayout(), 6, true, true);
-    const VERTEX quad[6] = {{-0.5f, 0.5f, 0.5f, 0xFFFFFFFF, 0, 0},  {0.5f, 0.5f, 0.5f, 0xFFFFFFFF, 1, 0},
-                            {-0.5f, -0.5f, 0.5f, 0xFFFFFFFF, 0, 1}, {0.5f, 0.5f, 0.5f, 0xFFFFFFFF, 1, 0},
-                            {0.5f, -0.5f, 0.5f, 0xFFFFFFFF, 1, 1},  {-0.5f, -0.5f, 0.5f, 0xFFFFFFFF, 0, 1}};
-    std::memcpy(buffer->LockAll(), quad, sizeof quad);
-    buffer->UnlockAll();
-    TEST_GEOMETRIC geometric;
-    geometric.buffers.Add(buffer);
-
-    GCPTR<RENDER::D8_SHADER_STANDARD> shader(new RENDER::D8_SHADER_STANDARD(*d8));
+    AddSquare(0.5f);
+    GCPTR<RENDER::D8_SHADER_STANDARD> shader = WaterShader();
     shader->material.colors[1][0] = shader->material.colors[1][1] = shader->material.colors[1][2] = 1.0f;
-    for (int slot : {1, 8}) {
-        RENDER::TEXTURE* texture = d8->CreateTexture();
-        texture->LoadEmpty(2, 2);
-        auto* animation = new TEXTURE_ANIMATION;
-        animation->AddFrameTexture(texture);
-        shader->material.maps[slot].texture = animation;
-    }
     D8::GL_PIPELINE_COUNTS before;
     ASSERT_TRUE(D8::GetGlPipelineCounts(*d8->GetDevice(), before));
     shader->RenderWithLights(&geometric, nullptr);
@@ -94,23 +104,8 @@ TEST_F(D8GlStandardTest, TheWaterReflectionFollowsTheSunFactorAndTheShaderMatrix
     d8->LoadReflectionCubeData(cube.data(), cube.size(), "faces.dds");
     ASSERT_TRUE(d8->GetReflectionCube());
 
-    GCPTR<RENDER::VERTEX_BUFFER4> buffer =
-        RENDER::CreateD8VertexBuffer(*d8, 1, RENDER::MakeParticleLayout(), 6, true, true);
-    const VERTEX quad[6] = {{-1, 1, 0.5f, 0xFFFFFFFF, 0, 0},  {1, 1, 0.5f, 0xFFFFFFFF, 1, 0},
-                            {-1, -1, 0.5f, 0xFFFFFFFF, 0, 1}, {1, 1, 0.5f, 0xFFFFFFFF, 1, 0},
-                            {1, -1, 0.5f, 0xFFFFFFFF, 1, 1},  {-1, -1, 0.5f, 0xFFFFFFFF, 0, 1}};
-    std::memcpy(buffer->LockAll(), quad, sizeof quad);
-    buffer->UnlockAll();
-    TEST_GEOMETRIC geometric;
-    geometric.buffers.Add(buffer);
-    GCPTR<RENDER::D8_SHADER_STANDARD> shader(new RENDER::D8_SHADER_STANDARD(*d8));
-    for (int slot : {1, 8}) {
-        RENDER::TEXTURE* texture = d8->CreateTexture();
-        texture->LoadEmpty(2, 2);
-        auto* animation = new TEXTURE_ANIMATION;
-        animation->AddFrameTexture(texture);
-        shader->material.maps[slot].texture = animation;
-    }
+    AddSquare(1.0f);
+    GCPTR<RENDER::D8_SHADER_STANDARD> shader = WaterShader();
 
     const auto centre = [&](float factor, const MATRIX4& turn) {
         RENDER::SunSpecularFactor() = factor;
