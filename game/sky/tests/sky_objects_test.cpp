@@ -230,7 +230,8 @@ TEST(SeaPictures, TheSeaMaterialsPicturesAreInTheProgramsFolder) {
             EXPECT_EQ(frame[0], 'B') << line;
             EXPECT_EQ(frame[1], 'M') << line;
             if (std::string(list) == "SeaBamp_Normals.ifl") {
-                const std::size_t first = frame[10] | frame[11] << 8;  // the first texel, B, G, R
+                const auto first =
+                    static_cast<std::size_t>(frame[10] | frame[11] << 8);  // the first texel, B, G, R
                 ASSERT_LT(first + 2, frame.size());
                 EXPECT_GT(frame[first], 230) << line;
                 EXPECT_NEAR(frame[first + 1], 128, 40) << line;
