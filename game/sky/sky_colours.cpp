@@ -9,6 +9,7 @@
 #include "console/language/wrappers.h"
 #include "console/output/console_output.h"
 #include "core/base/debug_log.h"
+#include "render/frontend/render_frontend.h"
 
 namespace SKY {
 
@@ -120,8 +121,7 @@ SKY_LIGHT_STATE& SkyLight() {
 }
 
 float& SunSpecularFactor() {
-    static float factor = 1.0f;
-    return factor;
+    return RENDER::SunSpecularFactor();
 }
 
 FRGB& PhaseColour(COLOUR_ROW row, COLOUR_PHASE phase) {

@@ -32,7 +32,8 @@ struct SKY_LIGHT_STATE {
 
 // The program's one state, with its initial values at start.
 SKY_LIGHT_STATE& SkyLight();
-// The factor of the sun's specular reflection, 1 at start.
+// The factor of the sun's specular reflection, 1 at start: the render
+// front-end's, which the renderer multiplies the water's reflection by.
 float& SunSpecularFactor();
 
 // The phases of the tables.

@@ -21,13 +21,14 @@ namespace {
 
 std::atomic<bool> g_drawsDropped{false};
 
-constexpr int kHeadlessWidth = 800;
+// The size of a window-less device's frame buffer (SetHeadlessSize).
+std::atomic<int> g_headlessWidth{800};
+std::atomic<int> g_headlessHeight{600};
 
 SWAP_INTERVAL_RECORDER& SwapIntervalRecorder() {
     static SWAP_INTERVAL_RECORDER recorder = nullptr;
     return recorder;
 }
-constexpr int kHeadlessHeight = 600;
 constexpr GLenum kMaxAnisotropy = 0x84FF;  // GL_MAX_TEXTURE_MAX_ANISOTROPY
 
 // How a colour format lives in GL: internal format and the transfer form
@@ -690,9 +691,9 @@ private:
             height_ = static_cast<std::uint32_t>(drawableHeight);
         }
         if (width_ == 0)
-            width_ = static_cast<std::uint32_t>(kHeadlessWidth);
+            width_ = static_cast<std::uint32_t>(g_headlessWidth.load());
         if (height_ == 0)
-            height_ = static_cast<std::uint32_t>(kHeadlessHeight);
+            height_ = static_cast<std::uint32_t>(g_headlessHeight.load());
         format_ = parameters.backBufferFormat;
         if (!GlFormat(format_, glFormat_))
             return D8ERR_INVALIDCALL;
@@ -975,7 +976,7 @@ public:
         return D8_OK;
     }
     void GetClientSize(void* window, std::uint32_t& width, std::uint32_t& height) override {
-        int w = kHeadlessWidth, h = kHeadlessHeight;
+        int w = g_headlessWidth.load(), h = g_headlessHeight.load();
         if (window)
             SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window), &w, &h);
         width = static_cast<std::uint32_t>(w);
@@ -1020,6 +1021,11 @@ std::unique_ptr<DIRECT3D> CreateGlDirect3D(std::string* why) {
         return nullptr;
     const LIMITS_GL limits = ReadLimits();
     return std::make_unique<DIRECT3D_GL>(limits);
+}
+
+void SetHeadlessSize(int width, int height) {
+    g_headlessWidth = width > 0 ? width : 800;
+    g_headlessHeight = height > 0 ? height : 600;
 }
 
 void DropGlDraws(bool dropped) {

@@ -23,8 +23,14 @@ namespace D8 {
 
 // The adapter over OpenGL, or null when no GL 3.3 core context can be made
 // (why says what failed). Off-screen devices are window-sized 800 x 600
-// unless the presentation parameters give a size.
+// (SetHeadlessSize) unless the presentation parameters give a size.
 std::unique_ptr<DIRECT3D> CreateGlDirect3D(std::string* why = nullptr);
+
+// The size of the frame buffer of a window-less device whose presentation
+// parameters give none, and the client size it answers for no window:
+// 800 x 600 unless set (0 restores it). Benchmarks measuring fill rate set
+// it before the renderer opens; the display-mode list is not changed.
+void SetHeadlessSize(int width, int height);
 
 // The swap interval a device asks its context for: windowed, 1 when the
 // swap effect is SWAPEFFECT_COPY_VSYNC (the renderer's VSync setting), else

@@ -79,6 +79,10 @@ void SetSunLight(const SUN_LIGHT& sun);
 const SUN_LIGHT& GetSunLight();
 void SetAmbientColor(std::uint32_t color);
 std::uint32_t GetAmbientColor();
+// The sky's factor of the sun's and the environment's reflections, 1 at
+// start; the sun and moon set it, the renderer multiplies the water's
+// reflection by it.
+float& SunSpecularFactor();
 // Null: the screen.
 void SetRenderTarget(TEXTURE* target);
 TEXTURE* GetRenderTarget();

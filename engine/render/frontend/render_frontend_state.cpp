@@ -106,6 +106,11 @@ std::uint32_t GetAmbientColor() {
     return State().ambient;
 }
 
+float& SunSpecularFactor() {
+    static float factor = 1.0f;
+    return factor;
+}
+
 void SetRenderTarget(TEXTURE* target) {
     State().renderTarget = target;
     Forward([target](INTERFACE& r) { r.SetRenderTarget(target); });

@@ -23,11 +23,6 @@ namespace RENDER {
 
 namespace {
 
-float SunVisibleAlways() {
-    return 1.0f;
-}
-SUN_VISIBILITY_HOOK sunVisibility = &SunVisibleAlways;
-
 constexpr std::uint32_t kFvfDiffuse = 0x40;
 
 // A diffuse alpha closer to 1.0 than 0.00001 is opaque; the bounds are the
@@ -61,12 +56,8 @@ D8::MATRIX ReflectionMatrix() {
 
 }  // namespace
 
-void SetSunVisibilityHook(SUN_VISIBILITY_HOOK hook) {
-    sunVisibility = hook ? hook : &SunVisibleAlways;
-}
-
 float GetSunVisibility() {
-    return sunVisibility();
+    return SunSpecularFactor();
 }
 
 // ---- the shader ----

@@ -45,10 +45,8 @@ private:
 // The terrain-pass flag (SetTerrainPassFlag, standard_material.h): while
 // on, materials with map 1 draw through the terrain vertex programs.
 
-// The sky's sun-visibility factor of the water reflection; 1 until the
-// weather installs its own.
-using SUN_VISIBILITY_HOOK = float (*)();
-void SetSunVisibilityHook(SUN_VISIBILITY_HOOK hook);
+// The sky's sun-visibility factor of the water reflection: the front-end's
+// SunSpecularFactor, which the sun's and the moon's refreshes set.
 float GetSunVisibility();
 
 }  // namespace RENDER

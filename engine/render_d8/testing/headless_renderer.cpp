@@ -1,5 +1,6 @@
 #include "render_d8/testing/headless_renderer.h"
 
+#include "platform/d8/gl_device.h"
 #include "render/frontend/render_frontend.h"
 #include "render_d8/d8_interface.h"
 
@@ -27,6 +28,28 @@ RENDER::D8_INTERFACE* SetUpRenderer() {
         return nullptr;
     RENDER::Setup(d8->name, mode, nullptr, RENDER::SETTINGS());
     return d8;
+}
+
+RENDER::D8_INTERFACE* SetUpSizedRenderer(int width, int height) {
+    if (!D8::CreateGlDirect3D())
+        return nullptr;
+    D8::SetHeadlessSize(width, height);
+    RENDER::D8_INTERFACE* d8 = FindD8();
+    if (d8 == nullptr) {
+        D8::SetHeadlessSize(0, 0);
+        return nullptr;
+    }
+    RENDER::Setup(d8->name, -1, nullptr, RENDER::SETTINGS());
+    return d8;
+}
+
+void EndSizedRenderer() {
+    RENDER::Shutdown();
+    D8::SetHeadlessSize(0, 0);
+}
+
+void FinishDrawing() {
+    D8::FinishGl();
 }
 
 }  // namespace D8_TESTING

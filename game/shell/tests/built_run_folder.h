@@ -14,10 +14,11 @@ namespace APP_TEST {
 
 inline void CopyBuiltRunFiles(const std::string& folder) {
     static constexpr const char* kFiles[] = {
-        "Data.o6",       "Data00.all",    "FIGHTER1",     "FIGHTER1_LO", "FIGHTER1_SH", "BOMBER1",
-        "BOMBER1_LO",    "BOMBER1_SH",    "TORPEDO1",     "TORPEDO1_LO", "TORPEDO1_SH", "TRANSPORT1",
-        "TRANSPORT1_LO", "TRANSPORT1_SH", "PLANES",       "OBJECTS",     "GUI_",        "JPG",
-        "BackPictGames", "vex",           "Messages.txt", "Runway.o6",   "AIUNITS",     "Trn01"};
+        "Data.o6",      "Data00.all", "FIGHTER1",      "FIGHTER1_LO",   "FIGHTER1_SH",
+        "BOMBER1",      "BOMBER1_LO", "BOMBER1_SH",    "TORPEDO1",      "TORPEDO1_LO",
+        "TORPEDO1_SH",  "TRANSPORT1", "TRANSPORT1_LO", "TRANSPORT1_SH", "PLANES",
+        "OBJECTS",      "GUI_",       "JPG",           "BackPictGames", "vex",
+        "Messages.txt", "Runway.o6",  "AIUNITS",       "Trn01",         "K_MAPS"};
     namespace fs = std::filesystem;
     for (const auto& entry : fs::directory_iterator(OXLIN_RUN_FOLDER)) {
         const std::string name = entry.path().filename().string();

@@ -178,7 +178,8 @@ TEST(StarField, TheSameSkyTimeTwiceDoesNotRebuild) {
 
 // The environment maps the data tool drew pass the renderer's cube checks:
 // uncompressed 32-texel cubes of one level, the sky above bluer than the
-// ground below (the +Z face's first texel against the -Z face's).
+// ground below (the +Y face's first texel against the -Y face's: the water
+// looks the cube up with the height along its y).
 TEST(ReflectionMaps, TheDrawnMapsAreUncompressedCubesTheRendererTakes) {
     for (const char* name : {"K_MAPS/NoonReflect.dds", "K_MAPS/AutoReflect.dds"}) {
         std::ifstream in(std::string(OXLIN_RUN_FOLDER) + "/" + name, std::ios::binary);
@@ -191,9 +192,55 @@ TEST(ReflectionMaps, TheDrawnMapsAreUncompressedCubesTheRendererTakes) {
         EXPECT_FALSE(info.dxt1) << name;
         EXPECT_EQ(info.dataSize, file.size() - 128) << name;
         const std::size_t face = 32 * 32 * 4;
-        const std::uint8_t* up = &file[128 + 4 * face];
-        const std::uint8_t* down = &file[128 + 5 * face];
+        const std::uint8_t* up = &file[128 + 2 * face];
+        const std::uint8_t* down = &file[128 + 3 * face];
         EXPECT_GT(up[0] - up[2], down[0] - down[2]) << name;  // blue over red, in B, G, R order
+    }
+}
+
+// The sea's pictures the renderer's sea material names are in the program's
+// folder: the deep water a JPEG, the ripple normals' list naming frames that
+// are there (BMP files whose texels lean little from straight up: blue, the
+// normal's z, well above the mid grey of x and y's zero).
+TEST(SeaPictures, TheSeaMaterialsPicturesAreInTheProgramsFolder) {
+    const auto read = [](const std::string& name) {
+        std::ifstream in(std::string(OXLIN_RUN_FOLDER) + "/K_MAPS/" + name, std::ios::binary);
+        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+    };
+    const std::vector<std::uint8_t> deep = read("DeepSea.jpg");
+    ASSERT_GE(deep.size(), 2u);
+    EXPECT_EQ(deep[0], 0xFF);
+    EXPECT_EQ(deep[1], 0xD8);  // JPEG start of image
+    for (const char* list : {"SeaBamp_Normals.ifl", "SeaFineTexture.ifl"}) {
+        SCOPED_TRACE(list);
+        const std::vector<std::uint8_t> text = read(list);
+        ASSERT_FALSE(text.empty());
+        std::string line;
+        int frames = 0;
+        for (std::uint8_t c : std::string(text.begin(), text.end()) + "\n") {
+            if (c != '\r' && c != '\n') {
+                line += static_cast<char>(c);
+                continue;
+            }
+            if (line.empty())
+                continue;
+            const std::vector<std::uint8_t> frame = read(line);
+            ASSERT_GT(frame.size(), 54u) << line;
+            EXPECT_EQ(frame[0], 'B') << line;
+            EXPECT_EQ(frame[1], 'M') << line;
+            if (std::string(list) == "SeaBamp_Normals.ifl") {
+                const auto first =
+                    static_cast<std::size_t>(frame[10] | frame[11] << 8);  // the first texel, B, G, R
+                ASSERT_LT(first + 2, frame.size());
+                EXPECT_GT(frame[first], 230) << line;
+                EXPECT_NEAR(frame[first + 1], 128, 40) << line;
+                EXPECT_NEAR(frame[first + 2], 128, 40) << line;
+            }
+            ++frames;
+            line.clear();
+        }
+        EXPECT_EQ(frames, std::string(list) == "SeaBamp_Normals.ifl" ? 8 : 1);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "gamedata/archive_writer.h"
 #include "loading_pictures.h"
 #include "reflection_maps.h"
+#include "sea_pictures.h"
 #include "vexdata/effect_data.h"
 
 namespace VEXDATA {
@@ -26,6 +27,7 @@ std::vector<std::pair<std::string, std::string>> MakeGamePictures() {
     for (auto& picture : MakeCloudPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeStarPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeReflectionMaps()) pictures.push_back(std::move(picture));
+    for (auto& picture : MakeSeaPictures()) pictures.push_back(std::move(picture));
     return pictures;
 }
 

@@ -32,8 +32,9 @@ struct SKY_TONES {
     COLOUR ground, haze, sky;
 };
 
-// The world direction (x east, y north, z up) of a face's texel, the face's
-// s and t running -1..1 across and down it.
+// The cube's direction of a face's texel, the face's s and t running -1..1
+// across and down it. The water's programs look the cube up with the
+// world's height along the cube's y (its x and z the world's x and y).
 void FaceDirection(int face, double s, double t, double d[3]) {
     const double faces[6][3] = {{1, -t, -s}, {-1, -t, s}, {s, 1, t}, {s, -1, -t}, {s, -t, 1}, {-s, -t, -1}};
     const double length = std::sqrt(faces[face][0] * faces[face][0] + faces[face][1] * faces[face][1] +
@@ -74,7 +75,7 @@ std::string Cube(const SKY_TONES& tones) {
             for (int x = 0; x < n; ++x, at += 4) {
                 double d[3];
                 FaceDirection(face, (x + 0.5) / n * 2.0 - 1.0, (y + 0.5) / n * 2.0 - 1.0, d);
-                PutWord(out, at, Texel(tones, d[2]));
+                PutWord(out, at, Texel(tones, d[1]));
             }
     return out;
 }
