@@ -106,7 +106,8 @@ void CAR_MODELS::Place(const TRAILER& vehicle) {
             const PLANES::GUN_MODEL_PARTS parts = AttachGuns(*made->Model(), vehicle);
             made->gunParts = true;
             DebugLogPrintf(GetDebugLog(), "Road car gun parts of %s: %i turning, %i tilting, %i fires\n",
-                           Text(vehicle.Record().ModelText()).c_str(), parts.turning, parts.tilting, parts.fires);
+                           Text(vehicle.Record().ModelText()).c_str(), parts.turning, parts.tilting,
+                           parts.fires);
         }
         found = models_.emplace(&vehicle, std::move(made)).first;
     }

@@ -29,7 +29,8 @@ constexpr RGB kPaint{206.0f, 206.0f, 200.0f};
 
 // A repeatable value in [0, 1) for a slab.
 float SlabTone(int i, int j) {
-    const auto h = static_cast<std::uint32_t>(i * 73856093) ^ static_cast<std::uint32_t>(j * 19349663);
+    const std::uint32_t h =
+        static_cast<std::uint32_t>(i) * 73856093u ^ static_cast<std::uint32_t>(j) * 19349663u;
     return static_cast<float>((h * 2654435761u) >> 8 & 0xFFFF) / 65536.0f;
 }
 
