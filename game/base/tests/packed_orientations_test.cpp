@@ -191,6 +191,20 @@ TEST(PackedOrientations, TheBytesOfFixedInputSetsKeepTheirDigests) {
              return p;
          },
          2172136445u},
+        // Rotations drifted by 1e-7 to 1e-5 (spread evenly over the powers of
+        // ten): astride the drift up to which the packer picks the root by a
+        // sign test alone.
+        {"slightly drifted rotations", 18,
+         [](SOURCE& s) {
+             PAIR p = Rotation(s);
+             const double size = std::pow(10.0, -7.0 + 2.0 * (s.Bits() / 4294967296.0));
+             for (int k = 0; k < 3; ++k) {
+                 p.a[k] += static_cast<float>(s.Signed() * size);
+                 p.b[k] += static_cast<float>(s.Signed() * size);
+             }
+             return p;
+         },
+         3866244354u},
     };
     for (const CASE& c : cases) {
         SOURCE source(c.seed);
