@@ -230,34 +230,47 @@ int StoredIndex(int largest, const float b[3]) {
 }
 
 // The root RebuildSecondAxis(a, b[g], g, ...) gives nearer b, told by the
-// side of the roots' midpoint b lies on, or -1 where that is not sure. For a
-// and b unit and perpendicular to within kDrift, and the roots at least 0.1
-// apart, b lies within 3.7e-4 of one root's middle component: that root's
-// squared distance from b stays under 7.3e-4 (its last component, a root,
-// amplifies the drift), the other's is at least 9.9e-3; so the nearer root
-// is the one on b's side of the midpoint, as the full rebuild finds it, with
-// margins far beyond the rounding of either. This skips the rebuild's
-// divide and three roots for nearly every orientation a model gives.
+// side of the roots' midpoint b lies on, or -1 where that is not sure.
+// With the roots r apart, b's middle component t lies within
+// eta = 2 f / (norm r) of one root, f bounding the quadratic at t from how far
+// a and b are off unit and off perpendicular; that root's squared distance
+// from b is at most eta^2 + ((|b.b - 1| + eta (2 |t| + eta)) / |u|)^2 (u,
+// b's last component, and the root's differ by their squares' difference
+// over |u| at most), the other's at least (r - eta)^2. Where eta <= r / 4
+// and the second bound is over twice the first, the nearer root is the one
+// on b's side of the midpoint, as the rebuild finds it, with margins far
+// beyond the rounding of either (r of 1e-3 at least). Both tests are made
+// on r^2 norm^2 = 4 spread, without roots or divides; they pass for
+// nearly every orientation a model gives, level ones with a little pitch
+// included, and skip the rebuild's divide and three roots.
 int NearerRootBySide(const float a[3], const float b[3], int g) {
     constexpr double kDrift = 2e-6;
     const double a0 = a[0], a1 = a[1], a2 = a[2], b0 = b[0], b1 = b[1], b2 = b[2];
-    const double aa = a0 * a0 + a1 * a1 + a2 * a2 - 1.0;
-    const double bb = b0 * b0 + b1 * b1 + b2 * b2 - 1.0;
-    const double ab = a0 * b0 + a1 * b1 + a2 * b2;
-    if (!(std::fabs(aa) <= kDrift && std::fabs(bb) <= kDrift && std::fabs(ab) <= kDrift))
+    const double aa = std::fabs(a0 * a0 + a1 * a1 + a2 * a2 - 1.0);
+    const double bb = std::fabs(b0 * b0 + b1 * b1 + b2 * b2 - 1.0);
+    const double ab = std::fabs(a0 * b0 + a1 * b1 + a2 * b2);
+    if (!(aa <= kDrift && bb <= kDrift && ab <= kDrift))
         return -1;
-    // As in RebuildSecondAxis: the middle component t is at q's index.
+    // As in RebuildSecondAxis: t is at q's index, u at p's.
     const double x = b[g];
     const double p = g == 2 ? a1 : a2;
     const double q = g == 0 ? a1 : a0;
     const double t = g == 0 ? b1 : b0;
+    const double u = g == 2 ? b1 : b2;
     const double e = x * a[g];
     const double h = 1.0 - x * x;
-    // norm is at least a's largest component squared (g is never its index),
-    // so above 0.33; the roots are 2 sqrt(spread) / norm apart.
+    // norm is at least a's largest component squared (g is never its index).
     const double norm = p * p + q * q;
-    const double spread = q * q * e * e - norm * (e * e - p * p * h);
-    if (!(spread >= 0.0025 * norm * norm))
+    const double spread4 = 4.0 * (q * q * e * e - norm * (e * e - p * p * h));
+    // |f| <= p^2 |b.b - 1| + (a.b)^2 + 2 |a.b| |p| |u|, with p^2 <= 1 + aa, u^2 <= 1 + bb.
+    const double f = (1.0 + aa) * bb + ab * ab + 2.0 * ab * (1.0 + aa + bb);
+    // r^2 norm^2 = spread4; eta^2 norm^4 r^2 = 4 f^2 norm^2.
+    const double fn2 = 4.0 * f * f * norm * norm;
+    const double tt = 2.0 * std::fabs(t) + 0.51;
+    const double far = 0.5625 * spread4 * spread4 * u * u;  // (3r/4)^2, times norm^4 r^2 u^2
+    const double near = fn2 * u * u + 2.0 * bb * bb * spread4 * norm * norm + 2.0 * fn2 * tt * tt;
+    if (!(spread4 >= 4e-6 * norm * norm && 64.0 * f * f * norm * norm <= spread4 * spread4 &&
+          far > 2.0 * near))
         return -1;
     // The midpoint is -q e / norm; root 0 is the lower.
     return t * norm < -q * e ? 0 : 1;
