@@ -129,15 +129,15 @@ void UnpackDirectionAs(const DIRECTION_FORMAT& format, const std::uint8_t* in, f
     v[STORED[index][1]] = q;
 }
 
-// Rebuilds the second axis from its component x at index g, the sign of its
-// component at the other unknown index and the forward axis a, with each
-// root of the quadratic (root 0 in first, root 1 in second; either may be
-// null). Damaged data (g of 3, a zero forward axis) gives the zero vector.
-void RebuildSecondAxis(const float a[3], double x, int g, bool negative, double first[3], double second[3]) {
-    double* const outs[2] = {first, second};
-    for (double* out : outs)
-        if (out != nullptr)
-            out[0] = out[1] = out[2] = 0.0;
+// The quadratic in the middle component t of the second axis whose roots
+// RebuildSecondAxis builds on: t = (-o -+ sqrt(d)) / 2, p and q the forward
+// axis's components at the last and middle indices, e = x times its
+// component at g. False for damaged data (g of 3, a zero forward axis).
+struct SECOND_AXIS_QUADRATIC {
+    double p, q, e, h, m, o, d;
+};
+
+bool SecondAxisQuadratic(const float a[3], double x, int g, SECOND_AXIS_QUADRATIC& out) {
     double p = 0.0, q = 0.0, e = 0.0;
     switch (g) {
         case 0:
@@ -150,15 +150,31 @@ void RebuildSecondAxis(const float a[3], double x, int g, bool negative, double 
             p = a[1], q = a[0], e = x * a[2];
             break;
         default:
-            return;
+            return false;
     }
     const double h = 1.0 - x * x;
     const double norm = p * p + q * q;
     if (!(norm > 0.0))
-        return;
+        return false;
     const double m = 1.0 / norm;
     const double o = 2.0 * q * e * m;
-    const double d = o * o - 4.0 * m * (e * e - p * p * h);
+    out = {p, q, e, h, m, o, o * o - 4.0 * m * (e * e - p * p * h)};
+    return true;
+}
+
+// Rebuilds the second axis from its component x at index g, the sign of its
+// component at the other unknown index and the forward axis a, with each
+// root of the quadratic (root 0 in first, root 1 in second; either may be
+// null). Damaged data gives the zero vector.
+void RebuildSecondAxis(const float a[3], double x, int g, bool negative, double first[3], double second[3]) {
+    double* const outs[2] = {first, second};
+    for (double* out : outs)
+        if (out != nullptr)
+            out[0] = out[1] = out[2] = 0.0;
+    SECOND_AXIS_QUADRATIC quad;
+    if (!SecondAxisQuadratic(a, x, g, quad))
+        return;
+    const double o = quad.o, d = quad.d;
     const double r = d > 0.0 ? std::sqrt(d) : 0.0;
     for (int root = 0; root < 2; ++root) {
         double* const out = outs[root];
@@ -211,6 +227,66 @@ int StoredIndex(int largest, const float b[3]) {
         default:
             return x >= y ? 1 : 0;
     }
+}
+
+// The root RebuildSecondAxis(a, b[g], g, ...) gives nearer b, told by the
+// side of the roots' midpoint b lies on, or -1 where that is not sure.
+// With the roots r apart, b's middle component t lies within
+// eta = 2 f / (norm r) of one root, f bounding the quadratic at t from how far
+// a and b are off unit and off perpendicular; that root's squared distance
+// from b is at most eta^2 + ((|b.b - 1| + eta (2 |t| + eta)) / |u|)^2 (u,
+// b's last component, and the root's differ by their squares' difference
+// over |u| at most), the other's at least (r - eta)^2. Where eta <= r / 4
+// and the second bound is over twice the first, the nearer root is the one
+// on b's side of the midpoint, as the rebuild finds it, with margins far
+// beyond the rounding of either (r of 1e-3 at least). Both tests are made
+// on r^2 norm^2 = 4 spread, without roots or divides; they pass for
+// nearly every orientation a model gives, level ones with a little pitch
+// included, and skip the rebuild's divide and three roots.
+int NearerRootBySide(const float a[3], const float b[3], int g) {
+    constexpr double kDrift = 2e-6;
+    const double a0 = a[0], a1 = a[1], a2 = a[2], b0 = b[0], b1 = b[1], b2 = b[2];
+    const double aa = std::fabs(a0 * a0 + a1 * a1 + a2 * a2 - 1.0);
+    const double bb = std::fabs(b0 * b0 + b1 * b1 + b2 * b2 - 1.0);
+    const double ab = std::fabs(a0 * b0 + a1 * b1 + a2 * b2);
+    if (!(aa <= kDrift && bb <= kDrift && ab <= kDrift))
+        return -1;
+    // As in RebuildSecondAxis: t is at q's index, u at p's.
+    const double x = b[g];
+    const double p = g == 2 ? a1 : a2;
+    const double q = g == 0 ? a1 : a0;
+    const double t = g == 0 ? b1 : b0;
+    const double u = g == 2 ? b1 : b2;
+    const double e = x * a[g];
+    const double h = 1.0 - x * x;
+    // norm is at least a's largest component squared (g is never its index).
+    const double norm = p * p + q * q;
+    const double spread4 = 4.0 * (q * q * e * e - norm * (e * e - p * p * h));
+    // |f| <= p^2 |b.b - 1| + (a.b)^2 + 2 |a.b| |p| |u|, with p^2 <= 1 + aa, u^2 <= 1 + bb.
+    const double f = (1.0 + aa) * bb + ab * ab + 2.0 * ab * (1.0 + aa + bb);
+    // r^2 norm^2 = spread4; eta^2 norm^4 r^2 = 4 f^2 norm^2.
+    const double fn2 = 4.0 * f * f * norm * norm;
+    const double tt = 2.0 * std::fabs(t) + 0.51;
+    const double far = 0.5625 * spread4 * spread4 * u * u;  // (3r/4)^2, times norm^4 r^2 u^2
+    const double near = fn2 * u * u + 2.0 * bb * bb * spread4 * norm * norm + 2.0 * fn2 * tt * tt;
+    if (!(spread4 >= 4e-6 * norm * norm && 64.0 * f * f * norm * norm <= spread4 * spread4 &&
+          far > 2.0 * near))
+        return -1;
+    // The midpoint is -q e / norm; root 0 is the lower.
+    return t * norm < -q * e ? 0 : 1;
+}
+
+// The root RebuildSecondAxis gives nearer b, ties to root 1. Coincident
+// roots (a forward axis without a component at the rebuilt last index, as
+// a level one has) build the same axis twice, so the tie gives root 1 without
+// building them, unless a not-a-number in b makes both distances NaN.
+int NearerRoot(const float a[3], const float b[3], int g, bool negative) {
+    SECOND_AXIS_QUADRATIC quad;
+    if (SecondAxisQuadratic(a, b[g], g, quad) && quad.d <= 0.0 && !std::isnan(b[0] + b[1] + b[2]))
+        return 1;
+    double candidate0[3], candidate1[3];
+    RebuildSecondAxis(a, b[g], g, negative, candidate0, candidate1);
+    return SquaredDistance(candidate0, b) >= SquaredDistance(candidate1, b) ? 1 : 0;
 }
 
 constexpr float ORIENTATION_SCALE = 1000000.0f;
@@ -286,9 +362,9 @@ void PackOrientation(std::uint8_t* out, const float a[3], const float b[3]) {
     const int g = StoredIndex(LargestIndex(a), b);
     const int w = g == 2 ? 1 : 2;
     const bool negative = b[w] < 0.0f;
-    double candidate0[3], candidate1[3];
-    RebuildSecondAxis(a, b[g], g, negative, candidate0, candidate1);
-    const int root = SquaredDistance(candidate0, b) >= SquaredDistance(candidate1, b) ? 1 : 0;
+    int root = NearerRootBySide(a, b, g);
+    if (root < 0)
+        root = NearerRoot(a, b, g, negative);
     bits.Put(47, 1, negative ? 1u : 0u);
     PutSigned(bits, 48, 21, b[g], ORIENTATION_SCALE);
     bits.Put(69, 1, static_cast<std::uint64_t>(root));

@@ -98,6 +98,49 @@ std::vector<float> EdgeValues() {
     return values;
 }
 
+// A size from 2^-most to 2^-least, its exponent drawn evenly; exact on
+// every library (no power function).
+double PowerOfTwoSpread(SOURCE& s, int least, int most) {
+    const int exponent = least + static_cast<int>(s.Bits() % static_cast<std::uint32_t>(most - least + 1));
+    return std::ldexp(1.0 + s.Bits() / 4294967296.0, -exponent);
+}
+
+// A random unit vector in the plane (cosine, sine), from roots only.
+void UnitPair(SOURCE& s, double& c, double& n) {
+    double length;
+    do {
+        c = s.Signed(), n = s.Signed();
+        length = c * c + n * n;
+    } while (length < 1e-6 || length > 1.0);
+    length = std::sqrt(length);
+    c /= length, n /= length;
+}
+
+// A nearly level forward axis and its banked second axis, perhaps drifted.
+PAIR NearlyLevel(SOURCE& s) {
+    double ch, sh, cb, sb;
+    UnitPair(s, ch, sh);
+    UnitPair(s, cb, sb);
+    if (std::fabs(sb) > 0.9)  // banks within about 64 degrees
+        sb *= 0.5, cb = std::copysign(std::sqrt(1.0 - sb * sb), cb);
+    double n = PowerOfTwoSpread(s, 3, 20);
+    if ((s.Bits() & 1) != 0)
+        n = -n;
+    const double c = std::sqrt(1.0 - n * n);
+    const double drift = (s.Bits() & 1) != 0 ? 0.0 : PowerOfTwoSpread(s, 19, 30);
+    const double forward[3] = {ch * c, sh * c, n};
+    const double side[3] = {sh, -ch, 0.0};
+    const double level[3] = {-ch * n, -sh * n, c};
+    PAIR p;
+    for (int k = 0; k < 3; ++k) {
+        p.a[k] = static_cast<float>(forward[k] + drift * s.Signed());
+        p.b[k] = static_cast<float>(cb * level[k] + sb * side[k] + drift * s.Signed());
+    }
+    return p;
+}
+
+constexpr std::uint32_t SLIGHTLY_DRIFTED_DIGEST = 2316403764u, NEARLY_LEVEL_DIGEST = 3541423389u;
+
 ORIENTATION_BYTES Packed(const PAIR& p) {
     ORIENTATION_BYTES out;
     out.fill(0xCC);
@@ -191,6 +234,23 @@ TEST(PackedOrientations, TheBytesOfFixedInputSetsKeepTheirDigests) {
              return p;
          },
          2172136445u},
+        // Rotations drifted by 2^-24 to 2^-16 (about 6e-8 to 1.5e-5): astride
+        // the drift up to which the packer picks the root by a sign test.
+        {"slightly drifted rotations", 18,
+         [](SOURCE& s) {
+             PAIR p = Rotation(s);
+             const double size = PowerOfTwoSpread(s, 16, 24);
+             for (int k = 0; k < 3; ++k) {
+                 p.a[k] += static_cast<float>(s.Signed() * size);
+                 p.b[k] += static_cast<float>(s.Signed() * size);
+             }
+             return p;
+         },
+         SLIGHTLY_DRIFTED_DIGEST},
+        // Level flight pitched by 2^-20 to 2^-3 (about 1e-6 to 0.12 rad) and
+        // banked, some drifted: roots from nearly coincident to well apart,
+        // astride the spread from which the packer uses the sign test.
+        {"nearly level orientations", 19, NearlyLevel, NEARLY_LEVEL_DIGEST},
     };
     for (const CASE& c : cases) {
         SOURCE source(c.seed);

@@ -10,6 +10,8 @@
 // finish (the samples are made outside the timing); the peer writes the
 // same records one fwrite each into a buffered FILE, flushes, syncs and
 // renames the file into place as the writer does.
+// FilmWriteManoeuvring/<planes>: the same with the planes banking and
+// pitching up and down on their circles.
 // StreamWrite/<records>: the records of such a film appended through the
 // record stream from open to close; the same peer.
 // FilmRead/<minutes>: a film of 8 planes read from its file and played
@@ -31,6 +33,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -86,11 +89,22 @@ void Report(benchmark::State& state, double ours, double peer, int rounds) {
     state.counters["of_peer"] = ours > 0.0 ? peer / ours : 0.0;
 }
 
-void Move(FILM::PLANE_SAMPLE& plane, int tick, int index) {
+// Level circles with the second axis straight up; when manoeuvring the
+// planes also bank and pitch up and down, as flying ones do.
+void Move(FILM::PLANE_SAMPLE& plane, int tick, int index, bool manoeuvring) {
     const float t = static_cast<float>(tick) * 0.02f + static_cast<float>(index);
     plane.position = {std::sin(t) * 500.0f + index * 100.0f, std::cos(t) * 500.0f, 1000.0f + index};
     plane.velocity = {std::cos(t) * 25.0f, -std::sin(t) * 25.0f, 0.0f};
     plane.forward = {std::cos(t), -std::sin(t), 0.0f};
+    if (manoeuvring) {
+        const float pitch = 0.2f * std::sin(t * 0.7f), bank = 0.4f * std::sin(t * 0.3f);
+        const float c = std::cos(pitch), s = std::sin(pitch);
+        plane.forward = {std::cos(t) * c, -std::sin(t) * c, s};
+        // The side axis is level; up is the level-flight up turned about forward.
+        const std::array<float, 3> side = {std::sin(t), std::cos(t), 0.0f};
+        const std::array<float, 3> level = {-std::cos(t) * s, std::sin(t) * s, c};
+        for (int k = 0; k < 3; ++k) plane.up[k] = std::cos(bank) * level[k] + std::sin(bank) * side[k];
+    }
     plane.flightStep += 1;
     plane.inputs = {std::sin(t * 3.0f) * 0.3f, 0.0f, std::cos(t * 2.0f) * 0.2f};
     plane.lever = 0.8f;
@@ -99,7 +113,8 @@ void Move(FILM::PLANE_SAMPLE& plane, int tick, int index) {
 // Records a film of count planes for frames game frames, the families
 // beside them when asked; the seconds the writer took (the samples made
 // outside them).
-double RecordFilm(const std::string& path, int frames, int count, bool families = false) {
+double RecordFilm(const std::string& path, int frames, int count, bool families = false,
+                  bool manoeuvring = false) {
     std::vector<FILM::PLANE_SAMPLE> planes(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         planes[i].player = i == 0;
@@ -115,7 +130,7 @@ double RecordFilm(const std::string& path, int frames, int count, bool families 
     for (int i = 0; i < count; ++i) numbers.push_back(writer.WritePlaneBirth(planes[i]));
     double seconds = Since(start);
     for (int frame = 0; frame < frames; ++frame) {
-        for (int i = 0; i < count; ++i) Move(planes[i], frame, i);
+        for (int i = 0; i < count; ++i) Move(planes[i], frame, i, manoeuvring);
         start = CLOCK::now();
         writer.NextFrame();
         for (int i = 0; i < count; ++i) writer.WritePlaneState(numbers[i], planes[i], false, false);
@@ -173,14 +188,14 @@ double PlainWrite(const std::string& folder, const std::string& film,
     return seconds;
 }
 
-void FilmWrite(benchmark::State& state) {
+void FilmWriteOf(benchmark::State& state, bool manoeuvring) {
     BENCH_FOLDER folder;
     const int planes = static_cast<int>(state.range(0));
     const std::string path = folder.path + "/minute.Vex";
     double ours = 0.0, peer = 0.0;
     int rounds = 0;
     for (auto _ : state) {
-        const double seconds = RecordFilm(path, 3000, planes);
+        const double seconds = RecordFilm(path, 3000, planes, false, manoeuvring);
         const std::string film = ReadFile(path);
         const std::vector<std::uint32_t> starts = RecordStarts(film);
         peer += PlainWrite(folder.path, film, starts, starts.size());
@@ -191,7 +206,15 @@ void FilmWrite(benchmark::State& state) {
     }
     Report(state, ours, peer, rounds);
 }
+void FilmWrite(benchmark::State& state) {
+    FilmWriteOf(state, false);
+}
 BENCHMARK(FilmWrite)->Arg(8)->Arg(64)->Arg(255)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void FilmWriteManoeuvring(benchmark::State& state) {
+    FilmWriteOf(state, true);
+}
+BENCHMARK(FilmWriteManoeuvring)->Arg(8)->Arg(64)->Arg(255)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void StreamWrite(benchmark::State& state) {
     BENCH_FOLDER folder;
