@@ -1,5 +1,6 @@
 #include "units/soldiers/soldier_type_record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -36,14 +37,14 @@ GUN_PARAMS SoldierGunParams(const std::uint8_t* b) {
 }
 
 std::int32_t SOLDIER_TYPE_RECORD::Int(std::size_t at) const {
-    return CORE::LoadLEInt32(data_ + at);
+    return CORE::LoadLEInt32(bytes_.data() + at);
 }
 float SOLDIER_TYPE_RECORD::Float(std::size_t at) const {
-    return LoadFloat(data_ + at);
+    return LoadFloat(bytes_.data() + at);
 }
 
 bool SOLDIER_TYPE_RECORD::Read(const std::uint8_t* data, std::size_t size, std::string* error) {
-    data_ = nullptr;
+    read_ = false;
     char text[160];
     if (data == nullptr || size < kBytes) {
         std::snprintf(text, sizeof text, "%zu bytes, shorter than the %zu of a soldier type", size, kBytes);
@@ -56,8 +57,9 @@ bool SOLDIER_TYPE_RECORD::Read(const std::uint8_t* data, std::size_t size, std::
         *error = text;
         return false;
     }
-    data_ = data;
-    gun_ = SoldierGunParams(data + kGunParamsAt);
+    std::copy(data, data + kBytes, bytes_.begin());
+    read_ = true;
+    gun_ = SoldierGunParams(bytes_.data() + kGunParamsAt);
     return true;
 }
 

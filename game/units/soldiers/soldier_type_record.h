@@ -8,6 +8,7 @@
 // position and the muzzle fire's model and nodes. A file shorter than 152
 // bytes or of a side outside -1..4 is refused.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,7 +26,8 @@ public:
     static constexpr int kSides = 5;  // United States, Great Britain, Soviet Union, Germany, Japan
 
     // False, with the reason in error, for a file too short or of a side
-    // outside -1..4; the bytes stay the caller's.
+    // outside -1..4. The record keeps its own copy of the bytes: a type may
+    // outlive the archive it was read from.
     bool Read(const std::uint8_t* data, std::size_t size, std::string* error);
 
     std::int32_t NameText() const { return Int(0); }
@@ -46,12 +48,13 @@ public:
     VECTOR3 GunPosition() const { return VECTOR3{Float(128), Float(132), Float(136)}; }
     std::int32_t MuzzleFireModel() const { return Int(144); }
     std::int32_t MuzzleFireNodes() const { return Int(148); }
-    const std::uint8_t* Data() const { return data_; }
+    const std::uint8_t* Data() const { return read_ ? bytes_.data() : nullptr; }
 
 private:
     std::int32_t Int(std::size_t at) const;
     float Float(std::size_t at) const;
-    const std::uint8_t* data_ = nullptr;
+    std::array<std::uint8_t, kBytes> bytes_{};
+    bool read_ = false;
     GUN_PARAMS gun_;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The soldier types of the game data: every "AIUNITS\*.sdi" of the mounted
-// archives read in place, known by the file's stem ("soldier"), which the
-// requested names find by prefix with their country ending ("soldier-ge").
+// archives (each record keeps its own copy of its bytes), known by the
+// file's stem ("soldier"), which the requested names find by prefix with
+// their country ending ("soldier-ge").
 // A type makes one soldier (count 0) or a legion of up to 25 (count 1 or
 // more), never more live soldiers than the per-type limit; it answers the
 // network's creation of copies by its type number and writes the server's
@@ -30,7 +31,7 @@ inline constexpr int kMaxLegionSoldiers = 25;
 
 class SOLDIER_TYPE final : public UNITFACTORYI {
 public:
-    // A type over a checked record (the bytes stay the caller's).
+    // A type over a checked record.
     SOLDIER_TYPE(std::string name, const SOLDIER_TYPE_RECORD& record)
         : name_(std::move(name)), record_(record) {}
 
@@ -61,7 +62,7 @@ class SOLDIER_TYPES {
 public:
     // Reads the folder's type files (replacing what was loaded); the number loaded.
     int Load(const char* folder = "AIUNITS");
-    // A type read from bytes the caller keeps; false, with a log line, when refused.
+    // A type read from the bytes; false, with a log line, when refused.
     bool Add(const std::string& name, const std::uint8_t* data, std::size_t size);
     void Clear() { types_.clear(); }
     int Count() const { return static_cast<int>(types_.size()); }
