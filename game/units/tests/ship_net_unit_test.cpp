@@ -20,8 +20,10 @@
 #include "units/ships/ship_deck.h"
 #include "units/ships/ship_group.h"
 #include "units/ships/ship_net.h"
+#include "units/ships/ship_radar.h"
 #include "units/tests/life_recorder.h"
 #include "units/tests/ship_fixture.h"
+#include "world/grids/radar_grid.h"
 
 namespace {
 
@@ -264,6 +266,58 @@ TEST_F(ShipNetUnitTest, ElsewhereThanTheComputerHostNoDeckMessageGoes) {
     carrier->StepTick(0.02f);
     EXPECT_TRUE(SentWith(53).empty());
     EXPECT_TRUE(SentWith(78).empty());
+}
+
+TEST_F(ShipNetUnitTest, OnlineARadarShipsRadarWaitsForItsNumberAndACopyTakesOneWithItsFirstState) {
+    SHIP_TEST::SHIP_SET set = FIXTURE::Plain();
+    set.type.radarFactor = 5000;
+    set.type.country = 1;
+    set.type.netTypeCode = 0x0109;
+    ASSERT_TRUE(fixture.Add("picket", set, 300));
+    SetCurrentRadarGrid(std::make_unique<VEX_RADAR_GRID>());
+    const VEX_RADAR_GRID& grid = *CurrentRadarGrid();
+    Session(false);
+    auto picket = Make("picket", VECTOR3{1000, 2000, 0});
+    EXPECT_EQ(picket->Ship().Radar(), nullptr) << "online the radar waits for the ship's number";
+    picket->Activate();
+    ASSERT_TRUE(picket->IsNetRegistered());
+    Confirm(40, 0);
+    ASSERT_NE(picket->Ship().Radar(), nullptr);
+    const VEX_RADAR* own = picket->Ship().Radar()->Radar();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(grid.Registered(40, VEX_RADAR::kShip), own) << "filed under the network number";
+    EXPECT_FLOAT_EQ(own->range, 5000.0f);
+    EXPECT_EQ(own->camp, 1);
+    picket->OnNetConfirmed();
+    EXPECT_EQ(grid.RadarCount(), 1) << "taken once";
+
+    SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
+    std::uint8_t record[SHIP_CREATION::kBytes];
+    WriteShipCreation(CreationOf(*picket), record);
+    NETWORK_OBJECT_MAKERS::MADE made = makers.MakeObject(6, 1, 2, 77, record, sizeof record);
+    auto* object = dynamic_cast<UNIT_NET_OBJECT*>(made.object);
+    ASSERT_NE(object, nullptr);
+    auto* copy = dynamic_cast<SHIP_MEMBER*>(object->Unit());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Ship().Radar(), nullptr) << "no radar before its first state";
+    std::uint8_t state[SHIP_STATE::kBytes];
+    WriteShipState(StateOf(picket->Ship(), false), state);
+    object->ApplyCoordinates(state, sizeof state);
+    ASSERT_NE(copy->Ship().Radar(), nullptr);
+    const VEX_RADAR* copied = copy->Ship().Radar()->Radar();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(grid.Registered(77, VEX_RADAR::kShip), copied);
+    EXPECT_TRUE(copied->active);
+    EXPECT_FLOAT_EQ(copied->x, 1000.0f);
+    // The owner's dead flag switches the copy's radar off.
+    picket->Ship().dead = true;
+    WriteShipState(StateOf(picket->Ship(), false), state);
+    object->ApplyCoordinates(state, sizeof state);
+    EXPECT_FALSE(copied->active);
+    makers.RemoveObject(made.object);
+    picket.reset();
+    EXPECT_EQ(grid.RadarCount(), 0) << "each radar goes with its ship";
+    SetCurrentRadarGrid(nullptr);
 }
 
 TEST_F(ShipNetUnitTest, ALocalShipSpendsItsSendingBudgetByItsMotionsChanges) {
