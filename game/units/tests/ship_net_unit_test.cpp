@@ -23,6 +23,8 @@
 #include "units/ships/ship_radar.h"
 #include "units/tests/life_recorder.h"
 #include "units/tests/ship_fixture.h"
+#include "world/testing/recording_object_services.h"
+#include "base/events/game_clock.h"
 #include "world/grids/radar_grid.h"
 
 namespace {
@@ -266,6 +268,52 @@ TEST_F(ShipNetUnitTest, ElsewhereThanTheComputerHostNoDeckMessageGoes) {
     carrier->StepTick(0.02f);
     EXPECT_TRUE(SentWith(53).empty());
     EXPECT_TRUE(SentWith(78).empty());
+}
+
+TEST_F(ShipNetUnitTest, ACopyEasesOntoItsStatesOverTwoSecondsAndIsNearWithinTwoAndAHalfRadii) {
+    struct HELD_FRAME_TIME {
+        std::uint32_t saved = GAME::GAME_TIME::State().frameTime;
+        ~HELD_FRAME_TIME() { GAME::GAME_TIME::State().frameTime = saved; }
+        void Set(std::uint32_t time) { GAME::GAME_TIME::State().frameTime = time; }
+    } clock;
+    SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
+    auto cargo = Make("cargo1", VECTOR3{300, 400, 0});
+    std::uint8_t record[SHIP_CREATION::kBytes];
+    WriteShipCreation(CreationOf(*cargo), record);
+    NETWORK_OBJECT_MAKERS::MADE made = makers.MakeObject(6, 0, 2, 77, record, sizeof record);
+    auto* object = dynamic_cast<UNIT_NET_OBJECT*>(made.object);
+    ASSERT_NE(object, nullptr);
+    auto* copy = dynamic_cast<SHIP_MEMBER*>(object->Unit());
+    ASSERT_NE(copy, nullptr);
+    std::uint8_t state[SHIP_STATE::kBytes];
+    WriteShipState(StateOf(cargo->Ship()), state);
+    object->ApplyCoordinates(state, sizeof state);
+    clock.Set(70000);
+    cargo->Ship().Motion().position.x = 340.0f;
+    WriteShipState(StateOf(cargo->Ship()), state);
+    object->ApplyCoordinates(state, sizeof state);
+    EXPECT_NEAR(copy->GetPosition().x, 300.0f, 0.01f) << "shown where it was";
+    // The fine rule: the factor grows by 0.0005 a millisecond of the state's age.
+    for (const auto& [age, x] : {std::pair{500u, 310.0f}, {1000u, 320.0f}, {2000u, 340.0f}, {5000u, 340.0f}}) {
+        clock.Set(70000 + age);
+        object->Blend();
+        EXPECT_NEAR(copy->GetPosition().x, x, 0.01f) << age;
+        EXPECT_NEAR(copy->GetPosition().y, 400.0f, 0.01f) << age;
+    }
+
+    struct PLAYER_SERVICES final : RECORDING_OBJECT_SERVICES {
+        PLAYER_SERVICES() { SetCurrent(this); }
+        ~PLAYER_SERVICES() override { SetCurrent(nullptr); }
+        GAME_OBJECT* PlayerObject() override { return player; }
+        GAME_OBJECT* player = nullptr;
+    } services;
+    services.player = cargo.get();
+    const float reach = 1000.0f + 2.5f * copy->GetRadius();
+    for (const auto& [beyond, isNear] : {std::pair{-1.0f, true}, {1.0f, false}}) {
+        cargo->Ship().Motion().position = VECTOR3{340.0f, 400.0f + reach + beyond, 0.0f};
+        EXPECT_EQ(object->IsNear(), isNear) << beyond;
+    }
+    makers.RemoveObject(made.object);
 }
 
 TEST_F(ShipNetUnitTest, OnlineARadarShipsRadarWaitsForItsNumberAndACopyTakesOneWithItsFirstState) {
