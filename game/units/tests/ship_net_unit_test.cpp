@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/events/game_clock.h"
 #include "base/events/time_events.h"
 #include "base/small_utilities.h"
 #include "net/client/game_client.h"
@@ -23,9 +24,8 @@
 #include "units/ships/ship_radar.h"
 #include "units/tests/life_recorder.h"
 #include "units/tests/ship_fixture.h"
-#include "world/testing/recording_object_services.h"
-#include "base/events/game_clock.h"
 #include "world/grids/radar_grid.h"
+#include "world/testing/recording_object_services.h"
 
 namespace {
 
@@ -82,6 +82,15 @@ protected:
         EXPECT_NE(client, nullptr);
         library.sent.clear();
         return *client;
+    }
+    // The copy the surface makers build from the ship's creation record
+    // under network number 77 (its record in `object`, null when refused).
+    SHIP_MEMBER* CopyOf(SURFACE_UNIT_MAKERS& makers, const SHIP_MEMBER& ship, UNIT_NET_OBJECT*& object) {
+        std::uint8_t record[SHIP_CREATION::kBytes];
+        WriteShipCreation(CreationOf(ship), record);
+        object = dynamic_cast<UNIT_NET_OBJECT*>(
+            makers.MakeObject(6, ship.GetSide(), 2, 77, record, sizeof record).object);
+        return object != nullptr ? dynamic_cast<SHIP_MEMBER*>(object->Unit()) : nullptr;
     }
     // The messages sent to the server that begin with the code.
     std::vector<BYTES> SentWith(std::uint8_t code) const { return library.MessagesWith(code); }
@@ -278,12 +287,8 @@ TEST_F(ShipNetUnitTest, ACopyEasesOntoItsStatesOverTwoSecondsAndIsNearWithinTwoA
     } clock;
     SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
     auto cargo = Make("cargo1", VECTOR3{300, 400, 0});
-    std::uint8_t record[SHIP_CREATION::kBytes];
-    WriteShipCreation(CreationOf(*cargo), record);
-    NETWORK_OBJECT_MAKERS::MADE made = makers.MakeObject(6, 0, 2, 77, record, sizeof record);
-    auto* object = dynamic_cast<UNIT_NET_OBJECT*>(made.object);
-    ASSERT_NE(object, nullptr);
-    auto* copy = dynamic_cast<SHIP_MEMBER*>(object->Unit());
+    UNIT_NET_OBJECT* object = nullptr;
+    SHIP_MEMBER* copy = CopyOf(makers, *cargo, object);
     ASSERT_NE(copy, nullptr);
     std::uint8_t state[SHIP_STATE::kBytes];
     WriteShipState(StateOf(cargo->Ship()), state);
@@ -294,7 +299,8 @@ TEST_F(ShipNetUnitTest, ACopyEasesOntoItsStatesOverTwoSecondsAndIsNearWithinTwoA
     object->ApplyCoordinates(state, sizeof state);
     EXPECT_NEAR(copy->GetPosition().x, 300.0f, 0.01f) << "shown where it was";
     // The fine rule: the factor grows by 0.0005 a millisecond of the state's age.
-    for (const auto& [age, x] : {std::pair{500u, 310.0f}, {1000u, 320.0f}, {2000u, 340.0f}, {5000u, 340.0f}}) {
+    for (const auto& [age, x] :
+         {std::pair{500u, 310.0f}, {1000u, 320.0f}, {2000u, 340.0f}, {5000u, 340.0f}}) {
         clock.Set(70000 + age);
         object->Blend();
         EXPECT_NEAR(copy->GetPosition().x, x, 0.01f) << age;
@@ -313,7 +319,7 @@ TEST_F(ShipNetUnitTest, ACopyEasesOntoItsStatesOverTwoSecondsAndIsNearWithinTwoA
         cargo->Ship().Motion().position = VECTOR3{340.0f, 400.0f + reach + beyond, 0.0f};
         EXPECT_EQ(object->IsNear(), isNear) << beyond;
     }
-    makers.RemoveObject(made.object);
+    makers.RemoveObject(object);
 }
 
 TEST_F(ShipNetUnitTest, OnlineARadarShipsRadarWaitsForItsNumberAndACopyTakesOneWithItsFirstState) {
@@ -340,12 +346,8 @@ TEST_F(ShipNetUnitTest, OnlineARadarShipsRadarWaitsForItsNumberAndACopyTakesOneW
     EXPECT_EQ(grid.RadarCount(), 1) << "taken once";
 
     SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
-    std::uint8_t record[SHIP_CREATION::kBytes];
-    WriteShipCreation(CreationOf(*picket), record);
-    NETWORK_OBJECT_MAKERS::MADE made = makers.MakeObject(6, 1, 2, 77, record, sizeof record);
-    auto* object = dynamic_cast<UNIT_NET_OBJECT*>(made.object);
-    ASSERT_NE(object, nullptr);
-    auto* copy = dynamic_cast<SHIP_MEMBER*>(object->Unit());
+    UNIT_NET_OBJECT* object = nullptr;
+    SHIP_MEMBER* copy = CopyOf(makers, *picket, object);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Ship().Radar(), nullptr) << "no radar before its first state";
     std::uint8_t state[SHIP_STATE::kBytes];
@@ -362,7 +364,7 @@ TEST_F(ShipNetUnitTest, OnlineARadarShipsRadarWaitsForItsNumberAndACopyTakesOneW
     WriteShipState(StateOf(picket->Ship(), false), state);
     object->ApplyCoordinates(state, sizeof state);
     EXPECT_FALSE(copied->active);
-    makers.RemoveObject(made.object);
+    makers.RemoveObject(object);
     picket.reset();
     EXPECT_EQ(grid.RadarCount(), 0) << "each radar goes with its ship";
     SetCurrentRadarGrid(nullptr);
