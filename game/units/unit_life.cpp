@@ -63,6 +63,12 @@ void GAME_UNIT::LeaveGame(int reason) {
     LeaveWorld();
 }
 
+void GAME_UNIT::ReportPartLoss(int place, int reason) {
+    GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
+    if (place > 0 && services != nullptr && services->SessionExists() && !IsRemote())
+        services->SendPartLoss(*this, place, kLossKind, reason);
+}
+
 bool GAME_UNIT::RegisterNetwork(int kind, const std::uint8_t* record) {
     NET::VNET* client = NET::VNET::Instance();
     if (net_ != nullptr || owner_ != nullptr || IsRemote() || record == nullptr || client == nullptr ||

@@ -66,6 +66,10 @@ public:
     // The unit is a copy its network part owns: the part lets the unit go
     // with it and the unit no longer frees the part.
     void SetOwnedByNetObject(UNIT_NET_OBJECT* object) { owner_ = object; }
+    // A local unit's part that is no game object of its own (a train's car
+    // at place 1 or more) left the game: its loss goes to the session with
+    // the place (reason as for the unit).
+    void ReportPartLoss(int place, int reason);
     // The server deleted the local unit's record: the unit goes on without it.
     void ReleaseNetObject();
 
