@@ -9,6 +9,7 @@
 // registered with the running session from its creation record; a copy made
 // from a received record is owned by its network part.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -65,10 +66,40 @@ public:
     // The unit is a copy its network part owns: the part lets the unit go
     // with it and the unit no longer frees the part.
     void SetOwnedByNetObject(UNIT_NET_OBJECT* object) { owner_ = object; }
+    // A local unit's part that is no game object of its own (a train's car
+    // at place 1 or more) left the game: its loss goes to the session with
+    // the place (reason as for the unit).
+    void ReportPartLoss(int place, int reason);
     // The server deleted the local unit's record: the unit goes on without it.
     void ReleaseNetObject();
 
+    // ---- a copy's smoothing ----
+    // Once a frame after the copy's steps: its shown place eases toward the
+    // state it follows (nothing by default).
+    virtual void NetBlend() {}
+    // Whether the copy lies within the near distance of the player's object,
+    // widened by the unit's own reach (true without a player's object).
+    bool NetIsNear(float nearDistance) const;
+    // A shift beyond this snaps to the state at once.
+    static constexpr float kBlendSnapDistance = 2000.0f;
+
 protected:
+    // A state moved the copy from where it was shown to `placed` (`packed`:
+    // the state's position, packed fine or coarse). The returned shift,
+    // added at once, keeps it shown where it was; from there NetBlendShift
+    // eases it onto the state as the blend factor grows with the state's age
+    // by the packing's rule. A first state (`first`) or a jump beyond
+    // kBlendSnapDistance shows the state at once.
+    enum class PACKING { kCoarse, kFine };
+    VECTOR3 StartNetBlend(const VECTOR3& shown, const VECTOR3& placed, const std::uint8_t* packed,
+                          PACKING packing, bool first);
+    // The shift to add to the copy's place this frame.
+    VECTOR3 NetBlendShift();
+    // The part of the shown place that the state does not hold yet.
+    const VECTOR3& NetBlendOffset() const { return blendApplied_; }
+    // How far beyond its position the unit reaches (a train's length).
+    virtual float NearReach() const { return 0.0f; }
+
     // Into the world's lists; the watchers are told.
     void EnterGame();
     // The watchers told, a local unit's loss reported, out of the lists.
@@ -78,6 +109,13 @@ private:
     std::unique_ptr<UNIT_NET_OBJECT> net_;
     UNIT_NET_OBJECT* owner_ = nullptr;
     bool inGame_ = false;
+    // The blend factor of the state's age, by its packing's rule.
+    void UpdateBlend(std::uint32_t age);
+    std::array<std::uint8_t, 9> blendPacked_{};
+    PACKING blendPacking_ = PACKING::kCoarse;
+    std::uint32_t blendTime_ = 0;
+    VECTOR3 blendStart_{0.0f, 0.0f, 0.0f};
+    VECTOR3 blendApplied_{0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace AI

@@ -9,6 +9,24 @@ namespace NET {
 
 OBJECT::OBJECT(int kind) : kind_(kind) {}
 
+namespace {
+
+float& NearDistanceSetting() {
+    static float distance = 1000.0f;
+    return distance;
+}
+
+}  // namespace
+
+float OBJECT::NearDistance() {
+    return NearDistanceSetting();
+}
+
+void OBJECT::SetNearDistance(float distance) {
+    // NaN and negative distances would make every copy far.
+    NearDistanceSetting() = distance > 0.0f ? distance : 0.0f;
+}
+
 OBJECT::~OBJECT() {
     if (session_ != nullptr)
         session_->RemoveObject(this);

@@ -56,6 +56,17 @@ public:
     // A computer unit's event addressed to the object (message 51): its
     // value, the other object's number (-1: none) and the event's kind.
     virtual void OnUnitEvent(int /*value*/, int /*other*/, int /*kind*/) {}
+    // Once a frame after a copy's steps: its shown place moves toward the
+    // state it follows.
+    virtual void Blend() {}
+    // Once a frame: whether the copy is near enough to the viewer to matter
+    // (NearDistance() and the object's own reach); the session keeps the answer.
+    virtual bool IsNear() { return true; }
+    bool Near() const { return near_; }
+
+    // The program-wide near distance (1000 unless changed; negative values are taken as 0).
+    static float NearDistance();
+    static void SetNearDistance(float distance);
 
     // Local states into the frame's state packer, and a type-12 record.
     void SendState(const std::uint8_t* state);
@@ -98,6 +109,7 @@ private:
     bool stepWise_ = false;
     bool marked_ = false;  // a state arrived this frame
     bool remote_ = false;
+    bool near_ = true;
     PROTO_SESSION* session_ = nullptr;
 };
 

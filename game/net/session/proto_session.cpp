@@ -508,33 +508,38 @@ void PROTO_SESSION::UpdateRemoteObjects(int ticks) {
     const std::vector<OBJECT*> objects = remote_;
     for (OBJECT* object : objects) {
         object->BeginTickUpdate();
-        if (!object->marked_) {
+        if (object->marked_)
+            CatchUpTicks(*object, tick, ticks);
+        else
             object->tickMark_ = ticks;
-            continue;
+        object->Blend();
+        object->near_ = object->IsNear();
+    }
+}
+
+void PROTO_SESSION::CatchUpTicks(OBJECT& object, std::uint16_t tick, int ticks) {
+    int d = static_cast<std::int16_t>(tick - static_cast<std::uint16_t>(object.tickMark_));
+    if (d > 1000 || d < -12)
+        d = ticks;
+    object.tickMark_ = d;
+    if (d > ticks) {
+        const int e = d - ticks;
+        if (!object.stepWise_ || e > 20) {
+            object.AdvanceTicks(e);
+        } else if (e <= 10 || frameRate_ >= 20) {
+            for (int i = 0; i < e; ++i) object.StepTick();
+            object.EndTickSteps(e);
+        } else {
+            for (int i = 0; i < 5; ++i) object.StepTick();
+            object.EndTickSteps(5);
+            object.AdvanceTicks(e - 5);
         }
-        int d = static_cast<std::int16_t>(tick - static_cast<std::uint16_t>(object->tickMark_));
-        if (d > 1000 || d < -12)
-            d = ticks;
-        object->tickMark_ = d;
-        if (d > ticks) {
-            const int e = d - ticks;
-            if (!object->stepWise_ || e > 20) {
-                object->AdvanceTicks(e);
-            } else if (e <= 10 || frameRate_ >= 20) {
-                for (int i = 0; i < e; ++i) object->StepTick();
-                object->EndTickSteps(e);
-            } else {
-                for (int i = 0; i < 5; ++i) object->StepTick();
-                object->EndTickSteps(5);
-                object->AdvanceTicks(e - 5);
-            }
-            object->EndTickUpdate();
-        } else if (d < 0) {
-            object->AdvanceTicks(d);
-            object->EndTickUpdate();
-        } else if (d == ticks) {
-            object->EndTickUpdate();
-        }
+        object.EndTickUpdate();
+    } else if (d < 0) {
+        object.AdvanceTicks(d);
+        object.EndTickUpdate();
+    } else if (d == ticks) {
+        object.EndTickUpdate();
     }
 }
 

@@ -80,7 +80,10 @@ public:
     void AddObject(OBJECT* object);
     void RemoveObject(OBJECT* object);
     void CreateQueuedObject(const QUEUED_RECORD& record);
+    // Each copy once a frame: its missed ticks caught up (when a state
+    // came), then its blend and its nearness.
     void UpdateRemoteObjects(int ticks);
+    void CatchUpTicks(OBJECT& object, std::uint16_t tick, int ticks);
     void ClearTickMarks();
 
     CLIENT* Client(int number) const;

@@ -75,6 +75,12 @@ public:
     void EndTickSteps(int n) override { Note("end steps " + std::to_string(n)); }
     void EndTickUpdate() override { Note("end update"); }
     void BeginTickUpdate() override { Note("begin update"); }
+    void Blend() override { Note("blend"); }
+    bool IsNear() override {
+        Note("near");
+        return nearAnswer;
+    }
+    bool nearAnswer = true;
 
 private:
     void Note(const std::string& what) {

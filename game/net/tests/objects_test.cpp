@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "net/tests/net_fixture.h"
 
 namespace {
@@ -207,8 +209,8 @@ TEST_F(TickTest, AStepWiseObjectCatchesUpTickByTickOtherwiseInOneAdvance) {
         bool stepWise;
         std::vector<std::string> calls;
     } cases[] = {
-        {true, {"coords 22", "begin update", "step", "end steps 1", "end update"}},
-        {false, {"coords 22", "begin update", "advance 1", "end update"}},
+        {true, {"coords 22", "begin update", "step", "end steps 1", "end update", "blend", "near"}},
+        {false, {"coords 22", "begin update", "advance 1", "end update", "blend", "near"}},
     };
     for (const auto& c : cases) {
         client.reset();
@@ -225,12 +227,35 @@ TEST_F(TickTest, FarTickDifferencesCountAsTheFramesOwnTicks) {
     Remote(true);
     StateOfTick(static_cast<std::uint16_t>(100 - 2000));
     Client().UpdateRemoteObjects(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"coords 22", "begin update", "end update"}));
-    // Without a state this frame the object only starts an update.
+    EXPECT_EQ(log, (std::vector<std::string>{"coords 22", "begin update", "end update", "blend", "near"}));
+    // Without a state this frame the object starts an update and still
+    // blends and answers its nearness.
     log.clear();
     Client().ClearTickMarks();
     Client().UpdateRemoteObjects(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"begin update"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin update", "blend", "near"}));
+}
+
+TEST_F(TickTest, TheSessionKeepsEachFramesNearnessAnswer) {
+    auto& object = static_cast<RECORDING_OBJECT&>(Remote(true));
+    EXPECT_TRUE(object.Near());
+    object.nearAnswer = false;
+    Client().UpdateRemoteObjects(1);
+    EXPECT_FALSE(object.Near());
+    object.nearAnswer = true;
+    Client().UpdateRemoteObjects(1);
+    EXPECT_TRUE(object.Near());
+}
+
+TEST(NetNearDistance, IsAThousandUntilChangedAndNeverNegative) {
+    EXPECT_EQ(NET::OBJECT::NearDistance(), 1000.0f);
+    const struct {
+        float set, expected;
+    } cases[] = {{250.0f, 250.0f}, {-5.0f, 0.0f}, {std::nanf(""), 0.0f}, {1000.0f, 1000.0f}};
+    for (const auto& c : cases) {
+        NET::OBJECT::SetNearDistance(c.set);
+        EXPECT_EQ(NET::OBJECT::NearDistance(), c.expected) << c.set;
+    }
 }
 
 TEST_F(ObjectsTest, StatesArePackedIntoTheFramesMessages) {

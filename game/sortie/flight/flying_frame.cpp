@@ -20,6 +20,7 @@
 #include "mission/hosts/program_flight_start.h"
 #include "mission/player/player_flight.h"
 #include "mission/records/game_log.h"
+#include "net/client/game_client.h"
 #include "prefs/start_options.h"
 #include "screen2d/application_state.h"
 #include "screen2d/managers/screen_flush.h"
@@ -48,6 +49,20 @@ int CaptureKeyFilter(int code, int down) {
 }
 
 }  // namespace
+
+bool FLYING_FRAME::Online() {
+    return NET::VNET::Instance() != nullptr;
+}
+
+void FLYING_FRAME::StartRemoteSteps(int ticks) {
+    if (NET::VNET* client = NET::VNET::Instance())
+        client->UpdateRemoteObjects(ticks);
+}
+
+void FLYING_FRAME::EndRemoteSteps() {
+    if (NET::VNET* client = NET::VNET::Instance())
+        client->ClearTickMarks();
+}
 
 void FLYING_FRAME::FrameWork() {
     COCKPIT::CheckPlaneStates();

@@ -72,13 +72,16 @@ public:
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
                GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
     }
-    bool Online() override { return false; }
+    // Online while a game client runs: its copies are brought to the frame's
+    // tick, blended and told their nearness before the ticks, and their tick
+    // marks cleared after them.
+    bool Online() override;
     bool ApplicationActive() override { return GAME::Use<APPLICATION_STATE>().IsActive(); }
     // The player's controls run before the ticks.
     void DispatchKeys() override;
     void AdvanceProductionClock(int) override {}
-    void StartRemoteSteps(int) override {}
-    void EndRemoteSteps() override {}
+    void StartRemoteSteps(int ticks) override;
+    void EndRemoteSteps() override;
     void CatchUpPlayer(int) override {}
     // The running mission's checks.
     void CheckPlayerPlaneCollisions() override;

@@ -57,4 +57,13 @@ void UNIT_NET_OBJECT::StepTick() {
         unit_->NetStep();
 }
 
+void UNIT_NET_OBJECT::Blend() {
+    if (unit_ != nullptr && unit_->IsRemote())
+        unit_->NetBlend();
+}
+
+bool UNIT_NET_OBJECT::IsNear() {
+    return unit_ == nullptr || !unit_->IsRemote() || unit_->NetIsNear(NearDistance());
+}
+
 }  // namespace AI

@@ -30,6 +30,9 @@ public:
     void StepTick() override;
     // The unit takes the event with the other object, when a game object has its number.
     void OnUnitEvent(int value, int other, int kind) override;
+    // A copy's blend and nearness; a local unit's record is always near.
+    void Blend() override;
+    bool IsNear() override;
 
 private:
     GAME_UNIT* unit_;

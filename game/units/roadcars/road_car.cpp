@@ -569,14 +569,25 @@ bool ROADCAR::ReceiveState(const std::uint8_t* record, std::size_t size) {
     drive_.steering = std::clamp(GetCarBits(record, 16) * 3.051851e-05f, -1.0f, 1.0f);
     drive_.speed = GetCarBits(record, 18) * 6.103702e-05f;
     drive_.turnRate = GetCarBits(record, 20) * 1.917534e-05f;
-    previousPosition_ = pose_.position;
+    const VECTOR3 shown = pose_.position;
+    const bool first = !active_;
     PlaceOnGround(VECTOR3{p[0], p[1], p[2]}, VECTOR3{f[0], f[1], f[2]});
     leaderFlag_ = (record[11] & 1) != 0;
-    if (!active_) {
+    if (first)
         Activate();
-        previousPosition_ = pose_.position;
-    }
+    // Shown where it was, then eased onto the state by NetBlend.
+    ShiftOnGround(StartNetBlend(shown, pose_.position, record, PACKING::kCoarse, first));
     return true;
+}
+
+void ROADCAR::NetBlend() {
+    ShiftOnGround(NetBlendShift());
+}
+
+void ROADCAR::ShiftOnGround(const VECTOR3& shift) {
+    pose_.position.x += shift.x;
+    pose_.position.y += shift.y;
+    SettleOnGround();
 }
 
 void ROADCAR::Extrapolate(int steps) {

@@ -259,6 +259,8 @@ public:
     // Back onto the ground, its target registration moved and, in a convoy,
     // its mission-group link moved into the convoy's group.
     void SettleOnGround();
+    // Moved across by the shift (its height from the ground or deck).
+    void ShiftOnGround(const VECTOR3& shift);
     // The regulation: the top task updates the car's controls.
     void Regulate();
     // One moving step (0.02 s): false once the car is dead.
@@ -288,6 +290,8 @@ public:
     // frame's packer); whether it has a network number.
     bool AnnounceState(int groupValue) override;
     void NetStep() override { Step(kCarStep); }
+    // The shown place eased toward the last state, on the ground.
+    void NetBlend() override;
     // The target word of damage to one of its vehicles: its number, or for
     // a trailer its number | (place + 1) << 10.
     std::uint32_t DamageTarget(const TRAILER& vehicle) const;
@@ -311,7 +315,6 @@ private:
     int trailerCount_ = 0;
     CAR_DRIVE drive_;
     VECTOR3 velocity_{0.0f, 0.0f, 0.0f};
-    VECTOR3 previousPosition_{0.0f, 0.0f, 0.0f};
     bool leaderFlag_ = false;
     bool receivedState_ = false;
 };

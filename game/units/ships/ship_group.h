@@ -65,6 +65,8 @@ public:
     // ---- network ----
     bool ApplyNetState(const std::uint8_t* state, int length) override;
     void NetStep() override;
+    // A copy's shown place eased toward its last state.
+    void NetBlend() override;
     // Confirmed by the server: a local deck ship on the computer host sends message 53.
     void OnNetConfirmed() override;
     // The budget left before the next state goes (falls with the motion's changes).
@@ -80,6 +82,10 @@ public:
 private:
     void SpendBudget(float speedBefore);
     void SendDeckState(int state) const;
+    // Moved across by the shift, its models, deck and radar following.
+    void ShiftShip(const VECTOR3& shift);
+    // A ship reaches two and a half times its radius.
+    float NearReach() const override;
 
     std::unique_ptr<SHIP> ship_;
     bool active_ = false;

@@ -89,6 +89,7 @@ void SHIP_MEMBER::SendDeckState(int state) const {
 }
 
 void SHIP_MEMBER::OnNetConfirmed() {
+    ship_->TakeNetRadar(Number());
     const TERRAIN_WORLD::FLOAT_AF* deck = ship_->Deck() != nullptr ? ship_->Deck()->Airfield() : nullptr;
     NET::VNET* client = HostSending();
     if (deck == nullptr || client == nullptr || IsRemote())
@@ -102,10 +103,33 @@ bool SHIP_MEMBER::ApplyNetState(const std::uint8_t* state, int length) {
     SHIP_STATE received;
     if (!IsRemote() || length < 0 || !ReadShipState(state, static_cast<std::size_t>(length), &received))
         return false;
+    const VECTOR3 shown = ship_->Motion().position;
+    const bool first = !active_;
     ApplyShipState(*ship_, received);
     leader = (received.flags & SHIP_STATE::kLeader) != 0;
     Activate();
+    ship_->TakeNetRadar(Number());
+    // Shown where it was, then eased onto the state by NetBlend.
+    ShiftShip(StartNetBlend(shown, ship_->Motion().position, state, PACKING::kFine, first));
     return true;
+}
+
+void SHIP_MEMBER::NetBlend() {
+    if (active_)
+        ShiftShip(NetBlendShift());
+}
+
+void SHIP_MEMBER::ShiftShip(const VECTOR3& shift) {
+    if (shift.x == 0.0f && shift.y == 0.0f)
+        return;
+    ship_->Motion().position.x += shift.x;
+    ship_->Motion().position.y += shift.y;
+    // A step of no time places its models, deck and radar there.
+    ship_->Step(0.0f);
+}
+
+float SHIP_MEMBER::NearReach() const {
+    return ship_->GetRadius() * 2.5f;
 }
 
 void SHIP_MEMBER::NetStep() {

@@ -7,6 +7,7 @@
 #include "units/net/net_fields.h"
 #include "units/ships/ship_deck.h"
 #include "units/ships/ship_group.h"
+#include "units/ships/ship_radar.h"
 #include "units/ships/ship_types.h"
 #include "units/ships/ship_unit.h"
 #include "units/tanks/tank_unit.h"
@@ -104,6 +105,8 @@ void ApplyShipState(SHIP& ship, const SHIP_STATE& s) {
     if ((s.flags & SHIP_STATE::kDead) != 0 && !ship.dead) {
         ship.SendEvent1();
         ship.dead = true;
+        if (ship.Radar() != nullptr)
+            ship.Radar()->SwitchOff();
         ship.UnregisterTarget();
     }
     if ((s.flags & SHIP_STATE::kSinking) != 0)

@@ -4,9 +4,9 @@
 
 namespace AI {
 
-SHIP_RADAR::SHIP_RADAR(float range, int camp, const VECTOR3& at) : grid_(CurrentRadarGrid()) {
+SHIP_RADAR::SHIP_RADAR(float range, int camp, const VECTOR3& at, int owner) : grid_(CurrentRadarGrid()) {
     if (grid_ != nullptr && range > 0.0f)
-        radar_ = grid_->GetRadar(at.x, at.y, camp, range, -1, VEX_RADAR::kShip);
+        radar_ = grid_->GetRadar(at.x, at.y, camp, range, owner < 0 ? -1 : owner, VEX_RADAR::kShip);
 }
 
 SHIP_RADAR::~SHIP_RADAR() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // A ship's radar in the loaded world's radar grid: made with a local ship
-// whose type has a radar (range = the type's radar value x the game
+// whose type has a radar when no session runs, else once the server confirms
+// the ship or a copy takes its first state (range = the type's radar value x the game
 // definition's radar range multiplier, the ship's side, kind ship), moved
 // with it each step, switched off when the ship is doomed and removed with
 // it (from the grid it was filed in, while that grid stands).
@@ -15,8 +16,9 @@ namespace AI {
 
 class SHIP_RADAR {
 public:
-    // No radar while the world has no grid.
-    SHIP_RADAR(float range, int camp, const VECTOR3& at);
+    // No radar while the world has no grid. A networked ship's radar is
+    // filed under its network number (owner); -1: none.
+    SHIP_RADAR(float range, int camp, const VECTOR3& at, int owner = -1);
     ~SHIP_RADAR();
     SHIP_RADAR(const SHIP_RADAR&) = delete;
     SHIP_RADAR& operator=(const SHIP_RADAR&) = delete;

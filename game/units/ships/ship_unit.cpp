@@ -7,6 +7,7 @@
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
 #include "base/events/game_clock.h"
+#include "net/client/game_client.h"
 #include "units/ships/ship_deck.h"
 #include "units/ships/ship_effects.h"
 #include "units/ships/ship_radar.h"
@@ -99,12 +100,23 @@ SHIP::SHIP(SHIPINFO& type, const VECTOR3& position, const VECTOR3& direction, bo
     if (!replica &&
         SHIP_DECK::Describe(type.hull.AirfieldBlock(), type.hull.AirfieldBytes(), deck, headingOffset))
         deck_ = std::make_unique<SHIP_DECK>(deck, headingOffset, side, ++DeckShipCounter(), motion_);
-    if (!replica && type.HasRadar())
-        radar_ = std::make_unique<SHIP_RADAR>(
-            static_cast<float>(type.record.RadarFactor()) * TERRAIN_WORLD::WorldRules().radarRangeMultiplier,
-            side, motion_.position);
+    // Online the radar waits for the ship's network number (TakeNetRadar).
+    if (!replica && type.HasRadar() && NET::VNET::Instance() == nullptr)
+        radar_ = std::make_unique<SHIP_RADAR>(RadarRange(), side, motion_.position);
     if (SHIP_EFFECTS* effects = ShipEffects(); effects != nullptr && type.wake != nullptr)
         wake_ = effects->MakeWake(type.wake, type.wakeBytes, motion_.position, motion_.forward);
+}
+
+float SHIP::RadarRange() const {
+    return static_cast<float>(type_.record.RadarFactor()) * TERRAIN_WORLD::WorldRules().radarRangeMultiplier;
+}
+
+void SHIP::TakeNetRadar(int number) {
+    if (!type_.HasRadar() || radar_ != nullptr || number < 0)
+        return;
+    radar_ = std::make_unique<SHIP_RADAR>(RadarRange(), side, motion_.position, number);
+    if (dead)
+        radar_->SwitchOff();
 }
 
 void SHIP::MakeCopyDeck(int airfieldId) {

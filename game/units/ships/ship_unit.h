@@ -76,6 +76,10 @@ public:
     void MakeCopyDeck(int airfieldId);
     // Its radar in the world's grid (null: none, or a network copy).
     SHIP_RADAR* Radar() const { return radar_.get(); }
+    // A networked ship's radar, filed under its network number: taken when
+    // the server confirms a local ship and by a copy's first state (once;
+    // off at once for a dead ship; none for a type without radar).
+    void TakeNetRadar(int number);
     bool IsReplica() const { return replica_; }
 
     float SetEngine(float value) { return motion_.SetEngine(value); }
@@ -158,6 +162,7 @@ private:
     std::vector<std::unique_ptr<GUNNER>> gunners_;
     std::unique_ptr<SHIP_DECK> deck_;
     std::unique_ptr<SHIP_RADAR> radar_;
+    float RadarRange() const;
     int smokeHandle_[kSmokes] = {-1, -1, -1, -1, -1, -1, -1, -1};
     int wake_ = -1;
     std::int32_t cargo_[3] = {};

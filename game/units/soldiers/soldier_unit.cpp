@@ -403,8 +403,21 @@ bool SOLDIER::ApplyNetState(const std::uint8_t* state, int length) {
     SOLDIER_STATE received;
     if (!IsRemote() || length < 0 || !UnpackSoldierState(state, static_cast<std::size_t>(length), &received))
         return false;
+    const VECTOR3 shown = motion_.position;
+    const bool first = !active_;
     ReceiveState(received);
+    // Shown where it was, then eased onto the state by NetBlend.
+    ShiftOnGround(StartNetBlend(shown, motion_.position, state, PACKING::kCoarse, first));
     return true;
+}
+
+void SOLDIER::NetBlend() {
+    ShiftOnGround(NetBlendShift());
+}
+
+void SOLDIER::ShiftOnGround(const VECTOR3& shift) {
+    Place(VECTOR3{motion_.position.x + shift.x, motion_.position.y + shift.y, motion_.position.z},
+          motion_.forward);
 }
 
 bool SOLDIER::SendState(int kind) {

@@ -158,6 +158,8 @@ public:
     // Placed again at its own (x, y) and facing; its ground-target entry
     // follows, and a local member's link moves into its legion's group.
     void FollowGround();
+    // Moved across by the shift, on the ground or a bridge deck.
+    void ShiftOnGround(const VECTOR3& shift);
     // One 20 ms tick: a local soldier uses a tick of its life; the motion
     // step and the ground. False once it is dead or its life ran out.
     bool Tick();
@@ -195,6 +197,8 @@ public:
     void OnUnitEvent(int value, GAME_OBJECT* other, int kind) override;
     // A copy's step between states.
     void NetStep() override { Tick(); }
+    // The shown place eased toward the last state, on the ground.
+    void NetBlend() override;
     // A local registered soldier's state goes once its send interval has
     // passed in its own 20 ms ticks (nothing while "SendAICoord" is 0);
     // kind < 0: the session's frame packer. Whether it went.

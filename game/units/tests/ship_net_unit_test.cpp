@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/events/game_clock.h"
 #include "base/events/time_events.h"
 #include "base/small_utilities.h"
 #include "net/client/game_client.h"
@@ -20,8 +21,11 @@
 #include "units/ships/ship_deck.h"
 #include "units/ships/ship_group.h"
 #include "units/ships/ship_net.h"
+#include "units/ships/ship_radar.h"
 #include "units/tests/life_recorder.h"
 #include "units/tests/ship_fixture.h"
+#include "world/grids/radar_grid.h"
+#include "world/testing/recording_object_services.h"
 
 namespace {
 
@@ -78,6 +82,15 @@ protected:
         EXPECT_NE(client, nullptr);
         library.sent.clear();
         return *client;
+    }
+    // The copy the surface makers build from the ship's creation record
+    // under network number 77 (its record in `object`, null when refused).
+    SHIP_MEMBER* CopyOf(SURFACE_UNIT_MAKERS& makers, const SHIP_MEMBER& ship, UNIT_NET_OBJECT*& object) {
+        std::uint8_t record[SHIP_CREATION::kBytes];
+        WriteShipCreation(CreationOf(ship), record);
+        object = dynamic_cast<UNIT_NET_OBJECT*>(
+            makers.MakeObject(6, ship.GetSide(), 2, 77, record, sizeof record).object);
+        return object != nullptr ? dynamic_cast<SHIP_MEMBER*>(object->Unit()) : nullptr;
     }
     // The messages sent to the server that begin with the code.
     std::vector<BYTES> SentWith(std::uint8_t code) const { return library.MessagesWith(code); }
@@ -264,6 +277,97 @@ TEST_F(ShipNetUnitTest, ElsewhereThanTheComputerHostNoDeckMessageGoes) {
     carrier->StepTick(0.02f);
     EXPECT_TRUE(SentWith(53).empty());
     EXPECT_TRUE(SentWith(78).empty());
+}
+
+TEST_F(ShipNetUnitTest, ACopyEasesOntoItsStatesOverTwoSecondsAndIsNearWithinTwoAndAHalfRadii) {
+    struct HELD_FRAME_TIME {
+        std::uint32_t saved = GAME::GAME_TIME::State().frameTime;
+        ~HELD_FRAME_TIME() { GAME::GAME_TIME::State().frameTime = saved; }
+        void Set(std::uint32_t time) { GAME::GAME_TIME::State().frameTime = time; }
+    } clock;
+    SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
+    auto cargo = Make("cargo1", VECTOR3{300, 400, 0});
+    UNIT_NET_OBJECT* object = nullptr;
+    SHIP_MEMBER* copy = CopyOf(makers, *cargo, object);
+    ASSERT_NE(copy, nullptr);
+    std::uint8_t state[SHIP_STATE::kBytes];
+    WriteShipState(StateOf(cargo->Ship()), state);
+    object->ApplyCoordinates(state, sizeof state);
+    clock.Set(70000);
+    cargo->Ship().Motion().position.x = 340.0f;
+    WriteShipState(StateOf(cargo->Ship()), state);
+    object->ApplyCoordinates(state, sizeof state);
+    EXPECT_NEAR(copy->GetPosition().x, 300.0f, 0.01f) << "shown where it was";
+    // The fine rule: the factor grows by 0.0005 a millisecond of the state's age.
+    for (const auto& [age, x] :
+         {std::pair{500u, 310.0f}, {1000u, 320.0f}, {2000u, 340.0f}, {5000u, 340.0f}}) {
+        clock.Set(70000 + age);
+        object->Blend();
+        EXPECT_NEAR(copy->GetPosition().x, x, 0.01f) << age;
+        EXPECT_NEAR(copy->GetPosition().y, 400.0f, 0.01f) << age;
+    }
+
+    struct PLAYER_SERVICES final : RECORDING_OBJECT_SERVICES {
+        PLAYER_SERVICES() { SetCurrent(this); }
+        ~PLAYER_SERVICES() override { SetCurrent(nullptr); }
+        GAME_OBJECT* PlayerObject() override { return player; }
+        GAME_OBJECT* player = nullptr;
+    } services;
+    services.player = cargo.get();
+    const float reach = 1000.0f + 2.5f * copy->GetRadius();
+    for (const auto& [beyond, isNear] : {std::pair{-1.0f, true}, {1.0f, false}}) {
+        cargo->Ship().Motion().position = VECTOR3{340.0f, 400.0f + reach + beyond, 0.0f};
+        EXPECT_EQ(object->IsNear(), isNear) << beyond;
+    }
+    makers.RemoveObject(object);
+}
+
+TEST_F(ShipNetUnitTest, OnlineARadarShipsRadarWaitsForItsNumberAndACopyTakesOneWithItsFirstState) {
+    SHIP_TEST::SHIP_SET set = FIXTURE::Plain();
+    set.type.radarFactor = 5000;
+    set.type.country = 1;
+    set.type.netTypeCode = 0x0109;
+    ASSERT_TRUE(fixture.Add("picket", set, 300));
+    SetCurrentRadarGrid(std::make_unique<VEX_RADAR_GRID>());
+    const VEX_RADAR_GRID& grid = *CurrentRadarGrid();
+    Session(false);
+    auto picket = Make("picket", VECTOR3{1000, 2000, 0});
+    EXPECT_EQ(picket->Ship().Radar(), nullptr) << "online the radar waits for the ship's number";
+    picket->Activate();
+    ASSERT_TRUE(picket->IsNetRegistered());
+    Confirm(40, 0);
+    ASSERT_NE(picket->Ship().Radar(), nullptr);
+    const VEX_RADAR* own = picket->Ship().Radar()->Radar();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(grid.Registered(40, VEX_RADAR::kShip), own) << "filed under the network number";
+    EXPECT_FLOAT_EQ(own->range, 5000.0f);
+    EXPECT_EQ(own->camp, 1);
+    picket->OnNetConfirmed();
+    EXPECT_EQ(grid.RadarCount(), 1) << "taken once";
+
+    SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
+    UNIT_NET_OBJECT* object = nullptr;
+    SHIP_MEMBER* copy = CopyOf(makers, *picket, object);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Ship().Radar(), nullptr) << "no radar before its first state";
+    std::uint8_t state[SHIP_STATE::kBytes];
+    WriteShipState(StateOf(picket->Ship(), false), state);
+    object->ApplyCoordinates(state, sizeof state);
+    ASSERT_NE(copy->Ship().Radar(), nullptr);
+    const VEX_RADAR* copied = copy->Ship().Radar()->Radar();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(grid.Registered(77, VEX_RADAR::kShip), copied);
+    EXPECT_TRUE(copied->active);
+    EXPECT_FLOAT_EQ(copied->x, 1000.0f);
+    // The owner's dead flag switches the copy's radar off.
+    picket->Ship().dead = true;
+    WriteShipState(StateOf(picket->Ship(), false), state);
+    object->ApplyCoordinates(state, sizeof state);
+    EXPECT_FALSE(copied->active);
+    makers.RemoveObject(object);
+    picket.reset();
+    EXPECT_EQ(grid.RadarCount(), 0) << "each radar goes with its ship";
+    SetCurrentRadarGrid(nullptr);
 }
 
 TEST_F(ShipNetUnitTest, ALocalShipSpendsItsSendingBudgetByItsMotionsChanges) {

@@ -221,7 +221,8 @@ TEST_F(SoldierNet, TheSurfaceMakersMakeASoldierCopyTheSessionOwnsAndFeeds) {
     EXPECT_EQ(AsSoldier(object->Unit()), copy);
     EXPECT_TRUE(copy->IsActive());
     EXPECT_EQ(copy->HitPoints(), 0);
-    EXPECT_NEAR(copy->GetPosition().y, -40.0f, 0.05f) << "placed at the state's place, not stepped";
+    EXPECT_NEAR(copy->GetPosition().y, -40.0f + 0.5f, 0.06f)
+        << "shown where it was until its blend eases it onto the state, not stepped";
     // The mission's end leaves the copy to its record, which frees it.
     EndSoldierMission();
     EXPECT_FALSE(copy->IsActive());

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "net/client/game_client.h"
@@ -18,6 +19,7 @@
 #include "units/tests/hand_session_clocks.h"
 #include "units/tests/life_recorder.h"
 #include "units/trains/train_records.h"
+#include "world/testing/recording_object_services.h"
 
 namespace {
 
@@ -94,6 +96,38 @@ TEST_F(TrainUnitTest, ATrainEntersOnceAndLeavesRemovedAliveOrDestroyedByItsFirst
         destroyed->First()->Kill();
     }
     EXPECT_EQ(life.calls, (std::vector<std::string>{"in TRAIN", "out TRAIN 16", "in TRAIN", "out TRAIN 5"}));
+}
+
+TEST_F(TrainUnitTest, ALocalTrainReportsEachLaterCarsLossUnderItsPlaceAndItsOwnForTheFirst) {
+    struct LOSSES final : RECORDING_OBJECT_SERVICES {
+        LOSSES() { SetCurrent(this); }
+        ~LOSSES() override { SetCurrent(nullptr); }
+        void SendObjectLoss(GAME_OBJECT& object, int kind, int reason) override {
+            calls.push_back(std::to_string(object.GetObjectType()) + " " + std::to_string(kind) + " " +
+                            std::to_string(reason));
+        }
+        void SendPartLoss(GAME_OBJECT& object, int place, int kind, int reason) override {
+            calls.push_back(std::to_string(object.GetObjectType()) + " car " + std::to_string(place) + " " +
+                            std::to_string(kind) + " " + std::to_string(reason));
+        }
+        std::vector<std::string> calls;
+    } losses;
+    auto train = Make(3);
+    train->Activate();
+    train->CarAt(2)->hitPoints = 0;  // dead, not yet gone
+    train->Deactivate();
+    const std::string type = std::to_string(train->GetObjectType());
+    EXPECT_EQ(losses.calls, (std::vector<std::string>{type + " car 1 1 16", type + " car 2 1 5",
+                                                      type + " car 3 1 16", type + " 1 16"}));
+
+    losses.calls.clear();
+    auto copy = Make(2);
+    copy->remote = true;
+    copy->SetRemote(true);
+    for (const auto& car : copy->Cars()) car->remote = true;
+    copy->Activate();
+    copy->Deactivate();
+    EXPECT_TRUE(losses.calls.empty()) << "a copy's owner reports its losses";
 }
 
 TEST_F(TrainUnitTest, ALocalTrainRegistersItsCreationRecordAndSendsItsState) {

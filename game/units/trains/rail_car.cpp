@@ -298,6 +298,11 @@ void RAILCAR::Deactivate() {
     StopBurning();
     if (!active_)
         return;
+    // A later car is no game object of its own: its train reports it (the
+    // first car's loss is the train's own).
+    if (train_ != nullptr && place > 0 && !remote)
+        train_->ReportPartLoss(place,
+                               hitPoints > 0 ? GAME_UNIT::kReasonRemoved : GAME_UNIT::kReasonDestroyed);
     if (IsRegistered())
         Unregister();
     auto& list = ActiveList();

@@ -111,6 +111,8 @@ public:
     // without an attacker or for a place beyond the cars.
     void OnUnitEvent(int value, GAME_OBJECT* other, int kind) override;
     void NetStep() override;
+    // A train reaches its length beyond its first car.
+    float NearReach() const override { return length_; }
     // The state record to the session (kind < 0: the frame packer), only
     // while "SendAICoord" is not 0; whether it went.
     bool SendState(int kind = -1);

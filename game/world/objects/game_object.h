@@ -46,6 +46,9 @@ public:
     virtual void ForgetObject(GAME_OBJECT& /*object*/) {}
     // The server is told of a local object's loss.
     virtual void SendObjectLoss(GAME_OBJECT& /*object*/, int /*kind*/, int /*reason*/) {}
+    // The same for a part of the object that is no game object of its own
+    // (a train's car at place 1 or more; place 0 is the object itself).
+    virtual void SendPartLoss(GAME_OBJECT& /*object*/, int /*place*/, int /*kind*/, int /*reason*/) {}
     // The game definition's friendly-fire percentage (false: none loaded).
     virtual bool FriendlyFirePercent(int& /*percent*/) { return false; }
     // The lobby's name of a squadron ("" when unknown).
