@@ -333,7 +333,11 @@ void PM_CARRIER_LANDING::Approach(PILOT_PLANE& plane, float d, float elev, float
 void PM_CARRIER_LANDING::Deck(PILOT_PLANE& plane, float d, float side, float lat, float /*tb*/) {
     const PILOT_PLANE_STATE& s = plane.State();
     const float VA = s.indicatedAirspeed, vs = s.verticalSpeed, q = s.pitchRate, qa = s.pitchAcceleration;
-    const float Vg = s.groundSpeed, tpl = s.takeoffPitchLimit, pLim = tpl - s.pitchOffset;
+    // The rolling speed on the deck: a plane standing on a sailing carrier
+    // moves with it over the sea.
+    const VECTOR3 onDeck = Minus(s.velocity, carrierVel);
+    const float Vg = std::sqrt(onDeck.x * onDeck.x + onDeck.z * onDeck.z);
+    const float tpl = s.takeoffPitchLimit, pLim = tpl - s.pitchOffset;
     const float dt = static_cast<float>(s.altitude) - touchPt.y;
     float hx = s.nose.x, hz = s.nose.z;
     const float hl = std::sqrt(hx * hx + hz * hz);

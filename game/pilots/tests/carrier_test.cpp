@@ -279,17 +279,33 @@ TEST_F(CarrierLanding, AWaveOffClimbsAwayThenFliesThePatternAgain) {
     EXPECT_NE(OnCarrierPlane<PILOTS::PM_FLY2CARRIER>(plane), nullptr);
 }
 
+// The rolling speed on the deck is the speed over the sailing deck, not over
+// the sea: a plane standing on the deck moves at the ship's 10 m/s.
 TEST_F(CarrierLanding, EndsOnThe201stStandingFrame) {
     auto* landing = Start();
     landing->phase = 10;
     plane.state.flightState = 0;
     plane.state.deckContact = true;
-    plane.state.groundSpeed = 0.05f;
     PlaceOverDeck(plane, landing->touchPt);
+    plane.state.velocity = {0.0f, 0.0f, 10.05f};
+    plane.state.groundSpeed = 10.05f;
     plane.Tick(200);
     EXPECT_EQ(landing->phase, 10);
     plane.Tick();
     EXPECT_EQ(plane.CurrentManeuver(), nullptr);
+}
+
+TEST_F(CarrierLanding, APlaneSlowedOnTheSailingDeckStopsItsEngines) {
+    auto* landing = Start();
+    landing->phase = 9;
+    plane.state.flightState = 0;
+    plane.state.deckContact = true;
+    PlaceOverDeck(plane, landing->touchPt);
+    plane.state.velocity = {0.0f, 0.0f, 13.0f};  // 3 m/s along the deck sailing at 10
+    plane.state.groundSpeed = 13.0f;
+    plane.Tick();
+    EXPECT_EQ(landing->phase, 10);
+    EXPECT_GE(plane.Count("StopEngines"), 1);
 }
 
 }  // namespace
