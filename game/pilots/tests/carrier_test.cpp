@@ -248,6 +248,16 @@ struct CarrierLanding : CarrierPattern {
                   PILOTS::kMnvrStarted);
         return OnCarrierPlane<PILOTS::PM_CARRIER_LANDING>(plane);
     }
+    // Rolling in a phase at the touchdown point with a speed over the sea
+    // along the deck (flight frame: the deck sails north at 10 m/s).
+    void RollOnDeck(PILOTS::PM_CARRIER_LANDING& landing, int phase, float speed) {
+        landing.phase = phase;
+        plane.state.flightState = 0;
+        plane.state.deckContact = true;
+        PlaceOverDeck(plane, landing.touchPt);
+        plane.state.velocity = {0.0f, 0.0f, speed};
+        plane.state.groundSpeed = speed;
+    }
 };
 
 TEST_F(CarrierLanding, DriftingAcrossTheDeckLineWavesOff) {
@@ -283,12 +293,7 @@ TEST_F(CarrierLanding, AWaveOffClimbsAwayThenFliesThePatternAgain) {
 // the sea: a plane standing on the deck moves at the ship's 10 m/s.
 TEST_F(CarrierLanding, EndsOnThe201stStandingFrame) {
     auto* landing = Start();
-    landing->phase = 10;
-    plane.state.flightState = 0;
-    plane.state.deckContact = true;
-    PlaceOverDeck(plane, landing->touchPt);
-    plane.state.velocity = {0.0f, 0.0f, 10.05f};
-    plane.state.groundSpeed = 10.05f;
+    RollOnDeck(*landing, 10, 10.05f);
     plane.Tick(200);
     EXPECT_EQ(landing->phase, 10);
     plane.Tick();
@@ -297,12 +302,7 @@ TEST_F(CarrierLanding, EndsOnThe201stStandingFrame) {
 
 TEST_F(CarrierLanding, APlaneSlowedOnTheSailingDeckStopsItsEngines) {
     auto* landing = Start();
-    landing->phase = 9;
-    plane.state.flightState = 0;
-    plane.state.deckContact = true;
-    PlaceOverDeck(plane, landing->touchPt);
-    plane.state.velocity = {0.0f, 0.0f, 13.0f};  // 3 m/s along the deck sailing at 10
-    plane.state.groundSpeed = 13.0f;
+    RollOnDeck(*landing, 9, 13.0f);  // 3 m/s along the deck sailing at 10
     plane.Tick();
     EXPECT_EQ(landing->phase, 10);
     EXPECT_GE(plane.Count("StopEngines"), 1);

@@ -38,6 +38,13 @@ protected:
         GAME::RFILE_SYSTEM::UnmountAll();
         FLIGHT::SetDrawSource(previousDraws_);
     }
+    // FIGHTER1 on the default options.
+    void SetUpFighter(FLIGHT_TESTING::TEST_PLANE& plane) {
+        PLN_PHYS_OPTIONS options;
+        options.SetDefaults(1);
+        plane.ConfigureOptions(2, &options, 1, 1);
+        ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    }
     PLN_PHYS_DATA_FILE file_;
     FLIGHT::DRAW_SOURCE previousDraws_ = nullptr;
 };
@@ -62,10 +69,7 @@ void FlyPatternAndLanding(FLIGHT_TESTING::TEST_PLANE& plane, FLOWN_TEST_PLANE& p
 
 TEST_F(RealLanding, ThePatternAndTheLandingEndRolledOutOnTheRunway) {
     FLIGHT_TESTING::TEST_PLANE plane;
-    PLN_PHYS_OPTIONS options;
-    options.SetDefaults(1);
-    plane.ConfigureOptions(2, &options, 1, 1);
-    ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    ASSERT_NO_FATAL_FAILURE(SetUpFighter(plane));
     PILOTS_TESTING::FAKE_AIRFIELD field({0.0f, 0.0f, 0.0f}, 0.0f, 1.0f, 60.0f, 1500.0f);
     FLOWN_TEST_PLANE pilot(plane);
     pilot.airfield = &field;
@@ -88,10 +92,7 @@ TEST_F(RealLanding, ThePatternAndTheLandingEndRolledOutOnTheRunway) {
 // onto its nose.
 TEST_F(RealLanding, TheTaxiToTheSpotEndsStoppedWithTheEnginesOff) {
     FLIGHT_TESTING::TEST_PLANE plane;
-    PLN_PHYS_OPTIONS options;
-    options.SetDefaults(1);
-    plane.ConfigureOptions(2, &options, 1, 1);
-    ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    ASSERT_NO_FATAL_FAILURE(SetUpFighter(plane));
     PILOTS_TESTING::FAKE_AIRFIELD field({0.0f, 0.0f, 0.0f}, 0.0f, 1.0f, 60.0f, 1500.0f);
     FLOWN_TEST_PLANE pilot(plane);
     pilot.airfield = &field;
@@ -117,10 +118,7 @@ TEST_F(RealLanding, TheTaxiToTheSpotEndsStoppedWithTheEnginesOff) {
 // it waved off beyond it.)
 TEST_F(RealLanding, TheCarrierApproachComesDownOntoTheSailingDeck) {
     FLIGHT_TESTING::TEST_PLANE plane;
-    PLN_PHYS_OPTIONS options;
-    options.SetDefaults(1);
-    plane.ConfigureOptions(2, &options, 1, 1);
-    ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    ASSERT_NO_FATAL_FAILURE(SetUpFighter(plane));
     PILOTS_TESTING::FAKE_DECK deck(0.0f, 0.0f, 0.0f, 1.0f, {0.0f, 10.0f, 0.0f});
     deck.origin.z = 0.0f;
     deck.UpdateGeometry();
