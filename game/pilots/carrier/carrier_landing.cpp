@@ -30,6 +30,19 @@ bool StagesLeft(PILOT_PLANE& plane) {
     return plane.State().flapStageCount == 0 || plane.FlapStage() < plane.State().flapStageCount;
 }
 
+}  // namespace
+
+// The sink rate the short final wants per unit of the glide ratio to the
+// touchdown point. The plain 40 m/s tracks a straight line down to the point
+// only for a plane closing on the deck more slowly than that: a faster one
+// always sank less than its line needed and floated over the deck. Scaled
+// by half again the closing speed, the wanted sink outgrows the line's, so
+// the path converges onto the point at any approach speed.
+float SinkScale(float closing) {
+    return std::max(40.0f, 1.5f * closing);
+}
+
+namespace {
 float InTwoPi(float a) {
     a = std::remainder(a, 2.0f * kPi);
     return a < 0.0f ? a + 2.0f * kPi : a;
@@ -283,7 +296,8 @@ void PM_CARRIER_LANDING::Approach(PILOT_PLANE& plane, float d, float elev, float
             plane.AutoSteer(deckHeading + 0.5f * (0.5f * WrapAngle(deckHeading - s.heading) -
                                                   0.004f * (0.25f * side + lat)),
                             0.0f);
-            float w = (g - 0.025f) * 40.0f - 2.0f * std::fabs(s.bank);
+            float w = (g - 0.025f) * SinkScale(Dot3(deckDir, Minus(s.velocity, carrierVel))) -
+                      2.0f * std::fabs(s.bank);
             if (g < 0.03f)
                 w -= 1.0f;
             w = Clamp(w, -2.0f, 4.7f) + vs;
@@ -319,7 +333,11 @@ void PM_CARRIER_LANDING::Approach(PILOT_PLANE& plane, float d, float elev, float
 void PM_CARRIER_LANDING::Deck(PILOT_PLANE& plane, float d, float side, float lat, float /*tb*/) {
     const PILOT_PLANE_STATE& s = plane.State();
     const float VA = s.indicatedAirspeed, vs = s.verticalSpeed, q = s.pitchRate, qa = s.pitchAcceleration;
-    const float Vg = s.groundSpeed, tpl = s.takeoffPitchLimit, pLim = tpl - s.pitchOffset;
+    // The rolling speed on the deck: a plane standing on a sailing carrier
+    // moves with it over the sea.
+    const VECTOR3 onDeck = Minus(s.velocity, carrierVel);
+    const float Vg = std::sqrt(onDeck.x * onDeck.x + onDeck.z * onDeck.z);
+    const float tpl = s.takeoffPitchLimit, pLim = tpl - s.pitchOffset;
     const float dt = static_cast<float>(s.altitude) - touchPt.y;
     float hx = s.nose.x, hz = s.nose.z;
     const float hl = std::sqrt(hx * hx + hz * hz);

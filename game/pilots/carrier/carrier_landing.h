@@ -42,4 +42,8 @@ private:
 
 const MNVRFACTORY& CarrierLandingFactory();
 
+// The short final's wanted sink per unit of glide ratio at a closing speed on
+// the deck (m/s).
+float SinkScale(float closing);
+
 }  // namespace PILOTS

@@ -248,6 +248,16 @@ struct CarrierLanding : CarrierPattern {
                   PILOTS::kMnvrStarted);
         return OnCarrierPlane<PILOTS::PM_CARRIER_LANDING>(plane);
     }
+    // Rolling in a phase at the touchdown point with a speed over the sea
+    // along the deck (flight frame: the deck sails north at 10 m/s).
+    void RollOnDeck(PILOTS::PM_CARRIER_LANDING& landing, int phase, float speed) {
+        landing.phase = phase;
+        plane.state.flightState = 0;
+        plane.state.deckContact = true;
+        PlaceOverDeck(plane, landing.touchPt);
+        plane.state.velocity = {0.0f, 0.0f, speed};
+        plane.state.groundSpeed = speed;
+    }
 };
 
 TEST_F(CarrierLanding, DriftingAcrossTheDeckLineWavesOff) {
@@ -279,17 +289,23 @@ TEST_F(CarrierLanding, AWaveOffClimbsAwayThenFliesThePatternAgain) {
     EXPECT_NE(OnCarrierPlane<PILOTS::PM_FLY2CARRIER>(plane), nullptr);
 }
 
+// The rolling speed on the deck is the speed over the sailing deck, not over
+// the sea: a plane standing on the deck moves at the ship's 10 m/s.
 TEST_F(CarrierLanding, EndsOnThe201stStandingFrame) {
     auto* landing = Start();
-    landing->phase = 10;
-    plane.state.flightState = 0;
-    plane.state.deckContact = true;
-    plane.state.groundSpeed = 0.05f;
-    PlaceOverDeck(plane, landing->touchPt);
+    RollOnDeck(*landing, 10, 10.05f);
     plane.Tick(200);
     EXPECT_EQ(landing->phase, 10);
     plane.Tick();
     EXPECT_EQ(plane.CurrentManeuver(), nullptr);
+}
+
+TEST_F(CarrierLanding, APlaneSlowedOnTheSailingDeckStopsItsEngines) {
+    auto* landing = Start();
+    RollOnDeck(*landing, 9, 13.0f);  // 3 m/s along the deck sailing at 10
+    plane.Tick();
+    EXPECT_EQ(landing->phase, 10);
+    EXPECT_GE(plane.Count("StopEngines"), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "flight/model/plane_physics.h"
 #include "flight/model/random_draws.h"
 #include "flight/testing/test_plane.h"
+#include "pilots/carrier/carrier_landing.h"
 #include "pilots/landing/fly_to_landing.h"
 #include "pilots/landing/landing.h"
 #include "pilots/landing/taxi_to_stop.h"
@@ -37,6 +38,13 @@ protected:
         GAME::RFILE_SYSTEM::UnmountAll();
         FLIGHT::SetDrawSource(previousDraws_);
     }
+    // FIGHTER1 on the default options.
+    void SetUpFighter(FLIGHT_TESTING::TEST_PLANE& plane) {
+        PLN_PHYS_OPTIONS options;
+        options.SetDefaults(1);
+        plane.ConfigureOptions(2, &options, 1, 1);
+        ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    }
     PLN_PHYS_DATA_FILE file_;
     FLIGHT::DRAW_SOURCE previousDraws_ = nullptr;
 };
@@ -61,10 +69,7 @@ void FlyPatternAndLanding(FLIGHT_TESTING::TEST_PLANE& plane, FLOWN_TEST_PLANE& p
 
 TEST_F(RealLanding, ThePatternAndTheLandingEndRolledOutOnTheRunway) {
     FLIGHT_TESTING::TEST_PLANE plane;
-    PLN_PHYS_OPTIONS options;
-    options.SetDefaults(1);
-    plane.ConfigureOptions(2, &options, 1, 1);
-    ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    ASSERT_NO_FATAL_FAILURE(SetUpFighter(plane));
     PILOTS_TESTING::FAKE_AIRFIELD field({0.0f, 0.0f, 0.0f}, 0.0f, 1.0f, 60.0f, 1500.0f);
     FLOWN_TEST_PLANE pilot(plane);
     pilot.airfield = &field;
@@ -87,10 +92,7 @@ TEST_F(RealLanding, ThePatternAndTheLandingEndRolledOutOnTheRunway) {
 // onto its nose.
 TEST_F(RealLanding, TheTaxiToTheSpotEndsStoppedWithTheEnginesOff) {
     FLIGHT_TESTING::TEST_PLANE plane;
-    PLN_PHYS_OPTIONS options;
-    options.SetDefaults(1);
-    plane.ConfigureOptions(2, &options, 1, 1);
-    ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    ASSERT_NO_FATAL_FAILURE(SetUpFighter(plane));
     PILOTS_TESTING::FAKE_AIRFIELD field({0.0f, 0.0f, 0.0f}, 0.0f, 1.0f, 60.0f, 1500.0f);
     FLOWN_TEST_PLANE pilot(plane);
     pilot.airfield = &field;
@@ -105,6 +107,47 @@ TEST_F(RealLanding, TheTaxiToTheSpotEndsStoppedWithTheEnginesOff) {
     EXPECT_EQ(field.Contains({static_cast<float>(plane.worldPosition[0]),
                               static_cast<float>(plane.worldPosition[2]), 0.0f}),
               0);
+}
+
+// "clanding" flown by FIGHTER1 from 2.2 km behind a deck sailing north at
+// 10 m/s, its surface level with the flat ground: the short final brings the
+// plane down its line onto the deck point, not floating over it, so that it
+// reaches the arrest over the deck without waving off; passing the deck's
+// centre it is within 3 m of the touchdown height. (Closing at some 57 m/s,
+// the short final's plain sink law floated it 7 m high over the centre and
+// it waved off beyond it.)
+TEST_F(RealLanding, TheCarrierApproachComesDownOntoTheSailingDeck) {
+    FLIGHT_TESTING::TEST_PLANE plane;
+    ASSERT_NO_FATAL_FAILURE(SetUpFighter(plane));
+    PILOTS_TESTING::FAKE_DECK deck(0.0f, 0.0f, 0.0f, 1.0f, {0.0f, 10.0f, 0.0f});
+    deck.origin.z = 0.0f;
+    deck.UpdateGeometry();
+    FLOWN_TEST_PLANE pilot(plane);
+    pilot.airfield = &deck;
+    const double position[3] = {0.0, 90.0, -2200.0};
+    const VECTOR3 north{0.0f, 0.0f, 1.0f}, velocity{0.0f, 0.0f, 75.0f};
+    ASSERT_EQ(plane.PlaceFlightModel(1, position, &north, nullptr, &velocity, false), 1);
+    pilot.Fly();
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::CarrierLandingFactory(), pilot, PILOTS::MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
+    float overCentre = 1000.0f;
+    const PILOTS::PM_CARRIER_LANDING* landing = nullptr;
+    for (int frame = 0; frame < 6000; ++frame) {
+        landing = dynamic_cast<const PILOTS::PM_CARRIER_LANDING*>(pilot.CurrentManeuver());
+        ASSERT_NE(landing, nullptr) << frame;
+        ASSERT_NE(landing->phase, -1) << "waved off at " << plane.worldPosition[2] - deck.origin.y;
+        if (landing->phase >= 6)
+            break;
+        const double along = plane.worldPosition[2] - deck.origin.y;
+        if (along > 0.0 && overCentre > 999.0f)
+            overCentre = static_cast<float>(plane.worldPosition[1]) - landing->touchPt.y;
+        ASSERT_LT(along, 0.5 * deck.length) << "past the deck";
+        ASSERT_TRUE(pilot.Frame()) << frame;
+        deck.origin.y += deck.velocity.y * 0.02f;
+        deck.UpdateGeometry();
+    }
+    EXPECT_GE(landing->phase, 6);
+    EXPECT_LT(overCentre, 3.0f);
 }
 
 }  // namespace

@@ -152,6 +152,9 @@ void PLANE::UpdateDeckContact() {
         offDeck();
         return;
     }
+    // Low over the deck its surface is the floor the wheels meet: a plane
+    // coming in to land met only the sea under the ship and passed through.
+    onShipDeck = 1;
     const GAME_DEF* definition = CurrentGameDef();
     const bool realCables = definition != nullptr && definition->carrierArresterCableReal != 0;
     const float length = deck.length;

@@ -644,6 +644,24 @@ TEST_F(PlaneSortieTest, ACarrierStartPutsThePlaneOnTheDecksListAndTheCablesHoldO
         EXPECT_EQ(placed->groundFlags & (kCables | kHold | kCatapult | kPush | GROUND_FLAG::kOnPlatform), 0);
         placed->LeaveWorld();
     }
+    // A plane flying in low over the deck takes the deck as the floor its
+    // wheels meet (before, only a plane started on it did, and one coming
+    // in to land passed through the deck to the sea); away from it, not.
+    {
+        std::unique_ptr<PLANE> landing = Make();
+        landing->SelectAirfield(deck->id, -1, PLANE::kAllAirfields);
+        landing->PlaceForStart(true, nullptr, nullptr);
+        landing->flightState = 1;
+        landing->onShipDeck = 0;
+        landing->SetPose(VECTOR3{at(-40.0f).x, at(-40.0f).y, deck->origin.z + 4.0f}, deck->axis,
+                         VECTOR3{0, 0, 1});
+        landing->UpdateDeckContact();
+        EXPECT_EQ(landing->onShipDeck, 1);
+        landing->SetPose(at(300.0f), deck->axis, VECTOR3{0, 0, 1});
+        landing->UpdateDeckContact();
+        EXPECT_EQ(landing->onShipDeck, 0);
+        landing->LeaveWorld();
+    }
     plane->LeaveWorld();
     EXPECT_TRUE(PLANE::PlanesOnDeck(*deck).empty());
 

@@ -237,20 +237,24 @@ TEST_F(ProgramLanding, TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
 
 // "cfly2" from 4 km behind the carrier sailing north on the west sea: the
 // fighter flies the pattern round the moving deck, "clanding" brings it
-// down the deck's line to the stern, and when the approach goes wrong it
-// waves off, climbs away and "cfly2" brings it round again, never down to
-// the sea. (No touchdown yet, measured: each final comes in high and fast,
-// sinking 4-6 m/s at 62-67 m/s; some 310 m behind the deck's centre it is
-// about 41 m above the deck where the line through the near and far points
-// lies about 18 m above it, it crosses the stern about 16 m and the deck's
-// centre about 10 m above the deck, and once the touchdown point lies behind
-// it, it waves off; setting the points back by the carrier's speed in place
-// of the plane's changed none of that.)
+// down the deck's line onto the deck, where it touches down on its wheels
+// (flight state 0, its reference point some 1.7 m over the 16 m deck, over
+// the ship's hull), and when it cannot stay it waves off, climbs away and
+// "cfly2" brings it round again, never down to the sea. (Measured: it
+// touches down near frame 6012 about 29 m ahead of the deck's centre at
+// 65 m/s, past the cables, which hold from the stern to the centre; that
+// fast it lifts off again after about 0.2 s and waves off, so it does not
+// stop on the deck yet: the type's approach speed stands in as 1.3 x its
+// 45 m/s stall speed.)
 TEST_F(ProgramLanding, TheFighterFliesTheCarriersPatternDownToItsDeckAndComesRoundAgain) {
+    std::string probes;
+    for (int frame = 6004; frame <= 6022; frame += 3)
+        probes += "testbed_at \"" + std::to_string(frame) + " testbed_probe deck.jsonl\"\r\n";
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\n"
         "mission_unit \"Carrier -3500 0 1 goto -3500 30000\"\r\n"
-        "testbed_at \"20 mission_plane \\\"Fighter_One deckair cfly2\\\"\"\r\n",
+        "testbed_at \"20 mission_plane \\\"Fighter_One deckair cfly2\\\"\"\r\n" +
+            probes,
         11000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("Plane manoeuvre: Fighter One(1) cfly2 answer 0\n"), std::string::npos)
@@ -271,6 +275,22 @@ TEST_F(ProgramLanding, TheFighterFliesTheCarriersPatternDownToItsDeckAndComesRou
         }
     }
     EXPECT_GE(approaches, 2);
+    // On its wheels on the deck in one of the probes round the touchdown.
+    const std::string probed = APP_TEST::ReadFile(folder.Path() + "/deck.jsonl");
+    const std::vector<std::string> fighter = APP_TEST::LinesWith(probed, {"\"name\":\"Fighter One(1)\""});
+    const std::vector<std::string> carrier = APP_TEST::LinesWith(probed, {"\"name\":\"Carrier\""});
+    ASSERT_EQ(fighter.size(), carrier.size()) << probed;
+    bool onDeck = false;
+    for (std::size_t i = 0; i < fighter.size(); ++i) {
+        const double along =
+            APP_TEST::Field(fighter[i], "position", 1) - APP_TEST::Field(carrier[i], "position", 1);
+        const double across =
+            APP_TEST::Field(fighter[i], "position", 0) - APP_TEST::Field(carrier[i], "position", 0);
+        const double height = APP_TEST::Field(fighter[i], "position", 2);
+        onDeck = onDeck || (APP_TEST::Field(fighter[i], "flightState") == 0.0 && std::fabs(along) < 75.0 &&
+                            std::fabs(across) < 12.0 && height > 16.5 && height < 19.0);
+    }
+    EXPECT_TRUE(onDeck) << probed;
     const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(1)");
     ASSERT_NE(end, std::string::npos) << run.output;
     const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
