@@ -493,6 +493,10 @@ public:
     void OnHit(PLANE_SHOT& shot, int section, const VECTOR3& point);
     // A shot at a distance (negative: unknown) with a strength; 1 applied.
     int OnProjectileHit(PLANE_SHOT& shot, float distance, float strength);
+    // A shot's strike at a world point shown: the hit effect (with its
+    // sound and film record) and a burst of debris at the point in plane
+    // axes, as a direct hit shows them.
+    void ShowShotHit(PLANE_SHOT& shot, const VECTOR3& worldPoint);
     // An explosion of a source's game object (null: nothing) at a world point.
     using INTERFACE_OBJECT::OnExplosionHit;
     int OnExplosionHit(float strength, GAME_OBJECT* source, int camp, const VECTOR3& position);

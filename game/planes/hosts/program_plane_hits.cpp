@@ -145,8 +145,10 @@ void PROGRAM_PLANE_HITS::ShotHit(INTERFACE_OBJECT& object, PROJTILE& shot, const
         return;
     SHOT_VIEW view(shot);
     const float energy = view.HitEnergy(plane->GetVelocity());
-    if (plane->OnProjectileHit(view, Distance(point, plane->ModelPosition()), energy) != 0)
-        Count(*plane, view.ShooterPlane());
+    if (plane->OnProjectileHit(view, Distance(point, plane->ModelPosition()), energy) == 0)
+        return;
+    plane->ShowShotHit(view, point);
+    Count(*plane, view.ShooterPlane());
 }
 
 float PROGRAM_PLANE_HITS::BlastHit(INTERFACE_OBJECT& object, BLAST_SOURCE& source, float distance,

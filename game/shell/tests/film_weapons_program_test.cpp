@@ -131,4 +131,47 @@ TEST(FilmWeaponsProgram, APlayedFilmsPlaneGunnersFireFromTheirFilmPlane) {
         << played.output;
 }
 
+// The player's rounds (Space held from frame 30) hitting the hostile
+// fighter ahead while the film records: live, the strikes throw its
+// debris; played back, each recorded hit (record 33) throws debris from
+// the film plane hit, and the jump back to the film's start (Home) clears
+// every fragment of it.
+TEST(FilmWeaponsProgram, APlayedFilmsHitsThrowDebrisThatAJumpBackClears) {
+    const TESTING::SCRATCH_FOLDER folder("vexgame-film-debris");
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    const APP_TEST::RUN recorded = APP_TEST::RunWithFilmKey(folder.Path(), "debris.cfg",
+                                                            "mission_plane \"Fighter_One air player\"\r\n"
+                                                            "mission_plane \"Fighter_One air ahead\"\r\n",
+                                                            80, "30 key 44\n");
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    ASSERT_NE(recorded.output.find("Plane hits: Fighter One(1) took "), std::string::npos) << recorded.output;
+    EXPECT_NE(recorded.output.find("Plane debris: Fighter One(1) "), std::string::npos)
+        << "the rounds' strikes throw its debris live\n"
+        << recorded.output;
+    const std::string name = APP_TEST::OnlyFilmNameIn(folder.Path());
+    ASSERT_FALSE(name.empty()) << recorded.output;
+    folder.Put("input.txt", "# frame event\n50 key 74\n51 keyup 74\n");  // Home: the film's start
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    std::string probe;
+    const APP_TEST::RUN played = APP_TEST::PlayFilmWithProbe(folder.Path(), name, 60, 60, probe);
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const std::size_t hit = played.output.find("Film plane ");
+    const std::size_t thrown = played.output.find(" hit: debris on 1 planes\n");
+    ASSERT_NE(thrown, std::string::npos) << played.output;
+    int plane = -1;
+    ASSERT_EQ(std::sscanf(played.output.c_str() + played.output.rfind("Film plane ", thrown),
+                          "Film plane %d hit", &plane),
+              1);
+    EXPECT_NE(played.output.find("Film plane " + std::to_string(plane) + " born: Fighter One(1)"),
+              std::string::npos)
+        << "the hostile fighter's film plane\n"
+        << played.output.substr(hit == std::string::npos ? 0 : hit);
+    const std::size_t cleared = played.output.find("Film debris of 1 planes cleared at a jump to ", thrown);
+    EXPECT_NE(cleared, std::string::npos) << played.output;
+}
+
 }  // namespace

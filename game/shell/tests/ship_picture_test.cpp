@@ -3,7 +3,9 @@
 // external camera (F7) behind the player's fighter, started again in the
 // air over the coast heading out to sea; the probe places both afloat and
 // level, and the picture is compared with its golden (see
-// golden_pictures_test.cpp).
+// golden_pictures_test.cpp). Then the scenario's word sinks the destroyer
+// at once: water and fire bursts and boiling smoke rise along its
+// waterline in the next picture while the probe shows it doomed.
 
 #include <gtest/gtest.h>
 
@@ -32,13 +34,17 @@ TEST_F(ShipPictureTest, TheDestroyerAndTheCargoShipLieDrawnOnTheSea) {
                "mission_unit \"cargo1 -3450 -220\"\r\n"
                "testbed_at \"8 testbed_place -2600,150,0,250\"\r\n"
                "testbed_at \"40 testbed_probe ships.jsonl\"\r\n"
-               "testbed_at \"40 screenshot 1\"\r\n");
+               "testbed_at \"40 screenshot 1\"\r\n"
+               "testbed_at \"40 mission_unit_sink Destroyer\"\r\n"
+               "testbed_at \"41 mission_unit_sink Nowhere\"\r\n"
+               "testbed_at \"60 testbed_probe sinking.jsonl\"\r\n"
+               "testbed_at \"60 screenshot 1\"\r\n");
     folder.Put("input.txt", "# frame event\n10 key 64\n11 keyup 64\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const APP_TEST::RUN run =
         APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
-                             {"-fixedframe=40", "-framelimit=41", "-exec=scenario.cfg", "/AI:TeamCombat"});
+                             {"-fixedframe=40", "-framelimit=61", "-exec=scenario.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     unsetenv("VEXGAME_INPUT_SCRIPT");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -68,6 +74,28 @@ TEST_F(ShipPictureTest, TheDestroyerAndTheCargoShipLieDrawnOnTheSea) {
     check.goldenFolder = OXLIN_GOLDEN_FOLDER;
     check.failureFolder = OXLIN_GOLDEN_FAILURES;
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "ships-sea-40", folder.Path() + "/ss000000.png"))
+        << run.output;
+
+    // The destroyer sinks from frame 40: its sinking starts on its hull's
+    // object with its hull's top above the water, the probe gives it no
+    // health left, and the picture 0.8 s on shows the bursts and smoke
+    // along it (the bursts come in the sinking's first 2 s).
+    EXPECT_NE(run.output.find("Ship sinking 666: started\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("mission_unit_sink: no afloat unit named \"Nowhere\""), std::string::npos);
+    const std::string sinking = APP_TEST::ReadFile(folder.Path() + "/sinking.jsonl");
+    const auto destroyer =
+        APP_TEST::LinesWith(sinking, {"\"kind\":\"unit\"", "\"class\":\"ship\"", "\"Destroyer"});
+    ASSERT_EQ(destroyer.size(), 1u) << sinking;
+    EXPECT_EQ(APP_TEST::Field(destroyer[0], "health"), 0.0);
+    const std::size_t cut = run.output.find("Ship sinking 666: the hull's box from ");
+    ASSERT_NE(cut, std::string::npos) << run.output;
+    const std::size_t to = run.output.find(" to ", cut);
+    const std::size_t water = run.output.find(" over the water at ", cut);
+    ASSERT_NE(water, std::string::npos);
+    EXPECT_GT(std::strtod(run.output.c_str() + to + 4, nullptr),
+              std::strtod(run.output.c_str() + water + 19, nullptr))
+        << "its top above the water";
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "ship-sinking-60", folder.Path() + "/ss000001.png"))
         << run.output;
 }
 

@@ -91,8 +91,10 @@ public:
     }
     // A hit on a film plane throws its debris.
     void PlaneHit(int number, const PLANE_HIT& hit) override {
-        if (INTERFACE_OBJECT* plane = planes_.Object(number); plane != nullptr && plane->Model() != nullptr)
+        if (INTERFACE_OBJECT* plane = planes_.Object(number); plane != nullptr && plane->Model() != nullptr) {
             debris_.AddHit(number, *plane->Model(), hit.debris, hit.point);
+            DebugLogPrintf(nullptr, "Film plane %i hit: debris on %i planes\n", number, debris_.Count());
+        }
     }
     void PlaneRecord(int number, RECORD record, bool forward) override {
         const FILM::FILM* film = PlayingFilm();
@@ -101,8 +103,12 @@ public:
     void UpdateFromFilm(std::int32_t filmTime) override {
         const FILM::FILM* film = PlayingFilm();
         planes_.Update(filmTime);
-        if (debrisTime_.Next(filmTime, film == nullptr || film->Forward()) == FILM_TIME_STEP::MOVE::JUMPED)
+        if (debrisTime_.Next(filmTime, film == nullptr || film->Forward()) == FILM_TIME_STEP::MOVE::JUMPED) {
+            if (debris_.Count() > 0)
+                DebugLogPrintf(nullptr, "Film debris of %i planes cleared at a jump to %i ms\n",
+                               debris_.Count(), static_cast<int>(filmTime));
             debris_.RemoveAllDebris();
+        }
         debris_.FollowAll([this](int number) -> const OBJECT* {
             const INTERFACE_OBJECT* plane = planes_.Object(number);
             return plane != nullptr ? plane->Model() : nullptr;

@@ -24,16 +24,27 @@ void AskForUnit(const CORE::STRING& text) {
         commandUnits->Ask(order);
 }
 
+void SinkUnit(const CORE::STRING& text) {
+    const std::string name = text.c_str();
+    if (name.empty())
+        CONSOLE::Printf("mission_unit_sink: a unit's name expected");
+    else if (commandUnits == nullptr || !commandUnits->SinkNow(name))
+        CONSOLE::Printf("mission_unit_sink: no afloat unit named \"%s\"", name.c_str());
+}
+
 }  // namespace
 
 void RegisterMissionUnitCommand(MISSION_UNITS& units) {
     commandUnits = &units;
     CONSOLE::RegisterVariable("mission_unit", "a computer unit: <type name> <x> <y> [count] [goto <x> <y>]",
                               CONSOLE::CALL_WRAPPER1(&AskForUnit));
+    CONSOLE::RegisterVariable("mission_unit_sink", "dooms a unit and starts its sinking now: <name>",
+                              CONSOLE::CALL_WRAPPER1(&SinkUnit));
 }
 
 void UnregisterMissionUnitCommand() {
     CONSOLE::UnregisterVariables("mission_unit");
+    CONSOLE::UnregisterVariables("mission_unit_sink");
     commandUnits = nullptr;
 }
 

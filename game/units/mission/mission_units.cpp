@@ -321,6 +321,13 @@ void MISSION_UNITS::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& ou
     for (MISSION_UNIT_KIND* kind : kinds_) kind->ActiveUnits(unitClass, out);
 }
 
+bool MISSION_UNITS::SinkNow(const std::string& name) {
+    for (MISSION_UNIT_KIND* kind : kinds_)
+        if (kind->SinkNow(name))
+            return true;
+    return false;
+}
+
 void MISSION_UNITS::EndMission() {
     for (const UNIT& unit : units_) DebugLogPrintf(GetDebugLog(), "%s\n", Line(unit).c_str());
     if (!units_.empty()) {

@@ -57,6 +57,9 @@ public:
     virtual void EndMission() = 0;
     // The kind's active units of the class, for the flight displays.
     virtual void ActiveUnits(UNIT_CLASS, std::vector<UNIT_VIEW>&) {}
+    // Dooms the first afloat unit of the name at once, its sinking started
+    // (a scenario's word); false when the kind has none that can sink.
+    virtual bool SinkNow(const std::string&) { return false; }
 };
 
 // The mission's units are also the program's UNIT_VIEWS: each class is
@@ -79,6 +82,8 @@ public:
     // end, and the orders are made again at the next tick.
     void ResetMission() override;
     void ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) override;
+    // The first kind's unit of the name that sinks now (see MISSION_UNIT_KIND).
+    bool SinkNow(const std::string& name);
 
     struct UNIT {
         TANK* tank = nullptr;  // a member of the order's group

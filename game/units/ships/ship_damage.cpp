@@ -363,6 +363,20 @@ void SHIP_DAMAGE_RODO::SinkIfDue(std::uint32_t now) {
     SinkingEvent();
 }
 
+void SHIP_DAMAGE_RODO::SinkNow(std::uint32_t now) {
+    if (!sunk) {
+        BOX& box = boxes_[0];
+        box.previousState = box.state;
+        box.total = params_.Strength(), box.percent = 100, box.state = 5, box.destroyed = true;
+        sinkingDue_ = now;
+        StateChange(0, nullptr);
+    }
+    if (!sinkingPending)
+        return;
+    GAME::TIME_EVENTS::Remove(this, &kSinkToken, 0);
+    SinkingEvent();
+}
+
 void SHIP_DAMAGE_RODO::SinkingEvent() {
     if (!sinkingPending)
         return;

@@ -110,6 +110,11 @@ public:
     // The sinking event when it is due and the time events have not run it
     // (the flying frames dispatch none), so that a doomed ship sinks.
     void SinkIfDue(std::uint32_t now);
+    // Dooms the ship now as its first box's last state would and runs its
+    // sinking at once (a scenario's word), so the sinking starts while the
+    // hull still lies at the waterline; a ship doomed before sinks now, one
+    // sinking already is left alone.
+    void SinkNow(std::uint32_t now);
 
 private:
     void BoxHit(const VECTOR3& point, float power);

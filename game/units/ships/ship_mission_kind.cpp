@@ -180,6 +180,21 @@ void SHIP_MISSION_KIND::EndMission() {
     InstallShipRoundMaker(nullptr);
 }
 
+bool SHIP_MISSION_KIND::SinkNow(const std::string& name) {
+    std::vector<SHIP*> ships;
+    for (const UNIT& unit : units_)
+        if (!unit.gone)
+            ships.push_back(unit.ship);
+    for (const auto& group : groups_)
+        for (const auto& member : group->Members()) ships.push_back(&member->Ship());
+    for (SHIP* ship : ships)
+        if (ship->name == name && ship->Damage() != nullptr && !ship->sinking) {
+            ship->Damage()->SinkNow(ShipNow());
+            return true;
+        }
+    return false;
+}
+
 void SHIP_MISSION_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) {
     if (unitClass != UNIT_CLASS::SHIP)
         return;

@@ -33,6 +33,8 @@ public:
     void StepTick() override;
     void EndMission() override;
     void ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) override;
+    // The first ship of the name (alone or in a group) not sinking yet.
+    bool SinkNow(const std::string& name) override;
 
     // A single ship: the game unit and its ship.
     struct UNIT {

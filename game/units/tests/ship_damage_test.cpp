@@ -122,6 +122,43 @@ TEST_F(ShipDamageTest, TheStepSinksADoomedShipWhenItsEventIsDueAndNoDispatchRanI
     EXPECT_EQ(d.sunkCalls, 1);
 }
 
+// A scenario's sinking word: an intact ship is doomed by its first box and
+// sinks at once, its hull open to the sea; a ship doomed by hits before
+// sinks then instead of 90 s on; a second word changes nothing.
+TEST_F(ShipDamageTest, SinkNowDoomsAndSinksAtOnceOrBringsADueSinkingForward) {
+    {
+        RECORDED_DAMAGE d(boxes, sections, 1000);
+        d.SinkNow(5000);
+        EXPECT_EQ(d.calls, (std::vector<std::string>{"0 end 0", "0 start 5"}));
+        EXPECT_TRUE(d.sunk);
+        EXPECT_TRUE(d.burning);
+        EXPECT_FALSE(d.sinkingPending);
+        EXPECT_EQ(d.Box(0).percent, 100);
+        EXPECT_TRUE(d.Box(0).destroyed);
+        EXPECT_EQ(d.sunkCalls, 1);
+        for (const AI::SHIP_DAMAGE_SECTION& s : d.Sections()) EXPECT_FALSE(s.watertight);
+        EXPECT_EQ(d.TimeEventCount(), 1) << "the repair tick left";
+        d.SinkNow(6000);
+        GAME::TIME_EVENTS::Dispatch(5000 + 200000);
+        EXPECT_EQ(d.sunkCalls, 1);
+        EXPECT_EQ(d.calls.size(), 2u);
+    }
+    {
+        RECORDED_DAMAGE d(boxes, sections, 1000);
+        const VECTOR3 rearRight{3.0f, -20.0f, 1.0f};
+        for (int i = 0; i < 4; ++i) d.Hit(rearRight, 300.0f, 0, nullptr, 2000);
+        ASSERT_TRUE(d.sinkingPending);
+        const std::size_t calls = d.calls.size();
+        d.SinkNow(3000);
+        EXPECT_EQ(d.calls.size(), calls) << "no second doom";
+        EXPECT_EQ(d.Box(0).state, 0);
+        EXPECT_EQ(d.sunkCalls, 1);
+        EXPECT_EQ(d.TimeEventCount(), 1);
+        GAME::TIME_EVENTS::Dispatch(2000 + 90000);
+        EXPECT_EQ(d.sunkCalls, 1);
+    }
+}
+
 TEST_F(ShipDamageTest, ThePowerAtTheThresholdChangesNothingAndTheZeroAxesCountLeftAndFront) {
     RECORDED_DAMAGE d(boxes, sections, 0);
     d.Hit(VECTOR3{1.0f, 1.0f, 0.0f}, 50.0f, 0, nullptr, 0);
