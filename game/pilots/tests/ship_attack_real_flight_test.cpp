@@ -92,3 +92,59 @@ TEST_F(ShipRunRealFlight, BothRunsReachTheReleaseLowAndLevelOverOpenWater) {
 }
 
 }  // namespace
+namespace {
+
+// The runs' bank and rudder holds on the heavy types, measured and left for
+// the holds' owners; each of these brings a run that turns in hard down to
+// the sea in the program (the pair started over the sea strip south of a
+// destroyer sailing west: both bombers crash in the turn-in or the final
+// run, banked 60-70 degrees and sinking at 8-13 m/s).
+//
+// The bank hold asked for the turn-in's 55 degrees (with the rudder
+// following and the turn-in's pitch) overshoots to 69 (BOMBER1) and 73
+// (TORPEDO1) and keeps full opposite aileron for seconds while sinking at
+// 4-6 m/s; the fighter overshoots to 61 and settles. The law starts taking
+// the roll off about 0.2 rad before the bank for a rate of 0.25 rad/s,
+// while a heavy type at full aileron needs about 0.4 rad to stop it.
+TEST_F(ShipRunRealFlight, DISABLED_TheBankHoldStopsAHeavyTypeNearTheTurnInsBank) {
+    for (const char* type : {"BOMBER1", "TORPEDO1", "FIGHTER1"}) {
+        SCOPED_TRACE(type);
+        FLIGHT_TESTING::TEST_PLANE plane;
+        Fly(type, plane, 300.0);
+        FLOWN_TEST_PLANE pilot(plane);
+        float steepest = 0.0f;
+        for (int i = 0; i < 500; ++i) {
+            pilot.Fly();
+            pilot.AutoBank(0.9599311f);
+            pilot.AutoRudder();
+            pilot.AutoPitchAngle(0.4f * std::fabs(std::sin(plane.attitude.bank)) -
+                                 0.05f * plane.groundVelocity.y - 2.0f * plane.angularVelocity.x);
+            ASSERT_TRUE(pilot.Step()) << i;
+            steepest = std::max(steepest, plane.attitude.bank);
+        }
+        EXPECT_LT(steepest, 0.9599311f + 0.1745329f) << "within 10 degrees of the bank asked";
+    }
+}
+
+// The final run's rudder steering asks a yaw rate (0.2 of the heading error
+// in rad/s) that the rudder alone cannot give once the error is a few tens
+// of degrees: held wings-level with 0.1 rad/s asked, BOMBER1's rudder winds
+// to its stop (0.66) at 15 degrees of sideslip and the sideslip rolls the
+// wings against the bank hold: 29 degrees after 12 s of it, still growing.
+TEST_F(ShipRunRealFlight, DISABLED_TheRudderSteeringKeepsTheWingsNearLevelUnderTheBankHold) {
+    FLIGHT_TESTING::TEST_PLANE plane;
+    Fly("BOMBER1", plane, 300.0);
+    FLOWN_TEST_PLANE pilot(plane);
+    float steepest = 0.0f;
+    for (int i = 0; i < 1000; ++i) {
+        pilot.Fly();
+        pilot.AutoBank(0.0f);
+        pilot.AutoSteer(0.3f, i < 400 ? 0.0f : 0.1f);
+        pilot.AutoPitchAngle(0.02f);
+        ASSERT_TRUE(pilot.Step()) << i;
+        steepest = std::max(steepest, std::fabs(plane.attitude.bank));
+    }
+    EXPECT_LT(steepest, 0.1745329f) << "within 10 degrees of level";
+}
+
+}  // namespace
