@@ -43,9 +43,9 @@ protected:
 
 // Started 40 m over open water 4.5 km south of a ship sailing west at
 // 5 m/s, both runs turn in, fly the final run low and level and reach the
-// release, never lower than 15 m nor banked past 75 degrees from the
-// turn-in on (the turn-in asks at most 55; the bank hold overshoots it to
-// about 71 on the torpedo bomber, measured); the bomber releases within
+// release, never lower than 15 m nor banked past 60 degrees from the
+// turn-in on (the turn-in asks at most 55; aimed at it plainly, the bank
+// hold overshot to 71 on the torpedo bomber); the bomber releases within
 // 600 m of the ship. (The harness loads no torpedo table, so the torpedo's
 // lead uses the default running speed and its release lies far ahead.)
 TEST_F(ShipRunRealFlight, BothRunsReachTheReleaseLowAndLevelOverOpenWater) {
@@ -87,18 +87,18 @@ TEST_F(ShipRunRealFlight, BothRunsReachTheReleaseLowAndLevelOverOpenWater) {
             EXPECT_LT(releaseDistance, 600.0f);
         }
         EXPECT_GT(lowest, 15.0f);
-        EXPECT_LT(steepest, 1.3089969f);
+        EXPECT_LT(steepest, 1.0471976f);
     }
 }
 
 }  // namespace
 namespace {
 
-// The runs' bank and rudder holds on the heavy types, measured and left for
-// the holds' owners; each of these brings a run that turns in hard down to
-// the sea in the program (the pair started over the sea strip south of a
-// destroyer sailing west: both bombers crash in the turn-in or the final
-// run, banked 60-70 degrees and sinking at 8-13 m/s).
+// The bank and rudder holds on the heavy types, measured and left for the
+// holds' owners; before the runs aimed their bank short of the turn-in's
+// (HoldBank), the pair started over the sea strip south of a destroyer
+// sailing west crashed in the turn-in or the final run, banked 60-70
+// degrees and sinking at 8-13 m/s.
 //
 // The bank hold asked for the turn-in's 55 degrees (with the rudder
 // following and the turn-in's pitch) overshoots to 69 (BOMBER1) and 73

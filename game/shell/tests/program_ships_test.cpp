@@ -222,12 +222,12 @@ TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
 // of bank, circling the point (a turn about 1 km across) and never under the
 // 110 m (115 m with a torpedo) that ends the approach. Ordered 28 s in, with
 // the ship sailing west at 8.8 m/s, the point lies 3.1 km south over the
-// sea strip; a pair started there below 200 m reaches the turn-in, and both
-// bombers fly into the sea in the turn-in or the final run: the heavy
-// types' bank hold overshoots the turn-in's 55 degrees to about 70 and the
-// final run's rudder steering rolls the wings further (both measured in
-// pilots' ship_attack_real_flight_test, disabled there). The same laws
-// flown over open water from a low start reach the release.
+// sea strip; a pair started there below 200 m (behind a fighter placed
+// "ahead" of the player's plane placed at -3950,-3900 at frame 680, the
+// order at frame 700, 2,000 frames) flies the turn-in and the final run
+// and lets all its bombs go near the ship, though none is seen to strike
+// it; before the runs aimed their bank short of the turn-in's, both
+// bombers flew into the sea there. That run is too long for this check.
 TEST(ProgramShipsTest, PairsOrderedOntoAnEnemyShipAttackItBySkipBombingAndTorpedo) {
     // Ordered once the destroyer is in the game (the order finds the ship at
     // the point); the attack list asks the torpedo strategy first, then skip
