@@ -51,6 +51,16 @@ void RollLaw(PILOT_PLANE& plane, float b) {
         plane.AutoRoll(b);
 }
 
+// The bank hold aimed short of b by the roll still to be stopped: a heavy
+// type (class 2 and above) rolls out slowly and would overshoot the turn-in's
+// bank by some 15 degrees, sinking toward the sea.
+void HoldBank(PILOT_PLANE& plane, float b) {
+    const PILOT_PLANE_STATE& s = plane.State();
+    if (s.planeClass >= 2)
+        b -= 3.0f * s.rollRate * std::fabs(s.rollRate);
+    plane.AutoBank(b);
+}
+
 // Pitching to f with damping k, after the dive correction when asked.
 void PitchTo(PILOT_PLANE& plane, float f, float k, bool diveCorrection) {
     const PILOT_PLANE_STATE& s = plane.State();
@@ -397,7 +407,7 @@ void SHIP_ATTACK::RunIn(PILOT_PLANE& plane, FRAME& f) {
 void SHIP_ATTACK::TurnIn(PILOT_PLANE& plane, const FRAME& f) {
     const PILOT_PLANE_STATE& s = plane.State();
     const float herr = WrapAngle(f.H - s.heading), h = s.heightAboveGround;
-    plane.AutoBank(Clamp((torpedo_ ? 1.6f : 1.7f) * herr, -0.9599311f, 0.9599311f));
+    HoldBank(plane, Clamp((torpedo_ ? 1.6f : 1.7f) * herr, -0.9599311f, 0.9599311f));
     plane.AutoRudder();
     float pitch =
         0.4f * std::fabs(std::sin(s.bank)) - 0.007f * f.c - (torpedo_ ? 0.04f : 0.05f) * s.verticalSpeed;
@@ -418,7 +428,7 @@ void SHIP_ATTACK::FinalRun(PILOT_PLANE& plane, const FRAME& f) {
     const float herr = WrapAngle(f.H - s.heading), h = s.heightAboveGround;
     const float b = torpedo_ ? Clamp(1.5f * herr, -0.34906584f, 0.34906584f)
                              : Clamp(1.6f * herr, -0.34906584f, 0.34906584f);
-    plane.AutoBank(b);
+    HoldBank(plane, b);
     float pitch = -0.01f * f.c - 0.02f * s.verticalSpeed;
     if (torpedo_ && h < 20.0f)
         pitch += (20.0f - h) * 0.05f;

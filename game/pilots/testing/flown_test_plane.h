@@ -5,11 +5,29 @@
 // slot of its own. Each Frame reads the state, ticks the pilot and steps
 // the model once.
 
+#include <string>
+
+#include "flight/data/realism_options.h"
 #include "flight/testing/test_plane.h"
 #include "pilots/flight_model_pilot.h"
 #include "pilots/maneuver.h"
 
 namespace PILOTS_TESTING {
+
+// The test plane made of the type's data with the default options and
+// placed flying level at the height; the error text, empty when it flies.
+inline std::string PlaceFlying(FLIGHT_TESTING::TEST_PLANE& plane, const PLN_PHYS_DATA* data,
+                               double altitude) {
+    PLN_PHYS_OPTIONS options;
+    options.SetDefaults(1);
+    plane.ConfigureOptions(2, &options, 1, 1);
+    if (!plane.Setup(data))
+        return plane.GetErrorText();
+    const double position[3] = {0.0, altitude, 0.0};
+    if (plane.PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false) != 1)
+        return "not placed";
+    return {};
+}
 
 class FLOWN_TEST_PLANE final : public PILOTS::FLIGHT_MODEL_PILOT {
 public:

@@ -36,12 +36,7 @@ protected:
     }
     void Fly(FLIGHT_TESTING::TEST_PLANE& plane, double altitude, const VECTOR3* forward = nullptr,
              const VECTOR3* up = nullptr) {
-        PLN_PHYS_OPTIONS options;
-        options.SetDefaults(1);
-        plane.ConfigureOptions(2, &options, 1, 1);
-        ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
-        const double position[3] = {0.0, altitude, 0.0};
-        ASSERT_EQ(plane.PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false), 1);
+        ASSERT_EQ(PILOTS_TESTING::PlaceFlying(plane, file_.Data(), altitude), "");
         if (forward != nullptr)
             Orient(plane, *forward, *up);
     }

@@ -214,18 +214,20 @@ TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
 }
 
 // Measured and left: no bomb or torpedo reaches the ship in this layout.
-// From the air start (about 2,600 m) the runs' approach laws sink at about
-// 14 m/s and then circle their approach point at about 45 degrees of bank
-// near 130 m, never under the 110 m (115 m with a torpedo) that ends the
-// approach. Terrain 1's sea is a strip 1 km wide along the west edge, and
-// the approach point lies 3.1 km across the course of a ship facing north,
-// over land or off the map; the final run goes back to the approach when
-// not over water. Started low over the strip south of a ship turned west
-// (measured with a further testbed start), all four planes reach the final
-// run and fly into the sea about 650 m short: the bank grows to about 80
-// degrees though the run asks at most 20 (the run's rudder steering with
-// the bank hold); without that steering the plane holds 23 m but passes
-// east of the ship, never level enough to release.
+// The run fixes its approach point when it starts, from the ship's course:
+// a destroyer made with a goto westward still stands (0.04 m/s) and faces
+// north-north-west 6 s later, so a run started then puts its approach point
+// 3.1 km west, off the map, which the surface map gives as land; over land
+// the approach law settles about 115 m up level and 125 m at its 45 degrees
+// of bank, circling the point (a turn about 1 km across) and never under the
+// 110 m (115 m with a torpedo) that ends the approach. Ordered 28 s in, with
+// the ship sailing west at 8.8 m/s, the point lies 3.1 km south over the
+// sea strip; a pair started there below 200 m (behind a fighter placed
+// "ahead" of the player's plane placed at -3950,-3900 at frame 680, the
+// order at frame 700, 2,000 frames) flies the turn-in and the final run
+// and lets all its bombs go near the ship, though none is seen to strike
+// it; before the runs aimed their bank short of the turn-in's, both
+// bombers flew into the sea there. That run is too long for this check.
 TEST(ProgramShipsTest, PairsOrderedOntoAnEnemyShipAttackItBySkipBombingAndTorpedo) {
     // Ordered once the destroyer is in the game (the order finds the ship at
     // the point); the attack list asks the torpedo strategy first, then skip
