@@ -41,7 +41,7 @@ protected:
 // last twenty seconds; the plane keeps its height.
 //
 // Measured before the heavy types' aileron data was raised threefold (their
-// full-aileron helix angle pb/2V at 1.15 x stall about 0.005 against the
+// full-aileron helix angle pb/2V at 1.15 x stall 0.004-0.005 against the
 // fighter's 0.009): the bomber rolled over to 2.7 rad, the torpedo bomber
 // swung ever wider and flew into the ground, as in the program's take-off.
 TEST_P(BuiltTypesClimbOut, TheRollAndHeadingHoldsLevelTheWings) {
@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(EveryType, BuiltTypesClimbOut, ::testing::Values("FIGHT
                          [](const auto& info) { return std::string(info.param); });
 
 // Disabled, measured: the transport (full-aileron pb/2V about 0.003 at
-// 1.15 x stall) swings to 1.5 rad here; it needs about three times its
-// aileron power too (0.11 rad left at the end), four times to settle.
-// Its program take-off passes: that check asks only for the lift-off and a
-// climb of 150 m.
+// 1.15 x stall) swings to 1.5 rad here; three times its aileron figure
+// still left 0.11 rad in the last twenty seconds, four times 0.05. Its
+// program take-off passes: that check asks only for the lift-off on the
+// runway and a climb of 150 m.
 INSTANTIATE_TEST_SUITE_P(DISABLED_TheTransport, BuiltTypesClimbOut, ::testing::Values("TRANSPORT1"),
                          [](const auto& info) { return std::string(info.param); });
 
