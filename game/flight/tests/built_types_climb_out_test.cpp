@@ -9,8 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "files/read_file_system.h"
-#include "flight/data/phys_data.h"
+#include "built_type_fixture.h"
 #include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 
@@ -18,20 +17,7 @@ namespace {
 
 using FLIGHT_TESTING::TEST_PLANE;
 
-class BuiltTypesClimbOut : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        file_.Load(GetParam());
-        ASSERT_NE(file_.Data(), nullptr);
-    }
-    void TearDown() override {
-        file_.Release();
-        GAME::RFILE_SYSTEM::UnmountAll();
-    }
-
-    PLN_PHYS_DATA_FILE file_;
-};
+using BuiltTypesClimbOut = BUILT_TYPE_TEST;
 
 // 300 m up heading north (the runway's heading) at 1.1 x the stall speed,
 // banked 0.1 rad, at full throttle; fifty seconds of the climb-out's laws:
