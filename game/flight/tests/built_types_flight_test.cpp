@@ -7,8 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "files/read_file_system.h"
-#include "flight/data/phys_data.h"
+#include "built_type_fixture.h"
 #include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 
@@ -19,18 +18,8 @@ using FLIGHT_TESTING::TEST_PLANE;
 constexpr const char* kTypes[] = {"FIGHTER1", "BOMBER1", "TORPEDO1", "TRANSPORT1"};
 constexpr double kAltitude = 2000.0;
 
-class BuiltTypesInFlight : public ::testing::TestWithParam<const char*> {
+class BuiltTypesInFlight : public BUILT_TYPE_TEST {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        file_.Load(GetParam());
-        ASSERT_NE(file_.Data(), nullptr);
-    }
-    void TearDown() override {
-        file_.Release();
-        GAME::RFILE_SYSTEM::UnmountAll();
-    }
-
     // On the intermediate level, placed at cruise in level flight.
     void Place(TEST_PLANE& plane) const {
         PLN_PHYS_OPTIONS options;
@@ -66,8 +55,6 @@ protected:
         }
         return best;
     }
-
-    PLN_PHYS_DATA_FILE file_;
 };
 
 TEST_P(BuiltTypesInFlight, LoadsWithNoRefusedValue) {

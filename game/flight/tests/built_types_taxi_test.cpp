@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "files/read_file_system.h"
-#include "flight/data/phys_data.h"
+#include "built_type_fixture.h"
 #include "flight/model/plane_physics.h"
 #include "flight/testing/test_plane.h"
 #include "flight_test_support.h"
@@ -15,12 +14,12 @@ namespace {
 
 using FLIGHT_TESTING::TEST_PLANE;
 
-class BuiltTypesTaxi : public ::testing::TestWithParam<const char*> {
+class BuiltTypesTaxi : public BUILT_TYPE_TEST {
 protected:
     void SetUp() override {
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        file_.Load(GetParam());
-        ASSERT_NE(file_.Data(), nullptr);
+        BUILT_TYPE_TEST::SetUp();
+        if (HasFatalFailure())
+            return;
         PLN_PHYS_OPTIONS options;
         options.SetDefaults(2);
         plane_.ConfigureOptions(3, &options, 1, 1);
@@ -34,10 +33,6 @@ protected:
             ASSERT_TRUE(plane_.StepOnce()) << i;
         }
         ASSERT_LT(plane_.groundSpeed, 0.01f);
-    }
-    void TearDown() override {
-        file_.Release();
-        GAME::RFILE_SYSTEM::UnmountAll();
     }
 
     // Twenty seconds at the throttle with the wheel brake held; the ground
@@ -53,7 +48,6 @@ protected:
         return plane_.groundSpeed;
     }
 
-    PLN_PHYS_DATA_FILE file_;
     TEST_PLANE plane_;
 };
 

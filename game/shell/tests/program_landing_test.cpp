@@ -178,25 +178,11 @@ TEST_F(ProgramLanding, TheFighterAndTheTransportTaxiToTheRunwayTakeOffAndClimbAw
     }
 }
 
-// Disabled, measured: both taxi from their spots to the take-off line at
-// the runway's near end. The bomber rolls some 1,100 m from about y = -475
-// without lifting off and is wrecked past the runway's end at about (-2000,
-// 707): its two engines give about 18 kN on the run, it reaches about
-// 47 m/s at the end, short of its 50 m/s stall speed, with the tail-wheel
-// take-off's pitch (its rest pitch less 2 degrees, about 0.12 rad) its wing
-// would carry it only near 58 m/s; 70 m2 of wing and a 45 m/s stall speed
-// still left it at 46.5 m/s and 0.12 rad at the end; with 1,200 kW engines
-// as well it lifts off over the runway but then falls off on a wing in the
-// climb-out's seventh phase, as the torpedo bomber does (below). The torpedo bomber lifts off about
-// 800 m along the runway at about 48 m/s and climbs away at 50-55 m/s,
-// but from the gear's retraction on its bank swings ever wider about the
-// runway's heading (0.14, -0.23, +0.46, then -1.35 rad about every 9 s, the
-// climb-out's roll and heading holds on this type), so at about 128 m it
-// falls off on a wing, its nose drops to -0.43 rad and it flies into the
-// ground at about (-2690, 1540); a 43 m/s stall speed (its wing's figure
-// with the torpedo), or more dihedral (0.10) and fin (3.2 m2), did not stop
-// the swing.
-TEST_F(ProgramLanding, DISABLED_TheBomberAndTheTorpedoBomberTaxiToTheRunwayTakeOffAndClimbAway) {
+// The bomber and the torpedo bomber the same way: the bomber lifts off about
+// 630 m along the runway, the torpedo bomber about 880 m, and both climb
+// away within about 30 m of the runway's line, their bank held level by the
+// climb-out's roll and heading holds.
+TEST_F(ProgramLanding, TheBomberAndTheTorpedoBomberTaxiToTheRunwayTakeOffAndClimbAway) {
     for (const auto& [type, name] :
          {std::pair{"Bomber_One", "Bomber One(0)"}, std::pair{"Torpedo_One", "Torpedo One(0)"}}) {
         SCOPED_TRACE(type);
