@@ -7,7 +7,8 @@
 // deck's height with the hostile tank's hits taken (the shells fired into
 // the mission strike it, its wreck left once it dies). The player's bomber
 // meanwhile bombs three German tanks at the airfield: a player's hits log
-// their hit lines.
+// their hit lines, the blasts' hits on the bomber itself theirs, and the
+// bombs' craters are placed with their models.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,11 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarch
     ASSERT_NE(bombed, std::string::npos) << run.output;
     const std::string wreck = run.output.substr(bombed, run.output.find('\n', bombed) - bombed);
     EXPECT_NE(wreck.find(") after the hits of side 0"), std::string::npos) << wreck;
+    // The blasts near the player's own bomber report their hits on it in
+    // the game data's words, none of them empty; each bomb's crater is
+    // placed with its kind's model.
+    EXPECT_EQ(run.output.find("Event: \n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(" not placed: "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("mission_unit: a group of MediumTank attacks MediumTank: 0"), std::string::npos)
         << run.output;
     // The German pair, 900 m off, marches toward the tank first; the attack
