@@ -1,45 +1,22 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <climits>
 #include <string>
 
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
-#include "render/frontend/render_frontend.h"
-#include "render/testing/fake_renderer.h"
 #include "scene/objects/scene_object.h"
 #include "scene/records/corpus_loader.h"
-#include "vfs/vfs.h"
 #include "world/craters/crater3d.h"
 #include "world/craters/crater_registry.h"
+
+#include "built_data_support.h"
 
 namespace {
 
 // The game data names a model for every crater kind, each its own, and
 // every one loads from the program's folder the build drew them into.
 TEST(CraterData, EveryKindNamesAModelThatLoads) {
-    // The models' meshes read their shaders through a renderer.
-    struct RENDERER {
-        RENDER_TESTING::FAKE_RENDERER_FACTORY factory{{RENDER_TESTING::FAKE_RENDERER_CONFIG()}};
-        RENDERER() {
-            RENDER::EnumerateInterfaces();
-            RENDER::Setup(RENDER_TESTING::FAKE_RENDERER_CONFIG().name, -1, nullptr, RENDER::SETTINGS());
-        }
-        ~RENDERER() { RENDER::Shutdown(); }
-    } renderer;
-    struct IN_RUN_FOLDER {
-        char previous[PATH_MAX] = {};
-        IN_RUN_FOLDER() {
-            EXPECT_NE(getcwd(previous, sizeof previous), nullptr);
-            EXPECT_EQ(chdir(OXLIN_RUN_FOLDER), 0);
-            VFS::FlushFolderCaches();
-        }
-        ~IN_RUN_FOLDER() {
-            EXPECT_EQ(chdir(previous), 0);
-            VFS::FlushFolderCaches();
-        }
-    } inRunFolder;
+    const WORLD_DATA_TEST::FAKE_RENDERER renderer;
+    const WORLD_DATA_TEST::IN_RUN_FOLDER inRunFolder;
     ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
     GAME::LoadGameTexts();
     const char* const expected[] = {"OBJECTS\\CRATERS\\Crater1.o6", "OBJECTS\\CRATERS\\Crater2.o6",
