@@ -5,7 +5,8 @@
 // type's models and cockpit models drawn in code beside them
 // (fighter_model.h, cockpit_model.h) and the other types' from their shapes
 // (plane_shape.h, type_shapes.h), the on-screen instruments' gauges
-// (instrument_models.h), the take-off arrow (arrow_model.h) and the
+// (instrument_models.h), the take-off arrow (arrow_model.h), the bomb
+// craters (crater_models.h) and the
 // weapons' muzzle flames and cartridge cases (weapon_models.h), the road
 // vehicles (roadcar_models.h) and terrain 1's ground objects
 // (ground_object_models.h).
@@ -42,6 +43,7 @@
 #include "vexdata/models/arrow_model.h"
 #include "vexdata/models/camp_markings.h"
 #include "vexdata/models/cockpit_model.h"
+#include "vexdata/models/crater_models.h"
 #include "vexdata/models/fighter_model.h"
 #include "vexdata/models/ground_object_models.h"
 #include "vexdata/models/instrument_models.h"
@@ -270,8 +272,8 @@ int WriteModels(const std::string& folder) {
     std::string message;
     if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message) &&
         VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message) &&
-        VEXDATA::WriteParachuteModels(folder, &message) && VEXDATA::WriteWeaponModels(folder, &message) &&
-        VEXDATA::WriteTerrainOneModels(folder, &message) &&
+        VEXDATA::WriteCraterModels(folder, &message) && VEXDATA::WriteParachuteModels(folder, &message) &&
+        VEXDATA::WriteWeaponModels(folder, &message) && VEXDATA::WriteTerrainOneModels(folder, &message) &&
         VEXDATA::WriteGroundObjectModels(folder, &message) && WriteTypeModels(folder, &message) &&
         VEXDATA::WriteSkyModels(folder, &message) && VEXDATA::WriteTrainModels(folder, &message) &&
         VEXDATA::WriteShipModels(folder, &message) && VEXDATA::WriteRoadCarModels(folder, &message) &&

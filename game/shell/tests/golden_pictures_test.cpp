@@ -429,7 +429,8 @@ TEST_F(GoldenPictures, TheOutsideViewWithItsInstruments) {
 }
 
 // The player's fighter loses its left wing tip, seen from outside: the wing
-// falling away, then the plane under power rolling to the broken side.
+// falling away, then the plane under power rolling to the broken side; the
+// hits on the wing reported in the event lines over the view.
 TEST_F(GoldenPictures, AFighterBreakingUp) {
     ExpectGoldens({"breakup",
                    "mission_plane \"Fighter_One air player breakwing\"\r\n",

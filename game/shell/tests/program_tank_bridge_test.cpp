@@ -7,7 +7,9 @@
 // deck's height with the hostile tank's hits taken (the shells fired into
 // the mission strike it, its wreck left once it dies). The player's bomber
 // meanwhile bombs three German tanks at the airfield: a player's hits log
-// their hit lines.
+// their hit lines, the blasts' hits on the bomber itself theirs, and the
+// bombs' craters are placed with their models; with OpenGL (the program
+// drawing only near its one picture) the run ends looking at them.
 
 #include <gtest/gtest.h>
 
@@ -16,20 +18,32 @@
 #include <map>
 #include <string>
 
+#include "platform/d8/gl_device.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/film_unit_tracks.h"
+#include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
 constexpr float kBridgeLineY = -1280.0f;  // the bridge runs east along it, the deck 2 m up
 constexpr float kDeckGoalX = 150.0f;
+// With OpenGL the run takes a picture of the bombs' craters: the bomber,
+// flown again from the ground at frame 50, placed 30 m up south of its
+// bombs' line heading north along it, seen from behind (F7 after the
+// placing) with its own model hidden, at frame 53 as it nears the craters.
+constexpr const char* kCraterShot =
+    "screenshot_ext png\r\ntestbed_draws shots\r\n"
+    "testbed_at \"50 testbed_place -2045,-1420,30,0\"\r\ntestbed_at \"52 testbed_hide player\"\r\n"
+    "testbed_at \"53 screenshot 1\"\r\n";
 
 TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarchesUpAndAttacksIt) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     TESTING::SCRATCH_FOLDER folder{"vexgame-tank-bridge"};
     APP_TEST::CopyBuiltRunFiles(folder.Path());
+    std::string why;
+    const bool drawn = D8::CreateGlDirect3D(&why) != nullptr;  // else no picture
     // The player's bomber flies north over the airfield releasing its bombs
     // onto three German tanks on its line while the film records; one
     // second a frame, the drive of 210 m takes some 20 s; the film key at
@@ -42,14 +56,16 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarch
             "mission_unit \"MediumTank-ge -60 -380 2 attack -60 -1280\"\r\n"
             "mission_unit \"MediumTank-ge -2033 -1100\"\r\n"
             "mission_unit \"MediumTank-ge -2033 -1060\"\r\n"
-            "mission_unit \"MediumTank-ge -2033 -1020\"\r\n";
+            "mission_unit \"MediumTank-ge -2033 -1020\"\r\n" +
+            std::string(drawn ? kCraterShot : "");
         std::ofstream(folder.Path() + "/tanks.cfg", std::ios::binary) << script;
         std::ofstream(folder.Path() + "/input.txt", std::ios::binary)
-            << "# frame event\n6 key 225\n7 key 21\n8 keyup 21\n9 keyup 225\n";
+            << "# frame event\n6 key 225\n7 key 21\n8 keyup 21\n9 keyup 225\n"
+            << (drawn ? "51 key 64\n52 keyup 64\n" : "");
         setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
         setenv("VEXGAME_DEBUG_LOG", "1", 1);
         APP_TEST::RUN r =
-            APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+            APP_TEST::RunProgram(drawn ? VEXGAME_PATH : VEXGAME_FAKE_PATH, folder.Path(),
                                  {"-fixedframe=1000", "-framelimit=60", "-exec=tanks.cfg", "/AI:TeamCombat"});
         unsetenv("VEXGAME_INPUT_SCRIPT");
         unsetenv("VEXGAME_DEBUG_LOG");
@@ -67,6 +83,11 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarch
     ASSERT_NE(bombed, std::string::npos) << run.output;
     const std::string wreck = run.output.substr(bombed, run.output.find('\n', bombed) - bombed);
     EXPECT_NE(wreck.find(") after the hits of side 0"), std::string::npos) << wreck;
+    // The blasts near the player's own bomber report their hits on it in
+    // the game data's words, none of them empty; each bomb's crater is
+    // placed with its kind's model.
+    EXPECT_EQ(run.output.find("Event: \n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(" not placed: "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("mission_unit: a group of MediumTank attacks MediumTank: 0"), std::string::npos)
         << run.output;
     // The German pair, 900 m off, marches toward the tank first; the attack
@@ -146,6 +167,28 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarch
     }
     EXPECT_GE(overTheBridge, 2) << "filmed over the bridge";
     EXPECT_NEAR(crossing->poses.back()[0], kDeckGoalX, 10.0f) << "its track ends at its goal";
+
+    // The bombs' craters on the airfield's grass: a line of dark rings of
+    // churned earth ahead, a bombed tank's wreck beside them.
+    if (drawn) {
+        TESTBED_TESTING::GOLDEN_CHECK check;
+        check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+        check.failureFolder = OXLIN_GOLDEN_FAILURES;
+        EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "bomb-craters-53", folder.Path() + "/ss000000.png"))
+            << run.output;
+        // The rings themselves, too small for the golden's share of
+        // differing pixels to miss: earth-coloured pixels (no more green
+        // than red) on the grass along the line below the picture's middle.
+        TESTBED_TESTING::PICTURE shot;
+        ASSERT_TRUE(TESTBED_TESTING::ReadPng(folder.Path() + "/ss000000.png", shot, &why)) << why;
+        int earth = 0;
+        for (int y = shot.height * 8 / 10; y < shot.height; ++y)
+            for (int x = shot.width * 45 / 100; x < shot.width * 56 / 100; ++x) {
+                const std::uint8_t* p = shot.At(x, y);
+                earth += p[1] <= p[0] + 10 && p[0] < 140 ? 1 : 0;
+            }
+        EXPECT_GT(earth, 200) << "the craters' earth";
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
+#include "built_data_support.h"
 #include "console/language/console_registry.h"
 #include "core/base/byte_order.h"
 #include "defs/game_def.h"
@@ -426,23 +427,9 @@ std::set<std::string> GroundDetails(const OTERRAIN& terrain, OTERRAIN::V2 cell) 
 // model, placed objects, water along the west edge.
 TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     // The ground's square meshes read their shaders through a renderer.
-    struct RENDERER {
-        RENDER_TESTING::FAKE_RENDERER_FACTORY factory{{RENDER_TESTING::FAKE_RENDERER_CONFIG()}};
-        RENDERER() {
-            RENDER::EnumerateInterfaces();
-            RENDER::Setup(RENDER_TESTING::FAKE_RENDERER_CONFIG().name, -1, nullptr, RENDER::SETTINGS());
-        }
-        ~RENDERER() { RENDER::Shutdown(); }
-    } renderer;
+    const WORLD_DATA_TEST::FAKE_RENDERER renderer;
     // In the run folder, as the program's folder: the ground's picture lies there.
-    struct IN_RUN_FOLDER {
-        char previous[PATH_MAX] = {};
-        IN_RUN_FOLDER() {
-            EXPECT_NE(getcwd(previous, sizeof previous), nullptr);
-            EXPECT_EQ(chdir(OXLIN_RUN_FOLDER), 0);
-        }
-        ~IN_RUN_FOLDER() { EXPECT_EQ(chdir(previous), 0); }
-    } inRunFolder;
+    const WORLD_DATA_TEST::IN_RUN_FOLDER inRunFolder;
     ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
     LoadTerrainDescriptions();
     EXPECT_TRUE(TerrainExists(1));
