@@ -173,6 +173,30 @@ TEST_F(GlPipelineTest, LinearFogAtAKnownDepth) {
     ExpectNear(Pixel(8, 8), 0xBFBFBF);  // f = (1 - 0.25) / 1
 }
 
+// Culling by the turn of the corners as the picture shows them: Quad's
+// triangles turn clockwise on the screen (the device's front faces, kept by
+// its default CULL_CCW), the quad mirrored across x turns them the other way.
+// Disabled: the device keeps glFrontFace(GL_CCW), so each cull mode removes
+// the faces turning the other way (engine/render_d8/README.md).
+TEST_F(GlPipelineTest, DISABLED_CullModesRemoveTheFacesTurningTheirWayOnTheScreen) {
+    const struct {
+        std::uint32_t mode;
+        bool mirrored;
+        bool drawn;
+    } cases[] = {{CULL_NONE, false, true}, {CULL_NONE, true, true}, {CULL_CCW, false, true},
+                 {CULL_CCW, true, false},  {CULL_CW, false, false}, {CULL_CW, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cull " << c.mode << (c.mirrored ? " mirrored" : ""));
+        device->Clear(0, nullptr, CLEAR_TARGET, 0xFF0000FF, 1.0f, 0);
+        device->SetRenderState(RS_CULLMODE, c.mode);
+        if (c.mirrored)
+            Quad(1, -1, -1, 1, 0.5f, 0xFFFFFFFF);
+        else
+            Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF);
+        ExpectNear(Pixel(8, 8), c.drawn ? 0xFFFFFF : 0x0000FF, 0);
+    }
+}
+
 TEST_F(GlPipelineTest, AlphaTestGreater127) {
     device->SetRenderState(RS_ALPHATESTENABLE, 1);
     device->SetRenderState(RS_ALPHAFUNC, CMP_GREATER);

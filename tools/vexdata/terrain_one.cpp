@@ -20,6 +20,7 @@
 #include "vexdata/models/camp_markings.h"
 #include "vexdata/models/model_parts.h"
 #include "vexdata/pictures/runway_picture.h"
+#include "vexdata/pictures/sea_pictures.h"
 #include "vexdata/pictures/terrain_one_picture.h"
 #include "vfs/vfs.h"
 #include "world/arena/production_tables_writer.h"
@@ -106,6 +107,29 @@ std::string SquareMeshName(int column, int row) {
     return "Square" + std::to_string(column) + "_" + std::to_string(row);
 }
 
+// The sea's cells (surface type 1) drawn as water (the lake keeps the
+// ground's picture). Off for now: the water material is one-sided and the GL
+// back-end culls it (engine/render_d8/README.md), and the program tests'
+// own folders need "K_MAPS" (a missing sea picture ends the program).
+constexpr bool kSeaSquares = false;
+
+bool IsSea(float x, float y) {
+    return kSeaSquares && SurfaceTypeAt(x, y) == 1;
+}
+
+// The sea's triangles of a square as one group of the water's material, its
+// pictures repeating once a square over the world's axes (the ripples'
+// normals repeat faster by the renderer's own scale).
+SCENE_WRITER::MESH_GROUP SeaGroup(const std::vector<VECTOR3>& points,
+                                  std::vector<std::array<std::uint32_t, 3>> triangles, float centreX,
+                                  float centreY) {
+    constexpr float kSeaRepeat = 1024.0f;
+    std::vector<std::array<float, 2>> places;
+    for (const VECTOR3& p : points)
+        places.push_back({(centreX + p.x) / kSeaRepeat, (centreY + p.y) / kSeaRepeat});
+    return SeaSurface(points, std::move(triangles), kDeepSeaPicture, kSeaFinePicture, places);
+}
+
 // The lines of a square's grid along one axis (offsets from its centre):
 // the regular ones and the edges of the detail pictures' patches that cross
 // the square (the runway's and the apron's sides and ends, the sand's
@@ -159,11 +183,12 @@ SCENE_WRITER::MESH_RECORD SquareMesh(const TERRAIN_WRITER::TERRAIN& ground, int 
         return static_cast<std::uint32_t>(v * columns + u);
     };
     std::array<std::vector<std::array<std::uint32_t, 3>>, kGroundDetailCount> triangles;
+    std::vector<std::array<std::uint32_t, 3>> sea;
     for (std::size_t v = 0; v + 1 < ys.size(); ++v)
         for (std::size_t u = 0; u + 1 < xs.size(); ++u) {
-            const GROUND_DETAIL kind = GroundDetailAt(SurfaceTypeAt, centreX + 0.5f * (xs[u] + xs[u + 1]),
-                                                      centreY + 0.5f * (ys[v] + ys[v + 1]));
-            auto& into = triangles[static_cast<std::size_t>(kind)];
+            const float x = centreX + 0.5f * (xs[u] + xs[u + 1]), y = centreY + 0.5f * (ys[v] + ys[v + 1]);
+            const GROUND_DETAIL kind = GroundDetailAt(SurfaceTypeAt, x, y);
+            auto& into = IsSea(x, y) ? sea : triangles[static_cast<std::size_t>(kind)];
             into.push_back({at(u, v), at(u + 1, v), at(u + 1, v + 1)});
             into.push_back({at(u, v), at(u + 1, v + 1), at(u, v + 1)});
         }
@@ -181,6 +206,8 @@ SCENE_WRITER::MESH_RECORD SquareMesh(const TERRAIN_WRITER::TERRAIN& ground, int 
         groups.push_back(DetailedSurface(points, std::move(triangles[static_cast<std::size_t>(kind)]),
                                          kGroundPicture, places, layer));
     }
+    if (!sea.empty())
+        groups.push_back(SeaGroup(points, std::move(sea), centreX, centreY));
     return Mesh(std::move(groups));
 }
 

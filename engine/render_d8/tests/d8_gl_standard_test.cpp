@@ -1,12 +1,15 @@
 // The standard material's programs through the renderer on the OpenGL
 // back-end, headless (EGL, Mesa's llvmpipe in CI).
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "d8_test_support.h"
 #include "platform/d8/gl_device.h"
+#include "render/device/vertex_format.h"
 #include "render/frontend/render_frontend.h"
+#include "render/shaders/standard_material.h"
 #include "render/textures/texture_animation.h"
 #include "render_d8/geometry/d8_vertex_buffer.h"
 #include "render_d8/shaders/d8_shader_programs.h"
@@ -133,6 +136,81 @@ TEST_F(D8GlStandardTest, TheWaterReflectionFollowsTheSunFactorAndTheShaderMatrix
     EXPECT_NE(half, lit) << std::hex << half;
     EXPECT_NE(half, dark) << std::hex << half;
     EXPECT_NE(turned, lit) << std::hex << turned;
+}
+
+// The sea as the world draws it: a one-sided water square lying on the
+// ground, seen from 100 units up by a camera looking north and 30 degrees
+// down through a perspective projection (the world's view mirrors, as its
+// eye space is left-handed), inside the terrain pass. The square's corners
+// turn counter-clockwise seen from above, as the ground's writer makes them:
+// it covers the frame's centre; the same square turned over is seen from
+// behind and culled.
+// Disabled: it fails on the GL back-end, which culls one-sided faces the
+// other way round from the device's rule (glFrontFace(GL_CCW) with
+// CULLMODE CW as glCullFace(GL_FRONT) removes the faces turning
+// counter-clockwise on the screen, the ones the engine's not-mirrored
+// CULL_CW keeps). GL_CW mends it, but the stencil shadows' passes and
+// another one-sided draw of the night flash picture depend on the present
+// turn; see the README.
+TEST_F(D8GlStandardTest, DISABLED_OneSidedWaterOnTheGroundShowsFromAboveThroughTheWorldsCamera) {
+    constexpr float kPi = 3.14159265f;
+    const float tilt = 30.0f * kPi / 180.0f;
+    const VECTOR3 camera{0.0f, -200.0f, 100.0f};
+    const VECTOR3 right{1, 0, 0}, up{0, std::sin(tilt), std::cos(tilt)},
+        forward{0, std::cos(tilt), -std::sin(tilt)};
+    MATRIX4 view = MATRIX4::Identity;
+    const VECTOR3 axes[3] = {right, up, forward};
+    for (int c = 0; c < 3; ++c) {
+        view.m[0][c] = axes[c].x;
+        view.m[1][c] = axes[c].y;
+        view.m[2][c] = axes[c].z;
+        view.m[3][c] = -(camera.x * axes[c].x + camera.y * axes[c].y + camera.z * axes[c].z);
+    }
+    const float nearZ = 1.0f, farZ = 4000.0f, ys = 1.0f / std::tan(30.0f * kPi / 180.0f);
+    MATRIX4 projection{};
+    projection.m[0][0] = ys;
+    projection.m[1][1] = ys;
+    projection.m[2][2] = farZ / (farZ - nearZ);
+    projection.m[2][3] = 1.0f;
+    projection.m[3][2] = -nearZ * farZ / (farZ - nearZ);
+    d8->SetViewMatrix(&view);
+    d8->SetProjectionMatrix(&projection);
+    d8->SetWorldMatrix(&MATRIX4::Identity);
+
+    // The ground's vertices: position, normal, one coordinate pair.
+    struct GROUND_VERTEX {
+        float x, y, z, nx, ny, nz, u, v;
+    };
+    RENDER::VERTEX_FORMAT layout;
+    layout.bytes[0] = sizeof(GROUND_VERTEX);
+    layout.SetGroup(RENDER::VF_N, 12, 2);
+    layout.SetGroup(RENDER::VF_T0, 24, 1);
+    const auto centre = [&](bool turnedOver) {
+        const GROUND_VERTEX sw{-500, -100, 0, 0, 0, 1, 0, 0}, se{500, -100, 0, 0, 0, 1, 1, 0},
+            ne{500, 1000, 0, 0, 0, 1, 1, 1}, nw{-500, 1000, 0, 0, 0, 1, 0, 1};
+        const GROUND_VERTEX above[6] = {sw, se, ne, sw, ne, nw}, below[6] = {sw, ne, se, sw, nw, ne};
+        GCPTR<RENDER::VERTEX_BUFFER4> buffer = RENDER::CreateD8VertexBuffer(*d8, 1, layout, 6, true, true);
+        std::memcpy(buffer->LockAll(), turnedOver ? below : above, sizeof above);
+        buffer->UnlockAll();
+        TEST_GEOMETRIC ground;
+        ground.buffers.Add(buffer);
+        GCPTR<RENDER::D8_SHADER_STANDARD> shader = WaterShader();
+        EXPECT_EQ(shader->material.twoSided, 0);
+        RENDER::CLEAR_PARAMS clear;
+        clear.clearTarget = clear.clearDepth = 1;
+        clear.color = 0xFF4080C0;
+        clear.depth = 1.0f;
+        d8->Clear(&clear);
+        RENDER::SetTerrainPassFlag(1);
+        shader->RenderWithLights(&ground, nullptr);
+        RENDER::SetTerrainPassFlag(0);
+        int w = 0, h = 0;
+        CORE::ARRAY<std::uint32_t> pixels;
+        d8->ReadFrameBuffer(w, h, pixels);
+        return pixels[h / 2 * w + w / 2] & 0x00FFFFFFu;
+    };
+    EXPECT_NE(centre(false), 0x4080C0u) << "the sea seen from above is drawn";
+    EXPECT_EQ(centre(true), 0x4080C0u) << "its back is culled";
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ RENDER::VERTEX_FORMAT DrawFormat(bool mapped = false, bool detailed = false) {
 constexpr int kStageBytes = 115;
 constexpr int kDiffuseMapName = kStageBytes;
 constexpr int kFilterColourStage = 13;
+// The stage whose map names the sea's fine ripples.
+constexpr int kSeaStage = 7;
 
 // A material showing the picture lit, two-sided; with a detail layer its
 // picture multiplied in on the second coordinates.
@@ -403,6 +405,21 @@ MESH_GROUP DetailedSurface(std::vector<VECTOR3> points, std::vector<std::array<s
     return Drawn(
         std::move(points), std::move(triangles), normals, COLOR{255, 255, 255}, picture,
         [&places](std::uint32_t point, const VECTOR3&) { return places[point]; }, &detail);
+}
+
+MESH_GROUP SeaSurface(std::vector<VECTOR3> points, std::vector<std::array<std::uint32_t, 3>> triangles,
+                      const std::string& deepWater, const std::string& fineRipples,
+                      const std::vector<std::array<float, 2>>& places) {
+    MESH_GROUP group = MappedSurface(std::move(points), std::move(triangles), deepWater, places);
+    SHADER_RECORDS::MATERIAL_RECORD record;
+    record.stages[1].mapName = 0;  // written over through the pool
+    record.stages[kSeaStage].mapName = 0;
+    record.tail.flag = 1;
+    const SHADER_RECORDS::BYTES bytes = SHADER_RECORDS::Encode(record, 11);
+    group.shaderRecord.assign(reinterpret_cast<const char*>(bytes.data()),
+                              static_cast<std::size_t>(bytes.Count()));
+    group.mapNames.emplace_back(kSeaStage * kStageBytes, fineRipples);
+    return group;
 }
 
 std::string PictureFile(int width, int height, std::vector<std::uint32_t> pixels) {

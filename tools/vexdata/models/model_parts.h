@@ -151,6 +151,14 @@ SCENE_WRITER::MESH_GROUP DetailedSurface(std::vector<VECTOR3> points,
                                          const std::string& picture,
                                          const std::vector<std::array<float, 2>>& places,
                                          const DETAIL_LAYER& detail);
+// The sea over the triangles: a mapped surface whose material names the deep
+// water's picture on stage 1 and the fine ripples' list on stage 7, which
+// the renderer reads as its water material while water is on (else the
+// list is a plain second picture over the deep water).
+SCENE_WRITER::MESH_GROUP SeaSurface(std::vector<VECTOR3> points,
+                                    std::vector<std::array<std::uint32_t, 3>> triangles,
+                                    const std::string& deepWater, const std::string& fineRipples,
+                                    const std::vector<std::array<float, 2>>& places);
 // A picture's pixels (0xAARRGGBB, rows top down) as a BMP file.
 std::string PictureFile(int width, int height, std::vector<std::uint32_t> pixels);
 // An RMESH12 record of the groups with its bounds.
