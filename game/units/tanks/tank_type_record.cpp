@@ -31,14 +31,14 @@ float TANK_GUN_RECORD::Float(std::size_t at) const {
     return LoadTankFloat(bytes_ + at);
 }
 std::int32_t TANK_TYPE_RECORD::Int(std::size_t at) const {
-    return CORE::LoadLEInt32(data_ + at);
+    return CORE::LoadLEInt32(bytes_.data() + at);
 }
 float TANK_TYPE_RECORD::Float(std::size_t at) const {
-    return LoadTankFloat(data_ + at);
+    return LoadTankFloat(bytes_.data() + at);
 }
 
 bool TANK_TYPE_RECORD::Read(const std::uint8_t* data, std::size_t size, std::string* error) {
-    data_ = nullptr;
+    bytes_.clear();
     gunCount_ = 0;
     char text[160];
     if (data == nullptr || size < kHeadBytes) {
@@ -65,7 +65,7 @@ bool TANK_TYPE_RECORD::Read(const std::uint8_t* data, std::size_t size, std::str
             return false;
         }
     }
-    data_ = data;
+    bytes_.assign(data, data + needed);
     gunCount_ = count;
     return true;
 }

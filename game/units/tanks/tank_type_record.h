@@ -1,6 +1,6 @@
 #pragma once
 
-// A tank type's definition file "AIUNITS\*.tki", read in place: a 284-byte
+// A tank type's definition file "AIUNITS\*.tki", read into a copy of its own: a 284-byte
 // head (texts as string-table ids, armour by zone, speeds, the turret's own
 // gun record at 128, the gun count at 280) and that many 152-byte gun
 // records. A file shorter than its head and guns, or a gun whose number is
@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace AI {
 
@@ -49,7 +50,7 @@ private:
     const std::uint8_t* bytes_;
 };
 
-// The head and guns of a checked definition file; the bytes stay the caller's.
+// The head and guns of a checked definition file, copied.
 class TANK_TYPE_RECORD {
 public:
     static constexpr std::size_t kHeadBytes = 284;
@@ -76,16 +77,19 @@ public:
     float ForwardSpeed() const { return Float(112); }
     float TurnStep() const { return Float(120); }
     float SpeedStep() const { return Float(124); }
-    TANK_GUN_RECORD TurretGun() const { return TANK_GUN_RECORD(data_ + 128); }
+    TANK_GUN_RECORD TurretGun() const { return TANK_GUN_RECORD(bytes_.data() + 128); }
     int GunCount() const { return gunCount_; }
     TANK_GUN_RECORD Gun(int i) const {
-        return TANK_GUN_RECORD(data_ + kHeadBytes + TANK_GUN_RECORD::kBytes * static_cast<std::size_t>(i));
+        return TANK_GUN_RECORD(bytes_.data() + kHeadBytes +
+                               TANK_GUN_RECORD::kBytes * static_cast<std::size_t>(i));
     }
 
 private:
     std::int32_t Int(std::size_t at) const;
     float Float(std::size_t at) const;
-    const std::uint8_t* data_ = nullptr;
+    // The record's own copy of its checked bytes: a type may outlive the
+    // archive it was read from.
+    std::vector<std::uint8_t> bytes_;
     int gunCount_ = 0;
 };
 

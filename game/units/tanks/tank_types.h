@@ -1,8 +1,8 @@
 #pragma once
 
 // The tank types of the game data: every "AIUNITS\*.tki" of the mounted
-// archives, read in place (the archive holds the bytes as long as the types
-// live), known by the file's stem ("MediumTank"). A refused file is left
+// archives (each record keeps its own copy of its bytes), known by the
+// file's stem ("MediumTank"). A refused file is left
 // out with a log line and the others still load. Each type counts the tanks
 // built of it, which decides the guns the next one gets.
 
@@ -25,7 +25,7 @@ public:
 
     // Reads the folder's type files (replacing what was loaded); the number loaded.
     int Load(const char* folder = "AIUNITS");
-    // A type read from bytes the caller keeps; false, with a log line, when refused.
+    // A type read from the bytes; false, with a log line, when refused.
     bool Add(const std::string& name, const std::uint8_t* data, std::size_t size);
 
     int Count() const { return static_cast<int>(types_.size()); }

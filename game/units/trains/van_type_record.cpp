@@ -22,14 +22,14 @@ float VAN_GUN_RECORD::Float(std::size_t at) const {
     return LoadVanFloat(bytes_ + at);
 }
 std::int32_t VAN_TYPE_RECORD::Int(std::size_t at) const {
-    return CORE::LoadLEInt32(data_ + at);
+    return CORE::LoadLEInt32(bytes_.data() + at);
 }
 float VAN_TYPE_RECORD::Float(std::size_t at) const {
-    return LoadVanFloat(data_ + at);
+    return LoadVanFloat(bytes_.data() + at);
 }
 
 bool VAN_TYPE_RECORD::Read(const std::uint8_t* data, std::size_t size, std::string* error) {
-    data_ = nullptr;
+    bytes_.clear();
     gunCount_ = 0;
     char text[160];
     if (data == nullptr || size < kHeadBytes) {
@@ -53,7 +53,7 @@ bool VAN_TYPE_RECORD::Read(const std::uint8_t* data, std::size_t size, std::stri
         *error = text;
         return false;
     }
-    data_ = data;
+    bytes_.assign(data, data + needed);
     gunCount_ = count;
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// A van type's definition file "AIUNITS\*.vni", read in place: an 84-byte
+// A van type's definition file "AIUNITS\*.vni", read into a copy of its own: an 84-byte
 // head (texts as string-table ids, cargo kind and capacity, armour, hit
 // points, the side of a locomotive or -1 for a wagon, the car's lengths
 // along the line, a locomotive's top speed and acceleration, the gun count at
@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace AI {
 
@@ -65,13 +66,16 @@ public:
     float InverseAcceleration() const { return Float(76); }
     int GunCount() const { return gunCount_; }
     VAN_GUN_RECORD Gun(int i) const {
-        return VAN_GUN_RECORD(data_ + kHeadBytes + VAN_GUN_RECORD::kBytes * static_cast<std::size_t>(i));
+        return VAN_GUN_RECORD(bytes_.data() + kHeadBytes +
+                              VAN_GUN_RECORD::kBytes * static_cast<std::size_t>(i));
     }
 
 private:
     std::int32_t Int(std::size_t at) const;
     float Float(std::size_t at) const;
-    const std::uint8_t* data_ = nullptr;
+    // The record's own copy of its checked bytes: a type may outlive the
+    // archive it was read from.
+    std::vector<std::uint8_t> bytes_;
     int gunCount_ = 0;
 };
 

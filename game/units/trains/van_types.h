@@ -1,9 +1,9 @@
 #pragma once
 
 // The van types of the game data: every "AIUNITS\*.vni" of the mounted
-// archives read in place (the archive holds the bytes while the types
-// live), known by the file's stem; a refused file is left out with a log
-// line. A requested name finds the type whose name it is, or begins with
+// archives (each record keeps its own copy of its bytes), known by the
+// file's stem; a refused file is left out with a log line. A requested
+// name finds the type whose name it is, or begins with
 // ("loc-us" finds "loc"), and its country ending gives the train's side.
 // The types make trains: a new one at the railway point nearest a place
 // (500 units before it when the place is a station), or more cars for a
@@ -28,7 +28,7 @@ class VAN_TYPES {
 public:
     // Reads the folder's type files (replacing what was loaded); the number loaded.
     int Load(const char* folder = "AIUNITS");
-    // A type read from bytes the caller keeps; false, with a log line, when refused.
+    // A type read from the bytes; false, with a log line, when refused.
     bool Add(const std::string& name, const std::uint8_t* data, std::size_t size);
 
     int Count() const { return static_cast<int>(types_.size()); }
