@@ -288,7 +288,7 @@ AI::TASKI* PLNGRDATTACKFACTORY::CreateTask(AI::UNITI* unit, void* param) {
         ground > kGroundAttackCeiling)
         return nullptr;
     if (group.get()->IsOnGround())
-        group.get()->SelectTaskLoadout(AI::kTaskKindAttack, IsFar(*group.get(), place->GetPosition()));
+        group.get()->SelectTaskLoadout(AI::kTaskKindAttack, IsFar(*group.get(), place->GetPosition()), false);
     return MakeStrike<PS_GROUNDATTACK>(*this, *group.get(), place, ground);
 }
 
@@ -317,10 +317,10 @@ AI::TASKI* PLNDIVEBOMBINGFACTORY::CreateTask(AI::UNITI* unit, void* param) {
     if (Refuse(unit, param) != 0 || !LeaderAndGround(*group.get(), place, planeClass, ground))
         return nullptr;
     const bool far = IsFar(*group.get(), place->GetPosition());
-    group.get()->SelectTaskLoadout(AI::kTaskKindAttack, far);
+    group.get()->SelectTaskLoadout(AI::kTaskKindAttack, far, false);
     AI::UNITI* leader = group.get()->Member(0);
     if (BombsOf(leader) <= 0 && far)
-        group.get()->SelectTaskLoadout(AI::kTaskKindAttack, false);
+        group.get()->SelectTaskLoadout(AI::kTaskKindAttack, false, false);
     if (BombsOf(leader) <= 0)
         return nullptr;
     return MakeStrike<PS_DIVEBOMBING>(*this, *group.get(), place, ground);

@@ -503,9 +503,9 @@ AI::TASKI* PLNLEVELBOMBINGFACTORY::CreateTask(AI::UNITI* unit, void* param) {
     const int c = leader.get()->Facts().planeClass;
     const VECTOR3 P = leaderUnit->GetPosition();
     const bool longRange = c <= 2 && std::hypot(T.x - P.x, T.y - P.y) > 150000.0f;
-    group.get()->SelectTaskLoadout(AI::kTaskKindAttack, longRange);
+    group.get()->SelectTaskLoadout(AI::kTaskKindAttack, longRange, false);
     if (BombsLeft(leaderUnit) <= 0 && longRange)
-        group.get()->SelectTaskLoadout(AI::kTaskKindAttack, false);
+        group.get()->SelectTaskLoadout(AI::kTaskKindAttack, false, false);
     if (BombsLeft(leaderUnit) <= 0)
         return nullptr;
     const float e = LevelBombingHeight(c, g);

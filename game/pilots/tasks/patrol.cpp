@@ -291,7 +291,7 @@ AI::TASKI* PATROLFACTORY::CreateTask(AI::UNITI* unit, void* param) {
     auto* marker = static_cast<AI::UNITI*>(param);
     if (Refuse(unit, param) != 0 || group.get() == nullptr)
         return nullptr;
-    group.get()->SelectTaskLoadout(1, true);
+    group.get()->SelectTaskLoadout(1, true, false);
     TASK_PLANE_REF leader(group.get()->Member(0));
     VECTOR3 c = marker->GetPosition();
     const float ground = leader.get()->Pilot().GroundHeightAt(c.x, c.y);
@@ -465,7 +465,7 @@ AI::TASKI* ESCORTFACTORY::CreateTask(AI::UNITI* unit, void* param) {
     if (Refuse(unit, param) != 0 || group.get() == nullptr)
         return nullptr;
     TASK_PLANE_REF first(group.get()->Member(0));
-    group.get()->SelectTaskLoadout(1, first.get() != nullptr && first.get()->Pilot().State().fuelUse);
+    group.get()->SelectTaskLoadout(1, first.get() != nullptr && first.get()->Pilot().State().fuelUse, false);
     return new PLNSTRATEGYESCORT(*this, *static_cast<AI::UNITI*>(param));
 }
 

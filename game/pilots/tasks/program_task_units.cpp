@@ -150,8 +150,8 @@ bool PROGRAM_TASK_GROUP::IsOnGround() const {
     return group_.IsOnGround();
 }
 
-bool PROGRAM_TASK_GROUP::SelectTaskLoadout(int kind, bool fullFuel) {
-    return group_.SelectTaskLoadout(kind, fullFuel, false, false);
+bool PROGRAM_TASK_GROUP::SelectTaskLoadout(int kind, bool fullFuel, bool forShip) {
+    return group_.SelectTaskLoadout(kind, fullFuel, forShip, forShip);
 }
 
 void PROGRAM_TASK_GROUP::RemovePlane(AI::UNITI& plane) {

@@ -51,7 +51,7 @@ public:
     bool IsOnGround() const override;
     void RemovePlane(AI::UNITI& plane) override;
     void PutOutOfAction(AI::UNITI& plane) override;
-    bool SelectTaskLoadout(int kind, bool fullFuel) override;
+    bool SelectTaskLoadout(int kind, bool fullFuel, bool forShip) override;
 
 private:
     PLANES::PLNGROUP& group_;

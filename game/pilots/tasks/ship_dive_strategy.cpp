@@ -156,9 +156,9 @@ AI::TASKI* PLN_DIVEBOMB_SHIP_FACTORY::CreateTask(AI::UNITI* unit, void* param) {
     const VECTOR3 from = leaderUnit->GetPosition();
     const bool far =
         leader.get()->Facts().planeClass != 3 && std::hypot(p.x - from.x, p.y - from.y) > 150000.0f;
-    group.get()->SelectTaskLoadout(AI::kTaskKindAttack, far);
+    group.get()->SelectTaskLoadout(AI::kTaskKindAttack, far, true);
     if (leader.get()->Facts().bombs <= 0 && far)
-        group.get()->SelectTaskLoadout(AI::kTaskKindAttack, false);
+        group.get()->SelectTaskLoadout(AI::kTaskKindAttack, false, true);
     if (leader.get()->Facts().bombs <= 0)
         return nullptr;
     return new PS_DIVEBOMB_SHIP(*this, p);

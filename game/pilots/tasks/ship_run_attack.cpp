@@ -220,7 +220,7 @@ AI::TASKI* PLN_SHIP_RUN_FACTORY::CreateTask(AI::UNITI* unit, void* param) {
     if (aim.z > 3800.0f)
         return nullptr;
     if (weapon_ == SHIP_WEAPON::kTorpedo) {
-        group.get()->SelectTaskLoadout(kTorpedoLoadout, false);
+        group.get()->SelectTaskLoadout(kTorpedoLoadout, false, true);
         if (leader.get()->Facts().torpedoes <= 0)
             return nullptr;
         return new PS_TORP_SHIP(*this, aim);
@@ -228,9 +228,9 @@ AI::TASKI* PLN_SHIP_RUN_FACTORY::CreateTask(AI::UNITI* unit, void* param) {
     const VECTOR3 from = leaderUnit->GetPosition();
     const bool far =
         leader.get()->Facts().planeClass <= 2 && std::hypot(aim.x - from.x, aim.y - from.y) > 150000.0f;
-    group.get()->SelectTaskLoadout(kBombLoadout, far);
+    group.get()->SelectTaskLoadout(kBombLoadout, far, true);
     if (leader.get()->Facts().bombs <= 0 && far)
-        group.get()->SelectTaskLoadout(kBombLoadout, false);
+        group.get()->SelectTaskLoadout(kBombLoadout, false, true);
     if (leader.get()->Facts().bombs <= 0)
         return nullptr;
     return new PS_SKIPBOMB_SHIP(*this, aim);

@@ -95,8 +95,10 @@ public:
     // The plane goes to the front of the list of planes out of action.
     virtual void PutOutOfAction(AI::UNITI& plane) = 0;
     // The group's planes take the loadout of that task kind (3 bombs),
-    // with full tanks when asked; false when none was set.
-    virtual bool SelectTaskLoadout(int /*kind*/, bool /*fullFuel*/) { return false; }
+    // with full tanks when asked; for a ship target the bombs carry the
+    // delay fuse (without it a bomb does not skip off the water) and
+    // external stations go first; false when none was set.
+    virtual bool SelectTaskLoadout(int /*kind*/, bool /*fullFuel*/, bool /*forShip*/) { return false; }
 };
 
 // The unit as a task plane for the life of this object: the unit itself

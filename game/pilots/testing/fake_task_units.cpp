@@ -126,8 +126,8 @@ void FAKE_TASK_GROUP::PutOutOfAction(AI::UNITI& plane) {
     PILOTS::OutOfActionPlanes().push_front(plane.Handle());
 }
 
-bool FAKE_TASK_GROUP::SelectTaskLoadout(int kind, bool fullFuel) {
-    loadouts.emplace_back(kind, fullFuel);
+bool FAKE_TASK_GROUP::SelectTaskLoadout(int kind, bool fullFuel, bool forShip) {
+    loadouts.push_back({kind, fullFuel, forShip});
     if (kind == 5) {
         if (loadoutTorpedoes < 0 || members.empty())
             return false;

@@ -103,12 +103,16 @@ public:
     bool IsOnGround() const override { return onGround; }
     void RemovePlane(AI::UNITI& plane) override;
     void PutOutOfAction(AI::UNITI& plane) override;
-    // The loadouts asked for (kind, full tanks); each gives the leader
-    // loadoutBombs when set, and a torpedo loadout (kind 5) loadoutTorpedoes.
-    std::vector<std::pair<int, bool>> loadouts;
+    // The loadouts asked for; each gives the leader loadoutBombs when set,
+    // and a torpedo loadout (kind 5) loadoutTorpedoes.
+    struct LOADOUT {
+        int kind;
+        bool fullFuel, forShip;
+    };
+    std::vector<LOADOUT> loadouts;
     int loadoutBombs = -1;
     int loadoutTorpedoes = -1;
-    bool SelectTaskLoadout(int kind, bool fullFuel) override;
+    bool SelectTaskLoadout(int kind, bool fullFuel, bool forShip) override;
 };
 
 // One task step of the unit's top task (nothing for the idle task).

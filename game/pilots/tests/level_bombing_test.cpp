@@ -92,7 +92,8 @@ TEST_F(LevelBombing, TheStrategyNeedsBombsGroundBelow3800AndAHostileTarget) {
     group_.loadoutBombs = 0;
     EXPECT_NE(Factory().PushTask(&group_, &town_), 0);
     ASSERT_EQ(group_.loadouts.size(), 1u);
-    EXPECT_EQ(group_.loadouts[0].first, AI::kTaskKindAttack);
+    EXPECT_EQ(group_.loadouts[0].kind, AI::kTaskKindAttack);
+    EXPECT_FALSE(group_.loadouts[0].forShip) << "no delay fuse over land";
     group_.loadoutBombs = 8;
     EXPECT_EQ(Factory().PushTask(&group_, &town_), 0);
     ASSERT_NE(Strategy(), nullptr);

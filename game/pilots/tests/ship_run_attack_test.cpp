@@ -123,8 +123,9 @@ TEST_P(ShipRunAttack, CreationArmsTheGroupWithItsWeaponsLoadout) {
     group_.loadoutTorpedoes = 1;
     ASSERT_NE(Push(5000.0f), nullptr);
     ASSERT_FALSE(group_.loadouts.empty());
-    EXPECT_EQ(group_.loadouts.front().first, Bombs() ? PILOTS::kBombLoadout : PILOTS::kTorpedoLoadout);
-    EXPECT_FALSE(group_.loadouts.front().second) << "near: no full tanks";
+    EXPECT_EQ(group_.loadouts.front().kind, Bombs() ? PILOTS::kBombLoadout : PILOTS::kTorpedoLoadout);
+    EXPECT_FALSE(group_.loadouts.front().fullFuel) << "near: no full tanks";
+    EXPECT_TRUE(group_.loadouts.front().forShip) << "the delay fuse that lets a bomb skip";
     group_.PushTaskOfKind(AI::kTaskKindNone, nullptr);
     group_.loadoutBombs = group_.loadoutTorpedoes = 0;
     EXPECT_EQ(Push(5000.0f), nullptr) << "a loadout leaving the leader unarmed";

@@ -227,7 +227,14 @@ TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
 // order at frame 700, 2,000 frames) flies the turn-in and the final run
 // and lets all its bombs go near the ship, though none is seen to strike
 // it; before the runs aimed their bank short of the turn-in's, both
-// bombers flew into the sea there. That run is too long for this check.
+// bombers flew into the sea there. Bombs released that low and short of
+// the ship reach it only by skipping, which needs the delay fuse: only
+// bombs of kinds 3 and 4 take it, and the bomber's bay takes only kind 2
+// (250 kg), so its skip-bombing bombs end in the water wherever it lets
+// them go. Measured again since in that layout (the bomber pair, with the
+// torpedo pair or alone, 2,500-3,500 frames): one bomber lets 3 bombs go,
+// the other leaves the map south-west; the torpedo bombers still hold their
+// torpedoes about 67 m up at frame 3,500. No hit, so no check of one here.
 TEST(ProgramShipsTest, PairsOrderedOntoAnEnemyShipAttackItBySkipBombingAndTorpedo) {
     // Ordered once the destroyer is in the game (the order finds the ship at
     // the point); the attack list asks the torpedo strategy first, then skip
