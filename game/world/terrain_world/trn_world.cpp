@@ -103,6 +103,9 @@ void TRN_WORLD::ReadTerrain(const CORE::STRING& path) {
 }
 
 TRN_WORLD::~TRN_WORLD() {
+    // Deletions queued by objects already gone (a sinking ship's demise
+    // dummy and its bursts) run while the scene they live in still exists.
+    SCENE::FlushPendingChanges(*main_);
     if (WORLD_SKY* sky = GAME::Installed<WORLD_SKY>()) {
         sky->SceneGone(*main_);
         sky->WorldGone();
