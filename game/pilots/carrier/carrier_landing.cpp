@@ -43,6 +43,11 @@ float SinkScale(float closing) {
 }
 
 namespace {
+// A deck's touchdown reference: the middle of its arrester cables, 0.3 of
+// the deck's length behind its centre (where the plane's deck check looks
+// for them). Aimed at the centre, a plane touched down past the cables.
+constexpr float kCableShare = 0.3f;
+
 float InTwoPi(float a) {
     a = std::remainder(a, 2.0f * kPi);
     return a < 0.0f ? a + 2.0f * kPi : a;
@@ -61,7 +66,7 @@ bool PM_CARRIER_LANDING::Build(PILOT_PLANE& plane) {
         return false;
     const VECTOR3 dir = Swapped(airfield->axis);
     deckDir = VECTOR3{airfield->axis.x, 0.0f, airfield->axis.y};
-    touchPt = Plus(Swapped(airfield->origin), Times(dir, 4.0f));
+    touchPt = Plus(Swapped(airfield->origin), Times(dir, 4.0f - kCableShare * airfield->length));
     touchPt.y += 1.1f * s.gearHeight;
     touchPt = Minus(touchPt, Times(VECTOR3{deckDir.z, 0.0f, -deckDir.x},
                                    3.0f + 0.25f * static_cast<float>(s.pilotState)));

@@ -111,11 +111,12 @@ TEST_F(RealLanding, TheTaxiToTheSpotEndsStoppedWithTheEnginesOff) {
 
 // "clanding" flown by FIGHTER1 from 2.2 km behind a deck sailing north at
 // 10 m/s, its surface level with the flat ground: the short final brings the
-// plane down its line onto the deck point, not floating over it, so that it
-// reaches the arrest over the deck without waving off; passing the deck's
-// centre it is within 3 m of the touchdown height. (Closing at some 57 m/s,
-// the short final's plain sink law floated it 7 m high over the centre and
-// it waved off beyond it.)
+// plane down its line onto the deck's touchdown point, not floating over it,
+// so that it reaches the arrest over the deck without waving off, behind
+// the deck's centre where the cables hold, within 3 m of the touchdown
+// height. (Closing at some 57 m/s, the short final's plain sink law floated
+// it 7 m high over the centre and it waved off beyond it; aimed at the
+// centre, it came to the arrest past the cables.)
 TEST_F(RealLanding, TheCarrierApproachComesDownOntoTheSailingDeck) {
     FLIGHT_TESTING::TEST_PLANE plane;
     ASSERT_NO_FATAL_FAILURE(SetUpFighter(plane));
@@ -130,24 +131,24 @@ TEST_F(RealLanding, TheCarrierApproachComesDownOntoTheSailingDeck) {
     pilot.Fly();
     ASSERT_EQ(PILOTS::StartManeuver(PILOTS::CarrierLandingFactory(), pilot, PILOTS::MNVR_PARAMS{}),
               PILOTS::kMnvrStarted);
-    float overCentre = 1000.0f;
     const PILOTS::PM_CARRIER_LANDING* landing = nullptr;
+    double along = 0.0;
     for (int frame = 0; frame < 6000; ++frame) {
         landing = dynamic_cast<const PILOTS::PM_CARRIER_LANDING*>(pilot.CurrentManeuver());
         ASSERT_NE(landing, nullptr) << frame;
-        ASSERT_NE(landing->phase, -1) << "waved off at " << plane.worldPosition[2] - deck.origin.y;
+        along = plane.worldPosition[2] - deck.origin.y;
+        ASSERT_NE(landing->phase, -1) << "waved off at " << along;
         if (landing->phase >= 6)
             break;
-        const double along = plane.worldPosition[2] - deck.origin.y;
-        if (along > 0.0 && overCentre > 999.0f)
-            overCentre = static_cast<float>(plane.worldPosition[1]) - landing->touchPt.y;
         ASSERT_LT(along, 0.5 * deck.length) << "past the deck";
         ASSERT_TRUE(pilot.Frame()) << frame;
         deck.origin.y += deck.velocity.y * 0.02f;
         deck.UpdateGeometry();
     }
-    EXPECT_GE(landing->phase, 6);
-    EXPECT_LT(overCentre, 3.0f);
+    ASSERT_GE(landing->phase, 6);
+    EXPECT_LT(along, 0.0) << "past the deck's centre";
+    EXPECT_GT(along, -0.5 * deck.length) << "short of the deck";
+    EXPECT_LT(static_cast<float>(plane.worldPosition[1]) - landing->touchPt.y, 3.0f);
 }
 
 }  // namespace

@@ -225,16 +225,16 @@ TEST_F(ProgramLanding, TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
 // fighter flies the pattern round the moving deck, "clanding" brings it
 // down the deck's line onto the deck, where it touches down on its wheels
 // (flight state 0, its reference point some 1.7 m over the 16 m deck, over
-// the ship's hull), and when it cannot stay it waves off, climbs away and
-// "cfly2" brings it round again, never down to the sea. (Measured: it
-// touches down near frame 6012 about 29 m ahead of the deck's centre at
-// 65 m/s, past the cables, which hold from the stern to the centre; that
-// fast it lifts off again after about 0.2 s and waves off, so it does not
-// stop on the deck yet: the type's approach speed stands in as 1.3 x its
-// 45 m/s stall speed.)
+// the ship's hull) behind the deck's centre, where the arrester cables hold
+// it, and when it cannot stay it waves off, climbs away and "cfly2" brings
+// it round again, never down to the sea. (Measured: it touches down near
+// frame 5994 about 19 m behind the centre at 65 m/s and the cables slow it
+// to 59 m/s in 0.24 s; sinking at 4 m/s it rebounds off the deck, loses
+// the cables and waves off, so it does not stop on the deck yet. Aimed at
+// the centre it touched down 29 m ahead of it, past the cables.)
 TEST_F(ProgramLanding, TheFighterFliesTheCarriersPatternDownToItsDeckAndComesRoundAgain) {
     std::string probes;
-    for (int frame = 6004; frame <= 6022; frame += 3)
+    for (int frame = 5990; frame <= 6008; frame += 3)
         probes += "testbed_at \"" + std::to_string(frame) + " testbed_probe deck.jsonl\"\r\n";
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\n"
@@ -261,7 +261,8 @@ TEST_F(ProgramLanding, TheFighterFliesTheCarriersPatternDownToItsDeckAndComesRou
         }
     }
     EXPECT_GE(approaches, 2);
-    // On its wheels on the deck in one of the probes round the touchdown.
+    // On its wheels on the deck behind its centre in one of the probes round
+    // the touchdown.
     const std::string probed = APP_TEST::ReadFile(folder.Path() + "/deck.jsonl");
     const std::vector<std::string> fighter = APP_TEST::LinesWith(probed, {"\"name\":\"Fighter One(1)\""});
     const std::vector<std::string> carrier = APP_TEST::LinesWith(probed, {"\"name\":\"Carrier\""});
@@ -273,8 +274,8 @@ TEST_F(ProgramLanding, TheFighterFliesTheCarriersPatternDownToItsDeckAndComesRou
         const double across =
             APP_TEST::Field(fighter[i], "position", 0) - APP_TEST::Field(carrier[i], "position", 0);
         const double height = APP_TEST::Field(fighter[i], "position", 2);
-        onDeck = onDeck || (APP_TEST::Field(fighter[i], "flightState") == 0.0 && std::fabs(along) < 75.0 &&
-                            std::fabs(across) < 12.0 && height > 16.5 && height < 19.0);
+        onDeck = onDeck || (APP_TEST::Field(fighter[i], "flightState") == 0.0 && along < 0.0 &&
+                            along > -75.0 && std::fabs(across) < 12.0 && height > 16.5 && height < 19.0);
     }
     EXPECT_TRUE(onDeck) << probed;
     const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(1)");
