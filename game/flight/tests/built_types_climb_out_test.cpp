@@ -30,6 +30,11 @@ using BuiltTypesClimbOut = BUILT_TYPE_TEST;
 // full-aileron helix angle pb/2V at 1.15 x stall 0.004-0.005 against the
 // fighter's 0.009): the bomber rolled over to 2.7 rad, the torpedo bomber
 // swung ever wider and flew into the ground, as in the program's take-off.
+// The transport (pb/2V about 0.003) swung to 1.5 rad; with four times its
+// aileron figure alone it still held 0.04 rad in the last twenty seconds,
+// for its weak propeller kept it at about 1.25 x stall, near the stall
+// warning; with more propeller thrust at low speed it climbs out at about
+// 60 m/s.
 TEST_P(BuiltTypesClimbOut, TheRollAndHeadingHoldsLevelTheWings) {
     PLN_PHYS_OPTIONS options;
     options.SetDefaults(2);
@@ -61,15 +66,8 @@ TEST_P(BuiltTypesClimbOut, TheRollAndHeadingHoldsLevelTheWings) {
     EXPECT_GT(lowest, 250.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryType, BuiltTypesClimbOut, ::testing::Values("FIGHTER1", "BOMBER1", "TORPEDO1"),
-                         [](const auto& info) { return std::string(info.param); });
-
-// Disabled, measured: the transport (full-aileron pb/2V about 0.003 at
-// 1.15 x stall) swings to 1.5 rad here; three times its aileron figure
-// still left 0.11 rad in the last twenty seconds, four times 0.05. Its
-// program take-off passes: that check asks only for the lift-off on the
-// runway and a climb of 150 m.
-INSTANTIATE_TEST_SUITE_P(DISABLED_TheTransport, BuiltTypesClimbOut, ::testing::Values("TRANSPORT1"),
+INSTANTIATE_TEST_SUITE_P(EveryType, BuiltTypesClimbOut,
+                         ::testing::Values("FIGHTER1", "BOMBER1", "TORPEDO1", "TRANSPORT1"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
