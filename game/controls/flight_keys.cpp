@@ -503,7 +503,8 @@ void NextColourScheme(int) {
     config.colourScheme =
         config.colourScheme >= 0 && config.colourScheme < kColourSchemes - 1 ? config.colourScheme + 1 : 0;
     Flight().DisplaySwitchChanged(321);
-    Use<GAME_EVENT_LOG>().AddLine(FillGameText(245, {config.colourScheme}).c_str());
+    // The sets are numbered 1 to 3 for the player.
+    Use<GAME_EVENT_LOG>().AddLine(FillGameText(245, {config.colourScheme + 1}).c_str());
 }
 
 void PreviousKeyPage(int) {

@@ -568,13 +568,17 @@ TEST_F(FlightKeyTextsTest, KeysTextJoinsEveryChordOfTheLayout) {
     EXPECT_EQ(KeysTextOfCommand(nullptr), "");
 }
 
-TEST_F(FlightKeyTextsTest, TheColourSchemeIsLoggedWithItsNumber) {
+// The new set is logged numbered 1 to 3: from the first set the second
+// ("2"), and from the third round to the first ("1").
+TEST_F(FlightKeyTextsTest, TheColourSchemeIsLoggedWithItsNumberOneToThree) {
     GameConfig().colourScheme = 0;
     FLIGHT_KEYS::NextColourScheme(KEY_EVENT_PRESS);
-    ASSERT_EQ(APP_TEST::EventLog().lines.size(), 1u);
-    const std::string& logged = APP_TEST::EventLog().lines[0];
-    EXPECT_EQ(logged, FillText(GameText(245), {1}).c_str());
-    EXPECT_NE(logged.find('1'), std::string::npos);
+    GameConfig().colourScheme = 2;
+    FLIGHT_KEYS::NextColourScheme(KEY_EVENT_PRESS);
+    ASSERT_EQ(APP_TEST::EventLog().lines.size(), 2u);
+    EXPECT_EQ(APP_TEST::EventLog().lines[0], FillText(GameText(245), {2}).c_str());
+    EXPECT_EQ(APP_TEST::EventLog().lines[1], FillText(GameText(245), {1}).c_str());
+    EXPECT_EQ(GameConfig().colourScheme, 0);
 }
 
 }  // namespace
