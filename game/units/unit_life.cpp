@@ -61,6 +61,10 @@ void GAME_UNIT::LeaveGame(int reason) {
     if (services != nullptr && services->SessionExists() && !IsRemote())
         services->SendObjectLoss(*this, kLossKind, reason);
     LeaveWorld();
+    // The server learns of the loss from the deletion of the unit's record
+    // now rather than when the unit is freed (a copy's part owns the copy).
+    if (owner_ == nullptr && !IsRemote())
+        ReleaseNetObject();
 }
 
 void GAME_UNIT::ReportPartLoss(int place, int reason) {
@@ -77,6 +81,10 @@ bool GAME_UNIT::RegisterNetwork(int kind, const std::uint8_t* record) {
     net_ = std::make_unique<UNIT_NET_OBJECT>(kind, *this);
     client->RegisterObject(net_.get(), record);
     return true;
+}
+
+int GAME_UNIT::LossNumber() const {
+    return net_ != nullptr && Number() >= 0 ? Number() : -1;
 }
 
 void GAME_UNIT::ReleaseNetObject() {

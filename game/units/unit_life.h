@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "ai/framework/unit.h"
+#include "units/unit_attacker.h"
 #include "world/objects/game_object.h"
 
 namespace AI {
@@ -72,6 +73,12 @@ public:
     void ReportPartLoss(int place, int reason);
     // The server deleted the local unit's record: the unit goes on without it.
     void ReleaseNetObject();
+    // Who struck the last counted hit, for the loss report; false when no
+    // attacker is known.
+    virtual bool LossAttacker(UNIT_ATTACKER& /*attacker*/) const { return false; }
+    // The number the server knows the unit's loss by: its network number
+    // while its record is registered, else -1 (a trailer names its leader's).
+    virtual int LossNumber() const;
 
     // ---- a copy's smoothing ----
     // Once a frame after the copy's steps: its shown place eases toward the
@@ -102,7 +109,8 @@ protected:
 
     // Into the world's lists; the watchers are told.
     void EnterGame();
-    // The watchers told, a local unit's loss reported, out of the lists.
+    // The watchers told, a local unit's loss reported, out of the lists; a
+    // local unit's network part goes with its loss record.
     void LeaveGame(int reason);
 
 private:

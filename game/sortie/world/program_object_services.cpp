@@ -15,6 +15,7 @@
 #include "net/network_client.h"
 #include "net/session/net_objects.h"
 #include "planes/core/player_plane.h"
+#include "sortie/world/program_unit_losses.h"
 #include "world/objects/object_models.h"
 #include "world/terrain_world/world_tables.h"
 
@@ -83,6 +84,15 @@ void PROGRAM_OBJECT_SERVICES::EndFlight(int result) {
 
 bool PROGRAM_OBJECT_SERVICES::AreSidesHostile(int a, int b) {
     return GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+}
+
+void PROGRAM_OBJECT_SERVICES::SendObjectLoss(GAME_OBJECT& object, int kind, int reason) {
+    ReportUnitLoss(object, 0, kind != 0, reason);
+}
+
+void PROGRAM_OBJECT_SERVICES::SendPartLoss(GAME_OBJECT& object, int place, int kind, int reason) {
+    if (place > 0)
+        ReportUnitLoss(object, place, kind != 0, reason);
 }
 
 }  // namespace SORTIE

@@ -34,6 +34,10 @@ public:
     // Ships' smoke waits for the ships themselves.
     void StartSmoke(GAME_OBJECT&, int, int, const VECTOR3&) override {}
     void RemoveSmoke(GAME_OBJECT&, int) override {}
+    // A surface unit's loss and a part's (program_unit_losses.h); other
+    // objects' losses are not reported here.
+    void SendObjectLoss(GAME_OBJECT& object, int kind, int reason) override;
+    void SendPartLoss(GAME_OBJECT& object, int place, int kind, int reason) override;
 
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;

@@ -235,7 +235,7 @@ bool TRAILER::ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* att
     if (projectile != nullptr && !IsFriendlyFire(*projectile, d))
         return false;
     if (attacker != nullptr) {
-        lastAttacker_ = CAR_LAST_ATTACKER{weaponIndex, attacker->side, attacker->playerNumber};
+        lastAttacker_ = CAR_LAST_ATTACKER{weaponIndex, attacker->side, attacker->playerNumber, true};
         ROADCAR_EVENT_LOG* log = RoadCarServices().eventLog;
         if (attacker->isPlayer && log != nullptr)
             LogPlayerHit(*log, Side(), attacker->side, kVehicleText, weaponIndex);
@@ -260,7 +260,8 @@ void TRAILER::TakeDamage(float amount, bool quiet) {
     hitPoints = next < -2147483648.0 ? INT32_MIN : static_cast<std::int32_t>(next);
     if (!(old > 0 && hitPoints <= 0))
         return;
-    if (lastAttacker_.weaponIndex < 0)
+    // The server's kill report keeps the attacker it named.
+    if (lastAttacker_.weaponIndex < 0 && !lastAttacker_.known)
         lastAttacker_ = CAR_LAST_ATTACKER{0, Side(), -1};
     if (!quiet && wreckSmoke_ == nullptr)
         wreckSmoke_ = MakeCarSmoke(PointToWorld(VECTOR3{0.0f, 0.0f, kWreckSmokeHeight}));
@@ -279,8 +280,15 @@ void TRAILER::OnKillReport(float damage, const CAR_ATTACKER* attacker, int place
         leader->TrailerAt(place - 1)->OnKillReport(damage, attacker, 0);
         return;
     }
-    lastAttacker_ = CAR_LAST_ATTACKER{-1, attacker->side, attacker->playerNumber};
+    lastAttacker_ = CAR_LAST_ATTACKER{-1, attacker->side, attacker->playerNumber, true};
     TakeDamage(damage, false);
+}
+
+bool TRAILER::LossAttacker(UNIT_ATTACKER& attacker) const {
+    if (!lastAttacker_.known)
+        return false;
+    attacker = UNIT_ATTACKER{lastAttacker_.side, lastAttacker_.playerNumber, lastAttacker_.playerNumber >= 0};
+    return true;
 }
 
 void TRAILER::OnUnitEvent(int value, GAME_OBJECT* other, int kind) {
@@ -351,11 +359,18 @@ void TRAILER::DeactivateTrailer() {
     PushTaskOfKind(0, nullptr);
     if (target_.IsRegistered())
         target_.Unregister();
+    trailerLossNumber_ = leader_ != nullptr && leader_ != this && leader_->Number() >= 0
+                             ? static_cast<int>(leader_->DamageTarget(*this))
+                             : -1;
     if (leader_ != nullptr && leader_ != this && leader_->IsActive())
         leader_->DetachTrailer(*this);
     SendEvent1();
     active_ = false;
     LeaveGame(hitPoints > 0 ? kReasonRemoved : kReasonDestroyed);
+}
+
+int TRAILER::LossNumber() const {
+    return leader_ == this ? GAME_UNIT::LossNumber() : trailerLossNumber_;
 }
 
 VECTOR3 TRAILER::GetVelocity() const {

@@ -78,6 +78,7 @@ struct CAR_LAST_ATTACKER {
     int weaponIndex = -1;  // -1: none recorded
     int side = 0;
     int playerNumber = -1;
+    bool known = false;  // an attacker named it (a hit or the server's kill report)
 };
 
 // A vehicle's gun: the type's gun description with its barrels taken in
@@ -156,6 +157,10 @@ public:
     const std::vector<std::unique_ptr<CARGUN>>& Guns() const { return guns_; }
     const CAR_TARGET& Target() const { return target_; }
     const CAR_LAST_ATTACKER& LastAttacker() const { return lastAttacker_; }
+    bool LossAttacker(UNIT_ATTACKER& attacker) const override;
+    // A trailer's loss goes under its leader's number | (place + 1) << 10,
+    // as its leader named it when it left.
+    int LossNumber() const override;
     bool HasExhaust() const { return exhaust_ != nullptr; }
     bool Burning() const { return wreckSmoke_ != nullptr; }
 
@@ -222,6 +227,7 @@ protected:
     BRIDGE_CURSOR cursor_;
     CAR_TARGET target_;
     CAR_LAST_ATTACKER lastAttacker_;
+    int trailerLossNumber_ = -1;
     SMOKE_INTERFACE* exhaust_ = nullptr;
     SMOKE_INTERFACE* wreckSmoke_ = nullptr;
     std::vector<std::unique_ptr<CARGUN>> guns_;

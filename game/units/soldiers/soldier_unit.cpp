@@ -176,7 +176,9 @@ void SOLDIER::Activate() {
 }
 
 int SOLDIER::LossReason() const {
-    return hitPoints_ > 0 || (lastAttacker_ == nullptr && !enemyShotHit_) ? kReasonRemoved : kReasonDestroyed;
+    return hitPoints_ > 0 || (lastAttacker_ == nullptr && !enemyShotHit_ && !lossAttackerKnown_)
+               ? kReasonRemoved
+               : kReasonDestroyed;
 }
 
 void SOLDIER::Deactivate() {
@@ -323,8 +325,10 @@ bool SOLDIER::ApplyDamage(float energy, UNITI* attacker) {
         return false;
     if (attacker == nullptr)
         return true;
-    if (attacker->GetSide() >= 0 && AreHostile(attacker->GetSide(), Side()))
+    if (attacker->GetSide() >= 0 && AreHostile(attacker->GetSide(), Side())) {
         lastAttacker_ = attacker;
+        NoteLossAttacker(UNIT_ATTACKER{attacker->GetSide(), -1, false});
+    }
     if (IsRemote())
         return true;  // the owner applies it and sends the hit points back
     hitPoints_ -= static_cast<std::int32_t>(damage);
@@ -339,8 +343,10 @@ bool SOLDIER::TakeHit(float energy, PROJECTILE_VIEW* projectile, const UNIT_ATTA
     if (projectile != nullptr && !IsFriendlyFire(*projectile, damage))
         return false;
     if (attacker != nullptr) {
-        if (attacker->side >= 0 && AreHostile(attacker->side, Side()))
+        if (attacker->side >= 0 && AreHostile(attacker->side, Side())) {
             enemyShotHit_ = true;
+            NoteLossAttacker(*attacker);
+        }
         if (attacker->isPlayer && TankEventLog() != nullptr)
             LogPlayerHit(*TankEventLog(), Side(), attacker->side, type_.Record().NameText(), 0);
     }
@@ -364,6 +370,22 @@ void SOLDIER::OnUnitEvent(int value, GAME_OBJECT* other, int /*kind*/) {
     hitPoints_ -= value;
     if (attacker != nullptr && attacker->GetSide() >= 0 && AreHostile(attacker->GetSide(), Side()))
         lastAttacker_ = attacker;
+    if (other->Side() >= 0 && AreHostile(other->Side(), Side())) {
+        const bool player = other->Owner() != nullptr;
+        NoteLossAttacker(UNIT_ATTACKER{other->Side(), player ? other->Client() : -1, player});
+    }
+}
+
+void SOLDIER::NoteLossAttacker(const UNIT_ATTACKER& attacker) {
+    lossAttacker_ = attacker;
+    lossAttackerKnown_ = true;
+}
+
+bool SOLDIER::LossAttacker(UNIT_ATTACKER& attacker) const {
+    if (!lossAttackerKnown_)
+        return false;
+    attacker = lossAttacker_;
+    return true;
 }
 
 SOLDIER_STATE SOLDIER::State() const {

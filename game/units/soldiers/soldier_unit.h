@@ -183,6 +183,7 @@ public:
     // owner (through the unit damage session) instead of being taken here.
     bool TakeHit(float energy, PROJECTILE_VIEW* projectile, const UNIT_ATTACKER* attacker = nullptr);
     UNITI* LastAttacker() const { return lastAttacker_; }
+    bool LossAttacker(UNIT_ATTACKER& attacker) const override;
 
     // ---- network ----
     SOLDIER_STATE State() const;
@@ -223,6 +224,7 @@ public:
 
 private:
     friend class LEGION;
+    void NoteLossAttacker(const UNIT_ATTACKER& attacker);
     struct TARGET final : GUNTARGET, GRDTARGET {
         explicit TARGET(SOLDIER& s) : soldier(s) {}
         float GetRadius() const override { return soldier.radius_; }
@@ -250,6 +252,9 @@ private:
     LEGION* legion_ = nullptr;
     UNITI* lastAttacker_ = nullptr;
     bool enemyShotHit_ = false;  // a hostile shot or blast took hit points
+    // The last hostile attacker as the loss report names it.
+    UNIT_ATTACKER lossAttacker_;
+    bool lossAttackerKnown_ = false;
     bool active_ = false;
     std::int32_t hitPoints_ = 0;
     std::int32_t lifetime_ = 0;

@@ -260,7 +260,14 @@ void TANK::OnUnitEvent(int value, GAME_OBJECT* other, int /*kind*/) {
     if (other == nullptr || IsRemote() || value <= 0)
         return;
     hitPoints -= value;
-    lastAttacker_ = LAST_ATTACKER{true, -1, other->Side(), -1};
+    lastAttacker_ = LAST_ATTACKER{true, -1, other->Side(), other->Owner() != nullptr ? other->Client() : -1};
+}
+
+bool TANK::LossAttacker(UNIT_ATTACKER& attacker) const {
+    if (!lastAttacker_.known)
+        return false;
+    attacker = UNIT_ATTACKER{lastAttacker_.side, lastAttacker_.playerNumber, lastAttacker_.playerNumber >= 0};
+    return true;
 }
 
 std::string TANK::StatusText(int taskKind, int groupTaskKind) const {

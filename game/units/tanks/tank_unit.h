@@ -129,6 +129,7 @@ public:
         int playerNumber = -1;
     };
     const LAST_ATTACKER& LastAttacker() const { return lastAttacker_; }
+    bool LossAttacker(UNIT_ATTACKER& attacker) const override;
     // The status line: name, side, throttle, steering, damage, km/h, turn rate, tasks.
     std::string StatusText(int taskKind, int groupTaskKind) const;
     // The same with the kinds of its own and its group's top tasks.

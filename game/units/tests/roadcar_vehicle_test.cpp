@@ -41,8 +41,10 @@ struct LIFE_AND_LOSSES final : UNIT_LIFE_WATCHER, RECORDING_OBJECT_SERVICES {
         calls.push_back(std::string("out ") + unit.GetClassName() + " " + std::to_string(reason));
     }
     void SendObjectLoss(GAME_OBJECT& object, int kind, int reason) override {
+        const auto* unit = dynamic_cast<const GAME_UNIT*>(&object);
         losses.push_back(std::to_string(object.GetObjectType()) + " " + std::to_string(kind) + " " +
-                         std::to_string(reason));
+                         std::to_string(reason) + " #" +
+                         std::to_string(unit != nullptr ? unit->LossNumber() : -2));
     }
     std::vector<std::string> calls;
     std::vector<std::string> losses;
@@ -260,12 +262,23 @@ TEST_F(RoadCarVehicle, VehiclesEnterAndLeaveTheGameWithTheirLossReasonAndOnlyLoc
     car->Activate();
     EXPECT_TRUE(car->HasEntered());
     EXPECT_TRUE(car->TrailerAt(0)->HasEntered());
-    car->TrailerAt(0)->TakeDamage(100.0f, true);
+    // The server's kill report destroys the trailer; its attacker stays
+    // the trailer's killer.
+    const CAR_ATTACKER server{1, 4, true};
+    car->OnKillReport(100.0f, &server, 1);
+    UNIT_ATTACKER killer;
+    ASSERT_TRUE(car->TrailerAt(0)->LossAttacker(killer));
+    EXPECT_EQ(killer.side, 1);
+    EXPECT_EQ(killer.playerNumber, 4);
+    EXPECT_FALSE(car->LossAttacker(killer)) << "nothing hit the car";
+    car->SetNumber(0x477);
     car->Deactivate();
     EXPECT_FALSE(car->HasEntered());
     const std::vector<std::string> calls{"in CAR", "in TRAILER", "out CAR 16", "out TRAILER 5"};
     EXPECT_EQ(life.calls, calls);
-    const std::vector<std::string> losses{"4 1 16", "4 1 5"};
+    // The car has no record with the server (no session); the trailer goes
+    // under its leader's low ten bits and its place + 1.
+    const std::vector<std::string> losses{"4 1 16 #-1", "4 1 5 #" + std::to_string(0x077 | 1 << 10)};
     EXPECT_EQ(life.losses, losses);
 
     life.calls.clear();

@@ -100,10 +100,37 @@ TEST_F(SoldierNet, TheServersDirectDamageNeedsAnAttackerAndRemembersOnlyAHostile
     rifleman.OnUnitEvent(3, &comrade, 0);
     EXPECT_EQ(rifleman.HitPoints(), full - 3);
     EXPECT_EQ(rifleman.LastAttacker(), nullptr) << "a friend is not remembered";
+    UNIT_ATTACKER killer;
+    EXPECT_FALSE(rifleman.LossAttacker(killer)) << "only a hostile attacker is the killer";
     rifleman.OnUnitEvent(4, &enemy, 0);
     EXPECT_EQ(rifleman.HitPoints(), full - 7);
     EXPECT_EQ(rifleman.LastAttacker(), &enemy);
+    ASSERT_TRUE(rifleman.LossAttacker(killer));
+    EXPECT_EQ(killer.side, enemy.Side());
+    EXPECT_FALSE(killer.isPlayer);
     for (SOLDIER* s : {&rifleman, &comrade, &enemy}) s->Destroy();
+}
+
+// A hostile player's plane is no unit: its hits, reported by the server,
+// still make the soldier's death a kill with the player as its killer.
+TEST_F(SoldierNet, APlayersReportedHitsKillTheSoldierWithThePlayerAsKiller) {
+    LOSS_RECORDER session;
+    SOLDIER& rifleman = Make(0, 0);
+    struct PLANE_OBJECT final : GAME_OBJECT {
+        PLANE_OBJECT() : GAME_OBJECT(nullptr, "plane", nullptr, 0, 0) {}
+    } plane;
+    plane.SetSide(1);
+    plane.SetOwner(std::make_shared<OWNER_RECORD>());
+    plane.SetClient(4);
+    rifleman.OnUnitEvent(rifleman.HitPoints(), &plane, 0);
+    UNIT_ATTACKER killer;
+    ASSERT_TRUE(rifleman.LossAttacker(killer));
+    EXPECT_EQ(killer.side, 1);
+    EXPECT_EQ(killer.playerNumber, 4);
+    EXPECT_TRUE(killer.isPlayer);
+    rifleman.Deactivate();
+    EXPECT_EQ(session.losses, (std::vector<std::string>{"17 1 5"})) << "destroyed, not removed";
+    rifleman.Destroy();
 }
 
 TEST_F(SoldierNet, WithoutASessionASoldierIsNotRegisteredAndItsRecordNamesItsLegion) {

@@ -225,6 +225,17 @@ TEST_F(TankUnit, ACopyInASessionReportsAPlayersHitsAndItsOwnerTakesTheServersRep
     EXPECT_TRUE(owner.LastAttacker().known) << "the server's report names the attacker";
     EXPECT_EQ(owner.LastAttacker().side, 3);
     EXPECT_EQ(owner.LastAttacker().weaponIndex, -1);
+    UNIT_ATTACKER killer;
+    ASSERT_TRUE(owner.LossAttacker(killer));
+    EXPECT_EQ(killer.side, 3);
+    EXPECT_FALSE(killer.isPlayer);
+    shooter.SetOwner(std::make_shared<OWNER_RECORD>());
+    shooter.SetClient(6);
+    owner.OnUnitEvent(1, &shooter, 0);
+    ASSERT_TRUE(owner.LossAttacker(killer));
+    EXPECT_EQ(killer.playerNumber, 6) << "a player's object names its client";
+    EXPECT_TRUE(killer.isPlayer);
+    owner.hitPoints += 1;
     owner.OnUnitEvent(40, nullptr, 0);
     EXPECT_EQ(owner.hitPoints, 260) << "a report naming no object is left";
     copy.OnUnitEvent(40, &shooter, 0);

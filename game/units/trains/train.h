@@ -87,6 +87,8 @@ public:
     // ---- as unit ----
     const char* GetName() const override { return "TRAIN"; }
     const char* GetClassName() const override { return "TRAIN"; }
+    // The train stands for its first car as a game object (a van).
+    int GetObjectType() const override { return RAILCAR::kObjectType; }
     int GetSide() const override { return side_; }
     VECTOR3 GetPosition() const override;
     VECTOR3 GetDirection() const override;
