@@ -15,12 +15,14 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "net/session/net_objects.h"
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
 #include "shell/tests/arena_answers.h"
@@ -87,6 +89,26 @@ BYTES CampState(std::uint8_t camp) {
     PutU32(message, 77);  // word 22, the notice's last row
     PutU32(message, 0);
     message.resize(102, 0);
+    return message;
+}
+
+// Message 5 confirming every registration entry of a type-4 block
+// ([registration][record of its kind's length][2 bytes]; the record's low
+// four bits name the kind) under numbers from `next` on, in order; the
+// number a road car's entry (kind 5) took goes to `car`.
+BYTES Confirmations(const BYTES& block, int& next, std::atomic<int>& car) {
+    BYTES message{5};
+    for (std::size_t at = 1; at + 3 <= block.size();) {
+        const int kind = block[at + 2] & 15;
+        if (kind >= NET::kKindCount)
+            break;
+        if (kind == 5)
+            car = next;
+        PutU16(message, static_cast<std::uint32_t>(next++));
+        message.push_back(block[at]);
+        message.push_back(block[at + 1]);
+        at += 4 + static_cast<std::size_t>(NET::kFullStateLength[kind]);
+    }
     return message;
 }
 
@@ -211,11 +233,17 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
 // player's entry (62), logged but kept off the message lines by the chat
 // page's player-events box; two Escapes close the menu, a third on the
 // ground ends the flight, and back in the HQ the SCORES page lists the
-// flight's score message.
-TEST_F(ArenaOnlineProgram, TheOnlineFlightRunsAndItsChatPageSendsTheLineAndShowsTheEcho) {
+// flight's score message. A truck "mission_unit" orders on terrain 1's road
+// registers with the server (which confirms every registration) and a rocket
+// fired into it in flight destroys it: its loss reaches the server in the
+// deletion of its record.
+TEST_F(ArenaOnlineProgram,
+       TheOnlineFlightRunsItsChatPageSendsTheLineAndADestroyedTrucksLossReachesTheServer) {
     const BYTES definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     QLNK_TESTING::SESSION_SERVER server;
-    server.SetApplicationHook([&server, &definition](std::uint16_t, const BYTES& data) {
+    int next = 300;
+    std::atomic<int> car{-1};
+    server.SetApplicationHook([&server, &definition, &next, &car](std::uint16_t, const BYTES& data) {
         if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
             APP_TEST::AnswerChannelListing(server, data, definition) ||
             APP_TEST::AnswerChannelJoin(server, data))
@@ -223,6 +251,9 @@ TEST_F(ArenaOnlineProgram, TheOnlineFlightRunsAndItsChatPageSendsTheLineAndShows
         switch (data[0]) {
             case 61:
                 server.SendApplication(0, {61, 0, 1, 0, 0, 0});
+                break;
+            case 4:
+                server.SendApplication(0, Confirmations(data, next, car));
                 break;
             case 20: {
                 // The line back from client 5 on channel 0, no squadron.
@@ -262,6 +293,8 @@ TEST_F(ArenaOnlineProgram, TheOnlineFlightRunsAndItsChatPageSendsTheLineAndShows
                                 "530 key 41\n531 keyup 41\n"
                                 "550 move 422 27\n551 press 0\n552 release 0\n");
     folder.Put("scenario.cfg",
+               "mission_unit \"truck-us 1285 60\"\r\n"
+               "testbed_at \"440 mission_fire_rocket \\\"1285 -40 1.5 0 1 0 300\\\"\"\r\n"
                "testbed_at \"475 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"485 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"515 testbed_probe probe.jsonl\"\r\n"
@@ -318,6 +351,29 @@ TEST_F(ArenaOnlineProgram, TheOnlineFlightRunsAndItsChatPageSendsTheLineAndShows
     EXPECT_LT(at({77}), at({96}));
     EXPECT_LT(at({96}), none);
     EXPECT_LT(at({20, 0, 'h', 'i', 0}), none);
+
+    // The truck the rocket destroyed leaves the game at the flight's end:
+    // the deletion of its record (a type-3 entry) carries its loss, score
+    // 8 (a car) and reason 5, no killer named (the console's rocket has none).
+    ASSERT_GE(car.load(), 0) << "the truck was registered";
+    const BYTES loss{static_cast<std::uint8_t>(car.load()),
+                     static_cast<std::uint8_t>(car.load() >> 8),
+                     8 | 5 << 4,
+                     0xFF,
+                     0xFF,
+                     0xFF,
+                     0xFF,
+                     0xFF,
+                     0xFF,
+                     0xFF,
+                     0xFF,
+                     0xFF};
+    const bool deleted = std::any_of(sent.begin(), sent.end(), [&loss](const BYTES& block) {
+        return !block.empty() && block[0] == 3 &&
+               std::search(block.begin() + 1, block.end(), loss.begin(), loss.end()) != block.end();
+    });
+    EXPECT_TRUE(deleted) << run.output;
+    EXPECT_NE(run.output.find("Road car: truck of side 0 hit by a shot of power 500"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "units/roadcars/road_car.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "base/text_format.h"
 #include "defs/cost_table.h"
 #include "files/game_texts.h"
+#include "net/session/net_objects.h"
 #include "planes/weapons/gun_sound_film.h"
 #include "sound/sound_sources.h"
 #include "units/roadcars/car_types.h"
@@ -648,8 +650,12 @@ void ROADCAR::Activate() {
         trailers_[i]->ActivateTrailer();
     }
     if (!IsRemote() && !IsNetRegistered()) {
+        // The session takes the kind's whole registration length: the
+        // record's two bytes, then zeros.
+        std::array<std::uint8_t, NET::kFullStateLength[kNetworkKind]> full{};
         const auto record = CreationRecord();
-        RegisterNetwork(kNetworkKind, record.data());
+        std::copy(record.begin(), record.end(), full.begin());
+        RegisterNetwork(kNetworkKind, full.data());
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include "ai/framework/framework_ticks.h"
 #include "defs/cost_table.h"
+#include "net/client/game_client.h"
+#include "net/testing/fake_library.h"
 #include "units/net/surface_unit_makers.h"
 #include "units/net/unit_net_object.h"
 #include "units/roadcars/net_roadcar_session.h"
@@ -25,6 +27,7 @@ using UNITS_TESTING::RECORDING_SESSION;
 using RoadCarVehicle = ROADCAR_TEST;
 
 constexpr int kCreation = ROADCAR::kCreationBytes;
+using BYTES = std::vector<std::uint8_t>;
 
 // The units entering and leaving the game, and the losses the session hears.
 struct LIFE_AND_LOSSES final : UNIT_LIFE_WATCHER, RECORDING_OBJECT_SERVICES {
@@ -292,6 +295,24 @@ TEST_F(RoadCarVehicle, VehiclesEnterAndLeaveTheGameWithTheirLossReasonAndOnlyLoc
     const std::vector<std::string> replicaCalls{"in CAR", "out CAR 16"};
     EXPECT_EQ(life.calls, replicaCalls);
     EXPECT_TRUE(life.losses.empty()) << "the owner reports its own car";
+}
+
+// With a session the car's registration entry holds its two record bytes
+// and zeros to the kind's whole length (the session reads all of it).
+TEST_F(RoadCarVehicle, ARegisteredCarsEntryIsItsRecordPaddedToTheKindsLength) {
+    NET_TESTING::FAKE_LIBRARY library;
+    NET::VNET* client = NET::VNET::StartClient(library, NET::VNET::OPTIONS());
+    ASSERT_NE(client, nullptr);
+    ROADCAR* car = MakeCar(truck, VECTOR3{0, 0, 0}, "truck-gb");
+    car->Activate();
+    EXPECT_TRUE(car->IsNetRegistered());
+    client->Packer().Flush();
+    const auto record = car->CreationRecord();
+    BYTES expected{4, 0, 0, record[0], record[1]};
+    expected.resize(3 + NET::kFullStateLength[ROADCAR::kNetworkKind] + 2, 0);
+    EXPECT_EQ(library.MessagesWith(4), std::vector<BYTES>{expected});
+    car->Deactivate();
+    NET::VNET::StopClient();
 }
 
 // The rounds a car's gun makes, as its maker is given them.
