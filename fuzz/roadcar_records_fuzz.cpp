@@ -4,7 +4,8 @@
 // records reach it as the session routes them, each followed by a step. A
 // record of another kind, a side past the five or an unknown type makes
 // nothing; a state is taken only whole and with a direction, and leaves the
-// replica's controls within -1..1 and its numbers finite.
+// replica's controls within -1..1 and its numbers finite, also as its shown
+// place eases toward the state at ages over the blend's range.
 
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "fuzz_engine.h"
 #include "gamedata/roadcar_files.h"
+#include "unit_copy_fuzz.h"
 #include "units/net/surface_unit_makers.h"
 #include "units/net/unit_net_object.h"
 #include "units/roadcars/car_types.h"
@@ -52,11 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!whole && car->ReceiveState(data + at, size - at))
             __builtin_trap();
         object->ApplyCoordinates(data + at, static_cast<int>(size - at));
-        const AI::CAR_DRIVE& d = car->Drive();
-        const AI::CAR_POSE& pose = car->Pose();
-        if (!(d.throttle >= -1.0f && d.throttle <= 1.0f && d.steering >= -1.0f && d.steering <= 1.0f) ||
-            !std::isfinite(d.speed) || !std::isfinite(pose.position.x) || !std::isfinite(pose.forward.y))
+        const auto sound = [car] {
+            const AI::CAR_DRIVE& d = car->Drive();
+            const AI::CAR_POSE& pose = car->Pose();
+            return d.throttle >= -1.0f && d.throttle <= 1.0f && d.steering >= -1.0f && d.steering <= 1.0f &&
+                   std::isfinite(d.speed) && FUZZ::Finite(pose.position) && FUZZ::Finite(pose.forward);
+        };
+        if (!sound())
             __builtin_trap();
+        FUZZ::BlendAtAges(*car, sound);
         car->Extrapolate(3);
         object->StepTick();
     }

@@ -2,7 +2,8 @@
 // creation record (a copy only of a known type and a side of 0 to 4), the
 // rest as 24-byte states the copy takes and steps on; every state taken
 // leaves the copy's place, facing and gun direction finite and its commands
-// within -1..1.
+// within -1..1, also as its shown place eases toward the state at ages over
+// the blend's range.
 
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "ai/framework/hostility.h"
 #include "fuzz_engine.h"
 #include "gamedata/soldier_files.h"
+#include "unit_copy_fuzz.h"
 #include "units/soldiers/soldier_types.h"
 #include "units/soldiers/soldier_unit.h"
 
@@ -44,10 +46,6 @@ AI::SOLDIER_TYPES& Types() {
     return types;
 }
 
-bool Finite(const VECTOR3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -63,10 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!copy->ApplyNetState(data + at, static_cast<int>(AI::kSoldierStateBytes)))
             continue;
         copy->NetStep();
-        const AI::SOLDIER_MOTION& m = copy->Motion();
-        if (!Finite(m.position) || !Finite(m.forward) || !std::isfinite(m.speed) ||
-            !(std::fabs(m.throttle) <= 1.0f && std::fabs(m.steering) <= 1.0f))
+        const auto sound = [&copy] {
+            const AI::SOLDIER_MOTION& m = copy->Motion();
+            return FUZZ::Finite(m.position) && FUZZ::Finite(m.forward) && std::isfinite(m.speed) &&
+                   std::fabs(m.throttle) <= 1.0f && std::fabs(m.steering) <= 1.0f;
+        };
+        if (!sound())
             __builtin_trap();
+        FUZZ::BlendAtAges(*copy, sound);
     }
     return 0;  // the copy leaves the game and the targets as it goes
 }
