@@ -73,6 +73,12 @@ void GAME_UNIT::ReportPartLoss(int place, int reason) {
         services->SendPartLoss(*this, place, kLossKind, reason);
 }
 
+void GAME_UNIT::SendLossNow(int reason) {
+    GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
+    if (services != nullptr && services->SessionExists() && !IsRemote())
+        services->SendObjectLoss(*this, 0, reason);
+}
+
 bool GAME_UNIT::RegisterNetwork(int kind, const std::uint8_t* record) {
     NET::VNET* client = NET::VNET::Instance();
     if (net_ != nullptr || owner_ != nullptr || IsRemote() || record == nullptr || client == nullptr ||

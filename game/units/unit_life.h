@@ -71,6 +71,9 @@ public:
     // at place 1 or more) left the game: its loss goes to the session with
     // the place (reason as for the unit).
     void ReportPartLoss(int place, int reason);
+    // A local unit's loss sent to the server at once (a ship doomed on the
+    // computer host); its leaving still reports it for its record's deletion.
+    void SendLossNow(int reason);
     // The server deleted the local unit's record: the unit goes on without it.
     void ReleaseNetObject();
     // Who struck the last counted hit, for the loss report; false when no

@@ -1,7 +1,7 @@
 // Surface units' losses reach the server through the program's object
 // services: a unit with its own network record leaves the game with its
 // loss record in the session's deletion entry; a part with none (a train's
-// later car, a trailer) sends message 33 at once under its number.
+// later car, a trailer), and a loss asked for at once, send message 33.
 
 #include <gtest/gtest.h>
 
@@ -153,6 +153,13 @@ TEST_F(ProgramUnitLossesTest, APartsLossGoesAtOnceAsMessage33UnderTheUnitsNumber
     train.ReportPartLoss(0, AI::GAME_UNIT::kReasonDestroyed);
     EXPECT_EQ(SentWith(33).size(), 1u) << "place 0 is the unit's own report";
     EXPECT_TRUE(SentWith(3).empty()) << "the unit stays registered";
+    // A loss sent at once (a doomed ship's on the computer host) goes under
+    // the unit's own number and leaves its record registered.
+    library_.sent.clear();
+    train.SendLossNow(AI::GAME_UNIT::kReasonDestroyed);
+    EXPECT_EQ(SentWith(33), (std::vector<BYTES>{{33, 1, 0x05, 0x04, 8 | 5 << 4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                 0xFF, 0xFF, 0xFF, 31 | 7 << 5}}));
+    EXPECT_TRUE(train.IsNetRegistered());
 }
 
 TEST_F(ProgramUnitLossesTest, NothingGoesForACopyOrAUnitTheServerNeverNumbered) {

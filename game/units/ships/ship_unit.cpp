@@ -12,6 +12,7 @@
 #include "units/ships/ship_effects.h"
 #include "units/ships/ship_radar.h"
 #include "units/ships/ship_types.h"
+#include "units/unit_life.h"
 #include "world/terrain_world/world_rules.h"
 
 namespace AI {
@@ -272,6 +273,11 @@ void SHIP::OnBoxState(int state, int box, int start, const VECTOR3& localPoint) 
         if (radar_ != nullptr)
             radar_->SwitchOff();
         UnregisterTarget();
+        // The computer host tells the server of the doomed ship at once.
+        const NET::VNET* client = NET::VNET::Instance();
+        if (auto* member = dynamic_cast<GAME_UNIT*>(unit);
+            member != nullptr && client != nullptr && client->AiHost() && !client->StopSending())
+            member->SendLossNow(GAME_UNIT::kReasonDestroyed);
     }
     SHIP_EFFECTS* effects = ShipEffects();
     if (start != 0 && state != 0) {

@@ -279,6 +279,37 @@ TEST_F(ShipNetUnitTest, ElsewhereThanTheComputerHostNoDeckMessageGoes) {
     EXPECT_TRUE(SentWith(78).empty());
 }
 
+// The losses the session hears: "<send at once 0 / keep 1> <reason>".
+struct SHIP_LOSSES final : RECORDING_OBJECT_SERVICES {
+    SHIP_LOSSES() { SetCurrent(this); }
+    ~SHIP_LOSSES() override { SetCurrent(nullptr); }
+    void SendObjectLoss(GAME_OBJECT&, int kind, int reason) override {
+        losses.push_back(std::to_string(kind) + " " + std::to_string(reason));
+    }
+    std::vector<std::string> losses;
+};
+
+// A ship doomed on the computer host reports its loss at once; elsewhere
+// only its leaving reports it.
+TEST_F(ShipNetUnitTest, OnTheComputerHostADoomedShipsLossGoesAtOnce) {
+    for (const bool aiHost : {true, false}) {
+        SCOPED_TRACE(aiHost);
+        Session(aiHost);
+        SHIP_LOSSES session;
+        auto cargo = Make("cargo1");
+        cargo->Activate();
+        Confirm(40, 0);
+        ASSERT_NE(cargo->Ship().Damage(), nullptr);
+        cargo->Ship().Damage()->SinkNow(GAME::GAME_TIME::Now());
+        EXPECT_TRUE(cargo->Ship().dead);
+        cargo->Deactivate();
+        const std::vector<std::string> doomed{"0 5", "1 5"}, left{"1 5"};
+        EXPECT_EQ(session.losses, aiHost ? doomed : left);
+        cargo.reset();
+        NET::VNET::StopClient();
+    }
+}
+
 TEST_F(ShipNetUnitTest, ACopyEasesOntoItsStatesOverTwoSecondsAndIsNearWithinTwoAndAHalfRadii) {
     struct HELD_FRAME_TIME {
         std::uint32_t saved = GAME::GAME_TIME::State().frameTime;
