@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "mission/core/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "planes/tests/player_plane_fixture.h"
 #include "sortie/world/program_object_services.h"
 #include "sortie/world/program_unit_losses.h"
 #include "units/unit_life.h"
@@ -54,6 +56,22 @@ public:
     bool SessionExists() override { return NET::VNET::Instance() != nullptr; }
 };
 
+// The unit registered and confirmed as object `number` (registration
+// `index`), in the game; what was sent so far forgotten.
+void ConfirmUnit(NET::VNET& client, NET_TESTING::FAKE_LIBRARY& library, LOSS_UNIT& unit, int number,
+                 int index) {
+    const std::uint8_t record[4] = {7, 0, 0, 0};
+    ASSERT_TRUE(unit.RegisterNetwork(7, record));
+    client.Packer().Flush();
+    const std::uint8_t confirm[] = {5, static_cast<std::uint8_t>(number),
+                                    static_cast<std::uint8_t>(number >> 8), static_cast<std::uint8_t>(index),
+                                    0};
+    client.Dispatch(confirm, 5);
+    ASSERT_EQ(unit.Number(), number);
+    unit.Enter();
+    library.sent.clear();
+}
+
 class ProgramUnitLossesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,18 +83,8 @@ protected:
         GAME_OBJECT_SERVICES::SetCurrent(nullptr);
         NET::VNET::StopClient();
     }
-    // Registered and confirmed as object `number` (registration `index`).
     void Confirm(LOSS_UNIT& unit, int number, int index) {
-        const std::uint8_t record[4] = {7, 0, 0, 0};
-        ASSERT_TRUE(unit.RegisterNetwork(7, record));
-        client_->Packer().Flush();
-        const std::uint8_t confirm[] = {5, static_cast<std::uint8_t>(number),
-                                        static_cast<std::uint8_t>(number >> 8),
-                                        static_cast<std::uint8_t>(index), 0};
-        client_->Dispatch(confirm, 5);
-        ASSERT_EQ(unit.Number(), number);
-        unit.Enter();
-        library_.sent.clear();
+        ConfirmUnit(*client_, library_, unit, number, index);
     }
     std::vector<BYTES> SentWith(std::uint8_t code) {
         client_->Packer().Flush();
@@ -176,6 +184,48 @@ TEST_F(ProgramUnitLossesTest, NothingGoesForACopyOrAUnitTheServerNeverNumbered) 
         << "the server never numbered it";
     pending.ReportPartLoss(1, AI::GAME_UNIT::kReasonDestroyed);
     EXPECT_TRUE(SentWith(33).empty());
+}
+
+// The local player's plane, joined as client 5, as a unit's killer: its
+// number, client, player id and kind (0, a plane with a pilot) with the
+// attacker's side.
+class ProgramUnitLossesPlayerTest : public PLANES_TESTING::PLAYER_PLANE_FIXTURE {
+protected:
+    void SetUp() override {
+        PLAYER_PLANE_FIXTURE::SetUp();
+        client_ = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
+        ASSERT_NE(client_, nullptr);
+        const std::uint8_t joined[9] = {0, 3, 0, 0, 0, 5, 0, 0, 0};  // own index 3, client 5
+        client_->OnJoinConfirm(joined, 9);
+        PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+        GAME_OBJECT_SERVICES::SetCurrent(&services_);
+    }
+    void TearDown() override {
+        GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+        NET::VNET::StopClient();
+        PLAYER_PLANE_FIXTURE::TearDown();
+    }
+    NET_TESTING::FAKE_LIBRARY library_;
+    NET::VNET* client_ = nullptr;
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission_{nullptr};
+    TEST_SERVICES services_{mission_};
+};
+
+TEST_F(ProgramUnitLossesPlayerTest, ATankThePlayerDestroyedNamesHisPlane) {
+    plane_->SetNumber(0x0155);
+    auto owner = std::make_shared<OWNER_RECORD>();
+    owner->name = "pilot7";
+    owner->value = 0x01020304;
+    plane_->SetOwner(owner);
+    LOSS_UNIT tank(3);
+    ConfirmUnit(*client_, library_, tank, 70, 0);
+    tank.hit = true;
+    tank.by = AI::UNIT_ATTACKER{1, 5, true};
+    tank.Leave(AI::GAME_UNIT::kReasonDestroyed);
+    client_->Packer().Flush();
+    EXPECT_EQ(
+        library_.MessagesWith(3),
+        (std::vector<BYTES>{{3, 70, 0, 7 | 5 << 4, 0x55, 0x01, 5, 0, 0x04, 0x03, 0x02, 0x01, 0 | 1 << 5}}));
 }
 
 }  // namespace
