@@ -56,9 +56,11 @@ void SetPass(RENDER::SHADER_UNIVERSAL& shader, int destination, int source) {
     shader.OnPassesChanged(shader.passes, 1);
 }
 
-// The black material and the stencil states of one of the three shaders.
-void SetStates(RENDER::SHADER_UNIVERSAL& shader, int depthCompare, int stencilCompare, int stencilPass,
-               int cull) {
+// The black material and the stencil states of one of the three shaders:
+// the stencil changes by stencilDepthFail where the depth test fails, by
+// stencilPass where it passes.
+void SetStates(RENDER::SHADER_UNIVERSAL& shader, int depthCompare, int stencilCompare, int stencilDepthFail,
+               int stencilPass, int cull) {
     shader.colorBlock = RENDER::UNIVERSAL_COLOR_BLOCK();
     shader.OnColorBlockChanged(shader.colorBlock, 1);
     RENDER::SHADER_OPTIONS& o = shader.options;
@@ -67,7 +69,7 @@ void SetStates(RENDER::SHADER_UNIVERSAL& shader, int depthCompare, int stencilCo
     o.stencilEnable = 1;
     o.stencilCompare = stencilCompare;
     o.stencilFail = 1;
-    o.stencilDepthFail = 1;
+    o.stencilDepthFail = stencilDepthFail;
     o.stencilPass = stencilPass;
     o.stencilReference = 0;
     o.stencilMask = 0xFFFFFFFFu;
@@ -145,11 +147,18 @@ void STENCIL_SHADOWS::Attach(WORLD&) {
     stencilOk_ = universal != nullptr && RENDER::GetPixelFormat().stencilBits > 1 ? 1 : 0;
     if (!stencilOk_)
         return;
-    SetStates(*front_, 4, 8, 5, 1);
-    SetStates(*back_, 4, 8, 4, 2);
+    // The volumes are counted where they lie behind the drawn world: the
+    // faces turned away from the camera (back faces, front ones culled)
+    // count up, the faces turned towards it count down, so a pixel stays
+    // counted where the world's surface lies inside a closed volume, also
+    // with the camera inside it. The caps the builder closes every volume
+    // with stay inside the camera's far distance (casters within
+    // stencil_shadows_visible_dist, volumes stencil_shadows_volume_len long).
+    SetStates(*front_, 4, 8, 5, 1, 1);
+    SetStates(*back_, 4, 8, 4, 1, 2);
     SetPass(*front_, RENDER::PASS::kBlendOne, RENDER::PASS::kBlendZero);
     SetPass(*back_, RENDER::PASS::kBlendOne, RENDER::PASS::kBlendZero);
-    SetStates(*darken_, 8, 6, 1, 0);
+    SetStates(*darken_, 8, 6, 1, 1, 0);
     SetPass(*darken_, 6, 5);
     const STENCIL_SHADOWS_VARIABLES& v = GetStencilShadowsVariables();
     const int growBy = 3 * std::max(v.vbGrowBy, 1);

@@ -145,6 +145,11 @@ void GAME_WORLD_CLOCK::RefreshBodies(float cameraHeight, float farDistance) {
         Refresh();
 }
 
+void GAME_WORLD_CLOCK::RefreshForWeather() {
+    if (sky_)
+        Refresh();
+}
+
 void GAME_WORLD_CLOCK::Refresh() {
     // The sun refreshes first: it sets the horizon the moon is seen against
     // and the light colours.
@@ -199,6 +204,8 @@ void GAME_WORLD_SKY::WorldMade() {
     if (worlds_++ == 0) {
         builtFrom_ = CurrentWeatherDefinition();
         WorldWeather().Create(builtFrom_);
+        if (GAME_WORLD_CLOCK* clock = ProgramClock())
+            clock->RefreshForWeather();
         overlay_ = std::make_unique<SUN_BLEND_OVERLAY>();
     }
 }
@@ -272,6 +279,8 @@ void GAME_WORLD_SKY::RebuildWeather() {
         definition != nullptr && definition->rain != 0 && definition->cloudsType == kLayeredClouds ? 1 : 0;
     builtFrom_ = CurrentWeatherDefinition();
     WorldWeather().Create(builtFrom_);
+    if (GAME_WORLD_CLOCK* clock = ProgramClock())
+        clock->RefreshForWeather();
     if (weatherScene_ != nullptr)
         AddWeatherParts(*weatherScene_);
 }

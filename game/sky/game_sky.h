@@ -50,6 +50,9 @@ public:
     // the world camera's far distance (the horizon they are seen against);
     // later sky records keep both.
     void RefreshBodies(float cameraHeight, float farDistance);
+    // The sun and moon refreshed again for the world's weather just made: a
+    // sky set before it (a film's) took the reflections of a clear sky.
+    void RefreshForWeather();
 
 private:
     void Refresh();

@@ -402,7 +402,9 @@ public:
         context_->MakeCurrent();
         if (limits_.clipControl)
             glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
-        glFrontFace(GL_CCW);  // clockwise on the top-down screen
+        // The read-back turns GL's rows over, so a triangle's turn in GL's
+        // window is its turn on the device's top-down screen.
+        glFrontFace(GL_CW);
         glGenVertexArrays(1, &vertexArray_);
         glBindVertexArray(vertexArray_);
         pipeline_ = std::make_unique<FIXED_FUNCTION_GL>();

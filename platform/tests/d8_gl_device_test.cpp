@@ -66,7 +66,7 @@ TEST_F(GlDeviceTest, StatesFollowTheDeviceConventions) {
     Make(FMT_A8R8G8B8);
     if (IsSkipped())
         return;
-    EXPECT_EQ(Integer(GL_FRONT_FACE), GL_CCW) << "clockwise on the top-down screen";
+    EXPECT_EQ(Integer(GL_FRONT_FACE), GL_CW) << "clockwise as the picture shows it";
     EXPECT_EQ(Integer(GL_CLIP_DEPTH_MODE), GL_ZERO_TO_ONE);
     const struct {
         RENDERSTATE state;

@@ -176,9 +176,7 @@ TEST_F(GlPipelineTest, LinearFogAtAKnownDepth) {
 // Culling by the turn of the corners as the picture shows them: Quad's
 // triangles turn clockwise on the screen (the device's front faces, kept by
 // its default CULL_CCW), the quad mirrored across x turns them the other way.
-// Disabled: the device keeps glFrontFace(GL_CCW), so each cull mode removes
-// the faces turning the other way (engine/render_d8/README.md).
-TEST_F(GlPipelineTest, DISABLED_CullModesRemoveTheFacesTurningTheirWayOnTheScreen) {
+TEST_F(GlPipelineTest, CullModesRemoveTheFacesTurningTheirWayOnTheScreen) {
     const struct {
         std::uint32_t mode;
         bool mirrored;

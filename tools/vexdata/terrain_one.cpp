@@ -108,13 +108,9 @@ std::string SquareMeshName(int column, int row) {
 }
 
 // The sea's cells (surface type 1) drawn as water (the lake keeps the
-// ground's picture). Off for now: the water material is one-sided and the GL
-// back-end culls it (engine/render_d8/README.md), and the program tests'
-// own folders need "K_MAPS" (a missing sea picture ends the program).
-constexpr bool kSeaSquares = false;
-
+// ground's picture); its pictures lie in the program's "K_MAPS".
 bool IsSea(float x, float y) {
-    return kSeaSquares && SurfaceTypeAt(x, y) == 1;
+    return SurfaceTypeAt(x, y) == 1;
 }
 
 // The sea's triangles of a square as one group of the water's material, its

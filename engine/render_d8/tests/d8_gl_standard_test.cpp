@@ -36,14 +36,16 @@ protected:
         d8->Open(-1, nullptr, &settings);
     }
 
-    // A square of two triangles from -half to half across the frame, at depth 0.5.
+    // A square of two triangles from -half to half across the frame, at depth
+    // 0.5, turning counter-clockwise on the screen: the side a one-sided
+    // material shows.
     void AddSquare(float half) {
         GCPTR<RENDER::VERTEX_BUFFER4> buffer =
             RENDER::CreateD8VertexBuffer(*d8, 1, RENDER::MakeParticleLayout(), 6, true, true);
         const VERTEX quad[6] = {
-            {-half, half, 0.5f, 0xFFFFFFFF, 0, 0},  {half, half, 0.5f, 0xFFFFFFFF, 1, 0},
-            {-half, -half, 0.5f, 0xFFFFFFFF, 0, 1}, {half, half, 0.5f, 0xFFFFFFFF, 1, 0},
-            {half, -half, 0.5f, 0xFFFFFFFF, 1, 1},  {-half, -half, 0.5f, 0xFFFFFFFF, 0, 1}};
+            {-half, half, 0.5f, 0xFFFFFFFF, 0, 0},  {-half, -half, 0.5f, 0xFFFFFFFF, 0, 1},
+            {half, half, 0.5f, 0xFFFFFFFF, 1, 0},   {half, half, 0.5f, 0xFFFFFFFF, 1, 0},
+            {-half, -half, 0.5f, 0xFFFFFFFF, 0, 1}, {half, -half, 0.5f, 0xFFFFFFFF, 1, 1}};
         std::memcpy(buffer->LockAll(), quad, sizeof quad);
         buffer->UnlockAll();
         geometric.buffers.Add(buffer);
@@ -145,14 +147,7 @@ TEST_F(D8GlStandardTest, TheWaterReflectionFollowsTheSunFactorAndTheShaderMatrix
 // turn counter-clockwise seen from above, as the ground's writer makes them:
 // it covers the frame's centre; the same square turned over is seen from
 // behind and culled.
-// Disabled: it fails on the GL back-end, which culls one-sided faces the
-// other way round from the device's rule (glFrontFace(GL_CCW) with
-// CULLMODE CW as glCullFace(GL_FRONT) removes the faces turning
-// counter-clockwise on the screen, the ones the engine's not-mirrored
-// CULL_CW keeps). GL_CW mends it, but the stencil shadows' passes and
-// another one-sided draw of the night flash picture depend on the present
-// turn; see the README.
-TEST_F(D8GlStandardTest, DISABLED_OneSidedWaterOnTheGroundShowsFromAboveThroughTheWorldsCamera) {
+TEST_F(D8GlStandardTest, OneSidedWaterOnTheGroundShowsFromAboveThroughTheWorldsCamera) {
     constexpr float kPi = 3.14159265f;
     const float tilt = 30.0f * kPi / 180.0f;
     const VECTOR3 camera{0.0f, -200.0f, 100.0f};

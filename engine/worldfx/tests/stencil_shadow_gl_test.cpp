@@ -1,7 +1,8 @@
 // The stencil shadows of the terrain module drawn by the renderer on the
 // OpenGL back-end: a cube over a ground (the depth buffer cleared to the
 // ground's depth under an orthographic camera looking down) darkens the
-// ground under it and leaves the rest as it was.
+// ground under it and leaves the rest as it was, seen from above the cube
+// and from inside its shadow.
 
 #include <gtest/gtest.h>
 
@@ -63,16 +64,20 @@ TEST(StencilShadowGlTest, CubeDarkensTheGroundUnderIt) {
     RENDER::SUN_LIGHT sun;
     sun.direction = {0, 0, -1};
     RENDER::SetSunLight(sun);
-    MATRIX4 orthographic = MATRIX4::Identity;  // 8 x 8 units across, depth 0..20
+    MATRIX4 orthographic = MATRIX4::Identity;  // 8 x 8 units across, depth 0..4000
     orthographic.m[0][0] = orthographic.m[1][1] = 0.25f;
-    orthographic.m[2][2] = 0.05f;
+    orthographic.m[2][2] = 1.0f / 4000.0f;
     RENDER::SetProjectionMatrix(orthographic);
-    {
-        // At (0, 0, 10) looking down, the world's x to the right and y up the
-        // screen (the right-handed world seen unmirrored).
+    // Looking down from high over the cube, and from inside its shadow
+    // between the cube and the ground, where the volume's near cap lies
+    // behind the camera: the ground under the cube is darkened either way.
+    for (float cameraHeight : {500.0f, 0.5f}) {
+        SCOPED_TRACE(testing::Message() << "camera at " << cameraHeight);
+        // Looking down, the world's x to the right and y up the screen (the
+        // right-handed world seen unmirrored).
         SHADOW_TEST::TEST_WORLD world;
         world.camera.m[2][2] = -1;
-        world.camera.m[3][2] = 10;
+        world.camera.m[3][2] = cameraHeight;
         world.AddController(STENCIL_SHADOWS());
         auto* pass = static_cast<STENCIL_SHADOWS*>(world.controllers.First()->value);
         ASSERT_EQ(pass->Process(world), 1);
@@ -87,7 +92,7 @@ TEST(StencilShadowGlTest, CubeDarkensTheGroundUnderIt) {
         RENDER::CLEAR_PARAMS clear;
         clear.clearTarget = clear.clearDepth = clear.clearStencil = 1;
         clear.color = 0xFF808080u;
-        clear.depth = 0.5f;  // the ground, 10 units below the camera
+        clear.depth = cameraHeight / 4000.0f;  // the ground
         clear.stencil = 0;
         RENDER::Clear(&clear);
         pass->ProcessEx(world, WORLD_AFTER_RENDER);

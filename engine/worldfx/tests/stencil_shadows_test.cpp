@@ -198,8 +198,11 @@ TEST_F(StencilShadowsTest, ShowingVolumesSwitchesBlendsWithoutNewShaders) {
     EXPECT_EQ(front->passes[0]->destinationBlend, 2);
     EXPECT_EQ(front->passes[0]->sourceBlend, 1);
     EXPECT_EQ(pass_->DarkenShader()->passes[0]->destinationBlend, 6);
-    EXPECT_EQ(front->options.stencilPass, 5);
-    EXPECT_EQ(pass_->BackShader()->options.stencilPass, 4);
+    EXPECT_EQ(front->options.stencilDepthFail, 5);
+    EXPECT_EQ(pass_->BackShader()->options.stencilDepthFail, 4);
+    EXPECT_EQ(front->options.stencilPass, 1);
+    EXPECT_EQ(front->options.cull, 1);
+    EXPECT_EQ(pass_->BackShader()->options.cull, 2);
     EXPECT_EQ(pass_->DarkenShader()->options.stencilCompare, 6);
     GetStencilShadowsVariables().showVolume = 1;
     Frame();

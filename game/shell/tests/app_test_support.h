@@ -137,11 +137,15 @@ inline std::string GameArchiveBytes() {
     return bytes.str();
 }
 
-// A copy of the built game archive as folder/Data00.all (a copy, not a link:
-// runs may write their own archive over it).
+// What a program folder needs beside its start-up data: a copy of the built
+// game archive as folder/Data00.all (a copy, not a link: runs may write
+// their own archive over it) and of the pictures the terrain's sea and the
+// sky's reflections read from "K_MAPS" (some 240 kB).
 inline void PlaceGameArchive(const std::string& folder) {
-    std::filesystem::copy_file(VEXGAME_DATA00_PATH, folder + "/Data00.all",
-                               std::filesystem::copy_options::overwrite_existing);
+    namespace fs = std::filesystem;
+    fs::copy_file(VEXGAME_DATA00_PATH, folder + "/Data00.all", fs::copy_options::overwrite_existing);
+    const fs::path maps = fs::path(VEXGAME_DATA00_PATH).parent_path() / "K_MAPS";
+    fs::copy(maps, folder + "/K_MAPS", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 // The game's program-wide state back as at start: options, steps, seams,

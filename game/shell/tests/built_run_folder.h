@@ -26,7 +26,8 @@ inline void CopyBuiltRunFiles(const std::string& folder) {
         for (const char* file : kFiles) wanted = wanted || name == file;
         if (!wanted)
             continue;
-        fs::copy(entry.path(), folder + "/" + name, fs::copy_options::recursive);
+        fs::copy(entry.path(), folder + "/" + name,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
 }
 

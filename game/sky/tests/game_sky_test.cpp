@@ -172,6 +172,33 @@ TEST_F(GameSky, TheSunLoadsTheNoonMapThroughTheRendererOnlyOnItsWayUpAndBack) {
     SKY::SunSpecularFactor() = 1.0f;
 }
 
+// A sky set before the world's weather is made (as a film sets its clock
+// first) reflected as under a clear sky until the next refresh: the bodies
+// refresh again when the weather is made and when it is rebuilt.
+TEST_F(GameSky, TheReflectionsFollowTheWeatherMadeAfterTheSky) {
+    const SKY_TESTING::SKY_TEST_RENDERER renderer("Sky reflections' renderer");
+    SKY::SkyGlobals() = SKY::SKY_GLOBALS{};
+    GAME_DEF& definition = Definition("Constant", "");
+    definition.timeZone = 0;
+    definition.cloudsType = 2;
+    definition.cloudsMinHeight = 1500;
+    definition.cloudsMaxHeight = 2500;
+    {
+        SKY::GAME_WORLD_CLOCK clock;
+        clock.SetSky(20.0, 0.0, WORLD_CLOCK_NOW{1941, 6, 21, 12, 0});
+        EXPECT_EQ(SKY::SunSpecularFactor(), 1.0f) << "no weather yet";
+        SKY::GAME_WORLD_SKY sky;
+        sky.WorldMade();
+        EXPECT_EQ(SKY::SunSpecularFactor(), 0.0f) << "under the layered deck";
+        definition.cloudsType = 0;
+        SKY::GAME_WORLD_WEATHER().RebuildWeather();
+        EXPECT_EQ(SKY::SunSpecularFactor(), 1.0f) << "the deck gone";
+        sky.WorldGone();
+    }
+    SKY::SkyGlobals() = SKY::SKY_GLOBALS{};
+    SKY::SunSpecularFactor() = 1.0f;
+}
+
 // The bodies' horizon is that of the world camera's far distance, kept for
 // the later sky records (it once stayed at 4000 whatever the view).
 TEST_F(GameSky, TheBodiesSeeTheHorizonOfTheWorldCamerasFarDistance) {

@@ -402,8 +402,8 @@ namespace {
 
 // The detail pictures multiplied into the ground picture (the filter-colour
 // map) on the square's ground model, by the picture's name (as the reader
-// keeps it, in lower case); "" for a group without one, "no map" for a group
-// without the ground picture.
+// keeps it, in lower case); for a group without one the picture of its first
+// map (the sea's deep water), "no map" for a group without a first map.
 std::set<std::string> GroundDetails(const OTERRAIN& terrain, OTERRAIN::V2 cell) {
     std::set<std::string> details;
     const OBJECT* model = terrain.Square(cell).model.get();
@@ -417,7 +417,8 @@ std::set<std::string> GroundDetails(const OTERRAIN& terrain, OTERRAIN::V2 cell) 
             continue;
         }
         const auto& detail = shader->material.maps[13];
-        details.insert(detail.texture ? detail.texture->desc.colorName.c_str() : "");
+        const auto& shown = detail.texture ? detail : shader->material.maps[1];
+        details.insert(shown.texture->desc.colorName.c_str());
     }
     return details;
 }
@@ -473,13 +474,13 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     EXPECT_GT(world->GetGroundHeight({2600, 2600, 500}), 100.0f);
     // Its squares lay a detail picture by surface over the ground picture:
     // the concrete on the runway and the apron, grass on the airfield's
-    // ground, the fields beyond; water over the sea, the strip of sand on
-    // the coast; forest on the hill's north.
+    // ground, the fields beyond; the strip of sand on the coast; forest on
+    // the hill's north. The sea is the water's own material.
     world->Terrain()->BuildSquaresAround({-2000, 0, 0}, 8192);
     EXPECT_EQ(
         GroundDetails(*world->Terrain(), {2, 3}),
         (std::set<std::string>{"trn01detailrunway.jpg", "trn01detailgrass.jpg", "trn01detailfield.jpg"}));
-    EXPECT_EQ(GroundDetails(*world->Terrain(), {0, 3}), (std::set<std::string>{"trn01detailwater.jpg"}));
+    EXPECT_EQ(GroundDetails(*world->Terrain(), {0, 3}), (std::set<std::string>{"k_maps\\deepsea.jpg"}));
     EXPECT_EQ(GroundDetails(*world->Terrain(), {1, 3}),
               (std::set<std::string>{"trn01detailsand.jpg", "trn01detailfield.jpg", "trn01detailgrass.jpg",
                                      "trn01detailrunway.jpg"}));
