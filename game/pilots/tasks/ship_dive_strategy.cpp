@@ -12,6 +12,7 @@
 #include "pilots/pilot_plane.h"
 #include "pilots/tasks/fly_to.h"
 #include "pilots/tasks/group_strategy.h"
+#include "pilots/tasks/ship_run_attack.h"
 #include "pilots/tasks/task_registry.h"
 
 namespace PILOTS {
@@ -156,9 +157,11 @@ AI::TASKI* PLN_DIVEBOMB_SHIP_FACTORY::CreateTask(AI::UNITI* unit, void* param) {
     const VECTOR3 from = leaderUnit->GetPosition();
     const bool far =
         leader.get()->Facts().planeClass != 3 && std::hypot(p.x - from.x, p.y - from.y) > 150000.0f;
-    group.get()->SelectTaskLoadout(AI::kTaskKindAttack, far, true);
+    // The heavy bombs of a dive first (loadout 4), else the bomb loadout
+    // the other ship attacks carry (3), without full tanks.
+    group.get()->SelectTaskLoadout(kDiveBombLoadout, far, true);
     if (leader.get()->Facts().bombs <= 0 && far)
-        group.get()->SelectTaskLoadout(AI::kTaskKindAttack, false, true);
+        group.get()->SelectTaskLoadout(kBombLoadout, false, true);
     if (leader.get()->Facts().bombs <= 0)
         return nullptr;
     return new PS_DIVEBOMB_SHIP(*this, p);

@@ -14,6 +14,10 @@
 
 namespace PILOTS {
 
+// The dive's group loadout; the retry takes the low attacks' bomb loadout
+// (kBombLoadout).
+inline constexpr int kDiveBombLoadout = 4;
+
 class PS_DIVEBOMB_SHIP final : public GROUP_TASK {
 public:
     // state: 0 approach ahead of the ship, 1 run-in beside its track, 2 attack order, 3 wait.

@@ -124,9 +124,9 @@ TEST_F(ShipRunRealFlight, DISABLED_TheBankHoldStopsAHeavyTypeNearTheTurnInsBank)
 // The final run's rudder steering asks a yaw rate (0.2 of the heading error
 // in rad/s) that the rudder alone cannot give once the error is a few tens
 // of degrees: held wings-level with 0.1 rad/s asked, BOMBER1's rudder winds
-// to its stop (0.66) at 15 degrees of sideslip and the sideslip rolls the
-// wings against the bank hold: 29 degrees after 12 s of it, still growing.
-TEST_F(ShipRunRealFlight, DISABLED_TheRudderSteeringKeepsTheWingsNearLevelUnderTheBankHold) {
+// to its stop; the bank hold keeps the sideslip from rolling the wings far
+// (it once let them roll to 29 degrees after 12 s, still growing).
+TEST_F(ShipRunRealFlight, TheRudderSteeringKeepsTheWingsNearLevelUnderTheBankHold) {
     FLIGHT_TESTING::TEST_PLANE plane;
     Fly("BOMBER1", plane, 300.0);
     FLOWN_TEST_PLANE pilot(plane);

@@ -11,6 +11,7 @@
 #include "base/testing/scoped_interface.h"
 #include "pilots/tasks/ship_dive.h"
 #include "pilots/tasks/ship_dive_strategy.h"
+#include "pilots/tasks/ship_run_attack.h"
 #include "pilots/tasks/task_registry.h"
 #include "pilots/testing/fake_ship.h"
 #include "pilots/testing/fake_task_units.h"
@@ -120,6 +121,22 @@ TEST_F(ShipDiveStrategy, TheLeadersLastBombEndsItEvenWhileItsPlanesDive) {
     a_.facts.bombs = 0;
     StepTopTask(group_);
     EXPECT_NE(group_.TopTask(), strategy);
+}
+
+TEST_F(ShipDiveStrategy, AFarGroupLeftWithoutBombsRetriesTheShipBombLoadoutWithoutFullTanks) {
+    group_.onGround = true;
+    group_.loadoutBombs = 0;
+    EXPECT_EQ(Push(200000.0f), nullptr) << "no bomb after both loadouts";
+    ASSERT_EQ(group_.loadouts.size(), 2u);
+    const struct {
+        int kind;
+        bool fullFuel;
+    } asked[] = {{PILOTS::kDiveBombLoadout, true}, {PILOTS::kBombLoadout, false}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(group_.loadouts[i].kind, asked[i].kind) << i;
+        EXPECT_EQ(group_.loadouts[i].fullFuel, asked[i].fullFuel) << i;
+        EXPECT_TRUE(group_.loadouts[i].forShip) << i;
+    }
 }
 
 }  // namespace

@@ -632,4 +632,38 @@ TEST_F(PlanePayloadTest, ClearingTheLoadoutKeepsOnlyTheWordsTopBits) {
     EXPECT_GT(plane->rackLoadMass[0], 0.0f);
 }
 
+// The game data's bomber: the bomb loadouts of level bombing (3), of the
+// missions' "bombs" (4) and of a ship attack (3, external stations first,
+// with the delay fuse). The bay's eight 250 kg bombs leave no budget for the
+// wing racks; a ship attack fills the racks with four 500 kg bombs, which
+// take the delay fuse and leave none for the bay.
+TEST_F(PlanePayloadTest, TheBombersBayServesLevelBombingAndItsWingRacksAShipAttack) {
+    const int bomber = table_.ByIndex(1)->record.typeId;
+    const struct {
+        const char* what;
+        int kind;
+        bool forShip;
+        int bombs;
+        bool bay, wings;
+        float delay;
+    } cases[] = {
+        {"level bombing", 3, false, 8, true, false, 0.0f},
+        {"the missions' bombs", 4, false, 8, true, false, 0.0f},
+        {"a ship attack", 3, true, 4, false, true, 5.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PLANE plane(table_, bomber, false, false, 0);
+        ASSERT_TRUE(plane.ArmForTask(c.kind, false, c.forShip, c.forShip));
+        EXPECT_EQ(plane.bombTotal, c.bombs);
+        EXPECT_EQ(plane.racks[1] != nullptr, c.bay);
+        EXPECT_EQ(plane.racks[0] != nullptr && plane.racks[2] != nullptr, c.wings);
+        EXPECT_EQ(plane.bombFuseDelay, c.delay);
+        // Word B: kind 2 counts in bits 7-12, kind 3 in bits 13-17, the delay fuse bit 28.
+        EXPECT_EQ(plane.chosenLoad[1][1], c.bay ? 8u << 7 : 0u);
+        for (const int wing : {0, 2})
+            EXPECT_EQ(plane.chosenLoad[wing][1], c.wings ? 2u << 13 | 0x10000000u : 0u) << wing;
+    }
+}
+
 }  // namespace

@@ -164,6 +164,7 @@ TEST_F(ProgramFailures, TheScenarioWordsSayWhatTheyDidOrWhyNot) {
     folder.Put("planes.cfg",
                "mission_plane \"NoSuchPlane air\"\r\n"
                "mission_plane \"Fighter_One air fier\"\r\n"
+               "mission_plane \"Fighter_One air over 100 200 300\"\r\n"
                "mission_plane \"Fighter_One sky\"\r\n"
                "mission_plane \"Fighter_One air\"\r\n");
     const RUN run = Run({"-framelimit=40", "-exec=planes.cfg", "/AI:TeamCombat"});
@@ -171,6 +172,7 @@ TEST_F(ProgramFailures, TheScenarioWordsSayWhatTheyDidOrWhyNot) {
     const char* const lines[] = {
         "mission_plane: NoSuchPlane asked for in the air\n",
         "mission_plane: unknown word \"fier\"; no plane asked for\n",
+        "mission_plane: a point lacks a coordinate; no plane asked for\n",
         "mission_plane: \"sky\" is neither air nor ground; no plane asked for\n",
         "mission_plane: Fighter_One asked for in the air\n",
         "mission_plane: no plane of unit type \"NoSuchPlane\" made: the game data has no unit type",

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -311,12 +312,9 @@ TEST_F(ProgramPlaneTasks, TheWingmanKeyHandsThePlayersPlaneToTheWingmanTask) {
 // into the town's streets, whose houses' lines at the end show their
 // damage, several in ruins. The player's plane, given "AutoPlayer" by a key
 // at frame 20, flies toward the town, the nearest hostile scene.
-// Measured and left: the wingman (its task "Fly2Wingman") drops out of its
-// slot in the leader's first turn towards the town (frames 250 to 850 it
-// falls about 1 km behind and 300 m below; the near law asks only about 3
-// degrees more pitch for 100 m of height error), and at full throttle the
-// far law never catches up with the cruising leader, so its bombs fall far
-// from the leader's; only its release is checked.
+// The wingman (its task "Fly2Wingman") keeps within about 200 m of its slot
+// all the way (the slot errors its task line shows), so its bombs fall on
+// the town with the leader's.
 TEST_F(ProgramPlaneTasks, ABomberPairLevelBombsTheTownAndTheAutopilotHeadsForIt) {
     constexpr int kFrames = 2500;  // 100 s: the leader's bombs have fallen
     const auto tracks = Fly(kFrames,
@@ -340,13 +338,13 @@ TEST_F(ProgramPlaneTasks, ABomberPairLevelBombsTheTownAndTheAutopilotHeadsForIt)
     EXPECT_GT(Flat(filmed->front(), 2000, 1500), 3000.0);
     EXPECT_LT(Closest(*filmed, 2000, 1500), 1000.0) << "over the town";
     // Where the bombs fell, as the film read back holds it: every bomb
-    // released fell, the leader's stick on the town, within 300 m of its
-    // middle (the wingman, not with its leader, drops about 1 km off).
+    // released fell on the town, within 300 m of its middle (measured: 30 to
+    // 185 m).
     const std::vector<POINT> falls = BombFalls(filmBytes);
     EXPECT_EQ(static_cast<int>(falls.size()), released["Bomber One(0)"] + released["Bomber One(1)"]);
     const auto onTown =
         std::count_if(falls.begin(), falls.end(), [](const POINT& p) { return Flat(p, 2000, 1500) < 300.0; });
-    EXPECT_GE(onTown, released["Bomber One(0)"]) << falls.size() << " bombs fell";
+    EXPECT_EQ(onTown, static_cast<std::ptrdiff_t>(falls.size())) << "the wingman's with the leader's";
     int ruins = 0;
     const std::vector<std::string> houses =
         APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"),

@@ -10,7 +10,8 @@
 // ship's sinking starts on its hull's object 90 s after the doom and ends
 // with its dummy gone; a film recorded meanwhile shows it level, then
 // heeling and settling as it floods. Pairs ordered to attack at an enemy
-// ship's place attack the ship by skip bombing or torpedo.
+// ship's place attack the ship by skip bombing or torpedo, and the
+// torpedoes strike it.
 
 #include <gtest/gtest.h>
 
@@ -217,41 +218,47 @@ TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
 // The run fixes its approach point when it starts, from the ship's course:
 // a destroyer made with a goto westward still stands (0.04 m/s) and faces
 // north-north-west 6 s later, so a run started then puts its approach point
-// 3.1 km west, off the map, which the surface map gives as land; over land
-// the approach law settles about 115 m up level and 125 m at its 45 degrees
-// of bank, circling the point (a turn about 1 km across) and never under the
-// 110 m (115 m with a torpedo) that ends the approach. Ordered 28 s in, with
-// the ship sailing west at 8.8 m/s, the point lies 3.1 km south over the
-// sea strip; a pair started there below 200 m (behind a fighter placed
-// "ahead" of the player's plane placed at -3950,-3900 at frame 680, the
-// order at frame 700, 2,000 frames) flies the turn-in and the final run
-// and lets all its bombs go near the ship, though none is seen to strike
-// it; before the runs aimed their bank short of the turn-in's, both
-// bombers flew into the sea there. Bombs released that low and short of
-// the ship reach it only by skipping, which needs the delay fuse: only
-// bombs of kinds 3 and 4 take it, and the bomber's bay takes only kind 2
-// (250 kg), so its skip-bombing bombs end in the water wherever it lets
-// them go. Measured again since in that layout (the bomber pair, with the
-// torpedo pair or alone, 2,500-3,500 frames): one bomber lets 3 bombs go,
-// the other leaves the map south-west; the torpedo bombers still hold their
-// torpedoes about 67 m up at frame 3,500. No hit, so no check of one here.
+// The runs fix their approach point once, 3.1-3.2 km to the side of the
+// ship's course and 0.45-0.5 km along it, and fly the final run only over
+// open water; terrain 1's sea is a strip 1 km wide along the west edge, so
+// the ship lies across it: the destroyer sails west to its stop facing west
+// (frame 1,800), and the pairs start 100 m up 4 km south of it, west of its
+// course, so their points lie south of it over the strip. Both pairs let
+// every weapon go in their final runs. The torpedoes run in on the
+// destroyer's port side and strike its hull (frame ~3,900). The bombers'
+// 500 kg bombs, released 550 m short at 106 m/s and 27 m up with the delay
+// fuse, skip once off the sea (from about 102 m/s to 82) and sink at the
+// next touch 70-130 m short, under the 80 m/s a second skip needs.
 TEST(ProgramShipsTest, PairsOrderedOntoAnEnemyShipAttackItBySkipBombingAndTorpedo) {
     // Ordered once the destroyer is in the game (the order finds the ship at
     // the point); the attack list asks the torpedo strategy first, then skip
-    // bombing: bombers carry no torpedo, torpedo bombers carry one.
+    // bombing: bombers carry no torpedo, torpedo bombers carry one. The
+    // bombers carry the bombs a ship attack arms them with.
     const APP_TEST::RUN run = RunShips(
-        "mission_unit \"Destroyer-su -3400 0\"\r\n"
-        "testbed_at \"20 mission_plane \\\"Bomber_One air group2 bombs attack -3400 0\\\"\"\r\n"
-        "testbed_at \"20 mission_plane \\\"Torpedo_One air group2 torpedo attack -3400 0\\\"\"\r\n");
+        "mission_unit \"Destroyer-su -3080 0 goto -3450 0\"\r\n"
+        "testbed_at \"1800 mission_plane \\\"Bomber_One air group2 shipbombs over -3600 -4200 100 0 "
+        "attack -3403 2\\\"\"\r\n"
+        "testbed_at \"1800 mission_plane \\\"Torpedo_One air group2 torpedo over -3550 -4200 100 0 "
+        "attack -3403 2\\\"\"\r\n",
+        4000);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const struct {
         const char* group;
         const char* strategy;
         const char* planes[2];
-        const char* maneuver;
+        const char* armed;
+        const char* released;
     } pairs[] = {
-        {"Flight group 0", "SkipBombShip", {"Bomber One(0)", "Bomber One(1)"}, "bomb ship"},
-        {"Flight group 1", "TorpShip", {"Torpedo One(0)", "Torpedo One(1)"}, "torpedo ship"},
+        {"Flight group 0",
+         "SkipBombShip",
+         {"Bomber One(0)", "Bomber One(1)"},
+         " racks 2 rockets 0 bombs 4 torpedoes 0 fuse delay 5.0",
+         " rockets 0 bombs 4 drop tanks 0 torpedoes 0"},
+        {"Flight group 1",
+         "TorpShip",
+         {"Torpedo One(0)", "Torpedo One(1)"},
+         " racks 1 rockets 0 bombs 0 torpedoes 1",
+         " rockets 0 bombs 0 drop tanks 0 torpedoes 1"},
     };
     for (const auto& pair : pairs) {
         const std::string strategy = std::string(pair.strategy);
@@ -260,14 +267,18 @@ TEST(ProgramShipsTest, PairsOrderedOntoAnEnemyShipAttackItBySkipBombingAndTorped
                   std::string::npos)
             << pair.group << ": every plane given its run" << run.output;
         for (const char* name : pair.planes) {
-            const std::size_t end = run.output.find(std::string("Plane at the mission's end: ") + name);
-            ASSERT_NE(end, std::string::npos) << name << run.output;
-            const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
-            EXPECT_NE(line.find(std::string("Pilot : ") + pair.maneuver), std::string::npos) << line;
-            EXPECT_NE(line.find("Task: " + strategy + " (1)"), std::string::npos)
-                << "its manoeuvre started" << line;
+            EXPECT_NE(run.output.find(std::string("Plane armed: ") + name + pair.armed), std::string::npos)
+                << name << run.output;
+            EXPECT_NE(run.output.find(std::string("Plane released: ") + name + pair.released),
+                      std::string::npos)
+                << name << ": all its weapons let go in its run" << run.output;
         }
     }
+    const std::string hit = "Ship: Destroyer hit by a shot of kind 10 ";  // a torpedo's
+    const std::size_t first = run.output.find(hit);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(hit, first + 1), std::string::npos) << "both torpedoes strike" << run.output;
+    EXPECT_NE(run.output.find("Ship is damaged\n"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -149,6 +149,9 @@ struct PLANE_REQUEST {
     bool smoking = false;
     bool crippled = false;
     int loadout = 0;  // the loadout kind to arm with, 0 none
+    // Armed as a group's ship attack arms it: external stations first, the
+    // delay fuse on the bombs that take it.
+    bool forShip = false;
     bool target = false;
     bool bombSight = false;  // the player's view through the bomb sight (mode 12)
     bool gunners = false;    // the plane's guns worked by its computer gunners
@@ -189,6 +192,9 @@ struct PLANE_REQUEST {
     // 'Defence' at a marker on a map point ("patrol x y").
     std::vector<float> patrolAt;
     bool patrolOpen = false;
+    // In the air at a point, level along a heading ("over x y z heading").
+    std::vector<float> over;
+    bool overOpen = false;
 };
 
 // The first anti-aircraft site of the terrain, or null.
@@ -333,7 +339,7 @@ NET::GAME_BATCHES* Batches() {
 // The player's plane asked for with a loadout is armed for it; with
 // "release" it lets go of its stores all its flight.
 void ArmAndRelease(PLANES::PLANE& plane, const PLANE_REQUEST& request) {
-    if (request.loadout != 0 && !plane.ArmForTask(request.loadout, false, false, false))
+    if (request.loadout != 0 && !plane.ArmForTask(request.loadout, false, request.forShip, request.forShip))
         DebugLogPrintf(nullptr, "Plane %s carries no loadout of kind %d\n", plane.GetName(), request.loadout);
     else if (request.loadout != 0)
         DebugLogPrintf(nullptr, "Plane armed: %s rockets %d bombs %d torpedoes %d\n", plane.GetName(),
@@ -395,6 +401,17 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
 // ahead of it along its heading (behind for less than 0), to its right and
 // above it, flying its way (or against it). False when the other plane has
 // no heading.
+// The plane in the air at the place, level along the horizontal axis.
+void PlaceFlying(PLANES::PLANE& plane, const VECTOR3& place, const VECTOR3& axis, bool alreadyStarted) {
+    if (!alreadyStarted)
+        plane.PlaceForStart(false, &place, &axis);
+    // The air start lifts the plane: back to the height asked.
+    const double model[3] = {place.x, place.z, place.y};
+    const VECTOR3 heading{axis.x, 0.0f, axis.y};
+    plane.PlaceFlightModel(1, model, &heading, nullptr, nullptr, false);
+    plane.UpdateModelMatrix();
+}
+
 bool PlaceByPlane(PLANES::PLANE& plane, const PLANES::PLANE& by, float ahead, float right, float up,
                   bool against, bool alreadyStarted) {
     const VECTOR3 at = by.GetPosition();
@@ -406,14 +423,23 @@ bool PlaceByPlane(PLANES::PLANE& plane, const PLANES::PLANE& by, float ahead, fl
     const VECTOR3 axis = against ? VECTOR3{-along.x, -along.y, 0.0f} : along;
     const VECTOR3 place{at.x + ahead * along.x + right * along.y, at.y + ahead * along.y - right * along.x,
                         at.z + up};
-    if (!alreadyStarted)
-        plane.PlaceForStart(false, &place, &axis);
-    // The air start lifts the plane: back to the height asked.
-    const double model[3] = {place.x, place.z, place.y};
-    const VECTOR3 heading{axis.x, 0.0f, axis.y};
-    plane.PlaceFlightModel(1, model, &heading, nullptr, nullptr, false);
-    plane.UpdateModelMatrix();
+    PlaceFlying(plane, place, axis, alreadyStarted);
     return true;
+}
+
+// A request's planes in the air at its "over" point, level along its
+// heading (degrees clockwise from +y), a group's further members each 60
+// further back and across, as behind another plane.
+void PlaceOver(const std::vector<PLANES::PLANE*>& planes, const std::vector<float>& over,
+               bool alreadyStarted) {
+    const float radians = over[3] * 0.017453292519943295f;
+    const VECTOR3 along{std::sin(radians), std::cos(radians), 0.0f};
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        const float step = 60.0f * static_cast<float>(i);
+        const VECTOR3 place{over[0] - step * along.x + step * along.y,
+                            over[1] - step * along.y - step * along.x, over[2]};
+        PlaceFlying(*planes[i], place, along, alreadyStarted);
+    }
 }
 
 // The plane in the air at the player's height, the distance ahead of the
@@ -517,15 +543,17 @@ void GiveOrders(AI::UNITI& unit, const PLANE_REQUEST& request) {
                        PILOTS::OrderPatrol(unit, request.patrolAt[0], request.patrolAt[1]));
 }
 
-void ArmAsRequested(PLANES::PLANE& plane, int loadout) {
-    if (!plane.ArmForTask(loadout, false, false, false))
-        DebugLogPrintf(nullptr, "Plane %s carries no loadout of kind %d\n", plane.GetName(), loadout);
+void ArmAsRequested(PLANES::PLANE& plane, const PLANE_REQUEST& request) {
+    if (!plane.ArmForTask(request.loadout, false, request.forShip, request.forShip))
+        DebugLogPrintf(nullptr, "Plane %s carries no loadout of kind %d\n", plane.GetName(), request.loadout);
 }
 
 void TellArmed(const PLANES::PLANE& plane) {
-    DebugLogPrintf(nullptr, "Plane armed: %s racks %d rockets %d bombs %d torpedoes %d\n", plane.GetName(),
+    DebugLogPrintf(nullptr, "Plane armed: %s racks %d rockets %d bombs %d torpedoes %d fuse delay %.1f\n",
+                   plane.GetName(),
                    (plane.racks[0] != nullptr) + (plane.racks[1] != nullptr) + (plane.racks[2] != nullptr),
-                   plane.rocketTotal, plane.bombTotal, plane.torpedoTotal);
+                   plane.rocketTotal, plane.bombTotal, plane.torpedoTotal,
+                   static_cast<double>(plane.bombFuseDelay));
 }
 
 // A computer plane of the type at its camp's airfield: on its spot, or in
@@ -544,7 +572,7 @@ void StartPlane(const PLANE_REQUEST& request) {
         for (AI::UNITI* member = group->GetFirstMember(); member != nullptr && request.loadout != 0;
              member = member->GetNextMember())
             if (PLANES::PLANE* plane = PLANES::AsPlane(member)) {
-                ArmAsRequested(*plane, request.loadout);
+                ArmAsRequested(*plane, request);
                 TellArmed(*plane);
             }
         std::vector<PLANES::PLANE*> members;
@@ -557,6 +585,8 @@ void StartPlane(const PLANE_REQUEST& request) {
             if (!PlaceBehindOtherSide(members, true))
                 DebugLogPrintf(nullptr, "Flight group %d: no plane of another side to start behind\n",
                                group->Number());
+        } else if (request.over.size() == 4) {
+            PlaceOver(members, request.over, true);
         }
         GiveOrders(*group, request);
         return;
@@ -580,7 +610,7 @@ void StartPlane(const PLANE_REQUEST& request) {
         return;
     }
     if (request.loadout != 0)
-        ArmAsRequested(*plane, request.loadout);
+        ArmAsRequested(*plane, request);
     if (request.deck || request.deckAir) {
         if (!PlaceOnNearestDeck(*plane, request.deckAir)) {
             TellNotMade(request.type, "no carrier's deck in the world");
@@ -598,6 +628,8 @@ void StartPlane(const PLANE_REQUEST& request) {
         // At the player's height, 150 to its right and 30 behind.
         PlaceByPlane(*plane, *PLANES::PLAYER_PLANE::Current(), -30.0f, 150.0f, 0.0f, false, false);
     } else if (request.behind && PlaceBehindOtherSide({plane}, false)) {
+    } else if (request.over.size() == 4) {
+        PlaceOver({plane}, request.over, false);
     } else if (request.antiAircraftRun && PlaceOnSiteRun(*plane)) {
     } else if (request.target && plane->Airfield() != nullptr) {
         // Ahead of the planes that start over the runway, on the other side.
@@ -690,17 +722,23 @@ bool RequestNumber(const std::string& word, float& value) {
 // Takes one word of a plane request; false for a word it does not know.
 bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
     float value = 0.0f;
-    for (auto [open, point] : {std::pair{&request.attackOpen, &request.attackAt},
-                               std::pair{&request.patrolOpen, &request.patrolAt}}) {
+    const struct {
+        bool* open;
+        std::vector<float>* point;
+        std::size_t size;
+    } points[] = {{&request.attackOpen, &request.attackAt, 2},
+                  {&request.patrolOpen, &request.patrolAt, 2},
+                  {&request.overOpen, &request.over, 4}};
+    for (const auto& [open, point, size] : points) {
         if (!*open)
             continue;
         if (RequestNumber(word, value)) {
             point->push_back(value);
-            *open = point->size() < 2;
+            *open = point->size() < size;
             return true;
         }
         *open = false;
-        if (point->size() == 1)
+        if (!point->empty())
             return false;
     }
     if (request.routeOpen) {
@@ -724,6 +762,10 @@ bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
     }
     if (word == "patrol") {
         request.patrolOpen = true;
+        return true;
+    }
+    if (word == "over") {
+        request.overOpen = true;
         return true;
     }
     if (IsManeuverWord(word)) {
@@ -757,6 +799,12 @@ bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
     }
     if (const int kind = LoadoutKind(word.c_str())) {
         request.loadout = kind;
+        return true;
+    }
+    // The bomb loadout a group's skip-bombing attack on a ship asks for.
+    if (word == "shipbombs") {
+        request.loadout = 3;
+        request.forShip = true;
         return true;
     }
     int count = 0;
@@ -794,8 +842,9 @@ void AskForPlane(const CORE::STRING& text) {
             return;
         }
     }
-    if (request.route.size() % 2 != 0 || request.attackAt.size() == 1 || request.patrolAt.size() % 2 != 0) {
-        CONSOLE::Printf("mission_plane: a point lacks its second coordinate; no plane asked for");
+    if (request.route.size() % 2 != 0 || request.attackAt.size() == 1 || request.patrolAt.size() % 2 != 0 ||
+        (!request.over.empty() && request.over.size() != 4)) {
+        CONSOLE::Printf("mission_plane: a point lacks a coordinate; no plane asked for");
         return;
     }
     Requests().push_back(request);
@@ -1148,13 +1197,15 @@ void FLIGHT_TICKS::EndMission() {
 }
 
 void RegisterPlaneCommands() {
-    CONSOLE::RegisterVariable("mission_plane",
-                              "a computer plane: <unit type> air|ground "
-                              "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|"
-                              "ahead|beside|behind|jumper|runway|aarun] "
-                              "[left|middle|guns] "
-                              "[rockets|bombs|torpedo|paratroopers|bombsight] [<manoeuvre short name>...]",
-                              CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    CONSOLE::RegisterVariable(
+        "mission_plane",
+        "a computer plane: <unit type> air|ground "
+        "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|"
+        "ahead|beside|behind|jumper|runway|aarun] "
+        "[left|middle|guns] "
+        "[rockets|bombs|shipbombs|torpedo|paratroopers|bombsight] [over <x> <y> <z> <heading>] "
+        "[<manoeuvre short name>...]",
+        CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
     COCKPIT::RegisterInstrumentCommands();
 }
