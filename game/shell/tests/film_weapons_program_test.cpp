@@ -133,9 +133,9 @@ TEST(FilmWeaponsProgram, APlayedFilmsPlaneGunnersFireFromTheirFilmPlane) {
 
 // The player's rounds (Space held from frame 30) hitting the hostile
 // fighter ahead while the film records: live, the strikes throw its
-// debris; played back, each recorded hit (record 33) throws debris from
-// the film plane hit, and the jump back to the film's start (Home) clears
-// every fragment of it.
+// debris; played back, each recorded hit (record 33) shows its effect on
+// the film plane hit, sounds there and throws its debris, and the jump back
+// to the film's start (Home) clears every fragment of it.
 TEST(FilmWeaponsProgram, APlayedFilmsHitsThrowDebrisThatAJumpBackClears) {
     const TESTING::SCRATCH_FOLDER folder("vexgame-film-debris");
     setenv("ALSOFT_DRIVERS", "null", 0);
@@ -170,6 +170,17 @@ TEST(FilmWeaponsProgram, APlayedFilmsHitsThrowDebrisThatAJumpBackClears) {
               std::string::npos)
         << "the hostile fighter's film plane\n"
         << played.output.substr(hit == std::string::npos ? 0 : hit);
+    // Each hit's effect is a round's (8 plain, 9 explosive) on the film
+    // plane, decided as the live hit decides it, and the hit sounds at the
+    // plane: the plain hit sound, as the program's planes film none.
+    const std::string effect = "Film plane " + std::to_string(plane) + " hit effect ";
+    const std::size_t at = played.output.find(effect);
+    ASSERT_NE(at, std::string::npos) << played.output;
+    int kind = -1;
+    ASSERT_EQ(std::sscanf(played.output.c_str() + at + effect.size(), "%d", &kind), 1);
+    EXPECT_TRUE(kind == 8 || kind == 9) << played.output.substr(at, 80);
+    const std::size_t line = played.output.find('\n', at);
+    EXPECT_EQ(played.output.substr(line - 10, 10), ", sound 44") << played.output.substr(at, 80);
     const std::size_t cleared = played.output.find("Film debris of 1 planes cleared at a jump to ", thrown);
     EXPECT_NE(cleared, std::string::npos) << played.output;
 }
