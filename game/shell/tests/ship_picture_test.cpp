@@ -22,7 +22,6 @@
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
-#include "sortie/film/film_ship_models.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -127,7 +126,7 @@ TEST_F(ShipPictureTest, TheDestroyerAndTheCargoShipLieDrawnOnTheSea) {
     ASSERT_EQ(played.exitCode, 0) << played.output;
     const std::size_t destroyed = played.output.find("Film ship 0 destroyed\n");
     ASSERT_NE(destroyed, std::string::npos) << played.output;
-    const std::string serial = "Ship sinking " + std::to_string(SORTIE::FILM_SHIP_MODELS::kSinkingSerialBase);
+    const std::string serial = "Ship sinking 900";  // film ship 0's: numbered from 900
     std::size_t at = destroyed;
     for (const std::string& step :
          {serial + ": started\n", serial + ": the hull's box from -4.0 to 24.0 over the water at 0.0\n",
