@@ -168,6 +168,7 @@ void VEX_OBJECT_DEMISE_CONTROLLER::LetGo() {
             link->ownerGone = 1;
     SCENE::QueueDeleteObject(dummy);
     link->dummy = nullptr;
+    DebugLogPrintf(nullptr, "Ship sinking %d: the ship's object went, the dummy goes\n", serial);
 }
 
 void VEX_OBJECT_DEMISE_CONTROLLER::OnDetach(OBJECT&) {
@@ -443,8 +444,17 @@ int SHIP_DEMISE_CONTROLLER::Process(OBJECT& dummy) {
 // ---- the children's waiter ----
 
 int VEX_DEMISE_WAIT_CHILD_DEATH_CONTROLLER::Process(OBJECT& dummy) {
+    const std::int32_t now = EffectTime();
+    if (first != 0) {
+        first = 0;
+        start = now;
+    }
     const PARTICLE_SYSTEM_INSTANCE* system = child != nullptr ? SystemOf(*child) : nullptr;
-    if (system != nullptr && system->IsAlive() != 0)
+    // A system ages only while it is drawn: one out of sight is over once
+    // its whole duration has passed.
+    const bool lasting = system != nullptr && system->IsAlive() != 0 &&
+                         (system->GetDuration() < 0 || now - start <= system->GetDuration());
+    if (lasting)
         return 1;
     if (child != nullptr)
         dummy.RemoveChild(child);

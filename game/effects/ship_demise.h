@@ -10,7 +10,8 @@
 // boiling smoke jets until the waterline vanishes, waits for its effects
 // to die and deletes the dummy. Each burst or boil is a child of the dummy
 // with a VEX_DEMISE_WAIT_CHILD_DEATH_CONTROLLER ("C_WAIT_CHILD_DEATH")
-// that removes it when its particle system is over.
+// that removes it when its particle system is over: a system ages only
+// while drawn, so one out of sight is over once its duration has passed.
 //
 // The two controllers share a DEMISE_LINK (the dummy and whether the ship's
 // controller has gone) instead of pointing into each other, so neither
@@ -152,12 +153,15 @@ public:
     static constexpr const char kClassName[] = "VEX_DEMISE_WAIT_CHILD_DEATH_CONTROLLER";
     static constexpr const char kTypeName[] = "C_WAIT_CHILD_DEATH";
     int GetTypeId() const override { return -1; }
-    // Removes the child once its system is over and counts it off.
+    // Removes the child once its system is over (or, not drawn, its whole
+    // duration has passed since the first step) and counts it off.
     int Process(OBJECT& dummy) override;
 
     OBJECT* child = nullptr;
     std::shared_ptr<int> counter;
     int serial = 0;
+    int first = 1;
+    std::int32_t start = 0;
 };
 
 // Starts the sinking of the ship's object: the dummy made and linked into

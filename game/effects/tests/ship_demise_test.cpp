@@ -118,14 +118,16 @@ protected:
     void Flush() { SCENE::FlushPendingChanges(scene); }
     // One frame as the scene runs it: the ship's controllers, the dummy's
     // and its children's draws, the jets' objects; then the queued changes.
-    void Frame(int ms = 20) {
+    // With drawn false the dummy's children are out of sight (not drawn).
+    void Frame(int ms = 20, bool drawn = true) {
         FakeNow() += static_cast<std::uint32_t>(ms);
         if (ship != nullptr)
             RunControllers(*ship);
         if (link != nullptr && link->dummy != nullptr) {
             OBJECT& d = *link->dummy;
             RunControllers(d);
-            for (OBJECT* child : d.children) Draw(*child);
+            if (drawn)
+                for (OBJECT* child : d.children) Draw(*child);
         }
         for (const auto& source : smokes.Sources())
             if (!source->Released() && source->Object() != nullptr) {
@@ -251,6 +253,22 @@ TEST_F(ShipDemise, ASunkShipsDummyGoesOnceEveryChildAndJetIsOver) {
     EXPECT_EQ(link->dummy, nullptr);
     EXPECT_GT(frames, 1);
     EXPECT_EQ(smokes.Live(), 0);
+}
+
+// Bursts and boils out of sight do not age; each is over once its whole
+// duration (1 s here) has passed, so the sunk ship's dummy still goes.
+TEST_F(ShipDemise, ASunkShipsDummyOutOfSightGoesOnceItsChildrensTimeIsOver) {
+    Start();
+    for (int i = 0; i < 50; ++i) Frame(20, false);
+    ASSERT_GT(Children(), 0);
+    SetBox(-20.0f);
+    int frames = 0;
+    while (link->dummy != nullptr && frames < 500) {
+        Frame(20, false);
+        ++frames;
+    }
+    EXPECT_EQ(link->dummy, nullptr) << "still there after 10 s";
+    EXPECT_LE(frames, 400) << "within the jets' lives of at most 5 s";
 }
 
 TEST_F(ShipDemise, AShipThatNeverReachedTheWaterEndsAtTheFirstUpdate) {

@@ -60,7 +60,7 @@ bool FILM_SHIPS::Handle(RECORD record, bool forward, std::int32_t filmTime) {
         return false;
     if (record.size() < size)
         return true;
-    if (op >= 92) {
+    if (op >= 92 && op <= 94) {
         OwnAirfield(record);
         if (op == 92 && AirfieldExists(record[1]))
             replay_.SetFloatAirfieldState(record[1], (record[2] & (forward ? 1 : 2)) != 0);

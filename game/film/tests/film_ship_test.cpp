@@ -261,6 +261,17 @@ TEST(FilmShipReader, FlagsAndSpeedFollowThePosesInBothDirections) {
     EXPECT_TRUE(replay.ships[4].still);
     ships.Handle(pose, false, 80);
     EXPECT_FALSE(ships.Turning(4));
+    // The periodic pose places the ship (a sinking one lower), not an airfield.
+    std::uint8_t periodic[13] = {180, 4};
+    const float sunk[3] = {64.0f, 32.0f, -48.0f};
+    GAME::PackDirection(periodic + 2, forward);
+    GAME::PackPositionCoarse(periodic + 6, sunk);
+    replay.calls.clear();
+    ships.Handle(periodic, true, 90);
+    EXPECT_NEAR(-48.0f, replay.ships[4].position[2], 2.5f) << "the coarse packing";
+    EXPECT_FALSE(replay.ships[4].still);
+    EXPECT_FALSE(ships.Turning(4));
+    EXPECT_FALSE(ships.AirfieldExists(4));
     std::uint8_t tilt[18] = {76, 4};
     GAME::PackOrientation(tilt + 2, forward, up);
     GAME::PackPositionCoarse(tilt + 11, position);

@@ -1,22 +1,26 @@
 // A film's weapons in playback, each film recorded in one run and played
 // in the next: the bombs, rockets and torpedo computer planes beside the player let
 // go carried on their paths, the bombs falling, as the state probe sees;
-// a computer plane's gunners' fire reaching guns on its film plane.
+// a computer plane's gunners' fire reaching guns on its film plane; the
+// player's hits on a film plane showing, sounding and throwing debris.
 // Their models show, live and played: the stores' where they fly, the
-// gunners' muzzle fire.
+// gunners' muzzle fire, the debris in a picture on OpenGL.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/d8/gl_device.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -132,18 +136,27 @@ TEST(FilmWeaponsProgram, APlayedFilmsPlaneGunnersFireFromTheirFilmPlane) {
 }
 
 // The player's rounds (Space held from frame 30) hitting the hostile
-// fighter ahead while the film records: live, the strikes throw its
-// debris; played back, each recorded hit (record 33) throws debris from
-// the film plane hit, and the jump back to the film's start (Home) clears
-// every fragment of it.
+// fighter 40 m ahead while the film records: live, the strikes throw its
+// debris; played back on OpenGL, each recorded hit (record 33) shows its
+// effect on the film plane hit, sounds there and throws its debris, whose
+// fragments the picture shows around it (behind the player's fighter, seen
+// through its airscrew's disc), and the jump back to the film's start
+// (Home) clears every fragment of it.
 TEST(FilmWeaponsProgram, APlayedFilmsHitsThrowDebrisThatAJumpBackClears) {
+    std::string why;
+    if (!D8::CreateGlDirect3D(&why))
+        GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
     const TESTING::SCRATCH_FOLDER folder("vexgame-film-debris");
     setenv("ALSOFT_DRIVERS", "null", 0);
     APP_TEST::CopyBuiltRunFiles(folder.Path());
-    const APP_TEST::RUN recorded = APP_TEST::RunWithFilmKey(folder.Path(), "debris.cfg",
-                                                            "mission_plane \"Fighter_One air player\"\r\n"
-                                                            "mission_plane \"Fighter_One air ahead\"\r\n",
-                                                            80, "30 key 44\n");
+    // The player's fighter started again 40 m behind the hostile's tail,
+    // seen by the external camera (F7) from frame 24.
+    const APP_TEST::RUN recorded =
+        APP_TEST::RunWithFilmKey(folder.Path(), "debris.cfg",
+                                 "mission_plane \"Fighter_One air player\"\r\n"
+                                 "mission_plane \"Fighter_One air ahead\"\r\n"
+                                 "testbed_at \"25 testbed_place -2002.4,-395,0,0\"\r\n",
+                                 80, "24 key 64\n25 keyup 64\n30 key 44\n");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     ASSERT_NE(recorded.output.find("Plane hits: Fighter One(1) took "), std::string::npos) << recorded.output;
     EXPECT_NE(recorded.output.find("Plane debris: Fighter One(1) "), std::string::npos)
@@ -151,11 +164,16 @@ TEST(FilmWeaponsProgram, APlayedFilmsHitsThrowDebrisThatAJumpBackClears) {
         << recorded.output;
     const std::string name = APP_TEST::OnlyFilmNameIn(folder.Path());
     ASSERT_FALSE(name.empty()) << recorded.output;
+    // The program on OpenGL in place of the recording renderer's, and
+    // without its settings.
+    std::filesystem::remove(folder.Path() + "/vexgame");
+    std::filesystem::remove(folder.Path() + "/Configs.cnf");
     folder.Put("input.txt", "# frame event\n50 key 74\n51 keyup 74\n");  // Home: the film's start
+    folder.Put("play.cfg", "screenshot_ext png\r\ntestbed_draws shots\r\ntestbed_at \"35 screenshot 1\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    std::string probe;
-    const APP_TEST::RUN played = APP_TEST::PlayFilmWithProbe(folder.Path(), name, 60, 60, probe);
+    const APP_TEST::RUN played = APP_TEST::RunProgram(
+        VEXGAME_PATH, folder.Path(), {"-fixedframe=40", "-framelimit=60", "-exec=play.cfg", name});
     unsetenv("VEXGAME_DEBUG_LOG");
     unsetenv("VEXGAME_INPUT_SCRIPT");
     ASSERT_EQ(played.exitCode, 0) << played.output;
@@ -170,8 +188,38 @@ TEST(FilmWeaponsProgram, APlayedFilmsHitsThrowDebrisThatAJumpBackClears) {
               std::string::npos)
         << "the hostile fighter's film plane\n"
         << played.output.substr(hit == std::string::npos ? 0 : hit);
+    // Each hit's effect is a round's (8 plain, 9 explosive) on the film
+    // plane, decided as the live hit decides it, and the hit sounds at the
+    // plane: the plain hit sound, as the program's planes film none.
+    const std::string effect = "Film plane " + std::to_string(plane) + " hit effect ";
+    const std::size_t at = played.output.find(effect);
+    ASSERT_NE(at, std::string::npos) << played.output;
+    int kind = -1;
+    ASSERT_EQ(std::sscanf(played.output.c_str() + at + effect.size(), "%d", &kind), 1);
+    EXPECT_TRUE(kind == 8 || kind == 9) << played.output.substr(at, 80);
+    const std::size_t line = played.output.find('\n', at);
+    EXPECT_EQ(played.output.substr(line - 10, 10), ", sound 44") << played.output.substr(at, 80);
     const std::size_t cleared = played.output.find("Film debris of 1 planes cleared at a jump to ", thrown);
     EXPECT_NE(cleared, std::string::npos) << played.output;
+
+    // The fragments are a few pixels each (about 30 in all): the middle of
+    // the picture is compared at full size, with room for 9 pixels that
+    // differ.
+    TESTING::PICTURE shot;
+    ASSERT_TRUE(TESTING::ReadPng(folder.Path() + "/ss000000.png", shot, &why)) << why;
+    TESTING::PICTURE middle;
+    middle.width = shot.width * 3 / 10;
+    middle.height = shot.height / 3;
+    const int left = shot.width * 35 / 100, top = shot.height / 3;
+    for (int y = top; y < top + middle.height; ++y)
+        middle.rgb.insert(middle.rgb.end(), shot.At(left, y), shot.At(left, y) + 3 * middle.width);
+    TESTBED_TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    check.width = middle.width;
+    check.height = middle.height;
+    check.allowedShare = 0.0002;
+    EXPECT_TRUE(TESTBED_TESTING::PictureMatchesGolden(check, "film-debris-35", middle)) << played.output;
 }
 
 }  // namespace

@@ -5,14 +5,20 @@
 // level, and the picture is compared with its golden (see
 // golden_pictures_test.cpp). Then the scenario's word sinks the destroyer
 // at once: water and fire bursts and boiling smoke rise along its
-// waterline in the next picture while the probe shows it doomed.
+// waterline in the next picture while the probe shows it doomed. A film
+// recorded from then on until the destroyer has gone under plays its
+// sinking again: the bursts on its hull in the film's first second, the
+// waterline gone once the film's poses put the hull under, and the
+// sinking's dummy going with the film's ship.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/d8/gl_device.h"
+#include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
@@ -39,12 +45,15 @@ TEST_F(ShipPictureTest, TheDestroyerAndTheCargoShipLieDrawnOnTheSea) {
                "testbed_at \"41 mission_unit_sink Nowhere\"\r\n"
                "testbed_at \"60 testbed_probe sinking.jsonl\"\r\n"
                "testbed_at \"60 screenshot 1\"\r\n");
-    folder.Put("input.txt", "# frame event\n10 key 64\n11 keyup 64\n");
+    // F7 at frame 10; the film key (Shift+R) at 62 films the sinking on
+    // until the destroyer is gone (about 70 s in).
+    folder.Put("input.txt",
+               "# frame event\n10 key 64\n11 keyup 64\n62 key 225\n63 key 21\n64 keyup 21\n65 keyup 225\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const APP_TEST::RUN run =
         APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
-                             {"-fixedframe=40", "-framelimit=61", "-exec=scenario.cfg", "/AI:TeamCombat"});
+                             {"-fixedframe=40", "-framelimit=1800", "-exec=scenario.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     unsetenv("VEXGAME_INPUT_SCRIPT");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -97,6 +106,39 @@ TEST_F(ShipPictureTest, TheDestroyerAndTheCargoShipLieDrawnOnTheSea) {
         << "its top above the water";
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "ship-sinking-60", folder.Path() + "/ss000001.png"))
         << run.output;
+    EXPECT_NE(run.output.find("Ship sinking 666: the ship's object went, the dummy goes\n"),
+              std::string::npos)
+        << "the destroyer gone under\n"
+        << run.output;
+
+    // Played back: the film opens with the destroyer doomed, so its
+    // sinking starts on its hull afloat and the bursts show in the film's
+    // first second; the film's periodic poses take the hull under, where
+    // its waterline vanishes, and the dummy goes with the film's ship.
+    const std::string film = APP_TEST::OnlyFilmNameIn(folder.Path());
+    ASSERT_FALSE(film.empty()) << run.output;
+    std::filesystem::rename(folder.Path() + "/FILM/" + film, folder.Path() + "/FILM/sinking.Vex");
+    folder.Put("play.cfg", "screenshot_ext png\r\ntestbed_draws shots\r\ntestbed_at \"20 screenshot 1\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN played = APP_TEST::RunProgram(
+        VEXGAME_PATH, folder.Path(), {"-fixedframe=40", "-framelimit=1800", "-exec=play.cfg", "sinking.Vex"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const std::size_t destroyed = played.output.find("Film ship 0 destroyed\n");
+    ASSERT_NE(destroyed, std::string::npos) << played.output;
+    const std::string serial = "Ship sinking 900";  // film ship 0's: numbered from 900
+    std::size_t at = destroyed;
+    for (const std::string& step :
+         {serial + ": started\n", serial + ": the hull's box from -4.0 to 24.0 over the water at 0.0\n",
+          serial + ": the waterline vanished after ",
+          serial + ": the ship's object went, the dummy goes\n"}) {
+        const std::size_t next = played.output.find(step, at);
+        EXPECT_NE(next, std::string::npos) << step << " after the line before\n" << played.output.substr(at);
+        at = next != std::string::npos ? next : at;
+    }
+    EXPECT_TRUE(
+        TESTBED_TESTING::MatchesGolden(check, "film-ship-sinking-20", folder.Path() + "/ss000002.png"))
+        << played.output;
 }
 
 }  // namespace

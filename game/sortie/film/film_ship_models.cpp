@@ -4,9 +4,11 @@
 
 #include "cockpit/view_state.h"
 #include "scene/objects/scene_object.h"
+#include "sound/sound_sources.h"
 #include "units/ships/ship_effects.h"
 #include "units/ships/ship_models.h"
 #include "units/ships/ship_types.h"
+#include "units/ships/ship_unit.h"
 #include "world/objects/interface_object.h"
 
 namespace SORTIE {
@@ -110,6 +112,31 @@ void FILM_SHIP_MODELS::SetSpeed(int number, float speed) {
         found->second.speed = speed;
 }
 
+void FILM_SHIP_MODELS::StartSinking(int number) {
+    const auto found = ships_.find(number);
+    AI::SHIP_EFFECTS* effects = AI::ShipEffects();
+    if (found == ships_.end() || effects == nullptr)
+        return;
+    SHIP& ship = found->second;
+    if (ship.sinking || ship.hull == nullptr || ship.hull->Model() == nullptr)
+        return;
+    ship.sinking = true;
+    const VECTOR3 at = ShipVector(ship.position);
+    effects->StartSinking(AI::SHIP_EFFECTS::kWakeController, AI::SHIP_EFFECTS::kDemiseController,
+                          AI::SHIP_EFFECTS::kModelDemiseController, kSinkingSerialBase + number, at,
+                          ship.hull->Model());
+    GAME::SOUND::CreateStaticSource(at, AI::SHIP::kSinkSound);
+}
+
+// The hull's waterline controller going takes the dummy with it.
+void FILM_SHIP_MODELS::EndSinking(SHIP& ship) {
+    if (!ship.sinking)
+        return;
+    ship.sinking = false;
+    if (ship.hull != nullptr && ship.hull->Model() != nullptr)
+        ship.hull->Model()->RemoveControllers(AI::SHIP_EFFECTS::kModelDemiseController);
+}
+
 void FILM_SHIP_MODELS::Update(std::int32_t filmTime, bool forward) {
     const FILM_TIME_STEP::MOVE move = time_.Next(filmTime, forward);
     if (move == FILM_TIME_STEP::MOVE::HELD)
@@ -119,6 +146,8 @@ void FILM_SHIP_MODELS::Update(std::int32_t filmTime, bool forward) {
     for (auto& [number, ship] : ships_) {
         Move(ship, filmTime);
         ShowHull(ship);
+        if (time_.Back())
+            EndSinking(ship);
         if (effects == nullptr || ship.handle < 0)
             continue;
         effects->PlaceWake(ship.handle, ShipVector(ship.position), ShipVector(ship.forward));
@@ -141,6 +170,11 @@ void FILM_SHIP_MODELS::Clear() {
 int FILM_SHIP_MODELS::Wake(int number) const {
     const auto found = ships_.find(number);
     return found != ships_.end() ? found->second.handle : -1;
+}
+
+bool FILM_SHIP_MODELS::Sinking(int number) const {
+    const auto found = ships_.find(number);
+    return found != ships_.end() && found->second.sinking;
 }
 
 INTERFACE_OBJECT* FILM_SHIP_MODELS::Hull(int number) const {

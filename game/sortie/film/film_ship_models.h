@@ -9,9 +9,13 @@
 // film jumps in time (played backwards, or the film time moving on by more
 // than a second in one frame) every wake collapses at its stern and waits
 // for forward play to grow again. A held film leaves the wakes as they are.
-// A ship's hull and wake go with it and when the film stops. Without the
-// world's ship effects a ship has no wake; a type the game does not have is
-// followed with neither.
+// A ship's destruction read forwards starts its sinking on its hull (the
+// effects' dummy at the hull's waterline, gone once the hull is under) with
+// the sinking sound; going back in time ends a sinking at once, and the
+// destruction read forwards again starts it anew. A ship's hull, wake and sinking go
+// with it and when the film stops. Without the world's ship effects a ship
+// has no wake and no sinking; a type the game does not have is followed
+// with neither.
 
 #include <array>
 #include <cstdint>
@@ -48,6 +52,9 @@ public:
     std::array<float, 3> Position(int number) const;
     // Distance per 20 ms.
     void SetSpeed(int number, float speed);
+    // The ship's destruction (forwards): its sinking starts, once until the
+    // film goes back.
+    void StartSinking(int number);
     // Each played frame.
     void Update(std::int32_t filmTime, bool forward);
     void Clear();
@@ -58,6 +65,9 @@ public:
     int Wake(int number) const;
     // The ship's hull in the world; null for none.
     INTERFACE_OBJECT* Hull(int number) const;
+    bool Sinking(int number) const;
+    // The sinking's dummies are numbered from here by the film ship's number.
+    static constexpr int kSinkingSerialBase = 900;
 
 private:
     struct SHIP {
@@ -69,8 +79,10 @@ private:
         std::array<float, 3> up{0.0f, 0.0f, 1.0f};
         std::array<float, 3> position{};
         bool still = true;
+        bool sinking = false;
         std::int32_t poseTime = 0;
     };
+    static void EndSinking(SHIP& ship);
     void Move(SHIP& ship, std::int32_t filmTime) const;
     static void ShowHull(const SHIP& ship);
     HULL_MAKER hulls_;

@@ -2,8 +2,9 @@
 
 // How a played film's time moved since the frame before: the first frame,
 // held (the same time), on (forwards by at most a second) or jumped (played
-// backwards, back in time, or on by more than a second in one frame). The
-// wakes and the planes' debris start afresh after a jump.
+// backwards, back in time, or on by more than a second in one frame), and
+// whether it went back. The wakes and the planes' debris start afresh after
+// a jump; a ship's sinking ends when the film goes back.
 
 #include <cstdint>
 
@@ -19,17 +20,21 @@ public:
         const std::int32_t last = lastTime_;
         started_ = true;
         lastTime_ = filmTime;
+        back_ = started && (!forward || filmTime < last);
         if (!started)
             return MOVE::FIRST;
         if (!forward || filmTime < last || filmTime - last > kJumpMs)
             return MOVE::JUMPED;
         return filmTime == last ? MOVE::HELD : MOVE::ON;
     }
+    // The last move went back in time (played backwards or jumped back).
+    bool Back() const { return back_; }
     // The next frame is the first again (the film stopped).
     void Reset() { started_ = false; }
 
 private:
     bool started_ = false;
+    bool back_ = false;
     std::int32_t lastTime_ = 0;
 };
 

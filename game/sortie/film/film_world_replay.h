@@ -14,6 +14,7 @@
 #include "sortie/film/film_parachuter_models.h"
 #include "sortie/film/film_plane_debris.h"
 #include "sortie/film/film_plane_guns.h"
+#include "sortie/film/film_plane_hit_effect.h"
 #include "sortie/film/film_plane_models.h"
 #include "sortie/film/film_ship_models.h"
 #include "sortie/film/film_site_guns.h"
@@ -40,12 +41,13 @@ namespace SORTIE {
 // under his canopy; its bullets and shells moved along their paths for the
 // tracer passes of each played frame, its rockets, bombs, drop tanks and
 // torpedoes along theirs, their models shown; the hits on its planes
-// throwing their debris (gone at once when the film jumps in time); its
+// showing their hit effect and sound and throwing their debris (gone at
+// once when the film jumps in time); its
 // plane gunners' guns aimed and fired on their planes, their fire shown; the guns of its anti-aircraft sites
 // (made by the film header's ground rules, uncrewed) aimed and fired by
 // their gun records; its soldiers drawn walking on their tracks, its tanks
 // and road cars drawn on theirs, its trains on their railway lines, its
-// ships drawn with their wakes; the
+// ships drawn with their wakes, a destroyed one sinking amid its bursts; the
 // other objects' records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
@@ -89,12 +91,16 @@ public:
                            const std::array<float, 3>& forward, const std::array<float, 3>& up) override {
         parachuters_.Place(number, position, forward, up);
     }
-    // A hit on a film plane throws its debris.
+    // A hit on a film plane shows its hit effect, sounds and throws its debris.
     void PlaneHit(int number, const PLANE_HIT& hit) override {
-        if (INTERFACE_OBJECT* plane = planes_.Object(number); plane != nullptr && plane->Model() != nullptr) {
-            debris_.AddHit(number, *plane->Model(), hit.debris, hit.point);
-            DebugLogPrintf(nullptr, "Film plane %i hit: debris on %i planes\n", number, debris_.Count());
-        }
+        INTERFACE_OBJECT* plane = planes_.Object(number);
+        if (plane == nullptr || plane->Model() == nullptr)
+            return;
+        const FILM_HIT_SHOWN shown = ShowFilmPlaneHit(*plane, hit.kind, hit.sound, hit.point);
+        DebugLogPrintf(nullptr, "Film plane %i hit effect %i %s, sound %i\n", number, hit.kind,
+                       shown.effect ? "shown" : "not shown", shown.sound);
+        debris_.AddHit(number, *plane->Model(), hit.debris, hit.point);
+        DebugLogPrintf(nullptr, "Film plane %i hit: debris on %i planes\n", number, debris_.Count());
     }
     void PlaneRecord(int number, RECORD record, bool forward) override {
         const FILM::FILM* film = PlayingFilm();
@@ -266,6 +272,10 @@ public:
         ships_.Place(number, pose.position, pose.forward, pose.up, pose.still, filmTime);
     }
     void SetShipSpeed(int number, float speed) override { ships_.SetSpeed(number, speed); }
+    void StartShipDestruction(int number) override {
+        DebugLogPrintf(nullptr, "Film ship %i destroyed\n", number);
+        ships_.StartSinking(number);
+    }
 
     const FILM_PLANE_MODELS& Planes() const { return planes_; }
     const FILM_PARACHUTER_MODELS& Parachuters() const { return parachuters_; }

@@ -88,22 +88,26 @@ TEST_F(FilmPlaneDebrisTest, WithoutSmokeSourcesThereIsNoDebris) {
 }
 
 // Held, on by up to a second, and jumps (backwards, back in time, on by
-// more than a second) frame by frame.
+// more than a second) frame by frame, and which of them went back.
 TEST(FilmTimeStep, EachFramesMoveFromTheFrameBefore) {
     using MOVE = SORTIE::FILM_TIME_STEP::MOVE;
     struct STEP {
         std::int32_t time;
         bool forward;
         MOVE move;
+        bool back;
     };
     const STEP steps[] = {
-        {500, true, MOVE::FIRST},    {500, true, MOVE::HELD},    {540, true, MOVE::ON},
-        {1540, true, MOVE::ON},      {2541, true, MOVE::JUMPED}, {2500, true, MOVE::JUMPED},
-        {2480, false, MOVE::JUMPED}, {2480, true, MOVE::HELD},
+        {500, true, MOVE::FIRST, false},   {500, true, MOVE::HELD, false},
+        {540, true, MOVE::ON, false},      {1540, true, MOVE::ON, false},
+        {2541, true, MOVE::JUMPED, false}, {2500, true, MOVE::JUMPED, true},
+        {2480, false, MOVE::JUMPED, true}, {2480, true, MOVE::HELD, false},
     };
     SORTIE::FILM_TIME_STEP time;
-    for (const STEP& step : steps)
+    for (const STEP& step : steps) {
         EXPECT_EQ(time.Next(step.time, step.forward), step.move) << "at " << step.time;
+        EXPECT_EQ(time.Back(), step.back) << "at " << step.time;
+    }
     time.Reset();
     EXPECT_EQ(time.Next(0, false), MOVE::FIRST) << "after the film stopped";
 }

@@ -2,7 +2,8 @@
 // with them, their wakes placed with their ship, foaming from 3 km/h and
 // fading below while the film plays forwards, collapsed when it jumps in
 // time, left alone while it is held; hull and wake released with their
-// ship.
+// ship. A destroyed ship's sinking on its hull, ended when the film goes
+// back.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,10 @@
 
 #include "scene/objects/scene_object.h"
 #include "sortie/film/film_ship_models.h"
+#include "sound/testing/counting_channels.h"
 #include "units/ships/ship_effects.h"
 #include "units/ships/ship_types.h"
+#include "units/ships/ship_unit.h"
 #include "world/objects/interface_object.h"
 
 namespace {
@@ -35,7 +38,19 @@ struct RECORDING_EFFECTS final : AI::SHIP_EFFECTS {
     void RestartWake(int) override { calls.push_back("restart"); }
     void ResetWake(int) override { calls.push_back("reset"); }
     void ReleaseWake(int) override { calls.push_back("release"); }
-    void StartSinking(const char*, const char*, const char*, int, const VECTOR3&, OBJECT*) override {}
+    // The sinking's controller on the ship's object, as the effects add it.
+    struct DEMISE : OBJECTCONTROLLERQ<DEMISE> {
+        static constexpr const char kClassName[] = "TEST_DEMISE";
+        static constexpr const char kTypeName[] = "C_O_DEMISE";
+        int Process(OBJECT&) override { return 1; }
+    };
+    void StartSinking(const char*, const char*, const char* model, int number, const VECTOR3& at,
+                      OBJECT* ship) override {
+        calls.push_back("sink " + std::to_string(number) + " " + model + " at " +
+                        std::to_string(static_cast<int>(at.x)));
+        if (ship != nullptr)
+            ship->controllers.AddAttached(DEMISE(), false, *ship);
+    }
 };
 
 struct INSTALLED {
@@ -161,6 +176,66 @@ TEST(FilmShipModels, AShipWithoutAWakeOrWithoutEffectsIsFollowedWithoutOne) {
     wakes.Clear();
     EXPECT_EQ(wakes.Count(), 0);
     EXPECT_EQ(liveHulls, 0);
+}
+
+// Record 85 read forwards sinks the ship on its hull once, with the
+// sinking sound at it; fast forward keeps the sinking, going back in time
+// ends it (the dummy goes with the hull's controller) and the destruction
+// read again sinks it anew. No hull or no ship effects: no sinking.
+TEST(FilmShipModels, ADestroyedShipSinksOnItsHullUntilTheFilmGoesBack) {
+    namespace S = GAME::SOUND;
+    SOUND_TESTING::COUNTING_CHANNELS channels;
+    static constexpr unsigned char kBytes[4] = {1, 2, 3, 4};
+    S::DefineSound(AI::SHIP::kSinkSound, S::DEFINITION{10.0f, 1000.0f, 1.0f / 990.0f, 0, 0, 1.0f},
+                   S::WAVE{kBytes, 4});
+    INSTALLED installed;
+    std::vector<std::string>& calls = installed.effects.calls;
+    SORTIE::FILM_SHIP_MODELS ships(&MakeFakeHull);
+    const AI::SHIPINFO type;
+    ships.Create(2, &type, 0.0f);
+    ships.Place(2, {50.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, true, 0);
+    const auto demises = [&ships] {
+        OBJECT::CONTROLLERS found;
+        ships.Hull(2)->Model()->CollectControllers("C_O_DEMISE", found);
+        return found.Count();
+    };
+    ships.StartSinking(2);
+    ships.StartSinking(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"sink 902 C_O_DEMISE at 50"})) << "once";
+    EXPECT_TRUE(ships.Sinking(2));
+    EXPECT_EQ(demises(), 1);
+    ASSERT_EQ(S::ActiveSourceCount(), 1) << "the sinking sound";
+    EXPECT_EQ(S::FirstSource()->definition, S::Definition(AI::SHIP::kSinkSound));
+    EXPECT_FLOAT_EQ(S::FirstSource()->owner->Position()->x, 50.0f);
+
+    struct STEP {
+        std::int32_t time;
+        bool forward;
+        bool sinking;
+    };
+    const STEP steps[] = {{1000, true, true}, {1040, true, true}, {9000, true, true}, {8000, true, false}};
+    for (const STEP& step : steps) {
+        ships.Update(step.time, step.forward);
+        EXPECT_EQ(ships.Sinking(2), step.sinking) << "at " << step.time;
+        EXPECT_EQ(demises(), step.sinking ? 1 : 0) << "at " << step.time;
+    }
+    calls.clear();
+    ships.StartSinking(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"sink 902 C_O_DEMISE at 50"})) << "read forwards again";
+    ships.Update(7980, false);
+    EXPECT_FALSE(ships.Sinking(2)) << "played backwards";
+
+    calls.clear();
+    ships.Create(4, nullptr, 0.0f);
+    ships.StartSinking(4);
+    AI::InstallShipEffects(nullptr);
+    ships.StartSinking(2);
+    AI::InstallShipEffects(&installed.effects);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(ships.Sinking(2));
+    ships.Clear();
+    S::DeleteAllSources();
+    S::ClearSounds();
 }
 
 }  // namespace
