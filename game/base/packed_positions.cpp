@@ -1,6 +1,7 @@
 #include "base/packed_positions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -24,7 +25,12 @@ struct BIT_FIELDS {
             words[word + 1] |= value >> (64 - shift);
     }
     void Store(std::uint8_t* out, int size) const {
-        for (int i = 0; i < size; ++i) out[i] = static_cast<std::uint8_t>(words[i >> 3] >> (8 * (i & 7)));
+        if constexpr (std::endian::native == std::endian::little) {
+            // The words' bytes in memory are the bytes in order.
+            std::memcpy(out, words, static_cast<std::size_t>(size));
+        } else {
+            for (int i = 0; i < size; ++i) out[i] = static_cast<std::uint8_t>(words[i >> 3] >> (8 * (i & 7)));
+        }
     }
 };
 

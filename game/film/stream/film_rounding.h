@@ -9,12 +9,12 @@
 namespace FILM {
 
 inline long RoundHalfAway(float value) {
-    // Below 2^30 the truncation and the fraction left by it are exact.
-    if (value > -1073741824.0f && value < 1073741824.0f) {
-        // Without branches: the writers round values that change every frame.
-        const int whole = static_cast<int>(value);
-        const float fraction = value - static_cast<float>(whole);
-        return long{whole} + static_cast<long>(fraction >= 0.5f) - static_cast<long>(fraction <= -0.5f);
+    // Below 2^30 the value and a half add up exactly in double (at most 32
+    // significant bits), so truncating the sum moves halves away from zero;
+    // no branch on the value, which changes every frame in the writers.
+    if (std::fabs(value) < 1073741824.0f) {
+        const double shifted = static_cast<double>(value) + std::copysign(0.5, static_cast<double>(value));
+        return static_cast<long>(shifted);
     }
     return std::lround(value);
 }

@@ -8,6 +8,7 @@
 // checks the framing of every record once and then walks forwards and
 // backwards in constant time per record.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -60,8 +61,7 @@ public:
     // the general way.
     void WriteRecord(const std::uint8_t* record) {
         const int length = RecordLength(record[0]);
-        if (length > 0 && static_cast<std::uint32_t>(length) < kStreamBlock - fill_ && file_.IsOpen() &&
-            !failed_) {
+        if (length > 0 && fill_ + static_cast<std::uint32_t>(length) < limit_) {
             std::memcpy(buffer_ + fill_, record, static_cast<std::size_t>(length));
             fill_ += static_cast<std::uint32_t>(length);
             ++count_;
@@ -75,7 +75,7 @@ public:
     void WriteRecordIn(const std::uint8_t* record, std::size_t capacity) {
         const int length = RecordLength(record[0]);
         if (length > 0 && static_cast<std::size_t>(length) <= capacity && capacity <= kMaxFixedCopy &&
-            capacity < kStreamBlock - fill_ && file_.IsOpen() && !failed_) {
+            fill_ + capacity < limit_) {
             std::memcpy(buffer_ + fill_, record, capacity);
             fill_ += static_cast<std::uint32_t>(length);
             ++count_;
@@ -83,13 +83,31 @@ public:
         }
         WriteRecord(record);
     }
+    // As WriteRecordIn for a record just built in an array: one of up to 8
+    // bytes goes to the buffer as a word gathered from its bytes, so the
+    // bytes just stored one by one are not loaded back as a wider word (a
+    // load that waits for the stores to retire).
+    template <std::size_t N>
+    void WriteArray(const std::uint8_t (&record)[N]) {
+        if constexpr (N <= 8 && std::endian::native == std::endian::little) {
+            const int length = RecordLength(record[0]);
+            if (length > 0 && static_cast<std::size_t>(length) <= N && fill_ + 8 < limit_) {
+                std::uint64_t word = 0;
+                for (std::size_t i = 0; i < N; ++i) word |= std::uint64_t{record[i]} << (8 * i);
+                std::memcpy(buffer_ + fill_, &word, sizeof word);
+                fill_ += static_cast<std::uint32_t>(length);
+                ++count_;
+                return;
+            }
+        }
+        WriteRecordIn(record, N);
+    }
     // Room for a fixed record of at most capacity bytes made in place: the
     // zeroed bytes at the buffer's end, or the zeroed spare when the buffer
     // has no room (or the stream is closed or failed). KeepRecord then
     // writes the record made there.
     std::uint8_t* RecordRoom(std::uint8_t* spare, std::size_t capacity) {
-        std::uint8_t* room =
-            capacity < kStreamBlock - fill_ && file_.IsOpen() && !failed_ ? buffer_ + fill_ : spare;
+        std::uint8_t* room = fill_ + capacity < limit_ ? buffer_ + fill_ : spare;
         std::memset(room, 0, capacity);
         return room;
     }
@@ -129,6 +147,9 @@ private:
     bool inPlace_ = false;
     std::int64_t fileEnd_ = 0;
     std::uint32_t fill_ = 0;
+    // The buffer's size while the stream is open and has not failed, else
+    // 0: one bound for the records copied in place.
+    std::uint32_t limit_ = 0;
     std::uint32_t count_ = 0;
     std::uint8_t buffer_[kStreamBlock] = {};
 };
