@@ -288,6 +288,22 @@ int NearerRootBySide(const float a[3], const float b[3], int g) {
     return t * norm < -q * e ? 0 : 1;
 }
 
+// True where the quadratic's roots are sure to coincide, known without
+// building it: the forward axis has no component at the rebuilt last index
+// (p) and x times its component at g (e) is zero, everything finite, so
+// SecondAxisQuadratic's o and d are exactly zero (a level forward axis with
+// the second axis straight up). NearerRoot answers root 1 there, and
+// NearerRootBySide never answers (its spread is zero).
+bool CoincidentRoots(const float a[3], const float b[3], int g) {
+    const float p = g == 2 ? a[1] : a[2];
+    const float q = g == 0 ? a[1] : a[0];
+    const float x = b[g];
+    // The product of two finite floats is exact in double, so e is zero
+    // just where one of them is.
+    return p == 0.0f && (x == 0.0f || a[g] == 0.0f) && q != 0.0f && std::isfinite(q) && std::isfinite(x) &&
+           std::isfinite(a[g]) && !std::isnan(b[0] + b[1] + b[2]);
+}
+
 // The root RebuildSecondAxis gives nearer b, ties to root 1. Coincident
 // roots (a forward axis without a component at the rebuilt last index, as
 // a level one has) build the same axis twice, so the tie gives root 1 without
@@ -374,7 +390,7 @@ void PackOrientation(std::uint8_t* out, const float a[3], const float b[3]) {
     const int g = StoredIndex(LargestIndex(a), b);
     const int w = g == 2 ? 1 : 2;
     const bool negative = b[w] < 0.0f;
-    int root = NearerRootBySide(a, b, g);
+    int root = CoincidentRoots(a, b, g) ? 1 : NearerRootBySide(a, b, g);
     if (root < 0)
         root = NearerRoot(a, b, g, negative);
     bits.Put(47, 1, negative ? 1u : 0u);
