@@ -251,9 +251,12 @@ private:
     // The opcode of every record checked, in order, and where the checked
     // part ends; both grow as the walk first reaches a record.
     std::unique_ptr<std::uint8_t[]> history_;
+    // The flag between the two counts keeps them apart: stored side by
+    // side, the compiler pairs them in one vector register through the
+    // walk's loop, a round trip between register files on every record.
     mutable std::size_t historyCount_ = 0;
-    mutable std::size_t checked_ = kStreamHeaderSize;
     mutable bool complete_ = true;  // every record is checked
+    mutable std::size_t checked_ = kStreamHeaderSize;
     std::size_t historyCursor_ = 0;
     std::size_t first_ = kStreamHeaderSize;
     std::size_t cursor_ = kStreamHeaderSize;
@@ -268,8 +271,22 @@ bool STREAM_READER::NextUntil(std::uint8_t stop, EACH&& each) {
     std::uint8_t* const history = history_.get();
     const std::size_t size = size_;
     std::size_t cursor = cursor_, historyCursor = historyCursor_;
+    // Past the checked part the walk checks as it goes, so the checked part
+    // ends at the cursor and the history at the cursor's record: checked
+    // and count are not kept in step there, only brought up at the end (and
+    // before anything looks at the members).
     std::size_t checked = checked_, count = historyCount_;
     bool complete = complete_, met = false;
+    const auto put = [&] {
+        cursor_ = cursor;
+        historyCursor_ = historyCursor;
+        if (cursor > checked) {
+            checked = cursor;
+            count = historyCursor;
+        }
+        checked_ = checked;
+        historyCount_ = count;
+    };
     for (;;) {
         const std::uint8_t* const at = data + cursor;
         std::uint8_t opcode = 0;
@@ -284,12 +301,9 @@ bool STREAM_READER::NextUntil(std::uint8_t stop, EACH&& each) {
                    static_cast<std::size_t>(length) <= size - cursor) {
             // A fixed record met for the first time, whole: taken in as it is read.
             step = static_cast<std::size_t>(length);
-            history[count++] = opcode;
-            checked += step;
+            history[historyCursor] = opcode;
         } else {
-            cursor_ = cursor;
-            checked_ = checked;
-            historyCount_ = count;
+            put();
             step = CheckAhead();
             checked = checked_;
             count = historyCount_;
@@ -305,17 +319,11 @@ bool STREAM_READER::NextUntil(std::uint8_t stop, EACH&& each) {
             break;
         }
         if constexpr (!kWalkOnly) {
-            cursor_ = cursor;
-            historyCursor_ = historyCursor;
-            checked_ = checked;
-            historyCount_ = count;
+            put();
             each(RECORD(at, step));
         }
     }
-    cursor_ = cursor;
-    historyCursor_ = historyCursor;
-    checked_ = checked;
-    historyCount_ = count;
+    put();
     return met;
 }
 
