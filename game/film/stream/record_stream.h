@@ -225,7 +225,18 @@ public:
     std::size_t PreviousStart() const;
     std::size_t NextEnd() const;
 
-    bool AtEnd() const { return NextEnd() == cursor_; }
+    bool AtEnd() const {
+        // A record framed already, or a whole fixed one the walk will take
+        // in as it reads it, follows; otherwise the check decides.
+        if (cursor_ < checked_)
+            return false;
+        if (!complete_ && cursor_ < size_) {
+            const int length = RecordLength(bytes_[cursor_]);
+            if (length > 0 && static_cast<std::size_t>(length) <= size_ - cursor_)
+                return false;
+        }
+        return NextEnd() == cursor_;
+    }
     bool AtFirst() const { return cursor_ == first_; }
     std::size_t Cursor() const { return cursor_; }
     std::size_t First() const { return first_; }
