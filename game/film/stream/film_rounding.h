@@ -9,13 +9,14 @@
 namespace FILM {
 
 inline long RoundHalfAway(float value) {
-    // Below 2^30 the value and a half add up exactly in double (at most 32
-    // significant bits), so truncating the sum moves halves away from zero;
-    // no branch on the value, which changes every frame in the writers.
-    if (std::fabs(value) < 1073741824.0f) {
-        const double shifted = static_cast<double>(value) + std::copysign(0.5, static_cast<double>(value));
-        return static_cast<long>(shifted);
-    }
+    // Below 2^30, adding the float just under a half (with the value's
+    // sign) and truncating moves exactly the halves away from zero: a half
+    // gives a sum a tie away from the next whole number, which the
+    // addition's rounding to even takes, and anything under a half stays
+    // under (checked against std::lround for every float in range). No
+    // branch on the value, which changes every frame in the writers.
+    if (std::fabs(value) < 1073741824.0f)
+        return static_cast<long>(value + std::copysign(0x1.fffffep-2f, value));
     return std::lround(value);
 }
 
