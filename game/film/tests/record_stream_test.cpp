@@ -101,7 +101,7 @@ TEST(StreamWriter, TouchesTheFileOnlyInWholeBlocksUntilItCloses) {
 }
 
 // The ways a fixed record may be handed over (by pointer, in an array
-// copied whole, made in the buffer's room) lay down the same bytes, the
+// copied whole or gathered into a word, made in the buffer's room) lay down the same bytes, the
 // records that meet a block's edge too (each way is run at every offset
 // around the first edge).
 TEST(StreamWriter, EveryWayOfHandingARecordOverWritesTheSameBytes) {
@@ -122,6 +122,9 @@ TEST(StreamWriter, EveryWayOfHandingARecordOverWritesTheSameBytes) {
             } else if (way == 1) {
                 writer.WriteRecordIn(position, sizeof position);
                 writer.WriteRecordIn(input, sizeof input);
+            } else if (way == 3) {
+                writer.WriteArray(position);
+                writer.WriteArray(input);
             } else {
                 std::uint8_t spare[24];
                 std::uint8_t* room = writer.RecordRoom(spare, sizeof spare);
@@ -129,7 +132,10 @@ TEST(StreamWriter, EveryWayOfHandingARecordOverWritesTheSameBytes) {
                 writer.KeepRecord(room, sizeof spare);
                 writer.WriteRecordIn(input, sizeof input);
             }
-            writer.WriteRecord(tick);
+            if (way == 3)
+                writer.WriteArray(tick);
+            else
+                writer.WriteRecord(tick);
         }
         EXPECT_EQ(writer.RecordCount(), static_cast<std::uint32_t>(lead + 3000));
         EXPECT_TRUE(writer.Close());
@@ -141,6 +147,7 @@ TEST(StreamWriter, EveryWayOfHandingARecordOverWritesTheSameBytes) {
         ASSERT_EQ(plain.size(), 16u + static_cast<std::size_t>(lead) + 24000u);
         EXPECT_EQ(write("array.Vex", 1, lead), plain) << lead;
         EXPECT_EQ(write("room.Vex", 2, lead), plain) << lead;
+        EXPECT_EQ(write("words.Vex", 3, lead), plain) << lead;
     }
 }
 
