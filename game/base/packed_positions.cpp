@@ -1,6 +1,7 @@
 #include "base/packed_positions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -24,7 +25,12 @@ struct BIT_FIELDS {
             words[word + 1] |= value >> (64 - shift);
     }
     void Store(std::uint8_t* out, int size) const {
-        for (int i = 0; i < size; ++i) out[i] = static_cast<std::uint8_t>(words[i >> 3] >> (8 * (i & 7)));
+        if constexpr (std::endian::native == std::endian::little) {
+            // The words' bytes in memory are the bytes in order.
+            std::memcpy(out, words, static_cast<std::size_t>(size));
+        } else {
+            for (int i = 0; i < size; ++i) out[i] = static_cast<std::uint8_t>(words[i >> 3] >> (8 * (i & 7)));
+        }
     }
 };
 
@@ -45,11 +51,11 @@ std::int64_t SignExtend(std::uint64_t value, int width) {
     return static_cast<std::int64_t>(value ^ top) - static_cast<std::int64_t>(top);
 }
 
-std::int64_t FieldMin(int width, bool isSigned) {
+constexpr std::int64_t FieldMin(int width, bool isSigned) {
     return isSigned ? -(std::int64_t{1} << (width - 1)) : 0;
 }
 
-std::int64_t FieldMax(int width, bool isSigned) {
+constexpr std::int64_t FieldMax(int width, bool isSigned) {
     return (std::int64_t{1} << (isSigned ? width - 1 : width)) - 1;
 }
 
@@ -64,18 +70,23 @@ inline float NearestEven(float value) {
 }
 
 // The product in single precision, rounded to nearest (ties to even) and
-// clamped to the field. A NaN product stores zero.
-inline std::int64_t Quantise(float value, float scale, int width, bool isSigned) {
+// clamped to the field. A NaN product stores zero. The field's width is a
+// constant, so its bounds are too.
+template <int WIDTH, bool SIGNED>
+inline std::int64_t Quantise(float value, float scale) {
     const float product = value * scale;
     if (std::isnan(product))
         return 0;
-    const auto lo = static_cast<float>(FieldMin(width, isSigned));
-    const auto hi = static_cast<float>(FieldMax(width, isSigned));
-    return static_cast<std::int64_t>(NearestEven(std::clamp(product, lo, hi)));
+    constexpr auto lo = static_cast<float>(FieldMin(WIDTH, SIGNED));
+    constexpr auto hi = static_cast<float>(FieldMax(WIDTH, SIGNED));
+    // std::clamp's choices, in registers.
+    const float clamped = product < lo ? lo : hi < product ? hi : product;
+    return static_cast<std::int64_t>(NearestEven(clamped));
 }
 
-inline void PutSigned(BIT_FIELDS& out, int position, int width, float value, float scale) {
-    out.Put(position, width, static_cast<std::uint64_t>(Quantise(value, scale, width, true)));
+template <int WIDTH>
+inline void PutSigned(BIT_FIELDS& out, int position, float value, float scale) {
+    out.Put(position, WIDTH, static_cast<std::uint64_t>(Quantise<WIDTH, true>(value, scale)));
 }
 
 float GetSigned(const std::uint8_t* in, int position, int width, double unit) {
@@ -96,9 +107,10 @@ constexpr DIRECTION_FORMAT DIRECTION_FINE{22, 1000000.0f, 0.000001};
 // Indices of the two stored components by the index of the largest.
 constexpr int STORED[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
-inline void PackDirectionAs(const DIRECTION_FORMAT& format, BIT_FIELDS& out, const float v[3]) {
+template <DIRECTION_FORMAT format>
+inline void PackDirectionAs(BIT_FIELDS& out, const float v[3]) {
     std::int64_t q[3];
-    for (int k = 0; k < 3; ++k) q[k] = Quantise(v[k], format.scale, format.width, true);
+    for (int k = 0; k < 3; ++k) q[k] = Quantise<format.width, true>(v[k], format.scale);
     int index = 0;
     if (std::llabs(q[1]) > std::llabs(q[0]))
         index = 1;
@@ -276,6 +288,22 @@ int NearerRootBySide(const float a[3], const float b[3], int g) {
     return t * norm < -q * e ? 0 : 1;
 }
 
+// True where the quadratic's roots are sure to coincide, known without
+// building it: the forward axis has no component at the rebuilt last index
+// (p) and x times its component at g (e) is zero, everything finite, so
+// SecondAxisQuadratic's o and d are exactly zero (a level forward axis with
+// the second axis straight up). NearerRoot answers root 1 there, and
+// NearerRootBySide never answers (its spread is zero).
+bool CoincidentRoots(const float a[3], const float b[3], int g) {
+    const float p = g == 2 ? a[1] : a[2];
+    const float q = g == 0 ? a[1] : a[0];
+    const float x = b[g];
+    // The product of two finite floats is exact in double, so e is zero
+    // just where one of them is.
+    return p == 0.0f && (x == 0.0f || a[g] == 0.0f) && q != 0.0f && std::isfinite(q) && std::isfinite(x) &&
+           std::isfinite(a[g]) && !std::isnan(b[0] + b[1] + b[2]);
+}
+
 // The root RebuildSecondAxis gives nearer b, ties to root 1. Coincident
 // roots (a forward axis without a component at the rebuilt last index, as
 // a level one has) build the same axis twice, so the tie gives root 1 without
@@ -296,9 +324,9 @@ constexpr double ORIENTATION_UNIT = 0.000001;
 
 void PackPositionFine(std::uint8_t* out, const float v[3]) {
     BIT_FIELDS bits;
-    PutSigned(bits, 0, 25, v[0], 62.5f);
-    PutSigned(bits, 25, 25, v[1], 62.5f);
-    bits.Put(50, 22, static_cast<std::uint64_t>(Quantise(v[2] + 500.0f, 62.5f, 22, false)));
+    PutSigned<25>(bits, 0, v[0], 62.5f);
+    PutSigned<25>(bits, 25, v[1], 62.5f);
+    bits.Put(50, 22, static_cast<std::uint64_t>(Quantise<22, false>(v[2] + 500.0f, 62.5f)));
     bits.Store(out, POSITION_FINE_SIZE);
 }
 
@@ -310,9 +338,9 @@ void UnpackPositionFine(const std::uint8_t* in, float v[3]) {
 
 void PackPositionCoarse(std::uint8_t* out, const float v[3]) {
     BIT_FIELDS bits;
-    PutSigned(bits, 0, 24, v[0], 31.25f);
-    PutSigned(bits, 24, 24, v[1], 31.25f);
-    bits.Put(48, 8, static_cast<std::uint64_t>(Quantise(v[2] + 500.0f, 0.04f, 8, false)));
+    PutSigned<24>(bits, 0, v[0], 31.25f);
+    PutSigned<24>(bits, 24, v[1], 31.25f);
+    bits.Put(48, 8, static_cast<std::uint64_t>(Quantise<8, false>(v[2] + 500.0f, 0.04f)));
     bits.Store(out, POSITION_COARSE_SIZE);
 }
 
@@ -324,9 +352,9 @@ void UnpackPositionCoarse(const std::uint8_t* in, float v[3]) {
 
 void PackOffsetShort(std::uint8_t* out, const float v[3]) {
     BIT_FIELDS bits;
-    PutSigned(bits, 0, 14, v[1], 40.0f);
-    PutSigned(bits, 14, 14, v[2], 40.0f);
-    PutSigned(bits, 28, 12, v[0], 40.0f);
+    PutSigned<14>(bits, 0, v[1], 40.0f);
+    PutSigned<14>(bits, 14, v[2], 40.0f);
+    PutSigned<12>(bits, 28, v[0], 40.0f);
     bits.Store(out, OFFSET_SHORT_SIZE);
 }
 
@@ -338,7 +366,7 @@ void UnpackOffsetShort(const std::uint8_t* in, float v[3]) {
 
 void PackDirection(std::uint8_t* out, const float v[3]) {
     BIT_FIELDS bits;
-    PackDirectionAs(DIRECTION, bits, v);
+    PackDirectionAs<DIRECTION>(bits, v);
     bits.Store(out, DIRECTION_SIZE);
 }
 
@@ -348,7 +376,7 @@ void UnpackDirection(const std::uint8_t* in, float v[3]) {
 
 void PackDirectionFine(std::uint8_t* out, const float v[3]) {
     BIT_FIELDS bits;
-    PackDirectionAs(DIRECTION_FINE, bits, v);
+    PackDirectionAs<DIRECTION_FINE>(bits, v);
     bits.Store(out, DIRECTION_FINE_SIZE);
 }
 
@@ -358,15 +386,15 @@ void UnpackDirectionFine(const std::uint8_t* in, float v[3]) {
 
 void PackOrientation(std::uint8_t* out, const float a[3], const float b[3]) {
     BIT_FIELDS bits;
-    PackDirectionAs(DIRECTION_FINE, bits, a);
+    PackDirectionAs<DIRECTION_FINE>(bits, a);
     const int g = StoredIndex(LargestIndex(a), b);
     const int w = g == 2 ? 1 : 2;
     const bool negative = b[w] < 0.0f;
-    int root = NearerRootBySide(a, b, g);
+    int root = CoincidentRoots(a, b, g) ? 1 : NearerRootBySide(a, b, g);
     if (root < 0)
         root = NearerRoot(a, b, g, negative);
     bits.Put(47, 1, negative ? 1u : 0u);
-    PutSigned(bits, 48, 21, b[g], ORIENTATION_SCALE);
+    PutSigned<21>(bits, 48, b[g], ORIENTATION_SCALE);
     bits.Put(69, 1, static_cast<std::uint64_t>(root));
     bits.Put(70, 2, static_cast<std::uint64_t>(g));
     bits.Store(out, ORIENTATION_SIZE);

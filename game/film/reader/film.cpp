@@ -1,19 +1,34 @@
 #include "film/reader/film.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "base/packed_positions.h"
 
 namespace FILM {
 
+namespace {
+
+// Where each opcode's record names its plane: byte 1 or 2, 0 for a record
+// of no plane (one lookup for every record the film plays).
+constexpr std::array<std::uint8_t, 256> kPlaneNumberAt = [] {
+    std::array<std::uint8_t, 256> at{};
+    for (int op = 0; op < 256; ++op) {
+        const bool state = op == 13 || op == 14 || (op >= 95 && op <= 104) || (op >= 106 && op <= 119) ||
+                           op == 123 || op == 124 || op == 125 || (op >= 126 && op <= 155) || op == 192;
+        at[static_cast<std::size_t>(op)] = op == 121 || op == 122            ? 2
+                                           : state && op != 105 && op != 120 ? 1
+                                                                             : 0;
+    }
+    return at;
+}();
+
+}  // namespace
+
 int PlaneNumberOf(RECORD record) {
-    const std::uint8_t op = record[0];
-    if (op == 121 || op == 122)
-        return record[2];
-    const bool state = op == 13 || op == 14 || (op >= 95 && op <= 104) || (op >= 106 && op <= 119) ||
-                       op == 123 || op == 124 || op == 125 || (op >= 126 && op <= 155) || op == 192;
-    return state && op != 105 && op != 120 ? record[1] : -1;
+    const std::uint8_t at = kPlaneNumberAt[record[0]];
+    return at != 0 ? record[at] : -1;
 }
 
 FILM::FILM(FILM_REPLAY& replay, FILM_TEXTS* texts)

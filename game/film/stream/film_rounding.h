@@ -9,13 +9,14 @@
 namespace FILM {
 
 inline long RoundHalfAway(float value) {
-    // Below 2^30 the truncation and the fraction left by it are exact.
-    if (value > -1073741824.0f && value < 1073741824.0f) {
-        // Without branches: the writers round values that change every frame.
-        const int whole = static_cast<int>(value);
-        const float fraction = value - static_cast<float>(whole);
-        return long{whole} + static_cast<long>(fraction >= 0.5f) - static_cast<long>(fraction <= -0.5f);
-    }
+    // Below 2^30, adding the float just under a half (with the value's
+    // sign) and truncating moves exactly the halves away from zero: a half
+    // gives a sum a tie away from the next whole number, which the
+    // addition's rounding to even takes, and anything under a half stays
+    // under (checked against std::lround for every float in range). No
+    // branch on the value, which changes every frame in the writers.
+    if (std::fabs(value) < 1073741824.0f)
+        return static_cast<long>(value + std::copysign(0x1.fffffep-2f, value));
     return std::lround(value);
 }
 

@@ -47,6 +47,7 @@ bool STREAM_WRITER::Begin(const std::string& path, bool inPlace) {
     path_ = path;
     inPlace_ = inPlace;
     failed_ = false;
+    limit_ = 0;
     fill_ = 0;
     count_ = 0;
     fileEnd_ = 0;
@@ -58,6 +59,7 @@ bool STREAM_WRITER::Begin(const std::string& path, bool inPlace) {
         failed_ = true;
         return false;
     }
+    limit_ = static_cast<std::uint32_t>(kStreamBlock);
     std::uint8_t header[kStreamHeaderSize];
     MakeStreamHeader(header, kStreamVersion, 0);
     Append(header, sizeof header);
@@ -69,6 +71,7 @@ bool STREAM_WRITER::WriteFile(std::int64_t offset, const void* bytes, std::size_
         return false;
     if (!file_.WriteAt(offset, bytes, length)) {
         failed_ = true;
+        limit_ = 0;
         return false;
     }
     return true;
@@ -130,6 +133,7 @@ bool STREAM_WRITER::Close() {
     if (!IsOpen())
         return false;
     Flush();
+    limit_ = 0;
     std::uint8_t header[kStreamHeaderSize];
     MakeStreamHeader(header, kStreamVersion, count_);
     WriteFile(0, header, sizeof header);

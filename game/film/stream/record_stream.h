@@ -8,6 +8,7 @@
 // checks the framing of every record once and then walks forwards and
 // backwards in constant time per record.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -60,8 +61,7 @@ public:
     // the general way.
     void WriteRecord(const std::uint8_t* record) {
         const int length = RecordLength(record[0]);
-        if (length > 0 && static_cast<std::uint32_t>(length) < kStreamBlock - fill_ && file_.IsOpen() &&
-            !failed_) {
+        if (length > 0 && fill_ + static_cast<std::uint32_t>(length) < limit_) {
             std::memcpy(buffer_ + fill_, record, static_cast<std::size_t>(length));
             fill_ += static_cast<std::uint32_t>(length);
             ++count_;
@@ -75,7 +75,7 @@ public:
     void WriteRecordIn(const std::uint8_t* record, std::size_t capacity) {
         const int length = RecordLength(record[0]);
         if (length > 0 && static_cast<std::size_t>(length) <= capacity && capacity <= kMaxFixedCopy &&
-            capacity < kStreamBlock - fill_ && file_.IsOpen() && !failed_) {
+            fill_ + capacity < limit_) {
             std::memcpy(buffer_ + fill_, record, capacity);
             fill_ += static_cast<std::uint32_t>(length);
             ++count_;
@@ -83,13 +83,31 @@ public:
         }
         WriteRecord(record);
     }
+    // As WriteRecordIn for a record just built in an array: one of up to 8
+    // bytes goes to the buffer as a word gathered from its bytes, so the
+    // bytes just stored one by one are not loaded back as a wider word (a
+    // load that waits for the stores to retire).
+    template <std::size_t N>
+    void WriteArray(const std::uint8_t (&record)[N]) {
+        if constexpr (N <= 8 && std::endian::native == std::endian::little) {
+            const int length = RecordLength(record[0]);
+            if (length > 0 && static_cast<std::size_t>(length) <= N && fill_ + 8 < limit_) {
+                std::uint64_t word = 0;
+                for (std::size_t i = 0; i < N; ++i) word |= std::uint64_t{record[i]} << (8 * i);
+                std::memcpy(buffer_ + fill_, &word, sizeof word);
+                fill_ += static_cast<std::uint32_t>(length);
+                ++count_;
+                return;
+            }
+        }
+        WriteRecordIn(record, N);
+    }
     // Room for a fixed record of at most capacity bytes made in place: the
     // zeroed bytes at the buffer's end, or the zeroed spare when the buffer
     // has no room (or the stream is closed or failed). KeepRecord then
     // writes the record made there.
     std::uint8_t* RecordRoom(std::uint8_t* spare, std::size_t capacity) {
-        std::uint8_t* room =
-            capacity < kStreamBlock - fill_ && file_.IsOpen() && !failed_ ? buffer_ + fill_ : spare;
+        std::uint8_t* room = fill_ + capacity < limit_ ? buffer_ + fill_ : spare;
         std::memset(room, 0, capacity);
         return room;
     }
@@ -129,6 +147,9 @@ private:
     bool inPlace_ = false;
     std::int64_t fileEnd_ = 0;
     std::uint32_t fill_ = 0;
+    // The buffer's size while the stream is open and has not failed, else
+    // 0: one bound for the records copied in place.
+    std::uint32_t limit_ = 0;
     std::uint32_t count_ = 0;
     std::uint8_t buffer_[kStreamBlock] = {};
 };
@@ -204,7 +225,18 @@ public:
     std::size_t PreviousStart() const;
     std::size_t NextEnd() const;
 
-    bool AtEnd() const { return NextEnd() == cursor_; }
+    bool AtEnd() const {
+        // A record framed already, or a whole fixed one the walk will take
+        // in as it reads it, follows; otherwise the check decides.
+        if (cursor_ < checked_)
+            return false;
+        if (!complete_ && cursor_ < size_) {
+            const int length = RecordLength(bytes_[cursor_]);
+            if (length > 0 && static_cast<std::size_t>(length) <= size_ - cursor_)
+                return false;
+        }
+        return NextEnd() == cursor_;
+    }
     bool AtFirst() const { return cursor_ == first_; }
     std::size_t Cursor() const { return cursor_; }
     std::size_t First() const { return first_; }
@@ -230,9 +262,12 @@ private:
     // The opcode of every record checked, in order, and where the checked
     // part ends; both grow as the walk first reaches a record.
     std::unique_ptr<std::uint8_t[]> history_;
+    // The flag between the two counts keeps them apart: stored side by
+    // side, the compiler pairs them in one vector register through the
+    // walk's loop, a round trip between register files on every record.
     mutable std::size_t historyCount_ = 0;
-    mutable std::size_t checked_ = kStreamHeaderSize;
     mutable bool complete_ = true;  // every record is checked
+    mutable std::size_t checked_ = kStreamHeaderSize;
     std::size_t historyCursor_ = 0;
     std::size_t first_ = kStreamHeaderSize;
     std::size_t cursor_ = kStreamHeaderSize;
@@ -247,8 +282,22 @@ bool STREAM_READER::NextUntil(std::uint8_t stop, EACH&& each) {
     std::uint8_t* const history = history_.get();
     const std::size_t size = size_;
     std::size_t cursor = cursor_, historyCursor = historyCursor_;
+    // Past the checked part the walk checks as it goes, so the checked part
+    // ends at the cursor and the history at the cursor's record: checked
+    // and count are not kept in step there, only brought up at the end (and
+    // before anything looks at the members).
     std::size_t checked = checked_, count = historyCount_;
     bool complete = complete_, met = false;
+    const auto put = [&] {
+        cursor_ = cursor;
+        historyCursor_ = historyCursor;
+        if (cursor > checked) {
+            checked = cursor;
+            count = historyCursor;
+        }
+        checked_ = checked;
+        historyCount_ = count;
+    };
     for (;;) {
         const std::uint8_t* const at = data + cursor;
         std::uint8_t opcode = 0;
@@ -263,12 +312,9 @@ bool STREAM_READER::NextUntil(std::uint8_t stop, EACH&& each) {
                    static_cast<std::size_t>(length) <= size - cursor) {
             // A fixed record met for the first time, whole: taken in as it is read.
             step = static_cast<std::size_t>(length);
-            history[count++] = opcode;
-            checked += step;
+            history[historyCursor] = opcode;
         } else {
-            cursor_ = cursor;
-            checked_ = checked;
-            historyCount_ = count;
+            put();
             step = CheckAhead();
             checked = checked_;
             count = historyCount_;
@@ -284,17 +330,11 @@ bool STREAM_READER::NextUntil(std::uint8_t stop, EACH&& each) {
             break;
         }
         if constexpr (!kWalkOnly) {
-            cursor_ = cursor;
-            historyCursor_ = historyCursor;
-            checked_ = checked;
-            historyCount_ = count;
+            put();
             each(RECORD(at, step));
         }
     }
-    cursor_ = cursor;
-    historyCursor_ = historyCursor;
-    checked_ = checked;
-    historyCount_ = count;
+    put();
     return met;
 }
 

@@ -101,7 +101,7 @@ TEST(StreamWriter, TouchesTheFileOnlyInWholeBlocksUntilItCloses) {
 }
 
 // The ways a fixed record may be handed over (by pointer, in an array
-// copied whole, made in the buffer's room) lay down the same bytes, the
+// copied whole or gathered into a word, made in the buffer's room) lay down the same bytes, the
 // records that meet a block's edge too (each way is run at every offset
 // around the first edge).
 TEST(StreamWriter, EveryWayOfHandingARecordOverWritesTheSameBytes) {
@@ -122,6 +122,9 @@ TEST(StreamWriter, EveryWayOfHandingARecordOverWritesTheSameBytes) {
             } else if (way == 1) {
                 writer.WriteRecordIn(position, sizeof position);
                 writer.WriteRecordIn(input, sizeof input);
+            } else if (way == 3) {
+                writer.WriteArray(position);
+                writer.WriteArray(input);
             } else {
                 std::uint8_t spare[24];
                 std::uint8_t* room = writer.RecordRoom(spare, sizeof spare);
@@ -129,7 +132,10 @@ TEST(StreamWriter, EveryWayOfHandingARecordOverWritesTheSameBytes) {
                 writer.KeepRecord(room, sizeof spare);
                 writer.WriteRecordIn(input, sizeof input);
             }
-            writer.WriteRecord(tick);
+            if (way == 3)
+                writer.WriteArray(tick);
+            else
+                writer.WriteRecord(tick);
         }
         EXPECT_EQ(writer.RecordCount(), static_cast<std::uint32_t>(lead + 3000));
         EXPECT_TRUE(writer.Close());
@@ -141,6 +147,7 @@ TEST(StreamWriter, EveryWayOfHandingARecordOverWritesTheSameBytes) {
         ASSERT_EQ(plain.size(), 16u + static_cast<std::size_t>(lead) + 24000u);
         EXPECT_EQ(write("array.Vex", 1, lead), plain) << lead;
         EXPECT_EQ(write("room.Vex", 2, lead), plain) << lead;
+        EXPECT_EQ(write("words.Vex", 3, lead), plain) << lead;
     }
 }
 
@@ -264,6 +271,59 @@ TEST(StreamReader, FramingIsTheSameWalkedOrCountedFirst) {
             }
             EXPECT_TRUE(reader.Prev().empty());
             EXPECT_TRUE(reader.AtFirst());
+        }
+    }
+}
+
+// The tick-by-tick walks hand over the same records as Next and Prev, and
+// leave the reader where they would, whatever was walked, counted or
+// looked at before: a walk first through unchecked records, a walk over
+// records met already, a walk started halfway after going back, and each
+// hand-over looking at the stream as the film's comments do.
+TEST(StreamReader, WalksToTheTickFindTheRecordsNextAndPrevFind) {
+    using BYTES = std::vector<std::uint8_t>;
+    const std::vector<BYTES> sound = {{15, 2, 7}, {1}, {25, 5, 0, 'a', 0, 5}, {45, 3}, {1}, {15, 4, 4}, {1}};
+    const std::vector<BYTES> tails = {{}, {15, 2}, {25, 9, 0, 'a'}, {25, 5, 0, 'a', 0, 6}, {204, 0}, {45}};
+    for (const BYTES& tail : tails) {
+        auto records = sound;
+        if (!tail.empty())
+            records.push_back(tail);
+        const std::string bytes = Stream(records, 0);
+        for (int before = 0; before < 4; ++before) {
+            const std::string what =
+                "tail " + std::to_string(tail.size()) + ", before " + std::to_string(before);
+            FILM::STREAM_READER reader;
+            ASSERT_TRUE(reader.OpenBytes(bytes));
+            if (before == 1)
+                reader.RecordCount();
+            if (before >= 2) {
+                // Three records in, back one (2) or all the way (3).
+                for (int i = 0; i < 3; ++i) reader.Next();
+                for (int i = 0; i < (before == 2 ? 1 : 3); ++i) reader.Prev();
+            }
+            std::vector<BYTES> walked;
+            for (std::size_t i = 0; i < (before == 2 ? 2u : 0u); ++i) walked.push_back(sound[i]);
+            const auto keep = [&](RECORD record) {
+                // Each hand-over sees the stream just past the record.
+                EXPECT_EQ(reader.PreviousStart(), reader.Cursor() - record.size()) << what;
+                walked.emplace_back(record.begin(), record.end());
+            };
+            while (reader.NextUntil(FILM::kFrameTick, keep)) walked.push_back({FILM::kFrameTick});
+            ASSERT_EQ(walked, sound) << what;
+            EXPECT_TRUE(reader.AtEnd()) << what;
+            EXPECT_EQ(reader.Cursor(), reader.End()) << what;
+            EXPECT_EQ(reader.RecordCount(), sound.size()) << what;
+            EXPECT_TRUE(reader.Next().empty()) << what;
+            std::vector<BYTES> back;
+            const auto keepBack = [&](RECORD record) { back.emplace_back(record.begin(), record.end()); };
+            while (reader.PrevUntil(FILM::kFrameTick, keepBack)) back.push_back({FILM::kFrameTick});
+            std::reverse(back.begin(), back.end());
+            EXPECT_EQ(back, sound) << what;
+            EXPECT_TRUE(reader.AtFirst()) << what;
+            // Forwards again over the records met, walking only.
+            EXPECT_TRUE(reader.NextUntil(FILM::kFrameTick, FILM::STREAM_READER::NO_HAND_OVER{})) << what;
+            EXPECT_EQ(reader.Cursor(), FILM::kStreamHeaderSize + 4) << what;
+            EXPECT_EQ(reader.Next()[0], 25) << what;
         }
     }
 }

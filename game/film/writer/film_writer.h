@@ -210,10 +210,10 @@ private:
     };
     UNIT_COPIES* Unit(UNIT_KIND kind, int number);
     void WriteUnitPose(std::uint8_t opcode, int number, const UNIT_SAMPLE& unit);
-    // A record in an array: copied whole when it fits (see WriteRecordIn).
+    // A record in an array: copied whole when it fits (see WriteArray).
     template <std::size_t N>
     void Write(const std::uint8_t (&record)[N]) {
-        stream_.WriteRecordIn(record, N);
+        stream_.WriteArray(record);
     }
     void WriteFrom(const std::uint8_t* record) { stream_.WriteRecord(record); }
     void ResetCopies(int number);
