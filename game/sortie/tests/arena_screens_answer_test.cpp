@@ -15,7 +15,7 @@
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "mission/testing/fake_pilot_records.h"
-#include "shell/program_answers.h"
+#include "sortie/world/program_arena_screens.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST(ArenaScreensAnswer, InAMissionTheLinesReachTheGameLogAndThePlayerSwitchHide
     GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> runtimeScope{runtime};
     GAME_TESTING::SERVED_PILOT_FILE served;
     served.record.hidePlayerEvents = 1;
-    SHELL::EVENT_LOG_ARENA_SCREENS screens;
+    SORTIE::PROGRAM_ARENA_SCREENS screens;
 
     screens.LogPlayerEvent(188, {"US", " ", "Ann"});
     EXPECT_FALSE(screens.MissionRunning());

@@ -1,0 +1,39 @@
+#pragma once
+
+// The program's answer to the game client's screen calls (ARENA_SCREENS):
+// the arena's texts and score messages for the screens. While a mission
+// runs the log lines go to the game's log (the message lines, the chat
+// store, the film), a player's entry, leave or camp change kept off the
+// message lines while the pilot hides player events; otherwise to the
+// event log. The shell installs it.
+
+#include <string>
+
+#include "core/text/strings.h"
+#include "net/hooks/arena_screens.h"
+
+namespace SORTIE {
+
+// A game text filled with the handlers' values (texts name at most three).
+CORE::STRING FilledGameText(int textNumber, const ARENA_SCREENS::TEXT_VALUES& values);
+
+class PROGRAM_ARENA_SCREENS : public ARENA_SCREENS {
+public:
+    // The player's score messages wait in the score message queue.
+    void BeginScoreUpdate() override;
+    int QueuedScoreMessages() override;
+    bool ShowQueuedScoreMessages() override;
+    void QueueScoreText(int textNumber, const TEXT_VALUES& values, int) override;
+    bool IsIgnored(const std::string& name) override;
+    bool MissionRunning() override;
+    int PlaneCamp() override { return -1; }
+    bool AreSidesHostile(int, int) override { return false; }
+    int SideGroup(int) override { return -1; }
+    void LogLine(const char* text, int, int) override;
+    void ShowMessage(const char*, int) override {}
+    void ShowTextMessage(int, const std::string&, int) override {}
+    void LogText(int textNumber, const TEXT_VALUES& values, int colour) override;
+    void LogPlayerEvent(int textNumber, const TEXT_VALUES& values) override;
+};
+
+}  // namespace SORTIE
