@@ -332,7 +332,7 @@ struct PARTS {
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit{mission};
     HUD::EVENT_LOG_SERVER_TEXTS serverTexts;
-    SORTIE::PROGRAM_ARENA_SCREENS arenaScreens;
+    SORTIE::PROGRAM_ARENA_SCREENS arenaScreens{mission.KeptTexts()};
     LOBBY::PROGRAM_LOBBY_TABS lobbyTabs;
     LOBBY::PROGRAM_NEW_ARENA_LOBBY newArenaLobby;
     SORTIE::ARENA_WORLD_MESSAGES worldMessages;

@@ -1,7 +1,8 @@
 // The program's answer to the game client's screen calls: while a mission
 // runs, the arena's log lines reach the game's log, a player's entry or
 // leave kept off the message lines while the pilot hides player events;
-// without a mission they go to the event log alone.
+// without a mission they go to the event log alone. The messages shown for
+// a while are the mission's kept texts.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "base/testing/scoped_interface.h"
 #include "files/game_texts.h"
 #include "hud/testing/fake_event_log.h"
+#include "mission/records/game_log.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "mission/testing/fake_pilot_records.h"
@@ -24,18 +26,23 @@ void PutTableWord(std::string& bytes, std::int32_t value) {
         bytes += static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFFu);
 }
 
-// Texts 188 to 190 in the table's own form.
-void UsePlayerEventTexts() {
+// Texts first to first + count - 1 in the table's own form.
+void UseTexts(std::int32_t first, const std::vector<const char*>& texts) {
     GAME::LoadGameTexts();
     std::string bytes;
-    PutTableWord(bytes, 188);
-    PutTableWord(bytes, 190);
-    for (const char* text : {"%s%s%s joined", "%s%s%s left", "%s went to %s"}) {
+    PutTableWord(bytes, first);
+    PutTableWord(bytes, first + static_cast<std::int32_t>(texts.size()) - 1);
+    for (const char* text : texts) {
         bytes += text;
         bytes += '\0';
     }
     GAME::GameTextTable()->Clear();
     GAME::GameTextTable()->LoadPlain(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+// Texts 188 to 190.
+void UsePlayerEventTexts() {
+    UseTexts(188, {"%s%s%s joined", "%s%s%s left", "%s went to %s"});
 }
 
 TEST(ArenaScreensAnswer, InAMissionTheLinesReachTheGameLogAndThePlayerSwitchHidesTheirEvents) {
@@ -50,7 +57,8 @@ TEST(ArenaScreensAnswer, InAMissionTheLinesReachTheGameLogAndThePlayerSwitchHide
     GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> runtimeScope{runtime};
     GAME_TESTING::SERVED_PILOT_FILE served;
     served.record.hidePlayerEvents = 1;
-    SORTIE::PROGRAM_ARENA_SCREENS screens;
+    GAME_LOG::KEPT_TEXTS kept;
+    SORTIE::PROGRAM_ARENA_SCREENS screens{kept};
 
     screens.LogPlayerEvent(188, {"US", " ", "Ann"});
     EXPECT_FALSE(screens.MissionRunning());
@@ -70,6 +78,43 @@ TEST(ArenaScreensAnswer, InAMissionTheLinesReachTheGameLogAndThePlayerSwitchHide
               (std::vector<std::string>{"13 Bob went to GE", "0 Cid joined", "13 Dan went to US"}));
     EXPECT_EQ(sinks.window.size(), 4u) << "the hidden line is logged still";
     EXPECT_EQ(sinks.film.size(), 4u);
+    GAME::FreeGameTexts();
+}
+
+// The messages shown for a while: a text (filled with its argument) as the
+// mission's timed message, logged in its colour 14; a chat line, which its
+// caller logged, as the silent one. Without a mission, or for a text the
+// table lacks, nothing is kept.
+TEST(ArenaScreensAnswer, ShownMessagesAreTheMissionsKeptTextsForTheirTime) {
+    UseTexts(211, {"Chat is closed to you for %s minutes.", "-", "Chat is open to you again."});
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME_TESTING::SCOPED_INTERFACE<GAME_LOG_SINKS> sinkScope{sinks};
+    bool exists = false;
+    GAME_TESTING::FAKE_MISSION_RUNTIME runtime;
+    runtime.missionExists = [&exists] { return exists; };
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> runtimeScope{runtime};
+    GAME_LOG::KEPT_TEXTS kept;
+    SORTIE::PROGRAM_ARENA_SCREENS screens{kept};
+
+    screens.ShowTextMessage(213, "", 5000);
+    screens.ShowMessage("ALL HANDS", 10000);
+    EXPECT_EQ(kept.Timed(), "");
+    EXPECT_EQ(kept.SilentTimed(), "");
+    exists = true;
+    screens.ShowTextMessage(211, "5", 5000);
+    screens.ShowMessage("ALL HANDS", 10000);
+    EXPECT_EQ(kept.Timed(), "Chat is closed to you for 5 minutes.");
+    EXPECT_EQ(kept.SilentTimed(), "ALL HANDS");
+    EXPECT_EQ(sinks.screen, std::vector<std::string>{"14 Chat is closed to you for 5 minutes."});
+    screens.ShowTextMessage(300, "", 5000);
+    EXPECT_EQ(kept.Timed(), "Chat is closed to you for 5 minutes.") << "a missing text keeps the last";
+
+    // Each for its own time: the chat line outlasts the text.
+    kept.RunDown(5000, 0);
+    EXPECT_EQ(kept.Timed(), "");
+    EXPECT_EQ(kept.SilentTimed(), "ALL HANDS");
+    screens.ShowTextMessage(213, "", 3000);
+    EXPECT_EQ(kept.Timed(), "Chat is open to you again.");
     GAME::FreeGameTexts();
 }
 

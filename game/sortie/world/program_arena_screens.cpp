@@ -51,6 +51,19 @@ void PROGRAM_ARENA_SCREENS::LogLine(const char* text, int, int) {
     GAME::Use<GAME_EVENT_LOG>().AddLine(text);
 }
 
+void PROGRAM_ARENA_SCREENS::ShowMessage(const char* text, int milliseconds) {
+    if (text != nullptr && *text != '\0' && MissionRunning())
+        kept_.ShowSilentTimedMessage(text, milliseconds);
+}
+
+void PROGRAM_ARENA_SCREENS::ShowTextMessage(int textNumber, const std::string& argument, int milliseconds) {
+    if (!MissionRunning())
+        return;
+    const CORE::STRING text = GAME::FillGameText(textNumber, {argument.c_str()});
+    if (!text.IsEmpty())
+        kept_.ShowTimedMessage(text.c_str(), milliseconds);
+}
+
 void PROGRAM_ARENA_SCREENS::LogText(int textNumber, const TEXT_VALUES& values, int colour) {
     const CORE::STRING line = FilledGameText(textNumber, values);
     if (line.IsEmpty())

@@ -5,12 +5,19 @@
 // runs the log lines go to the game's log (the message lines, the chat
 // store, the film), a player's entry, leave or camp change kept off the
 // message lines while the pilot hides player events; otherwise to the
-// event log. The shell installs it.
+// event log. The messages shown for a while are the running mission's kept
+// texts, which its status line shows: a string-table text as the timed
+// message (also logged), a chat line, which its caller logged, as the
+// silent one; without a mission nothing shows them. The shell installs it.
 
 #include <string>
 
 #include "core/text/strings.h"
 #include "net/hooks/arena_screens.h"
+
+namespace GAME_LOG {
+class KEPT_TEXTS;
+}
 
 namespace SORTIE {
 
@@ -19,6 +26,8 @@ CORE::STRING FilledGameText(int textNumber, const ARENA_SCREENS::TEXT_VALUES& va
 
 class PROGRAM_ARENA_SCREENS : public ARENA_SCREENS {
 public:
+    // The running mission's kept texts.
+    explicit PROGRAM_ARENA_SCREENS(GAME_LOG::KEPT_TEXTS& kept) : kept_(kept) {}
     // The player's score messages wait in the score message queue.
     void BeginScoreUpdate() override;
     int QueuedScoreMessages() override;
@@ -30,10 +39,13 @@ public:
     bool AreSidesHostile(int, int) override { return false; }
     int SideGroup(int) override { return -1; }
     void LogLine(const char* text, int, int) override;
-    void ShowMessage(const char*, int) override {}
-    void ShowTextMessage(int, const std::string&, int) override {}
+    void ShowMessage(const char* text, int milliseconds) override;
+    void ShowTextMessage(int textNumber, const std::string& argument, int milliseconds) override;
     void LogText(int textNumber, const TEXT_VALUES& values, int colour) override;
     void LogPlayerEvent(int textNumber, const TEXT_VALUES& values) override;
+
+private:
+    GAME_LOG::KEPT_TEXTS& kept_;
 };
 
 }  // namespace SORTIE
