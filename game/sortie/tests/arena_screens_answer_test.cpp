@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "base/testing/scoped_interface.h"
+#include "cockpit/score_queue.h"
 #include "files/game_texts.h"
 #include "hud/testing/fake_event_log.h"
 #include "mission/records/game_log.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "mission/testing/fake_pilot_records.h"
+#include "prefs/game_config.h"
 #include "sortie/world/program_arena_screens.h"
 
 namespace {
@@ -115,6 +117,37 @@ TEST(ArenaScreensAnswer, ShownMessagesAreTheMissionsKeptTextsForTheirTime) {
     EXPECT_EQ(kept.SilentTimed(), "ALL HANDS");
     screens.ShowTextMessage(213, "", 3000);
     EXPECT_EQ(kept.Timed(), "Chat is open to you again.");
+    GAME::FreeGameTexts();
+}
+
+// A score message is stamped with the local clock by its time text; a time
+// text the table lacks leaves the message as it is.
+TEST(ArenaScreensAnswer, AScoreMessageIsStampedWithTheLocalClockByItsTimeText) {
+    UseTexts(200, {"%s taken", "News from the front.", "-", "%s (%s)"});
+    struct SHOWN : COCKPIT::SCORE_QUEUE_HOST {
+        std::vector<std::string> shown;
+        std::vector<int> ids;
+        bool PlayerScores(float&, float&) override { return false; }
+        CORE::STRING ChangeText() override { return CORE::STRING(); }
+        void Show(const COCKPIT::SCORE_TEXT& message) override {
+            shown.push_back(message.text.c_str());
+            ids.push_back(message.id);
+        }
+    } host;
+    GAME_TESTING::SCOPED_INTERFACE<COCKPIT::SCORE_QUEUE_HOST> hostScope{host};
+    SetLocalTimeMinutesSource([] { return 13 * 60 + 5; });
+    const int metric = GameConfig().metric;
+    GameConfig().metric = 1;
+    GAME_LOG::KEPT_TEXTS kept;
+    SORTIE::PROGRAM_ARENA_SCREENS screens{kept};
+
+    screens.QueueScoreText(200, {"B7"}, 203);
+    screens.QueueScoreText(201, {}, 978);
+    COCKPIT::ScoreQueue().Flush();
+    EXPECT_EQ(host.shown, (std::vector<std::string>{"B7 taken (13:05)", "News from the front."}));
+    EXPECT_EQ(host.ids, (std::vector<int>{203, 201}));
+    GameConfig().metric = metric;
+    SetLocalTimeMinutesSource(nullptr);
     GAME::FreeGameTexts();
 }
 

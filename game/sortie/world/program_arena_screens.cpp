@@ -7,6 +7,7 @@
 #include "hud/event_log.h"
 #include "mission/core/mission_runtime.h"
 #include "mission/records/game_log.h"
+#include "prefs/game_config.h"
 
 namespace SORTIE {
 
@@ -34,8 +35,14 @@ bool PROGRAM_ARENA_SCREENS::ShowQueuedScoreMessages() {
     return COCKPIT::ScoreQueue().ShowNext() != 0 && COCKPIT::ScoreQueue().Count() > 0;
 }
 
-void PROGRAM_ARENA_SCREENS::QueueScoreText(int textNumber, const TEXT_VALUES& values, int) {
-    COCKPIT::ScoreQueue().Queue(COCKPIT::SCORE_TEXT{FilledGameText(textNumber, values), textNumber});
+void PROGRAM_ARENA_SCREENS::QueueScoreText(int textNumber, const TEXT_VALUES& values, int timeTextNumber) {
+    const CORE::STRING line = FilledGameText(textNumber, values);
+    // The time text stamps the message with the local clock ("%s (%s)"); a
+    // table that lacks it leaves the message as it is.
+    const CORE::STRING stamped =
+        GAME::FillGameText(timeTextNumber, {line.c_str(), FormatClock(LocalTimeMinutes()).c_str()});
+    COCKPIT::ScoreQueue().Queue(stamped.IsEmpty() ? COCKPIT::SCORE_TEXT{line, textNumber}
+                                                  : COCKPIT::SCORE_TEXT{stamped, timeTextNumber});
 }
 
 bool PROGRAM_ARENA_SCREENS::IsIgnored(const std::string& name) {

@@ -28,11 +28,12 @@ class PROGRAM_ARENA_SCREENS : public ARENA_SCREENS {
 public:
     // The running mission's kept texts.
     explicit PROGRAM_ARENA_SCREENS(GAME_LOG::KEPT_TEXTS& kept) : kept_(kept) {}
-    // The player's score messages wait in the score message queue.
+    // The player's score messages wait in the score message queue, each
+    // stamped with the local clock by its time text.
     void BeginScoreUpdate() override;
     int QueuedScoreMessages() override;
     bool ShowQueuedScoreMessages() override;
-    void QueueScoreText(int textNumber, const TEXT_VALUES& values, int) override;
+    void QueueScoreText(int textNumber, const TEXT_VALUES& values, int timeTextNumber) override;
     bool IsIgnored(const std::string& name) override;
     bool MissionRunning() override;
     int PlaneCamp() override { return -1; }
