@@ -1,14 +1,17 @@
 #include "shell/program_answers.h"
 
+#include "base/interfaces.h"
 #include "controls/hosts/program_mission_exit.h"
 #include "defs/game_def.h"
 #include "defs/game_definitions.h"
 #include "defs/mission_extra_params.h"
 #include "dialogs/dialog_stack.h"
+#include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "film/player/film_playback.h"
 #include "hud/map_view.h"
 #include "mission/core/game_mission_runtime.h"
+#include "mission/core/mission.h"
 #include "net/network_client.h"
 #include "prefs/start_options.h"
 #include "shell/application/chopper_application.h"
@@ -49,6 +52,14 @@ void RUNNING_APPLICATION::Minimise() {
 
 void TOOLKIT_CONNECTION_WAIT::DeleteProgressBar() {
     ::DestroyProgressBar();
+}
+
+bool TOOLKIT_CONNECTION_WAIT::WindowActive() {
+    return GAME::Use<APPLICATION_STATE>().IsActive();
+}
+
+void TOOLKIT_CONNECTION_WAIT::CloseAllDialogs() {
+    GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
 }
 
 bool TOOLKIT_CONNECTION_WAIT::RunWaitBox() {

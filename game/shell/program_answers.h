@@ -12,10 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "base/interfaces.h"
-#include "dialogs/dialog_toolkit.h"
 #include "film/player/film_host.h"
-#include "mission/core/mission.h"
 #include "net/hooks/connection_wait.h"
 #include "net/hooks/mission_exit.h"
 #include "screen2d/application_state.h"
@@ -29,6 +26,7 @@ class MAP;
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;
 }
+struct MISSION_SETTINGS;
 
 namespace SHELL {
 
@@ -48,9 +46,9 @@ public:
 class TOOLKIT_CONNECTION_WAIT : public CONNECTION_WAIT {
 public:
     void DeleteProgressBar() override;
-    bool WindowActive() override { return GAME::Use<APPLICATION_STATE>().IsActive(); }
+    bool WindowActive() override;
     bool RunWaitBox() override;
-    void CloseAllDialogs() override { GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs(); }
+    void CloseAllDialogs() override;
 };
 
 // The game client's exit request is reported, and a running mission starts
