@@ -47,24 +47,34 @@ void UsePlayerEventTexts() {
     UseTexts(188, {"%s%s%s joined", "%s%s%s left", "%s went to %s"});
 }
 
-TEST(ArenaScreensAnswer, InAMissionTheLinesReachTheGameLogAndThePlayerSwitchHidesTheirEvents) {
-    UsePlayerEventTexts();
-    GAME_TESTING::FAKE_EVENT_LOG events;
-    GAME_TESTING::SCOPED_INTERFACE<GAME_EVENT_LOG> eventScope{events};
+// The answer with the game log's sinks and a mission runtime whose mission
+// exists while `exists` says so.
+struct ARENA_SCREENS_IN_MISSION {
+    ARENA_SCREENS_IN_MISSION() {
+        runtime.missionExists = [this] { return exists; };
+    }
     GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
     GAME_TESTING::SCOPED_INTERFACE<GAME_LOG_SINKS> sinkScope{sinks};
     bool exists = false;
     GAME_TESTING::FAKE_MISSION_RUNTIME runtime;
-    runtime.missionExists = [&exists] { return exists; };
     GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> runtimeScope{runtime};
-    GAME_TESTING::SERVED_PILOT_FILE served;
-    served.record.hidePlayerEvents = 1;
     GAME_LOG::KEPT_TEXTS kept;
     SORTIE::PROGRAM_ARENA_SCREENS screens{kept};
+};
+
+TEST(ArenaScreensAnswer, InAMissionTheLinesReachTheGameLogAndThePlayerSwitchHidesTheirEvents) {
+    UsePlayerEventTexts();
+    GAME_TESTING::FAKE_EVENT_LOG events;
+    GAME_TESTING::SCOPED_INTERFACE<GAME_EVENT_LOG> eventScope{events};
+    ARENA_SCREENS_IN_MISSION in;
+    GAME_TESTING::SERVED_PILOT_FILE served;
+    served.record.hidePlayerEvents = 1;
+    SORTIE::PROGRAM_ARENA_SCREENS& screens = in.screens;
+    GAME_TESTING::FAKE_GAME_LOG_SINKS& sinks = in.sinks;
 
     screens.LogPlayerEvent(188, {"US", " ", "Ann"});
     EXPECT_FALSE(screens.MissionRunning());
-    exists = true;
+    in.exists = true;
     EXPECT_TRUE(screens.MissionRunning());
     screens.LogPlayerEvent(189, {"US", " ", "Ann"});
     screens.LogText(190, {"Bob", "GE"}, 13);
@@ -89,25 +99,20 @@ TEST(ArenaScreensAnswer, InAMissionTheLinesReachTheGameLogAndThePlayerSwitchHide
 // table lacks, nothing is kept.
 TEST(ArenaScreensAnswer, ShownMessagesAreTheMissionsKeptTextsForTheirTime) {
     UseTexts(211, {"Chat is closed to you for %s minutes.", "-", "Chat is open to you again."});
-    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
-    GAME_TESTING::SCOPED_INTERFACE<GAME_LOG_SINKS> sinkScope{sinks};
-    bool exists = false;
-    GAME_TESTING::FAKE_MISSION_RUNTIME runtime;
-    runtime.missionExists = [&exists] { return exists; };
-    GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> runtimeScope{runtime};
-    GAME_LOG::KEPT_TEXTS kept;
-    SORTIE::PROGRAM_ARENA_SCREENS screens{kept};
+    ARENA_SCREENS_IN_MISSION in;
+    SORTIE::PROGRAM_ARENA_SCREENS& screens = in.screens;
+    GAME_LOG::KEPT_TEXTS& kept = in.kept;
 
     screens.ShowTextMessage(213, "", 5000);
     screens.ShowMessage("ALL HANDS", 10000);
     EXPECT_EQ(kept.Timed(), "");
     EXPECT_EQ(kept.SilentTimed(), "");
-    exists = true;
+    in.exists = true;
     screens.ShowTextMessage(211, "5", 5000);
     screens.ShowMessage("ALL HANDS", 10000);
     EXPECT_EQ(kept.Timed(), "Chat is closed to you for 5 minutes.");
     EXPECT_EQ(kept.SilentTimed(), "ALL HANDS");
-    EXPECT_EQ(sinks.screen, std::vector<std::string>{"14 Chat is closed to you for 5 minutes."});
+    EXPECT_EQ(in.sinks.screen, std::vector<std::string>{"14 Chat is closed to you for 5 minutes."});
     screens.ShowTextMessage(300, "", 5000);
     EXPECT_EQ(kept.Timed(), "Chat is closed to you for 5 minutes.") << "a missing text keeps the last";
 
