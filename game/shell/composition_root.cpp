@@ -56,6 +56,7 @@
 #include "mission/hosts/network_flight_end_messages.h"
 #include "mission/hosts/network_options.h"
 #include "mission/hosts/program_mission_network.h"
+#include "mission/hosts/program_mission_settings.h"
 #include "mission/hosts/program_pilot_records.h"
 #include "mission/hosts/script_event_line.h"
 #include "mission/network/admin_commands.h"
@@ -196,7 +197,9 @@ struct PARTS {
     MISSION_LOOP::ADMIN_COMMANDS adminCommands{commandTable};
     MISSION_LOOP::CHAT_ENTRY chatEntry{adminCommands};
     HUD::PROGRAM_CHAT_NETWORK chatNetwork{[this] { return pilots.SelectCurrentPilotRecord(); }};
-    MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
+    // The mission's settings with the plane and side the screens chose.
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{
+        [] { return MISSION_LOOP::ProgramMissionSettings(ChosenPlane(), ChosenSide()); }};
     HUD::DEBUG_LOG_EVENT_LOG eventLog;
     SORTIE::PROGRAM_GAME_LOG_SINKS logSinks;
     SORTIE::FILM_WORLD_REPLAY filmReplay;

@@ -2,18 +2,13 @@
 
 #include "base/interfaces.h"
 #include "controls/hosts/program_mission_exit.h"
-#include "defs/game_def.h"
-#include "defs/game_definitions.h"
-#include "defs/mission_extra_params.h"
 #include "dialogs/dialog_stack.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "film/player/film_playback.h"
 #include "hud/map_view.h"
 #include "mission/core/game_mission_runtime.h"
-#include "mission/core/mission.h"
 #include "net/network_client.h"
-#include "prefs/start_options.h"
 #include "shell/application/chopper_application.h"
 #include "shell/frame/frame_hooks.h"
 #include "shell/start_services.h"
@@ -68,31 +63,6 @@ bool TOOLKIT_CONNECTION_WAIT::RunWaitBox() {
         toolkit.OpenConnectServerDialog("", 0);
     toolkit.ProcessDialogs();
     return toolkit.IsDialogOpen();
-}
-
-// The mission's values as the program has them when it makes the mission:
-// the start options, the session, the current game definition and the
-// plane and side chosen for the flight.
-MISSION_SETTINGS ProgramMissionSettings() {
-    MISSION_SETTINGS settings;
-    const START_OPTIONS& start = StartOptions();
-    settings.aiHost = start.aiHost != 0;
-    settings.perfMon = start.perfMon != 0;
-    settings.session = GAME::Use<NETWORK_CLIENT>().GameClientExists();
-    GAME_DEFINITIONS& definitions = GAME::Use<GAME_DEFINITIONS>();
-    settings.terrain = definitions.GameDefinitionTerrain();
-    definitions.GameName(settings.gameName);
-    // The definition's game type is the mission's mode (3: an offline mission).
-    if (const GAME_DEF* definition = CurrentGameDef()) {
-        settings.mode = definition->type;
-        settings.craterMinutes = definition->cratersVanishDelay;
-        settings.craterSetting = definition->cratersVanishNumber;
-        settings.qualities = MISSION::DefinitionQualities(*definition);
-    }
-    settings.chosenPlane = ChosenPlane();
-    settings.chosenSide = ChosenSide();
-    MISSION::TakeExtraParams(settings, UI::MissionExtraParams());
-    return settings;
 }
 
 PROGRAM_FILM_HOST::PROGRAM_FILM_HOST(FILM::FILM_PLAYBACK& playback) : playback_(playback) {}

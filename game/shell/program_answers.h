@@ -3,9 +3,8 @@
 // The program's own answers that sit over the shell's own parts: the
 // running application over the application's state, the connection wait
 // over the start-up's progress bar, the mission exit over the start
-// services and the lobby's notice, the mission's settings over the flight's
-// chosen plane and side, and the film host over the transitions' clock and
-// the film playback's end. The composition root builds one of each; the
+// services and the lobby's notice, and the film host over the transitions'
+// clock and the film playback's end. The composition root builds one of each; the
 // answers that need nothing of the shell live in the modules they belong to.
 
 #include <cstdint>
@@ -26,7 +25,6 @@ class MAP;
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;
 }
-struct MISSION_SETTINGS;
 
 namespace SHELL {
 
@@ -61,11 +59,6 @@ public:
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
 };
-
-// The mission's values as the program has them when it makes the mission:
-// the start options, the session, the current game definition and the
-// plane and side chosen for the flight.
-MISSION_SETTINGS ProgramMissionSettings();
 
 // A film plays by the transitions' clock and leaves through the end of the
 // film playback.
