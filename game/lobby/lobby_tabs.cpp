@@ -1,6 +1,9 @@
 #include "lobby/lobby_tabs.h"
 
+#include <string>
+
 #include "dialogs/dialog_stack.h"
+#include "files/game_texts.h"
 #include "lobby/frame/zak2_dialog.h"
 #include "lobby/news/news_dialog.h"
 #include "lobby/squadrons/squadron_join_dialogs.h"
@@ -81,6 +84,17 @@ void PROGRAM_LOBBY_TABS::SquadronText(int squadronId, const std::string& text) {
     UI::LOBBY_SQUADRONS* squadrons = UI::SQUADRONS::Squadrons();
     if (squadrons != nullptr && squadrons->SetMotto(static_cast<std::uint32_t>(squadronId), text))
         RefreshSquadronsTab();
+}
+
+void PROGRAM_LOBBY_TABS::SquadronRefused(int firstText, int secondText) {
+    // The refusal that names its reason after a blank.
+    constexpr int kReasonsText = 1643;
+    std::string text = GAME::GameText(firstText);
+    if (firstText == kReasonsText || secondText >= 0)
+        text += ' ';
+    if (secondText >= 0)
+        text += GAME::GameText(secondText);
+    UI::SQUADRONS::MessageBox(text);
 }
 
 void PROGRAM_LOBBY_TABS::ShowNews(const char* text, int length) {

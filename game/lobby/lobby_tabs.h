@@ -5,8 +5,9 @@
 // top, the news handed to the News tab on top, and the squadrons' answers:
 // the join (209), the members (217) and the removal (219) go to the popup on
 // top, the listed squadrons (207) and mottos (215) to the lobby state's table
-// and the Squadrons tab. The squadron-making answers wait for their screens
-// and are dropped until then. The shell installs it.
+// and the Squadrons tab, a squadron's refusal in a message box. The made
+// squadron's answer waits for its screen and is dropped until then. The
+// shell installs it.
 
 #include "net/hooks/lobby_tabs.h"
 
@@ -18,7 +19,10 @@ public:
     // To the News tab on top; dropped otherwise.
     void ShowNews(const char* text, int length) override;
     void SquadronCreated(int) override {}
-    void SquadronRefused(int, int) override {}
+    // The refusal in a lobby message box: the first text; the text that asks
+    // for a reason (1643) is followed by a blank and the reason's text, when
+    // one is named.
+    void SquadronRefused(int firstText, int secondText) override;
     void PasswordAnswer(int squadronId) override;
     void SquadronMembers(int squadronId, const std::vector<std::string>& names) override;
     void MemberRemovalAnswer(DIALOG dialog, int result) override;

@@ -1,5 +1,4 @@
 #include "shell/composition_root.h"
-#include "files/quiet_list.h"
 
 #include "shell/program_answers.h"
 #include "shell/stand_ins.h"
@@ -8,24 +7,43 @@
 #include "ai/framework/pilot_triggers.h"
 #include "ai/framework/script_task_host.h"
 #include "ai/ground/ground_registry.h"
+#include "ai/ground/scene_unit.h"
 #include "ai/guns/aa_site_gunners.h"
 #include "ai/routing/router.h"
 #include "base/events/game_clock.h"
 #include "cockpit/film_or_live.h"
+#include "cockpit/game_flight_views.h"
+#include "cockpit/hosts/program_combat_objects.h"
+#include "cockpit/hosts/program_plane_network.h"
+#include "cockpit/hosts/program_plane_states.h"
+#include "cockpit/hosts/program_score_queue.h"
+#include "cockpit/hosts/program_victim_reports.h"
+#include "cockpit/unit_missions.h"
+#include "controls/hosts/perf_monitor_flight_setup.h"
 #include "controls/hosts/program_key_layouts.h"
 #include "controls/key_layouts.h"
+#include "defs/current_definitions.h"
+#include "dialogs/dialog_stack.h"
+#include "dialogs/game_toolkit_host.h"
 #include "effects/particle_effects.h"
 #include "effects/reflections.h"
 #include "effects/ship_demise.h"
 #include "effects/ship_trail.h"
+#include "files/quiet_list.h"
+#include "film/player/film_playback.h"
 #include "film/player/screenshots.h"
 #include "flight/data/realism_option_sets.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
+#include "flight/stores/store_tables.h"
 #include "hq/chat/chat_settings.h"
 #include "hq/hq_screens.h"
 #include "hq/scores/score_messages.h"
+#include "hud/hosts/debug_log_event_log.h"
+#include "hud/hosts/program_chat_network.h"
 #include "hud/hosts/program_map_world.h"
+#include "hud/hosts/server_text_event_log.h"
+#include "hud/hosts/unit_mission_grid.h"
 #include "inflight/chat/flight_chat_dialog.h"
 #include "inflight/help/help_dialog.h"
 #include "inflight/menu/program_in_flight_menus.h"
@@ -35,28 +53,65 @@
 #include "lobby/lobby_screens.h"
 #include "lobby/lobby_tabs.h"
 #include "mission/core/mission_conditions.h"
+#include "mission/hosts/network_flight_end_messages.h"
+#include "mission/hosts/network_options.h"
+#include "mission/hosts/program_mission_network.h"
+#include "mission/hosts/program_mission_settings.h"
+#include "mission/hosts/program_pilot_records.h"
+#include "mission/hosts/script_event_line.h"
+#include "mission/network/admin_commands.h"
+#include "mission/network/chat_entry.h"
 #include "mission/network/chat_network.h"
 #include "mission/weapons/aa_site_shells.h"
+#include "net/client/game_network_client.h"
 #include "net/hooks/combat_messages.h"
 #include "net/hooks/world_messages.h"
 #include "pilots/maneuver_triggers.h"
 #include "pilots/tasks/plane_tasks.h"
 #include "planes/core/plane_scene.h"
+#include "planes/hosts/arena_airfield_messages.h"
 #include "planes/hosts/program_condition_world.h"
 #include "planes/hosts/program_flight_groups.h"
+#include "planes/hosts/program_force_feedback.h"
+#include "planes/hosts/program_plane_scene.h"
 #include "planes/hosts/program_plane_sounds.h"
+#include "planes/hosts/program_plane_stores.h"
 #include "planes/hosts/program_plane_types.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "planes/weapons/plane_gun_film.h"
 #include "planes/weapons/site_gun_film.h"
+#include "screen2d/game_cursor.h"
 #include "script/message_stream.h"
 #include "script/script_mission.h"
+#include "shell/steps/game_steps.h"
+#include "shell/steps/transitions.h"
 #include "sky/game_sky.h"
 #include "sortie/film/film_unit_watcher.h"
+#include "sortie/film/film_world_replay.h"
+#include "sortie/film/program_crater_film.h"
+#include "sortie/film/program_film_effects.h"
 #include "sortie/film/program_film_world.h"
+#include "sortie/film/program_weapon_film.h"
+#include "sortie/flight/flying_frame.h"
+#include "sortie/flight/plane_breakup_script.h"
+#include "sortie/flight/program_flight_timer_world.h"
+#include "sortie/flight/program_in_flight_mouse.h"
+#include "sortie/player/player_flight_commands.h"
+#include "sortie/player/player_plane_controls.h"
+#include "sortie/player/program_collision_subjects.h"
+#include "sortie/player/program_player_planes.h"
+#include "sortie/player/program_view_commands.h"
+#include "sortie/world/arena_world_messages.h"
 #include "sortie/world/program_ai_command_host.h"
+#include "sortie/world/program_arena_screens.h"
+#include "sortie/world/program_game_log_sinks.h"
+#include "sortie/world/program_ground_services.h"
+#include "sortie/world/program_object_services.h"
+#include "sortie/world/program_parachutists.h"
+#include "sortie/world/program_script_game.h"
 #include "sortie/world/program_tank_group_session.h"
 #include "ui/game_box_screens.h"
+#include "ui/game_dialog_toolkit.h"
 #include "ui/game_screens.h"
 #include "ui/hq_screens.h"
 #include "ui/lobby_screens.h"
@@ -96,7 +151,7 @@ struct PARTS {
     RUNNING_APPLICATION application;
     UI::GAME_DIALOG_TOOLKIT dialogs;
     NET::QLNK_LIBRARY library;
-    NET::GAME_NETWORK_CLIENT network{library, &NetworkOptions};
+    NET::GAME_NETWORK_CLIENT network{library, &MISSION_LOOP::NetworkOptions};
     UI::INFLIGHT_SCREENS screens;
     LOBBY::PROGRAM_LOBBY_SCREENS lobbyScreens;
     HQ::PROGRAM_HQ_SCREENS hqScreens;
@@ -107,9 +162,9 @@ struct PARTS {
     SKY::GAME_WORLD_SKY sky;
     SKY::GAME_WORLD_WEATHER weather;
     NO_SCENE_SIRENS sirens;
-    PROGRAM_PILOT_RECORDS pilots;
+    MISSION_LOOP::PROGRAM_PILOT_RECORDS pilots;
     PLANES::PROGRAM_PLANE_TYPES planes;
-    PERF_MONITOR_FLIGHT_SETUP flightSetup;
+    GAME::PERF_MONITOR_FLIGHT_SETUP flightSetup;
     SORTIE::PLAYER_FLIGHT_COMMANDS flightCommands{mission, chatEntry, viewCommands};
     COCKPIT::GAME_FLIGHT_VIEWS flightViews;
     GAME::PROGRAM_KEY_LAYOUTS keyLayouts;
@@ -122,7 +177,7 @@ struct PARTS {
     // from the player's controls.
     PLANES::PROGRAM_FORCE_FEEDBACK forceFeedback;
     SORTIE::PLAYER_PLANE_CONTROLS controlPlane{mission, forceFeedback};
-    NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
+    MISSION_LOOP::NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
     // Before the mission, which closes its film through it; the film's
     // world only keeps the mission to walk it while recording.
     SORTIE::PROGRAM_FILM_WORLD filmWorld{mission};
@@ -142,9 +197,11 @@ struct PARTS {
     MISSION_LOOP::ADMIN_COMMANDS adminCommands{commandTable};
     MISSION_LOOP::CHAT_ENTRY chatEntry{adminCommands};
     HUD::PROGRAM_CHAT_NETWORK chatNetwork{[this] { return pilots.SelectCurrentPilotRecord(); }};
-    MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
-    DEBUG_LOG_EVENT_LOG eventLog;
-    PROGRAM_GAME_LOG_SINKS logSinks;
+    // The mission's settings with the plane and side the screens chose.
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{
+        [] { return MISSION_LOOP::ProgramMissionSettings(ChosenPlane(), ChosenSide()); }};
+    HUD::DEBUG_LOG_EVENT_LOG eventLog;
+    SORTIE::PROGRAM_GAME_LOG_SINKS logSinks;
     SORTIE::FILM_WORLD_REPLAY filmReplay;
     PROGRAM_FILM_HOST filmHost{filmPlayer};
     FILM::FILM_PLAYBACK filmPlayer;
@@ -195,8 +252,8 @@ struct PARTS {
     AI::SCRIPT_TASK_HOST scriptTasks;
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit{mission};
-    EVENT_LOG_SERVER_TEXTS serverTexts;
-    EVENT_LOG_ARENA_SCREENS arenaScreens;
+    HUD::EVENT_LOG_SERVER_TEXTS serverTexts;
+    SORTIE::PROGRAM_ARENA_SCREENS arenaScreens{mission.KeptTexts()};
     LOBBY::PROGRAM_LOBBY_TABS lobbyTabs;
     LOBBY::PROGRAM_NEW_ARENA_LOBBY newArenaLobby;
     SORTIE::ARENA_WORLD_MESSAGES worldMessages;
@@ -307,7 +364,7 @@ void InstallGameInterfaces() {
     GAME::Install<SCRIPT_MISSION>(parts.mission);
     GAME::Install<SCRIPT_GAME>(parts.scriptGame);
     GAME::Install<SCRIPT_TASKS>(parts.scriptTasks);
-    SCRIPT::LogGameEventCell() = &LogScriptLine;
+    SCRIPT::LogGameEventCell() = &MISSION_LOOP::LogScriptLine;
     GAME::Install<CONNECTION_WAIT>(parts.connectionWait);
     GAME::Install<MISSION_EXIT>(parts.missionExit);
     GAME::Install<SERVER_TEXT_LOG>(parts.serverTexts);
@@ -373,9 +430,9 @@ void InstallGameInterfaces() {
     EFFECTS::SetWakeTint(&AI::SkyWakeTint);
     // Long marches ask the router for their routes, answered each frame.
     AI::ROUTERCALCULATOR::Instance().StartRouting();
-    SORTIE::BrokenPartSteps() = {&SHELL::ScheduleWingBreak,      &SHELL::ForgetWingBreak,
-                                 &SHELL::RunScheduledWingBreaks, &SHELL::StepBrokenOffParts,
-                                 &SHELL::LogBrokenSections,      &SHELL::EndBrokenOffParts};
+    SORTIE::BrokenPartSteps() = {&SORTIE::ScheduleWingBreak,      &SORTIE::ForgetWingBreak,
+                                 &SORTIE::RunScheduledWingBreaks, &SORTIE::StepBrokenOffParts,
+                                 &SORTIE::LogBrokenSections,      &SORTIE::EndBrokenOffParts};
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
     // A rack built before its store tables are loaded reads them itself.
@@ -431,9 +488,9 @@ void InstallGameInterfaces() {
     COCKPIT::InstallStartView(&parts.viewCommands,
                               [&parts] { return parts.pilots.SelectCurrentPilotRecord(); });
     // The dynamic missions' texts name their targets by the map's grid.
-    DYNAMIC_MISSION::SetGridReference(&UnitMissionReference);
+    DYNAMIC_MISSION::SetGridReference(&HUD::UnitMissionReference);
     // The unit-bound ones follow their unit's square of that grid.
-    COCKPIT::DYNMISSION2::SetGridSquare(&UnitMissionSquare);
+    COCKPIT::DYNMISSION2::SetGridSquare(&HUD::UnitMissionSquare);
     // The map views read the loaded world, the game definition and the session through it.
     MAPI::MAP_WORLD::SetCurrent(&parts.mapWorld);
     // The toolkit's host asks the parts above it for the cursor capture

@@ -25,18 +25,12 @@
 // The game definitions are their module's own (defs), the terrain worlds with
 // their queries the world's (world/terrain_world), the network client (net) is the
 // game client over the network library, the mission runtime (mission) also
-// answers what the mission scripts ask of the mission. Subsystems still to come (the
-// dialog toolkit, the screens, the world's sky and the sirens' sounds, the
-// pilots' records, the
-// plane types and the plane-type list, the flight's parts, commands, views and
-// option sets, the key layouts, what the mission's frame asks of the flight,
-// what the mission's conditions read of the player's plane, the world's clock,
-// the flight end's messages to the server,
-// the screens' event log, the sinks of the game's event and chat lines,
-// the film's replayed objects, what the scripts' host
-// functions ask of the game) are installed as
-// the shell's stand-ins for "that part is not there yet"; each is replaced by
-// the subsystem's own implementation when it lands.
+// answers what the mission scripts ask of the mission. Each other interface is
+// answered by the lowest module above all its answer uses (often that
+// module's hosts/ folder, the flying program's in sortie); the shell builds
+// and installs them, and implements only the answers over its own parts
+// (program_answers.h) and the stand-in of the sirens' sounds still to come
+// (stand_ins.h), which answers "nothing there".
 
 namespace SHELL {
 

@@ -1,9 +1,21 @@
 #include "shell/program_answers.h"
 
 #include "base/interfaces.h"
-#include "defs/mission_extra_params.h"
-#include "mission/core/mission_runtime.h"
-#include "mission/records/game_log.h"
+#include "controls/hosts/program_mission_exit.h"
+#include "dialogs/dialog_stack.h"
+#include "dialogs/dialog_toolkit.h"
+#include "files/game_texts.h"
+#include "film/player/film_playback.h"
+#include "hud/map_view.h"
+#include "mission/core/game_mission_runtime.h"
+#include "net/network_client.h"
+#include "shell/application/chopper_application.h"
+#include "shell/frame/frame_hooks.h"
+#include "shell/start_services.h"
+#include "shell/steps/game_steps.h"
+#include "shell/steps/progress_bar.h"
+#include "shell/steps/transitions.h"
+#include "sortie/film/film_displays.h"
 
 namespace SHELL {
 
@@ -14,102 +26,78 @@ constexpr std::uint32_t kLostConnectionColour = 0xFF800000u;
 
 }  // namespace
 
-// The game client's options, read when it starts (after the command line).
-NET::VNET::OPTIONS NetworkOptions() {
-    NET::VNET::OPTIONS options;
-    const START_OPTIONS& start = StartOptions();
-    options.aiHost = start.aiHost != 0;
-    options.packetsPerSecond = start.packetsPerSecond;
-    options.notImportant = start.notImportant != 0;
-    // The library keeps its files, and finds the ticket, in the program's folder.
-    const std::string program = platform::ExecutablePath();
-    const std::size_t slash = program.rfind('/');
-    options.libraryFolder = slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
-    return options;
+bool RUNNING_APPLICATION::IsActive() {
+    return AppState().active != 0;
 }
 
-// A game text filled with the handlers' values (texts name at most three).
-CORE::STRING FilledGameText(int textNumber, const ARENA_SCREENS::TEXT_VALUES& values) {
-    auto at = [&values](std::size_t i) -> GAME::TEXT_ARG {
-        if (i >= values.size())
-            return "";
-        const ARENA_SCREENS::TEXT_VALUE& value = values[i];
-        return value.isText ? GAME::TEXT_ARG(value.text.c_str())
-                            : GAME::TEXT_ARG(static_cast<long>(value.number));
-    };
-    return GAME::FillGameText(textNumber, {at(0), at(1), at(2), at(3)});
+bool RUNNING_APPLICATION::IsPaused() {
+    return AppState().minimised != 0;
 }
 
-bool EVENT_LOG_ARENA_SCREENS::MissionRunning() {
-    // The runtime is installed before these answers and removed after them.
-    return GAME::Use<MISSION_RUNTIME>().Exists();
+void* RUNNING_APPLICATION::RenderWindow() {
+    return GetRenderWindow();
 }
 
-void EVENT_LOG_ARENA_SCREENS::LogText(int textNumber, const TEXT_VALUES& values, int colour) {
-    const CORE::STRING line = FilledGameText(textNumber, values);
-    if (line.IsEmpty())
-        return;
-    if (MissionRunning())
-        GAME_LOG::LogGameEvent(colour, "%s", line.c_str());
-    else
-        GAME::Use<GAME_EVENT_LOG>().AddLine(line.c_str());
+void RUNNING_APPLICATION::Minimise() {
+    if (SCENE_FRAME::IsOpen() != 0)
+        SCENE_FRAME::End(nullptr);
+    if (AppState().window)
+        AppState().window->Minimise();
 }
 
-void EVENT_LOG_ARENA_SCREENS::LogPlayerEvent(int textNumber, const TEXT_VALUES& values) {
-    // The switch only concerns the game's log, which takes the next line.
-    if (MissionRunning() && !FilledGameText(textNumber, values).IsEmpty())
-        GAME_LOG::SkipScreenIfHidden(GAME_LOG::HIDDEN_EVENTS::Player);
-    LogText(textNumber, values, 0);
+void TOOLKIT_CONNECTION_WAIT::DeleteProgressBar() {
+    ::DestroyProgressBar();
 }
 
-// The grid square a unit-bound mission follows; -1 while no world names its size.
-int UnitMissionSquare(const VECTOR3& position) {
-    const int size2 = MAPI::MAP_WORLD::Current().Constants().worldSize2;
-    if (size2 < 11 || size2 > 30)
-        return -1;
-    int row = 0, column = 0;
-    MapCellOf(position, size2, row, column);
-    return (row << (size2 - 11)) + column;
+bool TOOLKIT_CONNECTION_WAIT::WindowActive() {
+    return GAME::Use<APPLICATION_STATE>().IsActive();
 }
 
-// The grid reference of a dynamic mission's target; "" while no world
-// names its size (the grid's texts would be a fatal error then).
-std::string UnitMissionReference(const VECTOR3& position) {
-    return MapGridAssigned() ? std::string(MapCoordToText(position)) : std::string();
+void TOOLKIT_CONNECTION_WAIT::CloseAllDialogs() {
+    GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
 }
 
-// The mission's values as the program has them when it makes the mission:
-// the start options, the session, the current game definition and the
-// plane and side chosen for the flight.
-MISSION_SETTINGS ProgramMissionSettings() {
-    MISSION_SETTINGS settings;
-    const START_OPTIONS& start = StartOptions();
-    settings.aiHost = start.aiHost != 0;
-    settings.perfMon = start.perfMon != 0;
-    settings.session = GAME::Use<NETWORK_CLIENT>().GameClientExists();
-    GAME_DEFINITIONS& definitions = GAME::Use<GAME_DEFINITIONS>();
-    settings.terrain = definitions.GameDefinitionTerrain();
-    definitions.GameName(settings.gameName);
-    // The definition's game type is the mission's mode (3: an offline mission).
-    if (const GAME_DEF* definition = CurrentGameDef()) {
-        settings.mode = definition->type;
-        settings.craterMinutes = definition->cratersVanishDelay;
-        settings.craterSetting = definition->cratersVanishNumber;
-        settings.qualities = MISSION::DefinitionQualities(*definition);
-    }
-    settings.chosenPlane = ChosenPlane();
-    settings.chosenSide = ChosenSide();
-    MISSION::TakeExtraParams(settings, UI::MissionExtraParams());
-    return settings;
+bool TOOLKIT_CONNECTION_WAIT::RunWaitBox() {
+    DIALOG_TOOLKIT& toolkit = GAME::Use<DIALOG_TOOLKIT>();
+    if (!toolkit.IsDialogOpen())
+        toolkit.OpenConnectServerDialog("", 0);
+    toolkit.ProcessDialogs();
+    return toolkit.IsDialogOpen();
 }
 
-// A line the scripts print is a game event line.
-void LogScriptLine(const char* line) {
-    GAME_LOG::LogGameEvent(0, "%s", line);
+PROGRAM_FILM_HOST::PROGRAM_FILM_HOST(FILM::FILM_PLAYBACK& playback) : playback_(playback) {}
+
+PROGRAM_FILM_HOST::~PROGRAM_FILM_HOST() = default;
+
+std::int64_t PROGRAM_FILM_HOST::Now() {
+    return AppState().headless ? pacedNow_ : TransitionNow();
+}
+
+void PROGRAM_FILM_HOST::PlaybackEnded() {
+    SORTIE::LogFilmDisplays();
+    EndFilmPlayback();
+}
+
+void PROGRAM_FILM_HOST::CloseAllDialogs() {
+    UI::CloseAllDialogs();
+}
+
+void PROGRAM_FILM_HOST::PumpInput() {
+    pacedNow_ += 40;
+    ::PumpInput();
 }
 
 void PROGRAM_FILM_HOST::DrawFrame() {
     SORTIE::DrawFilmDisplays(playback_, map_.get());
+}
+
+void PROGRAM_FILM_HOST::MapShown(bool shown) {
+    if (!shown)
+        map_.reset();
+    else if (!map_) {
+        map_ = std::make_unique<MAPI::MAP>(1, 1);
+        map_->SetInFlightScreenRect();
+    }
 }
 
 void REPORTED_MISSION_EXIT::RequestMissionExit(const char* text, int textNumber,

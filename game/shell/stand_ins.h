@@ -1,15 +1,9 @@
 #pragma once
 
-// The stand-ins of the subsystems still to come: each answers "nothing
-// there" and carries no rule; each is replaced by its subsystem's own
-// implementation when that lands.
+// The stand-in of the subsystem still to come, the sirens' sounds: it
+// answers "nothing there" and carries no rule, and is replaced by the
+// subsystem's own implementation when that lands.
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "mission/core/mission_conditions.h"
-#include "world/atmosphere/world_sky.h"
 #include "world/ground_units/scene_sirens.h"
 
 namespace SHELL {

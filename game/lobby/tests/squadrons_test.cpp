@@ -571,6 +571,22 @@ TEST_F(Squadrons, AListedSquadronIsAddedOnceAndAKnownOneOnlyTakesItsLock) {
     EXPECT_EQ(Column(tab.squadronsList, 1).back(), "Delta");
 }
 
+// A refused squadron: its texts in a message box; the text asking for a
+// reason keeps its blank when the server names none.
+TEST_F(Squadrons, ARefusedSquadronShowsItsTextsInAMessageBox) {
+    struct CASE {
+        int first, second;
+        const char* shown;
+    };
+    for (const CASE& c : {CASE{1648, -1, "T1648"}, CASE{1643, 1645, "T1643 T1645"}, CASE{1643, -1, "T1643 "},
+                          CASE{1647, -1, "T1647"}}) {
+        tabs.SquadronRefused(c.first, c.second);
+        EXPECT_EQ(TopMessage(), c.shown) << c.first << " " << c.second;
+        Answer(0);
+        EXPECT_EQ(UI::TopDialog(), nullptr);
+    }
+}
+
 // Online over the game client and the test session server: the server's
 // squadron list fills the tab, a join goes out as 209 and the answer makes
 // the squadron the player's own.

@@ -330,13 +330,14 @@ TEST_F(ArenaOnlineProgram,
     EXPECT_NE(lines.find("\"News from the front: your camp has lost a scene.\""), std::string::npos) << lines;
     EXPECT_EQ(lines.find("Cid"), std::string::npos) << lines;
 
-    // The flight's score message on the HQ's SCORES page.
+    // The flight's score message on the HQ's SCORES page, stamped with the
+    // fixed-frame run's local clock by its time text (a second line).
     const std::vector<std::string> scores =
         APP_TEST::LinesWith(probe, {"\"kind\":\"screen\"", "\"frame\":560"});
     ASSERT_EQ(scores.size(), 1u) << probe;
     EXPECT_NE(scores[0].find("\"stack\":\"HQ_SCORE\""), std::string::npos) << scores[0];
-    EXPECT_NE(scores[0].find(
-                  "\"lists\":\"List=   News from the front: your camp has lost a scene. (score|change 1)\""),
+    EXPECT_NE(scores[0].find("\"lists\":\"List=   News from the front: your camp has lost a scene.|(12:00pm) "
+                             "(score change 1)\""),
               std::string::npos)
         << scores[0];
 

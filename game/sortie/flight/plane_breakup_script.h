@@ -12,7 +12,7 @@ namespace PLANES {
 class PLANE;
 }
 
-namespace SHELL {
+namespace SORTIE {
 
 void ScheduleWingBreak(PLANES::PLANE& plane);
 void ForgetWingBreak(PLANES::PLANE* plane);
@@ -25,4 +25,4 @@ void LogBrokenSections(const PLANES::PLANE& plane);
 // The parts' counts into the log; the parts deleted.
 void EndBrokenOffParts();
 
-}  // namespace SHELL
+}  // namespace SORTIE

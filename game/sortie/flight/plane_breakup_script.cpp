@@ -1,6 +1,6 @@
 // Broken-off parts in the program's ticks and the scripted wing break.
 
-#include "shell/plane_breakup_script.h"
+#include "sortie/flight/plane_breakup_script.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "planes/crew/wreck_ring.h"
 #include "planes/damage/plane_part.h"
 
-namespace SHELL {
+namespace SORTIE {
 
 namespace {
 
@@ -93,4 +93,4 @@ void EndBrokenOffParts() {
     Scheduled().clear();
 }
 
-}  // namespace SHELL
+}  // namespace SORTIE
