@@ -430,9 +430,6 @@ void InstallGameInterfaces() {
     EFFECTS::SetWakeTint(&AI::SkyWakeTint);
     // Long marches ask the router for their routes, answered each frame.
     AI::ROUTERCALCULATOR::Instance().StartRouting();
-    SORTIE::BrokenPartSteps() = {&SORTIE::ScheduleWingBreak,      &SORTIE::ForgetWingBreak,
-                                 &SORTIE::RunScheduledWingBreaks, &SORTIE::StepBrokenOffParts,
-                                 &SORTIE::LogBrokenSections,      &SORTIE::EndBrokenOffParts};
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
     // A rack built before its store tables are loaded reads them itself.
@@ -567,7 +564,6 @@ void RemoveGameInterfaces() {
     AI::TankEventLog() = nullptr;
     AI::TankDamageSession() = nullptr;
     AI::TankGroupSession() = nullptr;
-    SORTIE::BrokenPartSteps() = SORTIE::BROKEN_PART_STEPS();
     GAME::Remove<PLANES::PLANE_COCKPIT_CUTS>();
     GAME::Remove<COCKPIT::SCORE_QUEUE_HOST>();
     GAME::Remove<MISSION_LOOP::PLANE_TARGETS>();

@@ -66,6 +66,7 @@
 #include "prefs/game_config.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/flight/flight_displays.h"
+#include "sortie/flight/plane_breakup_script.h"
 #include "sortie/player/program_kill_tally.h"
 #include "sortie/player/program_view_host.h"
 #include "sortie/world/mission_plane_maneuvers.h"
@@ -81,45 +82,6 @@
 #include "world/world_queries.h"
 
 namespace SORTIE {
-
-BROKEN_PART_STEPS& BrokenPartSteps() {
-    static BROKEN_PART_STEPS steps;
-    return steps;
-}
-
-namespace {
-
-void ScheduleWingBreak(PLANES::PLANE& plane) {
-    if (BrokenPartSteps().scheduleWingBreak != nullptr)
-        BrokenPartSteps().scheduleWingBreak(plane);
-}
-
-void ForgetWingBreak(PLANES::PLANE* plane) {
-    if (BrokenPartSteps().forgetWingBreak != nullptr)
-        BrokenPartSteps().forgetWingBreak(plane);
-}
-
-void RunScheduledWingBreaks() {
-    if (BrokenPartSteps().runScheduledWingBreaks != nullptr)
-        BrokenPartSteps().runScheduledWingBreaks();
-}
-
-void StepBrokenOffParts() {
-    if (BrokenPartSteps().stepBrokenOffParts != nullptr)
-        BrokenPartSteps().stepBrokenOffParts();
-}
-
-void LogBrokenSections(const PLANES::PLANE& plane) {
-    if (BrokenPartSteps().logBrokenSections != nullptr)
-        BrokenPartSteps().logBrokenSections(plane);
-}
-
-void EndBrokenOffParts() {
-    if (BrokenPartSteps().endBrokenOffParts != nullptr)
-        BrokenPartSteps().endBrokenOffParts();
-}
-
-}  // namespace
 
 namespace {
 

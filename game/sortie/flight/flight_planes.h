@@ -143,20 +143,6 @@ std::string PlaneLine(const PLANES::PLANE& plane);
 // start, along the runway.
 bool& PlayerRunwayStartAsked();
 // "mission_plane": registered with the game's console items.
-// The planes' broken-off parts and the scripted wing break of the
-// "mission_plane" word "breakwing", which the program hands the ticks (their
-// steps stand beside the program's plane scripts); an empty step does nothing.
-struct BROKEN_PART_STEPS {
-    void (*scheduleWingBreak)(PLANES::PLANE& plane) = nullptr;
-    void (*forgetWingBreak)(PLANES::PLANE* plane) = nullptr;
-    // Before the planes' steps: the scheduled hits that are due.
-    void (*runScheduledWingBreaks)() = nullptr;
-    // After the planes' steps: one step of every broken-off part.
-    void (*stepBrokenOffParts)() = nullptr;
-    void (*logBrokenSections)(const PLANES::PLANE& plane) = nullptr;
-    void (*endBrokenOffParts)() = nullptr;
-};
-BROKEN_PART_STEPS& BrokenPartSteps();
 
 void RegisterPlaneCommands();
 void UnregisterPlaneCommands();
