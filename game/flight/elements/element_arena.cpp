@@ -65,7 +65,7 @@ public:
     void Give(HEADER* header) noexcept {
         --live_;
         if (owned_) {
-            freed_.push_back(header);  // reserved room; see Reserve
+            freed_.push_back(header);  // within the room reserved by AddChunk
             return;
         }
         if (live_ == 0)
@@ -114,11 +114,14 @@ private:
         if (capacity < bytes)
             capacity = bytes;
         chunks_.push_back(CHUNK{static_cast<char*>(::operator new(capacity)), 0, capacity});
-        freed_.reserve(freed_.size() + capacity / kHeader);
+        // No block is smaller than its header.
+        blockRoom_ += capacity / kHeader;
+        freed_.reserve(blockRoom_);
     }
 
     std::vector<CHUNK> chunks_;
     std::vector<HEADER*> freed_;
+    std::size_t blockRoom_ = 0;  // the most blocks the chunks ever held
     std::size_t live_ = 0;
     bool owned_ = true;
 };

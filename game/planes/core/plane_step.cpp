@@ -51,8 +51,10 @@ VECTOR3 World(const VECTOR3& v) {
 // A plane's memory lies far from the last one's: while one plane steps, the
 // fields of the plane two places on in the world's list and the tree, guns
 // and gunners of the next are fetched into the cache. Only a hint: a list
-// changed under the step just fetches the wrong plane.
+// changed under the step just fetches the wrong plane. A few planes stay in
+// the cache from one tick to the next.
 std::size_t g_steppedSlot = 0;
+constexpr std::size_t kFetchFromPlanes = 16;
 
 void FetchLines(const void* at, std::size_t bytes) {
     const char* begin = static_cast<const char*>(at);
@@ -61,6 +63,8 @@ void FetchLines(const void* at, std::size_t bytes) {
 
 void FetchAhead(const PLANE& plane) {
     const std::vector<PLANE*>& list = InWorldList();
+    if (list.size() < kFetchFromPlanes)
+        return;
     std::size_t slot = g_steppedSlot + 1;
     if (slot >= list.size() || list[slot] != &plane)
         slot = static_cast<std::size_t>(std::find(list.begin(), list.end(), &plane) - list.begin());
