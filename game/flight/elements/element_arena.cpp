@@ -6,6 +6,19 @@
 #include <new>
 #include <vector>
 
+// Under the address sanitizer a released block stays poisoned until it is
+// handed out again, so a use after release is still caught in an arena.
+#if defined(__SANITIZE_ADDRESS__)
+#define OXLIN_ARENA_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OXLIN_ARENA_POISON 1
+#endif
+#endif
+#if defined(OXLIN_ARENA_POISON)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace FLIGHT {
 
 // Every block, from an arena or the heap, follows its header.
@@ -25,6 +38,18 @@ constexpr std::size_t kFirstChunk = 8192;
 constexpr std::size_t kLargestChunk = 65536;
 constexpr std::size_t kCacheLine = 64;
 
+void Poison([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes) {
+#if defined(OXLIN_ARENA_POISON)
+    ASAN_POISON_MEMORY_REGION(at, bytes);
+#endif
+}
+
+void Unpoison([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes) {
+#if defined(OXLIN_ARENA_POISON)
+    ASAN_UNPOISON_MEMORY_REGION(at, bytes);
+#endif
+}
+
 thread_local ELEMENT_ARENA* g_current = nullptr;
 
 std::size_t BlockBytes(std::size_t size) {
@@ -42,7 +67,10 @@ void* Stamp(void* at, ELEMENT_ARENA* arena, std::size_t bytes) {
 class ELEMENT_ARENA {
 public:
     ~ELEMENT_ARENA() {
-        for (const CHUNK& chunk : chunks_) ::operator delete(chunk.begin);
+        for (const CHUNK& chunk : chunks_) {
+            Unpoison(chunk.begin, chunk.capacity);
+            ::operator delete(chunk.begin);
+        }
     }
 
     void* Take(std::size_t bytes) {
@@ -51,6 +79,7 @@ public:
                 HEADER* header = freed_[i];
                 freed_[i] = freed_.back();
                 freed_.pop_back();
+                Unpoison(header + 1, bytes - kHeader);
                 ++live_;
                 return Stamp(header, this, bytes);
             }
@@ -66,6 +95,7 @@ public:
         --live_;
         if (owned_) {
             freed_.push_back(header);  // within the room reserved by AddChunk
+            Poison(header + 1, header->size - kHeader);
             return;
         }
         if (live_ == 0)
@@ -76,7 +106,10 @@ public:
         if (live_ != 0)
             return;
         freed_.clear();
-        for (CHUNK& chunk : chunks_) chunk.used = 0;
+        for (CHUNK& chunk : chunks_) {
+            Unpoison(chunk.begin, chunk.capacity);
+            chunk.used = 0;
+        }
         while (chunks_.size() > 1) {
             ::operator delete(chunks_.back().begin);
             chunks_.pop_back();
