@@ -5,9 +5,18 @@
 
 #include "flight/data/phys_data.h"
 #include "flight/data/physics_errors.h"
+#include "flight/elements/element_arena.h"
 #include "flight/elements/element_owner.h"
 #include "flight/model/fast_maths.h"
 #include "flight/model/random_draws.h"
+
+void* PLN_ELEM::operator new(std::size_t size) {
+    return FLIGHT::AllocateBlock(size);
+}
+
+void PLN_ELEM::operator delete(void* block) noexcept {
+    FLIGHT::ReleaseBlock(block);
+}
 
 PLN_ELEM::PLN_ELEM(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel, std::int32_t elementType)
     : type(elementType), owner(ownerModel), parent(parentElement) {

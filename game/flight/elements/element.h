@@ -8,6 +8,7 @@
 // rules: a hit lowers the strength and the flight model's condition, a blast
 // goes to one child chosen by weighted chance or by nearness.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/maths/vector.h"
@@ -49,6 +50,10 @@ public:
     PLN_ELEM& operator=(const PLN_ELEM&) = delete;
     // Deletes the children.
     virtual ~PLN_ELEM();
+    // Elements built while a flight model builds its tree live in its arena
+    // (flight/elements/element_arena.h), the others on the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
 
     // A new element of the same class; null when it makes no copy.
     virtual PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const;

@@ -378,6 +378,7 @@ bool PLN_PHYS::Setup(const PLN_PHYS_DATA* typeData) {
         return false;
     }
     RemoveParts();
+    const FLIGHT::ARENA_SCOPE arena(elementArena_);
     type = kElemFlightModel;
     data = typeData;
     if (!CheckData(*data))

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "flight/elements/element.h"
+#include "flight/elements/element_arena.h"
 #include "flight/elements/element_owner.h"
 #include "flight/model/plane_fields.h"
 
@@ -60,6 +61,11 @@ public:
     void RegisterFuelTank(PLN_FUEL* tank) override;
 
     PLN_MOUNTING* Mounting() const { return mounting_.get(); }
+    // The arena the set-up builds the tree, engines and mounting in; the
+    // plane puts what it keeps beside them there too.
+    FLIGHT::ARENA_OWNER& ElementArena() { return elementArena_; }
+    // Fetches the tree's memory into the cache ahead of the step.
+    void PrefetchElements() const { elementArena_.Prefetch(); }
 
     // The owner interface of the elements below this model.
     const PLN_PHYS_DATA* TypeData() const override { return data; }
@@ -486,5 +492,7 @@ private:
     void ClearRestMotion();
     float JetFuelTerm(float w) const;
 
+    // Goes after the tree and the mounting (it stays while a block lives).
+    FLIGHT::ARENA_OWNER elementArena_;
     std::unique_ptr<PLN_MOUNTING> mounting_;
 };

@@ -187,6 +187,33 @@ TEST_F(PlaneSetup, EnginesByTheirCount) {
     EXPECT_EQ(lone.engines[0]->parent, &lone);
 }
 
+int TreeSize(const PLN_ELEM& element) {
+    int count = 1;
+    for (const PLN_ELEM* child : element.children)
+        if (child != nullptr)
+            count += TreeSize(*child);
+    return count;
+}
+
+// The tree below the model, its engines and its mounting live in the
+// model's arena; a set-up again carves the same room.
+TEST_F(PlaneSetup, TheTreeLivesInTheModelsArena) {
+    PLN_PHYS model;
+    ASSERT_TRUE(SetUpFrom(model, Type(2)));
+    const std::size_t blocks = model.ElementArena().LiveBlocks();
+    const std::size_t bytes = model.ElementArena().ChunkBytes();
+    // The model itself is not one of them, the mounting is.
+    EXPECT_EQ(blocks, static_cast<std::size_t>(TreeSize(model)));
+    ASSERT_TRUE(model.Setup(&data_));
+    EXPECT_EQ(model.ElementArena().LiveBlocks(), blocks);
+    EXPECT_EQ(model.ElementArena().ChunkBytes(), bytes);
+    PLN_ELEM* wing = model.FindDescendant(2, 1);
+    ASSERT_NE(wing, nullptr);
+    ASSERT_FALSE(model.DetachChild(wing));
+    delete wing;
+    EXPECT_LT(model.ElementArena().LiveBlocks(), blocks);
+}
+
 TEST_F(PlaneSetup, UndercarriageTimesSpreadByDraws) {
     struct CASE {
         int gearTime;

@@ -48,6 +48,33 @@ VECTOR3 World(const VECTOR3& v) {
     return VECTOR3{v.x, v.z, v.y};
 }
 
+// A plane's memory lies far from the last one's: while one plane steps, the
+// fields of the plane two places on in the world's list and the tree, guns
+// and gunners of the next are fetched into the cache. Only a hint: a list
+// changed under the step just fetches the wrong plane. A few planes stay in
+// the cache from one tick to the next.
+std::size_t g_steppedSlot = 0;
+constexpr std::size_t kFetchFromPlanes = 16;
+
+void FetchLines(const void* at, std::size_t bytes) {
+    const char* begin = static_cast<const char*>(at);
+    for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(begin + offset);
+}
+
+void FetchAhead(const PLANE& plane) {
+    const std::vector<PLANE*>& list = InWorldList();
+    if (list.size() < kFetchFromPlanes)
+        return;
+    std::size_t slot = g_steppedSlot + 1;
+    if (slot >= list.size() || list[slot] != &plane)
+        slot = static_cast<std::size_t>(std::find(list.begin(), list.end(), &plane) - list.begin());
+    g_steppedSlot = slot;
+    if (slot + 2 < list.size())
+        FetchLines(list[slot + 2], sizeof(PLANE));
+    if (slot + 1 < list.size())
+        list[slot + 1]->PrefetchElements();
+}
+
 }  // namespace
 
 void PLANE::MeasureSurface(bool withNormal) {
@@ -174,6 +201,7 @@ void PLANE::ForgetLostAirfields() {
 }
 
 bool PLANE::Step() {
+    FetchAhead(*this);
     ForgetLostAirfields();
     if (stepCount < 5 && onDeck_ && (flightState == 0 || flightState == 3)) {
         SetThrottle(0.1f, 0);

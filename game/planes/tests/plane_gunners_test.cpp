@@ -374,6 +374,28 @@ TEST_F(PlaneGunnersTest, AGunnersFireIsFilmedUnderItsPlanesNumber) {
 // A computer-flown plane's pilot works its fixed guns through one computer
 // gun over all of them (one gun alone: a single gun); a plane flown by a
 // person and a network copy get none. It is not one of the gunner guns.
+// The guns and gunners live in the flight model's arena beside its tree; the
+// program rebuilds them at every sortie, which takes no more room than two
+// sets at once.
+TEST_F(PlaneGunnersTest, GunsAndGunnersLiveInTheModelsArenaAndRebuildsReuseIt) {
+    std::unique_ptr<PLANE> plane = Make(0, VECTOR3{0, 0, 2000});
+    const auto objects = [&] {
+        const PLANES::PLANE_GUNNERS& gunners = plane->Gunners();
+        return static_cast<std::size_t>(2 * gunners.Count() + (gunners.PilotGun() != nullptr ? 1 : 0));
+    };
+    const std::size_t before = objects();
+    const std::size_t blocksBefore = plane->ElementArena().LiveBlocks();
+    GiveGunsToGunners(*plane);
+    ASSERT_NE(objects(), before);
+    const std::size_t blocks = plane->ElementArena().LiveBlocks();
+    EXPECT_EQ(blocks - objects(), blocksBefore - before) << "the arena holds every gun and gunner";
+    plane->BuildGunners();
+    const std::size_t bytes = plane->ElementArena().ChunkBytes();
+    for (int i = 0; i < 5; ++i) plane->BuildGunners();
+    EXPECT_EQ(plane->ElementArena().ChunkBytes(), bytes);
+    EXPECT_EQ(plane->ElementArena().LiveBlocks(), blocks);
+}
+
 TEST_F(PlaneGunnersTest, AComputerFlownPlanesFixedGunsGetOnePilotGun) {
     struct CASE {
         bool human, remote;

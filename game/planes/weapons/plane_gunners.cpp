@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/base/byte_order.h"
+#include "flight/elements/element_arena.h"
 #include "flight/stores/gun_element.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_gun_target.h"
@@ -20,6 +21,9 @@
 namespace PLANES {
 
 namespace {
+
+// A gun's round slots: one more than a step fires at most, as the firing asks.
+constexpr int kRoundSlots = 33;
 
 bool OutOfRounds(const PLN_GUN& gun) {
     return gun.limitedAmmo != 0 && gun.ammo <= 0;
@@ -325,7 +329,9 @@ bool PLNGUN::FireElement(PLN_GUN& element, bool handFired, const VECTOR3& aim, b
     const bool wasFiring = element.firing != 0;
     int rounds = 0;
     failed = false;
-    if (element.FireStep(rounds_, &rounds, false, &aim) && rounds > 0) {
+    if (rounds_ == nullptr)
+        rounds_ = std::make_unique<PHYS_SIMPLE_BODY[]>(kRoundSlots);
+    if (element.FireStep(rounds_.get(), &rounds, false, &aim) && rounds > 0) {
         if (soundAfterFire_ && (flags & kStunned) == 0)
             guns.gunSoundBits |= SoundBitOf(element);
         flags |= kFired;
@@ -634,8 +640,27 @@ PLN_GUN* PLANE_GUNNERS::ElementForSection(int section) const {
 
 namespace PLANES {
 
+void* PLNGUN::operator new(std::size_t size) {
+    return FLIGHT::AllocateBlock(size);
+}
+
+void PLNGUN::operator delete(void* block) noexcept {
+    FLIGHT::ReleaseBlock(block);
+}
+
+void* PLNGUNNER::operator new(std::size_t size) {
+    return FLIGHT::AllocateBlock(size);
+}
+
+void PLNGUNNER::operator delete(void* block) noexcept {
+    FLIGHT::ReleaseBlock(block);
+}
+
+// The guns and gunners go to the plane's element arena: the step walks
+// them with the tree.
 void PLANE::BuildGunners() {
     std::unique_ptr<PLANE_GUNNERS> before = std::move(gunners_);
+    const FLIGHT::ARENA_SCOPE arena(ElementArena());
     gunners_ = std::make_unique<PLANE_GUNNERS>();
     std::vector<GUNNER_POSITION> positions;
     std::string error;

@@ -11,6 +11,7 @@
 // around the gun; the plane steps its guns itself. The computer pilot's gun
 // over the fixed guns fires at once whenever the plane's nose bears.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,6 +71,9 @@ public:
     static constexpr std::int32_t kHoldFire = kSuppress4000 | kSuppress8000;
 
     PLNGUN(PLANE& plane, PLN_GUN& element, const GUNNER_POSITION& position);
+    // Built in the plane's element arena beside the tree (see BuildGunners).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
     // The limits a computer pilot aims its fixed guns within: 2.5 degrees
     // about the nose either way.
     static GUNNER_POSITION ComputerPilotPosition();
@@ -132,7 +136,9 @@ private:
     std::uint32_t suspendedUntil_ = 0;
     int roundsFired_ = 0;
     AI::GUN_PARAMS ownParams_;  // the element's muzzle speed, the position's limits
-    PHYS_SIMPLE_BODY rounds_[33];
+    // The step's rounds, made at the first fire: most guns of most planes
+    // never fire, and the step reads the gun's head only.
+    std::unique_ptr<PHYS_SIMPLE_BODY[]> rounds_;
 };
 
 // The computer pilot's gun over all the fixed guns of its plane, fired
@@ -160,6 +166,8 @@ public:
     static constexpr float kSearchBox = 850.0f;
 
     explicit PLNGUNNER(PLNGUN& gun) : AI::GUNNER(gun) {}
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
 
     // The nearest hostile plane in the box as a filed air target.
     AI::GUNTARGET* FindTarget(AI::GUNBASE& gun) override;

@@ -1,0 +1,213 @@
+#include "flight/elements/element_arena.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <vector>
+
+// Under the address sanitizer a released block stays poisoned until it is
+// handed out again, so a use after release is still caught in an arena.
+#if defined(__SANITIZE_ADDRESS__)
+#define OXLIN_ARENA_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OXLIN_ARENA_POISON 1
+#endif
+#endif
+#if defined(OXLIN_ARENA_POISON)
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace FLIGHT {
+
+// Every block, from an arena or the heap, follows its header.
+struct ARENA_BLOCK_HEADER {
+    ELEMENT_ARENA* arena;  // null: the heap's
+    std::uint32_t size;    // the block's bytes with the header, a multiple of 16
+    std::uint32_t mark;
+};
+using HEADER = ARENA_BLOCK_HEADER;
+
+namespace {
+
+constexpr std::size_t kHeader = sizeof(HEADER);
+static_assert(kHeader == 16, "blocks stay 16-byte aligned");
+constexpr std::uint32_t kMark = 0x454c4d42u;
+constexpr std::size_t kFirstChunk = 8192;
+constexpr std::size_t kLargestChunk = 65536;
+constexpr std::size_t kCacheLine = 64;
+
+void Poison([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes) {
+#if defined(OXLIN_ARENA_POISON)
+    ASAN_POISON_MEMORY_REGION(at, bytes);
+#endif
+}
+
+void Unpoison([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes) {
+#if defined(OXLIN_ARENA_POISON)
+    ASAN_UNPOISON_MEMORY_REGION(at, bytes);
+#endif
+}
+
+thread_local ELEMENT_ARENA* g_current = nullptr;
+
+std::size_t BlockBytes(std::size_t size) {
+    return ((size + 15) & ~std::size_t{15}) + kHeader;
+}
+
+void* Stamp(void* at, ELEMENT_ARENA* arena, std::size_t bytes) {
+    auto* header = static_cast<HEADER*>(at);
+    *header = HEADER{arena, static_cast<std::uint32_t>(bytes), kMark};
+    return header + 1;
+}
+
+}  // namespace
+
+class ELEMENT_ARENA {
+public:
+    ~ELEMENT_ARENA() {
+        for (const CHUNK& chunk : chunks_) {
+            Unpoison(chunk.begin, chunk.capacity);
+            ::operator delete(chunk.begin);
+        }
+    }
+
+    void* Take(std::size_t bytes) {
+        for (std::size_t i = 0; i < freed_.size(); ++i)
+            if (freed_[i]->size == bytes) {
+                HEADER* header = freed_[i];
+                freed_[i] = freed_.back();
+                freed_.pop_back();
+                Unpoison(header + 1, bytes - kHeader);
+                ++live_;
+                return Stamp(header, this, bytes);
+            }
+        if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < bytes)
+            AddChunk(bytes);
+        CHUNK& chunk = chunks_.back();
+        void* at = chunk.begin + chunk.used;
+        chunk.used += bytes;
+        ++live_;
+        return Stamp(at, this, bytes);
+    }
+    void Give(HEADER* header) noexcept {
+        --live_;
+        if (owned_) {
+            freed_.push_back(header);  // within the room reserved by AddChunk
+            Poison(header + 1, header->size - kHeader);
+            return;
+        }
+        if (live_ == 0)
+            delete this;
+    }
+    // With no block live the chunks are carved again from their starts.
+    void RestartWhenEmpty() {
+        if (live_ != 0)
+            return;
+        freed_.clear();
+        for (CHUNK& chunk : chunks_) {
+            Unpoison(chunk.begin, chunk.capacity);
+            chunk.used = 0;
+        }
+        while (chunks_.size() > 1) {
+            ::operator delete(chunks_.back().begin);
+            chunks_.pop_back();
+        }
+    }
+    void LetGo() noexcept {
+        owned_ = false;
+        freed_.clear();
+        if (live_ == 0)
+            delete this;
+    }
+    void Prefetch() const {
+        for (const CHUNK& chunk : chunks_)
+            for (std::size_t at = 0; at < chunk.used; at += kCacheLine) __builtin_prefetch(chunk.begin + at);
+    }
+    std::size_t Live() const { return live_; }
+    std::size_t Bytes() const {
+        std::size_t bytes = 0;
+        for (const CHUNK& chunk : chunks_) bytes += chunk.capacity;
+        return bytes;
+    }
+
+private:
+    struct CHUNK {
+        char* begin;
+        std::size_t used, capacity;
+    };
+    // The chunks grow by doubling; a block larger than that gets its own.
+    // The list of released blocks is sized for every block carved, so a
+    // release never allocates.
+    void AddChunk(std::size_t bytes) {
+        std::size_t capacity = chunks_.empty() ? kFirstChunk : chunks_.back().capacity * 2;
+        if (capacity > kLargestChunk)
+            capacity = kLargestChunk;
+        if (capacity < bytes)
+            capacity = bytes;
+        chunks_.push_back(CHUNK{static_cast<char*>(::operator new(capacity)), 0, capacity});
+        // No block is smaller than its header.
+        blockRoom_ += capacity / kHeader;
+        freed_.reserve(blockRoom_);
+    }
+
+    std::vector<CHUNK> chunks_;
+    std::vector<HEADER*> freed_;
+    std::size_t blockRoom_ = 0;  // the most blocks the chunks ever held
+    std::size_t live_ = 0;
+    bool owned_ = true;
+};
+
+void* AllocateBlock(std::size_t size) {
+    if (size > std::numeric_limits<std::uint32_t>::max() - 2 * kHeader)
+        throw std::bad_alloc();
+    const std::size_t bytes = BlockBytes(size);
+    if (g_current != nullptr && bytes <= kLargestChunk)
+        return g_current->Take(bytes);
+    return Stamp(::operator new(bytes), nullptr, bytes);
+}
+
+void ReleaseBlock(void* block) noexcept {
+    if (block == nullptr)
+        return;
+    HEADER* header = static_cast<HEADER*>(block) - 1;
+    if (header->mark != kMark)
+        std::abort();  // not a block of AllocateBlock, or released twice
+    header->mark = 0;
+    if (header->arena != nullptr)
+        header->arena->Give(header);
+    else
+        ::operator delete(header);
+}
+
+ARENA_OWNER::~ARENA_OWNER() {
+    if (arena_ != nullptr)
+        arena_->LetGo();
+}
+
+void ARENA_OWNER::Prefetch() const {
+    if (arena_ != nullptr)
+        arena_->Prefetch();
+}
+
+std::size_t ARENA_OWNER::LiveBlocks() const {
+    return arena_ != nullptr ? arena_->Live() : 0;
+}
+
+std::size_t ARENA_OWNER::ChunkBytes() const {
+    return arena_ != nullptr ? arena_->Bytes() : 0;
+}
+
+ARENA_SCOPE::ARENA_SCOPE(ARENA_OWNER& owner) : previous_(g_current) {
+    if (owner.arena_ == nullptr)
+        owner.arena_ = new ELEMENT_ARENA;
+    owner.arena_->RestartWhenEmpty();
+    g_current = owner.arena_;
+}
+
+ARENA_SCOPE::~ARENA_SCOPE() {
+    g_current = previous_;
+}
+
+}  // namespace FLIGHT

@@ -1,0 +1,57 @@
+#pragma once
+
+// One flight model's memory for its element tree and the objects its plane
+// keeps beside it (the gunner positions' guns and gunners): blocks carved one
+// after another from a few chunks, so that a plane's step walks memory laid
+// out together and the next plane's can be fetched ahead as a few ranges
+// instead of a chase through pointers. Blocks come from an arena only while
+// a scope names it; at other times from the heap. Every block remembers where
+// it came from: a released one is kept for the next request of its size
+// while the owner lives, and the arena goes when its owner has let go and
+// its last block is released (elements broken off may outlive the model).
+// The game thread's: scopes and releases of one arena stay on one thread.
+
+#include <cstddef>
+
+namespace FLIGHT {
+
+class ELEMENT_ARENA;
+
+// A block for an object that may live in an arena: from the arena of the
+// innermost scope, else the heap. Throws std::bad_alloc as operator new.
+void* AllocateBlock(std::size_t size);
+// A block from AllocateBlock; null is ignored.
+void ReleaseBlock(void* block) noexcept;
+
+// The owner's hold on its arena, made at its first scope.
+class ARENA_OWNER {
+public:
+    ARENA_OWNER() = default;
+    ~ARENA_OWNER();
+    ARENA_OWNER(const ARENA_OWNER&) = delete;
+    ARENA_OWNER& operator=(const ARENA_OWNER&) = delete;
+
+    // Fetches the arena's used memory into the cache ahead of its use.
+    void Prefetch() const;
+    // Blocks live in the arena, and bytes of the chunks (0 before the first scope).
+    std::size_t LiveBlocks() const;
+    std::size_t ChunkBytes() const;
+
+private:
+    friend class ARENA_SCOPE;
+    ELEMENT_ARENA* arena_ = nullptr;
+};
+
+// While it lives, AllocateBlock takes from the owner's arena.
+class ARENA_SCOPE {
+public:
+    explicit ARENA_SCOPE(ARENA_OWNER& owner);
+    ~ARENA_SCOPE();
+    ARENA_SCOPE(const ARENA_SCOPE&) = delete;
+    ARENA_SCOPE& operator=(const ARENA_SCOPE&) = delete;
+
+private:
+    ELEMENT_ARENA* previous_;
+};
+
+}  // namespace FLIGHT
