@@ -112,9 +112,10 @@ void FLIGHT_MODEL_PILOT::ReadLandingState() {
     PILOT_PLANE_STATE& s = state_;
     s.groundSpeed =
         std::sqrt(p.groundVelocity.x * p.groundVelocity.x + p.groundVelocity.z * p.groundVelocity.z);
-    // On its wheels on the deck: the deck's flag alone is also set for a plane
-    // flying low over it.
-    s.deckContact = p.IsOnPlatform();
+    // Over the deck and low over it, flying or on its wheels: the landing
+    // flies its flare and rolls out over the deck, and a short hop off it
+    // is no wave-off.
+    s.deckContact = (p.groundFlags & GROUND_FLAG::kOnPlatform) != 0;
     s.deckStop = (p.groundFlags & (GROUND_FLAG::kOnArrester | GROUND_FLAG::kPlacedOnDeck)) != 0;
     s.engineCount = p.engineCount;
     s.statusFlags = p.stateFlags;

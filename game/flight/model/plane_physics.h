@@ -190,6 +190,11 @@ public:
     void CheckOverspeed();
     void UpdateNeutralsAndLoads();
     void ComputeGroundForces();
+    // The deck's arrester cable: whether it may hold the plane, its pull,
+    // and its pull on a hooked plane in the air.
+    bool ArresterMayHold() const;
+    void AddArresterForce();
+    void HoldOnArrester();
     void ApplyGroundReactions();
     void IntegrateGroundVelocity();
     void IntegrateGroundRotation();
