@@ -122,8 +122,12 @@ void FLIGHT_MODEL_PILOT::ReadLandingState() {
     s.cruiseSpeed = p.cruiseSpeed;
     s.inverseStallSpeed = p.inverseStallSpeed;
     // The flight model keeps no approach speed or take-off pitch of its own:
-    // the usual margins over the stall and a ten-degree attitude stand in.
-    s.approachSpeed = 1.3f * p.stallSpeed;
+    // a margin over the stall and a ten-degree attitude stand in. The margin
+    // is for the landing with full flaps, whose stall lies below the type's
+    // clean one: at 1.3 x the clean stall the fighter touched down on a
+    // carrier's deck so fast that it flew off it again and, hooked, was
+    // blown off the deck's side in the hop.
+    s.approachSpeed = 1.1f * p.stallSpeed;
     s.takeoffPitchLimit = 0.17453292f;
     s.flapStageCount = p.flapStageCount;
     // The type's gear limit and, after it, the limit of each flap stage.

@@ -49,13 +49,30 @@ void PLN_PHYS::AddArresterForce() {
                     force.z + 4.0f * k * dir.z};
 }
 
+// The cable pulls at the hook, behind the centre of gravity by about the
+// third wheel's lever, back along the deck: a yaw moment that turns the
+// nose along the deck and damps its swings. Pulled at the centre of
+// gravity alone, a plane braking on the cable swung round on the deck.
+float PLN_PHYS::HookYawMoment() const {
+    const PLN_MOUNTING* mount = Mounting();
+    if (mount == nullptr)
+        return 0.0f;
+    const float lever = std::fabs(mount->ThirdLever());
+    const float k = (surfaceSpeed + 0.1f) * weight * inverseCruiseSpeed;
+    const VECTOR3 deck = FLIGHT::WorldToBody(attitude, platformAxis);
+    const float across = deck.x - angularVelocity.y * lever / FLIGHT::MaxOf(surfaceSpeed, 1.0f);
+    return lever * 4.0f * k * across;
+}
+
 // A hooked plane hopping off the deck keeps the deck's cable flags (the
 // plane's deck check holds them until it stops), and the cable keeps
 // pulling it as on its wheels.
 void PLN_PHYS::HoldOnArrester() {
     constexpr std::uint16_t kHooked = GROUND_FLAG::kOnPlatform | GROUND_FLAG::kOnArrester;
-    if (onShipDeck != 0 && (groundFlags & kHooked) == kHooked && ArresterMayHold())
-        AddArresterForce();
+    if (onShipDeck == 0 || (groundFlags & kHooked) != kHooked || !ArresterMayHold())
+        return;
+    AddArresterForce();
+    moment.y += HookYawMoment();
 }
 
 void PLN_PHYS::ComputeGroundForces() {

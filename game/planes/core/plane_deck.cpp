@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "flight/ground/mounting_element.h"
 #include "flight/model/attitude_angles.h"
@@ -136,6 +137,8 @@ void PLANE::LeaveDeckList() {
 // it. Elsewhere the deck's flags go.
 void PLANE::UpdateDeckContact() {
     const auto offDeck = [this] {
+        if (hooked_)
+            DebugLogPrintf(nullptr, "Plane hook: %s let the cable go off the deck\n", GetName());
         hooked_ = false;
         ClearPlatformMotion();
         groundFlags = static_cast<std::uint16_t>(groundFlags & ~kDeviceBits);
@@ -199,10 +202,14 @@ bool PLANE::HookHolds(bool atCables) {
     constexpr std::uint32_t kCatchSteps = 50;  // 1 s on the wheels
     constexpr float kCatchSpeed = 10.0f;       // m/s over the deck
     const bool onWheels = flightState == 0 || flightState == 3;
+    const bool was = hooked_;
     if (!hooked_)
         hooked_ = atCables && flightState == 0 && groundSteps < kCatchSteps && surfaceSpeed > kCatchSpeed;
     else if (onWheels && surfaceSpeed < 0.05f)
         hooked_ = false;
+    if (hooked_ != was)
+        DebugLogPrintf(nullptr, "Plane hook: %s %s at %.1f m/s over the deck\n", GetName(),
+                       hooked_ ? "caught a cable" : "let the cable go", static_cast<double>(surfaceSpeed));
     return hooked_;
 }
 
