@@ -182,6 +182,18 @@ TEST_F(Fighter1OnTheRunway, LandsRollsOutAndStands) {
 
 namespace {
 
+// FIGHTER1 on the realistic level over a carrier's deck 20 m above the
+// sea, the ship steaming north at 10 m/s.
+void SetUpOverTheDeck(TEST_PLANE& plane, const PLN_PHYS_DATA* data) {
+    PLN_PHYS_OPTIONS options;
+    options.SetDefaults(2);
+    plane.ConfigureOptions(3, &options, 1, 1);
+    ASSERT_TRUE(plane.Setup(data)) << plane.GetErrorText();
+    plane.surroundings.onDeck = true;
+    plane.surroundings.deckHeight = 20.0f;
+    plane.surroundings.deckVelocity = VECTOR3{0.0f, 0.0f, 10.0f};
+}
+
 // FIGHTER1 braked on a carrier's deck 20 m above the sea, the ship steaming
 // at 10 m/s: it rides along with the deck.
 TEST(Fighter1OnADeck, RidesWithTheShip) {
@@ -192,13 +204,7 @@ TEST(Fighter1OnADeck, RidesWithTheShip) {
     ASSERT_NE(file.Data(), nullptr);
     {
         TEST_PLANE plane;
-        PLN_PHYS_OPTIONS options;
-        options.SetDefaults(2);
-        plane.ConfigureOptions(3, &options, 1, 1);
-        ASSERT_TRUE(plane.Setup(file.Data())) << plane.GetErrorText();
-        plane.surroundings.onDeck = true;
-        plane.surroundings.deckHeight = 20.0f;
-        plane.surroundings.deckVelocity = VECTOR3{0.0f, 0.0f, 10.0f};
+        ASSERT_NO_FATAL_FAILURE(SetUpOverTheDeck(plane, file.Data()));
         const double position[3] = {0.0, 20.0, 0.0};
         ASSERT_EQ(plane.PlaceOnGround(position, nullptr), 1);
         EXPECT_GT(plane.worldPosition[1], 20.0);
@@ -229,13 +235,7 @@ TEST(Fighter1OnADeck, AHookedPlaneHoppingOffTheDeckIsHeldByTheCable) {
     float slowed[2] = {}, sunk[2] = {};
     for (const bool hooked : {false, true}) {
         TEST_PLANE plane;
-        PLN_PHYS_OPTIONS options;
-        options.SetDefaults(2);
-        plane.ConfigureOptions(3, &options, 1, 1);
-        ASSERT_TRUE(plane.Setup(file.Data())) << plane.GetErrorText();
-        plane.surroundings.onDeck = true;
-        plane.surroundings.deckHeight = 20.0f;
-        plane.surroundings.deckVelocity = VECTOR3{0.0f, 0.0f, 10.0f};
+        ASSERT_NO_FATAL_FAILURE(SetUpOverTheDeck(plane, file.Data()));
         plane.surroundings.atCables = hooked;
         const double position[3] = {0.0, 23.5, 0.0};
         const VECTOR3 north{0.0f, 0.0f, 1.0f}, velocity{0.0f, 0.0f, 45.0f};

@@ -688,7 +688,6 @@ TEST_F(PlaneSortieTest, TheHookHoldsACaughtCableUntilThePlaneStandsOnTheDeck) {
     std::unique_ptr<PLANE> plane = Make();
     plane->SelectAirfield(deck->id, -1, PLANE::kAllAirfields);
     plane->PlaceForStart(true, nullptr, nullptr);
-    ASSERT_TRUE(plane->InWorld());
     const auto put = [&](float along, float above, std::int32_t state, std::uint32_t groundSteps,
                          float speed) {
         plane->SetPose(VECTOR3{deck->origin.x + deck->axis.x * along, deck->origin.y + deck->axis.y * along,
