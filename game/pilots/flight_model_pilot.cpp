@@ -112,17 +112,22 @@ void FLIGHT_MODEL_PILOT::ReadLandingState() {
     PILOT_PLANE_STATE& s = state_;
     s.groundSpeed =
         std::sqrt(p.groundVelocity.x * p.groundVelocity.x + p.groundVelocity.z * p.groundVelocity.z);
-    // On its wheels on the deck: the deck's flag alone is also set for a plane
-    // flying low over it.
-    s.deckContact = p.IsOnPlatform();
+    // Over the deck and low over it, flying or on its wheels: the landing
+    // flies its flare and rolls out over the deck, and a short hop off it
+    // is no wave-off.
+    s.deckContact = (p.groundFlags & GROUND_FLAG::kOnPlatform) != 0;
     s.deckStop = (p.groundFlags & (GROUND_FLAG::kOnArrester | GROUND_FLAG::kPlacedOnDeck)) != 0;
     s.engineCount = p.engineCount;
     s.statusFlags = p.stateFlags;
     s.cruiseSpeed = p.cruiseSpeed;
     s.inverseStallSpeed = p.inverseStallSpeed;
     // The flight model keeps no approach speed or take-off pitch of its own:
-    // the usual margins over the stall and a ten-degree attitude stand in.
-    s.approachSpeed = 1.3f * p.stallSpeed;
+    // a margin over the stall and a ten-degree attitude stand in. The margin
+    // is for the landing with full flaps, whose stall lies below the type's
+    // clean one: at 1.3 x the clean stall the fighter touched down on a
+    // carrier's deck so fast that it flew off it again and, hooked, was
+    // blown off the deck's side in the hop.
+    s.approachSpeed = 1.1f * p.stallSpeed;
     s.takeoffPitchLimit = 0.17453292f;
     s.flapStageCount = p.flapStageCount;
     // The type's gear limit and, after it, the limit of each flap stage.

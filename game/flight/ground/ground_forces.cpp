@@ -33,6 +33,48 @@ bool PLN_PHYS::IsOnCatapult() const {
     return IsOnPlatform() && (groundFlags & GROUND_FLAG::kOnCatapult) != 0;
 }
 
+bool PLN_PHYS::ArresterMayHold() const {
+    return (realisticModel == 0 || (groundFlags & GROUND_FLAG::kArresterHolds) != 0) &&
+           thrust < 0.6f * groundForceScale;
+}
+
+// The cable pulls against the motion over the deck, and down.
+void PLN_PHYS::AddArresterForce() {
+    VECTOR3 dir{-surfaceRelVelocity.x, -surfaceRelVelocity.y, -surfaceRelVelocity.z};
+    if (surfaceSpeed > 0.5f)
+        dir = VECTOR3{dir.x / surfaceSpeed, dir.y / surfaceSpeed, dir.z / surfaceSpeed};
+    dir.y = 0.0f;
+    const float k = (surfaceSpeed + 0.1f) * weight * inverseCruiseSpeed;
+    force = VECTOR3{force.x + 4.0f * k * dir.x, force.y + 4.0f * k * dir.y - 0.5f * k,
+                    force.z + 4.0f * k * dir.z};
+}
+
+// The cable pulls at the hook, behind the centre of gravity by about the
+// third wheel's lever, back along the deck: a yaw moment that turns the
+// nose along the deck and damps its swings. Pulled at the centre of
+// gravity alone, a plane braking on the cable swung round on the deck.
+float PLN_PHYS::HookYawMoment() const {
+    const PLN_MOUNTING* mount = Mounting();
+    if (mount == nullptr)
+        return 0.0f;
+    const float lever = std::fabs(mount->ThirdLever());
+    const float k = (surfaceSpeed + 0.1f) * weight * inverseCruiseSpeed;
+    const VECTOR3 deck = FLIGHT::WorldToBody(attitude, platformAxis);
+    const float across = deck.x - angularVelocity.y * lever / FLIGHT::MaxOf(surfaceSpeed, 1.0f);
+    return lever * 4.0f * k * across;
+}
+
+// A hooked plane hopping off the deck keeps the deck's cable flags (the
+// plane's deck check holds them until it stops), and the cable keeps
+// pulling it as on its wheels.
+void PLN_PHYS::HoldOnArrester() {
+    constexpr std::uint16_t kHooked = GROUND_FLAG::kOnPlatform | GROUND_FLAG::kOnArrester;
+    if (onShipDeck == 0 || (groundFlags & kHooked) != kHooked || !ArresterMayHold())
+        return;
+    AddArresterForce();
+    moment.y += HookYawMoment();
+}
+
 void PLN_PHYS::ComputeGroundForces() {
     AssembleForces();
     PLN_MOUNTING* mount = Mounting();
@@ -44,15 +86,8 @@ void PLN_PHYS::ComputeGroundForces() {
 
     // Deck devices.
     if (onShipDeck != 0 && IsOnPlatform()) {
-        VECTOR3 dir{-surfaceRelVelocity.x, -surfaceRelVelocity.y, -surfaceRelVelocity.z};
-        if (surfaceSpeed > 0.5f)
-            dir = VECTOR3{dir.x / surfaceSpeed, dir.y / surfaceSpeed, dir.z / surfaceSpeed};
-        dir.y = 0.0f;
-        if (IsOnArrester() && (realisticModel == 0 || (groundFlags & GROUND_FLAG::kArresterHolds) != 0) &&
-            thrust < 0.6f * groundForceScale) {
-            const float k = (surfaceSpeed + 0.1f) * weight * inverseCruiseSpeed;
-            force = VECTOR3{force.x + 4.0f * k * dir.x, force.y + 4.0f * k * dir.y - 0.5f * k,
-                            force.z + 4.0f * k * dir.z};
+        if (IsOnArrester() && ArresterMayHold()) {
+            AddArresterForce();
         } else if (IsOnCatapult() && wheelBrake < 0.8f && surfaceSpeed > 0.3f &&
                    thrust > 0.5f * groundForceScale && (groundFlags & GROUND_FLAG::kCatapultPushes) != 0) {
             const VECTOR3 a = FLIGHT::WorldToBody(attitude, platformAxis);

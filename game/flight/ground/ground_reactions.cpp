@@ -53,6 +53,8 @@ void PLN_PHYS::ApplyGroundReactions() {
         if ((groundFlags & GROUND_FLAG::kOnArrester) != 0) {
             const float e = std::remainder(TypeFloat(kRestPitch) - attitude.pitchAngle, 6.2831855f);
             moment.x += (e - q) * (surfaceSpeed + 0.1f) * weight / cruiseSpeed;
+            if (ArresterMayHold())
+                moment.y += HookYawMoment();
         } else if ((groundFlags & GROUND_FLAG::kOnCatapult) != 0 && wheelBrake < 0.8f &&
                    surfaceSpeed > 0.5f) {
             moment.x += (cruiseSpeed - surfaceSpeed) / cruiseSpeed * weight * 0.1f;

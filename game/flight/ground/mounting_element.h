@@ -98,6 +98,7 @@ public:
     float StandPitch() const { return recordValues[9]; }
     float MainHalfTrack() const { return recordValues[10]; }
     float MainDrop() const { return recordValues[11]; }
+    float ThirdLever() const { return recordValues[12]; }
     float MainZ() const { return recordValues[13]; }
     float MainRolling() const { return recordValues[14]; }
     float ThirdRolling() const { return recordValues[15]; }

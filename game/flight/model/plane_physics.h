@@ -196,6 +196,13 @@ public:
     void CheckOverspeed();
     void UpdateNeutralsAndLoads();
     void ComputeGroundForces();
+    // The deck's arrester cable: whether it may hold the plane, its pull,
+    // the yaw moment of its pull at the hook, and its pull on a hooked
+    // plane in the air.
+    bool ArresterMayHold() const;
+    void AddArresterForce();
+    float HookYawMoment() const;
+    void HoldOnArrester();
     void ApplyGroundReactions();
     void IntegrateGroundVelocity();
     void IntegrateGroundRotation();

@@ -230,6 +230,7 @@ bool PLN_PHYS::StepInFlight() {
     } else {
         ComputeMoments();
     }
+    HoldOnArrester();
     return IntegrateFlightStep();
 }
 

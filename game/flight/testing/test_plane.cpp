@@ -15,11 +15,12 @@ VECTOR3 ZUp(const VECTOR3& n) {
 
 void TEST_PLANE::WriteDeck() {
     const bool wasOnDeck = (groundFlags & 0x8) != 0;
-    if (surroundings.onDeck && !wasOnDeck) {
-        SetPlatformMotion(surroundings.deckVelocity, surroundings.deckAxis, false, false);
+    if (surroundings.onDeck && (!wasOnDeck || surroundings.atCables)) {
+        SetPlatformMotion(surroundings.deckVelocity, surroundings.deckAxis, false, surroundings.atCables);
     } else if (surroundings.onDeck) {
         platformVelocity = surroundings.deckVelocity;
         platformAxis = surroundings.deckAxis;
+        groundFlags = static_cast<std::uint16_t>(groundFlags & ~GROUND_FLAG::kOnArrester);
     } else if (wasOnDeck) {
         ClearPlatformMotion();
     }

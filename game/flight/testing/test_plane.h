@@ -21,6 +21,9 @@ struct SURROUNDINGS {
     bool onDeck = false;
     VECTOR3 deckVelocity{0.0f, 0.0f, 0.0f};
     VECTOR3 deckAxis{0.0f, 0.0f, 1.0f};
+    // At the deck's arrester cables: the deck's motion is given again each
+    // step, as the plane's deck check does, with the cables' flag.
+    bool atCables = false;
     bool overWater = false;
     VECTOR3 wind{0.0f, 0.0f, 0.0f};
     VECTOR3 groundNormal{0.0f, 1.0f, 0.0f};

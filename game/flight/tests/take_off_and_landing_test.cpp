@@ -182,6 +182,18 @@ TEST_F(Fighter1OnTheRunway, LandsRollsOutAndStands) {
 
 namespace {
 
+// FIGHTER1 on the realistic level over a carrier's deck 20 m above the
+// sea, the ship steaming north at 10 m/s.
+void SetUpOverTheDeck(TEST_PLANE& plane, const PLN_PHYS_DATA* data) {
+    PLN_PHYS_OPTIONS options;
+    options.SetDefaults(2);
+    plane.ConfigureOptions(3, &options, 1, 1);
+    ASSERT_TRUE(plane.Setup(data)) << plane.GetErrorText();
+    plane.surroundings.onDeck = true;
+    plane.surroundings.deckHeight = 20.0f;
+    plane.surroundings.deckVelocity = VECTOR3{0.0f, 0.0f, 10.0f};
+}
+
 // FIGHTER1 braked on a carrier's deck 20 m above the sea, the ship steaming
 // at 10 m/s: it rides along with the deck.
 TEST(Fighter1OnADeck, RidesWithTheShip) {
@@ -192,13 +204,7 @@ TEST(Fighter1OnADeck, RidesWithTheShip) {
     ASSERT_NE(file.Data(), nullptr);
     {
         TEST_PLANE plane;
-        PLN_PHYS_OPTIONS options;
-        options.SetDefaults(2);
-        plane.ConfigureOptions(3, &options, 1, 1);
-        ASSERT_TRUE(plane.Setup(file.Data())) << plane.GetErrorText();
-        plane.surroundings.onDeck = true;
-        plane.surroundings.deckHeight = 20.0f;
-        plane.surroundings.deckVelocity = VECTOR3{0.0f, 0.0f, 10.0f};
+        ASSERT_NO_FATAL_FAILURE(SetUpOverTheDeck(plane, file.Data()));
         const double position[3] = {0.0, 20.0, 0.0};
         ASSERT_EQ(plane.PlaceOnGround(position, nullptr), 1);
         EXPECT_GT(plane.worldPosition[1], 20.0);
@@ -212,6 +218,40 @@ TEST(Fighter1OnADeck, RidesWithTheShip) {
         EXPECT_LT(plane.surfaceSpeed, 0.05f);
         EXPECT_GT(plane.worldPosition[1], 20.0);
     }
+    file.Release();
+}
+
+// FIGHTER1 hopping off a deck sailing at 10 m/s, 2 m over it at 45 m/s: with
+// the deck's cable flags (the plane's deck check keeps them while its hook
+// holds) the cable pulls it back as on its wheels, slowing it over the deck
+// by some 4 (v + 0.1) g / 110 m/s each second, and presses it down; without
+// them it flies on.
+TEST(Fighter1OnADeck, AHookedPlaneHoppingOffTheDeckIsHeldByTheCable) {
+    const FLIGHT_TESTING::BUILT_DATA built;
+    ASSERT_EQ(built.Mounted(), 1);
+    PLN_PHYS_DATA_FILE file;
+    file.Load("FIGHTER1");
+    ASSERT_NE(file.Data(), nullptr);
+    float slowed[2] = {}, sunk[2] = {};
+    for (const bool hooked : {false, true}) {
+        TEST_PLANE plane;
+        ASSERT_NO_FATAL_FAILURE(SetUpOverTheDeck(plane, file.Data()));
+        plane.surroundings.atCables = hooked;
+        const double position[3] = {0.0, 23.5, 0.0};
+        const VECTOR3 north{0.0f, 0.0f, 1.0f}, velocity{0.0f, 0.0f, 45.0f};
+        ASSERT_EQ(plane.PlaceFlightModel(1, position, &north, nullptr, &velocity, false), 1);
+        plane.SetThrottle(0.1f, 0);
+        // The hold the plane allowed on its wheels (the realistic model asks it).
+        plane.groundFlags |= GROUND_FLAG::kArresterHolds;
+        ASSERT_EQ(plane.Run(10), 10);
+        ASSERT_EQ(plane.flightState, 1);
+        slowed[hooked] = 45.0f - plane.groundVelocity.z;
+        sunk[hooked] = -plane.groundVelocity.y;
+        EXPECT_EQ(plane.FirstNonFinite(), nullptr);
+    }
+    const float pull = 4.0f * 35.1f * 9.81f / 110.0f * 0.2f;  // over the 10 steps
+    EXPECT_NEAR(slowed[1] - slowed[0], pull, 0.3f * pull);
+    EXPECT_GT(sunk[1], sunk[0]);
     file.Release();
 }
 

@@ -43,10 +43,13 @@ float SinkScale(float closing) {
 }
 
 namespace {
-// A deck's touchdown reference: the middle of its arrester cables, 0.3 of
-// the deck's length behind its centre (where the plane's deck check looks
-// for them). Aimed at the centre, a plane touched down past the cables.
-constexpr float kCableShare = 0.3f;
+// A deck's touchdown reference: near the stern, 0.45 of the deck's length
+// behind its centre, at the start of its arrester cables (the plane's deck
+// check finds them from beyond the stern to the centre). Aimed at the
+// centre a plane touched down past the cables; aimed at their middle it
+// came over the stern so high above the point that the arrest waved it
+// off, and its hook caught them too far forward to stop it on the deck.
+constexpr float kCableShare = 0.45f;
 
 float InTwoPi(float a) {
     a = std::remainder(a, 2.0f * kPi);

@@ -72,19 +72,27 @@ TEST_F(RealFlightModel, LevelFlightHoldsItsHeightForAMinute) {
     EXPECT_LT(highest, 1550.0);
 }
 
-// The pilot's deck contact is a plane on its wheels on the deck; the deck's
-// flag alone is also set for a plane flying low over it, which before made
-// the carrier landing take a plane floating over the deck for one that had
-// touched down.
-TEST_F(RealFlightModel, OnlyAPlaneOnItsWheelsOnTheDeckHasDeckContact) {
+// The pilot's deck contact is the deck's flag the plane's deck check sets
+// while the plane is over the deck and low over it, flying or on its
+// wheels: the carrier landing flies its flare and roll-out over the deck
+// and takes a short hop off it for no wave-off (read as "on its wheels",
+// the hop after the hook caught a cable waved the fighter off).
+TEST_F(RealFlightModel, TheDeckContactIsTheDecksFlagFlyingOrOnTheWheels) {
     FLIGHT_TESTING::TEST_PLANE plane;
     Fly(plane, 20.0);
     FLOWN_TEST_PLANE pilot(plane);
-    plane.groundFlags |= GROUND_FLAG::kOnPlatform;
-    for (const auto& c : {std::pair{1, false}, std::pair{2, false}, std::pair{0, true}, std::pair{3, true}}) {
-        plane.flightState = c.first;
+    const struct {
+        int flightState;
+        bool flag, contact;
+    } cases[] = {{1, true, true}, {2, true, true},   {0, true, true},
+                 {3, true, true}, {0, false, false}, {1, false, false}};
+    for (const auto& c : cases) {
+        plane.flightState = c.flightState;
+        plane.groundFlags =
+            static_cast<std::uint16_t>(c.flag ? plane.groundFlags | GROUND_FLAG::kOnPlatform
+                                              : plane.groundFlags & ~GROUND_FLAG::kOnPlatform);
         pilot.Fly();
-        EXPECT_EQ(pilot.State().deckContact, c.second) << c.first;
+        EXPECT_EQ(pilot.State().deckContact, c.contact) << c.flightState << " " << c.flag;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "files/read_file_system.h"
@@ -149,6 +150,105 @@ TEST_F(RealLanding, TheCarrierApproachComesDownOntoTheSailingDeck) {
     EXPECT_LT(along, 0.0) << "past the deck's centre";
     EXPECT_GT(along, -0.5 * deck.length) << "short of the deck";
     EXPECT_LT(static_cast<float>(plane.worldPosition[1]) - landing->touchPt.y, 3.0f);
+}
+
+// The plane's deck check over the fake deck: while the plane is over the
+// deck and less than 10 m above it the deck is its floor and moves it with
+// the ship; a plane running fast onto the cables (within 0.3 of the deck's
+// length of the point that far behind the centre) just after touching down
+// is hooked until it stands on the deck.
+struct DECK_CHECK {
+    bool hooked = false;
+    void operator()(FLIGHT_TESTING::TEST_PLANE& plane, const PILOTS_TESTING::FAKE_DECK& deck) {
+        const VECTOR3 at{static_cast<float>(plane.worldPosition[0]),
+                         static_cast<float>(plane.worldPosition[2]),
+                         static_cast<float>(plane.worldPosition[1])};
+        FLIGHT_TESTING::SURROUNDINGS& s = plane.surroundings;
+        s.onDeck = deck.Contains(at) != 0 && at.z - deck.origin.z < 10.0f;
+        s.deckHeight = s.onDeck ? deck.origin.z : 0.0f;
+        s.deckVelocity = VECTOR3{deck.velocity.x, deck.velocity.z, deck.velocity.y};
+        s.deckAxis = VECTOR3{deck.axis.x, 0.0f, deck.axis.y};
+        const float rx = deck.origin.x - 0.3f * deck.length * deck.axis.x - at.x;
+        const float ry = deck.origin.y - 0.3f * deck.length * deck.axis.y - at.y;
+        const float along = plane.attitude.forward.x * deck.axis.x + plane.attitude.forward.z * deck.axis.y;
+        const bool atCables = std::sqrt(rx * rx + ry * ry) < 0.3f * deck.length && along >= 0.2f;
+        if (!s.onDeck)
+            hooked = false;
+        else if (!hooked)
+            hooked =
+                atCables && plane.flightState == 0 && plane.groundSteps < 50 && plane.surfaceSpeed > 10.0f;
+        else if (plane.flightState == 0 && plane.surfaceSpeed < 0.05f)
+            hooked = false;
+        s.atCables = s.onDeck && (hooked || (plane.flightState == 0 && atCables));
+    }
+};
+
+// The wind the plane gives its flight model: none on the wheels, fading out
+// over the last 10 m above the ground (the sea, under a deck higher than that).
+VECTOR3 WindOverTheDeck(const FLIGHT_TESTING::TEST_PLANE& plane, float wind) {
+    const float h = static_cast<float>(plane.worldPosition[1]);
+    const float f =
+        plane.flightState == 0 ? 0.0f : (h < 10.0f ? std::max(0.0f, 1.0f - (10.0f - h) * 0.095f) : 1.0f);
+    return VECTOR3{f * wind, 0.0f, 0.0f};
+}
+
+// "clanding" flown on to its end by FIGHTER1 from 1.3 km behind a deck
+// sailing north at 10 m/s, 12 m above the sea, calm and in a 3 m/s wind
+// from either side: it comes over the stern, its hook catches the cables as
+// it touches down, the cables hold it through its hop off the deck (let go
+// as its wheels left, it flew off over the bow) and keep it on the deck's
+// line (pulled at its centre of gravity alone, braking on the cables it
+// swung round and off the deck's side), it stops on the deck with its
+// engines off and the landing ends after its 200 standing frames. (Aimed at
+// the middle of the cables it came over the stern so high that the arrest
+// waved it off.)
+TEST_F(RealLanding, TheCarrierLandingCatchesTheCablesAndStopsOnTheSailingDeck) {
+    for (const float wind : {0.0f, -3.0f, 3.0f}) {
+        SCOPED_TRACE(wind);
+        FLIGHT_TESTING::TEST_PLANE plane;
+        ASSERT_NO_FATAL_FAILURE(SetUpFighter(plane));
+        PILOTS_TESTING::FAKE_DECK deck(0.0f, 0.0f, 0.0f, 1.0f, {0.0f, 10.0f, 0.0f});
+        FLOWN_TEST_PLANE pilot(plane);
+        pilot.airfield = &deck;
+        const double position[3] = {0.0, 70.0, -1300.0};
+        const VECTOR3 north{0.0f, 0.0f, 1.0f}, velocity{0.0f, 0.0f, 75.0f};
+        ASSERT_EQ(plane.PlaceFlightModel(1, position, &north, nullptr, &velocity, false), 1);
+        // The undercarriage obeys from the 50th step after the placement on.
+        ASSERT_EQ(plane.Run(50), 50);
+        pilot.Fly();
+        ASSERT_EQ(PILOTS::StartManeuver(PILOTS::CarrierLandingFactory(), pilot, PILOTS::MNVR_PARAMS{}),
+                  PILOTS::kMnvrStarted);
+        DECK_CHECK checkDeck;
+        int lastPhase = 0;
+        bool hopped = false, touched = false;
+        for (int frame = 0; frame < 9000 && pilot.CurrentManeuver() != nullptr; ++frame) {
+            const auto* landing = dynamic_cast<const PILOTS::PM_CARRIER_LANDING*>(pilot.CurrentManeuver());
+            ASSERT_NE(landing, nullptr) << frame;
+            const double along = plane.worldPosition[2] - deck.origin.y;
+            ASSERT_NE(landing->phase, -1) << "waved off " << along << " m from the deck's centre";
+            lastPhase = landing->phase;
+            checkDeck(plane, deck);
+            plane.surroundings.wind = WindOverTheDeck(plane, wind);
+            ASSERT_TRUE(pilot.Frame()) << frame;
+            if (plane.flightState == 0 && !touched) {
+                touched = true;
+                EXPECT_LT(along, -0.25 * deck.length) << "touched down beyond the cables' start";
+            }
+            hopped = hopped || (touched && plane.flightState == 1);
+            deck.origin.y += deck.velocity.y * 0.02f;
+            deck.UpdateGeometry();
+        }
+        EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << "phase " << lastPhase;
+        EXPECT_EQ(lastPhase, 10);
+        EXPECT_TRUE(hopped) << "the hop the cables hold it through";
+        EXPECT_EQ(plane.flightState, 0);
+        EXPECT_TRUE(plane.AreAllEnginesStopped());
+        const float along = static_cast<float>(plane.worldPosition[2]) - deck.origin.y;
+        EXPECT_LT(std::fabs(along), 0.5f * deck.length);
+        EXPECT_LT(std::fabs(static_cast<float>(plane.worldPosition[0])), 0.5f * deck.width);
+        EXPECT_LT(std::fabs(plane.groundVelocity.z - deck.velocity.y), 0.1f);
+        EXPECT_EQ(plane.FirstNonFinite(), nullptr);
+    }
 }
 
 }  // namespace

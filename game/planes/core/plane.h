@@ -358,6 +358,9 @@ public:
     // Whether a plane standing at the catapult lets it push: on its wheels
     // with its engines at high power.
     bool CatapultMayPush() const;
+    // Whether the hook holds a cable: caught as the plane runs onto the
+    // cables just after touching down, held until it stops or leaves the deck.
+    bool HookHolds(bool atCables);
     // The planes standing on a deck.
     static const std::vector<PLANE*>& PlanesOnDeck(const TERRAIN_WORLD::AIRFIELD& deck);
     void StopEngines();
@@ -642,6 +645,7 @@ private:
     float healthAtLastHit_ = 100.0f;
     float startHeight_ = 0.0f;
     bool onDeck_ = false;
+    bool hooked_ = false;
     TERRAIN_WORLD::AIRFIELD* deckListed_ = nullptr;
     // The place and axes on the listed deck, in its (across, along, up) frame.
     VECTOR3 deckPlace_{0, 0, 0}, deckForward_{0, 1, 0}, deckUp_{0, 0, 1};

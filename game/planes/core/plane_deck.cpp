@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "flight/ground/mounting_element.h"
 #include "flight/model/attitude_angles.h"
@@ -136,6 +137,9 @@ void PLANE::LeaveDeckList() {
 // it. Elsewhere the deck's flags go.
 void PLANE::UpdateDeckContact() {
     const auto offDeck = [this] {
+        if (hooked_)
+            DebugLogPrintf(nullptr, "Plane hook: %s let the cable go off the deck\n", GetName());
+        hooked_ = false;
         ClearPlatformMotion();
         groundFlags = static_cast<std::uint16_t>(groundFlags & ~kDeviceBits);
     };
@@ -168,13 +172,15 @@ void PLANE::UpdateDeckContact() {
     const bool atCables = rearDistance < (realCables ? 0.2f : 0.3f) * length &&
                           std::fabs(aboveDeck) < 0.48f * deck.width && along >= 0.2f;
     const VECTOR3 velocity = deck.GetVelocity();
+    const bool onWheels = flightState == 0 || flightState == 3;
+    const bool hooked = HookHolds(atCables);
     SetPlatformMotion(VECTOR3{velocity.x, velocity.z, velocity.y}, VECTOR3{deck.axis.x, 0.0f, deck.axis.y},
-                      atCatapult, atCables);
-    if (flightState != 0 && flightState != 3)
+                      atCatapult, hooked || (onWheels && atCables));
+    if (!onWheels)
         return;
     SetGroundNormal(VECTOR3{0.0f, 0.0f, 1.0f});
-    bool cablesHold = atCables && groundSpeed > 0.05f && trueAirspeed <= 0.6f * cruiseSpeed;
-    if (realCables && rearDistance >= (realisticModel != 0 ? 0.1f : 0.18f) * length)
+    bool cablesHold = (atCables || hooked) && groundSpeed > 0.05f && trueAirspeed <= 0.6f * cruiseSpeed;
+    if (!hooked && realCables && rearDistance >= (realisticModel != 0 ? 0.1f : 0.18f) * length)
         cablesHold = false;
     std::uint16_t flags = static_cast<std::uint16_t>(groundFlags & ~GROUND_FLAG::kArresterHolds);
     if (cablesHold)
@@ -184,6 +190,27 @@ void PLANE::UpdateDeckContact() {
     else if (CatapultMayPush())
         flags |= GROUND_FLAG::kCatapultPushes;
     groundFlags = flags;
+}
+
+// A plane that has just touched down and runs onto the cables fast catches
+// one; a plane standing or taxiing there does not. The cable then holds it
+// whatever its wheels do, as a real arrester does: let go the moment the
+// wheels left the deck, a plane rebounding from its touchdown flew off
+// again, and let go at the end of the cables' part of the deck it ran on
+// with its brakes alone. It lets go once the plane stands on the deck.
+bool PLANE::HookHolds(bool atCables) {
+    constexpr std::uint32_t kCatchSteps = 50;  // 1 s on the wheels
+    constexpr float kCatchSpeed = 10.0f;       // m/s over the deck
+    const bool onWheels = flightState == 0 || flightState == 3;
+    const bool was = hooked_;
+    if (!hooked_)
+        hooked_ = atCables && flightState == 0 && groundSteps < kCatchSteps && surfaceSpeed > kCatchSpeed;
+    else if (onWheels && surfaceSpeed < 0.05f)
+        hooked_ = false;
+    if (hooked_ != was)
+        DebugLogPrintf(nullptr, "Plane hook: %s %s at %.1f m/s over the deck\n", GetName(),
+                       hooked_ ? "caught a cable" : "let the cable go", static_cast<double>(surfaceSpeed));
+    return hooked_;
 }
 
 // The catapult launches a plane that runs its engines up to take off, not

@@ -677,6 +677,44 @@ TEST_F(PlaneSortieTest, ACarrierStartPutsThePlaneOnTheDecksListAndTheCablesHoldO
     EXPECT_EQ(parked->LeaveWorld(), 1);
 }
 
+// The hook: a plane running fast onto the cables just after touching down
+// catches one, and the cable holds it on past the cables' part of the
+// deck and through a hop off it, until it stands on the deck or leaves it.
+// A plane flying over the cables, or rolling over them long after it
+// touched down, catches none.
+TEST_F(PlaneSortieTest, TheHookHoldsACaughtCableUntilThePlaneStandsOnTheDeck) {
+    TERRAIN_WORLD::AIRFIELD* deck = Deck();
+    ASSERT_NE(deck, nullptr);
+    std::unique_ptr<PLANE> plane = Make();
+    plane->SelectAirfield(deck->id, -1, PLANE::kAllAirfields);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    const auto put = [&](float along, float above, std::int32_t state, std::uint32_t groundSteps,
+                         float speed) {
+        plane->SetPose(VECTOR3{deck->origin.x + deck->axis.x * along, deck->origin.y + deck->axis.y * along,
+                               deck->origin.z + above},
+                       deck->axis, VECTOR3{0, 0, 1});
+        plane->flightState = state;
+        plane->groundSteps = groundSteps;
+        plane->surfaceSpeed = plane->groundSpeed = speed;
+        plane->trueAirspeed = speed;
+        plane->UpdateDeckContact();
+        return (plane->groundFlags & GROUND_FLAG::kOnArrester) != 0;
+    };
+    const float length = deck->length;
+    EXPECT_FALSE(put(-0.4f * length, 3.0f, 1, 0, 40.0f)) << "flying over the cables";
+    EXPECT_TRUE(put(-0.4f * length, 1.5f, 0, 2, 40.0f)) << "touched down on them";
+    EXPECT_TRUE(put(0.1f * length, 2.0f, 1, 0, 35.0f)) << "hopping off the deck past them";
+    EXPECT_TRUE(put(0.2f * length, 1.5f, 0, 300, 10.0f)) << "rolling on";
+    EXPECT_FALSE(put(0.2f * length, 1.5f, 0, 400, 0.0f)) << "standing";
+    EXPECT_FALSE(put(0.25f * length, 1.5f, 0, 500, 5.0f)) << "rolling again";
+    EXPECT_TRUE(put(-0.4f * length, 1.5f, 0, 600, 5.0f)) << "rolling over them: the deck's cables alone";
+    EXPECT_FALSE(put(0.1f * length, 1.5f, 0, 700, 5.0f)) << "and past them";
+    EXPECT_TRUE(put(-0.4f * length, 1.5f, 0, 0, 40.0f));
+    EXPECT_FALSE(put(0.1f * length, 12.0f, 1, 0, 40.0f)) << "climbed away";
+    EXPECT_FALSE(put(0.1f * length, 2.0f, 1, 0, 40.0f)) << "let go for good";
+    plane->LeaveWorld();
+}
+
 // A plane started on a sailing deck stands where it started on the deck
 // while the ship sails and turns under it: its velocity is the deck's, the
 // deck carries it, and nothing rolls it off the stern. Before, it started

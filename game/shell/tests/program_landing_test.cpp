@@ -222,68 +222,62 @@ TEST_F(ProgramLanding, TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
 }
 
 // "cfly2" from 4 km behind the carrier sailing north on the west sea: the
-// fighter flies the pattern round the moving deck, "clanding" brings it
-// down the deck's line onto the deck, where it touches down on its wheels
-// (flight state 0, its reference point some 1.7 m over the 16 m deck, over
-// the ship's hull) behind the deck's centre, where the arrester cables hold
-// it, and when it cannot stay it waves off, climbs away and "cfly2" brings
-// it round again, never down to the sea. (Measured: it touches down near
-// frame 5994 about 19 m behind the centre at 65 m/s and the cables slow it
-// to 59 m/s in 0.24 s; sinking at 4 m/s it rebounds off the deck, loses
-// the cables and waves off, so it does not stop on the deck yet. Aimed at
-// the centre it touched down 29 m ahead of it, past the cables.)
-TEST_F(ProgramLanding, TheFighterFliesTheCarriersPatternDownToItsDeckAndComesRoundAgain) {
-    std::string probes;
-    for (int frame = 5990; frame <= 6008; frame += 3)
-        probes += "testbed_at \"" + std::to_string(frame) + " testbed_probe deck.jsonl\"\r\n";
+// fighter flies the pattern round the moving deck and "clanding" brings it
+// down the deck's line onto the deck behind its centre, where its hook
+// catches the arrester cables (near frame 6058, at about 51 m/s over the
+// deck); they hold it through its hop off the deck and stop it on the deck
+// (by frame 6160, some 37 m ahead of the centre), it stops its engine, and
+// the landing ends after its 200 standing frames: on its wheels (flight
+// state 0), its engine off, the idle pilot flying it, sailing on with the
+// ship in the same place on its deck. (Before, the cables let go as it
+// rebounded off the deck and it waved off on each approach.)
+TEST_F(ProgramLanding, TheFighterLandsOnTheSailingCarrierAndStopsOnItsDeck) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\n"
         "mission_unit \"Carrier -3500 0 1 goto -3500 30000\"\r\n"
-        "testbed_at \"20 mission_plane \\\"Fighter_One deckair cfly2\\\"\"\r\n" +
-            probes,
-        11000);
+        "testbed_at \"20 mission_plane \\\"Fighter_One deckair cfly2\\\"\"\r\n"
+        "testbed_at \"6300 testbed_probe deck.jsonl\"\r\n"
+        "testbed_at \"6390 testbed_probe deck.jsonl\"\r\n",
+        6400);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("Plane manoeuvre: Fighter One(1) cfly2 answer 0\n"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("Plane ended (1): Fighter One(1)"), std::string::npos) << "no crash";
     ASSERT_GT(track.size(), 1000u) << run.output;
-    // Approaches: down below 60 m on the deck's line (x = -3500, the ship
-    // sailing north along it), each ended by a climb above 150 m.
-    int approaches = 0;
-    bool low = false;
-    for (const LANDING_SAMPLE& s : track) {
-        ASSERT_GT(s.position[2], 10.0f) << "never down to the sea";
-        if (!low && s.position[2] < 60.0f && std::fabs(s.position[0] + 3500.0f) < 60.0f) {
-            low = true;
-            ++approaches;
-        } else if (low && s.position[2] > 150.0f) {
-            low = false;
-        }
-    }
-    EXPECT_GE(approaches, 2);
-    // On its wheels on the deck behind its centre in one of the probes round
-    // the touchdown.
-    const std::string probed = APP_TEST::ReadFile(folder.Path() + "/deck.jsonl");
-    const std::vector<std::string> fighter = APP_TEST::LinesWith(probed, {"\"name\":\"Fighter One(1)\""});
-    const std::vector<std::string> carrier = APP_TEST::LinesWith(probed, {"\"name\":\"Carrier\""});
-    ASSERT_EQ(fighter.size(), carrier.size()) << probed;
-    bool onDeck = false;
-    for (std::size_t i = 0; i < fighter.size(); ++i) {
-        const double along =
-            APP_TEST::Field(fighter[i], "position", 1) - APP_TEST::Field(carrier[i], "position", 1);
-        const double across =
-            APP_TEST::Field(fighter[i], "position", 0) - APP_TEST::Field(carrier[i], "position", 0);
-        const double height = APP_TEST::Field(fighter[i], "position", 2);
-        onDeck = onDeck || (APP_TEST::Field(fighter[i], "flightState") == 0.0 && along < 0.0 &&
-                            along > -75.0 && std::fabs(across) < 12.0 && height > 16.5 && height < 19.0);
-    }
-    EXPECT_TRUE(onDeck) << probed;
+    for (const LANDING_SAMPLE& s : track) ASSERT_GT(s.position[2], 10.0f) << "never down to the sea";
+    const std::size_t caught = run.output.find("Plane hook: Fighter One(1) caught a cable");
+    ASSERT_NE(caught, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Plane hook: Fighter One(1) let the cable go at 0.0 m/s", caught),
+              std::string::npos)
+        << "held until it stood on the deck";
     const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(1)");
     ASSERT_NE(end, std::string::npos) << run.output;
     const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
-    EXPECT_TRUE(line.find("fly to carrier") != std::string::npos ||
-                line.find("carrier landing") != std::string::npos)
-        << line;
+    EXPECT_NE(line.find(" state 0 "), std::string::npos) << line;
+    EXPECT_NE(line.find("Pilot : dummy"), std::string::npos) << "the landing ended: " << line;
+    // Standing on the deck in both probes, in the same place on it while the
+    // ship sailed on.
+    const std::string probed = APP_TEST::ReadFile(folder.Path() + "/deck.jsonl");
+    const std::vector<std::string> fighter = APP_TEST::LinesWith(probed, {"\"name\":\"Fighter One(1)\""});
+    const std::vector<std::string> carrier = APP_TEST::LinesWith(probed, {"\"name\":\"Carrier\""});
+    ASSERT_EQ(fighter.size(), 2u) << probed;
+    ASSERT_EQ(carrier.size(), 2u) << probed;
+    double along[2], across[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+        along[i] = APP_TEST::Field(fighter[i], "position", 1) - APP_TEST::Field(carrier[i], "position", 1);
+        across[i] = APP_TEST::Field(fighter[i], "position", 0) - APP_TEST::Field(carrier[i], "position", 0);
+        EXPECT_EQ(APP_TEST::Field(fighter[i], "flightState"), 0.0) << fighter[i];
+        EXPECT_NE(fighter[i].find("\"engineRunning\":false"), std::string::npos) << fighter[i];
+        EXPECT_LT(std::fabs(along[i]), 75.0) << fighter[i];
+        EXPECT_LT(std::fabs(across[i]), 12.0) << fighter[i];
+        const double height = APP_TEST::Field(fighter[i], "position", 2);
+        EXPECT_GT(height, 16.5) << fighter[i];
+        EXPECT_LT(height, 19.0) << fighter[i];
+    }
+    EXPECT_GT(APP_TEST::Field(carrier[1], "position", 1) - APP_TEST::Field(carrier[0], "position", 1), 25.0)
+        << "the ship sails on";
+    EXPECT_NEAR(along[1], along[0], 0.5);
+    EXPECT_NEAR(across[1], across[0], 0.5);
 }
 
 }  // namespace
