@@ -2,7 +2,6 @@
 #include "files/quiet_list.h"
 
 #include "shell/program_answers.h"
-#include "shell/stand_ins.h"
 
 #include "ai/framework/alarm.h"
 #include "ai/framework/pilot_triggers.h"
@@ -55,6 +54,7 @@
 #include "sortie/film/film_unit_watcher.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/world/program_ai_command_host.h"
+#include "sortie/world/program_scene_sirens.h"
 #include "sortie/world/program_tank_group_session.h"
 #include "ui/game_box_screens.h"
 #include "ui/game_screens.h"
@@ -106,7 +106,7 @@ struct PARTS {
     TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;
     SKY::GAME_WORLD_SKY sky;
     SKY::GAME_WORLD_WEATHER weather;
-    NO_SCENE_SIRENS sirens;
+    SORTIE::PROGRAM_SCENE_SIRENS sirens;
     PROGRAM_PILOT_RECORDS pilots;
     PLANES::PROGRAM_PLANE_TYPES planes;
     PERF_MONITOR_FLIGHT_SETUP flightSetup;

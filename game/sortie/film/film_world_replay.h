@@ -26,8 +26,11 @@
 #include "sortie/film/program_film_time.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/player/program_view_host.h"
+#include "sortie/world/program_scene_sirens.h"
 #include "world/objects/interface_object.h"
+#include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_rules.h"
+#include "world/terrain_world/world_tables.h"
 #include "world/terrain_worlds.h"
 
 namespace SORTIE {
@@ -122,6 +125,7 @@ public:
         planeGuns_.Update(filmTime, film == nullptr || film->Forward());
         planes_.ShowGunnerFire(planeGuns_, filmTime);
         definition_.Follow(filmTime);
+        StepSceneSirens();
     }
     // The film's traced bullets and shells, and its rockets, bombs, drop
     // tanks and torpedoes on their paths.
@@ -161,7 +165,14 @@ public:
         else
             torpedo->Release();
     }
-    void Record(RECORD record, bool forward) override { NoteFilmWorldRecord(record, forward); }
+    // Records 182 and 183 start and stop the firing of a scene's guns in
+    // the film's world, which sounds its siren; each mirrors the other
+    // backwards.
+    void Record(RECORD record, bool forward) override {
+        NoteFilmWorldRecord(record, forward);
+        if ((record[0] == 182 || record[0] == 183) && record.size() >= 3 && worldLoaded_)
+            SceneGuns(record[1] | (record[2] << 8), (record[0] == 182) == forward);
+    }
     void Started() override {}
     void Stopped() override {
         debris_.Clear();
@@ -297,6 +308,16 @@ private:
         if (w.kind == WEAPON_FILM_KIND::TORPEDO && w.running)
             store.Hold(at, filmTime);
         return store;
+    }
+    static void SceneGuns(int index, bool start) {
+        const auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
+        if (index >= static_cast<int>(scenes.size()) || scenes[static_cast<std::size_t>(index)] == nullptr)
+            return;
+        TERRAIN_WORLD::TRN_SCENE& scene = *scenes[static_cast<std::size_t>(index)];
+        if (start)
+            scene.StartSiren();
+        else
+            scene.UpdateSiren(1);
     }
     static bool IsSiteGunRecord(int opcode) {
         return (opcode >= 163 && opcode <= 165) || (opcode >= 169 && opcode <= 171) || opcode == 175;
