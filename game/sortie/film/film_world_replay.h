@@ -48,8 +48,9 @@ namespace SORTIE {
 // (made by the film header's ground rules, uncrewed) aimed and fired by
 // their gun records; its soldiers drawn walking on their tracks, its tanks
 // and road cars drawn on theirs, its trains on their railway lines, its
-// ships drawn with their wakes; the
-// other objects' records play to nothing shown yet.
+// ships drawn with their wakes; its scenes' guns started and stopped by
+// records 182 and 183, sounding the scenes' sirens; the other objects'
+// records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
     FILM_WORLD_REPLAY() {
