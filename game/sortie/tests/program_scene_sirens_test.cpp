@@ -4,7 +4,8 @@
 // step; once the last gun stopped and the hold passed the loop gives way to
 // the falling sound (record 183 at the stop); the fall ending leaves the
 // siren silent. A scene going takes its sound with it; without sound the
-// film still holds the siren.
+// film still holds the siren; a loaded scene whose guns fire sounds once
+// the sound is no longer muted.
 
 #include "sortie/world/program_scene_sirens.h"
 
@@ -24,6 +25,7 @@
 #include "testing/scratch_folder.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace {
 
@@ -160,6 +162,26 @@ TEST_F(ProgramSceneSirens, WithoutSoundTheFilmStillHoldsTheSiren) {
     EXPECT_EQ(0, sirens.Sounding());
     scene->UpdateSiren(1);
     EXPECT_EQ((std::vector<int>{182, 183}), FilmRecords(film));
+}
+
+// A loaded scene whose gun started while the sound was muted (the paused
+// mission) sounds the loop once the sound is back.
+TEST_F(ProgramSceneSirens, ALoadedScenesFiringGunSoundsOnceTheMuteEnds) {
+    auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
+    struct UNLOAD {
+        decltype(scenes)& loaded;
+        ~UNLOAD() { loaded.clear(); }
+    } unload{scenes};
+    scenes.push_back(std::move(scene));
+    S::SetMute(1);
+    scenes.back()->StartSiren();
+    Frame();
+    EXPECT_TRUE(Playing().empty());
+    S::SetMute(0);
+    Frame();
+    EXPECT_EQ((std::vector<int>{6}), Playing());
+    scenes.clear();
+    EXPECT_TRUE(Playing().empty());
 }
 
 // While a film plays (no mission) the clock is the film's and a stop

@@ -8,6 +8,7 @@
 #include "mission/core/mission_runtime.h"
 #include "sound/sound_sources.h"
 #include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace SORTIE {
 
@@ -106,6 +107,11 @@ void PROGRAM_SCENE_SIRENS::Step() {
     // Telling a scene may start its next sound or delete another.
     for (TERRAIN_WORLD::TRN_SCENE* scene : ended) scene->SirenSoundFinished();
     sounding.insert(sounding.end(), ended.begin(), ended.end());
+    // A loaded scene whose guns fire without a sound (none could be made
+    // while the sound was muted) tries again.
+    for (const auto& scene : TERRAIN_WORLD::WorldTables().scenes)
+        if (scene != nullptr && (scene->sirenCount > 0 || scene->sirenSound != 0))
+            sounding.push_back(scene.get());
     std::sort(sounding.begin(), sounding.end());
     sounding.erase(std::unique(sounding.begin(), sounding.end()), sounding.end());
     for (TERRAIN_WORLD::TRN_SCENE* scene : sounding) scene->UpdateSiren(0);

@@ -34,7 +34,8 @@ public:
     void RecordSiren(int scene, bool started) override;
 
     // The frame's step: scenes told of their ended sounds, then each scene
-    // with a siren sound (or just told) updated.
+    // with a siren sound (or just told), and each loaded scene whose guns
+    // fire, updated.
     void Step();
     // Sounds started and not yet deleted or ended.
     int Sounding() const;
