@@ -1,7 +1,6 @@
 #include "shell/composition_root.h"
 
 #include "shell/program_answers.h"
-#include "shell/stand_ins.h"
 
 #include "ai/framework/alarm.h"
 #include "ai/framework/pilot_triggers.h"
@@ -108,6 +107,7 @@
 #include "sortie/world/program_ground_services.h"
 #include "sortie/world/program_object_services.h"
 #include "sortie/world/program_parachutists.h"
+#include "sortie/world/program_scene_sirens.h"
 #include "sortie/world/program_script_game.h"
 #include "sortie/world/program_tank_group_session.h"
 #include "ui/game_box_screens.h"
@@ -161,7 +161,7 @@ struct PARTS {
     TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;
     SKY::GAME_WORLD_SKY sky;
     SKY::GAME_WORLD_WEATHER weather;
-    NO_SCENE_SIRENS sirens;
+    SORTIE::PROGRAM_SCENE_SIRENS sirens;
     MISSION_LOOP::PROGRAM_PILOT_RECORDS pilots;
     PLANES::PROGRAM_PLANE_TYPES planes;
     GAME::PERF_MONITOR_FLIGHT_SETUP flightSetup;

@@ -47,6 +47,7 @@
 #include "world/objects/interface_object.h"
 #include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/ground_object.h"
+#include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace TESTBED {
@@ -421,6 +422,9 @@ void AddSiteLines(int frame, std::vector<std::string>& lines) {
             .Number("turn", site->TurnAngle() * kDegrees)
             .Number("elevation", site->ElevationAngle() * kDegrees)
             .Flag("gunOn", site->GunOn());
+        // Its scene's air-raid siren: the guns firing and the sound playing (0 silent).
+        if (const TERRAIN_WORLD::TRN_SCENE* scene = site->Scene())
+            line.Whole("sirenGuns", scene->sirenCount).Whole("siren", scene->sirenSoundNumber);
         lines.push_back(line.Done());
     }
 }

@@ -3,9 +3,10 @@
 // 10-15 s of the tick clock, turns its gun onto the plane and fires its
 // shells into the mission; without a plane the site stays silent. Read from
 // the state probe of a fixed-frame run, and from the film the film key
-// (Shift+R) recorded in it. On OpenGL the site's model shows it: its barrels
-// rest level, then stand raised towards the fighter with the muzzle fire at
-// their ends in the frame of a shell.
+// (Shift+R) recorded in it, with its scene's siren sounding while the gun
+// fires, live and in the played film. On OpenGL the site's model shows it:
+// its barrels rest level, then stand raised towards the fighter with the
+// muzzle fire at their ends in the frame of a shell.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "film/stream/record_stream.h"
 #include "shell/tests/built_run_folder.h"
@@ -171,6 +173,17 @@ SITE_FIRE ReadSiteFire(const std::string& film, int site) {
     return fire;
 }
 
+// The film's siren records in order: 182 a scene's guns start, 183 they stop.
+std::vector<int> SirenRecords(const std::string& film) {
+    FILM::STREAM_READER reader;
+    std::vector<int> opcodes;
+    if (reader.OpenBytes(film))
+        for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next())
+            if (r[0] == 182 || r[0] == 183)
+                opcodes.push_back(r[0]);
+    return opcodes;
+}
+
 // The elevation's sine a direction's first byte holds (six bits of |s| x 63
 // and 0x40 for a negative one).
 double ElevationSine(std::uint8_t e) {
@@ -226,16 +239,29 @@ TEST(AaSiteProgram, TheFilmHoldsTheSitesFireWithItsAim) {
     EXPECT_GT(filmSine, 0.0) << "the gun looks up at the plane";
     EXPECT_NEAR(filmSine, planeSine, 0.15) << "the aim is on the plane (led, with its error)\n" << site;
 
+    // The gunner's alarm sounds the scene's siren (its rise outlasts the
+    // run's fast frames) and the film holds its start, record 182, and the
+    // stop once the gunner lost the plane, record 183.
+    int sounding = 0;
+    for (int frame = 25; frame < kFrames; ++frame) {
+        const std::string line = ProbeLine(r.probe, frame, "aaSite");
+        sounding += Value(line, "sirenGuns") >= 1.0 && Value(line, "siren") != 0.0 ? 1 : 0;
+    }
+    EXPECT_GT(sounding, 0) << site;
+    EXPECT_EQ(SirenRecords(r.film), (std::vector<int>{182, 183}));
+
     // Played, the film's world has the site (its header's ground rules)
     // and the film turns its gun as recorded, firing nothing live.
     ASSERT_EQ(r.played.exitCode, 0) << r.played.output;
-    double highest = 0.0;
+    double highest = 0.0, playedSiren = 0.0;
     for (int frame = 25; frame <= kPlayedFrames; frame += 25) {
         const std::string played = ProbeLine(r.playedProbe, frame, "aaSite");
         ASSERT_FALSE(played.empty()) << frame << "\n" << r.playedProbe;
         EXPECT_EQ(Value(played, "shells"), 0.0) << played;
         highest = std::max(highest, Value(played, "elevation"));
+        playedSiren = std::max(playedSiren, Value(played, "siren"));
     }
+    EXPECT_GE(playedSiren, 4.0) << "record 182 sounds the siren in the film's world\n" << r.playedProbe;
     EXPECT_NE(
         r.played.output.find("Film site gun " + std::to_string(static_cast<int>(Value(late, "number")))),
         std::string::npos)

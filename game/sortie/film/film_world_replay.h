@@ -27,8 +27,11 @@
 #include "sortie/film/program_film_time.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/player/program_view_host.h"
+#include "sortie/world/program_scene_sirens.h"
 #include "world/objects/interface_object.h"
+#include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_rules.h"
+#include "world/terrain_world/world_tables.h"
 #include "world/terrain_worlds.h"
 
 namespace SORTIE {
@@ -47,8 +50,9 @@ namespace SORTIE {
 // (made by the film header's ground rules, uncrewed) aimed and fired by
 // their gun records; its soldiers drawn walking on their tracks, its tanks
 // and road cars drawn on theirs, its trains on their railway lines, its
-// ships drawn with their wakes, a destroyed one sinking amid its bursts; the
-// other objects' records play to nothing shown yet.
+// ships drawn with their wakes, a destroyed one sinking amid its bursts; its
+// scenes' guns started and stopped by records 182 and 183, sounding the
+// scenes' sirens; the other objects' records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
     FILM_WORLD_REPLAY() {
@@ -128,6 +132,7 @@ public:
         planeGuns_.Update(filmTime, film == nullptr || film->Forward());
         planes_.ShowGunnerFire(planeGuns_, filmTime);
         definition_.Follow(filmTime);
+        StepSceneSirens();
     }
     // The film's traced bullets and shells, and its rockets, bombs, drop
     // tanks and torpedoes on their paths.
@@ -167,7 +172,14 @@ public:
         else
             torpedo->Release();
     }
-    void Record(RECORD record, bool forward) override { NoteFilmWorldRecord(record, forward); }
+    // Records 182 and 183 start and stop the firing of a scene's guns in
+    // the film's world, which sounds its siren; each mirrors the other
+    // backwards.
+    void Record(RECORD record, bool forward) override {
+        NoteFilmWorldRecord(record, forward);
+        if ((record[0] == 182 || record[0] == 183) && record.size() >= 3 && worldLoaded_)
+            SceneGuns(record[1] | (record[2] << 8), (record[0] == 182) == forward);
+    }
     void Started() override {}
     void Stopped() override {
         debris_.Clear();
@@ -307,6 +319,16 @@ private:
         if (w.kind == WEAPON_FILM_KIND::TORPEDO && w.running)
             store.Hold(at, filmTime);
         return store;
+    }
+    static void SceneGuns(int index, bool start) {
+        const auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
+        if (index >= static_cast<int>(scenes.size()) || scenes[static_cast<std::size_t>(index)] == nullptr)
+            return;
+        TERRAIN_WORLD::TRN_SCENE& scene = *scenes[static_cast<std::size_t>(index)];
+        if (start)
+            scene.StartSiren();
+        else
+            scene.UpdateSiren(1);
     }
     static bool IsSiteGunRecord(int opcode) {
         return (opcode >= 163 && opcode <= 165) || (opcode >= 169 && opcode <= 171) || opcode == 175;

@@ -27,6 +27,7 @@
 #include "sortie/flight/flight_displays.h"
 #include "sortie/flight/program_in_flight_mouse.h"
 #include "sortie/player/program_view_host.h"
+#include "sortie/world/program_scene_sirens.h"
 #include "units/ships/ship_unit.h"
 #include "units/tanks/tank_unit.h"
 #include "units/trains/rail_car.h"
@@ -68,6 +69,7 @@ void FLYING_FRAME::FrameWork() {
     COCKPIT::CheckPlaneStates();
     StepPlayerCockpit();
     mouse_.Update();
+    StepSceneSirens();
 }
 
 void FLYING_FRAME::DrawFrame(int fpsTenths) {
