@@ -370,7 +370,8 @@ TEST_F(ShipNetUnitTest, OnlineARadarShipsRadarWaitsForItsNumberAndACopyTakesOneW
     ASSERT_NE(picket->Ship().Radar(), nullptr);
     const VEX_RADAR* own = picket->Ship().Radar()->Radar();
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(grid.Registered(40, VEX_RADAR::kShip), own) << "filed under the network number";
+    EXPECT_EQ(own->owner, 40) << "filed under the network number";
+    EXPECT_EQ(grid.Registered(40, VEX_RADAR::kShip), nullptr) << "held by the ship, out of the register";
     EXPECT_FLOAT_EQ(own->range, 5000.0f);
     EXPECT_EQ(own->camp, 1);
     picket->OnNetConfirmed();
@@ -387,7 +388,8 @@ TEST_F(ShipNetUnitTest, OnlineARadarShipsRadarWaitsForItsNumberAndACopyTakesOneW
     ASSERT_NE(copy->Ship().Radar(), nullptr);
     const VEX_RADAR* copied = copy->Ship().Radar()->Radar();
     ASSERT_NE(copied, nullptr);
-    EXPECT_EQ(grid.Registered(77, VEX_RADAR::kShip), copied);
+    EXPECT_EQ(copied->owner, 77);
+    EXPECT_EQ(grid.Registered(77, VEX_RADAR::kShip), nullptr);
     EXPECT_TRUE(copied->active);
     EXPECT_FLOAT_EQ(copied->x, 1000.0f);
     // The owner's dead flag switches the copy's radar off.

@@ -111,6 +111,8 @@ STATIC_AF* CreateStaticAirfield(TRN_SCENE* scene, const AIRFIELD_TYPE* type, con
 // The lowest id from the number of static airfields to 254 no floating
 // airfield holds; -1 when all are held.
 int FreeFloatAirfieldId();
+// The number of static airfields: floating airfield ids start here.
+int StaticAirfieldCount();
 // A deck with the lowest free id; null when none is free or floating
 // airfields are not allowed.
 FLOAT_AF* CreateFloatAirfield(int camp, float x, float y, int heading, const DECK_DESCRIPTION& deck,
