@@ -92,6 +92,7 @@ TEST_F(ServerShipPlaces, AnAbsentCarriersDeckAndRadarAreMadeMovedAndItsRadarDrop
     EXPECT_EQ(deck->camp, 2);
     EXPECT_EQ(deck->state, 1);
     EXPECT_EQ(deck->spotCount, 4);
+    EXPECT_TRUE(deck->serverPlaced) << "for the ship's deck to take over";
     EXPECT_FLOAT_EQ(deck->origin.x, 16000.0f);
     EXPECT_TRUE(world.films.empty()) << "a made deck is no move";
     VEX_RADAR* radar = grid->Registered(300, VEX_RADAR::kShip);

@@ -10,6 +10,7 @@
 #include "defs/cost_table.h"
 #include "defs/game_def.h"
 #include "hud/map_coords.h"
+#include "hud/map_view.h"
 #include "mission/core/mission_runtime.h"
 #include "mission/network/ground_triggers.h"
 #include "net/hooks/mission_exit.h"
@@ -183,7 +184,20 @@ void ARENA_WORLD_MESSAGES::PlaceShips(const SHIP_PLACE* ships, int count) {
     PlaceServerShips(ships, count, ships_ != nullptr ? *ships_ : programShips_);
 }
 
-void ARENA_WORLD_MESSAGES::ApplyObjectStates(const std::uint8_t*, int) {}
+// The dialogs' maps take the states from the message's event; the
+// in-flight maps here.
+void ARENA_WORLD_MESSAGES::ApplyObjectStates(const std::uint8_t* records, int count) {
+    if (records == nullptr || count <= 0)
+        return;
+    std::vector<MAPI::OBJECT_STATE> states;
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* record = records + 3 * i;
+        states.push_back({record[0] | record[1] << 8, record[2]});
+    }
+    for (MAPI::MAP* map : MAPI::MapState().views)
+        if (map != nullptr && map->IsInFlight())
+            map->OnObjectStates(count, states.data());
+}
 
 void ARENA_WORLD_MESSAGES::SetPlaneTypes(const std::uint16_t* entries, int count) {
     ArenaTables().SetPlaneTypes(entries, count);

@@ -26,8 +26,10 @@ void PlaceDeck(const WORLD_MESSAGES::SHIP_PLACE& place, SERVER_SHIP_WORLD& world
     if (!world.TypeDeck(place.shipType, description))
         return;
     if (TERRAIN_WORLD::FLOAT_AF* made = TERRAIN_WORLD::CreateFloatAirfieldAt(
-            place.airfield, place.camp, place.x, place.y, place.heading, description, place.shipType))
+            place.airfield, place.camp, place.x, place.y, place.heading, description, place.shipType)) {
+        made->serverPlaced = true;
         made->SetState(place.state);
+    }
 }
 
 void PlaceRadar(const WORLD_MESSAGES::SHIP_PLACE& place, std::uint32_t now, SERVER_SHIP_WORLD& world) {

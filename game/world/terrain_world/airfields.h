@@ -95,6 +95,9 @@ public:
     VECTOR3 GetVelocity() const override { return velocity; }
 
     int shipId = 0;
+    // Made by the server's ship places for a ship out of the world; the
+    // ship's deck takes it over when the ship comes into the world.
+    bool serverPlaced = false;
     VECTOR3 deckOffset{0, 0, 0};
     VECTOR3 velocity{0, 0, 0};
 };
