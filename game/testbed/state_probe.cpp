@@ -44,7 +44,9 @@
 #include "testbed/json_line.h"
 #include "testbed/screen_probe.h"
 #include "world/atmosphere/world_weather.h"
+#include "world/grids/radar_grid.h"
 #include "world/objects/interface_object.h"
+#include "world/terrain_world/airfields.h"
 #include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
@@ -429,6 +431,36 @@ void AddSiteLines(int frame, std::vector<std::string>& lines) {
     }
 }
 
+// Each floating airfield (its id, side, state, place and whether the
+// server's ship places made it) and each ship radar of the radar grid.
+void AddDeckAndShipRadarLines(int frame, std::vector<std::string>& lines) {
+    for (const auto& airfield : TERRAIN_WORLD::Airfields()) {
+        const auto* deck = dynamic_cast<const TERRAIN_WORLD::FLOAT_AF*>(airfield.get());
+        if (deck == nullptr)
+            continue;
+        JSON_LINE line = Line(frame, "floatAirfield");
+        line.Whole("id", deck->id).Whole("camp", deck->camp).Whole("state", deck->state);
+        AddVector(line, "position", deck->origin);
+        line.Flag("serverPlaced", deck->serverPlaced);
+        lines.push_back(line.Done());
+    }
+    const VEX_RADAR_GRID* grid = CurrentRadarGrid();
+    if (grid == nullptr)
+        return;
+    for (const auto& radar : grid->Radars()) {
+        if (radar->kind != VEX_RADAR::kShip)
+            continue;
+        JSON_LINE line = Line(frame, "shipRadar");
+        line.Whole("owner", radar->owner)
+            .Whole("camp", radar->camp)
+            .Number("range", radar->range)
+            .Number("x", radar->x)
+            .Number("y", radar->y)
+            .Flag("active", radar->active);
+        lines.push_back(line.Done());
+    }
+}
+
 // Each ground object of the terrain that took damage (the others stand as
 // made): its type, place, damage against its strength and whether it lies
 // in ruins.
@@ -532,6 +564,7 @@ std::vector<std::string> ProbeLines(int frame) {
     AddInstrumentsLine(frame, lines);
     AddSiteLines(frame, lines);
     AddDamagedObjectLines(frame, lines);
+    AddDeckAndShipRadarLines(frame, lines);
     AddFilmShotsLine(frame, lines);
     AddFilmStoresLine(frame, lines);
     AddStoresLine(frame, lines);

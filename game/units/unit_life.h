@@ -62,6 +62,9 @@ public:
     bool RegisterNetwork(int kind, const std::uint8_t* record);
     bool IsNetRegistered() const { return net_ != nullptr; }
     UNIT_NET_OBJECT* NetObject() const { return net_.get(); }
+    // The session record the unit's states go or come by: a local unit's
+    // own, the one owning a copy; null without one.
+    UNIT_NET_OBJECT* NetRecord() const { return net_ != nullptr ? net_.get() : owner_; }
     // The state into the session's frame packer (kind < 0) or as a record of the kind.
     void SendNetState(int kind, const std::uint8_t* state);
     // The unit is a copy its network part owns: the part lets the unit go

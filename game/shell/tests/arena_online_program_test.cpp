@@ -243,37 +243,43 @@ TEST_F(ArenaOnlineProgram,
     QLNK_TESTING::SESSION_SERVER server;
     int next = 300;
     std::atomic<int> car{-1};
-    server.SetApplicationHook([&server, &definition, &next, &car](std::uint16_t, const BYTES& data) {
-        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelListing(server, data, definition) ||
-            APP_TEST::AnswerChannelJoin(server, data))
-            return;
-        switch (data[0]) {
-            case 61:
-                server.SendApplication(0, {61, 0, 1, 0, 0, 0});
-                break;
-            case 4:
-                server.SendApplication(0, Confirmations(data, next, car));
-                break;
-            case 20: {
-                // The line back from client 5 on channel 0, no squadron.
-                BYTES echo{20, 0};
-                PutU32(echo, 5);
-                PutU32(echo, 0);
-                echo.insert(echo.end(), data.begin() + 2, data.end());
-                server.SendApplication(0, echo);
-                // A camp's news (79 without a scene), shown as a score
-                // message when the statistics that follow arrive.
-                server.SendApplication(0, {79, 1});
-                server.SendApplication(0, Statistics(1, 0, 1.0f, 0));
-                // Cid enters the arena: a player event on the flight's log.
-                server.SendApplication(0, {62, 9, 0, 0, 0, 0, 'C', 'i', 'd', 0});
-                break;
+    std::atomic<bool> shipsPlaced{false};
+    server.SetApplicationHook(
+        [&server, &definition, &next, &car, &shipsPlaced](std::uint16_t, const BYTES& data) {
+            if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+                APP_TEST::AnswerChannelListing(server, data, definition) ||
+                APP_TEST::AnswerChannelJoin(server, data))
+                return;
+            switch (data[0]) {
+                case 61:
+                    server.SendApplication(0, {61, 0, 1, 0, 0, 0});
+                    break;
+                case 4:
+                    server.SendApplication(0, Confirmations(data, next, car));
+                    // Once in the world: a carrier (type code 42) out of it,
+                    // its deck under id 200, open, at (1600, 3200).
+                    if (!shipsPlaced.exchange(true))
+                        server.SendApplication(0, {65, 42, 200, 0x10 | 1, 0, 0x84, 0x03, 100, 0, 200, 0});
+                    break;
+                case 20: {
+                    // The line back from client 5 on channel 0, no squadron.
+                    BYTES echo{20, 0};
+                    PutU32(echo, 5);
+                    PutU32(echo, 0);
+                    echo.insert(echo.end(), data.begin() + 2, data.end());
+                    server.SendApplication(0, echo);
+                    // A camp's news (79 without a scene), shown as a score
+                    // message when the statistics that follow arrive.
+                    server.SendApplication(0, {79, 1});
+                    server.SendApplication(0, Statistics(1, 0, 1.0f, 0));
+                    // Cid enters the arena: a player event on the flight's log.
+                    server.SendApplication(0, {62, 9, 0, 0, 0, 0, 'C', 'i', 'd', 0});
+                    break;
+                }
+                default:
+                    break;
             }
-            default:
-                break;
-        }
-    });
+        });
     const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     // Bob played; the Arenas tab; Channel; PLAY; the arena frame's FLY; the
@@ -310,6 +316,17 @@ TEST_F(ArenaOnlineProgram,
         APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"frame\":475", "\"player\":true"});
     ASSERT_EQ(flying.size(), 1u) << run.output << probe;
     EXPECT_EQ(flying[0].find("\"steps\":5,"), std::string::npos) << "the flight runs: " << flying[0];
+    // The server's ship places made the absent carrier's deck and radar.
+    const std::vector<std::string> decks =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"floatAirfield\"", "\"frame\":545", "\"id\":200,"});
+    ASSERT_EQ(decks.size(), 1u) << probe;
+    EXPECT_NE(decks[0].find("\"camp\":1,\"state\":1,\"position\":[1600,3200,"), std::string::npos)
+        << decks[0];
+    EXPECT_NE(decks[0].find("\"serverPlaced\":true"), std::string::npos) << decks[0];
+    const std::vector<std::string> radars =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"shipRadar\"", "\"frame\":545", "\"owner\":900,"});
+    ASSERT_EQ(radars.size(), 1u) << probe;
+    EXPECT_NE(radars[0].find("\"x\":1600,\"y\":3200,"), std::string::npos) << radars[0];
     const std::vector<std::string> menu =
         APP_TEST::LinesWith(probe, {"\"kind\":\"screen\"", "\"frame\":485"});
     ASSERT_EQ(menu.size(), 1u) << "F12 opened the menu: " << probe;

@@ -10,6 +10,7 @@
 #include "planes/hosts/arena_airfield_messages.h"
 #include "sortie/world/arena_world_messages.h"
 #include "world/airfield/airfield_host.h"
+#include "world/arena/dynamic_missions.h"
 #include "world/craters/crater_registry.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
@@ -75,6 +76,28 @@ TEST(ArenaWorldMessages, ACapturedSceneGoesToItsNewSide) {
     messages.SceneCaptured(0, 2);
     EXPECT_EQ(scenes[0]->camp, 2);
     scenes.clear();
+}
+
+// The server's scene states reach the loaded scene (an index past them is
+// skipped); its confirmations the oldest waiting dynamic mission.
+TEST(ArenaWorldMessages, SceneServerStatesAndMissionConfirmationsReachTheirOwners) {
+    TERRAIN_WORLD::SCENE_TYPE type;
+    TERRAIN_WORLD::SCENE_INSTANCE record;
+    auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
+    scenes.push_back(std::make_unique<TERRAIN_WORLD::TRN_SCENE>(0, record, &type));
+    SORTIE::ARENA_WORLD_MESSAGES messages;
+    messages.SetSceneServerState(0, 3);
+    messages.SetSceneServerState(1, 5);
+    messages.SetSceneServerState(-1, 5);
+    EXPECT_EQ(scenes[0]->serverState, 3);
+    scenes.clear();
+
+    DYNAMIC_MISSION* first = DYNAMIC_MISSION::Create(1, 0, 0, "a", VECTOR3{0, 0, 0});
+    DYNAMIC_MISSION* second = DYNAMIC_MISSION::Create(1, 0, 0, "b", VECTOR3{0, 0, 0});
+    messages.ConfirmDynamicMission(41);
+    EXPECT_EQ(first->Id(), 41);
+    EXPECT_EQ(second->Id(), -1);
+    DYNAMIC_MISSION::DeleteAll();
 }
 
 }  // namespace

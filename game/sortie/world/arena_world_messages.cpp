@@ -10,6 +10,7 @@
 #include "defs/cost_table.h"
 #include "defs/game_def.h"
 #include "hud/map_coords.h"
+#include "hud/map_view.h"
 #include "mission/core/mission_runtime.h"
 #include "mission/network/ground_triggers.h"
 #include "net/hooks/mission_exit.h"
@@ -17,8 +18,13 @@
 #include "script/script_game.h"
 #include "script/script_service.h"
 #include "sortie/world/program_scene_capture.h"
+#include "sortie/world/server_ship_places.h"
+#include "units/net/unit_net_object.h"
+#include "units/soldiers/legion.h"
+#include "units/unit_life.h"
 #include "world/airfield/airfield_host.h"
 #include "world/arena/arena_tables.h"
+#include "world/arena/dynamic_missions.h"
 #include "world/craters/crater_registry.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
@@ -138,7 +144,11 @@ void ARENA_WORLD_MESSAGES::SceneCaptured(int scene, int camp) {
     SceneSideChanged(scene, camp);
 }
 
-void ARENA_WORLD_MESSAGES::SetSceneServerState(int, int) {}
+void ARENA_WORLD_MESSAGES::SetSceneServerState(int scene, int value) {
+    auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
+    if (scene >= 0 && scene < static_cast<int>(scenes.size()) && scenes[static_cast<std::size_t>(scene)])
+        scenes[static_cast<std::size_t>(scene)]->serverState = value;
+}
 
 void ARENA_WORLD_MESSAGES::SetSceneStates(const std::uint8_t* blob, int length) {
     ArenaTables().SetSceneStates(blob, length);
@@ -170,9 +180,24 @@ void ARENA_WORLD_MESSAGES::SetObjectPlaces(const MAP_ENTRY* entries, int count) 
     ArenaTables().ObjectPlaces() = MapEntries(entries, count);
 }
 
-void ARENA_WORLD_MESSAGES::PlaceShips(const SHIP_PLACE*, int) {}
+void ARENA_WORLD_MESSAGES::PlaceShips(const SHIP_PLACE* ships, int count) {
+    PlaceServerShips(ships, count, ships_ != nullptr ? *ships_ : programShips_);
+}
 
-void ARENA_WORLD_MESSAGES::ApplyObjectStates(const std::uint8_t*, int) {}
+// The dialogs' maps take the states from the message's event; the
+// in-flight maps here.
+void ARENA_WORLD_MESSAGES::ApplyObjectStates(const std::uint8_t* records, int count) {
+    if (records == nullptr || count <= 0)
+        return;
+    std::vector<MAPI::OBJECT_STATE> states;
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* record = records + 3 * i;
+        states.push_back({record[0] | record[1] << 8, record[2]});
+    }
+    for (MAPI::MAP* map : MAPI::MapState().views)
+        if (map != nullptr && map->IsInFlight())
+            map->OnObjectStates(count, states.data());
+}
 
 void ARENA_WORLD_MESSAGES::SetPlaneTypes(const std::uint16_t* entries, int count) {
     ArenaTables().SetPlaneTypes(entries, count);
@@ -211,21 +236,35 @@ void ARENA_WORLD_MESSAGES::ReadCostTable(const std::uint8_t* bytes, int length) 
     ReplaceCostTable(message.data(), static_cast<int>(message.size()));
 }
 
-void ARENA_WORLD_MESSAGES::ConfirmDynamicMission(std::uint32_t) {}
+void ARENA_WORLD_MESSAGES::ConfirmDynamicMission(std::uint32_t id) {
+    DYNAMIC_MISSION::Confirm(id);
+}
 
 int ARENA_WORLD_MESSAGES::SceneStorageState(int) {
     return -1;
 }
 
+namespace {
+
+// A live ground unit (tank, car, train, ship, soldier) of the number.
+AI::UNITI* GroundUnitNumbered(int number) {
+    auto* unit = dynamic_cast<AI::GAME_UNIT*>(AI::GameObjectNumbered(number));
+    return unit != nullptr && unit->IsAlive() ? unit : nullptr;
+}
+
+}  // namespace
+
 // Message 111 on the AI host: a dynamic mission following one of its own
-// computer planes (in the world and free), the text the rest of the
-// message up to its end or first zero. Other units have no owner here yet.
+// computer planes (in the world and free) or live ground units, the text
+// the rest of the message up to its end or first zero.
 void ARENA_WORLD_MESSAGES::StartUnitMission(int object, bool kindOne, int value, const std::uint8_t* data,
                                             int length) {
-    PLANES::PLANE* unit = nullptr;
+    AI::UNITI* unit = nullptr;
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes())
         if (plane->Number() == object && plane->IsFree() != 0)
             unit = plane;
+    if (unit == nullptr)
+        unit = GroundUnitNumbered(object);
     if (unit == nullptr || data == nullptr || length < 0)
         return;
     const auto* text = reinterpret_cast<const char*>(data);
@@ -236,7 +275,16 @@ void ARENA_WORLD_MESSAGES::StartUnitMission(int object, bool kindOne, int value,
                                  unit);
 }
 
-void ARENA_WORLD_MESSAGES::SendLegionToPoints(int, int, std::int32_t, const float*, int) {}
+// The server's reinforcements: the legion byte is the side.
+void ARENA_WORLD_MESSAGES::SendLegionToPoints(int legion, int value16, std::int32_t value32,
+                                              const float* points, int count) {
+    if (points == nullptr || count <= 0)
+        return;
+    std::vector<VECTOR3> places;
+    for (int i = 0; i < count; ++i)
+        places.push_back(VECTOR3{points[i * 3], points[i * 3 + 1], points[i * 3 + 2]});
+    AI::LEGION::SendToPoints(legion, value16, value32, std::move(places));
+}
 
 bool ARENA_WORLD_MESSAGES::TakeSceneAnswer(bool) {
     return false;

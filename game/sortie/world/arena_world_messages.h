@@ -3,17 +3,22 @@
 // The world's side of the server's world messages: the arena tables, the
 // game definition and cost table, the mission scripts, the crater batches
 // into the mission's crater registry, the AI host's dynamic missions that
-// follow one of its computer planes; airfields closed or removed, with the
-// planes that were to start from them moved elsewhere; what has no owner
-// yet (radars, placing floating airfields, dynamic missions, the scenes'
-// production and cargo) answers neutrally.
+// follow one of its computer planes or ground units; airfields closed or
+// removed, with the planes that were to start from them moved elsewhere;
+// the ships' places with their floating airfields and radars, the scenes'
+// server states, the dynamic missions' confirmations and the server's
+// legion orders. What has no owner yet (the scenes' production, storage
+// and cargo, the plane's scene question) answers neutrally.
 
 #include "net/hooks/world_messages.h"
+#include "sortie/world/program_server_ships.h"
 
 namespace SORTIE {
 
 class ARENA_WORLD_MESSAGES : public WORLD_MESSAGES {
 public:
+    // ships: what the ship places reach (null: the program's).
+    explicit ARENA_WORLD_MESSAGES(SERVER_SHIP_WORLD* ships = nullptr) : ships_(ships) {}
     bool ScenesLoaded() override;
     bool WorldLoaded() override;
     int SceneCount() override;
@@ -55,6 +60,10 @@ public:
     void DeliveryPercentages(int percents[3]) override;
     void RememberDelivery(const CARGO_DELIVERY& delivery) override;
     void RequestShutDown(int textNumber, const std::string& argument, int exitFlag, int showFlag) override;
+
+private:
+    SERVER_SHIP_WORLD* ships_;
+    PROGRAM_SERVER_SHIPS programShips_;
 };
 
 }  // namespace SORTIE

@@ -32,9 +32,6 @@ void UNIT_NET_OBJECT::AdvanceTicks(int n) {
     for (int i = 0; i < n && unit_ != nullptr; ++i) unit_->NetStep();
 }
 
-namespace {
-
-// The game object of a network number among the network classes' lists.
 GAME_OBJECT* GameObjectNumbered(int number) {
     if (number < 0)
         return nullptr;
@@ -44,8 +41,6 @@ GAME_OBJECT* GameObjectNumbered(int number) {
                 return object;
     return nullptr;
 }
-
-}  // namespace
 
 void UNIT_NET_OBJECT::OnUnitEvent(int value, int other, int kind) {
     if (unit_ != nullptr)

@@ -9,6 +9,7 @@
 
 #include "net/session/net_objects.h"
 
+class GAME_OBJECT;
 namespace AI {
 
 class GAME_UNIT;
@@ -38,5 +39,9 @@ private:
     GAME_UNIT* unit_;
     std::unique_ptr<GAME_UNIT> copy_;
 };
+
+// The game object of a network number among the network classes' lists;
+// null for none (or a number below 0).
+GAME_OBJECT* GameObjectNumbered(int number);
 
 }  // namespace AI

@@ -40,10 +40,28 @@ bool SHIP_DECK::Describe(const std::uint8_t* block, std::size_t bytes, TERRAIN_W
     return true;
 }
 
+namespace {
+
+// A copy's deck takes over the floating airfield the server's ship places
+// made under its id while the ship was out of the world (its state kept);
+// otherwise it makes its own.
+TERRAIN_WORLD::FLOAT_AF* CopyAirfield(int id, int camp, const SHIP_MOTION& pose,
+                                      const TERRAIN_WORLD::DECK_DESCRIPTION& deck, int shipId) {
+    auto* placed = dynamic_cast<TERRAIN_WORLD::FLOAT_AF*>(TERRAIN_WORLD::FindAirfieldById(id));
+    if (placed == nullptr || !placed->serverPlaced)
+        return TERRAIN_WORLD::CreateFloatAirfieldAt(id, camp, pose.position.x, pose.position.y, 0, deck,
+                                                    shipId);
+    placed->serverPlaced = false;
+    placed->shipId = shipId;
+    placed->deckOffset = deck.offset;
+    return placed;
+}
+
+}  // namespace
+
 SHIP_DECK::SHIP_DECK(const TERRAIN_WORLD::DECK_DESCRIPTION& deck, float headingOffset, int camp, int shipId,
                      const SHIP_MOTION& pose, int copyId)
-    : airfield_(copyId >= 0 ? TERRAIN_WORLD::CreateFloatAirfieldAt(copyId, camp, pose.position.x,
-                                                                   pose.position.y, 0, deck, shipId)
+    : airfield_(copyId >= 0 ? CopyAirfield(copyId, camp, pose, deck, shipId)
                             : TERRAIN_WORLD::CreateFloatAirfield(camp, pose.position.x, pose.position.y, 0,
                                                                  deck, shipId)),
       headingOffset_(headingOffset),

@@ -5,7 +5,9 @@
 // the ship or a copy takes its first state (range = the type's radar value x the game
 // definition's radar range multiplier, the ship's side, kind ship), moved
 // with it each step, switched off when the ship is doomed and removed with
-// it (from the grid it was filed in, while that grid stands).
+// it (from the grid it was filed in, while that grid stands). A radar the
+// server's ship places made for the number is taken over; the ship's own is
+// kept out of the grid's register.
 
 #include "core/maths/vector.h"
 

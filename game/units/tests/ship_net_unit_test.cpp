@@ -231,6 +231,23 @@ TEST_F(ShipNetUnitTest, ACarriersCopyHasItsDeckUnderTheOwnersAirfieldIdAndKeepsT
     EXPECT_EQ(twin->Ship().Deck(), nullptr);
     copy.reset();
     EXPECT_EQ(TERRAIN_WORLD::FindAirfieldById(id), nullptr) << "the copy's deck goes with it";
+    // The server's ship places made the deck while the ship was out of the
+    // world: the copy takes it over with its state, and it goes with it.
+    TERRAIN_WORLD::DECK_DESCRIPTION placed;
+    placed.length = 100;
+    placed.width = 20;
+    TERRAIN_WORLD::FLOAT_AF* server = TERRAIN_WORLD::CreateFloatAirfieldAt(id, 1, 5000, 5000, 0, placed, 9);
+    ASSERT_NE(server, nullptr);
+    server->serverPlaced = true;
+    server->SetState(0);
+    auto arrived = CreateNetworkShip(fixture.types, record, sizeof record);
+    ASSERT_NE(arrived, nullptr);
+    ASSERT_NE(arrived->Ship().Deck(), nullptr);
+    EXPECT_EQ(arrived->Ship().Deck()->Airfield(), server);
+    EXPECT_FALSE(server->serverPlaced);
+    EXPECT_EQ(server->state, 0);
+    arrived.reset();
+    EXPECT_EQ(TERRAIN_WORLD::FindAirfieldById(id), nullptr);
     auto cargo = Make("cargo1");
     SHIP_CREATION c = CreationOf(*cargo);
     c.airfield = id;
@@ -370,7 +387,8 @@ TEST_F(ShipNetUnitTest, OnlineARadarShipsRadarWaitsForItsNumberAndACopyTakesOneW
     ASSERT_NE(picket->Ship().Radar(), nullptr);
     const VEX_RADAR* own = picket->Ship().Radar()->Radar();
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(grid.Registered(40, VEX_RADAR::kShip), own) << "filed under the network number";
+    EXPECT_EQ(own->owner, 40) << "filed under the network number";
+    EXPECT_EQ(grid.Registered(40, VEX_RADAR::kShip), nullptr) << "held by the ship, out of the register";
     EXPECT_FLOAT_EQ(own->range, 5000.0f);
     EXPECT_EQ(own->camp, 1);
     picket->OnNetConfirmed();
@@ -387,7 +405,8 @@ TEST_F(ShipNetUnitTest, OnlineARadarShipsRadarWaitsForItsNumberAndACopyTakesOneW
     ASSERT_NE(copy->Ship().Radar(), nullptr);
     const VEX_RADAR* copied = copy->Ship().Radar()->Radar();
     ASSERT_NE(copied, nullptr);
-    EXPECT_EQ(grid.Registered(77, VEX_RADAR::kShip), copied);
+    EXPECT_EQ(copied->owner, 77);
+    EXPECT_EQ(grid.Registered(77, VEX_RADAR::kShip), nullptr);
     EXPECT_TRUE(copied->active);
     EXPECT_FLOAT_EQ(copied->x, 1000.0f);
     // The owner's dead flag switches the copy's radar off.

@@ -87,6 +87,10 @@ VEX_RADAR* VEX_RADAR_GRID::Registered(int owner, int kind) const {
     return nullptr;
 }
 
+void VEX_RADAR_GRID::Unregister(VEX_RADAR* radar) {
+    register_.erase(std::remove(register_.begin(), register_.end(), radar), register_.end());
+}
+
 VEX_RADAR* VEX_RADAR_GRID::GetRadar(float x, float y, int camp, float range, int owner, int kind) {
     if (owner >= 0) {
         if (VEX_RADAR* waiting = Registered(owner, kind)) {

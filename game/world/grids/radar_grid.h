@@ -56,6 +56,9 @@ public:
     VEX_RADAR* GetRadar(float x, float y, int camp, float range, int owner, int kind);
     // The registered radar of an owner and kind, or null; it stays registered.
     VEX_RADAR* Registered(int owner, int kind) const;
+    // Takes the radar out of the register (it stays filed): its holder
+    // keeps it, and RemoveUnseen no longer reaches it.
+    void Unregister(VEX_RADAR* radar);
     const std::vector<VEX_RADAR*>& Register() const { return register_; }
     // Removes every registered radar of the kind last seen at another time.
     void RemoveUnseen(int kind, std::uint32_t now);

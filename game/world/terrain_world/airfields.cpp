@@ -251,6 +251,10 @@ STATIC_AF* CreateStaticAirfield(TRN_SCENE* scene, const AIRFIELD_TYPE* type, con
     return made;
 }
 
+int StaticAirfieldCount() {
+    return Lists().nextStaticId;
+}
+
 int FreeFloatAirfieldId() {
     bool held[256] = {};
     for (const std::unique_ptr<AIRFIELD>& airfield : Lists().all)

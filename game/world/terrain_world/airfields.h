@@ -95,6 +95,9 @@ public:
     VECTOR3 GetVelocity() const override { return velocity; }
 
     int shipId = 0;
+    // Made by the server's ship places for a ship out of the world; the
+    // ship's deck takes it over when the ship comes into the world.
+    bool serverPlaced = false;
     VECTOR3 deckOffset{0, 0, 0};
     VECTOR3 velocity{0, 0, 0};
 };
@@ -111,6 +114,8 @@ STATIC_AF* CreateStaticAirfield(TRN_SCENE* scene, const AIRFIELD_TYPE* type, con
 // The lowest id from the number of static airfields to 254 no floating
 // airfield holds; -1 when all are held.
 int FreeFloatAirfieldId();
+// The number of static airfields: floating airfield ids start here.
+int StaticAirfieldCount();
 // A deck with the lowest free id; null when none is free or floating
 // airfields are not allowed.
 FLOAT_AF* CreateFloatAirfield(int camp, float x, float y, int heading, const DECK_DESCRIPTION& deck,
