@@ -10,13 +10,11 @@
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "render/shaders/render_pass.h"
-#include "render/shaders/standard_material.h"
 #include "scene/meshes/mesh.h"
 #include "scene/records/corpus_loader.h"
 #include "scene/view/camera.h"
 #include "sky/clouds/weather.h"
 #include "sky/sky_colours.h"
-#include "sky/sky_drawing.h"
 #include "sky/sky_locked_variable.h"
 #include "sky/sun_moon/sky_pictures.h"
 
@@ -87,31 +85,12 @@ MATRIX4 LayerMatrix(CLOUD_LAYER layer, float v, float cx, float cy, float lower,
 }
 
 int MakeCloudLayerShaders(RMESH& mesh) {
-    if (!mesh.groups)
-        return 0;
-    // The copies of the mesh share its groups: the new ones go into a
-    // container of this mesh's own.
-    GCPTR<RMESH::MATERIAL_GEOMS_CONTAINER> container = new RMESH::MATERIAL_GEOMS_CONTAINER;
-    container->groups = mesh.groups->groups;
-    int turned = 0;
-    for (int i = container->groups.Count() - 1; i >= 0; --i) {
-        RMESH::MATERIAL_GEOM& group = container->groups[i];
-        const auto* standard = dynamic_cast<const RENDER::SHADER_STANDARD*>(group.shader.Get());
-        if (standard == nullptr)
-            continue;
-        GCPTR<RENDER::SHADER> shader;
-        RENDER::SHADER_UNIVERSAL* universal = MakeUnlitShader(shader, SKY_DEPTH::Kept);
-        if (universal == nullptr)
-            continue;
-        universal->SetFromStandard(*standard);
-        universal->options = RENDER::SHADER_OPTIONS();
-        universal->options.cull = 0, universal->options.lighting = 0;
-        universal->OnOptionsChanged(universal->options, 0);
-        if (universal->passes.IsEmpty() || universal->passes[0]->stages.Count() == 0)
-            continue;
+    return MakeUnlitMaterials(mesh, false, [](RENDER::SHADER_UNIVERSAL& universal) {
+        if (universal.passes.IsEmpty() || universal.passes[0]->stages.Count() == 0)
+            return false;
         // One opaque pass: the picture times the cloud colour, or the
         // colour alone.
-        RENDER::PASS& pass = *universal->passes[0];
+        RENDER::PASS& pass = *universal.passes[0];
         RENDER::PASS::STAGE& stage = pass.stages[0];
         if (stage.texture != nullptr) {
             stage.colorOperation = kModulate;
@@ -128,12 +107,9 @@ int MakeCloudLayerShaders(RMESH& mesh) {
         pass.sourceBlend = kCloudLayerShaderOne;
         pass.destinationBlend = kCloudLayerShaderZero;
         pass.textureFactor = 0xFFFFFFFFu;
-        universal->OnPassesChanged(universal->passes, 0);
-        group.shader = shader;
-        ++turned;
-    }
-    mesh.SetGroups(container.Get());
-    return turned;
+        universal.OnPassesChanged(universal.passes, 0);
+        return true;
+    });
 }
 
 void SetCloudLayerPasses(RMESH& mesh, std::uint32_t colour, const MATRIX4& stageMatrix) {
