@@ -4,10 +4,10 @@
 // height drawn as three layers, models of the data tool, that stay centred
 // under the camera and scale with its far distance: the deck's underside
 // seen from below ("Down"), its top seen from above ("Up") and a band round
-// the horizon under it ("Side"), tinted with the sky state's cloud colours. The controller is a
-// camera-dependent part of the terrain scene; each frame it follows the
-// camera's height (the immersion of weather.h) and puts the layers that fit
-// it into the scene.
+// the horizon under it ("Side"), tinted with the sky state's cloud
+// colours. The controller is a camera-dependent part of the terrain scene;
+// each frame it follows the camera's height (the immersion of weather.h)
+// and puts the layers that fit it into the scene.
 
 #include <cstdint>
 #include <memory>
@@ -54,10 +54,12 @@ struct CLOUD_LAYER_FILES {
 };
 
 // Gives every material of the mesh a universal shader built from its
-// standard one: unlit, drawn from both sides, one opaque pass; a pictured
-// material takes its coordinates from the camera-space position through
-// the stage's matrix and multiplies the picture by the pass's colour, a
-// plain one shows the colour alone. Answers the materials turned.
+// standard one: unlit, drawn from both sides, one opaque pass (so drawn
+// with the opaque objects: among the blended ones, nearest last, the layer
+// round the camera would cover every blended draw that writes no depth).
+// A pictured material takes its coordinates from the camera-space position
+// through the stage's matrix and multiplies the picture by the pass's
+// colour, a plain one shows the colour alone. Answers the materials turned.
 int MakeCloudLayerShaders(RMESH& mesh);
 // This frame's pass colour (0x00RRGGBB) and, for a pictured material, the
 // stage matrix, in every pass of the mesh's universal shaders.
@@ -68,11 +70,11 @@ public:
     // Registers the six variables; the layers' models load on the first frame.
     // The deck's texture drifts with its own copy of the wind.
     VEX_LAYERED_CLOUDS_CONTROLLER(float lower, float upper, const WIND& wind);
+    VEX_LAYERED_CLOUDS_CONTROLLER(float lower, float upper, const WIND& wind, const CLOUD_LAYER_FILES& files);
     ~VEX_LAYERED_CLOUDS_CONTROLLER() override;
     VEX_LAYERED_CLOUDS_CONTROLLER(const VEX_LAYERED_CLOUDS_CONTROLLER&) = delete;
     VEX_LAYERED_CLOUDS_CONTROLLER& operator=(const VEX_LAYERED_CLOUDS_CONTROLLER&) = delete;
 
-    VEX_LAYERED_CLOUDS_CONTROLLER(float lower, float upper, const WIND& wind, const CLOUD_LAYER_FILES& files);
     void OnCamera(SCENE& scene, const MATRIX4& camera) override;
     // Takes every layer out of the scene (before the scene or the controller goes).
     void Leave(SCENE& scene);
