@@ -358,6 +358,36 @@ TEST_F(GoldenPictures, TheDeckOverTheCockpitIsTheLowerCloudColour) {
     EXPECT_GT(lightest - darkest, 8);
 }
 
+// Above TeamCombat's deck (its top at 2500) the fighter put 200 above it
+// sees the deck's top, the Up layer's model, below the horizon: light grey
+// in the upper cloud colour with the deck's tiling patches, where below the
+// deck the ground lies.
+TEST_F(GoldenPictures, AboveTheDeckItsTopLiesBelowTheHorizon) {
+    const APP_TEST::RUN run =
+        Run({"deck-top",
+             std::string(kCockpitScript) + "testbed_at \"8 testbed_place 0,0,1200,0\"\r\n",
+             "",
+             {20},
+             true,
+             {}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "deck-top-20", Shot(0))) << run.output;
+    TESTBED_TESTING::PICTURE shot;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
+    const int bottom = shot.height - 1;
+    const std::array<double, 3> deck = MeanColour(shot, shot.height * 9 / 10, bottom);
+    EXPECT_GT(deck[0], 150.0);
+    EXPECT_NEAR(deck[0], deck[1], 12.0);
+    EXPECT_NEAR(deck[1], deck[2], 12.0);
+    int lightest = 0, darkest = 255;
+    for (int x = 0; x < shot.width; ++x) {
+        lightest = std::max<int>(lightest, shot.At(x, bottom)[0]);
+        darkest = std::min<int>(darkest, shot.At(x, bottom)[0]);
+    }
+    EXPECT_GT(lightest - darkest, 8);
+}
+
 // The night game (22:30, clear sky) at the same frame: stars shine above
 // the horizon in a sky far darker than the day's under its deck, and the
 // lit ground is clearly darker than by day.

@@ -2,47 +2,35 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
 #include "console/output/console_output.h"
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
-#include "render/frontend/render_frontend.h"
-#include "render/textures/texture_animation.h"
-#include "scene/objects/scene_object.h"
+#include "render/shaders/render_pass.h"
+#include "scene/meshes/mesh.h"
+#include "scene/records/corpus_loader.h"
 #include "scene/view/camera.h"
 #include "sky/clouds/weather.h"
 #include "sky/sky_colours.h"
-#include "sky/sky_drawing.h"
 #include "sky/sky_locked_variable.h"
+#include "sky/sun_moon/sky_pictures.h"
 
 namespace SKY {
 
 namespace {
 
 constexpr float kLowestLayer = 1000.0f;
-constexpr int kSegments = 48;
-constexpr float kLayerTurn = 6.28318530718f;
-// A layer's reach in its own space: at the default scales the discs and the
-// band reach 0.95 of the far distance, the discs lie at the deck's heights.
-constexpr float kDiscRadius = 0.95f / 0.0285f;
-constexpr float kBandRadius = 1.0f;
 constexpr int kCloudLayerShaderOne = 2, kCloudLayerShaderZero = 1;
+constexpr int kSelectFirst = 1, kModulate = 2, kFactorArgument = 1;
 
 const char* const kMagicNames[6] = {"vex_cloudmagic1", "vex_cloudmagic2", "vex_cloudmagic3",
                                     "vex_cloudmagic4", "vex_cloudmagic5", "vex_cloudmagic6"};
 
-// The layer's height in its own space, so that its vertical scale puts it
-// at the deck's height: the Down disc at the lower, the Up one at the upper.
-float DiscLevel(CLOUD_LAYER layer) {
-    const CLOUD_MAGIC& m = CloudMagic();
-    return 1.0f / (layer == kLayerDown ? m.values[1] : m.values[3]);
-}
-
 constexpr float kDeckPeriod = 5000.0f;
 constexpr int kCameraSpacePosition = -98;
-const char kDeckTexture[] = "objects\\effects\\clouds\\CloudsLayer.bmp";
 
 }  // namespace
 
@@ -96,114 +84,58 @@ MATRIX4 LayerMatrix(CLOUD_LAYER layer, float v, float cx, float cy, float lower,
     return out;
 }
 
-R_CLOUD_LAYER::R_CLOUD_LAYER(CLOUD_LAYER layer) : ROBJECT("clouds"), layer_(layer) {}
-R_CLOUD_LAYER::~R_CLOUD_LAYER() = default;
-R_CLOUD_LAYER::R_CLOUD_LAYER(const R_CLOUD_LAYER& other) : ROBJECT(other), layer_(other.layer_) {}
-
-ROBJECT* R_CLOUD_LAYER::Clone() const {
-    return new R_CLOUD_LAYER(*this);
-}
-
-const CORE::STRING& R_CLOUD_LAYER::GetTypeName() const {
-    static const CORE::STRING name("VEX_CLOUD_LAYER");
-    return name;
-}
-
-int R_CLOUD_LAYER::BuildVertices(CLOUD_LAYER layer, std::uint32_t colour, RENDER::VERTEX2D* out) {
-    const std::uint32_t device = RENDER::SwapRedBlue(0xFF000000u | colour);
-    int n = 0;
-    const auto put = [&](float x, float y, float z) {
-        RENDER::VERTEX2D& v = out[n++];
-        v.x = x, v.y = y, v.z = z;
-        v.color = device;
-        v.u = v.v = 0.0f;
-    };
-    for (int i = 0; i < kSegments; ++i) {
-        const float a0 = kLayerTurn * static_cast<float>(i) / kSegments;
-        const float a1 = kLayerTurn * static_cast<float>(i + 1) / kSegments;
-        const float c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
-        if (layer == kLayerSide) {
-            const float r = kBandRadius;
-            put(r * c0, r * s0, 0.0f), put(r * c1, r * s1, 0.0f), put(r * c1, r * s1, 1.0f);
-            put(r * c0, r * s0, 0.0f), put(r * c1, r * s1, 1.0f), put(r * c0, r * s0, 1.0f);
+int MakeCloudLayerShaders(RMESH& mesh) {
+    return MakeUnlitMaterials(mesh, false, [](RENDER::SHADER_UNIVERSAL& universal) {
+        if (universal.passes.IsEmpty() || universal.passes[0]->stages.Count() == 0)
+            return false;
+        // One opaque pass: the picture times the cloud colour, or the
+        // colour alone.
+        RENDER::PASS& pass = *universal.passes[0];
+        RENDER::PASS::STAGE& stage = pass.stages[0];
+        if (stage.texture != nullptr) {
+            stage.colorOperation = kModulate;
+            stage.colorArgument1 = 0;
+            stage.colorArgument2 = 2;
+            pass.stage0CurrentSource = 1;  // which in stage 0 is the texture factor
+            stage.alphaOperation = 0;
+            stage.coordinateSource = kCameraSpacePosition;
+            stage.matrixSwitch = 1;
         } else {
-            const float r = kDiscRadius, z = DiscLevel(layer);
-            put(0.0f, 0.0f, z), put(r * c0, r * s0, z), put(r * c1, r * s1, z);
+            stage.colorOperation = stage.alphaOperation = kSelectFirst;
+            stage.colorArgument1 = stage.alphaArgument1 = kFactorArgument;
         }
-    }
-    return n;
+        pass.sourceBlend = kCloudLayerShaderOne;
+        pass.destinationBlend = kCloudLayerShaderZero;
+        pass.textureFactor = 0xFFFFFFFFu;
+        universal.OnPassesChanged(universal.passes, 0);
+        return true;
+    });
 }
 
-void R_CLOUD_LAYER::MakeDrawing() {
-    RENDER::SHADER_UNIVERSAL* universal = MakeUnlitShader(shader_, SKY_DEPTH::Kept);
-    if (universal == nullptr)
+void SetCloudLayerPasses(RMESH& mesh, std::uint32_t colour, const MATRIX4& stageMatrix) {
+    if (!mesh.groups)
         return;
-    // One opaque pass: the discs' texture times the cloud colour, the
-    // band's vertex colour alone.
-    GCPTR<RENDER::PASS> pass = new RENDER::PASS;
-    pass->stages.Resize(1);
-    RENDER::PASS::STAGE& stage = pass->stages[0];
-    if (layer_ != kLayerSide) {
-        TEXTURE_ANIMATION_DESC desc;
-        desc.colorName = kDeckTexture;
-        try {
-            stage.texture = TEXTURE_ANIMATION::Create(desc);
-        } catch (const std::exception& error) {
-            DebugLogPrintf(nullptr, "Cloud layer texture %s: %s\n", kDeckTexture, error.what());
+    for (int i = mesh.groups->groups.Count() - 1; i >= 0; --i) {
+        auto* universal = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(mesh.groups->groups[i].shader.Get());
+        if (universal == nullptr)
+            continue;
+        for (int p = 0; p < universal->passes.Count(); ++p) {
+            RENDER::PASS& pass = *universal->passes[p];
+            pass.textureFactor = 0xFF000000u | (colour & 0x00FFFFFFu);
+            for (int s = 0; s < pass.stages.Count(); ++s)
+                if (pass.stages[s].coordinateSource == kCameraSpacePosition)
+                    pass.stages[s].textureMatrix = stageMatrix;
         }
-    }
-    textured_ = stage.texture != nullptr;
-    if (textured_) {
-        stage.colorOperation = 2;  // the texture times the second argument
-        stage.colorArgument1 = 0;
-        stage.colorArgument2 = 2;
-        pass->stage0CurrentSource = 1;  // which in stage 0 is the texture factor
-        stage.alphaOperation = 0;
-        stage.coordinateSource = kCameraSpacePosition;
-        stage.matrixSwitch = 1;
-    } else {
-        stage.colorOperation = 0;
-        stage.alphaOperation = 0;
-    }
-    pass->sourceBlend = kCloudLayerShaderOne;
-    pass->destinationBlend = kCloudLayerShaderZero;
-    universal->passes.Clear();
-    universal->passes.Add(pass);
-    universal->OnPassesChanged(universal->passes, 0);
-    MakeTriangleList(geometric_, buffer_, kVertices);
-}
-
-void R_CLOUD_LAYER::Render() {
-    if (!shader_)
-        MakeDrawing();
-    if (!shader_ || !buffer_)
-        return;
-    const SKY_LIGHT_STATE& sky = SkyLight();
-    const std::uint32_t colour = layer_ == kLayerUp ? sky.PackedUpperCloudColor : sky.PackedLowerCloudColor;
-    void* locked = buffer_->Lock(1);
-    if (locked == nullptr)
-        return;
-    const int count = BuildVertices(layer_, colour & 0x00FFFFFFu, static_cast<RENDER::VERTEX2D*>(locked));
-    buffer_->SetCount(count);
-    buffer_->Unlock();
-    if (textured_) {
-        auto* universal = static_cast<RENDER::SHADER_UNIVERSAL*>(shader_.Get());
-        RENDER::PASS& pass = *universal->passes[0];
-        pass.stages[0].textureMatrix = stageMatrix_;
-        pass.textureFactor = 0xFF000000u | (colour & 0x00FFFFFFu);
         universal->OnPassesChanged(universal->passes, 0);
     }
-    RENDER::SetWorldMatrix(worldMatrix);
-    geometric_->Render(shader_.Get());
-}
-
-const RENDER::PASS* R_CLOUD_LAYER::Pass() const {
-    const auto* universal = dynamic_cast<const RENDER::SHADER_UNIVERSAL*>(shader_.Get());
-    return universal != nullptr && !universal->passes.IsEmpty() ? universal->passes[0].Get() : nullptr;
 }
 
 VEX_LAYERED_CLOUDS_CONTROLLER::VEX_LAYERED_CLOUDS_CONTROLLER(float lower, float upper, const WIND& wind)
-    : lower_(lower), upper_(upper), wind_(wind.Clone()) {
+    : VEX_LAYERED_CLOUDS_CONTROLLER(lower, upper, wind, CLOUD_LAYER_FILES{}) {}
+
+VEX_LAYERED_CLOUDS_CONTROLLER::VEX_LAYERED_CLOUDS_CONTROLLER(float lower, float upper, const WIND& wind,
+                                                             const CLOUD_LAYER_FILES& files)
+    : lower_(lower), upper_(upper), wind_(wind.Clone()), files_(files) {
     for (int i = 0; i < 6; ++i)
         CONSOLE::RegisterVariable(
             kMagicNames[i], "",
@@ -214,12 +146,29 @@ VEX_LAYERED_CLOUDS_CONTROLLER::~VEX_LAYERED_CLOUDS_CONTROLLER() {
     for (int i = 5; i >= 0; --i) CONSOLE::UnregisterVariables(kMagicNames[i]);
 }
 
+// Each layer's model with its "clouds" mesh drawn by the deck's shaders; a
+// model that does not load leaves its layer out.
+void VEX_LAYERED_CLOUDS_CONTROLLER::Load() {
+    loaded_ = true;
+    for (int i = 0; i < kLayers; ++i) {
+        try {
+            layers_[i].reset(LoadCorpus(files_.files[i], OBJECT::RootName(), OBJECT::RootIntentionName()));
+        } catch (const std::exception& error) {
+            DebugLogPrintf(nullptr, "Cloud layer %s not loaded: %s\n", files_.files[i], error.what());
+            continue;
+        }
+        meshes_[i] = MeshOf(FindSkyMesh(*layers_[i], "clouds"));
+        if (meshes_[i] == nullptr)
+            DebugLogPrintf(nullptr, "Cloud layer %s: no mesh \"clouds\"\n", files_.files[i]);
+        else
+            MakeCloudLayerShaders(*meshes_[i]);
+    }
+}
+
 void VEX_LAYERED_CLOUDS_CONTROLLER::Put(SCENE& scene, CLOUD_LAYER layer, bool in) {
     if (in && nodes_[layer] == nullptr) {
-        if (!layers_[layer]) {
-            layers_[layer] = std::make_unique<OBJECT>();
-            layers_[layer]->SetRenderObject(new R_CLOUD_LAYER(layer));
-        }
+        if (meshes_[layer] == nullptr)
+            return;
         nodes_[layer] = scene.AddCamDepended(layers_[layer].get());
     } else if (!in && nodes_[layer] != nullptr) {
         scene.RemoveCamDependedNode(nodes_[layer]);
@@ -230,6 +179,8 @@ void VEX_LAYERED_CLOUDS_CONTROLLER::Put(SCENE& scene, CLOUD_LAYER layer, bool in
 void VEX_LAYERED_CLOUDS_CONTROLLER::OnCamera(SCENE& scene, const MATRIX4& camera) {
     const float x = camera.m[3][0], y = camera.m[3][1], z = camera.m[3][2];
     WorldWeather().FollowCamera(z);
+    if (!loaded_)
+        Load();
     if (z > upper_) {
         Put(scene, kLayerUp, true);
         Put(scene, kLayerDown, false);
@@ -253,10 +204,14 @@ void VEX_LAYERED_CLOUDS_CONTROLLER::OnCamera(SCENE& scene, const MATRIX4& camera
     }
     lastSecond_ = second;
     drift_ = FollowDrift(drift_, VECTOR3{x, y, z});
+    const SKY_LIGHT_STATE& sky = SkyLight();
+    const MATRIX4 stage = LayerTextureMatrix(camera, drift_);
     for (int i = 0; i < kLayers; ++i)
-        if (layers_[i]) {
+        if (meshes_[i] != nullptr) {
             layers_[i]->SetLocalMatrix(LayerMatrix(static_cast<CLOUD_LAYER>(i), v, x, y, lower_, upper_));
-            static_cast<R_CLOUD_LAYER*>(layers_[i]->robject)->SetTexturing(camera, drift_);
+            const std::uint32_t colour =
+                i == kLayerUp ? sky.PackedUpperCloudColor : sky.PackedLowerCloudColor;
+            SetCloudLayerPasses(*meshes_[i], colour, stage);
         }
 }
 

@@ -79,7 +79,8 @@ RMESH* MeshOf(OBJECT* object) {
     return object != nullptr ? dynamic_cast<RMESH*>(object->robject) : nullptr;
 }
 
-int MakeSkyPictureMaterials(RMESH& mesh, std::uint32_t factor, SKY_TINT tint) {
+int MakeUnlitMaterials(RMESH& mesh, bool ignoreDepth,
+                       const std::function<bool(RENDER::SHADER_UNIVERSAL&)>& adjust) {
     if (!mesh.groups)
         return 0;
     // The copies of the mesh share its groups: the new ones go into a
@@ -93,17 +94,32 @@ int MakeSkyPictureMaterials(RMESH& mesh, std::uint32_t factor, SKY_TINT tint) {
         if (standard == nullptr)
             continue;
         GCPTR<RENDER::SHADER> shader;
-        RENDER::SHADER_UNIVERSAL* universal = MakeUnlitShader(shader, SKY_DEPTH::Ignored);
+        RENDER::SHADER_UNIVERSAL* universal =
+            MakeUnlitShader(shader, ignoreDepth ? SKY_DEPTH::Ignored : SKY_DEPTH::Kept);
         if (universal == nullptr)
             continue;
         universal->SetFromStandard(*standard);
-        // Unlit, drawn from both sides, behind everything of the world.
         RENDER::SHADER_OPTIONS& options = universal->options;
         options.cull = 0, options.lighting = 0;
-        options.depthWrite = 0, options.depthCompare = kPictureAlwaysPasses;
+        if (ignoreDepth)
+            options.depthWrite = 0, options.depthCompare = kPictureAlwaysPasses;
+        else
+            options.depthWrite = 1;
         universal->OnOptionsChanged(universal->options, 0);
-        if (universal->passes.Count() > 0 && universal->passes[0]) {
-            RENDER::PASS& pass = *universal->passes[0];
+        if (!adjust(*universal))
+            continue;
+        group.shader = shader;
+        ++turned;
+    }
+    mesh.SetGroups(container.Get());
+    return turned;
+}
+
+int MakeSkyPictureMaterials(RMESH& mesh, std::uint32_t factor, SKY_TINT tint) {
+    // Unlit, drawn from both sides, behind everything of the world.
+    return MakeUnlitMaterials(mesh, true, [factor, tint](RENDER::SHADER_UNIVERSAL& universal) {
+        if (universal.passes.Count() > 0 && universal.passes[0]) {
+            RENDER::PASS& pass = *universal.passes[0];
             pass.sourceBlend = kSourceAlpha;
             pass.destinationBlend = kInverseSourceAlpha;
             pass.textureFactor = factor;
@@ -124,13 +140,10 @@ int MakeSkyPictureMaterials(RMESH& mesh, std::uint32_t factor, SKY_TINT tint) {
                     stage.colorArgument1 = stage.alphaArgument1 = kFactorArgument;
                 }
             }
-            universal->OnPassesChanged(universal->passes, 0);
+            universal.OnPassesChanged(universal.passes, 0);
         }
-        group.shader = shader;
-        ++turned;
-    }
-    mesh.SetGroups(container.Get());
-    return turned;
+        return true;
+    });
 }
 
 void SetSkyPicture(RMESH& mesh, const char* colour, const char* alpha) {

@@ -7,6 +7,7 @@
 // along a direction, and the area two discs have in common.
 
 #include <cstdint>
+#include <functional>
 
 #include "core/maths/matrix.h"
 #include "scene/view/scene.h"
@@ -16,7 +17,8 @@ class RMESH;
 
 namespace RENDER {
 class PASS;
-}
+class SHADER_UNIVERSAL;
+}  // namespace RENDER
 
 namespace SKY {
 
@@ -50,6 +52,14 @@ enum class SKY_TINT {
     TintedColour,  // the colour times the factor, the texture's alpha
 };
 
+// Every group of the mesh whose shader is a standard one, last to first,
+// gets a universal shader of the current renderer built from it, unlit and
+// drawn from both sides, meeting the depth buffer as asked; adjust sets up
+// its passes (false: the group keeps its shader). The groups go into a
+// container of the mesh's own (its copies share theirs). Answers how many
+// were turned.
+int MakeUnlitMaterials(RMESH& mesh, bool ignoreDepth,
+                       const std::function<bool(RENDER::SHADER_UNIVERSAL&)>& adjust);
 // Every group of the mesh, last to first, gets an unlit universal material
 // from its standard one: one pass of one stage, alpha-blended (source alpha,
 // its inverse), no depth test or write, the pass factor given. Groups whose

@@ -1,17 +1,27 @@
 // The layered deck's layers under the camera: their heights by the view
-// distance, their matrices, which of them the scene holds as the camera
-// climbs through the deck, the session lock of their variables; and the
-// stars chosen and drawn of the star field.
+// distance, their matrices, the data tool's models they draw and their
+// passes, which of them the scene holds as the camera climbs through the
+// deck, the session lock of their variables; and the stars chosen and drawn
+// of the star field.
 
 #include "sky/clouds/layered_clouds.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "console/language/console_registry.h"
+#include "render/shaders/render_pass.h"
+#include "scene/meshes/mesh.h"
+#include "scene/view/camera.h"
 #include "scene/view/scene.h"
 #include "sky/clouds/weather.h"
 #include "sky/sky_colours.h"
 #include "sky/stars/star_sky.h"
+#include "sky/sun_moon/sky_pictures.h"
+#include "sky_test_renderer.h"
+#include "vfs/vfs.h"
 
 namespace {
 
@@ -33,38 +43,126 @@ TEST(LayeredClouds, LayersSinkTowardsAThousandAsTheViewShortens) {
     EXPECT_EQ(down.m[3][2], 0.0f);
 }
 
-// The Down disc lies at the lower height and the Up one at the upper, and
-// both reach 0.95 of the view distance.
-TEST(LayeredClouds, TheDiscsLieAtTheDecksHeights) {
-    RENDER::VERTEX2D vertices[SKY::R_CLOUD_LAYER::kVertices];
-    for (const auto layer : {SKY::kLayerDown, SKY::kLayerUp}) {
-        const int n = SKY::R_CLOUD_LAYER::BuildVertices(layer, 0x808080u, vertices);
-        ASSERT_GT(n, 0);
-        const MATRIX4 m = SKY::LayerMatrix(layer, 9000.0f, 0.0f, 0.0f, 2000.0f, 3000.0f);
-        const float height = vertices[1].z * m.m[2][2];
-        EXPECT_NEAR(height, layer == SKY::kLayerDown ? 2000.0f : 3000.0f, 0.5f);
-        EXPECT_NEAR(std::hypot(vertices[1].x, vertices[1].y) * m.m[0][0], 0.95f * 9000.0f, 1.0f);
+// The deck over the recording renderer with the data tool's layer models,
+// whose pictures are named from the program's folder.
+class LayeredDeck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::current_path();
+        std::filesystem::current_path(OXLIN_RUN_FOLDER);
+        renderer_ = std::make_unique<SKY_TESTING::SKY_TEST_RENDERER>("Deck renderer");
+        SKY::SkyLight() = SKY::SKY_LIGHT_STATE{};
+        SKY::CloudMagic() = SKY::CLOUD_MAGIC{};
+        parameters_ = new CAM_PARAMS_PROJECTED;
+        parameters_->ownSettings = 1;
+        parameters_->nearDistance = 1.0f, parameters_->farDistance = 9000.0f;
+        scene_.SetCamera(MATRIX4::Identity, parameters_.Get());
+    }
+    void TearDown() override {
+        renderer_.reset();
+        SKY::SkyLight() = SKY::SKY_LIGHT_STATE{};
+        VFS::FlushFolderCaches();
+        std::filesystem::current_path(folder_);
+    }
+    // The first pass of the layer's mesh.
+    static const RENDER::PASS* PassOf(const SKY::VEX_LAYERED_CLOUDS_CONTROLLER& deck,
+                                      SKY::CLOUD_LAYER layer) {
+        RMESH* mesh = deck.Mesh(layer);
+        return mesh != nullptr ? SKY::FirstSkyPass(*mesh) : nullptr;
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<SKY_TESTING::SKY_TEST_RENDERER> renderer_;
+    GCPTR<CAM_PARAMS_PROJECTED> parameters_;
+    SCENE scene_;
+};
+
+// Each model's "clouds" mesh, scaled by its layer's matrix: the Down disc at
+// the lower height and the Up one at the upper, both reaching 0.95 of the
+// view distance; the band from the ground to the deck's top as far out.
+TEST_F(LayeredDeck, TheModelsMeshesLieWhereTheLayersMatricesPutThem) {
+    SKY::VEX_LAYERED_CLOUDS_CONTROLLER deck(2000.0f, 3000.0f, SKY::CONSTANT_WIND());
+    deck.OnCamera(scene_, CameraAt(0, 0, 500));
+    struct CASE {
+        SKY::CLOUD_LAYER layer;
+        float lowest, highest;
+    };
+    for (const CASE& c : {CASE{SKY::kLayerDown, 2000.0f, 2000.0f}, CASE{SKY::kLayerUp, 3000.0f, 3000.0f},
+                          CASE{SKY::kLayerSide, 0.0f, 3000.0f}}) {
+        RMESH* mesh = deck.Mesh(c.layer);
+        ASSERT_NE(mesh, nullptr) << c.layer;
+        const MATRIX4 m = SKY::LayerMatrix(c.layer, 9000.0f, 0.0f, 0.0f, 2000.0f, 3000.0f);
+        EXPECT_NEAR(mesh->boxMin.z * m.m[2][2], c.lowest, 1.0f) << c.layer;
+        EXPECT_NEAR(mesh->boxMax.z * m.m[2][2], c.highest, 1.0f) << c.layer;
+        EXPECT_NEAR(mesh->boxMax.x * m.m[0][0], 0.95f * 9000.0f, 5.0f) << c.layer;
+        EXPECT_NEAR(mesh->boxMin.y * m.m[1][1], -0.95f * 9000.0f, 20.0f) << c.layer;
     }
 }
 
-TEST(LayeredClouds, ClimbingThroughTheDeckSwapsTheUnderSideForTheTop) {
-    SCENE scene;
+// One opaque pass a layer: the discs' picture through the stage matrix
+// from the camera-space position, times the cloud colour; the band in the
+// lower colour alone.
+TEST_F(LayeredDeck, TheLayersDrawOpaqueInTheCloudColoursWithTheDriftingTexture) {
+    SKY::SKY_LIGHT_STATE& sky = SKY::SkyLight();
+    sky.PackedLowerCloudColor = 0x00405060u, sky.PackedUpperCloudColor = 0x00A0B0C0u;
     SKY::VEX_LAYERED_CLOUDS_CONTROLLER deck(2000.0f, 3000.0f, SKY::CONSTANT_WIND());
-    deck.OnCamera(scene, CameraAt(0, 0, 500));
+    const MATRIX4 camera = CameraAt(1200, -300, 500);
+    deck.OnCamera(scene_, camera);
+    const MATRIX4 stage = SKY::LayerTextureMatrix(camera, SKY::FollowDrift({0, 0, 0}, {1200, -300, 500}));
+    for (const auto layer : {SKY::kLayerUp, SKY::kLayerDown, SKY::kLayerSide}) {
+        const RENDER::PASS* pass = PassOf(deck, layer);
+        ASSERT_NE(pass, nullptr) << layer;
+        EXPECT_EQ(pass->sourceBlend, 2) << layer;
+        EXPECT_EQ(pass->destinationBlend, 1) << layer;
+        EXPECT_EQ(pass->textureFactor, layer == SKY::kLayerUp ? 0xFFA0B0C0u : 0xFF405060u) << layer;
+        const RENDER::PASS::STAGE& first = pass->stages[0];
+        if (layer == SKY::kLayerSide) {
+            EXPECT_EQ(first.texture, nullptr);
+            EXPECT_EQ(first.colorArgument1, 1);  // the pass's colour
+            continue;
+        }
+        ASSERT_NE(first.texture, nullptr) << layer;
+        EXPECT_EQ(first.coordinateSource, -98) << layer;
+        EXPECT_EQ(first.matrixSwitch, 1) << layer;
+        for (int r = 0; r < 4; ++r)
+            for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(first.textureMatrix.m[r][k], stage.m[r][k]);
+    }
+}
+
+TEST_F(LayeredDeck, ClimbingThroughTheDeckSwapsTheUnderSideForTheTop) {
+    SKY::VEX_LAYERED_CLOUDS_CONTROLLER deck(2000.0f, 3000.0f, SKY::CONSTANT_WIND());
+    deck.OnCamera(scene_, CameraAt(0, 0, 500));
     EXPECT_TRUE(deck.InScene(SKY::kLayerDown));
     EXPECT_TRUE(deck.InScene(SKY::kLayerSide));
     EXPECT_FALSE(deck.InScene(SKY::kLayerUp));
-    EXPECT_EQ(scene.GetCamDependedObjects().Count(), 2);
-    deck.OnCamera(scene, CameraAt(0, 0, 2500));  // inside: nothing changes
+    EXPECT_EQ(scene_.GetCamDependedObjects().Count(), 2);
+    deck.OnCamera(scene_, CameraAt(0, 0, 2500));  // inside: nothing changes
     EXPECT_TRUE(deck.InScene(SKY::kLayerDown));
     EXPECT_FALSE(deck.InScene(SKY::kLayerUp));
-    deck.OnCamera(scene, CameraAt(0, 0, 3500));
+    deck.OnCamera(scene_, CameraAt(0, 0, 3500));
     EXPECT_FALSE(deck.InScene(SKY::kLayerDown));
     EXPECT_FALSE(deck.InScene(SKY::kLayerSide));
     EXPECT_TRUE(deck.InScene(SKY::kLayerUp));
-    EXPECT_EQ(scene.GetCamDependedObjects().Count(), 1);
-    deck.Leave(scene);
-    EXPECT_EQ(scene.GetCamDependedObjects().Count(), 0);
+    EXPECT_EQ(scene_.GetCamDependedObjects().Count(), 1);
+    deck.Leave(scene_);
+    EXPECT_EQ(scene_.GetCamDependedObjects().Count(), 0);
+}
+
+// A layer whose model is missing or holds no "clouds" mesh stays out; the
+// others follow the camera as before.
+TEST_F(LayeredDeck, ALayerWithoutItsModelStaysOut) {
+    SKY::CLOUD_LAYER_FILES files;
+    files.files[SKY::kLayerSide] = "objects\\effects\\clouds\\NoSuchLayer.o6";
+    files.files[SKY::kLayerUp] = "OBJECTS\\effects\\hole_finder.o6";
+    SKY::VEX_LAYERED_CLOUDS_CONTROLLER deck(2000.0f, 3000.0f, SKY::CONSTANT_WIND(), files);
+    deck.OnCamera(scene_, CameraAt(0, 0, 500));
+    EXPECT_TRUE(deck.InScene(SKY::kLayerDown));
+    EXPECT_FALSE(deck.InScene(SKY::kLayerSide));
+    deck.OnCamera(scene_, CameraAt(0, 0, 3500));
+    EXPECT_FALSE(deck.InScene(SKY::kLayerUp));
+    EXPECT_FALSE(deck.InScene(SKY::kLayerDown));
+    EXPECT_EQ(scene_.GetCamDependedObjects().Count(), 0);
+    deck.Leave(scene_);
 }
 
 // A point's texture coordinates are its offset from the drift point over

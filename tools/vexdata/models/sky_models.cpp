@@ -40,6 +40,10 @@ const char kHoleFinderModel[] = "OBJECTS/effects/hole_finder.o6";
 const char kGroundLightModel[] = "OBJECTS/effects/ground_light/GroundLight.o6";
 const char kBlackoutPicture[] = "OBJECTS\\effects\\blackout\\blackout.png";
 const char kBlackoutAlpha[] = "OBJECTS\\effects\\blackout\\blackout_a.png";
+const char kLayerUpModel[] = "OBJECTS/effects/clouds/CloudsLayerUp.o6";
+const char kLayerDownModel[] = "OBJECTS/effects/clouds/CloudsLayerDown.o6";
+const char kLayerSideModel[] = "OBJECTS/effects/clouds/CloudsLayerSide.o6";
+const char kLayerPicture[] = "OBJECTS\\effects\\clouds\\CloudsLayer.bmp";
 
 std::string PhaseName(int index) {
     char name[64];
@@ -176,12 +180,63 @@ SCENE_WRITER::CORPUS_NODE GroundLightNode(SCENE_WRITER::OBJECT_FILE& file) {
     return SCENE_WRITER::Node("GeoSphere01");
 }
 
+// The layered deck's meshes ("clouds"), in the layers' own space: the sky
+// scales them by the view distance and the deck's heights (the default
+// "vex_cloudmagic" scales put the discs at the deck's heights, reaching 0.95
+// of the view distance). The discs carry the deck's tiling picture, whose
+// coordinates the sky takes from the camera-space position.
+constexpr int kLayerSegments = 48;
+constexpr float kLayerDiscRadius = 0.95f / 0.0285f;
+
+SCENE_WRITER::CORPUS_NODE LayerDiscNode(SCENE_WRITER::OBJECT_FILE& file, float level) {
+    std::vector<VECTOR3> points{{0, 0, level}};
+    std::vector<std::array<float, 2>> places{{0.5f, 0.5f}};
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    for (int i = 0; i < kLayerSegments; ++i) {
+        const double a = 2.0 * kPi * i / kLayerSegments;
+        const auto c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
+        points.push_back({kLayerDiscRadius * c, kLayerDiscRadius * s, level});
+        places.push_back({0.5f + 0.5f * c, 0.5f - 0.5f * s});
+        const auto next = static_cast<std::uint32_t>(1 + (i + 1) % kLayerSegments);
+        triangles.push_back({0, static_cast<std::uint32_t>(1 + i), next});
+    }
+    SCENE_WRITER::AddMesh(file, "clouds", Mesh({MappedSurface(points, triangles, kLayerPicture, places)}));
+    return SCENE_WRITER::Node("clouds");
+}
+
+// The open band round the horizon: radius 1, from 0 to 1 high.
+SCENE_WRITER::CORPUS_NODE LayerSideNode(SCENE_WRITER::OBJECT_FILE& file) {
+    std::vector<VECTOR3> points;
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    for (int i = 0; i < kLayerSegments; ++i) {
+        const double a = 2.0 * kPi * i / kLayerSegments;
+        const auto c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
+        points.push_back({c, s, 0.0f});
+        points.push_back({c, s, 1.0f});
+        const auto at = static_cast<std::uint32_t>(2 * i);
+        const auto next = static_cast<std::uint32_t>(2 * ((i + 1) % kLayerSegments));
+        triangles.push_back({at, next, next + 1});
+        triangles.push_back({at, next + 1, at + 1});
+    }
+    SCENE_WRITER::AddMesh(file, "clouds", Mesh({Surface(points, triangles, COLOR{255, 255, 255})}));
+    return SCENE_WRITER::Node("clouds");
+}
+
 }  // namespace
 
 std::vector<std::string> SkyModelFiles() {
-    std::vector<std::string> files{kSunModel,         Relative(kSunPicture),      kMoonModel,
-                                   kUnderlayModel,    Relative(kUnderlayPicture), kHoleFinderModel,
-                                   kGroundLightModel, Relative(kBlackoutPicture), Relative(kBlackoutAlpha)};
+    std::vector<std::string> files{kSunModel,
+                                   Relative(kSunPicture),
+                                   kMoonModel,
+                                   kUnderlayModel,
+                                   Relative(kUnderlayPicture),
+                                   kHoleFinderModel,
+                                   kGroundLightModel,
+                                   Relative(kBlackoutPicture),
+                                   Relative(kBlackoutAlpha),
+                                   kLayerUpModel,
+                                   kLayerDownModel,
+                                   kLayerSideModel};
     for (int i = 0; i < kPhases; ++i) files.push_back(Relative(PhaseName(i)));
     return files;
 }
@@ -214,6 +269,13 @@ bool WriteSkyModels(const std::string& folder, std::string* message) {
         });
         WriteModel(folder, kHoleFinderModel, HoleFinderNode);
         WriteModel(folder, kGroundLightModel, GroundLightNode);
+        // The Down disc at the lower height, the Up one at the upper, by the
+        // layers' vertical scales.
+        WriteModel(folder, kLayerDownModel,
+                   [](SCENE_WRITER::OBJECT_FILE& f) { return LayerDiscNode(f, 1.0f / 0.0255f); });
+        WriteModel(folder, kLayerUpModel,
+                   [](SCENE_WRITER::OBJECT_FILE& f) { return LayerDiscNode(f, 1.0f / 0.02539f); });
+        WriteModel(folder, kLayerSideModel, LayerSideNode);
         // The vignette: black, clear within a quarter of the picture of its
         // centre, closing to opaque at its edges.
         WritePicture(folder, kBlackoutPicture, Png(Pixels([](double, double) { return 0xFF000000u; })));

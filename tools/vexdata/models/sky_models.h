@@ -11,8 +11,11 @@
 // "moon_underlay.o6" ("Moon_Underlay"), the hole finder
 // "objects\effects\hole_finder.o6" ("HoleMesh", a ground-coloured disc of
 // radius 1), the ground light "objects\effects\ground_light\GroundLight.o6"
-// ("GeoSphere01", a sphere of radius 1 showing "gl.bmp") and the blackout vignette
-// "OBJECTS\effects\blackout\blackout.png" with its alpha "blackout_a.png".
+// ("GeoSphere01", a sphere of radius 1 showing "gl.bmp"), the blackout vignette
+// "OBJECTS\effects\blackout\blackout.png" with its alpha "blackout_a.png" and
+// the layered deck's "OBJECTS\effects\clouds\CloudsLayerUp.o6",
+// "CloudsLayerDown.o6" (flat discs showing "CloudsLayer.bmp") and
+// "CloudsLayerSide.o6" (an open cylinder), each a mesh "clouds".
 
 #include <string>
 #include <vector>
