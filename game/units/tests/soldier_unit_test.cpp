@@ -159,7 +159,7 @@ TEST_F(SoldierUnit, AShotGoesToTheRoundMakerAsARifleBulletOfTheSoldiersSideWithI
     SOLDIER& s = *Make(0, 0, "soldier-ge");
     EXPECT_EQ(s.Gun().RegulatorCount(), 1) << "the shot's sound follows the gun";
     s.Gun().CreateRound(VECTOR3{1, 2, 3}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 0}, 0.5f);
-    EXPECT_EQ(s.Gun().RoundsMade(), 1) << "counted without a maker";
+    EXPECT_EQ(s.RoundsMade(), 1) << "counted without a maker";
     SetSoldierRoundMaker(&rounds);
     s.Gun().CreateRound(VECTOR3{1, 2, 3}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 0}, 0.5f);
     SetSoldierRoundMaker(nullptr);
