@@ -34,6 +34,15 @@ const std::uint8_t* ArchiveLookup(const char* path, std::size_t* size) {
     return file->data;
 }
 
+// The type's own copy of a file's bytes (null, 0: none); the readers
+// check the copy's size against what their records need.
+const std::uint8_t* Keep(std::vector<std::uint8_t>& copy, const std::uint8_t* data, std::size_t size) {
+    if (data == nullptr)
+        size = 0;
+    copy.assign(data, data + size);
+    return copy.data();
+}
+
 constexpr float kHarbourExitTurn = 0.2617994f;
 constexpr int kHarbourExitTries = 25;
 
@@ -93,7 +102,7 @@ bool SHIP_TYPES::Resolve(int text, const char* what, const char* typeName, const
 bool SHIP_TYPES::Add(const std::uint8_t* data, std::size_t size, const char* fileName) {
     auto type = std::make_unique<SHIPINFO>();
     std::string error;
-    if (!type->record.Read(data, size, &error)) {
+    if (!type->record.Read(Keep(type->recordFile, data, size), size, &error)) {
         DebugLogPrintf(GetDebugLog(), "Ship type file \"%s\" refused: %s\n", fileName, error.c_str());
         return false;
     }
@@ -112,20 +121,25 @@ bool SHIP_TYPES::Add(const std::uint8_t* data, std::size_t size, const char* fil
     };
     if (!Resolve(type->record.HullText(), "hull", n, &bytes, &bytesSize))
         return false;
-    if (!type->hull.Read(bytes, bytesSize, &error))
+    if (!type->hull.Read(Keep(type->hullFile, bytes, bytesSize), bytesSize, &error))
         return refused("hull");
     if (!Resolve(type->record.BoxText(), "box", n, &bytes, &bytesSize))
         return false;
-    if (!type->box.Read(bytes, bytesSize, &error))
+    if (!type->box.Read(Keep(type->boxFile, bytes, bytesSize), bytesSize, &error))
         return refused("boxes");
     if (!Resolve(type->record.SectionsText(), "sections", n, &bytes, &bytesSize))
         return false;
-    if (!type->sections.Read(bytes, bytesSize, &error))
+    if (!type->sections.Read(Keep(type->sectionsFile, bytes, bytesSize), bytesSize, &error))
         return refused("sections");
     // The wake is optional: without its file the ship draws none.
     const char* wakePath = texts_(type->hull.WakeText());
-    if (InsideDataTree(wakePath))
-        type->wake = files_(wakePath, &type->wakeBytes);
+    if (InsideDataTree(wakePath)) {
+        std::size_t wakeSize = 0;
+        if (const std::uint8_t* wake = files_(wakePath, &wakeSize); wake != nullptr) {
+            type->wake = Keep(type->wakeFile, wake, wakeSize);
+            type->wakeBytes = wakeSize;
+        }
+    }
     types_.push_back(std::move(type));
     return true;
 }

@@ -2,7 +2,9 @@
 
 // The ship types of the game data: every "AIUNITS\*.spd" of the mounted
 // archives with the hull, damage-box, sections and wake files its record
-// names (texts of the game's text table), all read in place. A type whose
+// names (texts of the game's text table), each read from the type's own
+// copy of the file: a type may outlive the archive (the program's parts
+// live from one program run to the next in one process). A type whose
 // files are missing, name a place outside the data tree, or are refused by
 // their checks is not registered (a log line says why). Types make single
 // ships and groups of up to 15 out of a harbour of their country, answer the
@@ -20,6 +22,11 @@
 namespace AI {
 
 struct SHIPINFO {
+    SHIPINFO() = default;
+    // The records point into the type's own file copies.
+    SHIPINFO(const SHIPINFO&) = delete;
+    SHIPINFO& operator=(const SHIPINFO&) = delete;
+
     std::string name;
     SHIP_TYPE_RECORD record;
     SHIP_HULL_RECORD hull;
@@ -29,6 +36,9 @@ struct SHIPINFO {
     std::size_t wakeBytes = 0;
     float speedFactor = 1.0f;
     int built = 0;
+    // The files the records above read in place, copied out of the archive
+    // (a type loaded by SHIP_TYPES; empty for one filled by hand).
+    std::vector<std::uint8_t> recordFile, hullFile, boxFile, sectionsFile, wakeFile;
 
     bool HasRadar() const { return record.RadarFactor() != 0; }
     bool HasDeck() const { return hull.AirfieldBlock() != nullptr; }

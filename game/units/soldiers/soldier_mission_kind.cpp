@@ -69,7 +69,7 @@ bool SOLDIER_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
 
 void StepSoldiers() {
     ProcessLegions();
-    for (SOLDIER* s : std::vector<SOLDIER*>(ActiveSoldiers())) s->Regulate();
+    for (SOLDIER* s : std::vector<SOLDIER*>(ActiveSoldiers())) s->RegulateUnit();
     for (LEGION* legion : std::vector<LEGION*>(ActiveLegions()))
         if (TASKI* top = legion->TopTask(); top != nullptr && top != &IdleTask())
             top->Factory().UpdateTask(top, legion);

@@ -62,11 +62,11 @@ SOLDIER_ROUND_MAKER* SoldierRoundMaker() {
     return roundMaker;
 }
 
-void SOLDIER_GUN::CreateRound(const VECTOR3& start, const VECTOR3& direction, const VECTOR3& ownerVelocity,
-                              float /*flightTime*/) {
+void SOLDIER::CreateRound(const VECTOR3& start, const VECTOR3& direction, const VECTOR3& ownerVelocity,
+                          float /*flightTime*/) {
     ++roundsMade_;
-    if (roundMaker != nullptr && Owner() != nullptr)
-        roundMaker->MakeRound(Params(), start, direction, ownerVelocity, Owner()->GetSide());
+    if (roundMaker != nullptr)
+        roundMaker->MakeRound(Params(), start, direction, ownerVelocity, GetSide());
 }
 
 GUNTARGET* SOLDIERGUNNER::FindTarget(GUNBASE& gun) {
@@ -87,23 +87,23 @@ GUN_MOUNT MountOf(const SOLDIER_TYPE& type) {
 }  // namespace
 
 SOLDIER::SOLDIER(SOLDIER_TYPE& type, const VECTOR3& position, bool remote)
-    : GAME_UNIT("", kObjectFlags, kSoldierRecordKind), type_(type), gun_(MountOf(type)), target_(*this) {
+    : GAME_UNIT("", kObjectFlags, kSoldierRecordKind), GUNBASE(MountOf(type)), type_(type), target_(*this) {
     SetRemote(remote);
     const int side = type.Record().DefaultSide();
     GAME_UNIT::SetSide(side >= 0 && side < SOLDIER_TYPE_RECORD::kSides ? side : 0);
     hitPoints_ = type.Record().HitPoints();
     lifetime_ = kLifetimeTicks + static_cast<std::int32_t>((GUN_SCATTER::Next() >> 8) & 0x7F);
-    gun_.AttachToOwner(*this);
+    AttachToOwner(*this);
     // The shot's sound at the muzzle (it goes when the gun lets go of it).
-    gun_.AttachRegulatorAtTail(*new GUNSOUNDFILMCTRL(type.Record().GunSound(), kGunSoundTime, nullptr, 0));
+    AttachRegulatorAtTail(*new GUNSOUNDFILMCTRL(type.Record().GunSound(), kGunSoundTime, nullptr, 0));
     if (bodyMaker != nullptr)
         body_ = bodyMaker(type);
     if (body_ != nullptr)
-        body_->AttachGun(gun_);
+        body_->AttachGun(*this);
     Place(position, VECTOR3{0, 1, 0});
     animation_.Attach(body_ != nullptr ? body_->Tracks() : nullptr);
     if (remote)
-        netGunner_ = std::make_unique<NETGUNNER>(gun_);
+        netGunner_ = std::make_unique<NETGUNNER>(Gun());
 }
 
 SOLDIER::~SOLDIER() {
@@ -115,6 +115,9 @@ SOLDIER::~SOLDIER() {
     gunner_.reset();
     netGunner_.reset();
     SendEvent0();
+    // The gun's regulators stop while the soldier is still whole: the gun
+    // part's own destructor runs after the soldier's members are gone.
+    StopRegulators();
 }
 
 void SOLDIER::SetSide(int side) {
@@ -166,7 +169,7 @@ void SOLDIER::Activate() {
     hitPoints_ = type_.Record().HitPoints();
     indexInLegion = -1;
     if (!IsRemote() && gunner_ == nullptr)
-        gunner_ = std::make_unique<SOLDIERGUNNER>(gun_, &target_);
+        gunner_ = std::make_unique<SOLDIERGUNNER>(Gun(), &target_);
     EnterGame();
     sinceSent = 0;
     if (!IsRemote() && !IsNetRegistered()) {
@@ -266,7 +269,7 @@ bool SOLDIER::Tick() {
     return hitPoints_ > 0;
 }
 
-void SOLDIER::Regulate() {
+void SOLDIER::RegulateUnit() {
     if (TASKI* top = TopTask(); top != nullptr && top != &IdleTask())
         top->Factory().UpdateTask(top, this);
     animation_.Step(motion_.speed);
@@ -332,7 +335,7 @@ bool SOLDIER::ApplyDamage(float energy, UNITI* attacker) {
     if (IsRemote())
         return true;  // the owner applies it and sends the hit points back
     hitPoints_ -= static_cast<std::int32_t>(damage);
-    gun_.ReportHit(attacker);
+    Gun().ReportHit(attacker);
     return true;
 }
 
@@ -393,14 +396,14 @@ SOLDIER_STATE SOLDIER::State() const {
     s.position = motion_.position;
     s.forward = motion_.forward;
     s.leader = leader;
-    s.gunBit0 = (gun_.flags & 1) != 0;
-    s.firing = (gun_.flags & GUNBASE::kTriggerHeld) != 0;
+    s.gunBit0 = (Gun().flags & 1) != 0;
+    s.firing = (Gun().flags & GUNBASE::kTriggerHeld) != 0;
     s.throttle = motion_.throttle;
     s.steering = motion_.steering;
     s.hitPoints = hitPoints_;
     s.speed = motion_.speed;
     s.turnRate = motion_.turnRate;
-    s.gunDirection = gun_.LocalDirToWorld(gun_.Barrel());
+    s.gunDirection = Gun().LocalDirToWorld(Gun().Barrel());
     return s;
 }
 
@@ -414,10 +417,10 @@ void SOLDIER::ReceiveState(const SOLDIER_STATE& s) {
     motion_.speed = s.speed;
     motion_.turnRate = s.turnRate;
     Place(s.position, s.forward);
-    const VECTOR3 d = gun_.WorldDirToLocal(s.gunDirection);
-    gun_.SetAimDirection(d.x, d.y, d.z);
+    const VECTOR3 d = Gun().WorldDirToLocal(s.gunDirection);
+    Gun().SetAimDirection(d.x, d.y, d.z);
     if (s.firing)
-        gun_.Fire(gun_.Params().maxRange, 20, true);
+        Gun().Fire(Gun().Params().maxRange, 20, true);
     leader = s.leader;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-// One soldier: a computer unit (its task stack and legion), the owner of its
-// one gun (the soldier's weapon, with its gunner), a ground target of its
-// side, hit points after armour, a lifetime of 45000 + r ticks, the motion
-// law under its throttle and steering, standing on the ground or a
-// bridge's deck, the walk animation of its model and its network records.
+// One soldier: a computer unit (its task stack and legion), its own gun
+// (the soldier is the GUNBASE its gunner works and the owner it is fixed
+// to), a ground target of its side, hit points after armour, a lifetime of
+// 45000 + r ticks, the motion law under its throttle and steering, standing
+// on the ground or a bridge's deck, the walk animation of its model and its
+// network records.
 
 #include <cstdint>
 #include <memory>
@@ -67,18 +68,6 @@ protected:
 void SetSoldierRoundMaker(SOLDIER_ROUND_MAKER* maker);
 SOLDIER_ROUND_MAKER* SoldierRoundMaker();
 
-// The soldier's gun: rounds go to the installed maker (none: only counted).
-class SOLDIER_GUN final : public GUNBASE {
-public:
-    explicit SOLDIER_GUN(const GUN_MOUNT& mount) : GUNBASE(mount) {}
-    void CreateRound(const VECTOR3& start, const VECTOR3& direction, const VECTOR3& ownerVelocity,
-                     float flightTime) override;
-    int RoundsMade() const { return roundsMade_; }
-
-private:
-    int roundsMade_ = 0;
-};
-
 // A local soldier's gunner: a ground target within 850 of a point 50 ahead,
 // else an aircraft within 400 of a point 100 ahead.
 class SOLDIERGUNNER final : public GUNNER {
@@ -93,7 +82,11 @@ private:
     const GUNTARGET* self_;
 };
 
-class SOLDIER final : public GAME_UNIT, public GUNOWNER, public MSNGROUPOBJECT {
+// The soldier is its own gun: the GUNBASE part is mounted on the soldier's
+// own GUNOWNER part. Its regulation (REGULABLE<GUNBASE>::Regulate) runs the
+// gun's gunner and sound from the program-wide list; the soldier's own
+// per-frame step is RegulateUnit.
+class SOLDIER final : public GAME_UNIT, public GUNOWNER, public MSNGROUPOBJECT, public GUNBASE {
 public:
     static constexpr int kGameObjectType = 17;
     static constexpr int kLifetimeTicks = 45000;
@@ -108,7 +101,11 @@ public:
     SOLDIER_TYPE& Type() const { return type_; }
     const SOLDIER_MOTION& Motion() const { return motion_; }
     SOLDIER_MOTION& MotionState() { return motion_; }
-    SOLDIER_GUN& Gun() { return gun_; }
+    // The soldier as its gun (the GUNBASE part).
+    GUNBASE& Gun() { return *this; }
+    const GUNBASE& Gun() const { return *this; }
+    // Rounds the gun made, counted also without a round maker.
+    int RoundsMade() const { return roundsMade_; }
     SOLDIER_ANIMATION& Animation() { return animation_; }
     const SOLDIER_ANIMATION& Animation() const { return animation_; }
     SOLDIER_BODY* Body() const { return body_.get(); }
@@ -144,6 +141,14 @@ public:
     VECTOR3 DirToWorld(const VECTOR3& d) const override;
     VECTOR3 DirFromWorld(const VECTOR3& d) const override;
     int GetAIQuality() const override { return 6; }
+    // A target given to the soldier goes as the owner's event to its guns
+    // (its own gun part, which tells its gunner), as for any gun owner.
+    using GUNOWNER::AssignTarget;
+
+    // ---- the gun ----
+    // A round goes to the installed maker (none: only counted).
+    void CreateRound(const VECTOR3& start, const VECTOR3& direction, const VECTOR3& ownerVelocity,
+                     float flightTime) override;
 
     // Into the game (the life watchers told), a ground target with full
     // hit points; a local soldier registers with the running session under
@@ -163,8 +168,9 @@ public:
     // One 20 ms tick: a local soldier uses a tick of its life; the motion
     // step and the ground. False once it is dead or its life ran out.
     bool Tick();
-    // The top task's update, then the walk animation (once a frame).
-    void Regulate();
+    // The top task's update, then the walk animation (once a frame). Not
+    // named Regulate: that is the gun part's regulation.
+    void RegulateUnit();
 
     // The commands as accepted (AcceptedCommand); the accepted value.
     float SetThrottle(float throttle);
@@ -242,7 +248,6 @@ private:
 
     SOLDIER_TYPE& type_;
     SOLDIER_MOTION motion_;
-    SOLDIER_GUN gun_;
     TARGET target_;
     std::unique_ptr<SOLDIERGUNNER> gunner_;
     std::unique_ptr<NETGUNNER> netGunner_;
@@ -260,6 +265,7 @@ private:
     std::int32_t lifetime_ = 0;
     float radius_ = 0.6f;
     float halfHeight_ = 0.9f;
+    int roundsMade_ = 0;
 };
 
 // The soldier a unit is, by its class name; null for any other unit.

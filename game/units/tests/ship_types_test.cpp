@@ -169,4 +169,37 @@ TEST(ShipTypesTest, ServerRowsAndTheSpeedFactor) {
     EXPECT_FLOAT_EQ(fixture.types.Type(1).speedFactor, 0.25f);
 }
 
+TEST(ShipTypesTest, ATypeKeepsItsFilesAfterTheArchiveThatHeldThemIsGone) {
+    FIXTURE fixture;
+    auto set = FIXTURE::Plain();
+    set.type.cost = 1234;
+    set.hull.maxSpeed = 17;
+    set.hull.groups = {Group(false, 2), Group(true, 1)};
+    set.hull.groups[0].mounts[1].position[0] = 3.5f;
+    set.hull.airfield = std::vector<std::uint8_t>(16, 9);
+    set.boxes.strength = 777;
+    set.sections.length = 88;
+    ASSERT_TRUE(fixture.Add("cargo1", set, 100));
+    const std::string wake = fixture.tree.files["AIUNITS/cargo1.wak"];
+    // The archive's bytes scribbled over, then released (as a program run's
+    // end unmounts the archives while the types live on).
+    for (auto* files : {&fixture.tree.files, &fixture.records}) {
+        for (auto& [path, bytes] : *files) bytes.assign(bytes.size(), '\xEE');
+        files->clear();
+    }
+    const AI::SHIPINFO& type = fixture.types.Type(0);
+    EXPECT_EQ(type.record.Cost(), 1234);
+    EXPECT_FLOAT_EQ(type.hull.MaxSpeed(), 17.0f);
+    ASSERT_EQ(type.hull.GunGroups().size(), 1u);
+    ASSERT_EQ(type.hull.GunGroups()[0].MountCount(), 2);
+    EXPECT_FLOAT_EQ(type.hull.GunGroups()[0].Mount(1).X(), 3.5f);
+    ASSERT_EQ(type.hull.AirfieldBytes(), 16u);
+    EXPECT_EQ(type.hull.AirfieldBlock()[15], 9);
+    EXPECT_EQ(type.box.Strength(), 777);
+    EXPECT_FLOAT_EQ(type.sections.Length(), 88.0f);
+    ASSERT_EQ(type.wakeBytes, wake.size());
+    EXPECT_EQ(std::memcmp(type.wake, wake.data(), wake.size()), 0);
+    EXPECT_EQ(fixture.types.Create("cargo1", VECTOR3{}, VECTOR3{0, 1, 0}, 0, nullptr).size(), 1u);
+}
+
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(SoldierTasks, DrivingAnotherSoldierEndsTheControlOfTheFirst) {
     EXPECT_FALSE(a.Gun().Fires());
     EXPECT_EQ(player.Driven(), &b);
     player.Forward(0.4f);
-    b.Regulate();
+    b.RegulateUnit();
     EXPECT_FLOAT_EQ(b.Motion().throttle, 0.4f) << "the keys act on B";
     EXPECT_EQ(a.Motion().throttle, 0.0f);
     b.PushTaskOfKind(kTaskKindNone, nullptr);
@@ -166,19 +166,19 @@ TEST_F(SoldierTasks, BackwardWhileWalkingForwardFirstStops) {
     ASSERT_EQ(s.PushTaskOfKind(kTaskKindUzer, nullptr), 0);
     SOLDIERUZER& player = TheSoldierUzer();
     player.Forward(0.5f);
-    s.Regulate();
+    s.RegulateUnit();
     EXPECT_FLOAT_EQ(s.Motion().throttle, 0.5f);
     player.Backward(1.0f);
-    s.Regulate();
+    s.RegulateUnit();
     EXPECT_EQ(s.Motion().throttle, 0.0f);
     EXPECT_EQ(player.Throttle(), 0.0f);
     player.Backward(0.3f);
-    s.Regulate();
+    s.RegulateUnit();
     EXPECT_FLOAT_EQ(s.Motion().throttle, -0.3f);
     player.TurnRight(0.4f);
-    s.Regulate();
+    s.RegulateUnit();
     EXPECT_FLOAT_EQ(s.Motion().steering, 0.4f);
-    s.Regulate();
+    s.RegulateUnit();
     EXPECT_FLOAT_EQ(s.Motion().steering, 0.2f - 0.05f) << "the steering eases back without a key";
 }
 
@@ -192,13 +192,13 @@ TEST_F(SoldierTasks, TheDrivingKeysReachTheSoldierTaskOnlyWhileItDrives) {
     EXPECT_FALSE(player.Fires());
     ASSERT_EQ(s.PushTaskOfKind(kTaskKindUzer, nullptr), 0);
     RaiseDriveKey(0, 0.5f);
-    s.Regulate();
+    s.RegulateUnit();
     EXPECT_FLOAT_EQ(s.Motion().throttle, 0.5f);
     RaiseDriveKey(3, 0.4f);
-    s.Regulate();
+    s.RegulateUnit();
     EXPECT_FLOAT_EQ(s.Motion().steering, 0.4f);
     RaiseDriveKey(2, 0.0f);
-    s.Regulate();
+    s.RegulateUnit();
     EXPECT_EQ(s.Motion().throttle, 0.0f) << "the brakes";
     RaiseDriveKey(9, 0.0f);
     EXPECT_TRUE(player.Fires());

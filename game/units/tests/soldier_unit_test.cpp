@@ -143,6 +143,31 @@ TEST_F(SoldierUnit, HitsBeyondTheArmourTakeHitPointsAndACopyTakesNone) {
     EXPECT_EQ(copy->HitPoints(), 20) << "the owner applies it";
 }
 
+TEST_F(SoldierUnit, TheSoldierIsItsOwnGunFixedToItselfAndTheOwnersEventsReachIt) {
+    struct COUNTED final : GUNENUMERATOR {
+        void Visit(GUNBASE& gun) override { seen.push_back(&gun); }
+        std::vector<GUNBASE*> seen;
+    } visitor;
+    SOLDIER& s = *Make(10, 20);
+    GUNBASE& gun = s;
+    EXPECT_EQ(&s.Gun(), &gun);
+    EXPECT_EQ(gun.Owner(), static_cast<GUNOWNER*>(&s));
+    EXPECT_EQ(gun.Quality(), 6);
+    s.VisitGuns(visitor);
+    ASSERT_EQ(visitor.seen.size(), 1u) << "the one gun is the soldier";
+    EXPECT_EQ(visitor.seen[0], &gun);
+    const VECTOR3 mount = Type().Record().GunPosition();
+    const VECTOR3 muzzle = gun.LocalPointToWorld(VECTOR3{0, 0, 0});
+    EXPECT_NEAR(muzzle.x, 10 + mount.x, 1e-4);
+    EXPECT_NEAR(muzzle.y, 20 + mount.y, 1e-4);
+    EXPECT_NEAR(muzzle.z, s.GetPosition().z + mount.z, 1e-4);
+    EXPECT_EQ(gun.flags & GUNBASE::kDisabled, 0);
+    s.Deactivate();
+    EXPECT_NE(gun.flags & GUNBASE::kDisabled, 0) << "leaving the game stops and disables it";
+    s.Activate();
+    EXPECT_EQ(gun.flags & GUNBASE::kDisabled, 0) << "usable again";
+}
+
 TEST_F(SoldierUnit, AShotGoesToTheRoundMakerAsARifleBulletOfTheSoldiersSideWithItsSound) {
     struct RECORDED final : SOLDIER_ROUND_MAKER {
         void MakeRound(const GUN_PARAMS& gun, const VECTOR3& start, const VECTOR3& direction, const VECTOR3&,
@@ -159,7 +184,7 @@ TEST_F(SoldierUnit, AShotGoesToTheRoundMakerAsARifleBulletOfTheSoldiersSideWithI
     SOLDIER& s = *Make(0, 0, "soldier-ge");
     EXPECT_EQ(s.Gun().RegulatorCount(), 1) << "the shot's sound follows the gun";
     s.Gun().CreateRound(VECTOR3{1, 2, 3}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 0}, 0.5f);
-    EXPECT_EQ(s.Gun().RoundsMade(), 1) << "counted without a maker";
+    EXPECT_EQ(s.RoundsMade(), 1) << "counted without a maker";
     SetSoldierRoundMaker(&rounds);
     s.Gun().CreateRound(VECTOR3{1, 2, 3}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 0}, 0.5f);
     SetSoldierRoundMaker(nullptr);
