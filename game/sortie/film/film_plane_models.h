@@ -62,6 +62,12 @@ public:
 private:
     struct PLANE;
     void ApplyView();
+    // The view in the mode on the object; the mode set, 0 refused.
+    int ViewOn(int mode, INTERFACE_OBJECT* viewed) const;
+    // The next film plane after the viewed object (round again); null
+    // when there is no other.
+    INTERFACE_OBJECT* Partner(const INTERFACE_OBJECT* viewed) const;
+    bool IsPlane(const INTERFACE_OBJECT* object) const;
 
     FILM_FIRE_MODEL fireModel_;
     std::map<int, std::unique_ptr<PLANE>> planes_;
