@@ -187,8 +187,8 @@ void FILM_PLANE_MODELS::ApplyView() {
         // As in flight, the parachutist is seen from outside.
         const int mode = viewMode_ == COCKPIT::VIEW_COCKPIT ? COCKPIT::VIEW_EXTERNAL_GROUND : viewMode_;
         const int set = ViewOn(mode, parachuter_);
-        DebugLogPrintf(nullptr, "Film view mode %i on the player's film parachuter%s\n",
-                       set != 0 ? set : mode, set != 0 ? "" : " refused");
+        DebugLogPrintf(nullptr, "Film view mode %i on the film parachuter%s\n", set != 0 ? set : mode,
+                       set != 0 ? "" : " refused");
         return;
     }
     INTERFACE_OBJECT* viewed = Object(viewed_);
