@@ -1,7 +1,8 @@
 // A played film's view on its planes: the pair modes look from one film
 // plane at another, a film of one plane sees it from outside, the viewer
 // stepping on in a pair mode looks from the last plane at the new one, and
-// the cockpit view needs a cockpit to draw (else the pilot's eye view).
+// the cockpit view needs a cockpit to draw (else the pilot's eye view). The
+// viewer's choice of a parachuter holds the view until he is gone.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include "cockpit/testing/fake_view_host.h"
 #include "cockpit/view_state.h"
 #include "sortie/film/film_plane_models.h"
+#include "sortie/film/film_world_replay.h"
+#include "world/objects/object_models.h"
 
 namespace {
 
@@ -98,6 +101,39 @@ TEST_F(FilmPlaneViewTest, TheCockpitViewNeedsACockpitToDraw) {
         EXPECT_EQ(view.mode, 1) << "another pilot's plane: his eye view";
         EXPECT_EQ(view.target, planes.Object(4));
     }
+}
+
+// Models made in code: the parachuters are drawn.
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+TEST_F(FilmPlaneViewTest, TheViewersParachuterHoldsTheViewUntilHeIsGone) {
+    CODE_MODELS models;
+    OBJECT_MODELS::SetCurrent(&models);
+    SORTIE::FILM_WORLD_REPLAY replay;
+    FILM_REPLAY::PLANE_BIRTH plane;
+    plane.number = 1;
+    plane.typeIndex = 999;
+    plane.player = true;
+    replay.CreatePlane(plane);
+    FILM_REPLAY::PARACHUTER_BIRTH parachuter;
+    parachuter.number = 3;
+    replay.CreateParachuter(parachuter);
+    replay.SetViewMode(8);
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    EXPECT_EQ(view.target, replay.Planes().Object(1));
+    replay.ViewObject(true, 3);
+    EXPECT_EQ(view.target, replay.Parachuters().Object(3));
+    replay.ViewObject(true, 5);
+    EXPECT_EQ(view.target, replay.Parachuters().Object(3)) << "no parachuter 5";
+    replay.DestroyParachuter(3);
+    EXPECT_EQ(replay.Planes().ViewedParachuter(), nullptr);
+    EXPECT_EQ(view.target, replay.Planes().Object(1)) << "back to the viewed plane";
+    replay.ViewObject(false, 1);
+    EXPECT_EQ(view.target, replay.Planes().Object(1));
+    replay.Stopped();
+    OBJECT_MODELS::SetCurrent(nullptr);
 }
 
 }  // namespace
