@@ -2,6 +2,7 @@
 
 #include "mission/core/in_flight_menus.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/interfaces.h"
@@ -98,16 +99,33 @@ public:
         FILM* film = playback_.Playing();
         return film != nullptr ? film->Scene().LiveViewMode() : 1;
     }
-    // The film's planes and parachuters.
+    // The film's planes and parachuters: the one found carries the view,
+    // seen from outside when the cockpit was shown.
     void SelectViewedObject(bool next) override {
         FILM* film = playback_.Playing();
         if (film == nullptr || !film->Scene().OwnView())
             return;
-        playback_.viewed_ =
-            NextViewedObject(playback_.viewed_, next, 0, [film](VIEWED_KIND kind, int number) {
+        // The first step after the own view went on starts from the plane
+        // the film watches, which the view follows until then.
+        if (!playback_.viewerSteered_)
+            playback_.viewed_ = {VIEWED_KIND::kPlane, std::max(film->Scene().WatchedPlane(), 0)};
+        bool found = false;
+        playback_.viewed_ = NextViewedObject(
+            playback_.viewed_, next, 0,
+            [film](VIEWED_KIND kind, int number) {
                 return kind == VIEWED_KIND::kPlane ? film->PlaneExists(number)
                                                    : film->Parachuters().Exists(number);
-            });
+            },
+            &found);
+        if (!found)
+            return;
+        playback_.viewerSteered_ = true;
+        const VIEWED_OBJECT& viewed = playback_.viewed_;
+        film->Replay().ViewObject(viewed.kind == VIEWED_KIND::kParachuter, viewed.number);
+        if (film->Scene().LiveViewMode() == 2)
+            film->Scene().SelectOwnViewMode(1);
+        DebugLogPrintf(nullptr, "Film viewed %s %i\n",
+                       viewed.kind == VIEWED_KIND::kPlane ? "plane" : "parachuter", viewed.number);
     }
     // Volumes, the map display, instruments and view turns are the flight
     // keys' own commands, carried out as a press of them.
@@ -192,6 +210,7 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     held_ = fast_ = false;
     damageNote_.clear();
     viewed_ = {};
+    viewerSteered_ = false;
     // Two lists (events, chat) when the player's log-screen setting is on, else three.
     log_ = std::make_unique<CHAT_LOG>(0, ChatLogModeFromPreferences());
     film_->Start();
@@ -248,6 +267,8 @@ void FILM_PLAYBACK::StepFilm() {
     host.PumpInput();
     if (!film_)
         return;
+    if (!film_->Scene().OwnView())
+        viewerSteered_ = false;
     const std::int64_t now = host.Now();
     if (held_) {
         film_->SetClockReference(now);

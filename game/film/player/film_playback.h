@@ -99,6 +99,7 @@ private:
     bool fast_ = false;
     std::string damageNote_;
     VIEWED_OBJECT viewed_;
+    bool viewerSteered_ = false;  // viewed_ chosen by the viewer since the own view went on
     CAPTION caption_;
     int keptHelpPage_ = 0;
     bool keptStatusLine_ = true;

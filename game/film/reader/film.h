@@ -26,6 +26,7 @@ public:
     ~FILM() override;
     bool PlaneExists(int number) const { return number >= 0 && number < 255 && planes_.test(number); }
     SCENE_RECORDS& Scene() { return scene_; }
+    FILM_REPLAY& Replay() { return replay_; }
     // The replayed guns firing or with their sound running out; the
     // playback updates them every frame.
     ACTIVE_GUNS& Guns() { return guns_; }

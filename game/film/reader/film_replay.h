@@ -25,7 +25,7 @@ class FILM_GUN;
 
 struct FILM_REPLAY {
     static constexpr const char* kInterfaceName = "FILM_REPLAY";
-    static constexpr int kInterfaceVersion = 6;
+    static constexpr int kInterfaceVersion = 7;
     virtual ~FILM_REPLAY();
 
     struct PLANE_BIRTH {
@@ -82,6 +82,9 @@ struct FILM_REPLAY {
     virtual void SetViewValues(int opcode, float first, float second) = 0;
     // The player-in-plane flag and the watched plane (-1: none).
     virtual void SetPlayerInPlane(bool inPlane, int watchedPlane) = 0;
+    // The viewer's choice of the object the view follows (the film's next
+    // or previous object key): a film plane or a film parachuter.
+    virtual void ViewObject(bool /*parachuter*/, int /*number*/) {}
     // The placed camera: position, then its forward, up and side axes.
     virtual void SetPlacedCamera(const std::array<float, 3>& position,
                                  const std::array<std::array<float, 3>, 3>& axes) = 0;

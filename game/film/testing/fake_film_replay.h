@@ -58,6 +58,10 @@ struct RECORDING_REPLAY : FILM_REPLAY {
     void SetPlayerInPlane(bool inPlane, int watched) override {
         calls.push_back(std::string("in plane ") + (inPlane ? "1 " : "0 ") + std::to_string(watched));
     }
+    void ViewObject(bool parachuter, int number) override {
+        calls.push_back(std::string(parachuter ? "view parachuter " : "view plane ") +
+                        std::to_string(number));
+    }
     void SetPlacedCamera(const std::array<float, 3>& position,
                          const std::array<std::array<float, 3>, 3>& cameraAxes) override {
         cameraPosition = position;

@@ -158,14 +158,25 @@ TEST_F(FilmPlaybackTest, TheViewedObjectIsAFilmPlaneOrParachuter) {
     FILM::FILM_PLAYBACK player;
     ASSERT_TRUE(player.StartPlayback(path.c_str()));
     EXPECT_TRUE(player.FilmCommand(10));  // the viewer steers
-    EXPECT_TRUE(player.FilmCommand(30));
+    // Each object found is handed to the replay, which moves the view to it.
+    const auto pressed = [&](int command) {
+        replay.calls.clear();
+        EXPECT_TRUE(player.FilmCommand(command));
+        return replay.calls;
+    };
+    using CALLS = std::vector<std::string>;
+    EXPECT_EQ(pressed(30), CALLS{"view plane 1"});
     EXPECT_EQ(FILM::VIEWED_KIND::kPlane, player.Viewed().kind);
     EXPECT_EQ(1, player.Viewed().number);
-    EXPECT_TRUE(player.FilmCommand(30));
+    EXPECT_EQ(pressed(30), CALLS{"view parachuter 1"});
     EXPECT_EQ(FILM::VIEWED_KIND::kParachuter, player.Viewed().kind);
     EXPECT_EQ(1, player.Viewed().number);
-    EXPECT_TRUE(player.FilmCommand(30));
+    EXPECT_EQ(pressed(30), CALLS{"view plane 1"});
     EXPECT_EQ(FILM::VIEWED_KIND::kPlane, player.Viewed().kind) << "round again";
+    EXPECT_EQ(pressed(31), CALLS{"view parachuter 1"}) << "the previous one";
+    // Without the own view the key does not move the view.
+    EXPECT_TRUE(player.FilmCommand(10));
+    EXPECT_EQ(pressed(30), CALLS{});
 }
 
 // The film's log has the event list and one chat list when the player's

@@ -67,6 +67,18 @@ std::vector<POINT> Points(const std::string& probe, const std::vector<std::strin
     return points;
 }
 
+// A whole-number field of the probe's lines of a kind, in their order.
+std::vector<int> WholeFields(const std::string& probe, const std::string& kind, const std::string& field) {
+    std::vector<int> values;
+    std::istringstream lines(probe);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find("\"" + field + "\":");
+        if (line.find("\"kind\":\"" + kind + "\"") != std::string::npos && at != std::string::npos)
+            values.push_back(std::atoi(line.c_str() + at + field.size() + 3));
+    }
+    return values;
+}
+
 double Distance(const POINT& a, const POINT& b) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
                      (a[2] - b[2]) * (a[2] - b[2]));
@@ -243,26 +255,62 @@ TEST_F(FilmProgram, ThePlayersParachutistIsNumberZero) {
 }
 
 // A film played in a second run shows the replayed plane: the view's target
-// is drawn on the flight the first run's probe saw, and moves along it.
+// is drawn on the flight the first run's probe saw, and moves along it; the
+// viewer's next-object key steps the view through the film's planes and
+// parachutists, and the cockpit view looks from the plane.
 TEST_F(FilmProgram, ThePlayedFilmsPlaneFollowsTheRecordedFlight) {
     const APP_TEST::RUN recorded = Run(std::string(kFlight) + ProbeEveryFrame(18, 125, "flight.jsonl"),
                                        kFilmKeys, 122, {"/AI:TeamCombat"});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     const std::vector<std::string> films = Films();
     ASSERT_EQ(films.size(), 1u) << recorded.output;
-    const APP_TEST::RUN played = Run(ProbeEveryFrame(30, 70, "played.jsonl"), "", 72, {films[0]});
+    // The viewer's keys: V the own view at frame 40, N the next film object
+    // at 45 (the crippled plane), 52 (its pilot under his canopy) and 58
+    // (round to the player's plane), Ctrl+F4 the cockpit view at 62.
+    const APP_TEST::RUN played =
+        Run(ProbeEveryFrame(30, 70, "played.jsonl"),
+            "40 key 25\n41 keyup 25\n45 key 17\n46 keyup 17\n52 key 17\n53 keyup 17\n58 key 17\n59 keyup 17\n"
+            "62 key 224\n63 key 61\n64 keyup 61\n65 keyup 224\n",
+            72, {films[0]});
     ASSERT_EQ(played.exitCode, 0) << played.output;
 
     const std::vector<POINT> flight = Points(ReadFile(folder.Path() + "/flight.jsonl"),
                                              {"\"kind\":\"plane\"", "\"player\":true"}, "position");
-    const std::vector<POINT> shown =
-        Points(ReadFile(folder.Path() + "/played.jsonl"), {"\"kind\":\"view\""}, "target");
+    const std::vector<POINT> other = Points(ReadFile(folder.Path() + "/flight.jsonl"),
+                                            {"\"kind\":\"plane\"", "\"player\":false"}, "position");
+    const std::string probe = ReadFile(folder.Path() + "/played.jsonl");
+    const std::vector<POINT> shown = Points(probe, {"\"kind\":\"view\""}, "target");
+    const std::vector<POINT> camera = Points(probe, {"\"kind\":\"view\""}, "camera");
     ASSERT_EQ(shown.size(), 41u) << played.output;
+    ASSERT_EQ(camera.size(), 41u);
+    const auto at = [&](const std::vector<POINT>& points, int frame) { return points[frame - 30]; };
     // Between records the replayed plane flies on at its velocity in whole
     // metres a second, so it may stray a little from the recorded path.
-    for (const POINT& point : shown) EXPECT_LT(DistanceFromPath(point, flight), 2.0);
-    // It flies: 40 frames of 40 ms at about 110 m/s.
-    EXPECT_GT(Distance(shown.front(), shown.back()), 100.0);
+    for (int frame = 30; frame < 45; ++frame)
+        EXPECT_LT(DistanceFromPath(at(shown, frame), flight), 2.0) << frame;
+    // It flies: 15 frames of 40 ms at about 110 m/s.
+    EXPECT_GT(Distance(at(shown, 30), at(shown, 44)), 50.0);
+    // N moves the view to the other film plane, its parachutist, then back
+    // to the player's plane.
+    for (int frame = 47; frame < 52; ++frame) {
+        EXPECT_LT(DistanceFromPath(at(shown, frame), other), 2.0) << frame;
+        EXPECT_GT(DistanceFromPath(at(shown, frame), flight), 10.0) << frame;
+    }
+    for (int frame = 54; frame < 58; ++frame) {
+        EXPECT_GT(DistanceFromPath(at(shown, frame), other), 10.0) << frame;
+        EXPECT_GT(DistanceFromPath(at(shown, frame), flight), 10.0) << frame;
+    }
+    for (int frame = 60; frame <= 70; ++frame)
+        EXPECT_LT(DistanceFromPath(at(shown, frame), flight), 2.0) << frame;
+    // The cockpit view of a film without the cockpit model looks from the
+    // pilot's eye: the camera sits in the plane.
+    const std::vector<int> modes = WholeFields(probe, "view", "mode");
+    ASSERT_EQ(modes.size(), 41u);
+    EXPECT_NE(modes[44 - 30], 1) << "the film's recorded outside view";
+    for (int frame = 66; frame <= 70; ++frame) {
+        EXPECT_EQ(modes[frame - 30], 1) << frame;
+        EXPECT_LT(Distance(at(camera, frame), at(shown, frame)), 5.0) << frame;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "sortie/film/film_plane_models.h"
 
+#include <algorithm>
 #include <set>
 
 #include "cockpit/view_control.h"
+#include "cockpit/view_host.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
 #include "planes/core/plane_type_list.h"
@@ -131,26 +133,74 @@ void FILM_PLANE_MODELS::ViewParachuter(INTERFACE_OBJECT* parachuter) {
     ApplyView();
 }
 
+namespace {
+
+// Modes 3 to 6 look along a pair: behind one object at another.
+bool IsPairMode(int mode) {
+    return mode >= COCKPIT::VIEW_CHASE_ENEMY && mode <= COCKPIT::VIEW_FROM_FRIEND;
+}
+
+}  // namespace
+
+INTERFACE_OBJECT* FILM_PLANE_MODELS::Partner(const INTERFACE_OBJECT* viewed) const {
+    const auto after = std::find_if(planes_.begin(), planes_.end(),
+                                    [viewed](const auto& entry) { return entry.second.get() == viewed; });
+    const auto other = [viewed](const auto& entry) { return entry.second.get() != viewed; };
+    auto found = std::find_if(after == planes_.end() ? planes_.begin() : after, planes_.end(), other);
+    if (found == planes_.end())
+        found = std::find_if(planes_.begin(), planes_.end(), other);
+    return found != planes_.end() ? found->second.get() : nullptr;
+}
+
+bool FILM_PLANE_MODELS::IsPlane(const INTERFACE_OBJECT* object) const {
+    return std::any_of(planes_.begin(), planes_.end(),
+                       [object](const auto& entry) { return entry.second.get() == object; });
+}
+
+int FILM_PLANE_MODELS::ViewOn(int mode, INTERFACE_OBJECT* viewed) const {
+    INTERFACE_OBJECT* object = viewed;
+    // A pair mode keeps the view's target when it is another film plane
+    // (the viewer stepped on from it in that mode, so the camera looks
+    // from it at the newly viewed one); else the viewed object is looked
+    // past at the next film plane. Alone it is seen from outside.
+    if (IsPairMode(mode)) {
+        const INTERFACE_OBJECT* target = COCKPIT::View().target;
+        if (target == viewed || !IsPlane(target)) {
+            object = Partner(viewed);
+            if (object == nullptr)
+                return COCKPIT::SetViewMode(COCKPIT::VIEW_EXTERNAL_GROUND, viewed, true) != 0
+                           ? COCKPIT::VIEW_EXTERNAL_GROUND
+                           : 0;
+            COCKPIT::SetViewMode(COCKPIT::VIEW_EXTERNAL_GROUND, viewed, true);
+        }
+    }
+    // The cockpit looks from its view's target: the viewed plane first.
+    if (mode == COCKPIT::VIEW_COCKPIT && COCKPIT::View().target != viewed)
+        COCKPIT::SetViewMode(COCKPIT::VIEW_FULLSCREEN, viewed, true);
+    return COCKPIT::SetViewMode(mode, object, true) != 0 ? mode : 0;
+}
+
 void FILM_PLANE_MODELS::ApplyView() {
     if (parachuter_ != nullptr) {
         if (viewMode_ <= 0)
             return;
         // As in flight, the parachutist is seen from outside.
         const int mode = viewMode_ == COCKPIT::VIEW_COCKPIT ? COCKPIT::VIEW_EXTERNAL_GROUND : viewMode_;
-        const int set = COCKPIT::SetViewMode(mode, parachuter_, true);
-        DebugLogPrintf(nullptr, "Film view mode %i on the player's film parachuter%s\n", mode,
+        const int set = ViewOn(mode, parachuter_);
+        DebugLogPrintf(nullptr, "Film view mode %i on the film parachuter%s\n", set != 0 ? set : mode,
                        set != 0 ? "" : " refused");
         return;
     }
     INTERFACE_OBJECT* viewed = Object(viewed_);
     if (viewed == nullptr || viewMode_ <= 0)
         return;
-    // The cockpit view is the player's own plane's only.
+    // The cockpit view is the player's own plane's only, and shows the
+    // pilot's eye view without a cockpit model to draw around it.
     const auto& plane = planes_.at(viewed_);
-    const int mode =
-        viewMode_ == COCKPIT::VIEW_COCKPIT && !plane->player ? COCKPIT::VIEW_FULLSCREEN : viewMode_;
-    const int set = COCKPIT::SetViewMode(mode, viewed, true);
-    DebugLogPrintf(nullptr, "Film view mode %i on film plane %i%s\n", mode, viewed_,
+    const bool cockpit = plane->player && COCKPIT::Host().Cockpit() != nullptr;
+    const int mode = viewMode_ == COCKPIT::VIEW_COCKPIT && !cockpit ? COCKPIT::VIEW_FULLSCREEN : viewMode_;
+    const int set = ViewOn(mode, viewed);
+    DebugLogPrintf(nullptr, "Film view mode %i on film plane %i%s\n", set != 0 ? set : mode, viewed_,
                    set != 0 ? "" : " refused");
 }
 

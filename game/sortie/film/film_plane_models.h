@@ -43,9 +43,11 @@ public:
     // The film's view mode, and the plane the film watches (-1: none).
     void SetViewMode(int mode);
     void Watch(int number);
-    // The player's film parachuter takes the view from the planes while he
-    // hangs under his canopy (null: back to the viewed plane).
+    // A film parachuter takes the view from the planes (the player's while
+    // he hangs under his canopy, or the viewer's choice; null: back to the
+    // viewed plane).
     void ViewParachuter(INTERFACE_OBJECT* parachuter);
+    INTERFACE_OBJECT* ViewedParachuter() const { return parachuter_; }
     // The player's film plane drawn in the ghost material (the world's
     // object models'); nothing without one.
     void GhostPlayer();
@@ -62,6 +64,12 @@ public:
 private:
     struct PLANE;
     void ApplyView();
+    // The view in the mode on the object; the mode set, 0 refused.
+    int ViewOn(int mode, INTERFACE_OBJECT* viewed) const;
+    // The next film plane after the viewed object (round again); null
+    // when there is no other.
+    INTERFACE_OBJECT* Partner(const INTERFACE_OBJECT* viewed) const;
+    bool IsPlane(const INTERFACE_OBJECT* object) const;
 
     FILM_FIRE_MODEL fireModel_;
     std::map<int, std::unique_ptr<PLANE>> planes_;

@@ -87,7 +87,8 @@ public:
     }
     void DestroyParachuter(int number) override {
         DebugLogPrintf(nullptr, "Film parachuter %i gone\n", number);
-        if (number == kPlayersParachuter)
+        // The view goes back to the planes before the parachuter it shows goes.
+        if (number == kPlayersParachuter || planes_.ViewedParachuter() == parachuters_.Object(number))
             planes_.ViewParachuter(nullptr);
         parachuters_.Destroy(number);
     }
@@ -230,6 +231,17 @@ public:
         ApplyFilmViewValue(opcode, first, second);
     }
     void SetPlayerInPlane(bool, int watchedPlane) override { planes_.Watch(watchedPlane); }
+    // The viewer's next or previous object: a parachuter takes the view
+    // from the planes, a plane takes it back.
+    void ViewObject(bool parachuter, int number) override {
+        if (parachuter) {
+            if (INTERFACE_OBJECT* object = parachuters_.Object(number))
+                planes_.ViewParachuter(object);
+            return;
+        }
+        planes_.ViewParachuter(nullptr);
+        planes_.Watch(number);
+    }
     void SetPlacedCamera(const std::array<float, 3>&, const std::array<std::array<float, 3>, 3>&) override {}
     void SetSceneSide(int, int) override {}
     void PlaySound(int) override {}
