@@ -28,6 +28,7 @@
 #include "planes/hosts/arena_airfield_messages.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "planes/weapons/gun_manager.h"
+#include "render/device/backlog.h"
 #include "screen2d/keys/keyboard.h"
 #include "sortie/flight/flight_displays.h"
 #include "sortie/player/program_exit_plane.h"
@@ -258,6 +259,10 @@ bool PLAYER_FLIGHT_COMMANDS::SessionRuns() {
 bool PLAYER_FLIGHT_COMMANDS::HasOwner() {
     const NET::VNET* client = NET::VNET::Instance();
     return client != nullptr && client->OwnGamerClient() != nullptr;
+}
+
+void PLAYER_FLIGHT_COMMANDS::UnloadRenderBacklog() {
+    RENDER::UnloadBackloggedResources();
 }
 
 bool PLAYER_FLIGHT_COMMANDS::ChoiceMenuOpen() {

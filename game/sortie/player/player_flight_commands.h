@@ -76,12 +76,15 @@ public:
     bool SessionRuns() override;
     bool HasOwner() override;
     // No map request is kept below the flight yet (the map views ask the
-    // server for their updates themselves): nothing is pending, so the map
-    // key neither marks the player nor unloads the renderer's backlog.
+    // server for their updates themselves), nor a rule or a mark for the
+    // player's place on it: nothing is pending, so the map key neither marks
+    // the player nor unloads the backlog.
     bool TakeMapRequest() override { return false; }
     bool MarkPlayerOnMapRule() override { return false; }
     void MarkPlayerOnMap() override {}
-    void UnloadRenderBacklog() override {}
+    // Every backlogged render resource drops its device data (made again
+    // when next drawn).
+    void UnloadRenderBacklog() override;
     // A running exit-message countdown is called off (true).
     bool ClearExitNotice() override;
     // No second exit state is kept by the flight: never pending.

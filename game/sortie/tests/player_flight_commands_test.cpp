@@ -24,6 +24,7 @@
 #include "mission/testing/fake_view_command_host.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "render/device/backlog.h"
 #include "screen2d/testing/recording_screen_manager.h"
 
 namespace {
@@ -94,6 +95,20 @@ TEST_F(PlayerFlightCommands, TheCursorLeavingThePictureLetsTheMouseButtonsUp) {
     PERIPHERALS::g_MouseButtons = 3;
     commands_.ReleaseMouseButtons();
     EXPECT_EQ(PERIPHERALS::g_MouseButtons, 0);
+}
+
+// The map's backlog unload: every backlogged resource drops its device data.
+TEST_F(PlayerFlightCommands, UnloadingTheBacklogDropsEveryResourcesDeviceData) {
+    struct RESOURCE : RENDER::BACKLOGGED_RESOURCE {
+        RESOURCE() : BACKLOGGED_RESOURCE(nullptr) {}
+        void Unload() override { ++unloads; }
+        bool Recreate() override { return true; }
+        int GetDeviceSize() const override { return 0; }
+        int unloads = 0;
+    } first, second;
+    commands_.UnloadRenderBacklog();
+    EXPECT_EQ(first.unloads, 1);
+    EXPECT_EQ(second.unloads, 1);
 }
 
 // The paged list is the pilot list of its screen: its start from 1 is the
