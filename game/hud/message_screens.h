@@ -102,6 +102,7 @@ public:
     int Listed() const { return listed_; }
     int UnderSides() const { return underSides_; }
     int LinesPerPage() const { return linesPerPage_; }
+    int FirstLine() const { return first_; }
     void SetFirstLine(int first) { first_ = first < 0 ? 0 : first; }
 
 private:

@@ -99,7 +99,7 @@ void DrawConnection(const HUD::MESSAGE_SCREEN& screen) {
 }
 
 void DrawPilots(const HUD::MESSAGE_SCREEN& screen) {
-    static HUD::PILOT_LIST list;
+    HUD::PILOT_LIST& list = HUD::ProgramPilotList();
     static std::uint32_t built = 0;
     NET::VNET* client = NET::VNET::Instance();
     if (client != nullptr && (client->Serial() != built || client->Arena().playersChanged)) {
@@ -116,6 +116,11 @@ void DrawPilots(const HUD::MESSAGE_SCREEN& screen) {
 }
 
 }  // namespace
+
+PILOT_LIST& ProgramPilotList() {
+    static PILOT_LIST list;
+    return list;
+}
 
 bool DrawMessageScreen(int mode, SCREEN_MANAGER& screen) {
     if (mode < kFirstMessageScreen || mode > kLastMessageScreen)

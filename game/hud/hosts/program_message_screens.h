@@ -9,9 +9,13 @@ class SCREEN_MANAGER;
 
 namespace HUD {
 
+class PILOT_LIST;
+
 inline constexpr int kFirstMessageScreen = 6;
 inline constexpr int kLastMessageScreen = 9;
 
+// The pilot list of screen 9, which the list keys page.
+PILOT_LIST& ProgramPilotList();
 // Draws the screen of the in-flight screen mode; false (nothing drawn) for
 // another mode.
 bool DrawMessageScreen(int mode, SCREEN_MANAGER& screen);

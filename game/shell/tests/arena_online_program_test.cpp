@@ -228,8 +228,10 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
 // Online into the flight, on fixed frame times so that the online waits
 // count frames: the mission start's cost table request answered, the flight
 // runs; F12 opens the in-flight menu, its chat page sends a typed line as 20
-// and shows the server's echo of it. The server answers the line with a
-// camp's news (79), shown as a score message when statistics follow, and a
+// and shows the server's echo of it, which the flight's message lines show
+// too. The server answers the line with a camp's news (79), shown as a
+// score message when statistics follow (they raise the player's level,
+// which is announced), and a
 // player's entry (62), logged but kept off the message lines by the chat
 // page's player-events box; two Escapes close the menu, a third on the
 // ground ends the flight, and back in the HQ the SCORES page lists the
@@ -346,6 +348,11 @@ TEST_F(ArenaOnlineProgram,
     const std::string lines = run.output.substr(shown, run.output.find('\n', shown) - shown);
     EXPECT_NE(lines.find("\"News from the front: your camp has lost a scene.\""), std::string::npos) << lines;
     EXPECT_EQ(lines.find("Cid"), std::string::npos) << lines;
+    // The echoed chat line is the game log's too: the flight's message lines
+    // show it. The statistics are the flying player's own (his plane has a
+    // camp): the level they raise is announced.
+    EXPECT_NE(lines.find(": hi\""), std::string::npos) << lines;
+    EXPECT_NE(lines.find("\"Your level has risen.\""), std::string::npos) << lines;
 
     // The flight's score message on the HQ's SCORES page, stamped with the
     // fixed-frame run's local clock by its time text (a second line).

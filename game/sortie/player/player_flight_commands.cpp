@@ -6,9 +6,15 @@
 #include "cockpit/hosts/program_instruments.h"
 #include "cockpit/view_state.h"
 #include "controls/hosts/program_screen_modes.h"
+#include "controls/key_help_pages.h"
+#include "controls/key_tables.h"
 #include "defs/current_definitions.h"
 #include "defs/game_def.h"
+#include "hud/choice_menus.h"
 #include "hud/hosts/program_chat_network.h"
+#include "hud/hosts/program_message_screens.h"
+#include "hud/message_screens.h"
+#include "input/peripherals.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_frame.h"
 #include "mission/network/chat_entry.h"
@@ -16,11 +22,13 @@
 #include "mission/player/screen_modes.h"
 #include "mission/player/view_commands.h"
 #include "mission/player/view_rules.h"
+#include "net/client/game_client.h"
 #include "net/network_client.h"
 #include "planes/core/player_plane.h"
 #include "planes/hosts/arena_airfield_messages.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "planes/weapons/gun_manager.h"
+#include "render/device/backlog.h"
 #include "screen2d/keys/keyboard.h"
 #include "sortie/flight/flight_displays.h"
 #include "sortie/player/program_exit_plane.h"
@@ -238,6 +246,54 @@ void PLAYER_FLIGHT_COMMANDS::SetExitNotice(int milliseconds) {
 void PLAYER_FLIGHT_COMMANDS::EndFlight(int code) {
     if (MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame())
         frame->End().code = code;
+}
+
+void PLAYER_FLIGHT_COMMANDS::ReleaseMouseButtons() {
+    PERIPHERALS::g_MouseButtons = 0;
+}
+
+bool PLAYER_FLIGHT_COMMANDS::SessionRuns() {
+    return NET::VNET::Instance() != nullptr;
+}
+
+bool PLAYER_FLIGHT_COMMANDS::HasOwner() {
+    const NET::VNET* client = NET::VNET::Instance();
+    return client != nullptr && client->OwnGamerClient() != nullptr;
+}
+
+void PLAYER_FLIGHT_COMMANDS::UnloadRenderBacklog() {
+    RENDER::UnloadBackloggedResources();
+}
+
+bool PLAYER_FLIGHT_COMMANDS::ChoiceMenuOpen() {
+    return ChoiceMenus().OpenList() >= 0;
+}
+
+void PLAYER_FLIGHT_COMMANDS::CloseChoiceMenu() {
+    ChoiceMenus().Close();
+}
+
+bool PLAYER_FLIGHT_COMMANDS::KeyPageExists(int page) {
+    return page == 0 || GAME::KeyHelpPageExists(page);
+}
+
+int PLAYER_FLIGHT_COMMANDS::ListStart() {
+    return HUD::ProgramPilotList().FirstLine() + 1;
+}
+
+void PLAYER_FLIGHT_COMMANDS::SetListStart(int start) {
+    HUD::ProgramPilotList().SetFirstLine(start - 1);
+}
+
+// The page size and entry count belong to the list whose screen is shown.
+int PLAYER_FLIGHT_COMMANDS::ListPageSize() {
+    return ScreenMode() == GAME::kListPageScreenMode ? HUD::ProgramPilotList().LinesPerPage() : 0;
+}
+
+int PLAYER_FLIGHT_COMMANDS::ListCount() {
+    return ScreenMode() == GAME::kListPageScreenMode
+               ? static_cast<int>(HUD::ProgramPilotList().Lines().size())
+               : 0;
 }
 
 bool PLAYER_FLIGHT_COMMANDS::FlightPaused() {

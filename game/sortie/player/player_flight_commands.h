@@ -68,18 +68,31 @@ public:
         FLIGHT_KEYS::ProgramScreenModes().SetGameScreenMode(mode, false);
     }
     void LeaveScreenMode() override { FLIGHT_KEYS::ProgramScreenModes().LeaveGameScreenMode(); }
-    void ReleaseMouseButtons() override {}
-    bool SessionRuns() override { return false; }
-    bool HasOwner() override { return false; }
+    // The cursor left the picture: the mouse's buttons count as up.
+    void ReleaseMouseButtons() override;
+    // A session runs while the game client exists; the player's owner
+    // record online is the game client's own gamer record (the score
+    // sheet's counters).
+    bool SessionRuns() override;
+    bool HasOwner() override;
+    // No map request is kept below the flight yet (the map views ask the
+    // server for their updates themselves), nor a rule or a mark for the
+    // player's place on it: nothing is pending, so the map key neither marks
+    // the player nor unloads the backlog.
     bool TakeMapRequest() override { return false; }
     bool MarkPlayerOnMapRule() override { return false; }
     void MarkPlayerOnMap() override {}
-    void UnloadRenderBacklog() override {}
+    // Every backlogged render resource drops its device data (made again
+    // when next drawn).
+    void UnloadRenderBacklog() override;
     // A running exit-message countdown is called off (true).
     bool ClearExitNotice() override;
+    // No second exit state is kept by the flight: never pending.
     bool ClearSecondExitState() override { return false; }
-    bool ChoiceMenuOpen() override { return false; }
-    void CloseChoiceMenu() override {}
+    // The mission's numbered menus; the exit key closes the open one
+    // without a choice.
+    bool ChoiceMenuOpen() override;
+    void CloseChoiceMenu() override;
     bool FlightPaused() override;
     // The exit request acts on the running mission's end of flight: the
     // game definition's exit rules, the leave countdown with the key
@@ -89,16 +102,24 @@ public:
     void StopExitCountdown() override;
     void SetExitNotice(int milliseconds) override;
     void EndFlight(int code) override;
+    // The film being written keeps no record of the display switches yet:
+    // a change is not mirrored.
     void DisplaySwitchChanged(int) override {}
-    int KeyPage() override { return 0; }
-    void SetKeyPage(int) override {}
-    bool KeyPageExists(int) override { return false; }
-    int ListStart() override { return 1; }
-    void SetListStart(int) override {}
+    // The key help's page shown in its screen mode; a page exists where the
+    // key help laid one out (the first always).
+    int KeyPage() override { return keyPage_; }
+    void SetKeyPage(int page) override { keyPage_ = page; }
+    bool KeyPageExists(int page) override;
+    // The paged list is the pilot list of its screen, its start counted
+    // from 1. The list screen's position has no home: the flight keeps no
+    // event log window (its lines go to the event log), so that list has no
+    // entries while its screen is shown.
+    int ListStart() override;
+    void SetListStart(int start) override;
     int ListPosition() override { return 0; }
     void SetListPosition(int) override {}
-    int ListPageSize() override { return 0; }
-    int ListCount() override { return 0; }
+    int ListPageSize() override;
+    int ListCount() override;
 
 private:
     // The player's keys over the mission's controls and frame.
@@ -110,6 +131,7 @@ private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     MISSION_LOOP::CHAT_ENTRY& chat_;
     MISSION_LOOP::VIEW_COMMANDS& viewCommands_;
+    int keyPage_ = 0;
 };
 
 }  // namespace SORTIE

@@ -12,14 +12,18 @@
 
 #include "base/testing/scoped_interface.h"
 #include "cockpit/score_queue.h"
+#include "defs/game_def.h"
+#include "defs/tests/game_def_test_support.h"
 #include "files/game_texts.h"
 #include "hud/testing/fake_event_log.h"
 #include "mission/records/game_log.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "mission/testing/fake_pilot_records.h"
+#include "planes/tests/player_plane_fixture.h"
 #include "prefs/game_config.h"
 #include "sortie/world/program_arena_screens.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace {
 
@@ -154,6 +158,98 @@ TEST(ArenaScreensAnswer, AScoreMessageIsStampedWithTheLocalClockByItsTimeText) {
     GameConfig().metric = metric;
     SetLocalTimeMinutesSource(nullptr);
     GAME::FreeGameTexts();
+}
+
+// The arena's chat lines: in a mission each reaches the game's log in its
+// list (a hostile sender's, kind 2, the second) and its colour, a role
+// taken from the current colour set's chat entries; without a mission the
+// event log has it.
+TEST(ArenaScreensAnswer, ChatLinesReachTheGameLogInTheColourSetsColours) {
+    GAME_TESTING::FAKE_EVENT_LOG events;
+    GAME_TESTING::SCOPED_INTERFACE<GAME_EVENT_LOG> eventScope{events};
+    ARENA_SCREENS_IN_MISSION in;
+    GAME_CONFIG& config = GameConfig();
+    const GAME_CONFIG saved = config;
+    config.colourScheme = 1;
+    for (int entry = 0; entry < 9; ++entry) config.colourSchemes[1][entry] = 20 + entry;
+
+    in.screens.LogLine("Ann: hello", ARENA_SCREENS::kHostileColour, 2);
+    EXPECT_EQ(events.lines, std::vector<std::string>{"Ann: hello"});
+    EXPECT_TRUE(in.sinks.window.empty());
+
+    in.exists = true;
+    const struct {
+        int colour, kind;
+        const char* logged;
+    } kLines[] = {
+        {ARENA_SCREENS::kOwnColour, 1, "1 24 a"},
+        {ARENA_SCREENS::kNoPlaneColour, 1, "1 24 a"},
+        {ARENA_SCREENS::kFriendlyColour, 1, "1 25 a"},
+        {ARENA_SCREENS::kHostileColour, 2, "2 26 a"},
+        {ARENA_SCREENS::kSystemColour, 1, "1 27 a"},
+        {ARENA_SCREENS::kSquadronColour, 2, "2 28 a"},
+        {13, 1, "1 13 a"},
+    };
+    for (const auto& line : kLines) {
+        in.sinks.window.clear();
+        in.screens.LogLine("a", line.colour, line.kind);
+        EXPECT_EQ(in.sinks.window, std::vector<std::string>{line.logged}) << line.colour;
+    }
+    // A stored set outside 0..2 reads set 0.
+    config.colourScheme = 7;
+    in.sinks.window.clear();
+    in.screens.LogLine("a", ARENA_SCREENS::kOwnColour, 1);
+    EXPECT_EQ(in.sinks.window,
+              std::vector<std::string>{"1 " + std::to_string(config.colourSchemes[0][4]) + " a"});
+    EXPECT_EQ(events.lines.size(), 1u);
+    config = saved;
+}
+
+// The camps' relations follow the current game definition's alliances
+// while the side relation is on; with it off every camp fights every camp;
+// without a definition differing camps are hostile and there are no groups.
+TEST(ArenaScreensAnswer, CampsRelationsAndGroupsFollowTheGameDefinition) {
+    GAME_DEF_TESTING::DEFINITION_WORLD definitions;
+    GAME_LOG::KEPT_TEXTS kept;
+    SORTIE::PROGRAM_ARENA_SCREENS screens{kept};
+    bool& relation = TERRAIN_WORLD::WorldTables().sideRelation;
+    const bool savedRelation = relation;
+    relation = true;
+
+    EXPECT_TRUE(screens.AreSidesHostile(0, 2));
+    EXPECT_FALSE(screens.AreSidesHostile(1, 1));
+    EXPECT_EQ(screens.SideGroup(1), -1);
+
+    SetCurrentGameDef(GAME_DEF_TESTING::ReadLines({"[Main]", "Camps = 02-13"}));
+    const struct {
+        int a, b;
+        bool hostile;
+    } kPairs[] = {{0, 2, false}, {2, 0, false}, {1, 3, false}, {0, 1, true}, {3, 2, true}, {-1, 0, true}};
+    for (const auto& pair : kPairs)
+        EXPECT_EQ(screens.AreSidesHostile(pair.a, pair.b), pair.hostile) << pair.a << " " << pair.b;
+    EXPECT_EQ(screens.SideGroup(0), screens.SideGroup(2));
+    EXPECT_EQ(screens.SideGroup(1), screens.SideGroup(3));
+    EXPECT_NE(screens.SideGroup(0), screens.SideGroup(1));
+    EXPECT_GE(screens.SideGroup(0), 0);
+    for (const int camp : {-1, 8, 4}) EXPECT_EQ(screens.SideGroup(camp), -1) << camp;
+
+    relation = false;
+    EXPECT_TRUE(screens.AreSidesHostile(0, 2));
+    EXPECT_TRUE(screens.AreSidesHostile(1, 1));
+    relation = savedRelation;
+    SetCurrentGameDef(nullptr);
+}
+
+// The player's camp is his plane's.
+class ArenaScreensPlaneCamp : public PLANES_TESTING::PLAYER_PLANE_FIXTURE {};
+
+TEST_F(ArenaScreensPlaneCamp, IsThePlayersPlanesCamp) {
+    GAME_LOG::KEPT_TEXTS kept;
+    SORTIE::PROGRAM_ARENA_SCREENS screens{kept};
+    EXPECT_EQ(screens.PlaneCamp(), -1);
+    plane_->SetSide(3);
+    PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+    EXPECT_EQ(screens.PlaneCamp(), 3);
 }
 
 }  // namespace

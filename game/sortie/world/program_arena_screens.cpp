@@ -2,12 +2,16 @@
 
 #include "base/interfaces.h"
 #include "cockpit/score_queue.h"
+#include "defs/camp_alliances.h"
+#include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "files/quiet_list.h"
 #include "hud/event_log.h"
 #include "mission/core/mission_runtime.h"
 #include "mission/records/game_log.h"
+#include "planes/core/player_plane.h"
 #include "prefs/game_config.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace SORTIE {
 
@@ -54,8 +58,65 @@ bool PROGRAM_ARENA_SCREENS::MissionRunning() {
     return GAME::Use<MISSION_RUNTIME>().Exists();
 }
 
-void PROGRAM_ARENA_SCREENS::LogLine(const char* text, int, int) {
-    GAME::Use<GAME_EVENT_LOG>().AddLine(text);
+namespace {
+
+const CAMP_ALLIANCES* CurrentCamps() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr ? definition->camps.get() : nullptr;
+}
+
+// The colour set's chat entries: 4 own (or no plane), 5 friendly, 6 enemy,
+// 7 the computer units' and the system's messages, 8 the squadron's.
+int ColourSetEntry(int role) {
+    switch (role) {
+        case ARENA_SCREENS::kSquadronColour:
+            return 8;
+        case ARENA_SCREENS::kHostileColour:
+            return 6;
+        case ARENA_SCREENS::kFriendlyColour:
+            return 5;
+        case ARENA_SCREENS::kSystemColour:
+            return 7;
+        default:
+            return 4;
+    }
+}
+
+}  // namespace
+
+int ChatLineColour(int colour) {
+    if (colour >= 0)
+        return colour;
+    const GAME_CONFIG& config = GameConfig();
+    const int set = config.colourScheme >= 0 && config.colourScheme < 3 ? config.colourScheme : 0;
+    return config.colourSchemes[set][ColourSetEntry(colour)];
+}
+
+int PROGRAM_ARENA_SCREENS::PlaneCamp() {
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    return plane != nullptr ? plane->Side() : -1;
+}
+
+bool PROGRAM_ARENA_SCREENS::AreSidesHostile(int campA, int campB) {
+    const CAMP_ALLIANCES* camps = CurrentCamps();
+    return GAME_LOG::AreSidesHostile(campA, campB, TERRAIN_WORLD::WorldTables().sideRelation,
+                                     camps != nullptr ? camps->masks : nullptr) != 0;
+}
+
+int PROGRAM_ARENA_SCREENS::SideGroup(int camp) {
+    const CAMP_ALLIANCES* camps = CurrentCamps();
+    if (camps == nullptr || camp < 0 || camp >= CAMP_ALLIANCES::kCamps)
+        return -1;
+    return camps->groups[camp];
+}
+
+void PROGRAM_ARENA_SCREENS::LogLine(const char* text, int colour, int kind) {
+    if (text == nullptr || *text == '\0')
+        return;
+    if (MissionRunning())
+        GAME_LOG::LogChatMessage(kind == 2, ChatLineColour(colour), "%s", text);
+    else
+        GAME::Use<GAME_EVENT_LOG>().AddLine(text);
 }
 
 void PROGRAM_ARENA_SCREENS::ShowMessage(const char* text, int milliseconds) {

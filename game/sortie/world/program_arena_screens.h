@@ -8,7 +8,9 @@
 // event log. The messages shown for a while are the running mission's kept
 // texts, which its status line shows: a string-table text as the timed
 // message (also logged), a chat line, which its caller logged, as the
-// silent one; without a mission nothing shows them. The shell installs it.
+// silent one; without a mission nothing shows them. The player's camp is
+// the player's plane's, the camps' relations those of the current game
+// definition. The shell installs it.
 
 #include <string>
 
@@ -24,6 +26,10 @@ namespace SORTIE {
 // A game text filled with the handlers' values (texts name at most three).
 CORE::STRING FilledGameText(int textNumber, const ARENA_SCREENS::TEXT_VALUES& values);
 
+// The palette colour of a log line's colour: a role (negative) by the
+// current colour set's chat entries, a palette colour as it stands.
+int ChatLineColour(int colour);
+
 class PROGRAM_ARENA_SCREENS : public ARENA_SCREENS {
 public:
     // The running mission's kept texts.
@@ -36,10 +42,17 @@ public:
     void QueueScoreText(int textNumber, const TEXT_VALUES& values, int timeTextNumber) override;
     bool IsIgnored(const std::string& name) override;
     bool MissionRunning() override;
-    int PlaneCamp() override { return -1; }
-    bool AreSidesHostile(int, int) override { return false; }
-    int SideGroup(int) override { return -1; }
-    void LogLine(const char* text, int, int) override;
+    // The player's plane's camp (-1 without a plane).
+    int PlaneCamp() override;
+    // The camps' relation under the current game definition's alliances
+    // and the world's side-relation switch.
+    bool AreSidesHostile(int campA, int campB) override;
+    // The camp's group in the current game definition's alliances (-1).
+    int SideGroup(int camp) override;
+    // While a mission runs a chat line of the game's log, a hostile
+    // sender's (kind 2) in the second chat list, the colour roles taken
+    // from the current colour set; otherwise the event log's line.
+    void LogLine(const char* text, int colour, int kind) override;
     void ShowMessage(const char* text, int milliseconds) override;
     void ShowTextMessage(int textNumber, const std::string& argument, int milliseconds) override;
     void LogText(int textNumber, const TEXT_VALUES& values, int colour) override;

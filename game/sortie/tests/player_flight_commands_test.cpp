@@ -1,0 +1,143 @@
+// The player's flight commands' answers below the flight keys: a session
+// while the game client exists and the owner once the client has its own
+// gamer record, the mission's numbered menus for the exit key, the key
+// help's pages and the mouse's buttons.
+
+#include "sortie/player/player_flight_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/command_table.h"
+#include "controls/key_tables.h"
+#include "hud/choice_menus.h"
+#include "hud/hosts/program_message_screens.h"
+#include "hud/message_screens.h"
+#include "input/peripherals.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/network/admin_commands.h"
+#include "mission/network/chat_entry.h"
+#include "mission/player/view_commands.h"
+#include "mission/testing/fake_view_command_host.h"
+#include "net/client/game_client.h"
+#include "net/testing/fake_library.h"
+#include "render/device/backlog.h"
+#include "screen2d/testing/recording_screen_manager.h"
+
+namespace {
+
+class PlayerFlightCommands : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (NET::VNET::Instance() != nullptr)
+            NET::VNET::StopClient();
+    }
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission_{nullptr};
+    GAME::COMMAND_TABLE table_;
+    MISSION_LOOP::ADMIN_COMMANDS admin_{table_};
+    MISSION_LOOP::CHAT_ENTRY chat_{admin_};
+    GAME_TESTING::FAKE_VIEW_COMMAND_HOST host_;
+    MISSION_LOOP::VIEW_COMMANDS viewCommands_{host_};
+    SORTIE::PLAYER_FLIGHT_COMMANDS commands_{mission_, chat_, viewCommands_};
+};
+
+// Offline there is neither; a started client is a session, and its own
+// gamer record, made when the server confirms the join, the owner.
+TEST_F(PlayerFlightCommands, ASessionRunsWhileTheGameClientExistsAndOwnsOnceJoined) {
+    EXPECT_FALSE(commands_.SessionRuns());
+    EXPECT_FALSE(commands_.HasOwner());
+    NET_TESTING::FAKE_LIBRARY library;
+    NET::VNET* client = NET::VNET::StartClient(library, NET::VNET::OPTIONS());
+    ASSERT_NE(client, nullptr);
+    EXPECT_TRUE(commands_.SessionRuns());
+    EXPECT_FALSE(commands_.HasOwner());
+    const std::uint8_t joined[9] = {0, 3, 0, 0, 0, 5, 0, 0, 0};  // own index 3, client 5
+    client->OnJoinConfirm(joined, 9);
+    EXPECT_TRUE(commands_.HasOwner());
+    NET::VNET::StopClient();
+    EXPECT_FALSE(commands_.SessionRuns());
+    EXPECT_FALSE(commands_.HasOwner());
+}
+
+// The exit key's choice menu is the mission's open numbered menu, closed
+// without a choice.
+TEST_F(PlayerFlightCommands, TheOpenChoiceMenuClosesWithoutAChoice) {
+    CHOICE_MENUS& menus = ChoiceMenus();
+    menus.Init(2, 15, 9, 14);
+    menus.AddItem(1, "Follow me", 7, 0);
+    EXPECT_FALSE(commands_.ChoiceMenuOpen());
+    std::string chosen = "-";
+    menus.Open(1, [&chosen](int, const char* text, int, int) {
+        chosen = text != nullptr ? text : "none";
+        return 0;
+    });
+    EXPECT_TRUE(commands_.ChoiceMenuOpen());
+    commands_.CloseChoiceMenu();
+    EXPECT_FALSE(commands_.ChoiceMenuOpen());
+    EXPECT_EQ(chosen, "none");
+    menus.Free();
+}
+
+// The key help's page: the first exists always, the others only where the
+// key help laid them out (none without flight keys attached).
+TEST_F(PlayerFlightCommands, TheKeyPageIsKeptAndPagesExistWhereLaidOut) {
+    EXPECT_EQ(commands_.KeyPage(), 0);
+    EXPECT_TRUE(commands_.KeyPageExists(0));
+    for (const int page : {-1, 1, 19, 20}) EXPECT_FALSE(commands_.KeyPageExists(page)) << page;
+    commands_.SetKeyPage(2);
+    EXPECT_EQ(commands_.KeyPage(), 2);
+}
+
+TEST_F(PlayerFlightCommands, TheCursorLeavingThePictureLetsTheMouseButtonsUp) {
+    PERIPHERALS::g_MouseButtons = 3;
+    commands_.ReleaseMouseButtons();
+    EXPECT_EQ(PERIPHERALS::g_MouseButtons, 0);
+}
+
+// The map's backlog unload: every backlogged resource drops its device data.
+TEST_F(PlayerFlightCommands, UnloadingTheBacklogDropsEveryResourcesDeviceData) {
+    struct RESOURCE : RENDER::BACKLOGGED_RESOURCE {
+        RESOURCE() : BACKLOGGED_RESOURCE(nullptr) {}
+        void Unload() override { ++unloads; }
+        bool Recreate() override { return true; }
+        int GetDeviceSize() const override { return 0; }
+        int unloads = 0;
+    } first, second;
+    commands_.UnloadRenderBacklog();
+    EXPECT_EQ(first.unloads, 1);
+    EXPECT_EQ(second.unloads, 1);
+}
+
+// The paged list is the pilot list of its screen: its start from 1 is the
+// list's first line, its page the lines its last drawing fitted. Outside
+// that screen the lists have no entries.
+TEST_F(PlayerFlightCommands, ThePagedListIsThePilotListOfItsScreen) {
+    HUD::PILOT_LIST& list = HUD::ProgramPilotList();
+    std::vector<HUD::PILOT> pilots;
+    for (int i = 0; i < 200; ++i) pilots.push_back(HUD::PILOT{"pilot" + std::to_string(i), i % 2, 10, 0});
+    const std::string sides[5] = {"Red", "Blue", "", "", ""};
+    list.Rebuild(pilots, sides, "Flying");
+    SCREEN2D_TESTING::RECORDING_SCREEN_MANAGER recorder;
+    list.Draw(HUD::MESSAGE_SCREEN{recorder, 800, 600, 2, 3, [](int) { return std::string(); }}, "");
+    ASSERT_GT(list.LinesPerPage(), 0);
+    ASSERT_LT(list.LinesPerPage(), 202);
+
+    EXPECT_EQ(commands_.ListPageSize(), 0);
+    EXPECT_EQ(commands_.ListCount(), 0);
+    commands_.SetScreenMode(GAME::kListPageScreenMode);
+    ASSERT_EQ(commands_.ScreenMode(), GAME::kListPageScreenMode);
+    EXPECT_EQ(commands_.ListPageSize(), list.LinesPerPage());
+    EXPECT_EQ(commands_.ListCount(), 202) << "200 pilots under two heads";
+    EXPECT_EQ(commands_.ListStart(), 1);
+    commands_.SetListStart(1 + list.LinesPerPage());
+    EXPECT_EQ(list.FirstLine(), list.LinesPerPage());
+    EXPECT_EQ(commands_.ListStart(), 1 + list.LinesPerPage());
+    commands_.LeaveScreenMode();
+    list.SetFirstLine(0);
+    list.Rebuild({}, sides, "Flying");
+}
+
+}  // namespace
