@@ -76,8 +76,7 @@ TOURNAMENT_RULES TournamentRules() {
     rules.shootDelayMinutes = definition->shootDelay;
     rules.lives = definition->lives;
     rules.ghosting = definition->ghosting != 0;
-    if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
-        rules.startKnown = GAME::Use<PLANES::PLANE_WORLD>().TournamentStart(rules.start);
+    rules.startKnown = GAME::Use<PLANES::PLANE_WORLD>().TournamentStart(rules.start);
     return rules;
 }
 

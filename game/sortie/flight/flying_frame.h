@@ -154,10 +154,7 @@ public:
     // The tournament's lives: the flight just settled costs one when it
     // counted; 1 out, 2 on as a ghost, 0 on.
     int LivesState() override;
-    void RestorePlane() override {
-        if (GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>())
-            GAME::Use<MISSION_LOOP::PLAYER_PLANES>().RestorePlane();
-    }
+    void RestorePlane() override { GAME::Use<MISSION_LOOP::PLAYER_PLANES>().RestorePlane(); }
     // The game definition's "ExitAsCrash" asks before each further flight.
     bool AsksToContinue() override;
     // The game definition's "Start" 1: the arena starts in the air.

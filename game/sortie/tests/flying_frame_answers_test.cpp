@@ -74,7 +74,6 @@ TEST_F(FlyingFrameAnswersTest, ThePlayersPlaneHoldsItsSpotUntilTheMissionIsLeft)
 }
 
 TEST_F(FlyingFrameAnswersTest, TheGhostsPlaneIsRestoredThroughThePlayersPlanes) {
-    frame_.RestorePlane();  // none installed: nothing
     GAME_TESTING::FAKE_PLAYER_PLANES planes;
     GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> installed{planes};
     frame_.RestorePlane();
