@@ -1502,14 +1502,16 @@ TEST_F(ProgramTest, TheRestartKeyMovesTheStandingPlayersPlaneToASpotOfItsAirfiel
 // The player's fighter in the air over terrain 1 with the nose-down key
 // (Up) held: its controls steer it into the ground, and the crash ends its
 // flight through EndPlayerFlight as destroyed in flight (code 8, the plane
-// exploding, no wreck left), the next player's plane following.
+// exploding, no wreck left), the next player's plane following once the
+// result's 8 s and the continue prompt's 5 s ("ExitAsCrash") are over, one
+// tick a frame.
 TEST_F(ProgramTest, AHeldNoseDownKeyCrashesThePlayersPlaneAndEndsItsFlight) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
     folder.Put("input.txt", "# frame event\n5 key 82\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    const RUN run = RunAiHostScript("player.cfg", 600);
+    const RUN run = RunAiHostScript("player.cfg", 880);
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t started = run.output.find("Player's plane started: Fighter One(0) at (");

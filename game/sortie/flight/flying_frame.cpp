@@ -1,5 +1,6 @@
 #include "sortie/flight/flying_frame.h"
 
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "cockpit/hosts/flight_tags.h"
 #include "cockpit/hosts/program_plane_states.h"
@@ -7,11 +8,13 @@
 #include "cockpit/hosts/program_start_view.h"
 #include "controls/hosts/mission_flight_keys.h"
 #include "controls/hosts/program_mission_exit.h"
+#include "controls/hosts/program_screen_modes.h"
 #include "controls/view_keys.h"
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "defs/mission_extra_params.h"
 #include "files/game_texts.h"
+#include "film/writer/film_writer.h"
 #include "hud/hosts/centred_lines.h"
 #include "hud/hosts/pause_text.h"
 #include "mission/core/game_mission_runtime.h"
@@ -19,18 +22,26 @@
 #include "mission/core/mission_frame.h"
 #include "mission/hosts/program_flight_start.h"
 #include "mission/player/player_flight.h"
+#include "mission/player/screen_modes.h"
 #include "mission/records/game_log.h"
 #include "net/client/game_client.h"
+#include "planes/core/plane_world.h"
+#include "planes/core/player_plane.h"
+#include "planes/hosts/program_start_airfields.h"
 #include "prefs/start_options.h"
 #include "screen2d/application_state.h"
 #include "screen2d/managers/screen_flush.h"
 #include "sortie/flight/flight_displays.h"
+#include "sortie/flight/player_parking_spot.h"
 #include "sortie/flight/program_in_flight_mouse.h"
 #include "sortie/player/program_view_host.h"
 #include "sortie/world/program_scene_sirens.h"
+#include "sound/sound_sources.h"
 #include "units/ships/ship_unit.h"
 #include "units/tanks/tank_unit.h"
 #include "units/trains/rail_car.h"
+#include "world/terrain_world/airfields.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace SORTIE {
 
@@ -47,6 +58,27 @@ int CaptureKeyFilter(int code, int down) {
     if (frame == nullptr || down == 0)
         return 0;
     return frame->CaptureKey(code) ? 1 : 0;
+}
+
+constexpr int kEndSound = 76;
+
+NET::GAME_BATCHES* SessionBatches() {
+    NET::VNET* client = NET::VNET::Instance();
+    return client != nullptr ? &client->Batches() : nullptr;
+}
+
+TOURNAMENT_RULES TournamentRules() {
+    TOURNAMENT_RULES rules;
+    const GAME_DEF* definition = CurrentGameDef();
+    if (definition == nullptr)
+        return rules;
+    rules.active = definition->tournamentActive != 0;
+    rules.startDelayMinutes = definition->startDelay;
+    rules.shootDelayMinutes = definition->shootDelay;
+    rules.lives = definition->lives;
+    rules.ghosting = definition->ghosting != 0;
+    rules.startKnown = GAME::Use<PLANES::PLANE_WORLD>().TournamentStart(rules.start);
+    return rules;
 }
 
 }  // namespace
@@ -141,6 +173,78 @@ void FLYING_FRAME::SelectScreenAfterMission() {
 void FLYING_FRAME::CloseForQuit() {
     if (steps_.leaveMission != nullptr)
         steps_.leaveMission();
+}
+
+void FLYING_FRAME::ClearFlightExtras() {
+    MISSION_LOOP::GAME_SCREEN_MODES& modes = FLIGHT_KEYS::ProgramScreenModes();
+    if (modes.Mode() != MISSION_LOOP::GAME_SCREEN_MODES::kFlightView)
+        modes.LeaveGameScreenMode();
+}
+
+bool FLYING_FRAME::HomeAirfieldLost() {
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    HOME_AIRFIELD_RULES rules;
+    rules.online = Online();
+    rules.sideRelation = TERRAIN_WORLD::WorldTables().sideRelation;
+    rules.noHomeAirfield = frame != nullptr && frame->End().noHomeAirfield != 0;
+    return SORTIE::HomeAirfieldLost(PLANES::PLAYER_PLANE::Current(), rules, SessionBatches());
+}
+
+void FLYING_FRAME::PlayEndSound() {
+    if (!endSoundPending_)
+        return;
+    endSoundPending_ = false;
+    GAME::SOUND::CreateCameraSource(kEndSound);
+    if (FILM::WRITER* film = FILM::Recorder())
+        film->WriteRec45(kEndSound);
+}
+
+bool FLYING_FRAME::WaitingForServer() {
+    return SORTIE::WaitingForServer(PLANES::PLAYER_PLANE::Current());
+}
+
+bool FLYING_FRAME::HoldsParkingSpot() {
+    return SORTIE::HoldsParkingSpot(PLANES::PLAYER_PLANE::Current());
+}
+
+bool FLYING_FRAME::RequestNextFreeAirfield() {
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr || plane->Airfield() == nullptr)
+        return false;
+    return PLANES::ProgramStartAirfields().RequestNextFreeAirfield(plane->Airfield()->id,
+                                                                   PLANES::StartPlaneOf(*plane), false) != 0;
+}
+
+int FLYING_FRAME::LivesState() {
+    const TOURNAMENT_RULES rules = TournamentRules();
+    const std::uint32_t now = GAME::GAME_TIME::GetFrameTime();
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    if (const MISSION_LOOP::PLAYER_FLIGHT* flight =
+            MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight()) {
+        const MISSION_LOOP::FLIGHT_RESULT& result = flight->LastResult();
+        lives_.FlightEnded(rules, now, result.score, result.counts,
+                           frame != nullptr && frame->End().ghost != 0);
+    }
+    return static_cast<int>(lives_.NextFlight(rules, now));
+}
+
+bool FLYING_FRAME::AsksToContinue() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr && definition->exitAsCrash != 0;
+}
+
+bool FLYING_FRAME::AirStart() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr && definition->start == 1;
+}
+
+void FLYING_FRAME::ClearControls() {
+    if (MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = mission_.Controls())
+        controls->State().keyRates = {};
+}
+
+void FLYING_FRAME::ReleasePlayerParkingSpot() {
+    ReleaseParkingSpot(PLANES::PLAYER_PLANE::Current(), SessionBatches());
 }
 
 }  // namespace SORTIE

@@ -31,6 +31,7 @@
 #include "screen2d/application_state.h"
 #include "screen2d/keys/keyboard.h"
 #include "screen2d/managers/screen_flush.h"
+#include "sortie/flight/tournament_lives.h"
 
 namespace MISSION_LOOP {
 class CHAT_ENTRY;
@@ -63,6 +64,7 @@ public:
     // A flight's first frame tells the chat lines it started; a flight with
     // the player's plane starts in the pilot record's view.
     void PrepareFlight(int firstFrame) override {
+        endSoundPending_ = true;
         if (firstFrame != 0)
             MISSION_LOOP::AnnounceFlightStart();
         if (PlayerExists())
@@ -79,9 +81,14 @@ public:
     bool ApplicationActive() override { return GAME::Use<APPLICATION_STATE>().IsActive(); }
     // The player's controls run before the ticks.
     void DispatchKeys() override;
+    // The world's production runs its periods on the game clock's timed
+    // events, which the mission's frame dispatches once an unpaused frame:
+    // no clock of its own to advance.
     void AdvanceProductionClock(int) override {}
     void StartRemoteSteps(int ticks) override;
     void EndRemoteSteps() override;
+    // The planes step only in the frame's ticks; a stall's ticks beyond the
+    // frame's 50 are dropped for the player's plane as for the world.
     void CatchUpPlayer(int) override {}
     // The running mission's checks.
     void CheckPlayerPlaneCollisions() override;
@@ -90,6 +97,9 @@ public:
     // The frame's work after its ticks: the planes' state checks, the
     // cockpit model's draw controller, then the in-flight mouse.
     void FrameWork() override;
+    // The mission's timers are the running mission's own: the frame runs the
+    // condition poll and the end countdowns, the runtime's frame timers the
+    // rest (timed calls, kept texts, status line) right after this.
     void UpdateMissionTimers() override {}
     // The flight displays over the picture; the frame flushes its 2D work after them.
     void DrawFrame(int fpsTenths) override;
@@ -112,31 +122,43 @@ public:
     // one back when it ends.
     void InstallKeyCapture() override;
     void RemoveKeyCapture() override;
-    void ClearFlightExtras() override {}
+    // A map or page screen is left for the flight's own.
+    void ClearFlightExtras() override;
     // The flight's end settled by the running mission's player's flights.
     void EndPlayerFlight(int code) override {
         if (MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight())
             flight->EndPlayerFlight(code, nullptr);
     }
-    bool HomeAirfieldLost() override { return false; }
+    // Online with the side relation on, a home airfield taken by another side
+    // is replaced by the next of the plane's; true when none is left.
+    bool HomeAirfieldLost() override;
     // The exit countdown with the text as its label.
     void RequestMissionExit(const std::string& text) override;
     // The outside or second view at the place the flight ended.
     void SetResultView(int mode) override;
-    void PlayEndSound() override {}
-    bool WaitingForServer() override { return false; }
-    bool HoldsParkingSpot() override { return false; }
-    bool RequestNextFreeAirfield() override { return false; }
+    // Sound 76 at the listener once a flight (filmed while recording).
+    void PlayEndSound() override;
+    // The player's plane's spot request unanswered; its spot held; a spot
+    // asked of the next active airfield of its side not yet tried.
+    bool WaitingForServer() override;
+    bool HoldsParkingSpot() override;
+    bool RequestNextFreeAirfield() override;
     // A type-3 game whose mission record asks for it (the flight is offline).
     bool RestartsOnPlayerDead() override;
     void RestartMissionForNewFlight() override { mission_.ResetToStart(); }
     // The ships', vans' and tanks' gunners take their qualities.
     void ApplyUnitQualities(const std::array<int, 6>& qualities) override;
+    // Only the automatic player relocates (result 9), and it is not part of
+    // this program: nothing ends a flight with that result.
     void RelocatePlayer() override {}
-    int LivesState() override { return 0; }
-    void RestorePlane() override {}
-    bool AsksToContinue() override { return false; }
-    bool AirStart() override { return false; }
+    // The tournament's lives: the flight just settled costs one when it
+    // counted; 1 out, 2 on as a ghost, 0 on.
+    int LivesState() override;
+    void RestorePlane() override { GAME::Use<MISSION_LOOP::PLAYER_PLANES>().RestorePlane(); }
+    // The game definition's "ExitAsCrash" asks before each further flight.
+    bool AsksToContinue() override;
+    // The game definition's "Start" 1: the arena starts in the air.
+    bool AirStart() override;
     // The next flight's plane stands at its start, viewed again after the
     // result's view.
     void PlaceForNextFlight() override {
@@ -146,8 +168,10 @@ public:
             planes.ViewPlayer();
         }
     }
-    void ClearControls() override {}
-    void ReleasePlayerParkingSpot() override {}
+    // The held keys' rates go, so the next flight starts unsteered.
+    void ClearControls() override;
+    // The player's plane gives its spot back (online the release goes at once).
+    void ReleasePlayerParkingSpot() override;
     // The flight keys and the player's object go.
     void ClearMissionFlying() override {
         FLIGHT_KEYS::DetachMissionFlightKeys();
@@ -164,6 +188,9 @@ private:
     PROGRAM_PLANE_WORLD& planes_;
     PROGRAM_STEPS steps_;
     GAME::KEYBOARD::KEY_FILTER filterBeforeCapture_ = nullptr;
+    // Set at each flight's start until its end sound played.
+    bool endSoundPending_ = false;
+    TOURNAMENT_LIVES lives_;
 };
 
 }  // namespace SORTIE

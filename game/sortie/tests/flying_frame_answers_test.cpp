@@ -1,0 +1,91 @@
+// The flying frame's answers around a flight's end over the program's
+// player's plane and game definition: the parking spot held and given back,
+// the plane restored, the continue prompt and the air start by the game
+// definition.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "base/command_table.h"
+#include "base/testing/scoped_interface.h"
+#include "defs/game_def.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/network/admin_commands.h"
+#include "mission/network/chat_entry.h"
+#include "mission/player/view_commands.h"
+#include "mission/testing/fake_player_planes.h"
+#include "mission/testing/fake_view_command_host.h"
+#include "planes/core/player_plane.h"
+#include "planes/tests/player_plane_fixture.h"
+#include "sortie/flight/flight_planes.h"
+#include "sortie/flight/flying_frame.h"
+#include "sortie/flight/program_in_flight_mouse.h"
+#include "world/terrain_world/airfields.h"
+
+namespace {
+
+class FlyingFrameAnswersTest : public PLANES_TESTING::PLAYER_PLANE_FIXTURE {
+protected:
+    GAME::COMMAND_TABLE table_;
+    MISSION_LOOP::ADMIN_COMMANDS admin_{table_};
+    MISSION_LOOP::CHAT_ENTRY chat_{admin_};
+    GAME_TESTING::FAKE_VIEW_COMMAND_HOST viewHost_;
+    MISSION_LOOP::VIEW_COMMANDS viewCommands_{viewHost_};
+    SORTIE::PROGRAM_IN_FLIGHT_MOUSE mouse_{viewCommands_};
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission_{nullptr};
+    SORTIE::PROGRAM_PLANE_WORLD planeWorld_{mission_};
+    SORTIE::FLYING_FRAME frame_{mission_, chat_, mouse_, planeWorld_, {}};
+};
+
+TEST_F(FlyingFrameAnswersTest, TheStartAndTheContinuePromptFollowTheGameDefinition) {
+    struct CASE {
+        int start, exitAsCrash;
+        bool airStart, asks;
+    };
+    for (const CASE& c : {CASE{0, 1, false, true}, CASE{1, 0, true, false}, CASE{2, 0, false, false}}) {
+        CurrentGameDef()->start = c.start;
+        CurrentGameDef()->exitAsCrash = c.exitAsCrash;
+        EXPECT_EQ(frame_.AirStart(), c.airStart) << c.start;
+        EXPECT_EQ(frame_.AsksToContinue(), c.asks) << c.exitAsCrash;
+    }
+    SetCurrentGameDef(nullptr);
+    EXPECT_FALSE(frame_.AirStart());
+    EXPECT_FALSE(frame_.AsksToContinue());
+}
+
+TEST_F(FlyingFrameAnswersTest, ThePlayersPlaneHoldsItsSpotUntilTheMissionIsLeft) {
+    // No player's plane: nothing held, awaited, asked or lost.
+    EXPECT_FALSE(frame_.HoldsParkingSpot());
+    EXPECT_FALSE(frame_.WaitingForServer());
+    EXPECT_FALSE(frame_.RequestNextFreeAirfield());
+    EXPECT_FALSE(frame_.HomeAirfieldLost());
+    frame_.ReleasePlayerParkingSpot();
+
+    TERRAIN_WORLD::FLOAT_AF* deck = Deck(1, 9000, 0);
+    plane_->SelectAirfield(deck->id, -1, 0);
+    PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+    EXPECT_TRUE(frame_.HoldsParkingSpot());
+    EXPECT_FALSE(frame_.HomeAirfieldLost());
+    frame_.ReleasePlayerParkingSpot();
+    EXPECT_FALSE(frame_.HoldsParkingSpot());
+    EXPECT_EQ(std::count(deck->spots.begin(), deck->spots.end(), 1), 0);
+}
+
+TEST_F(FlyingFrameAnswersTest, TheGhostsPlaneIsRestoredThroughThePlayersPlanes) {
+    GAME_TESTING::FAKE_PLAYER_PLANES planes;
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> installed{planes};
+    frame_.RestorePlane();
+    EXPECT_EQ(planes.calls, (std::vector<std::string>{"restore"}));
+}
+
+TEST_F(FlyingFrameAnswersTest, NoTournamentLetsThePlayerFlyOn) {
+    CurrentGameDef()->tournamentActive = 1;
+    CurrentGameDef()->lives = 1;
+    EXPECT_EQ(frame_.LivesState(), 0) << "the tournament's start unknown";
+    world_.tournamentStartKnown = true;
+    EXPECT_EQ(frame_.LivesState(), 0) << "no flight settled";
+}
+
+}  // namespace
