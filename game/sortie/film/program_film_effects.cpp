@@ -43,8 +43,15 @@ bool PROGRAM_FILM_EFFECTS::HasSoundOwner(INTERFACE_OBJECT& object) {
     return PlaneOf(object) != nullptr;
 }
 
+// The hit sounds draw from a ring of their own, seeded once with a fixed
+// value: drawing from the shared generator would shift every other user's
+// sequence (the computer pilots') with each hit.
 int PROGRAM_FILM_EFFECTS::RandomValue() {
-    return static_cast<int>(GAME::TABLE_RANDOM::Next() & 0x7FFFFFFFu);
+    if (!seeded_) {
+        random_.Seed(kRandomSeed);
+        seeded_ = true;
+    }
+    return static_cast<int>(random_.Next() & 0x7FFFFFFFu);
 }
 
 bool PROGRAM_FILM_EFFECTS::IsPlayerPlane(INTERFACE_OBJECT& object) {

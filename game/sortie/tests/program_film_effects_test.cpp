@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -105,13 +106,18 @@ TEST_F(ProgramFilmEffects, AnOwnerlessObjectsHitIsAStaticSoundAtItsPoint) {
     }
 }
 
-TEST_F(ProgramFilmEffects, TheRandomValueIsTheSeededTableGenerators) {
+// The hit sounds' draws repeat from one set of services to the next and
+// leave the shared generator where it was.
+TEST_F(ProgramFilmEffects, TheRandomValueLeavesTheSharedGeneratorAlone) {
+    GAME::TABLE_RANDOM::Seed(7);
+    const std::uint32_t shared = GAME::TABLE_RANDOM::Next();
     GAME::TABLE_RANDOM::Seed(7);
     const int first = services_.RandomValue();
     const int second = services_.RandomValue();
-    GAME::TABLE_RANDOM::Seed(7);
-    EXPECT_EQ(services_.RandomValue(), first);
-    EXPECT_EQ(services_.RandomValue(), second);
+    EXPECT_EQ(GAME::TABLE_RANDOM::Next(), shared);
+    SORTIE::PROGRAM_FILM_EFFECTS again;
+    EXPECT_EQ(again.RandomValue(), first);
+    EXPECT_EQ(again.RandomValue(), second);
     EXPECT_GE(first, 0);
 }
 
