@@ -105,6 +105,15 @@ void PARTICLE_EFFECTS::PutHitEffect(OBJECT& model, int kind) {
     SpawnParticleEffect(kind, &model, VECTOR3{0, 0, 0}, 0);
 }
 
+int PARTICLE_EFFECTS::RunningHitEffects(const OBJECT& model) {
+    int running = 0;
+    for (const OBJECT_CONTROLLER* controller : model.controllers)
+        if (controller->GetTypeId() == VEX_PS_HOST_CONTROLLER::kTypeId)
+            running +=
+                static_cast<int>(static_cast<const VEX_PS_HOST_CONTROLLER*>(controller)->Records().size());
+    return running;
+}
+
 // The flash's light: range 100, class 3, seen within 1000, fading over a
 // second from white.
 void PARTICLE_EFFECTS::AddPointLight(OBJECT& effect) {

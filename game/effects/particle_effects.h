@@ -24,6 +24,7 @@ public:
     OBJECT* MakeParticleSystem(int type, int parameter) override;
     // A one-shot effect of the kind at the model's origin.
     void PutHitEffect(OBJECT& model, int kind) override;
+    int RunningHitEffects(const OBJECT& model) override;
     // A timed white flash light as the effect's child.
     void AddPointLight(OBJECT& effect) override;
     // A permanent point light of the effects (CreateLightObject).

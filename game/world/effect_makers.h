@@ -15,7 +15,7 @@ struct VECTOR3;
 
 struct EFFECT_MAKERS {
     static constexpr const char* kInterfaceName = "EFFECT_MAKERS";
-    static constexpr int kInterfaceVersion = 3;
+    static constexpr int kInterfaceVersion = 4;
     virtual ~EFFECT_MAKERS();
 
     // Effects are drawn and heard now (a world is loaded, the application shows).
@@ -24,6 +24,9 @@ struct EFFECT_MAKERS {
     virtual OBJECT* MakeParticleSystem(int type, int parameter) = 0;
     // The hit effect of a kind on a model.
     virtual void PutHitEffect(OBJECT& model, int kind) = 0;
+    // The hit effects still running on a model (its effect children; the
+    // model's own parts are not counted).
+    virtual int RunningHitEffects(const OBJECT& /*model*/) { return 0; }
     virtual OBJECT* MakeSprite(int /*type*/) { return nullptr; }
     // The effect's point light (size 100, range 1000, white) as its child.
     virtual void AddPointLight(OBJECT& /*effect*/) {}

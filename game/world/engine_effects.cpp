@@ -158,11 +158,18 @@ OBJECT* OXLIN_INTERFACE::HitEffectModel(INTERFACE_OBJECT& object, int kind) {
     // From inside the player's plane its own bullet hits are not drawn on it.
     if ((kind == 8 || kind == 9) && !services.OutsideView() && services.IsPlayerPlane(object))
         return nullptr;
+    // A model takes one hit effect at a time: its children counted are the
+    // hit effects running on it, not its own parts (a plane's model always
+    // has parts).
+    EFFECT_MAKERS* makers = CurrentEffectMakers();
+    const auto free = [makers](const OBJECT* model) {
+        return model != nullptr && (makers == nullptr || makers->RunningHitEffects(*model) == 0);
+    };
     OBJECT* second = object.AttachedModel();
-    if (second != nullptr && second->GetChildCount() == 0)
+    if (free(second))
         return second;
     OBJECT* main = object.Model();
-    return main != nullptr && main->GetChildCount() == 0 ? main : nullptr;
+    return free(main) ? main : nullptr;
 }
 
 void OXLIN_INTERFACE::StartHitEffect(INTERFACE_OBJECT& object, int kind, int hitKind, const VECTOR3& point,

@@ -66,8 +66,8 @@ public:
     // The hit sound by hit kind and own-side flag.
     static int HitSound(int hitKind, int ownSide, int random);
     // The model that shows a hit effect of the kind: the second model, else
-    // the main one, each only while it has no children; null when neither
-    // (or the player's plane seen from inside with kind 8 or 9).
+    // the main one, each only while no hit effect runs on it; null when
+    // neither (or the player's plane seen from inside with kind 8 or 9).
     static OBJECT* HitEffectModel(INTERFACE_OBJECT& object, int kind);
 
     // The engine's end of an effect: the listener goes.

@@ -102,6 +102,13 @@ TEST_F(EffectObjects, TwoSpawnsShareOneHostAndRewindingRemovesTheEffects) {
     EXPECT_EQ(host->GetTypeId(), 444222);
     EXPECT_EQ(host->Records().size(), 2u);
     EXPECT_EQ(parent->GetChildCount(), 2);
+    // The makers count the running effects, not a model's own parts.
+    EFFECTS::GAME_SMOKE_SOURCES smoke;
+    EFFECTS::PARTICLE_EFFECTS makers(smoke);
+    EXPECT_EQ(makers.RunningHitEffects(*parent), 2);
+    OBJECT_HOLDER withParts(NewSceneObject(OBJECT()));
+    withParts->AdoptChild(new OBJECT());
+    EXPECT_EQ(makers.RunningHitEffects(*withParts), 0);
     EXPECT_EQ(parent->children.First()->value->localMatrix.m[3][1], 2.0f);
     // A clone watches nothing.
     std::unique_ptr<OBJECT_CONTROLLER> clone(host->Clone());
@@ -111,6 +118,7 @@ TEST_F(EffectObjects, TwoSpawnsShareOneHostAndRewindingRemovesTheEffects) {
     EXPECT_EQ(host->Process(*parent), 1);
     EXPECT_EQ(parent->GetChildCount(), 0);
     EXPECT_TRUE(host->Records().empty());
+    EXPECT_EQ(makers.RunningHitEffects(*parent), 0);
 }
 
 TEST_F(EffectObjects, NearerThanTheSquareRootOfOneAndAHalfFarDistancesIsTransparent) {

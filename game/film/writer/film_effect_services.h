@@ -3,8 +3,8 @@
 // The effects' and guns' way into the film being recorded: the effect
 // requests' records and the guns' fire and stop records go to the one
 // recorder while it records and has not failed. The effects are made
-// elsewhere (EFFECT_MAKERS) and not heard through it (no sounds of their
-// own yet). A
+// elsewhere (EFFECT_MAKERS); these defaults play no sound and answer no
+// views (the program's services do). A
 // hit on an object the film holds is recorded by the object's kind and film
 // number, which HitTarget finds (none here: the program's own finds them).
 

@@ -162,6 +162,13 @@ TEST(FilmWeaponsProgram, APlayedFilmsHitsThrowDebrisThatAJumpBackClears) {
     EXPECT_NE(recorded.output.find("Plane debris: Fighter One(1) "), std::string::npos)
         << "the rounds' strikes throw its debris live\n"
         << recorded.output;
+    // Each strike sounds on the plane hit: one of the random hit sounds, as
+    // the program's rounds carry no section.
+    const std::size_t heard = recorded.output.find("Hit sound ");
+    ASSERT_NE(heard, std::string::npos) << recorded.output;
+    int liveSound = -1;
+    ASSERT_EQ(std::sscanf(recorded.output.c_str() + heard, "Hit sound %d started on ", &liveSound), 1);
+    EXPECT_TRUE(liveSound >= 46 && liveSound <= 53) << recorded.output.substr(heard, 80);
     const std::string name = APP_TEST::OnlyFilmNameIn(folder.Path());
     ASSERT_FALSE(name.empty()) << recorded.output;
     // The program on OpenGL in place of the recording renderer's, and
@@ -188,17 +195,22 @@ TEST(FilmWeaponsProgram, APlayedFilmsHitsThrowDebrisThatAJumpBackClears) {
               std::string::npos)
         << "the hostile fighter's film plane\n"
         << played.output.substr(hit == std::string::npos ? 0 : hit);
-    // Each hit's effect is a round's (8 plain, 9 explosive) on the film
-    // plane, decided as the live hit decides it, and the hit sounds at the
-    // plane: the plain hit sound, as the program's planes film none.
+    // Each hit's effect is a round's (8 plain, 9 explosive), shown on the
+    // film plane (its model's parts do not hold it off), and the hit sounds
+    // at the plane: the random hit sound the live hit filmed.
     const std::string effect = "Film plane " + std::to_string(plane) + " hit effect ";
     const std::size_t at = played.output.find(effect);
     ASSERT_NE(at, std::string::npos) << played.output;
     int kind = -1;
     ASSERT_EQ(std::sscanf(played.output.c_str() + at + effect.size(), "%d", &kind), 1);
     EXPECT_TRUE(kind == 8 || kind == 9) << played.output.substr(at, 80);
-    const std::size_t line = played.output.find('\n', at);
-    EXPECT_EQ(played.output.substr(line - 10, 10), ", sound 44") << played.output.substr(at, 80);
+    int sound = -1;
+    char shown[16] = {};
+    ASSERT_EQ(
+        std::sscanf(played.output.c_str() + at + effect.size(), "%*d %15[a-z ], sound %d", shown, &sound), 2)
+        << played.output.substr(at, 80);
+    EXPECT_STREQ(shown, "shown") << played.output.substr(at, 80);
+    EXPECT_TRUE(sound >= 46 && sound <= 53) << played.output.substr(at, 80);
     const std::size_t cleared = played.output.find("Film debris of 1 planes cleared at a jump to ", thrown);
     EXPECT_NE(cleared, std::string::npos) << played.output;
 

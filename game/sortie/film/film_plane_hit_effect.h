@@ -2,7 +2,7 @@
 
 // A played film's hit on one of its planes shown as the live hit shows it:
 // the hit effect of the recorded kind put on the plane's model (the second
-// model, else the main one, each only while it has no children), and the
+// model, else the main one, each only while no hit effect runs on it), and the
 // recorded hit sound played at the hit's point in the world. Nothing is
 // shown while effects are not (no world, the application hidden, no effect
 // services); sound 255 (the plane had no sound owner when filmed) plays the

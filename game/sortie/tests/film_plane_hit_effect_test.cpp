@@ -23,7 +23,9 @@ namespace S = GAME::SOUND;
 struct RECORDING_MAKERS final : EFFECT_MAKERS {
     bool showing = true;
     std::vector<std::string> calls;
+    int running = 0;
     bool Showing() override { return showing; }
+    int RunningHitEffects(const OBJECT&) override { return running; }
     OBJECT* MakeParticleSystem(int, int) override { return nullptr; }
     void PutHitEffect(OBJECT& model, int kind) override {
         calls.push_back("hit effect " + std::to_string(kind) + " at " +
@@ -88,13 +90,19 @@ TEST_F(FilmPlaneHitEffectTest, TheHitShowsItsEffectOnThePlaneAndSoundsAtItsPoint
     }
 }
 
-// A model with parts shows no hit effect (as live), the sound still plays;
-// effects not shown, or no effect services: nothing at all.
-TEST_F(FilmPlaneHitEffectTest, APlaneWithPartsOnlySoundsAndHiddenEffectsShowNothing) {
+// A plane model's parts do not hold the effect off; a hit effect still
+// running on it does (as live), the sound still plays; effects not shown,
+// or no effect services: nothing at all.
+TEST_F(FilmPlaneHitEffectTest, AModelWithAnEffectRunningOnlySoundsAndHiddenEffectsShowNothing) {
     OBJECT* part = new OBJECT();
     plane.Model()->AddChild(*part);
     DeleteSceneObject(part);
     SORTIE::FILM_HIT_SHOWN shown = SORTIE::ShowFilmPlaneHit(plane, 8, 63, {});
+    EXPECT_TRUE(shown.effect);
+    S::DeleteAllSources();
+    makers.calls.clear();
+    makers.running = 1;
+    shown = SORTIE::ShowFilmPlaneHit(plane, 8, 63, {});
     EXPECT_FALSE(shown.effect);
     EXPECT_EQ(shown.sound, 63);
     EXPECT_TRUE(makers.calls.empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,10 @@ public:
     void PutHitEffect(OBJECT& model, int kind) override {
         calls.push_back("hit " + std::to_string(kind) + (&model == cockpit ? " cockpit" : ""));
     }
+    int RunningHitEffects(const OBJECT& model) override {
+        return static_cast<int>(std::count(runningOn.begin(), runningOn.end(), &model));
+    }
+    std::vector<const OBJECT*> runningOn;  // models with a hit effect still running
     int RandomValue() override { return random; }
     bool IsPlayerPlane(INTERFACE_OBJECT& object) override { return &object == player; }
     bool OutsideView() override { return outside; }
@@ -194,14 +199,20 @@ TEST_F(EngineEffects, HitEffectModelByChildrenViewAndCockpit) {
         OXLIN_INTERFACE::StartHitEffect(plane, c.kind, 0, VECTOR3{0, 0, 0}, 0);
         EXPECT_EQ(effects.calls, c.calls) << c.kind;
     }
-    // The second model takes it while childless; a main model with children none.
+    // The model's own parts do not hold a hit effect off (a plane's model
+    // has parts); one still running on it does: the second model first,
+    // then the main one, else none.
     WORLD_OBJECT_TEST::RECORDING_MODELS models;
     effects.outside = true;
-    OBJECT* second = plane.LoadAttachedModel("wreck.o6", nullptr);
-    EXPECT_EQ(OXLIN_INTERFACE::HitEffectModel(plane, 8), second);
-    second->AdoptChild(new OBJECT());
-    EXPECT_EQ(OXLIN_INTERFACE::HitEffectModel(plane, 8), plane.Model());
     plane.Model()->AdoptChild(new OBJECT());
+    plane.Model()->AdoptChild(new OBJECT());
+    EXPECT_EQ(OXLIN_INTERFACE::HitEffectModel(plane, 8), plane.Model());
+    OBJECT* second = plane.LoadAttachedModel("wreck.o6", nullptr);
+    second->AdoptChild(new OBJECT());
+    EXPECT_EQ(OXLIN_INTERFACE::HitEffectModel(plane, 8), second);
+    effects.runningOn = {second};
+    EXPECT_EQ(OXLIN_INTERFACE::HitEffectModel(plane, 8), plane.Model());
+    effects.runningOn = {second, plane.Model()};
     EXPECT_EQ(OXLIN_INTERFACE::HitEffectModel(plane, 8), nullptr);
 }
 
