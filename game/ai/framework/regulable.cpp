@@ -44,16 +44,26 @@ void REGULABLE_BASE::MoveToListTail() {
 
 void REGULABLE_BASE::RegulateAll() {
     GAME::DOUBLELINKED& head = RegulationList();
-    // A cursor right after the object being regulated keeps the walk's place
-    // whatever its regulation takes off the list or destroys, the next object
-    // included; an object joining during the pass is still reached.
-    LINK cursor;  // no owner
-    for (GAME::DOUBLELINKED* p = head.next; p != &head;) {
-        cursor.LinkAfter(*p);
-        if (REGULABLE_BASE* object = static_cast<LINK*>(p)->owner)
+    if (head.next == &head)
+        return;
+    // The pass takes the objects listed when it starts: the list moves into a
+    // local ring and each member goes back to the tail before its regulation.
+    // An object that joins or moves itself to the tail during the pass (a
+    // pilot starting a manoeuvre rejoins) waits for the next pass, so a
+    // regulation that rejoins every time cannot hold the pass for ever; one
+    // destroyed while it waits unlinks itself from the local ring.
+    GAME::DOUBLELINKED pending;
+    pending.next = head.next;
+    pending.previous = head.previous;
+    pending.next->previous = &pending;
+    pending.previous->next = &pending;
+    head.next = head.previous = &head;
+    while (pending.next != &pending) {
+        auto* link = static_cast<LINK*>(pending.next);
+        link->Unlink();
+        LinkAtTail(*link, head);
+        if (REGULABLE_BASE* object = link->owner)
             object->Regulate();
-        p = cursor.next;
-        cursor.Unlink();
     }
 }
 

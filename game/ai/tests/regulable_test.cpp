@@ -10,6 +10,7 @@ namespace {
 
 struct THING : AI::REGULABLE<THING> {
     THING() : AI::REGULABLE<THING>(*this) {}
+    using AI::REGULABLE<THING>::MoveToTail;
     std::vector<std::string> calls;
 };
 
@@ -111,6 +112,27 @@ TEST(Regulable, ThePassGoesOnWhenARegulationDestroysTheNextObject) {
     delete first;
     delete third;
     AI::REGULABLE_BASE::RegulateAll();  // the list is empty again
+}
+
+// A pass regulates the objects listed when it starts, once each: one that
+// moves itself to the tail (a pilot starting a manoeuvre rejoins) or joins
+// during the pass waits for the next pass, so the pass always ends.
+TEST(Regulable, APassCallsEachListedObjectOnceWhatMovesOrJoinsWaitsForTheNext) {
+    THING mover, late;
+    CALL_REGULATOR lateRegulator("late");
+    CALL_REGULATOR rejoins("rejoins", [&](THING& t, CALL_REGULATOR&) {
+        if (t.calls.size() < 5)
+            t.MoveToTail();
+        if (!late.InRegulationList())
+            late.Attach(lateRegulator);
+    });
+    mover.Attach(rejoins);
+    AI::REGULABLE_BASE::RegulateAll();
+    EXPECT_EQ(mover.calls.size(), 1u);
+    EXPECT_TRUE(late.calls.empty());
+    AI::REGULABLE_BASE::RegulateAll();
+    EXPECT_EQ(mover.calls.size(), 2u);
+    EXPECT_EQ(late.calls, (std::vector<std::string>{"late"}));
 }
 
 }  // namespace
