@@ -38,13 +38,18 @@ bool PLN_PHYS::ArresterMayHold() const {
            thrust < 0.6f * groundForceScale;
 }
 
+// The cable's pull: it grows with the speed over the deck.
+float PLN_PHYS::ArresterPull() const {
+    return (surfaceSpeed + 0.1f) * weight * inverseCruiseSpeed;
+}
+
 // The cable pulls against the motion over the deck, and down.
 void PLN_PHYS::AddArresterForce() {
     VECTOR3 dir{-surfaceRelVelocity.x, -surfaceRelVelocity.y, -surfaceRelVelocity.z};
     if (surfaceSpeed > 0.5f)
         dir = VECTOR3{dir.x / surfaceSpeed, dir.y / surfaceSpeed, dir.z / surfaceSpeed};
     dir.y = 0.0f;
-    const float k = (surfaceSpeed + 0.1f) * weight * inverseCruiseSpeed;
+    const float k = ArresterPull();
     force = VECTOR3{force.x + 4.0f * k * dir.x, force.y + 4.0f * k * dir.y - 0.5f * k,
                     force.z + 4.0f * k * dir.z};
 }
@@ -58,7 +63,7 @@ float PLN_PHYS::HookYawMoment() const {
     if (mount == nullptr)
         return 0.0f;
     const float lever = std::fabs(mount->ThirdLever());
-    const float k = (surfaceSpeed + 0.1f) * weight * inverseCruiseSpeed;
+    const float k = ArresterPull();
     const VECTOR3 deck = FLIGHT::WorldToBody(attitude, platformAxis);
     const float across = deck.x - angularVelocity.y * lever / FLIGHT::MaxOf(surfaceSpeed, 1.0f);
     return lever * 4.0f * k * across;

@@ -200,6 +200,7 @@ public:
     // the yaw moment of its pull at the hook, and its pull on a hooked
     // plane in the air.
     bool ArresterMayHold() const;
+    float ArresterPull() const;
     void AddArresterForce();
     float HookYawMoment() const;
     void HoldOnArrester();

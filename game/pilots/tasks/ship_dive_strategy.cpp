@@ -157,8 +157,9 @@ AI::TASKI* PLN_DIVEBOMB_SHIP_FACTORY::CreateTask(AI::UNITI* unit, void* param) {
     const VECTOR3 from = leaderUnit->GetPosition();
     const bool far =
         leader.get()->Facts().planeClass != 3 && std::hypot(p.x - from.x, p.y - from.y) > 150000.0f;
-    // The heavy bombs of a dive first (loadout 4), else the bomb loadout
-    // the other ship attacks carry (3), without full tanks.
+    // The heavy bombs of a dive first (loadout 4); a far group left without
+    // bombs takes the bomb loadout the other ship attacks carry (3),
+    // without full tanks.
     group.get()->SelectTaskLoadout(kDiveBombLoadout, far, true);
     if (leader.get()->Facts().bombs <= 0 && far)
         group.get()->SelectTaskLoadout(kBombLoadout, false, true);

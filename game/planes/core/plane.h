@@ -527,6 +527,9 @@ public:
     float CutPosition(int section) const { return cutPositions_[section]; }
 
 private:
+    // The shot's hit effect (with its sound and film record) and its burst
+    // of debris at a point in plane axes.
+    void ShowHitEffect(PLANE_SHOT& shot, int section, const VECTOR3& point);
     int SectionDamage(int weapon, int section, float& strength, const VECTOR3* local, bool applies);
     int FuselageHit(int weapon, int section, float strength, const VECTOR3* local, bool applies);
     int PilotHit(float strength, bool applies);

@@ -132,11 +132,15 @@ void PLANE::OnHit(PLANE_SHOT& shot, int section, const VECTOR3& point) {
     const int weapon = shot.Kind() == SHOT_KIND::kRocket ? shot.OrdnanceId() : shot.AmmunitionId();
     if (ApplyDamage(weapon, shot.SourceClass(), shot.Shooter(), shot.Camp(), section, x, &point) == 0)
         return;
+    ShowHitEffect(shot, section, point);
+    Kick(shot.Velocity(), x, point, 2.0f);
+}
+
+void PLANE::ShowHitEffect(PLANE_SHOT& shot, int section, const VECTOR3& point) {
     const bool bullet = shot.Kind() == SHOT_KIND::kBullet;
     const int effect = !bullet ? 5 : (shot.Explosive() ? 9 : 8);
     OXLIN_INTERFACE::StartHitEffect(*this, effect, section, point, bullet ? (shot.Explosive() ? 1 : 0) : -1);
     AddDebris(shot.Explosive() ? 1 : 0, point);
-    Kick(shot.Velocity(), x, point, 2.0f);
 }
 
 void PLANE::ShowShotHit(PLANE_SHOT& shot, const VECTOR3& worldPoint) {
@@ -144,10 +148,7 @@ void PLANE::ShowShotHit(PLANE_SHOT& shot, const VECTOR3& worldPoint) {
     const VECTOR3 rel{worldPoint.x - centre.x, worldPoint.y - centre.y, worldPoint.z - centre.z};
     const VECTOR3 point{DotScene(rel, attitude.right), DotScene(rel, attitude.forward),
                         DotScene(rel, attitude.up)};
-    const bool bullet = shot.Kind() == SHOT_KIND::kBullet;
-    const int effect = !bullet ? 5 : (shot.Explosive() ? 9 : 8);
-    OXLIN_INTERFACE::StartHitEffect(*this, effect, 0, point, bullet ? (shot.Explosive() ? 1 : 0) : -1);
-    AddDebris(shot.Explosive() ? 1 : 0, point);
+    ShowHitEffect(shot, 0, point);
 }
 
 int PLANE::OnProjectileHit(PLANE_SHOT& shot, float distance, float strength) {
