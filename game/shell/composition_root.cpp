@@ -92,7 +92,6 @@
 #include "sortie/film/program_film_world.h"
 #include "sortie/film/program_weapon_film.h"
 #include "sortie/flight/flying_frame.h"
-#include "sortie/flight/plane_breakup_script.h"
 #include "sortie/flight/program_flight_timer_world.h"
 #include "sortie/flight/program_in_flight_mouse.h"
 #include "sortie/player/player_flight_commands.h"

@@ -29,8 +29,7 @@
 // answered by the lowest module above all its answer uses (often that
 // module's hosts/ folder, the flying program's in sortie); the shell builds
 // and installs them, and implements only the answers over its own parts
-// (program_answers.h) and the stand-in of the sirens' sounds still to come
-// (stand_ins.h), which answers "nothing there".
+// (program_answers.h).
 
 namespace SHELL {
 

@@ -241,7 +241,7 @@ void D8_STANDARD_DRAW::WaterPasses(bool ps14) {
     const MATRIX4 inverseView = Inverse(d8_.GetStoredView());
     const float cameraZ = inverseView.m[3][2];
     const float factor = (1.0f - 0.9f * std::clamp((cameraZ - 2000.0f) * 0.000125f, 0.0f, 1.0f)) *
-                         dv.waterRefl * GetSunVisibility();
+                         dv.waterRefl * SunSpecularFactor();
     const FOG& fogRecord = GetFog();
     float fogColour[3];
     ColorOf(fogRecord.color, fogColour);

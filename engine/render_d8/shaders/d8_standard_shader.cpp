@@ -56,10 +56,6 @@ D8::MATRIX ReflectionMatrix() {
 
 }  // namespace
 
-float GetSunVisibility() {
-    return SunSpecularFactor();
-}
-
 // ---- the shader ----
 
 D8_SHADER_STANDARD::D8_SHADER_STANDARD(D8_INTERFACE& owner) : owner_(&owner) {}

@@ -45,8 +45,4 @@ private:
 // The terrain-pass flag (SetTerrainPassFlag, standard_material.h): while
 // on, materials with map 1 draw through the terrain vertex programs.
 
-// The sky's sun-visibility factor of the water reflection: the front-end's
-// SunSpecularFactor, which the sun's and the moon's refreshes set.
-float GetSunVisibility();
-
 }  // namespace RENDER
