@@ -108,8 +108,6 @@ protected:
                           PACKING packing, bool first);
     // The shift to add to the copy's place this frame.
     VECTOR3 NetBlendShift();
-    // The part of the shown place that the state does not hold yet.
-    const VECTOR3& NetBlendOffset() const { return blendApplied_; }
     // How far beyond its position the unit reaches (a train's length).
     virtual float NearReach() const { return 0.0f; }
 

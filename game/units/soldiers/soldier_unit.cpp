@@ -179,9 +179,8 @@ void SOLDIER::Activate() {
 }
 
 int SOLDIER::LossReason() const {
-    return hitPoints_ > 0 || (lastAttacker_ == nullptr && !enemyShotHit_ && !lossAttackerKnown_)
-               ? kReasonRemoved
-               : kReasonDestroyed;
+    return hitPoints_ > 0 || (lastAttacker_ == nullptr && !lossAttackerKnown_) ? kReasonRemoved
+                                                                               : kReasonDestroyed;
 }
 
 void SOLDIER::Deactivate() {
@@ -346,10 +345,8 @@ bool SOLDIER::TakeHit(float energy, PROJECTILE_VIEW* projectile, const UNIT_ATTA
     if (projectile != nullptr && !IsFriendlyFire(*projectile, damage))
         return false;
     if (attacker != nullptr) {
-        if (attacker->side >= 0 && AreHostile(attacker->side, Side())) {
-            enemyShotHit_ = true;
+        if (attacker->side >= 0 && AreHostile(attacker->side, Side()))
             NoteLossAttacker(*attacker);
-        }
         if (attacker->isPlayer && TankEventLog() != nullptr)
             LogPlayerHit(*TankEventLog(), Side(), attacker->side, type_.Record().NameText(), 0);
     }

@@ -256,7 +256,6 @@ private:
     BRIDGE_CURSOR bridge_;
     LEGION* legion_ = nullptr;
     UNITI* lastAttacker_ = nullptr;
-    bool enemyShotHit_ = false;  // a hostile shot or blast took hit points
     // The last hostile attacker as the loss report names it.
     UNIT_ATTACKER lossAttacker_;
     bool lossAttackerKnown_ = false;
