@@ -83,6 +83,11 @@
 
 namespace SORTIE {
 
+NET::GAME_BATCHES* SessionBatches() {
+    NET::VNET* client = NET::VNET::Instance();
+    return client != nullptr ? &client->Batches() : nullptr;
+}
+
 namespace {
 
 // The flight model's state bit of controls shot away (a crippling damage).
@@ -291,11 +296,6 @@ void LogGunners(const PLANES::PLANE& plane) {
 std::vector<PLANE_REQUEST>& Requests() {
     static std::vector<PLANE_REQUEST> requests;
     return requests;
-}
-
-NET::GAME_BATCHES* Batches() {
-    NET::VNET* client = NET::VNET::Instance();
-    return client != nullptr ? &client->Batches() : nullptr;
 }
 
 // The player's plane asked for with a loadout is armed for it; with
@@ -1012,17 +1012,17 @@ void PROGRAM_PLANE_WORLD::WorldBounds(float& minX, float& minY, float& maxX, flo
 }
 
 void PROGRAM_PLANE_WORLD::QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) {
-    if (NET::GAME_BATCHES* batches = Batches())
+    if (NET::GAME_BATCHES* batches = SessionBatches())
         batches->QueueCode23Record(&plane, airfield, sizeClass);
 }
 
 void PROGRAM_PLANE_WORLD::QueueSpotRelease(int airfield, int spot, int sizeClass) {
-    if (NET::GAME_BATCHES* batches = Batches())
+    if (NET::GAME_BATCHES* batches = SessionBatches())
         batches->QueueCode24Record(airfield, spot, sizeClass);
 }
 
 void PROGRAM_PLANE_WORLD::SendPlaneStart(int objectNumber, int airfield, int flag) {
-    if (NET::GAME_BATCHES* batches = Batches())
+    if (NET::GAME_BATCHES* batches = SessionBatches())
         batches->SendPlaneStart(objectNumber, airfield, flag);
 }
 
@@ -1040,7 +1040,7 @@ bool PROGRAM_PLANE_WORLD::RequestAirfieldService(PLANES::PLANE& plane) {
 }
 
 void PROGRAM_PLANE_WORLD::SendRepairNotice(int scene) {
-    if (NET::GAME_BATCHES* batches = Batches())
+    if (NET::GAME_BATCHES* batches = SessionBatches())
         batches->SendCode119(scene);
 }
 
