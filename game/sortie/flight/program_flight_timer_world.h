@@ -31,6 +31,8 @@ public:
     MISSION_LOOP::TIMER_ARENA Arena() override { return {}; }
     bool Online() override { return GAME::Use<NETWORK_CLIENT>().GameClientExists(); }
     bool SendingSuspended() override { return GAME::Use<NETWORK_CLIENT>().SendingSuspended(); }
+    // The views keep no view-state flags, and nothing in the program asks
+    // the server for a view and waits for it: none set, none pending.
     int ViewStateFlags() override { return 0; }
     int ViewMode() override { return 1; }
     bool ViewRequestPending() override { return false; }
