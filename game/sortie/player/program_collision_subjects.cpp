@@ -18,6 +18,7 @@
 #include "units/ships/ship_deck.h"
 #include "units/ships/ship_group.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/ground_object.h"
 
 namespace SORTIE {
 
@@ -52,6 +53,15 @@ bool PROGRAM_COLLISION_SUBJECTS::ShootDelayRuns() {
 
 bool PROGRAM_COLLISION_SUBJECTS::SideCheck() {
     return SideRelationOn();
+}
+
+MISSION_LOOP::COLLISION_GROUND PROGRAM_COLLISION_SUBJECTS::Ground(INTERFACE_OBJECT& object) {
+    MISSION_LOOP::COLLISION_GROUND facts;
+    if (const auto* ground = dynamic_cast<const TERRAIN_WORLD::TRN_OBJECT*>(&object))
+        facts.camp = ground->Camp();
+    else if (const auto* ship = dynamic_cast<const AI::SHIP_MEMBER*>(&object))
+        facts.side = ship->GetSide();
+    return facts;
 }
 
 bool PROGRAM_COLLISION_SUBJECTS::AirfieldContains(INTERFACE_OBJECT& airfield, INTERFACE_OBJECT& plane) {

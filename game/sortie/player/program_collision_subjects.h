@@ -31,7 +31,10 @@ public:
     // that the player or another client holds counts as piloted, so a ram
     // never deletes it.
     MISSION_LOOP::COLLISION_PARACHUTIST Parachutist(INTERFACE_OBJECT& object) override;
-    MISSION_LOOP::COLLISION_GROUND Ground(INTERFACE_OBJECT&) override { return {}; }
+    // A scene's object: its camp; a ship (the airfield of kind 15): its
+    // side. The object types record no strong flag, type group, passing or
+    // runway flag: none of them is set.
+    MISSION_LOOP::COLLISION_GROUND Ground(INTERFACE_OBJECT& object) override;
     // The met object of kind 15 is a ship: the plane's place lies on its
     // deck's airfield (false for a ship without a deck).
     bool AirfieldContains(INTERFACE_OBJECT& airfield, INTERFACE_OBJECT& plane) override;

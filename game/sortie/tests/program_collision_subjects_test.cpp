@@ -1,6 +1,6 @@
 // What the player's collisions ask of the program: the tournament's shoot
-// delay by the game definition and the known start, the world's side check
-// and a plane lying on a carrier's deck.
+// delay by the game definition and the known start, the world's side check,
+// a plane lying on a carrier's deck and the side of the ship met.
 
 #include "sortie/player/program_collision_subjects.h"
 
@@ -74,14 +74,16 @@ std::vector<std::uint8_t> DeckBlock() {
     return bytes;
 }
 
-// A carrier of 150 x 24 at (500, 600) heading along x, and a ship without a
-// deck: the plane lies inside the airfield met only on the carrier's deck.
+// A carrier of side 2, 150 x 24 at (500, 600) heading along x, and a ship
+// without a deck: the plane lies inside the airfield met only on the
+// carrier's deck; the airfield's side is the ship's.
 TEST_F(ProgramCollisionSubjects, APlaneLiesInsideAShipsAirfieldOnlyOnItsDeck) {
     GAME::TIME_EVENTS::Reset();
     SHIP_TEST::FIXTURE ships;
     SHIP_TEST::SHIP_SET carrier = SHIP_TEST::FIXTURE::Plain();
     carrier.hull.airfield = DeckBlock();
     carrier.hull.groups.emplace_back();
+    carrier.type.country = 2;
     ASSERT_TRUE(ships.Add("Carrier", carrier, 100));
     ASSERT_TRUE(ships.Add("Cargo", SHIP_TEST::FIXTURE::Plain(), 200));
     const auto make = [&](const char* type) {
@@ -108,6 +110,8 @@ TEST_F(ProgramCollisionSubjects, APlaneLiesInsideAShipsAirfieldOnlyOnItsDeck) {
         EXPECT_EQ(subjects_.AirfieldContains(*c.ship, *plane_), c.inside);
     }
     EXPECT_FALSE(subjects_.AirfieldContains(*plane_, *plane_)) << "not a ship";
+    EXPECT_EQ(subjects_.Ground(*deckShip).side, 2);
+    EXPECT_EQ(subjects_.Ground(*plane_).side, -1) << "not a ship";
     deckShip.reset();
     plainShip.reset();
     GAME::TIME_EVENTS::Reset();
