@@ -20,8 +20,6 @@ constexpr std::uint32_t kDamagedFlag = 4;
 
 MISSION_LOOP::TIMER_PLAYER PROGRAM_FLIGHT_TIMER_WORLD::Player() {
     MISSION_LOOP::TIMER_PLAYER player;
-    if (!GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>())
-        return player;
     MISSION_LOOP::PLAYER_PLANES& planes = GAME::Use<MISSION_LOOP::PLAYER_PLANES>();
     INTERFACE_OBJECT* object = planes.PlayerObject();
     if (object == nullptr)
@@ -50,7 +48,7 @@ MISSION_LOOP::TIMER_ARENA PROGRAM_FLIGHT_TIMER_WORLD::Arena() {
     arena.startDelayMinutes = definition->startDelay;
     arena.shootDelayMinutes = definition->shootDelay;
     std::uint32_t start = 0;
-    if (GAME::IsInstalled<PLANES::PLANE_WORLD>() && GAME::Use<PLANES::PLANE_WORLD>().TournamentStart(start)) {
+    if (GAME::Use<PLANES::PLANE_WORLD>().TournamentStart(start)) {
         arena.tournamentStartKnown = true;
         arena.tournamentStart = static_cast<std::int32_t>(start);
     }
