@@ -67,6 +67,7 @@
 #include "sortie/film/program_film_world.h"
 #include "sortie/flight/flight_displays.h"
 #include "sortie/flight/plane_breakup_script.h"
+#include "sortie/player/program_exit_plane.h"
 #include "sortie/player/program_kill_tally.h"
 #include "sortie/player/program_view_host.h"
 #include "sortie/world/mission_plane_maneuvers.h"
@@ -916,6 +917,10 @@ std::uint32_t PROGRAM_PLANE_WORLD::GameTime() {
 
 bool PROGRAM_PLANE_WORLD::Online() {
     return NET::VNET::Instance() != nullptr;
+}
+
+bool PROGRAM_PLANE_WORLD::TerritoryOn() {
+    return SideRelationOn();
 }
 
 bool PROGRAM_PLANE_WORLD::AreSidesHostile(int a, int b) {

@@ -72,7 +72,8 @@ public:
     std::uint32_t GameTime() override;
     bool Online() override;
     bool AreSidesHostile(int a, int b) override;
-    bool TerritoryOn() override { return false; }
+    // The world's side-relation switch: its scenes and airfields belong to sides.
+    bool TerritoryOn() override;
     void RegisterPlane(PLANES::PLANE& plane) override;
     void UnregisterPlane(PLANES::PLANE& plane) override;
     void ReportDestroyed(PLANES::PLANE& plane, int code) override;
