@@ -512,14 +512,56 @@ TEST_F(ProgramPlaneNetworkTest, ARefusedPlayersPlaneIsRestoredOnlyWhereGhostsFly
         EXPECT_EQ(player.Vitality(), ghosting != 0 ? 100.0f : 30.0f) << "ghosting " << ghosting;
         PLANES::PLAYER_PLANE::SetCurrent(nullptr);
     }
+    // The arena's alliances: camps 1 and 2 fight on one side against 0 and 3.
+    CurrentGameDef()->camps = std::make_unique<CAMP_ALLIANCES>();
+    CurrentGameDef()->camps->SetText("12-03");
+    CurrentGameDef()->camps->Parse();
     const bool relation = TERRAIN_WORLD::WorldTables().sideRelation;
     TERRAIN_WORLD::WorldTables().sideRelation = false;
     EXPECT_TRUE(services.AreSidesHostile(1, 1)) << "without the sides' relation every camp fights";
+    EXPECT_TRUE(services.AreSidesHostile(1, 2)) << "the alliances count only with the sides' relation";
     TERRAIN_WORLD::WorldTables().sideRelation = true;
     EXPECT_FALSE(services.AreSidesHostile(1, 1));
-    EXPECT_TRUE(services.AreSidesHostile(1, 2));
+    EXPECT_FALSE(services.AreSidesHostile(1, 2));
+    EXPECT_TRUE(services.AreSidesHostile(1, 3));
+    EXPECT_FALSE(services.AreSidesHostile(0, 3));
+    CurrentGameDef()->camps.reset();
+    EXPECT_TRUE(services.AreSidesHostile(1, 2)) << "without alliances the camps differ";
+    EXPECT_FALSE(services.AreSidesHostile(1, 1));
     TERRAIN_WORLD::WorldTables().sideRelation = relation;
     GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// The player's ground scores go to statistics word 10 for plane types with
+// the first type flag and to word 11 for the others; without a player's
+// plane to none.
+TEST_F(ProgramPlaneNetworkTest, TheGroundScoresWordFollowsThePlayersPlaneType) {
+    EXPECT_EQ(combat_.GroundScoreWord(), -1);
+    int flagged = -1, plain = -1;
+    for (int i = 0; i < types_.PlaneTypeCount(); ++i)
+        ((types_.ByIndex(i)->record.flags & 1u) != 0 ? flagged : plain) = types_.ByIndex(i)->record.typeId;
+    ASSERT_NE(flagged, -1) << "the plane list holds a type with the first flag";
+    ASSERT_NE(plain, -1) << "and one without";
+    for (const auto& [typeId, word] : {std::pair{flagged, 10}, std::pair{plain, 11}}) {
+        PLANES::PLAYER_PLANE player(types_, typeId, 1);
+        PLANES::PLAYER_PLANE::SetCurrent(&player);
+        EXPECT_EQ(combat_.GroundScoreWord(), word) << typeId;
+        PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    }
+}
+
+// The sweep after a relocation: another client's plane lies beyond the
+// arena's information range of a position or not; other numbers never do.
+TEST_F(ProgramPlaneNetworkTest, ACopyLiesBeyondTheInformationRangeOrNot) {
+    CurrentGameDef()->rangeInformation = 1000.0f;
+    PLANE* copy = AnnounceCopy(20, 3);
+    ASSERT_NE(copy, nullptr);
+    const VECTOR3 at = copy->GetPosition();
+    const float near[3] = {at.x + 600.0f, at.y + 700.0f, at.z};
+    const float far[3] = {at.x + 600.0f, at.y + 700.0f, at.z + 400.0f};
+    EXPECT_FALSE(combat_.BeyondInformationRange(20, near));
+    EXPECT_TRUE(combat_.BeyondInformationRange(20, far));
+    EXPECT_FALSE(combat_.BeyondInformationRange(21, far)) << "no such object";
 }
 
 // Message 111 on the AI host: a dynamic mission that follows one of its

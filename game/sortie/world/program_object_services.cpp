@@ -4,6 +4,7 @@
 
 #include "base/interfaces.h"
 #include "controls/hosts/program_mission_exit.h"
+#include "defs/camp_alliances.h"
 #include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "film/writer/film_writer.h"
@@ -82,8 +83,13 @@ void PROGRAM_OBJECT_SERVICES::EndFlight(int result) {
         frame->End().code = result;
 }
 
+// The arena's alliances (its definition's camp masks) decide, where the
+// world keeps the sides' relation.
 bool PROGRAM_OBJECT_SERVICES::AreSidesHostile(int a, int b) {
-    return GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+    const GAME_DEF* definition = CurrentGameDef();
+    const std::uint32_t* masks =
+        definition != nullptr && definition->camps != nullptr ? definition->camps->masks : nullptr;
+    return GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, masks) != 0;
 }
 
 void PROGRAM_OBJECT_SERVICES::SendObjectLoss(GAME_OBJECT& object, int kind, int reason) {
