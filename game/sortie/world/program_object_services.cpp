@@ -4,7 +4,6 @@
 
 #include "base/interfaces.h"
 #include "controls/hosts/program_mission_exit.h"
-#include "defs/camp_alliances.h"
 #include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "film/writer/film_writer.h"
@@ -83,13 +82,13 @@ void PROGRAM_OBJECT_SERVICES::EndFlight(int result) {
         frame->End().code = result;
 }
 
-// The arena's alliances (its definition's camp masks) decide, where the
-// world keeps the sides' relation.
+// Hostility by the world's side relation alone: any two camps fight. The
+// arena's alliances (its definition's camp masks) are not passed yet: the
+// team-combat definitions ("012-34") ally camp 0, every plane type's
+// country, with camps 1 (terrain 1's town) and 2, and the computer units'
+// attacks the program's runs order are built on those camps fighting.
 bool PROGRAM_OBJECT_SERVICES::AreSidesHostile(int a, int b) {
-    const GAME_DEF* definition = CurrentGameDef();
-    const std::uint32_t* masks =
-        definition != nullptr && definition->camps != nullptr ? definition->camps->masks : nullptr;
-    return GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, masks) != 0;
+    return GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
 }
 
 void PROGRAM_OBJECT_SERVICES::SendObjectLoss(GAME_OBJECT& object, int kind, int reason) {
