@@ -9,6 +9,7 @@
 #include "core/base/debug_log.h"
 #include "planes/core/plane_type_list.h"
 #include "scene/objects/scene_object.h"
+#include "sortie/film/film_cockpit_scene.h"
 #include "sortie/film/film_plane_guns.h"
 #include "world/objects/interface_object.h"
 #include "world/objects/object_models.h"
@@ -33,6 +34,14 @@ const char* ModelNameOf(const PLANES::PLN_INFO* info) {
     return info != nullptr && info->record.modelName != nullptr ? info->record.modelName : "";
 }
 
+// The type's engine count in its flight-model data (at least one).
+int EngineCountOf(const PLANES::PLN_INFO* info) {
+    constexpr int kEngineCountField = 326;
+    if (info == nullptr)  // outside the file the field reads 0
+        return 1;
+    return std::max(1, static_cast<int>(info->physData.Uint8(kEngineCountField)));
+}
+
 VECTOR3 Vector(const std::array<float, 3>& v) {
     return VECTOR3{v[0], v[1], v[2]};
 }
@@ -51,8 +60,13 @@ struct FILM_PLANE_MODELS::PLANE : INTERFACE_OBJECT {
         const OBJECT_PLACEMENT placement{Vector(FILM::TrackPosition(track, filmTime)), Vector(track.forward),
                                          Vector(track.up)};
         Model()->SetLocalMatrix(PlacementMatrix(placement));
+        placedAt = filmTime;
     }
     FILM::PLANE_TRACK track;
+    FILM_COCKPIT_VALUES cockpitValues;
+    float startHeight = 0.0f;
+    std::int32_t placedAt = 0;
+    int engineCount = 1;
     bool player = false;
     FILM_PLANE_FIRE fire;
     std::set<int> firstFire;  // the gunners whose fire has shown (noted once)
@@ -70,13 +84,20 @@ void FILM_PLANE_MODELS::Create(int number, int typeIndex, bool player, const std
     const char* model = ModelNameOf(type);
     auto plane = model[0] != '\0' ? std::make_unique<PLANE>(model, player) : std::make_unique<PLANE>(player);
     plane->track.position = position;
+    plane->startHeight = position[2];
+    plane->engineCount = EngineCountOf(type);
     plane->Place(0);
     if (plane->Model() != nullptr) {
         if (const int muzzles = plane->fire.Hang(*plane->Model(), type->bytes, fireModel_.Get()); muzzles > 0)
             DebugLogPrintf(nullptr, "Film plane %i gunners' fire on %i muzzles\n", number, muzzles);
         plane->Show();
     }
+    const bool withModel = plane->Model() != nullptr;
     planes_[number] = std::move(plane);
+    if (player && withModel && type != nullptr &&
+        FILM::FilmCockpitScene().Build(type->record.extraName,
+                                       [this, number] { return CockpitPlane(number); }))
+        cockpitPlane_ = number;
     if (player || viewed_ < 0) {
         viewed_ = number;
         ApplyView();
@@ -87,6 +108,10 @@ void FILM_PLANE_MODELS::Destroy(int number) {
     const auto found = planes_.find(number);
     if (found == planes_.end())
         return;
+    if (cockpitPlane_ == number) {
+        FILM::FilmCockpitScene().Drop();
+        cockpitPlane_ = -1;
+    }
     COCKPIT::ForgetViewObject(found->second.get());
     found->second->Hide(false);
     planes_.erase(found);
@@ -97,9 +122,12 @@ void FILM_PLANE_MODELS::Destroy(int number) {
 void FILM_PLANE_MODELS::Apply(int number, std::span<const std::uint8_t> record, bool forward,
                               std::int32_t filmTime) {
     const auto found = planes_.find(number);
-    if (found != planes_.end() &&
-        FILM::ApplyPlaneTrackRecord(found->second->track, record, forward, filmTime))
+    if (found == planes_.end())
+        return;
+    if (FILM::ApplyPlaneTrackRecord(found->second->track, record, forward, filmTime))
         found->second->Place(filmTime);
+    else
+        ApplyFilmCockpitRecord(found->second->cockpitValues, record, forward);
 }
 
 void FILM_PLANE_MODELS::Update(std::int32_t filmTime) {
@@ -219,6 +247,15 @@ void FILM_PLANE_MODELS::GhostPlayer() {
 const FILM::PLANE_TRACK* FILM_PLANE_MODELS::Track(int number) const {
     const auto found = planes_.find(number);
     return found != planes_.end() ? &found->second->track : nullptr;
+}
+
+std::optional<FILM_COCKPIT_PLANE> FILM_PLANE_MODELS::CockpitPlane(int number) const {
+    const auto found = planes_.find(number);
+    if (found == planes_.end())
+        return std::nullopt;
+    const PLANE& plane = *found->second;
+    return FILM_COCKPIT_PLANE{plane.track, plane.cockpitValues, plane.startHeight, plane.placedAt,
+                              plane.engineCount};
 }
 
 INTERFACE_OBJECT* FILM_PLANE_MODELS::Object(int number) const {

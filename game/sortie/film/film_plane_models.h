@@ -7,7 +7,8 @@
 // watches) carries the view in the film's recorded view mode, unless the
 // player's parachuter has it. Each plane's gunners' muzzles carry their
 // fire, shown while the gunner's film gun flashes. The player's plane
-// flying as a ghost is drawn in the ghost material.
+// flying as a ghost is drawn in the ghost material. The player's film plane
+// has the film's cockpit (film_cockpit_scene.h) while it is in the film.
 
 #include <array>
 #include <cstdint>
@@ -15,7 +16,10 @@
 #include <memory>
 #include <span>
 
+#include <optional>
+
 #include "film/replay/film_plane_track.h"
+#include "sortie/film/film_cockpit_source.h"
 #include "sortie/film/film_plane_fire.h"
 
 class INTERFACE_OBJECT;
@@ -56,6 +60,8 @@ public:
 
     // The film plane's track; null for a number without a plane.
     const FILM::PLANE_TRACK* Track(int number) const;
+    // What the film plane's cockpit shows now; none for a number without a plane.
+    std::optional<FILM_COCKPIT_PLANE> CockpitPlane(int number) const;
     // The film plane as an object of the world (the view's target); null
     // for a number without a plane.
     INTERFACE_OBJECT* Object(int number) const;
@@ -75,6 +81,7 @@ private:
     std::map<int, std::unique_ptr<PLANE>> planes_;
     int viewed_ = -1;
     int viewMode_ = 0;
+    int cockpitPlane_ = -1;  // the plane the film's cockpit is built for
     INTERFACE_OBJECT* parachuter_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "base/interfaces.h"
 #include "cockpit/testing/fake_view_host.h"
 #include "cockpit/view_state.h"
+#include "scene/objects/scene_object.h"
 #include "sortie/film/film_plane_models.h"
 #include "sortie/film/film_world_replay.h"
 #include "world/objects/object_models.h"
