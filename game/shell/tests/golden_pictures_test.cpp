@@ -532,6 +532,8 @@ TEST_F(GoldenPictures, AFilmInTheCockpitView) {
                           &airspeed, &altimeter, &speed, &height),
               4);
     EXPECT_GT(speed, 50.0) << "the fighter flies";
+    EXPECT_GT(height, 50.0) << "the air start over the ground under its first place: "
+                            << run.output.substr(gauges, 100);
     EXPECT_NEAR(airspeed, speed * 2.236936, speed * 2.236936 * 0.05);
     EXPECT_NEAR(altimeter, std::fmod(std::round(height * 3.28084), 1000.0), 1.0);
 }

@@ -59,8 +59,8 @@ namespace SORTIE {
 // the cockpit shown; true when drawn. Once the cockpit has been moved in ten
 // frames, "Film cockpit gauges at frame 10: airspeed %.1f altimeter %.1f
 // for %.1f m/s at %.1f m" notes the values its airspeed and altimeter
-// needles were given and the viewed plane's speed and height above its
-// first place.
+// needles were given and the viewed plane's speed and height above the
+// ground under its first place.
 bool DrawFilmCockpitPass();
 // "Film cockpit pass: %u frames drawn" in the debug log; then the count
 // starts again.

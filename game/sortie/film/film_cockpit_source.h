@@ -2,7 +2,8 @@
 
 // What the film's cockpit model's draw controller reads of the viewed film
 // plane: its recorded flight as the cockpit of a live plane would show it.
-// From the track: the height above its first recorded place, the heading,
+// From the track: the height above the ground under its first recorded
+// place (a live plane's altimeter reads from its airfield), the heading,
 // pitch and bank of its forward and up vectors, its speed along the nose
 // (the film keeps no wind: the true airspeed is the speed over ground,
 // the indicated one by the standard atmosphere at its height) and its
@@ -23,7 +24,7 @@ namespace SORTIE {
 struct FILM_COCKPIT_PLANE {
     FILM::PLANE_TRACK track;
     FILM_COCKPIT_VALUES values;
-    float startHeight = 0.0f;  // the height of its first recorded place
+    float startHeight = 0.0f;  // the ground's height under its first recorded place
     std::int32_t time = 0;     // the film time it was last placed at
     int engineCount = 1;       // its type's
 };

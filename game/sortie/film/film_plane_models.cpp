@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/interfaces.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_host.h"
 #include "cockpit/view_state.h"
@@ -13,6 +14,7 @@
 #include "sortie/film/film_plane_guns.h"
 #include "world/objects/interface_object.h"
 #include "world/objects/object_models.h"
+#include "world/world_queries.h"
 
 namespace SORTIE {
 
@@ -84,7 +86,10 @@ void FILM_PLANE_MODELS::Create(int number, int typeIndex, bool player, const std
     const char* model = ModelNameOf(type);
     auto plane = model[0] != '\0' ? std::make_unique<PLANE>(model, player) : std::make_unique<PLANE>(player);
     plane->track.position = position;
-    plane->startHeight = position[2];
+    // The altimeter reads from the ground under the plane's first place
+    // (as a live plane's from its airfield).
+    if (GAME::IsInstalled<WORLD_QUERIES>())
+        plane->startHeight = GetGroundHeight(VECTOR3{position[0], position[1], 0.0f});
     plane->engineCount = EngineCountOf(type);
     plane->Place(0);
     if (plane->Model() != nullptr) {

@@ -122,7 +122,7 @@ TEST(FilmCockpitState, SpeedsHeightClimbAndEnginesComeFromTheFlight) {
     COCKPIT::CBN_DRAW_STATE s;
     SORTIE::FillFilmCockpitState(p, s);
     GameConfig().metric = metric;
-    EXPECT_EQ(s.altitude, 995) << "above its first place";
+    EXPECT_EQ(s.altitude, 995) << "above the ground under its first place";
     EXPECT_FLOAT_EQ(s.forwardAirVelocity, 40.0f);
     EXPECT_NEAR(s.trueAirspeed, std::sqrt(2525.0f), 1e-3f);
     EXPECT_FLOAT_EQ(s.horizontalSpeed, 50.0f);
@@ -140,8 +140,9 @@ TEST(FilmCockpitState, SpeedsHeightClimbAndEnginesComeFromTheFlight) {
     EXPECT_FLOAT_EQ(s.aileron, -0.25f);
 }
 
-// A film plane keeps what its cockpit shows from its birth: the height
-// of its first place, its track and records; none once it has gone.
+// A film plane keeps what its cockpit shows from its birth: the ground's
+// height under its first place (the sea's 0 without a world), its track
+// and records; none once it has gone.
 TEST(FilmCockpitPlanes, EachFilmPlaneKeepsItsCockpitsValues) {
     SORTIE::FILM_PLANE_MODELS planes;
     planes.Create(3, 999, false, {10.0f, 20.0f, 700.0f});  // a type the game has not: no model
@@ -151,7 +152,8 @@ TEST(FilmCockpitPlanes, EachFilmPlaneKeepsItsCockpitsValues) {
     planes.Apply(3, engine, true, 500);
     std::optional<SORTIE::FILM_COCKPIT_PLANE> plane = planes.CockpitPlane(3);
     ASSERT_TRUE(plane.has_value());
-    EXPECT_FLOAT_EQ(plane->startHeight, 700.0f);
+    EXPECT_FLOAT_EQ(plane->startHeight, 0.0f);
+    EXPECT_FLOAT_EQ(plane->track.position[2], 700.0f);
     EXPECT_FLOAT_EQ(plane->values.engines[0].power, 1.0f);
     EXPECT_EQ(plane->engineCount, 1);
     EXPECT_FALSE(planes.CockpitPlane(4).has_value());
