@@ -6,6 +6,7 @@
 #include "cockpit/cockpit_view.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
+#include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
 #include "sortie/player/cockpit_files.h"
 #include "world/terrain_world/trn_world.h"
@@ -30,6 +31,8 @@ bool CBN_SCENE::Build(const char* descrName, SORTIE::FILM_COCKPIT_SOURCE::PLANE_
     if (model_ == nullptr)
         return false;
     COCKPIT::TakeCockpitEye(descr_);
+    name_ = descrName;
+    metric_ = GameConfig().metric;
     plane_ = plane;
     source_ = std::make_unique<SORTIE::FILM_COCKPIT_SOURCE>(std::move(plane), descr_);
     model_->controllers.AddAttached(COCKPIT::CBN_DRAW_CNTRL(source_.get()), false, *model_);
@@ -48,6 +51,14 @@ void CBN_SCENE::Drop() {
     source_.reset();
     plane_ = nullptr;
     logged_ = false;
+}
+
+bool CBN_SCENE::FollowUnits() {
+    if (model_ == nullptr || GameConfig().metric == metric_)
+        return false;
+    const std::string name = name_;
+    const SORTIE::FILM_COCKPIT_SOURCE::PLANE_NOW plane = plane_;
+    return Build(name.c_str(), plane);
 }
 
 const COCKPIT::CBN_DRAW_CNTRL* CBN_SCENE::Controller() const {
@@ -96,6 +107,7 @@ bool DrawFilmCockpitPass() {
     const COCKPIT::VIEW_STATE& view = COCKPIT::View();
     TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
     FILM::CBN_SCENE& scene = FILM::FilmCockpitScene();
+    scene.FollowUnits();
     if (world == nullptr || view.mode != COCKPIT::VIEW_COCKPIT || view.cockpitHidden ||
         scene.Model() == nullptr)
         return false;

@@ -8,9 +8,11 @@
 // recorded flight (film_cockpit_source.h). The view host answers the
 // cockpit from it while a film plays, so the cockpit view (mode 2) shows
 // it around the pilot's eye; its pass is drawn over each played frame in
-// that view.
+// that view. A change of the units setting builds it again.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "cockpit/cockpit_descr.h"
 #include "sortie/film/film_cockpit_source.h"
@@ -34,6 +36,10 @@ public:
     // when its files are missing. A cockpit built before goes first.
     bool Build(const char* descrName, SORTIE::FILM_COCKPIT_SOURCE::PLANE_NOW plane);
     void Drop();
+    // The viewer changed the units setting: the cockpit is built again
+    // for the same plane (its dial faces are chosen when it is built);
+    // true when it was.
+    bool FollowUnits();
     // Null without a cockpit.
     const COCKPIT::COCKPIT_DESCR* Descr() const { return model_ != nullptr ? &descr_ : nullptr; }
     OBJECT* Model() const { return model_; }
@@ -46,6 +52,8 @@ private:
     OBJECT* model_ = nullptr;  // owned
     std::unique_ptr<SORTIE::FILM_COCKPIT_SOURCE> source_;
     SORTIE::FILM_COCKPIT_SOURCE::PLANE_NOW plane_;
+    std::string name_;
+    std::int32_t metric_ = 0;  // the units setting it was built in
     bool logged_ = false;
 };
 

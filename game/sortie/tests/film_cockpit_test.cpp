@@ -1,8 +1,9 @@
 // The film's cockpit of a played plane: the records that set what its
 // cockpit shows beyond the track (engines either way, the legs, flaps and
 // inputs), the cockpit state read from the recorded flight (attitude of the
-// track's axes, height above the first place, speeds, climb, engines), and
-// the film planes keeping it for each plane.
+// track's axes, height above the ground under the first place, speeds,
+// climb, engines), the film planes keeping it for each plane, and the
+// film's cockpit scene of a type's files in the built game data.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,16 @@
 
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_draw_controller.h"
+#include "cockpit/view_state.h"
+#include "files/read_file_system.h"
+#include "gamedata/tests/archive_fixture.h"
 #include "prefs/game_config.h"
+#include "scene/objects/scene_object.h"
+#include "sortie/film/film_cockpit_scene.h"
 #include "sortie/film/film_cockpit_source.h"
 #include "sortie/film/film_cockpit_values.h"
 #include "sortie/film/film_plane_models.h"
+#include "world/objects/object_models.h"
 
 namespace {
 
@@ -171,6 +178,53 @@ TEST(FilmCockpitState, ThePlaneGoneLeavesTheFlightsValuesAtRest) {
     source.ReadCockpitState(s);
     EXPECT_FLOAT_EQ(s.trueAirspeed, 12.0f);
     EXPECT_EQ(&source.Header(), &descr);
+}
+
+// Models made in code: the cockpit's model is an empty object.
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+class FilmCockpitSceneTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        OBJECT_MODELS::SetCurrent(&models);
+        COCKPIT::ResetView();
+    }
+    void TearDown() override {
+        FILM::FilmCockpitScene().Drop();
+        OBJECT_MODELS::SetCurrent(nullptr);
+        COCKPIT::ResetView();
+        ARCHIVES::TearDown();
+    }
+    CODE_MODELS models;
+};
+
+// The film's cockpit of the fighter's type: its description read, its
+// model carrying the draw controller, the eye taken from it; a units
+// change builds it again; a type without the files has none.
+TEST_F(FilmCockpitSceneTest, TheTypesCockpitIsBuiltAndBuiltAgainWhenTheUnitsChange) {
+    FILM::CBN_SCENE& scene = FILM::FilmCockpitScene();
+    const auto plane = [] { return std::optional<SORTIE::FILM_COCKPIT_PLANE>(SORTIE::FILM_COCKPIT_PLANE{}); };
+    EXPECT_FALSE(scene.Build("NO_SUCH_CP", plane));
+    EXPECT_EQ(scene.Descr(), nullptr);
+    EXPECT_EQ(scene.Model(), nullptr);
+    ASSERT_TRUE(scene.Build("FIGHTER1_CP", plane));
+    ASSERT_NE(scene.Descr(), nullptr);
+    ASSERT_NE(scene.Model(), nullptr);
+    EXPECT_NE(scene.Controller(), nullptr);
+    EXPECT_EQ(scene.Model()->clipFlag, 0) << "never culled: it surrounds the eye";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(COCKPIT::View().eyeBase[i], scene.Descr()->eye[i]);
+    EXPECT_FALSE(scene.FollowUnits()) << "the same units";
+    const std::int32_t metric = GameConfig().metric;
+    GameConfig().metric = metric != 0 ? 0 : 1;
+    EXPECT_TRUE(scene.FollowUnits());
+    GameConfig().metric = metric;
+    EXPECT_NE(scene.Controller(), nullptr);
+    scene.Drop();
+    EXPECT_EQ(scene.Model(), nullptr);
+    EXPECT_FALSE(scene.FollowUnits());
 }
 
 }  // namespace
