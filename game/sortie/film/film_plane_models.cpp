@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "base/interfaces.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_host.h"
 #include "cockpit/view_state.h"
@@ -14,7 +13,7 @@
 #include "sortie/film/film_plane_guns.h"
 #include "world/objects/interface_object.h"
 #include "world/objects/object_models.h"
-#include "world/world_queries.h"
+#include "world/terrain_world/trn_world.h"
 
 namespace SORTIE {
 
@@ -87,9 +86,9 @@ void FILM_PLANE_MODELS::Create(int number, int typeIndex, bool player, const std
     auto plane = model[0] != '\0' ? std::make_unique<PLANE>(model, player) : std::make_unique<PLANE>(player);
     plane->track.position = position;
     // The altimeter reads from the ground under the plane's first place
-    // (as a live plane's from its airfield).
-    if (GAME::IsInstalled<WORLD_QUERIES>())
-        plane->startHeight = GetGroundHeight(VECTOR3{position[0], position[1], 0.0f});
+    // (as a live plane's from its airfield); the sea's 0 without a world.
+    if (TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current())
+        plane->startHeight = world->GetGroundHeight(VECTOR3{position[0], position[1], 0.0f});
     plane->engineCount = EngineCountOf(type);
     plane->Place(0);
     if (plane->Model() != nullptr) {
