@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "cockpit/view_control.h"
 #include "cockpit/view_host.h"
@@ -68,6 +69,7 @@ struct FILM_PLANE_MODELS::PLANE : INTERFACE_OBJECT {
     float startHeight = 0.0f;
     std::int32_t placedAt = 0;
     int engineCount = 1;
+    std::string cockpitName;  // its type's cockpit description; "" none
     bool player = false;
     FILM_PLANE_FIRE fire;
     std::set<int> firstFire;  // the gunners whose fire has shown (noted once)
@@ -96,12 +98,10 @@ void FILM_PLANE_MODELS::Create(int number, int typeIndex, bool player, const std
             DebugLogPrintf(nullptr, "Film plane %i gunners' fire on %i muzzles\n", number, muzzles);
         plane->Show();
     }
-    const bool withModel = plane->Model() != nullptr;
+    plane->cockpitName = type != nullptr && type->record.extraName != nullptr ? type->record.extraName : "";
     planes_[number] = std::move(plane);
-    if (player && withModel && type != nullptr &&
-        FILM::FilmCockpitScene().Build(type->record.extraName,
-                                       [this, number] { return CockpitPlane(number); }))
-        cockpitPlane_ = number;
+    if (player)
+        BuildCockpit(number);
     if (player || viewed_ < 0) {
         viewed_ = number;
         ApplyView();
@@ -226,10 +226,15 @@ void FILM_PLANE_MODELS::ApplyView() {
     INTERFACE_OBJECT* viewed = Object(viewed_);
     if (viewed == nullptr || viewMode_ <= 0)
         return;
-    // The cockpit view is the player's own plane's only, and shows the
-    // pilot's eye view without a cockpit model to draw around it.
+    // The cockpit view is the player's own plane's only while the film
+    // plays forwards (played backwards any viewed plane's, its cockpit
+    // built for it), and shows the pilot's eye view without a cockpit model
+    // to draw around it.
     const auto& plane = planes_.at(viewed_);
-    const bool cockpit = plane->player && COCKPIT::Host().Cockpit() != nullptr;
+    const bool own = plane->player || !forward_;
+    if (own && viewMode_ == COCKPIT::VIEW_COCKPIT)
+        BuildCockpit(viewed_);
+    const bool cockpit = own && COCKPIT::Host().Cockpit() != nullptr;
     const int mode = viewMode_ == COCKPIT::VIEW_COCKPIT && !cockpit ? COCKPIT::VIEW_FULLSCREEN : viewMode_;
     const int set = ViewOn(mode, viewed);
     DebugLogPrintf(nullptr, "Film view mode %i on film plane %i%s\n", set != 0 ? set : mode, viewed_,
@@ -251,6 +256,20 @@ void FILM_PLANE_MODELS::GhostPlayer() {
 const FILM::PLANE_TRACK* FILM_PLANE_MODELS::Track(int number) const {
     const auto found = planes_.find(number);
     return found != planes_.end() ? &found->second->track : nullptr;
+}
+
+void FILM_PLANE_MODELS::BuildCockpit(int number) {
+    if (cockpitPlane_ == number)
+        return;
+    cockpitPlane_ = -1;
+    const auto found = planes_.find(number);
+    if (found == planes_.end() || found->second->Model() == nullptr || found->second->cockpitName.empty()) {
+        FILM::FilmCockpitScene().Drop();
+        return;
+    }
+    if (FILM::FilmCockpitScene().Build(found->second->cockpitName.c_str(),
+                                       [this, number] { return CockpitPlane(number); }))
+        cockpitPlane_ = number;
 }
 
 std::optional<FILM_COCKPIT_PLANE> FILM_PLANE_MODELS::CockpitPlane(int number) const {
