@@ -101,8 +101,8 @@ OBJECT* PARTICLE_EFFECTS::MakeParticleSystem(int type, int parameter) {
     return CreateParticleSystemObject(type, parameter);
 }
 
-void PARTICLE_EFFECTS::PutHitEffect(OBJECT& model, int kind) {
-    SpawnParticleEffect(kind, &model, VECTOR3{0, 0, 0}, 0);
+void PARTICLE_EFFECTS::PutHitEffect(OBJECT& model, int kind, const VECTOR3& point) {
+    SpawnParticleEffect(kind, &model, point, kHitEffectSize);
 }
 
 int PARTICLE_EFFECTS::RunningHitEffects(const OBJECT& model) {

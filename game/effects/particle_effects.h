@@ -22,8 +22,10 @@ public:
 
     bool Showing() override;
     OBJECT* MakeParticleSystem(int type, int parameter) override;
-    // A one-shot effect of the kind at the model's origin.
-    void PutHitEffect(OBJECT& model, int kind) override;
+    // A one-shot effect of the kind at the hit point in the model's axes,
+    // made with size 30 (its smoke streams generate for 30 seconds).
+    static constexpr int kHitEffectSize = 30;
+    void PutHitEffect(OBJECT& model, int kind, const VECTOR3& point) override;
     int RunningHitEffects(const OBJECT& model) override;
     // A timed white flash light as the effect's child.
     void AddPointLight(OBJECT& effect) override;

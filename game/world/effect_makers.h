@@ -15,15 +15,16 @@ struct VECTOR3;
 
 struct EFFECT_MAKERS {
     static constexpr const char* kInterfaceName = "EFFECT_MAKERS";
-    static constexpr int kInterfaceVersion = 4;
+    static constexpr int kInterfaceVersion = 5;
     virtual ~EFFECT_MAKERS();
 
     // Effects are drawn and heard now (a world is loaded, the application shows).
     virtual bool Showing() = 0;
     // A free-standing particle system of the effect id; null when none.
     virtual OBJECT* MakeParticleSystem(int type, int parameter) = 0;
-    // The hit effect of a kind on a model.
-    virtual void PutHitEffect(OBJECT& model, int kind) = 0;
+    // The hit effect of a kind on a model at the hit's point in the model's
+    // axes.
+    virtual void PutHitEffect(OBJECT& model, int kind, const VECTOR3& point) = 0;
     // The hit effects still running on a model (its effect children; the
     // model's own parts are not counted).
     virtual int RunningHitEffects(const OBJECT& /*model*/) { return 0; }

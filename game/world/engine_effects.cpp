@@ -181,10 +181,10 @@ void OXLIN_INTERFACE::StartHitEffect(INTERFACE_OBJECT& object, int kind, int hit
     if (showing) {
         EFFECT_MAKERS& makers = *CurrentEffectMakers();
         if (OBJECT* model = HitEffectModel(object, kind))
-            makers.PutHitEffect(*model, kind);
+            makers.PutHitEffect(*model, kind, point);
         if (services->CockpitView() && services->IsPlayerPlane(object))
             if (OBJECT* cockpit = services->CockpitModel())
-                makers.PutHitEffect(*cockpit, kind);
+                makers.PutHitEffect(*cockpit, kind, point);
     }
     if (services->HasSoundOwner(object)) {
         const int sound = HitSound(hitKind, ownSide, services->RandomValue());

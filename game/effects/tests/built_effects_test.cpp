@@ -25,6 +25,7 @@
 #include "effects/ground_light.h"
 #include "effects/particle_effects.h"
 #include "effects/particle_objects.h"
+#include "effects/particle_system.h"
 #include "effects/smoke_sources.h"
 #include "effects/sprites.h"
 #include "effects/stream_drawing.h"
@@ -105,6 +106,29 @@ TEST_F(BuiltEffects, EveryIdMakesASystemWithItsTexturesAndTheRingLoads) {
     EXPECT_EQ(EFFECTS::EffectTextureCount(), 5);
     EXPECT_EQ(EFFECTS::FindParticleDescription(3), nullptr);
     EXPECT_EQ(EFFECTS::FindParticleDescription(76), nullptr);
+}
+
+// A sinking ship's dummy goes once its burst and boil children are over, so
+// each of those effects ends by itself: a finite duration, and after it the
+// system is no longer alive.
+TEST_F(BuiltEffects, TheSinkingShipsBurstsAndBoilsEndByThemselves) {
+    EFFECTS::LoadParticleEffects();
+    for (int id = 70; id <= 75; ++id) {
+        SCOPED_TRACE(id);
+        OBJECT_HOLDER carrier(EFFECTS::CreateParticleSystemObject(id, 30));
+        ASSERT_NE(carrier, nullptr);
+        const std::int32_t duration = EFFECTS::SystemOf(*carrier)->GetDuration();
+        EXPECT_GE(duration, 0);
+        EXPECT_LE(duration, 10000);
+        auto* render = dynamic_cast<EFFECTS::VEX_R_PARTICLE_SYSTEM*>(carrier->robject);
+        ASSERT_NE(render, nullptr);
+        for (std::int32_t t = 0; t <= duration + 40; t += 40) {
+            FakeNow() += 40;
+            carrier->GetWorldMatrix(render->worldMatrix);
+            render->Render();
+        }
+        EXPECT_FALSE(EFFECTS::SystemOf(*carrier)->IsAlive());
+    }
 }
 
 // The sky's clouds ask the installed effects for their textures: each pair

@@ -121,6 +121,34 @@ TEST_F(EffectObjects, TwoSpawnsShareOneHostAndRewindingRemovesTheEffects) {
     EXPECT_EQ(makers.RunningHitEffects(*parent), 0);
 }
 
+// A hit's effect goes on the model at the hit point, made with size 30:
+// its smoke stream generates for 30 s in place of the description's
+// period (life 1 + 30 s), its other streams keep theirs.
+TEST_F(EffectObjects, AHitEffectRunsAtTheHitPointWithSizeThirty) {
+    struct CASE {
+        const char* extra;
+        int duration;
+    };
+    for (const CASE& c : {CASE{"IsSmoke YES\n", 31000}, CASE{"", 2000}}) {
+        SCOPED_TRACE(c.extra);
+        Describe(EFFECTS_TESTING::OneStream(c.extra));
+        OBJECT_HOLDER model(NewSceneObject(OBJECT()));
+        EFFECTS::GAME_SMOKE_SOURCES smoke;
+        EFFECTS::PARTICLE_EFFECTS makers(smoke);
+        makers.PutHitEffect(*model, kFixtureId, VECTOR3{1.5f, -2, 3});
+        ASSERT_EQ(model->GetChildCount(), 1);
+        const OBJECT& effect = *model->children.First()->value;
+        EXPECT_EQ(effect.localMatrix.m[3][0], 1.5f);
+        EXPECT_EQ(effect.localMatrix.m[3][1], -2.0f);
+        EXPECT_EQ(effect.localMatrix.m[3][2], 3.0f);
+        const auto* render = dynamic_cast<const EFFECTS::VEX_R_PARTICLE_SYSTEM*>(effect.robject);
+        ASSERT_NE(render, nullptr);
+        ASSERT_NE(render->Instance(), nullptr);
+        EXPECT_EQ(render->Instance()->GetDuration(), c.duration);
+        EXPECT_EQ(makers.RunningHitEffects(*model), 1);
+    }
+}
+
 TEST_F(EffectObjects, NearerThanTheSquareRootOfOneAndAHalfFarDistancesIsTransparent) {
     EFFECTS::VEX_R_PARTICLE_SYSTEM render;
     render.worldMatrix.m[3][0] = 1200;

@@ -183,7 +183,7 @@ TEST(FireLights, TheEffectMakersMakeTheLampOfTheKindsClass) {
     struct MAKERS final : EFFECT_MAKERS {
         bool Showing() override { return true; }
         OBJECT* MakeParticleSystem(int, int) override { return nullptr; }
-        void PutHitEffect(OBJECT&, int) override {}
+        void PutHitEffect(OBJECT&, int, const VECTOR3&) override {}
         OBJECT* MakeLamp(float range, int sizeClass, float visibleDistance, float brightness) override {
             asked.push_back({range, static_cast<float>(sizeClass), visibleDistance, brightness});
             return NewSceneObject(OBJECT());

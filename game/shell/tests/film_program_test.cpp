@@ -302,13 +302,13 @@ TEST_F(FilmProgram, ThePlayedFilmsPlaneFollowsTheRecordedFlight) {
     }
     for (int frame = 60; frame <= 70; ++frame)
         EXPECT_LT(DistanceFromPath(at(shown, frame), flight), 2.0) << frame;
-    // The cockpit view of a film without the cockpit model looks from the
-    // pilot's eye: the camera sits in the plane.
+    // The cockpit view of the player's film plane shows the film's cockpit
+    // of its type around the pilot's eye: the camera sits in the plane.
     const std::vector<int> modes = WholeFields(probe, "view", "mode");
     ASSERT_EQ(modes.size(), 41u);
     EXPECT_NE(modes[44 - 30], 1) << "the film's recorded outside view";
     for (int frame = 66; frame <= 70; ++frame) {
-        EXPECT_EQ(modes[frame - 30], 1) << frame;
+        EXPECT_EQ(modes[frame - 30], 2) << frame;
         EXPECT_LT(Distance(at(camera, frame), at(shown, frame)), 5.0) << frame;
     }
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -504,6 +505,37 @@ TEST_F(GoldenPictures, AFilmPlaying) {
         "10 key 64\n11 keyup 64\n");
     ASSERT_FALSE(film.empty());
     ExpectGoldens({"film", "", "", {60}, false, {film}});
+}
+
+// A film recorded in the cockpit view (the flight's own view) plays in it:
+// the film's cockpit of the player's fighter around the pilot's eye, the
+// world ahead through its windscreen; its needles are set by the recorded
+// flight: the airspeed needle by the film plane's speed (in mph, the
+// default settings' units; the indicated airspeed is within a few per cent
+// of the true one this low), the altimeter's first needle by its height
+// in feet.
+TEST_F(GoldenPictures, AFilmInTheCockpitView) {
+    const std::string film = RecordFilm(kCockpitScript, "");
+    ASSERT_FALSE(film.empty());
+    for (std::size_t i = 0; std::filesystem::remove(Shot(i)); ++i) {
+    }
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN run = Run({"film-cockpit", "", "", {60}, false, {film}});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-cockpit-60", Shot(0))) << run.output;
+    const std::size_t gauges = run.output.find("Film cockpit gauges at frame 10: airspeed ");
+    ASSERT_NE(gauges, std::string::npos) << run.output;
+    double airspeed = 0, altimeter = 0, speed = 0, height = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + gauges,
+                          "Film cockpit gauges at frame 10: airspeed %lf altimeter %lf for %lf m/s at %lf m",
+                          &airspeed, &altimeter, &speed, &height),
+              4);
+    EXPECT_GT(speed, 50.0) << "the fighter flies";
+    EXPECT_GT(height, 50.0) << "the air start over the ground under its first place: "
+                            << run.output.substr(gauges, 100);
+    EXPECT_NEAR(airspeed, speed * 2.236936, speed * 2.236936 * 0.05);
+    EXPECT_NEAR(altimeter, std::fmod(std::round(height * 3.28084), 1000.0), 1.0);
 }
 
 // A film recorded while the player hangs under his canopy (his crippled

@@ -9,7 +9,8 @@
 // recorded from then on until the destroyer has gone under plays its
 // sinking again: the bursts on its hull in the film's first second, the
 // waterline gone once the film's poses put the hull under, and the
-// sinking's dummy going with the film's ship.
+// sinking's dummy going by itself once its last burst, boil and jet are
+// over (before its ship's object goes), as in the live sinking.
 
 #include <gtest/gtest.h>
 
@@ -106,15 +107,16 @@ TEST_F(ShipPictureTest, TheDestroyerAndTheCargoShipLieDrawnOnTheSea) {
         << "its top above the water";
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "ship-sinking-60", folder.Path() + "/ss000001.png"))
         << run.output;
-    EXPECT_NE(run.output.find("Ship sinking 666: the ship's object went, the dummy goes\n"),
-              std::string::npos)
-        << "the destroyer gone under\n"
+    const std::size_t vanished = run.output.find("Ship sinking 666: the waterline vanished after ");
+    EXPECT_NE(vanished, std::string::npos) << "the destroyer gone under\n" << run.output;
+    EXPECT_NE(run.output.find("Ship sinking 666: over, the dummy goes\n", vanished), std::string::npos)
+        << "its bursts, boils and jets over after it went under\n"
         << run.output;
 
     // Played back: the film opens with the destroyer doomed, so its
     // sinking starts on its hull afloat and the bursts show in the film's
     // first second; the film's periodic poses take the hull under, where
-    // its waterline vanishes, and the dummy goes with the film's ship.
+    // its waterline vanishes, and the dummy goes once its effects are over.
     const std::string film = APP_TEST::OnlyFilmNameIn(folder.Path());
     ASSERT_FALSE(film.empty()) << run.output;
     std::filesystem::rename(folder.Path() + "/FILM/" + film, folder.Path() + "/FILM/sinking.Vex");
@@ -130,8 +132,7 @@ TEST_F(ShipPictureTest, TheDestroyerAndTheCargoShipLieDrawnOnTheSea) {
     std::size_t at = destroyed;
     for (const std::string& step :
          {serial + ": started\n", serial + ": the hull's box from -4.0 to 24.0 over the water at 0.0\n",
-          serial + ": the waterline vanished after ",
-          serial + ": the ship's object went, the dummy goes\n"}) {
+          serial + ": the waterline vanished after ", serial + ": over, the dummy goes\n"}) {
         const std::size_t next = played.output.find(step, at);
         EXPECT_NE(next, std::string::npos) << step << " after the line before\n" << played.output.substr(at);
         at = next != std::string::npos ? next : at;

@@ -318,7 +318,7 @@ TEST_F(CloudScene, TheCloudsTexturesComeFromTheInstalledEffects) {
     struct RECORDING_EFFECTS : EFFECT_MAKERS {
         bool Showing() override { return true; }
         OBJECT* MakeParticleSystem(int, int) override { return nullptr; }
-        void PutHitEffect(OBJECT&, int) override {}
+        void PutHitEffect(OBJECT&, int, const VECTOR3&) override {}
         TEXTURE_ANIMATION* CachedTexture(const char* colour, const char* alpha) override {
             asked.push_back(std::string(colour) + "|" + alpha);
             return nullptr;

@@ -15,6 +15,7 @@
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/screen_manager.h"
 #include "screen2d/managers/vex_screen_manager.h"
+#include "sortie/film/film_cockpit_scene.h"
 #include "sortie/film/film_tracers.h"
 
 namespace SORTIE {
@@ -138,8 +139,10 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback, MAPI::MAP* map) {
     FILM_DISPLAY_COUNTS& counts = Counts();
     const FILM::FILM_PLAYER_STATE& state = commands->State();
     // The shots' tracers over the world, which every camera but the map shows.
-    if (state.cameraType != FILM::kMapCamera)
+    if (state.cameraType != FILM::kMapCamera) {
         DrawFilmTracers();
+        DrawFilmCockpitPass();
+    }
     if (state.cameraType == FILM::kMapCamera && map != nullptr) {
         // The world into the map's texture while it is dirty, then the screen.
         map->DrawLayer(1);
@@ -190,6 +193,7 @@ void LogFilmDisplays() {
                    PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames,
                    counts.statusFrames, counts.lastStatus.c_str(), counts.helpFrames, counts.mapFrames);
     LogFilmTracers();
+    LogFilmCockpitPass();
 }
 
 void EndFilmDisplays() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The film's displays over each played frame, in the program: the tracers
-// of the film's shots over its world (not in the map view), the film's
+// of the film's shots over its world and the film's cockpit in the cockpit
+// view (not in the map view), the film's
 // on-screen messages (the viewer's comments among them) and its caption in
 // the default view, the film's chat log in the message log view, the open
 // chat line, and the film's pointer: the camera cursor while the viewer

@@ -23,13 +23,14 @@ FILM_HIT_SHOWN ShowFilmPlaneHit(INTERFACE_OBJECT& plane, int kind, int sound,
     if (makers == nullptr || !makers->Showing() || EFFECT_SERVICES::Current() == nullptr ||
         plane.Model() == nullptr)
         return shown;
+    const VECTOR3 local{point[0], point[1], point[2]};
     if (OBJECT* model = OXLIN_INTERFACE::HitEffectModel(plane, kind)) {
-        makers->PutHitEffect(*model, kind);
+        makers->PutHitEffect(*model, kind, local);
         shown.effect = true;
     }
     const int number = sound == kNoSound ? OXLIN_INTERFACE::kHitRecordSound : sound;
     VECTOR3 world;
-    TransformByMatrix3(world, VECTOR3{point[0], point[1], point[2]}, plane.Model()->localMatrix);
+    TransformByMatrix3(world, local, plane.Model()->localMatrix);
     world.VectorAdd(plane.ModelPosition());
     if (GAME::SOUND::CreateStaticSource(world, number) != 0)
         shown.sound = number;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "cockpit/view_control.h"
 #include "cockpit/view_host.h"
@@ -9,9 +10,11 @@
 #include "core/base/debug_log.h"
 #include "planes/core/plane_type_list.h"
 #include "scene/objects/scene_object.h"
+#include "sortie/film/film_cockpit_scene.h"
 #include "sortie/film/film_plane_guns.h"
 #include "world/objects/interface_object.h"
 #include "world/objects/object_models.h"
+#include "world/terrain_world/trn_world.h"
 
 namespace SORTIE {
 
@@ -33,6 +36,14 @@ const char* ModelNameOf(const PLANES::PLN_INFO* info) {
     return info != nullptr && info->record.modelName != nullptr ? info->record.modelName : "";
 }
 
+// The type's engine count in its flight-model data (at least one).
+int EngineCountOf(const PLANES::PLN_INFO* info) {
+    constexpr int kEngineCountField = 326;
+    if (info == nullptr)  // outside the file the field reads 0
+        return 1;
+    return std::max(1, static_cast<int>(info->physData.Uint8(kEngineCountField)));
+}
+
 VECTOR3 Vector(const std::array<float, 3>& v) {
     return VECTOR3{v[0], v[1], v[2]};
 }
@@ -51,8 +62,14 @@ struct FILM_PLANE_MODELS::PLANE : INTERFACE_OBJECT {
         const OBJECT_PLACEMENT placement{Vector(FILM::TrackPosition(track, filmTime)), Vector(track.forward),
                                          Vector(track.up)};
         Model()->SetLocalMatrix(PlacementMatrix(placement));
+        placedAt = filmTime;
     }
     FILM::PLANE_TRACK track;
+    FILM_COCKPIT_VALUES cockpitValues;
+    float startHeight = 0.0f;
+    std::int32_t placedAt = 0;
+    int engineCount = 1;
+    std::string cockpitName;  // its type's cockpit description; "" none
     bool player = false;
     FILM_PLANE_FIRE fire;
     std::set<int> firstFire;  // the gunners whose fire has shown (noted once)
@@ -70,13 +87,21 @@ void FILM_PLANE_MODELS::Create(int number, int typeIndex, bool player, const std
     const char* model = ModelNameOf(type);
     auto plane = model[0] != '\0' ? std::make_unique<PLANE>(model, player) : std::make_unique<PLANE>(player);
     plane->track.position = position;
+    // The altimeter reads from the ground under the plane's first place
+    // (as a live plane's from its airfield); the sea's 0 without a world.
+    if (TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current())
+        plane->startHeight = world->GetGroundHeight(VECTOR3{position[0], position[1], 0.0f});
+    plane->engineCount = EngineCountOf(type);
     plane->Place(0);
     if (plane->Model() != nullptr) {
         if (const int muzzles = plane->fire.Hang(*plane->Model(), type->bytes, fireModel_.Get()); muzzles > 0)
             DebugLogPrintf(nullptr, "Film plane %i gunners' fire on %i muzzles\n", number, muzzles);
         plane->Show();
     }
+    plane->cockpitName = type != nullptr && type->record.extraName != nullptr ? type->record.extraName : "";
     planes_[number] = std::move(plane);
+    if (player)
+        BuildCockpit(number);
     if (player || viewed_ < 0) {
         viewed_ = number;
         ApplyView();
@@ -87,6 +112,10 @@ void FILM_PLANE_MODELS::Destroy(int number) {
     const auto found = planes_.find(number);
     if (found == planes_.end())
         return;
+    if (cockpitPlane_ == number) {
+        FILM::FilmCockpitScene().Drop();
+        cockpitPlane_ = -1;
+    }
     COCKPIT::ForgetViewObject(found->second.get());
     found->second->Hide(false);
     planes_.erase(found);
@@ -97,9 +126,12 @@ void FILM_PLANE_MODELS::Destroy(int number) {
 void FILM_PLANE_MODELS::Apply(int number, std::span<const std::uint8_t> record, bool forward,
                               std::int32_t filmTime) {
     const auto found = planes_.find(number);
-    if (found != planes_.end() &&
-        FILM::ApplyPlaneTrackRecord(found->second->track, record, forward, filmTime))
+    if (found == planes_.end())
+        return;
+    if (FILM::ApplyPlaneTrackRecord(found->second->track, record, forward, filmTime))
         found->second->Place(filmTime);
+    else
+        ApplyFilmCockpitRecord(found->second->cockpitValues, record, forward);
 }
 
 void FILM_PLANE_MODELS::Update(std::int32_t filmTime) {
@@ -194,10 +226,15 @@ void FILM_PLANE_MODELS::ApplyView() {
     INTERFACE_OBJECT* viewed = Object(viewed_);
     if (viewed == nullptr || viewMode_ <= 0)
         return;
-    // The cockpit view is the player's own plane's only, and shows the
-    // pilot's eye view without a cockpit model to draw around it.
+    // The cockpit view is the player's own plane's only while the film
+    // plays forwards (played backwards any viewed plane's, its cockpit
+    // built for it), and shows the pilot's eye view without a cockpit model
+    // to draw around it.
     const auto& plane = planes_.at(viewed_);
-    const bool cockpit = plane->player && COCKPIT::Host().Cockpit() != nullptr;
+    const bool own = plane->player || !forward_;
+    if (own && viewMode_ == COCKPIT::VIEW_COCKPIT)
+        BuildCockpit(viewed_);
+    const bool cockpit = own && COCKPIT::Host().Cockpit() != nullptr;
     const int mode = viewMode_ == COCKPIT::VIEW_COCKPIT && !cockpit ? COCKPIT::VIEW_FULLSCREEN : viewMode_;
     const int set = ViewOn(mode, viewed);
     DebugLogPrintf(nullptr, "Film view mode %i on film plane %i%s\n", set != 0 ? set : mode, viewed_,
@@ -219,6 +256,29 @@ void FILM_PLANE_MODELS::GhostPlayer() {
 const FILM::PLANE_TRACK* FILM_PLANE_MODELS::Track(int number) const {
     const auto found = planes_.find(number);
     return found != planes_.end() ? &found->second->track : nullptr;
+}
+
+void FILM_PLANE_MODELS::BuildCockpit(int number) {
+    if (cockpitPlane_ == number)
+        return;
+    cockpitPlane_ = -1;
+    const auto found = planes_.find(number);
+    if (found == planes_.end() || found->second->Model() == nullptr || found->second->cockpitName.empty()) {
+        FILM::FilmCockpitScene().Drop();
+        return;
+    }
+    if (FILM::FilmCockpitScene().Build(found->second->cockpitName.c_str(),
+                                       [this, number] { return CockpitPlane(number); }))
+        cockpitPlane_ = number;
+}
+
+std::optional<FILM_COCKPIT_PLANE> FILM_PLANE_MODELS::CockpitPlane(int number) const {
+    const auto found = planes_.find(number);
+    if (found == planes_.end())
+        return std::nullopt;
+    const PLANE& plane = *found->second;
+    return FILM_COCKPIT_PLANE{plane.track, plane.cockpitValues, plane.startHeight, plane.placedAt,
+                              plane.engineCount};
 }
 
 INTERFACE_OBJECT* FILM_PLANE_MODELS::Object(int number) const {

@@ -7,7 +7,9 @@
 // watches) carries the view in the film's recorded view mode, unless the
 // player's parachuter has it. Each plane's gunners' muzzles carry their
 // fire, shown while the gunner's film gun flashes. The player's plane
-// flying as a ghost is drawn in the ghost material.
+// flying as a ghost is drawn in the ghost material. The player's film plane
+// has the film's cockpit (film_cockpit_scene.h) from its birth; played
+// backwards, the viewed plane shown in the cockpit view takes it.
 
 #include <array>
 #include <cstdint>
@@ -15,7 +17,10 @@
 #include <memory>
 #include <span>
 
+#include <optional>
+
 #include "film/replay/film_plane_track.h"
+#include "sortie/film/film_cockpit_source.h"
 #include "sortie/film/film_plane_fire.h"
 
 class INTERFACE_OBJECT;
@@ -41,6 +46,9 @@ public:
     // Each gunner's fire shown while its gun's flash shows at the film time.
     void ShowGunnerFire(const FILM_PLANE_GUNS& guns, std::int32_t filmTime);
     // The film's view mode, and the plane the film watches (-1: none).
+    // Played backwards the cockpit view may show any film plane's cockpit
+    // (forwards only the player's).
+    void SetPlayingForward(bool forward) { forward_ = forward; }
     void SetViewMode(int mode);
     void Watch(int number);
     // A film parachuter takes the view from the planes (the player's while
@@ -56,6 +64,8 @@ public:
 
     // The film plane's track; null for a number without a plane.
     const FILM::PLANE_TRACK* Track(int number) const;
+    // What the film plane's cockpit shows now; none for a number without a plane.
+    std::optional<FILM_COCKPIT_PLANE> CockpitPlane(int number) const;
     // The film plane as an object of the world (the view's target); null
     // for a number without a plane.
     INTERFACE_OBJECT* Object(int number) const;
@@ -75,6 +85,11 @@ private:
     std::map<int, std::unique_ptr<PLANE>> planes_;
     int viewed_ = -1;
     int viewMode_ = 0;
+    // The film's cockpit for the plane (its type's, a plane with a model;
+    // none for a plane without); nothing when it is built for it already.
+    void BuildCockpit(int number);
+    int cockpitPlane_ = -1;  // the plane the film's cockpit is built for
+    bool forward_ = true;
     INTERFACE_OBJECT* parachuter_ = nullptr;
 };
 

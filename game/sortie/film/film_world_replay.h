@@ -226,11 +226,17 @@ public:
         // The film's view looks through the world's view camera.
         EnsureViewCameras();
     }
-    void SetViewMode(int mode) override { planes_.SetViewMode(mode); }
+    void SetViewMode(int mode) override {
+        FollowDirection();
+        planes_.SetViewMode(mode);
+    }
     void SetViewValues(int opcode, float first, float second) override {
         ApplyFilmViewValue(opcode, first, second);
     }
-    void SetPlayerInPlane(bool, int watchedPlane) override { planes_.Watch(watchedPlane); }
+    void SetPlayerInPlane(bool, int watchedPlane) override {
+        FollowDirection();
+        planes_.Watch(watchedPlane);
+    }
     // The viewer's next or previous object: a parachuter takes the view
     // from the planes, a plane takes it back.
     void ViewObject(bool parachuter, int number) override {
@@ -239,6 +245,7 @@ public:
                 planes_.ViewParachuter(object);
             return;
         }
+        FollowDirection();
         planes_.ViewParachuter(nullptr);
         planes_.Watch(number);
     }
@@ -318,6 +325,11 @@ private:
     static std::int32_t FilmTimeNow() {
         const FILM::FILM* film = PlayingFilm();
         return film != nullptr ? film->FilmTime() : 0;
+    }
+    // The film's direction, for the view the next call sets.
+    void FollowDirection() {
+        const FILM::FILM* film = PlayingFilm();
+        planes_.SetPlayingForward(film == nullptr || film->Forward());
     }
     // A rocket accelerates by its thrust while its motor burns; the rest
     // fall, a torpedo already running stays where it runs.

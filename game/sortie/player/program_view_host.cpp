@@ -37,6 +37,8 @@
 #include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
 #include "screen2d/keys/keyboard.h"
+#include "sortie/film/film_cockpit_scene.h"
+#include "sortie/player/cockpit_files.h"
 #include "terrain/terrain.h"
 #include "world/atmosphere/world_weather.h"
 #include "world/objects/interface_object.h"
@@ -96,34 +98,11 @@ PLAYER_COCKPIT& Cockpit() {
 
 bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
     DropPlayerCockpit();
-    const char* name = plane.TypeRecord().extraName;
-    if (name == nullptr || *name == '\0')
-        return false;
-    GAME::TEXT_BUFFER buffer;
-    if (buffer.LoadFile(name, 1) == 0) {
-        DebugLogPrintf(nullptr, "Cockpit description %s not found\n", name);
-        return false;
-    }
     PLAYER_COCKPIT& cockpit = Cockpit();
-    std::string error;
-    if (!COCKPIT::ReadCockpitDescr(buffer.Data(), static_cast<std::size_t>(buffer.Size()), cockpit.descr,
-                                   error)) {
-        DebugLogPrintf(nullptr, "Cockpit description %s refused: %s\n", name, error.c_str());
-        return false;
-    }
-    COCKPIT::TakeCockpitEye(cockpit.descr);
-    const std::string& model = COCKPIT::ChooseCockpitModel(cockpit.descr, GameConfig().planeDetail);
-    try {
-        MODEL_LOAD_SCOPE scope(INTERFACE_OBJECT::kReloadCategory);
-        cockpit.model = OBJECT_MODELS::Current().Load(model.c_str(), INTERFACE_OBJECT::kReloadCategory);
-    } catch (const CORE::Exception& failure) {
-        DebugLogPrintf(nullptr, "Cockpit model %s not loaded: %s\n", model.c_str(), failure.what());
-        return false;
-    }
+    cockpit.model = LoadCockpitFiles(plane.TypeRecord().extraName, cockpit.descr);
     if (cockpit.model == nullptr)
         return false;
-    // The cockpit surrounds the eye: it is never culled by its bounds.
-    cockpit.model->clipFlag = 0;
+    COCKPIT::TakeCockpitEye(cockpit.descr);
     cockpit.logged = cockpit.fireLogged = false;
     cockpit.plane = &plane;
     cockpit.source = std::make_unique<COCKPIT::PROGRAM_COCKPIT_SOURCE>(plane, cockpit.descr);
@@ -131,7 +110,6 @@ bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
                                            *cockpit.model);
     if (TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current())
         world->AddOverlayObject(cockpit.model);
-    DebugLogPrintf(nullptr, "Cockpit %s: model %s\n", name, model.c_str());
     return true;
 }
 
@@ -271,10 +249,14 @@ const COCKPIT::CBN_DRAW_CNTRL* PlayerCockpitController() {
 }
 
 const COCKPIT::COCKPIT_DESCR* PROGRAM_VIEW_HOST::Cockpit() {
+    if (FilmPlays())
+        return FILM::FilmCockpitScene().Descr();
     return SORTIE::Cockpit().model != nullptr ? &SORTIE::Cockpit().descr : nullptr;
 }
 
 OBJECT* PROGRAM_VIEW_HOST::CockpitModel() {
+    if (FilmPlays())
+        return FILM::FilmCockpitScene().Model();
     return SORTIE::Cockpit().model;
 }
 

@@ -27,9 +27,11 @@ struct RECORDING_MAKERS final : EFFECT_MAKERS {
     bool Showing() override { return showing; }
     int RunningHitEffects(const OBJECT&) override { return running; }
     OBJECT* MakeParticleSystem(int, int) override { return nullptr; }
-    void PutHitEffect(OBJECT& model, int kind) override {
-        calls.push_back("hit effect " + std::to_string(kind) + " at " +
-                        std::to_string(static_cast<int>(model.localMatrix.m[3][0])));
+    void PutHitEffect(OBJECT& model, int kind, const VECTOR3& point) override {
+        calls.push_back("hit effect " + std::to_string(kind) + " on " +
+                        std::to_string(static_cast<int>(model.localMatrix.m[3][0])) + " at " +
+                        std::to_string(static_cast<int>(point.x)) + "," +
+                        std::to_string(static_cast<int>(point.z)));
     }
 };
 
@@ -83,7 +85,7 @@ TEST_F(FilmPlaneHitEffectTest, TheHitShowsItsEffectOnThePlaneAndSoundsAtItsPoint
         makers.calls.clear();
         const SORTIE::FILM_HIT_SHOWN shown = SORTIE::ShowFilmPlaneHit(plane, 9, c.sound, {3.0f, 0.0f, 1.0f});
         EXPECT_TRUE(shown.effect);
-        EXPECT_EQ(makers.calls, (std::vector<std::string>{"hit effect 9 at 100"}));
+        EXPECT_EQ(makers.calls, (std::vector<std::string>{"hit effect 9 on 100 at 3,1"}));
         EXPECT_EQ(Sound(), c.heard) << "the point in the plane's axes turned into the world";
         EXPECT_EQ(shown.sound, c.sound == 255 ? 44 : c.sound);
         S::DeleteAllSources();

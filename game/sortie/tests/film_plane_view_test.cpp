@@ -1,7 +1,8 @@
 // A played film's view on its planes: the pair modes look from one film
 // plane at another, a film of one plane sees it from outside, the viewer
 // stepping on in a pair mode looks from the last plane at the new one, and
-// the cockpit view needs a cockpit to draw (else the pilot's eye view). The
+// the cockpit view needs a cockpit to draw (else the pilot's eye view) and
+// shows another pilot's plane's only while the film plays backwards. The
 // viewer's choice of a parachuter holds the view until he is gone.
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "base/interfaces.h"
 #include "cockpit/testing/fake_view_host.h"
 #include "cockpit/view_state.h"
+#include "scene/objects/scene_object.h"
 #include "sortie/film/film_plane_models.h"
 #include "sortie/film/film_world_replay.h"
 #include "world/objects/object_models.h"
@@ -101,6 +103,11 @@ TEST_F(FilmPlaneViewTest, TheCockpitViewNeedsACockpitToDraw) {
         EXPECT_EQ(view.mode, 1) << "another pilot's plane: his eye view";
         EXPECT_EQ(view.target, planes.Object(4));
     }
+    // Played backwards another pilot's plane shows the cockpit too.
+    planes.SetPlayingForward(false);
+    planes.SetViewMode(2);
+    EXPECT_EQ(COCKPIT::View().mode, 2);
+    EXPECT_EQ(COCKPIT::View().target, planes.Object(4));
 }
 
 // Models made in code: the parachuters are drawn.

@@ -28,7 +28,7 @@ struct SHOWING_MAKERS final : EFFECT_MAKERS {
     int hitEffects = 0;
     bool Showing() override { return true; }
     OBJECT* MakeParticleSystem(int, int) override { return nullptr; }
-    void PutHitEffect(OBJECT&, int) override { ++hitEffects; }
+    void PutHitEffect(OBJECT&, int, const VECTOR3&) override { ++hitEffects; }
 };
 
 class ProgramFilmEffects : public PLANES_TESTING::PLAYER_PLANE_FIXTURE {

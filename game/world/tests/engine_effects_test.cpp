@@ -60,8 +60,12 @@ public:
         calls.push_back("owner sound " + std::to_string(number) + " " + std::to_string(volume));
     }
     bool HasSoundOwner(INTERFACE_OBJECT&) override { return soundOwner; }
-    void PutHitEffect(OBJECT& model, int kind) override {
-        calls.push_back("hit " + std::to_string(kind) + (&model == cockpit ? " cockpit" : ""));
+    void PutHitEffect(OBJECT& model, int kind, const VECTOR3& point) override {
+        std::string at;
+        if (point.x != 0 || point.y != 0 || point.z != 0)
+            at = " at " + std::to_string(static_cast<int>(point.x)) + "," +
+                 std::to_string(static_cast<int>(point.y)) + "," + std::to_string(static_cast<int>(point.z));
+        calls.push_back("hit " + std::to_string(kind) + (&model == cockpit ? " cockpit" : "") + at);
     }
     int RunningHitEffects(const OBJECT& model) override {
         return static_cast<int>(std::count(runningOn.begin(), runningOn.end(), &model));
@@ -187,16 +191,16 @@ TEST_F(EngineEffects, HitEffectModelByChildrenViewAndCockpit) {
         std::vector<std::string> calls;
     };
     const CASE cases[] = {
-        {true, false, 8, {"hit 8", "owner sound 46 128"}},
+        {true, false, 8, {"hit 8 at 1,2,3", "owner sound 46 128"}},
         {false, false, 8, {"owner sound 46 128"}},  // own bullets not drawn from inside
-        {false, true, 9, {"hit 9 cockpit", "owner sound 46 128"}},
-        {false, true, 5, {"hit 5", "hit 5 cockpit", "owner sound 46 128"}},
+        {false, true, 9, {"hit 9 cockpit at 1,2,3", "owner sound 46 128"}},
+        {false, true, 5, {"hit 5 at 1,2,3", "hit 5 cockpit at 1,2,3", "owner sound 46 128"}},
     };
     for (const CASE& c : cases) {
         effects.calls.clear();
         effects.outside = c.outside;
         effects.inCockpit = c.inCockpit;
-        OXLIN_INTERFACE::StartHitEffect(plane, c.kind, 0, VECTOR3{0, 0, 0}, 0);
+        OXLIN_INTERFACE::StartHitEffect(plane, c.kind, 0, VECTOR3{1, 2, 3}, 0);  // both at the hit point
         EXPECT_EQ(effects.calls, c.calls) << c.kind;
     }
     // The model's own parts do not hold a hit effect off (a plane's model
