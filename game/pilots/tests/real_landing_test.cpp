@@ -46,6 +46,19 @@ protected:
         plane.ConfigureOptions(2, &options, 1, 1);
         ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
     }
+    // The plane placed flying north at 75 m/s, the metres behind and above
+    // the sea's zero, and "clanding" started on it once its undercarriage
+    // obeys (from the 50th step after the placement on) and the frames late.
+    static void StartCarrierLanding(FLIGHT_TESTING::TEST_PLANE& plane, FLOWN_TEST_PLANE& pilot, double back,
+                                    double height, int late = 0) {
+        const double position[3] = {0.0, height, -back};
+        const VECTOR3 north{0.0f, 0.0f, 1.0f}, velocity{0.0f, 0.0f, 75.0f};
+        ASSERT_EQ(plane.PlaceFlightModel(1, position, &north, nullptr, &velocity, false), 1);
+        ASSERT_EQ(plane.Run(50 + late), 50 + late);
+        pilot.Fly();
+        ASSERT_EQ(PILOTS::StartManeuver(PILOTS::CarrierLandingFactory(), pilot, PILOTS::MNVR_PARAMS{}),
+                  PILOTS::kMnvrStarted);
+    }
     PLN_PHYS_DATA_FILE file_;
     FLIGHT::DRAW_SOURCE previousDraws_ = nullptr;
 };
@@ -192,6 +205,48 @@ VECTOR3 WindOverTheDeck(const FLIGHT_TESTING::TEST_PLANE& plane, float wind) {
     return VECTOR3{f * wind, 0.0f, 0.0f};
 }
 
+// What "clanding" flown on to its end over the deck showed: its last phase,
+// where and how the plane touched down, whether it flew off the deck again,
+// how high it crossed the stern and how far it banked after touching down.
+struct DECK_LANDING {
+    int lastPhase = 0;
+    bool touched = false, hopped = false;
+    double touchAlong = 0.0;  // from the deck's centre
+    float touchSink = 0.0f, sternHeight = -1.0f, bank = 0.0f;
+};
+
+// Flies the started landing on to its end (or 9,000 frames) with the
+// plane's deck check and the wind across the deck, the deck sailing on; a
+// wave-off fails.
+void FlyOntoTheDeck(FLIGHT_TESTING::TEST_PLANE& plane, FLOWN_TEST_PLANE& pilot,
+                    PILOTS_TESTING::FAKE_DECK& deck, float wind, DECK_LANDING& out) {
+    DECK_CHECK checkDeck;
+    for (int frame = 0; frame < 9000 && pilot.CurrentManeuver() != nullptr; ++frame) {
+        const auto* landing = dynamic_cast<const PILOTS::PM_CARRIER_LANDING*>(pilot.CurrentManeuver());
+        ASSERT_NE(landing, nullptr) << frame;
+        const double along = plane.worldPosition[2] - deck.origin.y;
+        ASSERT_NE(landing->phase, -1) << "waved off " << along << " m from the deck's centre";
+        out.lastPhase = landing->phase;
+        if (out.sternHeight < 0.0f && along > -0.5 * deck.length)
+            out.sternHeight = static_cast<float>(plane.worldPosition[1]) - deck.origin.z;
+        checkDeck(plane, deck);
+        plane.surroundings.wind = WindOverTheDeck(plane, wind);
+        const float sink = -plane.groundVelocity.y;
+        const bool flying = plane.flightState == 1;
+        ASSERT_TRUE(pilot.Frame()) << frame;
+        if (flying && plane.flightState == 0 && !out.touched) {
+            out.touched = true;
+            out.touchAlong = along;
+            out.touchSink = sink;
+        }
+        out.hopped = out.hopped || (out.touched && plane.flightState == 1);
+        if (out.touched)
+            out.bank = std::max(out.bank, std::fabs(plane.attitude.bank));
+        deck.origin.y += deck.velocity.y * 0.02f;
+        deck.UpdateGeometry();
+    }
+}
+
 // "clanding" flown on to its end by FIGHTER1 from 1.3 km behind a deck
 // sailing north at 10 m/s, 12 m above the sea, calm and in a 3 m/s wind
 // from either side: it comes over the stern, its hook catches the cables as
@@ -209,37 +264,14 @@ TEST_F(RealLanding, TheCarrierLandingCatchesTheCablesAndStopsOnTheSailingDeck) {
         PILOTS_TESTING::FAKE_DECK deck(0.0f, 0.0f, 0.0f, 1.0f, {0.0f, 10.0f, 0.0f});
         FLOWN_TEST_PLANE pilot(plane);
         pilot.airfield = &deck;
-        const double position[3] = {0.0, 70.0, -1300.0};
-        const VECTOR3 north{0.0f, 0.0f, 1.0f}, velocity{0.0f, 0.0f, 75.0f};
-        ASSERT_EQ(plane.PlaceFlightModel(1, position, &north, nullptr, &velocity, false), 1);
-        // The undercarriage obeys from the 50th step after the placement on.
-        ASSERT_EQ(plane.Run(50), 50);
-        pilot.Fly();
-        ASSERT_EQ(PILOTS::StartManeuver(PILOTS::CarrierLandingFactory(), pilot, PILOTS::MNVR_PARAMS{}),
-                  PILOTS::kMnvrStarted);
-        DECK_CHECK checkDeck;
-        int lastPhase = 0;
-        bool hopped = false, touched = false;
-        for (int frame = 0; frame < 9000 && pilot.CurrentManeuver() != nullptr; ++frame) {
-            const auto* landing = dynamic_cast<const PILOTS::PM_CARRIER_LANDING*>(pilot.CurrentManeuver());
-            ASSERT_NE(landing, nullptr) << frame;
-            const double along = plane.worldPosition[2] - deck.origin.y;
-            ASSERT_NE(landing->phase, -1) << "waved off " << along << " m from the deck's centre";
-            lastPhase = landing->phase;
-            checkDeck(plane, deck);
-            plane.surroundings.wind = WindOverTheDeck(plane, wind);
-            ASSERT_TRUE(pilot.Frame()) << frame;
-            if (plane.flightState == 0 && !touched) {
-                touched = true;
-                EXPECT_LT(along, -0.25 * deck.length) << "touched down beyond the cables' start";
-            }
-            hopped = hopped || (touched && plane.flightState == 1);
-            deck.origin.y += deck.velocity.y * 0.02f;
-            deck.UpdateGeometry();
-        }
-        EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << "phase " << lastPhase;
-        EXPECT_EQ(lastPhase, 10);
-        EXPECT_FALSE(hopped) << "flew off the deck again after touching down";
+        ASSERT_NO_FATAL_FAILURE(StartCarrierLanding(plane, pilot, 1300.0, 70.0));
+        DECK_LANDING landed;
+        ASSERT_NO_FATAL_FAILURE(FlyOntoTheDeck(plane, pilot, deck, wind, landed));
+        ASSERT_TRUE(landed.touched);
+        EXPECT_LT(landed.touchAlong, -0.25 * deck.length) << "touched down beyond the cables' start";
+        EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << "phase " << landed.lastPhase;
+        EXPECT_EQ(landed.lastPhase, 10);
+        EXPECT_FALSE(landed.hopped) << "flew off the deck again after touching down";
         EXPECT_EQ(plane.flightState, 0);
         EXPECT_TRUE(plane.AreAllEnginesStopped());
         const float along = static_cast<float>(plane.worldPosition[2]) - deck.origin.y;
@@ -284,50 +316,20 @@ TEST_F(RealLanding, TheCarrierLandingHoldsUnderSmallChangesOfTheFlight) {
                                        16.0f);
         FLOWN_TEST_PLANE pilot(plane);
         pilot.airfield = &deck;
-        const double position[3] = {0.0, c.height, -c.back};
-        const VECTOR3 north{0.0f, 0.0f, 1.0f}, velocity{0.0f, 0.0f, 75.0f};
-        ASSERT_EQ(plane.PlaceFlightModel(1, position, &north, nullptr, &velocity, false), 1);
-        ASSERT_EQ(plane.Run(50 + c.delay), 50 + c.delay);
-        pilot.Fly();
-        ASSERT_EQ(PILOTS::StartManeuver(PILOTS::CarrierLandingFactory(), pilot, PILOTS::MNVR_PARAMS{}),
-                  PILOTS::kMnvrStarted);
-        DECK_CHECK checkDeck;
-        int lastPhase = 0;
-        bool touched = false, hopped = false;
-        float sternHeight = -1.0f, bank = 0.0f;
-        for (int frame = 0; frame < 9000 && pilot.CurrentManeuver() != nullptr; ++frame) {
-            const auto* landing = dynamic_cast<const PILOTS::PM_CARRIER_LANDING*>(pilot.CurrentManeuver());
-            ASSERT_NE(landing, nullptr) << frame;
-            const double along = plane.worldPosition[2] - deck.origin.y;
-            ASSERT_NE(landing->phase, -1) << "waved off " << along << " m from the deck's centre";
-            lastPhase = landing->phase;
-            if (sternHeight < 0.0f && along > -0.5 * kLength)
-                sternHeight = static_cast<float>(plane.worldPosition[1]) - deck.origin.z;
-            checkDeck(plane, deck);
-            plane.surroundings.wind = WindOverTheDeck(plane, c.wind);
-            const float sink = -plane.groundVelocity.y;
-            const bool flying = plane.flightState == 1;
-            ASSERT_TRUE(pilot.Frame()) << frame;
-            if (flying && plane.flightState == 0 && !touched) {
-                touched = true;
-                EXPECT_GT(along, -0.35 * kLength) << "touched down near the stern";
-                EXPECT_LT(along, 0.0) << "touched down past the cables";
-                EXPECT_LT(sink, 3.5f) << "a sink rate that throws the plane off the deck";
-            }
-            hopped = hopped || (touched && plane.flightState == 1);
-            if (touched)
-                bank = std::max(bank, std::fabs(plane.attitude.bank));
-            deck.origin.y += deck.velocity.y * 0.02f;
-            deck.UpdateGeometry();
-        }
-        EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << "phase " << lastPhase;
-        EXPECT_EQ(lastPhase, 10);
-        ASSERT_TRUE(touched);
+        ASSERT_NO_FATAL_FAILURE(StartCarrierLanding(plane, pilot, c.back, c.height, c.delay));
+        DECK_LANDING landed;
+        ASSERT_NO_FATAL_FAILURE(FlyOntoTheDeck(plane, pilot, deck, c.wind, landed));
+        EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << "phase " << landed.lastPhase;
+        EXPECT_EQ(landed.lastPhase, 10);
+        ASSERT_TRUE(landed.touched);
+        EXPECT_GT(landed.touchAlong, -0.35 * kLength) << "touched down near the stern";
+        EXPECT_LT(landed.touchAlong, 0.0) << "touched down past the cables";
+        EXPECT_LT(landed.touchSink, 3.5f) << "a sink rate that throws the plane off the deck";
         // The wheels cross the stern a metre and a half or more above the deck
         // (the plane stands some 1.7 m above it).
-        EXPECT_GT(sternHeight, 3.2f) << "low over the stern";
-        EXPECT_FALSE(hopped) << "flew off the deck again after touching down";
-        EXPECT_LT(bank, 0.15f) << "banked on the deck";
+        EXPECT_GT(landed.sternHeight, 3.2f) << "low over the stern";
+        EXPECT_FALSE(landed.hopped) << "flew off the deck again after touching down";
+        EXPECT_LT(landed.bank, 0.15f) << "banked on the deck";
         EXPECT_EQ(plane.flightState, 0);
         EXPECT_TRUE(plane.AreAllEnginesStopped());
         const float along = static_cast<float>(plane.worldPosition[2]) - deck.origin.y;
