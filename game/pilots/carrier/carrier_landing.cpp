@@ -43,13 +43,27 @@ float SinkScale(float closing) {
 }
 
 namespace {
-// A deck's touchdown reference: near the stern, 0.45 of the deck's length
-// behind its centre, at the start of its arrester cables (the plane's deck
-// check finds them from beyond the stern to the centre). Aimed at the
-// centre a plane touched down past the cables; aimed at their middle it
-// came over the stern so high above the point that the arrest waved it
-// off, and its hook caught them too far forward to stop it on the deck.
-constexpr float kCableShare = 0.45f;
+// A deck's touchdown reference: the stern, half the deck's length behind
+// its centre, where its arrester cables start (the plane's deck check finds
+// them from beyond the stern to the centre). The short final's sink limit
+// flattens the last of the path onto it, so the plane touches down about a
+// quarter of the length inside the stern, in the cables' middle. Aimed at
+// the centre a plane touched down past the cables; aimed at their middle
+// it came over the stern so high above the point that the arrest waved it
+// off.
+constexpr float kCableShare = 0.5f;
+
+// The fastest sink the short final asks for: the deck's final comes down
+// at some 4 m/s on its line, and the touchdown at that sink rebounded the
+// plane off the deck.
+constexpr float kFinalSink = 3.5f;
+
+// On the deck, above this share of the stall speed, a tail-wheel plane
+// whose tail sank to its standing attitude flew off the deck again: the
+// stick is held forward instead (the share of full travel), keeping it on
+// its main wheels while the cable slows it.
+constexpr float kFlyingShare = 0.9f;
+constexpr float kStickForward = -0.5f;
 
 float InTwoPi(float a) {
     a = std::remainder(a, 2.0f * kPi);
@@ -308,7 +322,7 @@ void PM_CARRIER_LANDING::Approach(PILOT_PLANE& plane, float d, float elev, float
                       2.0f * std::fabs(s.bank);
             if (g < 0.03f)
                 w -= 1.0f;
-            w = Clamp(w, -2.0f, 4.7f) + vs;
+            w = Clamp(w, -2.0f, kFinalSink) + vs;
             float P = std::min(lvl - 0.08f * w - 0.05f * spd, -0.5f * s.pitchOffset);
             if (s.noseGear)
                 P += 0.06981317f;
@@ -411,7 +425,7 @@ void PM_CARRIER_LANDING::Deck(PILOT_PLANE& plane, float d, float side, float lat
                 yaw *= 2.0f;
             }
             plane.FilterYawInput(yaw);
-            plane.AutoPitchAngle(pitch);
+            PitchOnDeck(plane, pitch);
             plane.AutoRoll(0.0f);
             if (Vg < 0.7f * vApp) {
                 phase = 8;
@@ -426,7 +440,7 @@ void PM_CARRIER_LANDING::Deck(PILOT_PLANE& plane, float d, float side, float lat
                 Clamp(plane.ComputeManeuverFactor() * (off - 0.02f * (0.25f * side + lat) - s.yawRate), -0.5f,
                       0.5f));
             plane.AutoRoll(0.0f);
-            plane.AutoPitchAngle(((vApp - Vg) / vApp + 0.6f) * tpl);
+            PitchOnDeck(plane, ((vApp - Vg) / vApp + 0.6f) * tpl);
             if (Vg < 0.2f * vStall) {
                 phase = 9;
                 plane.ResetUnheldInputs();
@@ -456,6 +470,19 @@ void PM_CARRIER_LANDING::Deck(PILOT_PLANE& plane, float d, float side, float lat
             plane.ResetManeuver();
             return;
     }
+}
+
+// The roll-out's and the braking's pitch: the wanted pitch angle, or the
+// stick held forward while the plane is fast enough to fly off the deck
+// again. (Raising the tail wheel's nose to its standing attitude at 1.2 x
+// the stall speed lifted the plane off; in its hop the crosswind, which
+// the wheels do not feel, rolled it, and back on its wheels beyond some 4
+// degrees of bank it rolled on towards the deck's edge.)
+void PM_CARRIER_LANDING::PitchOnDeck(PILOT_PLANE& plane, float pitch) const {
+    if (plane.State().indicatedAirspeed > kFlyingShare * vStall)
+        plane.FilterPitchInput(kStickForward);
+    else
+        plane.AutoPitchAngle(pitch);
 }
 
 void PM_CARRIER_LANDING::WaveOff(PILOT_PLANE& plane) {

@@ -37,6 +37,7 @@ private:
     void Approach(PILOT_PLANE& plane, float d, float elev, float hdg, float elevT, float side, float lat,
                   float tb);
     void Deck(PILOT_PLANE& plane, float d, float side, float lat, float tb);
+    void PitchOnDeck(PILOT_PLANE& plane, float pitch) const;
     void WaveOff(PILOT_PLANE& plane);
 };
 

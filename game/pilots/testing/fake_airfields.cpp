@@ -29,8 +29,10 @@ void FAKE_AIRFIELD::GetSpotPosition(int spot, VECTOR3& facing, VECTOR3& position
     facing = fakeSpots[static_cast<std::size_t>(spot)].facing;
 }
 
-FAKE_DECK::FAKE_DECK(float x, float y, float dx, float dy, const VECTOR3& deckVelocity)
-    : FLOAT_AF(200, 0, x, y, 0, TERRAIN_WORLD::DECK_DESCRIPTION{220.0f, 25.0f, {0, 0, 12.0f}, 8}, 1),
+FAKE_DECK::FAKE_DECK(float x, float y, float dx, float dy, const VECTOR3& deckVelocity, float deckLength,
+                     float deckWidth, float deckHeight)
+    : FLOAT_AF(200, 0, x, y, 0, TERRAIN_WORLD::DECK_DESCRIPTION{deckLength, deckWidth, {0, 0, deckHeight}, 8},
+               1),
       velocity(deckVelocity) {
     axis = {dx, dy, 0.0f};
     lateral = {dy, -dx, 0.0f};

@@ -25,7 +25,9 @@ public:
 // A deck at (x, y) heading along (dx, dy), moving with a velocity (scene frame).
 class FAKE_DECK final : public TERRAIN_WORLD::FLOAT_AF {
 public:
-    FAKE_DECK(float x, float y, float dx, float dy, const VECTOR3& deckVelocity);
+    // 220 m by 25 m, 12 m above the sea unless given.
+    FAKE_DECK(float x, float y, float dx, float dy, const VECTOR3& deckVelocity, float deckLength = 220.0f,
+              float deckWidth = 25.0f, float deckHeight = 12.0f);
     VECTOR3 GetVelocity() const override { return velocity; }
     VECTOR3 velocity{};
 };

@@ -46,6 +46,19 @@ protected:
         plane.ConfigureOptions(2, &options, 1, 1);
         ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
     }
+    // The plane placed flying north at 75 m/s, the metres behind and above
+    // the sea's zero, and "clanding" started on it once its undercarriage
+    // obeys (from the 50th step after the placement on) and the frames late.
+    static void StartCarrierLanding(FLIGHT_TESTING::TEST_PLANE& plane, FLOWN_TEST_PLANE& pilot, double back,
+                                    double height, int late = 0) {
+        const double position[3] = {0.0, height, -back};
+        const VECTOR3 north{0.0f, 0.0f, 1.0f}, velocity{0.0f, 0.0f, 75.0f};
+        ASSERT_EQ(plane.PlaceFlightModel(1, position, &north, nullptr, &velocity, false), 1);
+        ASSERT_EQ(plane.Run(50 + late), 50 + late);
+        pilot.Fly();
+        ASSERT_EQ(PILOTS::StartManeuver(PILOTS::CarrierLandingFactory(), pilot, PILOTS::MNVR_PARAMS{}),
+                  PILOTS::kMnvrStarted);
+    }
     PLN_PHYS_DATA_FILE file_;
     FLIGHT::DRAW_SOURCE previousDraws_ = nullptr;
 };
@@ -192,16 +205,57 @@ VECTOR3 WindOverTheDeck(const FLIGHT_TESTING::TEST_PLANE& plane, float wind) {
     return VECTOR3{f * wind, 0.0f, 0.0f};
 }
 
+// What "clanding" flown on to its end over the deck showed: its last phase,
+// where and how the plane touched down, whether it flew off the deck again,
+// how high it crossed the stern and how far it banked after touching down.
+struct DECK_LANDING {
+    int lastPhase = 0;
+    bool touched = false, hopped = false;
+    double touchAlong = 0.0;  // from the deck's centre
+    float touchSink = 0.0f, sternHeight = -1.0f, bank = 0.0f;
+};
+
+// Flies the started landing on to its end (or 9,000 frames) with the
+// plane's deck check and the wind across the deck, the deck sailing on; a
+// wave-off fails.
+void FlyOntoTheDeck(FLIGHT_TESTING::TEST_PLANE& plane, FLOWN_TEST_PLANE& pilot,
+                    PILOTS_TESTING::FAKE_DECK& deck, float wind, DECK_LANDING& out) {
+    DECK_CHECK checkDeck;
+    for (int frame = 0; frame < 9000 && pilot.CurrentManeuver() != nullptr; ++frame) {
+        const auto* landing = dynamic_cast<const PILOTS::PM_CARRIER_LANDING*>(pilot.CurrentManeuver());
+        ASSERT_NE(landing, nullptr) << frame;
+        const double along = plane.worldPosition[2] - deck.origin.y;
+        ASSERT_NE(landing->phase, -1) << "waved off " << along << " m from the deck's centre";
+        out.lastPhase = landing->phase;
+        if (out.sternHeight < 0.0f && along > -0.5 * deck.length)
+            out.sternHeight = static_cast<float>(plane.worldPosition[1]) - deck.origin.z;
+        checkDeck(plane, deck);
+        plane.surroundings.wind = WindOverTheDeck(plane, wind);
+        const float sink = -plane.groundVelocity.y;
+        const bool flying = plane.flightState == 1;
+        ASSERT_TRUE(pilot.Frame()) << frame;
+        if (flying && plane.flightState == 0 && !out.touched) {
+            out.touched = true;
+            out.touchAlong = along;
+            out.touchSink = sink;
+        }
+        out.hopped = out.hopped || (out.touched && plane.flightState == 1);
+        if (out.touched)
+            out.bank = std::max(out.bank, std::fabs(plane.attitude.bank));
+        deck.origin.y += deck.velocity.y * 0.02f;
+        deck.UpdateGeometry();
+    }
+}
+
 // "clanding" flown on to its end by FIGHTER1 from 1.3 km behind a deck
 // sailing north at 10 m/s, 12 m above the sea, calm and in a 3 m/s wind
 // from either side: it comes over the stern, its hook catches the cables as
-// it touches down, the cables hold it through its hop off the deck (let go
-// as its wheels left, it flew off over the bow) and keep it on the deck's
-// line (pulled at its centre of gravity alone, braking on the cables it
-// swung round and off the deck's side), it stops on the deck with its
-// engines off and the landing ends after its 200 standing frames. (Aimed at
-// the middle of the cables it came over the stern so high that the arrest
-// waved it off.)
+// it touches down, it stays on its wheels (its stick held forward while it
+// could still fly), the cables keep it on the deck's line (pulled at its
+// centre of gravity alone, braking on the cables it swung round and off the
+// deck's side), it stops on the deck with its engines off and the landing
+// ends after its 200 standing frames. (Aimed at the middle of the cables it
+// came over the stern so high that the arrest waved it off.)
 TEST_F(RealLanding, TheCarrierLandingCatchesTheCablesAndStopsOnTheSailingDeck) {
     for (const float wind : {0.0f, -3.0f, 3.0f}) {
         SCOPED_TRACE(wind);
@@ -210,43 +264,77 @@ TEST_F(RealLanding, TheCarrierLandingCatchesTheCablesAndStopsOnTheSailingDeck) {
         PILOTS_TESTING::FAKE_DECK deck(0.0f, 0.0f, 0.0f, 1.0f, {0.0f, 10.0f, 0.0f});
         FLOWN_TEST_PLANE pilot(plane);
         pilot.airfield = &deck;
-        const double position[3] = {0.0, 70.0, -1300.0};
-        const VECTOR3 north{0.0f, 0.0f, 1.0f}, velocity{0.0f, 0.0f, 75.0f};
-        ASSERT_EQ(plane.PlaceFlightModel(1, position, &north, nullptr, &velocity, false), 1);
-        // The undercarriage obeys from the 50th step after the placement on.
-        ASSERT_EQ(plane.Run(50), 50);
-        pilot.Fly();
-        ASSERT_EQ(PILOTS::StartManeuver(PILOTS::CarrierLandingFactory(), pilot, PILOTS::MNVR_PARAMS{}),
-                  PILOTS::kMnvrStarted);
-        DECK_CHECK checkDeck;
-        int lastPhase = 0;
-        bool hopped = false, touched = false;
-        for (int frame = 0; frame < 9000 && pilot.CurrentManeuver() != nullptr; ++frame) {
-            const auto* landing = dynamic_cast<const PILOTS::PM_CARRIER_LANDING*>(pilot.CurrentManeuver());
-            ASSERT_NE(landing, nullptr) << frame;
-            const double along = plane.worldPosition[2] - deck.origin.y;
-            ASSERT_NE(landing->phase, -1) << "waved off " << along << " m from the deck's centre";
-            lastPhase = landing->phase;
-            checkDeck(plane, deck);
-            plane.surroundings.wind = WindOverTheDeck(plane, wind);
-            ASSERT_TRUE(pilot.Frame()) << frame;
-            if (plane.flightState == 0 && !touched) {
-                touched = true;
-                EXPECT_LT(along, -0.25 * deck.length) << "touched down beyond the cables' start";
-            }
-            hopped = hopped || (touched && plane.flightState == 1);
-            deck.origin.y += deck.velocity.y * 0.02f;
-            deck.UpdateGeometry();
-        }
-        EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << "phase " << lastPhase;
-        EXPECT_EQ(lastPhase, 10);
-        EXPECT_TRUE(hopped) << "the hop the cables hold it through";
+        ASSERT_NO_FATAL_FAILURE(StartCarrierLanding(plane, pilot, 1300.0, 70.0));
+        DECK_LANDING landed;
+        ASSERT_NO_FATAL_FAILURE(FlyOntoTheDeck(plane, pilot, deck, wind, landed));
+        ASSERT_TRUE(landed.touched);
+        EXPECT_LT(landed.touchAlong, -0.25 * deck.length) << "touched down beyond the cables' start";
+        EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << "phase " << landed.lastPhase;
+        EXPECT_EQ(landed.lastPhase, 10);
+        EXPECT_FALSE(landed.hopped) << "flew off the deck again after touching down";
         EXPECT_EQ(plane.flightState, 0);
         EXPECT_TRUE(plane.AreAllEnginesStopped());
         const float along = static_cast<float>(plane.worldPosition[2]) - deck.origin.y;
         EXPECT_LT(std::fabs(along), 0.5f * deck.length);
         EXPECT_LT(std::fabs(static_cast<float>(plane.worldPosition[0])), 0.5f * deck.width);
         EXPECT_LT(std::fabs(plane.groundVelocity.z - deck.velocity.y), 0.1f);
+        EXPECT_EQ(plane.FirstNonFinite(), nullptr);
+    }
+}
+
+// "clanding" on a deck like the program's carrier's (150 m by 28 m, 16 m
+// above the sea) under small changes of the flight: the start some 50 m
+// nearer or farther and a few metres higher, a few frames later, the ship
+// 1 m/s slower or faster, a 3 m/s wind from either side. Each comes over the
+// stern with room to spare, touches down well inside the cables' part (at
+// least 0.15 of the length past the stern, behind the centre) at a sink rate
+// the gear takes without throwing it off again, keeps its wings near level
+// on the wheels (the wheels lose their grip at about 0.32 rad of bank) and
+// stops on the deck, clear of its bow and sides. (Landing at some 4.3 m/s
+// and raising its tail-wheel nose at 1.2 x the stall speed, the fighter
+// hopped off the deck, the crosswind rolled it in the hop and on its wheels
+// again it banked on to 0.25 rad, in the program's run 0.4.)
+TEST_F(RealLanding, TheCarrierLandingHoldsUnderSmallChangesOfTheFlight) {
+    struct CASE {
+        float back, height, shipSpeed, wind;
+        int delay;
+    };
+    const CASE cases[] = {
+        {1300.0f, 74.0f, 10.0f, 0.0f, 0}, {1250.0f, 74.0f, 10.0f, -3.0f, 0},
+        {1350.0f, 74.0f, 10.0f, 3.0f, 0}, {1300.0f, 70.0f, 9.0f, -3.0f, 0},
+        {1300.0f, 78.0f, 11.0f, 3.0f, 0}, {1300.0f, 74.0f, 11.0f, -3.0f, 5},
+        {1330.0f, 74.0f, 9.0f, 3.0f, 3},  {1280.0f, 78.0f, 10.0f, -3.0f, 7},
+    };
+    constexpr float kLength = 150.0f, kWidth = 28.0f;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.back << " m back, " << c.height << " m up, ship " << c.shipSpeed << " m/s, wind "
+                     << c.wind << " m/s, " << c.delay << " frames late");
+        FLIGHT_TESTING::TEST_PLANE plane;
+        ASSERT_NO_FATAL_FAILURE(SetUpFighter(plane));
+        PILOTS_TESTING::FAKE_DECK deck(0.0f, 0.0f, 0.0f, 1.0f, {0.0f, c.shipSpeed, 0.0f}, kLength, kWidth,
+                                       16.0f);
+        FLOWN_TEST_PLANE pilot(plane);
+        pilot.airfield = &deck;
+        ASSERT_NO_FATAL_FAILURE(StartCarrierLanding(plane, pilot, c.back, c.height, c.delay));
+        DECK_LANDING landed;
+        ASSERT_NO_FATAL_FAILURE(FlyOntoTheDeck(plane, pilot, deck, c.wind, landed));
+        EXPECT_EQ(pilot.CurrentManeuver(), nullptr) << "phase " << landed.lastPhase;
+        EXPECT_EQ(landed.lastPhase, 10);
+        ASSERT_TRUE(landed.touched);
+        EXPECT_GT(landed.touchAlong, -0.35 * kLength) << "touched down near the stern";
+        EXPECT_LT(landed.touchAlong, 0.0) << "touched down past the cables";
+        EXPECT_LT(landed.touchSink, 3.5f) << "a sink rate that throws the plane off the deck";
+        // The wheels cross the stern a metre and a half or more above the deck
+        // (the plane stands some 1.7 m above it).
+        EXPECT_GT(landed.sternHeight, 3.2f) << "low over the stern";
+        EXPECT_FALSE(landed.hopped) << "flew off the deck again after touching down";
+        EXPECT_LT(landed.bank, 0.15f) << "banked on the deck";
+        EXPECT_EQ(plane.flightState, 0);
+        EXPECT_TRUE(plane.AreAllEnginesStopped());
+        const float along = static_cast<float>(plane.worldPosition[2]) - deck.origin.y;
+        EXPECT_LT(along, 0.5f * kLength - 15.0f) << "stopped near the bow";
+        EXPECT_LT(std::fabs(static_cast<float>(plane.worldPosition[0])), 0.5f * kWidth - 5.0f);
         EXPECT_EQ(plane.FirstNonFinite(), nullptr);
     }
 }

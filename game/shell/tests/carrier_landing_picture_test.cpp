@@ -21,30 +21,12 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizedBuild = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitizedBuild = true;
-#else
-constexpr bool kSanitizedBuild = false;
-#endif
-#else
-constexpr bool kSanitizedBuild = false;
-#endif
-
 class CarrierLandingPictureTest : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
     CarrierLandingPictureTest() : GL_RUN_FOLDER_TEST("vexgame-carrier-landing-picture") {}
 };
 
 TEST_F(CarrierLandingPictureTest, TheLandedFighterStandsOnTheSailingCarriersDeck) {
-    // The landing is not yet robust to small changes in the flight: in the
-    // sanitizer build's run on OpenGL the fighter catches a cable and then
-    // crashes on the deck, so the picture of the landed plane is taken only
-    // in the plain build (ProgramLanding checks the landing in every build).
-    if (kSanitizedBuild)
-        GTEST_SKIP() << "the carrier landing's touchdown margin does not hold in the sanitizer build";
     folder.Put("scenario.cfg",
                "screenshot_ext png\r\ntestbed_draws shots\r\n"
                "mission_plane \"Fighter_One air player\"\r\n"

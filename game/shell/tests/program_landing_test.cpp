@@ -224,13 +224,14 @@ TEST_F(ProgramLanding, TheFighterTakesOffFromTheSailingCarrierAndClimbs) {
 // "cfly2" from 4 km behind the carrier sailing north on the west sea: the
 // fighter flies the pattern round the moving deck and "clanding" brings it
 // down the deck's line onto the deck behind its centre, where its hook
-// catches the arrester cables (near frame 6058, at about 51 m/s over the
-// deck); they hold it through its hop off the deck and stop it on the deck
-// (by frame 6160, some 37 m ahead of the centre), it stops its engine, and
-// the landing ends after its 200 standing frames: on its wheels (flight
-// state 0), its engine off, the idle pilot flying it, sailing on with the
-// ship in the same place on its deck. (Before, the cables let go as it
-// rebounded off the deck and it waved off on each approach.)
+// catches the arrester cables (near frame 6064, some 35 m behind the
+// centre, at about 51 m/s over the deck); it stays on its wheels and they
+// stop it on the deck (by frame 6160, some 42 m ahead of the centre), it
+// stops its engine, and the landing ends after its 200 standing frames: on
+// its wheels (flight state 0), its engine off, the idle pilot flying it,
+// sailing on with the ship in the same place on its deck. (Before, the
+// cables let go as it rebounded off the deck and it waved off on each
+// approach.)
 TEST_F(ProgramLanding, TheFighterLandsOnTheSailingCarrierAndStopsOnItsDeck) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
         "mission_plane \"Fighter_One air player\"\r\n"
