@@ -87,16 +87,18 @@ struct PLANE_SAMPLE {
     std::uint32_t bays = 0;  // packed bay and rack state
     bool hidden = false;
     std::uint32_t value126 = 0;
-    std::array<float, 3> inputs{};     // roll, yaw, pitch, -1..1
-    std::array<float, 2> values140{};  // 0..1
-    int value142 = 0;                  // 0-15
-    int value143 = 0;                  // 0-15
+    std::array<float, 3> inputs{};  // roll, yaw, pitch, -1..1
     // Control surfaces: the two state masks, the movement mask, the nine
-    // deflections (1-9) and the type's limits.
+    // deflections (1-9) and the type's limits. (They lie apart from the
+    // values from values140 on, which the writer compares as one stretch
+    // while the surfaces move in flight.)
     std::array<std::uint16_t, 2> surfaceMasks{};
     std::uint16_t movementMask = 0;
     std::array<float, 9> deflections{};
     PLANE_LIMITS limits;
+    std::array<float, 2> values140{};  // 0..1
+    int value142 = 0;                  // 0-15
+    int value143 = 0;                  // 0-15
     // Eight hit points relative to the plane.
     std::array<std::array<float, 3>, 8> hitPoints{};
     // The flight model's undercarriage values (-20..100) and its three-point

@@ -69,8 +69,9 @@ struct WRITER::PLANE_COPIES {
     std::array<float, 3> mounting{};
     // Each value of the state records is written only when it leaves its
     // copy, and a write brings the copy to it: while the values behind the
-    // records before the inputs (the status values) or after them (the late
-    // values) stay the same to the byte, none of their records is due.
+    // records before the inputs (the status values) or after the control
+    // surfaces (the late values) stay the same to the byte, none of their
+    // records is due. The surfaces, moving in flight, are looked at each frame.
     SAMPLE_MEMO statusValues, lateValues;
 };
 

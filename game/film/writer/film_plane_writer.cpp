@@ -226,8 +226,14 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
         if (all || input != copy.inputs[i])
             WriteRestValue(static_cast<std::uint8_t>(137 + i), n, input, copy.inputs[i], 0, 127, -127, all);
     }
-    if (all || !copy.lateValues.Unchanged(&plane.values140, &plane.mounting + 1, false))
+    const bool late = all || !copy.lateValues.Unchanged(&plane.values140, &plane.mounting + 1, false);
+    if (late)
         WriteLateValues(n, plane, all);
+    WriteSurfaces(n, plane, all);
+    if (late) {
+        WriteHitPoints(n, plane, all);
+        WriteGearValues(n, plane, all);
+    }
 }
 
 // A value with rest values: when it leaves one of them the rest value is
@@ -374,8 +380,7 @@ void WRITER::WriteNibble(std::uint8_t opcode, int n, int value, int& old, bool a
     old = value;
 }
 
-// The records after the inputs: 140 to 143, the control surfaces, the hit
-// points and the undercarriage values.
+// The records after the inputs up to the control surfaces: 140 to 143.
 void WRITER::WriteLateValues(int n, const PLANE_SAMPLE& plane, bool all) {
     PLANE_COPIES& copy = copies_[n];
     for (int i = 0; i < 2; ++i)
@@ -383,9 +388,6 @@ void WRITER::WriteLateValues(int n, const PLANE_SAMPLE& plane, bool all) {
                        copy.values140[i], 0, 255, 255, all);
     WriteNibble(142, n, plane.value142, copy.value142, all);
     WriteNibble(143, n, plane.value143, copy.value143, all);
-    WriteSurfaces(n, plane, all);
-    WriteHitPoints(n, plane, all);
-    WriteGearValues(n, plane, all);
 }
 
 void WRITER::WriteRec105() {
