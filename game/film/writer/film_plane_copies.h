@@ -12,12 +12,13 @@
 
 namespace FILM {
 
-// A stretch of a plane's sample as the writer last looked at it whole.
+// A stretch of at most capacity bytes of a plane's sample as the writer
+// last looked at it whole.
+template <std::size_t kCapacity>
 struct SAMPLE_MEMO {
-    static constexpr std::size_t kCapacity = 256;
+    std::uint32_t size = 0;  // 0: nothing kept
+    bool ticked = false;     // kept on a tick frame
     std::array<std::uint8_t, kCapacity> bytes{};
-    std::size_t size = 0;  // 0: nothing kept
-    bool ticked = false;   // kept on a tick frame
 
     // True when the sample's bytes from first up to end are those kept (on
     // a tick frame: kept on one); otherwise they are kept and false.
@@ -26,7 +27,7 @@ struct SAMPLE_MEMO {
         const auto length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - from);
         if (length == size && (ticked || !tick) && std::memcmp(bytes.data(), from, length) == 0)
             return true;
-        size = length <= kCapacity ? length : 0;
+        size = length <= kCapacity ? static_cast<std::uint32_t>(length) : 0;
         std::memcpy(bytes.data(), from, size);
         ticked = tick;
         return false;
@@ -72,7 +73,10 @@ struct WRITER::PLANE_COPIES {
     // records before the inputs (the status values) or after the control
     // surfaces (the late values) stay the same to the byte, none of their
     // records is due. The surfaces, moving in flight, are looked at each frame.
-    SAMPLE_MEMO statusValues, lateValues;
+    SAMPLE_MEMO<offsetof(PLANE_SAMPLE, inputs) - offsetof(PLANE_SAMPLE, statusCode)> statusValues;
+    SAMPLE_MEMO<offsetof(PLANE_SAMPLE, mounting) + sizeof(PLANE_SAMPLE::mounting) -
+                offsetof(PLANE_SAMPLE, values140)>
+        lateValues;
 };
 
 }  // namespace FILM

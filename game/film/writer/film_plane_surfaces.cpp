@@ -122,6 +122,8 @@ void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all) {
     const std::array<float, 5> limits = {plane.limits.limitA, plane.limits.limitB, plane.limits.limitC,
                                          plane.limits.rangeD, plane.limits.rangeE};
     const unsigned candidates = static_cast<unsigned>(all ? masks : masks & plane.movementMask);
+    if (candidates == 0)
+        return;
     unsigned due = 0;
 #pragma GCC unroll 9
     for (std::size_t k = 0; k < kSurfaceRecords.size(); ++k) {

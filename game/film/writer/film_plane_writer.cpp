@@ -217,7 +217,9 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
     WritePosition(n, plane, all, forced);
     if (all)
         copy.statusValues.size = copy.lateValues.size = 0;
-    if (all || !copy.statusValues.Unchanged(&plane.statusCode, &plane.inputs, tickFrame_))
+    // The engines not in use are not looked at.
+    const std::size_t engines = static_cast<std::size_t>(std::clamp(plane.engineCount, 0, 4));
+    if (all || !copy.statusValues.Unchanged(&plane.statusCode, plane.engines.data() + engines, tickFrame_))
         WriteStatusValues(n, plane, all);
     for (int i = 0; i < 3; ++i) {
         // The inputs move nearly every frame, some of them not at all: the
@@ -229,7 +231,11 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
     const bool late = all || !copy.lateValues.Unchanged(&plane.values140, &plane.mounting + 1, false);
     if (late)
         WriteLateValues(n, plane, all);
-    WriteSurfaces(n, plane, all);
+    // The surfaces are due only for all, at first, on a change of the state
+    // masks or when one of them may move.
+    const int masks = plane.surfaceMasks[0] | plane.surfaceMasks[1];
+    if (all || !copy.surfacesSet || masks != copy.masks || (masks & plane.movementMask) != 0)
+        WriteSurfaces(n, plane, all);
     if (late) {
         WriteHitPoints(n, plane, all);
         WriteGearValues(n, plane, all);
