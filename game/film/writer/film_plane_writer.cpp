@@ -210,6 +210,27 @@ void WRITER::WriteEngines(int n, const PLANE_SAMPLE& plane, bool all) {
     Write(r);
 }
 
+// A value with rest values: when it leaves one of them the rest value is
+// written first, so that playing backwards restores it exactly. Inline, as
+// the inputs' records come from it nearly every frame.
+inline void WRITER::WriteRestValue(std::uint8_t opcode, int n, int value, int& old, int restA, int restB,
+                                   int restC, bool all) {
+    const std::uint8_t number = Byte(n);
+    const bool atRest = old == restA || old == restB || old == restC;
+    if (all) {
+        const std::uint8_t first[3] = {opcode, number, Byte(old)};
+        Write(first);
+    } else if (value == old) {
+        return;
+    } else if (atRest) {
+        const std::uint8_t first[3] = {opcode, number, Byte(old)};
+        Write(first);
+    }
+    const std::uint8_t second[3] = {opcode, number, Byte(value)};
+    Write(second);
+    old = value;
+}
+
 void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool forced) {
     if (!PlaneRecorded(n) || !copies_)
         return;
@@ -240,26 +261,6 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
         WriteHitPoints(n, plane, all);
         WriteGearValues(n, plane, all);
     }
-}
-
-// A value with rest values: when it leaves one of them the rest value is
-// written first, so that playing backwards restores it exactly.
-void WRITER::WriteRestValue(std::uint8_t opcode, int n, int value, int& old, int restA, int restB, int restC,
-                            bool all) {
-    const std::uint8_t number = Byte(n);
-    const bool atRest = old == restA || old == restB || old == restC;
-    if (all) {
-        const std::uint8_t first[3] = {opcode, number, Byte(old)};
-        Write(first);
-    } else if (value == old) {
-        return;
-    } else if (atRest) {
-        const std::uint8_t first[3] = {opcode, number, Byte(old)};
-        Write(first);
-    }
-    const std::uint8_t second[3] = {opcode, number, Byte(value)};
-    Write(second);
-    old = value;
 }
 
 // The records from the status to record 126, their values before the inputs.
