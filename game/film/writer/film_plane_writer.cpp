@@ -237,10 +237,9 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
     PLANE_COPIES& copy = copies_[n];
     WritePosition(n, plane, all, forced);
     if (all)
-        copy.statusValues.size = copy.lateValues.size = 0;
-    // The engines not in use are not looked at.
-    const std::size_t engines = static_cast<std::size_t>(std::clamp(plane.engineCount, 0, 4));
-    if (all || !copy.statusValues.Unchanged(&plane.statusCode, plane.engines.data() + engines, tickFrame_))
+        copy.held.size = 0;
+    const unsigned changed = all ? ~0u : copy.held.Changed(plane, tickFrame_);
+    if ((changed & HELD_VALUES::kStatusChanged) != 0)
         WriteStatusValues(n, plane, all);
     for (int i = 0; i < 3; ++i) {
         // The inputs move nearly every frame, some of them not at all: the
@@ -249,7 +248,7 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
         if (all || input != copy.inputs[i])
             WriteRestValue(static_cast<std::uint8_t>(137 + i), n, input, copy.inputs[i], 0, 127, -127, all);
     }
-    const bool late = all || !copy.lateValues.Unchanged(&plane.values140, &plane.mounting + 1, false);
+    const bool late = (changed & HELD_VALUES::kLateChanged) != 0;
     if (late)
         WriteLateValues(n, plane, all);
     // The surfaces are due only for all, at first, on a change of the state
