@@ -7,7 +7,8 @@
 //
 // FilmWrite/<planes>: a minute of flight (3000 game frames) of that many
 // planes moving and turning, recorded through the film writer from open to
-// finish (the samples are made outside the timing); the peer writes the
+// finish (the samples are made outside the timing, which is taken in a
+// stretch a frame with the clock's own reads taken off); the peer writes the
 // same records one fwrite each into a buffered FILE, flushes, syncs and
 // renames the file into place as the writer does.
 // FilmWriteManoeuvring/<planes>: the same with the planes banking and
