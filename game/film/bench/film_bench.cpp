@@ -7,11 +7,13 @@
 //
 // FilmWrite/<planes>: a minute of flight (3000 game frames) of that many
 // planes moving and turning, recorded through the film writer from open to
-// finish (the samples are made outside the timing); the peer writes the
+// finish (the samples are made outside the timing, which is taken in a
+// stretch a frame with the clock's own reads taken off); the peer writes the
 // same records one fwrite each into a buffered FILE, flushes, syncs and
 // renames the file into place as the writer does.
 // FilmWriteManoeuvring/<planes>: the same with the planes banking and
-// pitching up and down on their circles.
+// pitching up and down on their circles, their control surfaces moving
+// with the stick as in flight.
 // StreamWrite/<records>: the records of such a film appended through the
 // record stream from open to close; the same peer.
 // FilmRead/<minutes>: a film of 8 planes read from its file and played
@@ -57,6 +59,21 @@ using CLOCK = std::chrono::steady_clock;
 
 double Since(CLOCK::time_point start) {
     return std::chrono::duration<double>(CLOCK::now() - start).count();
+}
+
+// What one timed stretch with nothing in it measures: the clock's own
+// reads, which a timing taken in many stretches takes off again.
+double EmptyStretch() {
+    static const double seconds = [] {
+        constexpr int kTimes = 200000;
+        double total = 0.0;
+        for (int i = 0; i < kTimes; ++i) {
+            const auto start = CLOCK::now();
+            total += Since(start);
+        }
+        return total / kTimes;
+    }();
+    return seconds;
 }
 
 // A scratch folder in memory when the system has one.
@@ -108,6 +125,20 @@ void Move(FILM::PLANE_SAMPLE& plane, int tick, int index, bool manoeuvring) {
     plane.flightStep += 1;
     plane.inputs = {std::sin(t * 3.0f) * 0.3f, 0.0f, std::cos(t * 2.0f) * 0.2f};
     plane.lever = 0.8f;
+    if (manoeuvring) {
+        // The ailerons follow the roll input, the elevators the pitch input,
+        // the rudder a slow swing; the flaps and the rest stay put.
+        const float roll = plane.inputs[0], pitch = plane.inputs[2], yaw = 0.1f * std::sin(t * 0.5f);
+        plane.deflections = {-roll * 0.3f, roll * 0.3f, -pitch * 0.2f, pitch * 0.2f, yaw,
+                             yaw,          yaw,         0.0f,          0.0f};
+    }
+}
+
+// A plane type's control-surface limits, every surface in use and free to move.
+void FitSurfaces(FILM::PLANE_SAMPLE& plane) {
+    plane.limits = {0.35f, 0.5f, 0.3f, 0.6f, 0.4f, 0.6f, 0.3f};
+    plane.surfaceMasks = {0x1FF, 0};
+    plane.movementMask = 0x1FF;
 }
 
 // Records a film of count planes for frames game frames, the families
@@ -120,9 +151,12 @@ double RecordFilm(const std::string& path, int frames, int count, bool families 
         planes[i].player = i == 0;
         planes[i].engineCount = 1;
         planes[i].ownerName = "pilot";
+        if (manoeuvring)
+            FitSurfaces(planes[i]);
     }
     std::vector<int> numbers;
     FILM_TESTING::EVERY_FAMILY others;
+    const double empty = EmptyStretch();
     auto start = CLOCK::now();
     FILM::WRITER writer;
     writer.Open(path, 1, 0);
@@ -145,7 +179,9 @@ double RecordFilm(const std::string& path, int frames, int count, bool families 
         others.End(writer);
     for (int i = 0; i < count; ++i) writer.WritePlaneDeath(numbers[i], planes[i], true);
     writer.Finish("");
-    return seconds + Since(start);
+    // The frames' stretches and the two around them.
+    const double end = Since(start);
+    return seconds + end - (frames + 2) * empty;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -68,41 +68,47 @@ struct PLANE_SAMPLE {
     std::array<float, 3> forward{1.0f, 0.0f, 0.0f};
     std::array<float, 3> up{0.0f, 0.0f, 1.0f};
     std::array<float, 3> velocity{};
-    int statusCode = 0;  // 0-7
-    bool statusFlag = false;
-    std::int16_t secondStatus = 0;
-    std::uint32_t stateBits = 0;
-    float lever = 0.0f;  // 0..1
-    int health = 100;    // percent
-    bool flag104 = false;
-    int gearKind = 0;             // undercarriage kind; 0 and 1 are recorded
-    std::array<float, 3> gear{};  // leg extensions 0..1
-    float flaps = 0.0f;           // 0..1
-    float value108 = 0.0f;        // in units of 1/8
-    int engineCount = 0;
-    std::array<ENGINE_SAMPLE, 4> engines{};
-    int value114 = 0;  // 0-15
-    std::uint16_t partBits = 0;
-    std::uint8_t state116 = 0;
-    std::uint32_t bays = 0;  // packed bay and rack state
-    bool hidden = false;
-    std::uint32_t value126 = 0;
-    std::array<float, 3> inputs{};     // roll, yaw, pitch, -1..1
-    std::array<float, 2> values140{};  // 0..1
-    int value142 = 0;                  // 0-15
-    int value143 = 0;                  // 0-15
+    std::array<float, 3> inputs{};  // roll, yaw, pitch, -1..1
     // Control surfaces: the two state masks, the movement mask, the nine
-    // deflections (1-9) and the type's limits.
+    // deflections (1-9) and the type's limits. (They lie apart from the
+    // values from values140 on, which the writer compares as one stretch,
+    // as the surfaces move in flight.)
     std::array<std::uint16_t, 2> surfaceMasks{};
     std::uint16_t movementMask = 0;
     std::array<float, 9> deflections{};
     PLANE_LIMITS limits;
+    std::array<float, 2> values140{};  // 0..1
+    int value142 = 0;                  // 0-15
+    int value143 = 0;                  // 0-15
     // Eight hit points relative to the plane.
     std::array<std::array<float, 3>, 8> hitPoints{};
     // The flight model's undercarriage values (-20..100) and its three-point
     // mounting (0..2.55).
     std::array<float, 3> gearValues{};
     std::array<float, 3> mounting{};
+    // The status values (the records before the inputs), packed without
+    // gaps right after the late values and the engines last: the writer
+    // compares the late and status values as one stretch up to the last
+    // engine in use.
+    int statusCode = 0;  // 0-7
+    std::int16_t secondStatus = 0;
+    std::uint16_t partBits = 0;
+    std::uint32_t stateBits = 0;
+    float lever = 0.0f;           // 0..1
+    int health = 100;             // percent
+    int gearKind = 0;             // undercarriage kind; 0 and 1 are recorded
+    std::array<float, 3> gear{};  // leg extensions 0..1
+    float flaps = 0.0f;           // 0..1
+    float value108 = 0.0f;        // in units of 1/8
+    int value114 = 0;             // 0-15
+    std::uint32_t bays = 0;       // packed bay and rack state
+    std::uint32_t value126 = 0;
+    bool statusFlag = false;
+    bool flag104 = false;
+    bool hidden = false;
+    std::uint8_t state116 = 0;
+    int engineCount = 0;
+    std::array<ENGINE_SAMPLE, 4> engines{};
 };
 
 }  // namespace FILM

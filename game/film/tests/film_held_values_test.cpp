@@ -27,7 +27,9 @@ void Fill(FILM::PLANE_SAMPLE& p, int t, bool flipZeros) {
     p.health = 100 - Held(t, 7, 4);
     p.lever = 0.25f * static_cast<float>(Held(t, 4, 5));
     p.flaps = 0.2f * static_cast<float>(Held(t, 9, 3));
-    p.engines[0] = {0.1f * static_cast<float>(Held(t, 6, 4)), 0.5f, Held(t, 11, 2), 0.0f, Held(t, 13, 3)};
+    for (int e = 0; e < 4; ++e)
+        p.engines[e] = {0.1f * static_cast<float>(Held(t + e, 6, 4)), 0.5f, Held(t, 11 + e, 2), 0.0f,
+                        Held(t, 13, 3)};
     p.value114 = Held(t, 8, 3);
     const float zero = flipZeros && t % 2 == 1 ? -0.0f : 0.0f;
     p.gear = {zero, 0.5f * static_cast<float>(Held(t, 5, 3)), 1.0f};
@@ -48,7 +50,8 @@ std::vector<FILM_TEST::BYTES> Film(bool flipZeros) {
         std::vector<int> numbers;
         for (int i = 0; i < 2; ++i) {
             planes[i].gearKind = i;
-            planes[i].engineCount = 1;
+            // One engine and four: the last one in use closes the compared status values.
+            planes[i].engineCount = 1 + 3 * i;
             planes[i].ownerName = "held";
             Fill(planes[i], 0, flipZeros);
             numbers.push_back(writer.WritePlaneBirth(planes[i]));

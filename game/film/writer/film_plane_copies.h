@@ -12,24 +12,42 @@
 
 namespace FILM {
 
-// A stretch of a plane's sample as the writer last looked at it whole.
-struct SAMPLE_MEMO {
-    static constexpr std::size_t kCapacity = 256;
+// The late values (from values140 up to the mounting) and the status values
+// after them (up to the last engine in use) of a plane's sample as the
+// writer last looked at them: while neither changed, one compare tells.
+struct HELD_VALUES {
+    static constexpr std::size_t kLate =
+        offsetof(PLANE_SAMPLE, statusCode) - offsetof(PLANE_SAMPLE, values140);
+    static constexpr std::size_t kCapacity =
+        offsetof(PLANE_SAMPLE, engines) + sizeof(PLANE_SAMPLE::engines) - offsetof(PLANE_SAMPLE, values140);
+    static constexpr unsigned kLateChanged = 1, kStatusChanged = 2;
+    std::uint32_t size = 0;  // 0: nothing kept
+    bool ticked = false;     // the status values kept on a tick frame
     std::array<std::uint8_t, kCapacity> bytes{};
-    std::size_t size = 0;  // 0: nothing kept
-    bool ticked = false;   // kept on a tick frame
 
-    // True when the sample's bytes from first up to end are those kept (on
-    // a tick frame: kept on one); otherwise they are kept and false.
-    bool Unchanged(const void* first, const void* end, bool tick) {
-        const auto* from = static_cast<const std::uint8_t*>(first);
-        const auto length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - from);
-        if (length == size && (ticked || !tick) && std::memcmp(bytes.data(), from, length) == 0)
-            return true;
-        size = length <= kCapacity ? length : 0;
-        std::memcpy(bytes.data(), from, size);
-        ticked = tick;
-        return false;
+    // Which of the two changed since they were kept (the status values also
+    // when kept off a tick frame and this is one); then the sample's are kept.
+    unsigned Changed(const PLANE_SAMPLE& plane, bool tick) {
+        const auto* from = reinterpret_cast<const std::uint8_t*>(&plane.values140);
+        const auto* end = reinterpret_cast<const std::uint8_t*>(
+            plane.engines.data() + (plane.engineCount < 0   ? 0
+                                    : plane.engineCount > 4 ? 4
+                                                            : plane.engineCount));
+        const auto length = static_cast<std::size_t>(end - from);
+        const bool tickSeen = ticked || !tick;
+        if (length == size && tickSeen && std::memcmp(bytes.data(), from, length) == 0)
+            return 0;
+        unsigned changed = 0;
+        if (size == 0 || std::memcmp(bytes.data(), from, kLate) != 0)
+            changed |= kLateChanged;
+        if (length != size || !tickSeen ||
+            std::memcmp(bytes.data() + kLate, from + kLate, length - kLate) != 0) {
+            changed |= kStatusChanged;
+            ticked = tick;
+        }
+        size = static_cast<std::uint32_t>(length);
+        std::memcpy(bytes.data(), from, length);
+        return changed;
     }
 };
 
@@ -69,9 +87,10 @@ struct WRITER::PLANE_COPIES {
     std::array<float, 3> mounting{};
     // Each value of the state records is written only when it leaves its
     // copy, and a write brings the copy to it: while the values behind the
-    // records before the inputs (the status values) or after them (the late
-    // values) stay the same to the byte, none of their records is due.
-    SAMPLE_MEMO statusValues, lateValues;
+    // records before the inputs (the status values) or after the control
+    // surfaces (the late values) stay the same to the byte, none of their
+    // records is due. The surfaces, moving in flight, are looked at each frame.
+    HELD_VALUES held;
 };
 
 }  // namespace FILM

@@ -3,6 +3,7 @@
 // undercarriage values and mounting.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -114,23 +115,33 @@ void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all) {
         copy.masks = masks;
     }
     // Only a surface of the state masks is written, and (but for all) only
-    // one that may move.
-    const int candidates = all ? masks : masks & plane.movementMask;
-    for (int i = 0; i < 9; ++i) {
-        const auto k = static_cast<std::size_t>(i);
+    // one that may move and moved. Which are due is found for all nine
+    // first, without a branch on the values (they move nearly every frame
+    // in flight, a little more or less than the threshold), then only the
+    // due ones are visited.
+    const std::array<float, 5> limits = {plane.limits.limitA, plane.limits.limitB, plane.limits.limitC,
+                                         plane.limits.rangeD, plane.limits.rangeE};
+    const unsigned candidates = static_cast<unsigned>(all ? masks : masks & plane.movementMask);
+    if (candidates == 0)
+        return;
+    unsigned due = 0;
+#pragma GCC unroll 9
+    for (std::size_t k = 0; k < kSurfaceRecords.size(); ++k) {
         const SURFACE_RECORD& surface = kSurfaceRecords[k];
-        if ((candidates & surface.bit) == 0)
-            continue;
         const float value = plane.deflections[static_cast<std::size_t>(surface.deflection - 1)];
-        const float limit = SurfaceLimit(plane.limits, surface.limit);
+        const float limit = limits[static_cast<std::size_t>(surface.limit)];
         const bool usable = surface.limit >= 3 ? limit > 0.0f : limit != 0.0f;
         const float change = std::fabs(value - copy.deflections[k]);
-        const bool moved =
-            (i == 8 ? change >= 0.00001f : change > 0.01f) && (plane.movementMask & surface.bit) != 0;
-        if (!(all || moved) || !usable || (masks & surface.bit) == 0)
-            continue;
-        const int byte = SurfaceByte(value, limit, surface.factor);
-        const std::uint8_t r[4] = {Byte(128 + i), number, Byte(byte), Byte(copy.bytes[k])};
+        const bool moved = k == 8 ? change >= 0.00001f : change > 0.01f;
+        const bool wanted = ((candidates & surface.bit) != 0) & usable & (all | moved);
+        due |= static_cast<unsigned>(wanted) << k;
+    }
+    for (; due != 0; due &= due - 1) {
+        const auto k = static_cast<std::size_t>(std::countr_zero(due));
+        const SURFACE_RECORD& surface = kSurfaceRecords[k];
+        const float value = plane.deflections[static_cast<std::size_t>(surface.deflection - 1)];
+        const int byte = SurfaceByte(value, limits[static_cast<std::size_t>(surface.limit)], surface.factor);
+        const std::uint8_t r[4] = {Byte(128 + static_cast<int>(k)), number, Byte(byte), Byte(copy.bytes[k])};
         Write(r);
         copy.bytes[k] = byte;
         copy.deflections[k] = value;

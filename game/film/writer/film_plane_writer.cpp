@@ -210,30 +210,11 @@ void WRITER::WriteEngines(int n, const PLANE_SAMPLE& plane, bool all) {
     Write(r);
 }
 
-void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool forced) {
-    if (!PlaneRecorded(n) || !copies_)
-        return;
-    PLANE_COPIES& copy = copies_[n];
-    WritePosition(n, plane, all, forced);
-    if (all)
-        copy.statusValues.size = copy.lateValues.size = 0;
-    if (all || !copy.statusValues.Unchanged(&plane.statusCode, &plane.inputs, tickFrame_))
-        WriteStatusValues(n, plane, all);
-    for (int i = 0; i < 3; ++i) {
-        // The inputs move nearly every frame, some of them not at all: the
-        // unchanged ones are passed over here.
-        const int input = Round(plane.inputs[i] * 127.0f);
-        if (all || input != copy.inputs[i])
-            WriteRestValue(static_cast<std::uint8_t>(137 + i), n, input, copy.inputs[i], 0, 127, -127, all);
-    }
-    if (all || !copy.lateValues.Unchanged(&plane.values140, &plane.mounting + 1, false))
-        WriteLateValues(n, plane, all);
-}
-
 // A value with rest values: when it leaves one of them the rest value is
-// written first, so that playing backwards restores it exactly.
-void WRITER::WriteRestValue(std::uint8_t opcode, int n, int value, int& old, int restA, int restB, int restC,
-                            bool all) {
+// written first, so that playing backwards restores it exactly. Inline, as
+// the inputs' records come from it nearly every frame.
+inline void WRITER::WriteRestValue(std::uint8_t opcode, int n, int value, int& old, int restA, int restB,
+                                   int restC, bool all) {
     const std::uint8_t number = Byte(n);
     const bool atRest = old == restA || old == restB || old == restC;
     if (all) {
@@ -248,6 +229,37 @@ void WRITER::WriteRestValue(std::uint8_t opcode, int n, int value, int& old, int
     const std::uint8_t second[3] = {opcode, number, Byte(value)};
     Write(second);
     old = value;
+}
+
+void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool forced) {
+    if (!PlaneRecorded(n) || !copies_)
+        return;
+    PLANE_COPIES& copy = copies_[n];
+    WritePosition(n, plane, all, forced);
+    if (all)
+        copy.held.size = 0;
+    const unsigned changed = all ? ~0u : copy.held.Changed(plane, tickFrame_);
+    if ((changed & HELD_VALUES::kStatusChanged) != 0)
+        WriteStatusValues(n, plane, all);
+    for (int i = 0; i < 3; ++i) {
+        // The inputs move nearly every frame, some of them not at all: the
+        // unchanged ones are passed over here.
+        const int input = Round(plane.inputs[i] * 127.0f);
+        if (all || input != copy.inputs[i])
+            WriteRestValue(static_cast<std::uint8_t>(137 + i), n, input, copy.inputs[i], 0, 127, -127, all);
+    }
+    const bool late = (changed & HELD_VALUES::kLateChanged) != 0;
+    if (late)
+        WriteLateValues(n, plane, all);
+    // The surfaces are due only for all, at first, on a change of the state
+    // masks or when one of them may move.
+    const int masks = plane.surfaceMasks[0] | plane.surfaceMasks[1];
+    if (all || !copy.surfacesSet || masks != copy.masks || (masks & plane.movementMask) != 0)
+        WriteSurfaces(n, plane, all);
+    if (late) {
+        WriteHitPoints(n, plane, all);
+        WriteGearValues(n, plane, all);
+    }
 }
 
 // The records from the status to record 126, their values before the inputs.
@@ -374,8 +386,7 @@ void WRITER::WriteNibble(std::uint8_t opcode, int n, int value, int& old, bool a
     old = value;
 }
 
-// The records after the inputs: 140 to 143, the control surfaces, the hit
-// points and the undercarriage values.
+// The records after the inputs up to the control surfaces: 140 to 143.
 void WRITER::WriteLateValues(int n, const PLANE_SAMPLE& plane, bool all) {
     PLANE_COPIES& copy = copies_[n];
     for (int i = 0; i < 2; ++i)
@@ -383,9 +394,6 @@ void WRITER::WriteLateValues(int n, const PLANE_SAMPLE& plane, bool all) {
                        copy.values140[i], 0, 255, 255, all);
     WriteNibble(142, n, plane.value142, copy.value142, all);
     WriteNibble(143, n, plane.value143, copy.value143, all);
-    WriteSurfaces(n, plane, all);
-    WriteHitPoints(n, plane, all);
-    WriteGearValues(n, plane, all);
 }
 
 void WRITER::WriteRec105() {
