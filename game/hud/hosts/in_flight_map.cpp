@@ -19,9 +19,11 @@ struct OPEN_MAP {
     std::unique_ptr<GAME_CURSOR> cursor;
 };
 
+// Kept past the program's end: a view still open then holds a texture of a
+// renderer already gone, which is not released after it.
 OPEN_MAP& Open() {
-    static OPEN_MAP open;
-    return open;
+    static OPEN_MAP* open = new OPEN_MAP;
+    return *open;
 }
 
 }  // namespace
@@ -37,7 +39,10 @@ void OpenInFlightMap() {
     if (open.view)
         return;
     open.view = MakeInFlightMapView(0);
-    open.cursor = std::make_unique<GAME_CURSOR>();
+    // The mission's cursor stays made: ending it would give the window's
+    // cursor back to the system in the middle of the flight.
+    if (!open.cursor)
+        open.cursor = std::make_unique<GAME_CURSOR>();
     open.cursor->EnterPointerMode();
     open.cursor->ClipAndReset();
     TERRAIN_WORLD::WorldRules().screenMode = kMapScreenMode;
@@ -50,7 +55,10 @@ void CloseInFlightMap() {
         return;
     open.view->SetZoomMode(0);
     open.view.reset();
-    open.cursor.reset();
+    // Put away, the pointer is held inside the window again without a jump.
+    open.cursor->zoomMode = 0;
+    open.cursor->LeavePointerMode();
+    open.cursor->ClipAndReset();
 }
 
 MAPI::MAP* InFlightMap() {
