@@ -40,7 +40,6 @@
 #include "hq/scores/score_messages.h"
 #include "hud/hosts/debug_log_event_log.h"
 #include "hud/hosts/program_chat_network.h"
-#include "hud/hosts/program_map_world.h"
 #include "hud/hosts/server_text_event_log.h"
 #include "hud/hosts/unit_mission_grid.h"
 #include "inflight/chat/flight_chat_dialog.h"
@@ -94,6 +93,7 @@
 #include "sortie/flight/flying_frame.h"
 #include "sortie/flight/program_flight_timer_world.h"
 #include "sortie/flight/program_in_flight_mouse.h"
+#include "sortie/flight/program_small_map_world.h"
 #include "sortie/player/player_flight_commands.h"
 #include "sortie/player/player_plane_controls.h"
 #include "sortie/player/program_collision_subjects.h"
@@ -154,7 +154,7 @@ struct PARTS {
     UI::INFLIGHT_SCREENS screens;
     LOBBY::PROGRAM_LOBBY_SCREENS lobbyScreens;
     HQ::PROGRAM_HQ_SCREENS hqScreens;
-    HUD::PROGRAM_MAP_WORLD mapWorld;
+    SORTIE::PROGRAM_SMALL_MAP_WORLD mapWorld;
     CURRENT_GAME_DEFINITIONS definitions;
     TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
     TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;

@@ -6,6 +6,7 @@
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "film/player/film_playback.h"
+#include "hud/hosts/in_flight_map.h"
 #include "hud/map_view.h"
 #include "mission/core/game_mission_runtime.h"
 #include "net/network_client.h"
@@ -94,10 +95,8 @@ void PROGRAM_FILM_HOST::DrawFrame() {
 void PROGRAM_FILM_HOST::MapShown(bool shown) {
     if (!shown)
         map_.reset();
-    else if (!map_) {
-        map_ = std::make_unique<MAPI::MAP>(1, 1);
-        map_->SetInFlightScreenRect();
-    }
+    else if (!map_)
+        map_ = HUD::MakeInFlightMapView(1);
 }
 
 void REPORTED_MISSION_EXIT::RequestMissionExit(const char* text, int textNumber,

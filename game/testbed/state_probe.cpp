@@ -20,6 +20,8 @@
 #include "defs/game_def.h"
 #include "defs/mission_extra_params.h"
 #include "flight/data/realism_options.h"
+#include "hud/hosts/in_flight_map.h"
+#include "hud/map_view.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_condition_table.h"
 #include "mission/core/mission_conditions.h"
@@ -128,6 +130,9 @@ std::string ViewLine(int frame) {
     JSON_LINE line = Line(frame, "view");
     line.Whole("mode", COCKPIT::View().mode);
     line.Whole("screenMode", FLIGHT_KEYS::ProgramScreenModes().Mode());
+    // The in-flight map while screen mode 2 shows it: the map scale.
+    if (HUD::InFlightMap() != nullptr)
+        line.Whole("mapScale", MAPI::MapState().scale);
     AddVector(line, "camera", VECTOR3{m.m[3][0], m.m[3][1], m.m[3][2]});
     AddVector(line, "forward", VECTOR3{m.m[1][0], m.m[1][1], m.m[1][2]});
     line.Number("fov", scale > 0.0f ? 2.0 * std::atan(1.0 / scale) * kDegrees : 0.0);

@@ -9,7 +9,8 @@
 //             fuel's share of the tanks, gear,
 //             flight state, state flags, broken sections, attackers and the last
 //             hit's damage, steps;
-//   "view"    the view mode, the camera's position and forward axis, the
+//   "view"    the view mode, the screen mode (with the map scale while the
+//             in-flight map is shown), the camera's position and forward axis, the
 //             field of view (degrees), the far plane, and whether the view
 //             follows the player's plane or a parachutist;
 //   "gauge"   each cockpit gauge the last frame set: id, name, gauge record,

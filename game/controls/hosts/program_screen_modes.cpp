@@ -2,6 +2,7 @@
 
 #include "controls/flight_keys.h"
 #include "core/base/debug_log.h"
+#include "hud/hosts/in_flight_map.h"
 #include "mission/player/screen_modes.h"
 
 namespace FLIGHT_KEYS {
@@ -24,8 +25,10 @@ public:
     bool ViewCentreReports() override { return false; }
     void SuspendViewCentreReports() override {}
     void ResumeViewCentreReports() override {}
-    void MapOpened() override {}
-    void MapZoomOff() override {}
+    // The map page's view is made on entry; leaving the page ends its zoom
+    // and the view with it.
+    void MapOpened() override { HUD::OpenInFlightMap(); }
+    void MapZoomOff() override { HUD::CloseInFlightMap(); }
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "flight/engines/engine_element.h"
 #include "flight/stores/gun_element.h"
 #include "hud/hosts/flight_hud.h"
+#include "hud/hosts/in_flight_map.h"
 #include "hud/hosts/mission_screen_messages.h"
 #include "hud/hosts/pause_text.h"
 #include "hud/hosts/program_message_screens.h"
@@ -402,6 +403,15 @@ COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
 
 void DrawFlightDisplays(int fpsTenths, const MISSION_LOOP::CHAT_ENTRY& chat, PROGRAM_PLANE_WORLD* planes) {
     COCKPIT::UpdateTakeOffArrow();
+    if (HUD::InFlightMap() != nullptr) {
+        // The map page hides the flight: its passes come before any other
+        // screen drawing of the frame (the texture pass takes the queue
+        // into the map), then the messages and the chat over it.
+        HUD::DrawInFlightMap();
+        HUD::MissionScreenMessages().Draw();
+        HUD::DrawFlightHud();
+        return;
+    }
     DrawWorldPasses(planes);
     VEX_SCREEN_MANAGER* holder = GetVexScreenManager();
     SCREEN_MANAGER* screen = holder != nullptr ? holder->Processor() : nullptr;

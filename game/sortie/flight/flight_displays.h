@@ -4,7 +4,8 @@
 // passes over the frame (the cockpit among them), the planes'
 // tags and distant markers, the in-flight information text and the sights
 // of the player's plane from its flight model, the open choice menu and
-// chat line. The mission frame calls DrawFlightDisplays once a drawn flying
+// chat line; in screen mode 2 the in-flight map in place of the flight, with
+// the messages and the chat over it. The mission frame calls DrawFlightDisplays once a drawn flying
 // frame and flushes the frame's queued screen drawing after its timers and
 // pause text.
 

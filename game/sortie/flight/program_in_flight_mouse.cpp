@@ -7,6 +7,7 @@
 #include "controls/hosts/program_screen_modes.h"
 #include "dialogs/dialog_toolkit.h"
 #include "hud/chat_line.h"
+#include "hud/hosts/in_flight_map.h"
 #include "input/peripherals.h"
 #include "mission/player/screen_modes.h"
 #include "mission/player/view_commands.h"
@@ -60,6 +61,19 @@ void PROGRAM_IN_FLIGHT_MOUSE_HOST::RotateViewVertical(float delta) {
 
 void PROGRAM_IN_FLIGHT_MOUSE_HOST::ZoomView(float delta) {
     COCKPIT::SetViewZoom(delta);
+}
+
+void PROGRAM_IN_FLIGHT_MOUSE_HOST::MoveMapZoomPoint(int buttons, bool buttonEvent) {
+    HUD::MoveInFlightMapZoomPoint((buttons & MISSION_LOOP::IN_FLIGHT_MOUSE::kLeft) != 0, buttonEvent);
+}
+
+bool PROGRAM_IN_FLIGHT_MOUSE_HOST::MapClicksAllowed() {
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    return plane != nullptr && plane->InWorld() && HUD::InFlightMap() != nullptr;
+}
+
+int PROGRAM_IN_FLIGHT_MOUSE_HOST::ClickedMapAirfield() {
+    return HUD::HoveredMapAirfield();
 }
 
 void PROGRAM_IN_FLIGHT_MOUSE_HOST::ChooseMapAirfield(int airfield) {

@@ -26,13 +26,14 @@ public:
     void RotateViewHorizontal(float delta) override;
     void RotateViewVertical(float delta) override;
     void ZoomView(float delta) override;
-    // A running mission makes no event log window and no in-flight map view
-    // (only a played film has its map): the log and the map's zoom point
-    // take no mouse, and no map click is taken.
+    // A running mission makes no event log window: the log takes no mouse.
     void ScrollEventLog(float, int) override {}
-    void MoveMapZoomPoint(int, bool) override {}
-    bool MapClicksAllowed() override { return false; }
-    int ClickedMapAirfield() override { return -1; }
+    // The in-flight map's zoom point follows the game cursor (the left
+    // button drags a zoomed big map); a click takes the airfield of the
+    // zone under the pointer while the player's plane is in the world.
+    void MoveMapZoomPoint(int buttons, bool buttonEvent) override;
+    bool MapClicksAllowed() override;
+    int ClickedMapAirfield() override;
     // The program's start airfield choice for the player's standing plane.
     void ChooseMapAirfield(int airfield) override;
 

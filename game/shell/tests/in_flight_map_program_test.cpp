@@ -1,0 +1,75 @@
+// The in-flight map in the running program: the player's fighter parked on
+// terrain 1, M opens the map page (screen mode 2) over the flight; Ctrl and
+// minus take it out to the big map's whole region, the terrain's map picture
+// around the plane with its grid, airfields and scenes (compared with its
+// golden, see golden_pictures_test.cpp); the equals key steps it back to the
+// small map, and M again leaves the page for the flight, as the probe sees.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/probe_lines.h"
+#include "shell/tests/program_run.h"
+#include "testbed/testing/golden_pictures.h"
+
+namespace {
+
+constexpr int kShot = 16;
+
+class InFlightMapProgramTest : public APP_TEST::GL_RUN_FOLDER_TEST {
+protected:
+    InFlightMapProgramTest() : GL_RUN_FOLDER_TEST("vexgame-in-flight-map") {}
+};
+
+TEST_F(InFlightMapProgramTest, TheMapKeyShowsTheMapAndItsZoomKeysStepIt) {
+    folder.Put("scenario.cfg",
+               "screenshot_ext png\r\ntestbed_draws shots\r\n"
+               "mission_plane \"Fighter_One ground player\"\r\n"
+               "testbed_at \"9 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"16 screenshot 1\"\r\n"
+               "testbed_at \"16 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"19 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"22 testbed_probe probe.jsonl\"\r\n");
+    // M (scancode 16) at frame 10, Ctrl (224) with minus (45) at 12, the
+    // equals key (46) at 17, M again at 20.
+    folder.Put("input.txt",
+               "# frame event\n10 key 16\n11 keyup 16\n12 key 224\n13 key 45\n14 keyup 45\n"
+               "15 keyup 224\n17 key 46\n18 keyup 46\n20 key 16\n21 keyup 16\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                             {"-fixedframe=40", "-framelimit=23", "-exec=scenario.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    TESTBED_TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "in-flight-map-" + std::to_string(kShot),
+                                               folder.Path() + "/ss000000.png"))
+        << run.output;
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const auto view = [&](int frame) {
+        const std::vector<std::string> lines =
+            APP_TEST::LinesWith(probe, {"\"kind\":\"view\"", "\"frame\":" + std::to_string(frame) + ","});
+        return lines.size() == 1 ? lines[0] : std::string();
+    };
+    const std::string before = view(9), shown = view(16), stepped = view(19), left = view(22);
+    ASSERT_FALSE(before.empty()) << probe;
+    EXPECT_EQ(APP_TEST::Field(before, "screenMode"), 1) << before;
+    EXPECT_TRUE(std::isnan(APP_TEST::Field(before, "mapScale"))) << before;
+    EXPECT_EQ(APP_TEST::Field(shown, "screenMode"), 2) << shown;
+    // Terrain 1 is smaller than the closest zoom's margin: one zoom level,
+    // the whole region; a step closer from it is the farthest small map.
+    EXPECT_EQ(APP_TEST::Field(shown, "mapScale"), 36001) << shown;
+    EXPECT_EQ(APP_TEST::Field(stepped, "mapScale"), 36000) << stepped;
+    EXPECT_EQ(APP_TEST::Field(left, "screenMode"), 1) << left;
+    EXPECT_TRUE(std::isnan(APP_TEST::Field(left, "mapScale"))) << left;
+}
+
+}  // namespace
