@@ -9,6 +9,7 @@
 // damage state of the network state.
 
 #include <cstdint>
+#include <memory>
 
 #include "core/containers/array.h"
 #include "flight/bodies/simple_body.h"
@@ -79,7 +80,9 @@ private:
 
     PLANE& plane_;
     CORE::ARRAY<PLN_GUN*> fixedGuns_;
-    PHYS_SIMPLE_BODY rounds_[kRoundSlots];
+    // The step's rounds, made at the first fire: the step reads the
+    // manager's own fields only, and they stay in a few cache lines.
+    std::unique_ptr<PHYS_SIMPLE_BODY[]> rounds_;
     int fixedWanted_ = 0;
     int gunnerCount_ = 0;
     int usableCount_ = 0;
