@@ -13,6 +13,7 @@
 
 #include "core/containers/array.h"
 #include "flight/bodies/simple_body.h"
+#include "flight/elements/element_arena.h"
 #include "planes/weapons/gun_base.h"
 
 class PLN_ELEM;
@@ -22,7 +23,8 @@ namespace PLANES {
 
 class PLANE;
 
-class GUN_MANAGER : public FILMED_OBJECT {
+// Made in its plane's element arena, beside the tree it walks.
+class GUN_MANAGER : public FILMED_OBJECT, public FLIGHT::IN_ARENA {
 public:
     static constexpr int kMaxFixedGuns = 16;
     static constexpr int kPositions = 5;

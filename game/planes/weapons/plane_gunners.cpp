@@ -642,22 +642,6 @@ PLN_GUN* PLANE_GUNNERS::ElementForSection(int section) const {
 
 namespace PLANES {
 
-void* PLNGUN::operator new(std::size_t size) {
-    return FLIGHT::AllocateBlock(size);
-}
-
-void PLNGUN::operator delete(void* block) noexcept {
-    FLIGHT::ReleaseBlock(block);
-}
-
-void* PLNGUNNER::operator new(std::size_t size) {
-    return FLIGHT::AllocateBlock(size);
-}
-
-void PLNGUNNER::operator delete(void* block) noexcept {
-    FLIGHT::ReleaseBlock(block);
-}
-
 // The guns and gunners go to the plane's element arena: the step walks
 // them with the tree.
 void PLANE::BuildGunners() {
