@@ -54,4 +54,10 @@ private:
     ELEMENT_ARENA* previous_;
 };
 
+// A base for the objects made beside a tree: their blocks from AllocateBlock.
+struct IN_ARENA {
+    static void* operator new(std::size_t size) { return AllocateBlock(size); }
+    static void operator delete(void* block) noexcept { ReleaseBlock(block); }
+};
+
 }  // namespace FLIGHT

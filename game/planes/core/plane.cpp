@@ -7,6 +7,7 @@
 #include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "files/fatal_report.h"
+#include "flight/elements/element_arena.h"
 #include "planes/core/plane_ground_filing.h"
 #include "planes/core/plane_group.h"
 #include "planes/core/plane_gun_target.h"
@@ -69,7 +70,10 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
     if (!Setup(&typeInfo_->physData))
         GAME::FatalError("Invalid physics data:%s (%s)", typeInfo_->key.c_str(), GetErrorText().c_str());
     SetupFromGameDefinition(CurrentGameDef());
-    guns_ = std::make_unique<GUN_MANAGER>(*this);
+    {
+        const FLIGHT::ARENA_SCOPE arena(ElementArena());
+        guns_ = std::make_unique<GUN_MANAGER>(*this);
+    }
     guns_->Build();
     BuildGunners();
     gunners_->SendOwnerEvent(kGunsGone);

@@ -381,14 +381,16 @@ TEST_F(PlaneGunnersTest, GunsAndGunnersLiveInTheModelsArenaAndRebuildsReuseIt) {
     std::unique_ptr<PLANE> plane = Make(0, VECTOR3{0, 0, 2000});
     const auto objects = [&] {
         const PLANES::PLANE_GUNNERS& gunners = plane->Gunners();
-        return static_cast<std::size_t>(2 * gunners.Count() + (gunners.PilotGun() != nullptr ? 1 : 0));
+        // A position's gun, gunner and film controller; the pilot's gun and gunner.
+        return static_cast<std::size_t>(3 * gunners.Count() + (gunners.PilotGun() != nullptr ? 2 : 0));
     };
     const std::size_t before = objects();
     const std::size_t blocksBefore = plane->ElementArena().LiveBlocks();
     GiveGunsToGunners(*plane);
     ASSERT_NE(objects(), before);
     const std::size_t blocks = plane->ElementArena().LiveBlocks();
-    EXPECT_EQ(blocks - objects(), blocksBefore - before) << "the arena holds every gun and gunner";
+    EXPECT_EQ(blocks - objects(), blocksBefore - before)
+        << "the arena holds every gun, gunner and film controller";
     plane->BuildGunners();
     const std::size_t bytes = plane->ElementArena().ChunkBytes();
     for (int i = 0; i < 5; ++i) plane->BuildGunners();

@@ -320,7 +320,9 @@ bool GUN_MANAGER::FireStep() {
         recount = true;
         const std::uint32_t soundBit =
             SoundOf(gun) >= 1 && SoundOf(gun) <= 32 ? 1u << (SoundOf(gun) - 1) : 0u;
-        if (gun.FireStep(rounds_, &rounds, stop, nullptr)) {
+        if (rounds_ == nullptr)
+            rounds_ = std::make_unique<PHYS_SIMPLE_BODY[]>(kRoundSlots);
+        if (gun.FireStep(rounds_.get(), &rounds, stop, nullptr)) {
             if (!stop || rounds > 0) {
                 firedGunMask |= soundBit;
                 result = true;

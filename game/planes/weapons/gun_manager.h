@@ -9,9 +9,11 @@
 // damage state of the network state.
 
 #include <cstdint>
+#include <memory>
 
 #include "core/containers/array.h"
 #include "flight/bodies/simple_body.h"
+#include "flight/elements/element_arena.h"
 #include "planes/weapons/gun_base.h"
 
 class PLN_ELEM;
@@ -21,7 +23,8 @@ namespace PLANES {
 
 class PLANE;
 
-class GUN_MANAGER : public FILMED_OBJECT {
+// Made in its plane's element arena, beside the tree it walks.
+class GUN_MANAGER : public FILMED_OBJECT, public FLIGHT::IN_ARENA {
 public:
     static constexpr int kMaxFixedGuns = 16;
     static constexpr int kPositions = 5;
@@ -79,7 +82,9 @@ private:
 
     PLANE& plane_;
     CORE::ARRAY<PLN_GUN*> fixedGuns_;
-    PHYS_SIMPLE_BODY rounds_[kRoundSlots];
+    // The step's rounds, made at the first fire: the step reads the
+    // manager's own fields only, and they stay in a few cache lines.
+    std::unique_ptr<PHYS_SIMPLE_BODY[]> rounds_;
     int fixedWanted_ = 0;
     int gunnerCount_ = 0;
     int usableCount_ = 0;

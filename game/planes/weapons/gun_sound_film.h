@@ -23,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+#include "flight/elements/element_arena.h"
 #include "planes/weapons/gun_base.h"
 #include "sound/sound_sources.h"
 
@@ -39,7 +40,10 @@ struct GUN_VIEW_STATE {
 // Filled by the views; empty: no gun view.
 std::function<GUN_VIEW_STATE()>& GunViewState();
 
-class GUNSOUNDFILMCTRL : public AI::REGULATOR<AI::GUNBASE>, public GAME::SOUND::OBJECT_OWN_ORG {
+// A plane's are made in its element arena beside its guns.
+class GUNSOUNDFILMCTRL : public AI::REGULATOR<AI::GUNBASE>,
+                         public GAME::SOUND::OBJECT_OWN_ORG,
+                         public FLIGHT::IN_ARENA {
 public:
     enum : std::uint8_t {
         kSiteFireBegins = 163,

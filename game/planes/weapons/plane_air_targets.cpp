@@ -6,6 +6,7 @@
 
 #include "planes/core/plane.h"
 #include "planes/damage/plane_parts.h"
+#include "scene/objects/scene_object.h"
 
 namespace PLANES {
 
@@ -42,6 +43,21 @@ bool CellAlong(double v, std::int64_t& cell) {
 // search's rounding never leaves a plane out.
 double Slack(double centre, double halfSize) {
     return 1.0 + 1e-5 * (std::fabs(centre) + halfSize);
+}
+
+// How far the once-a-tick look at every plane's place fetches ahead.
+constexpr std::size_t kSweepAhead = 16;
+
+// The plane's note and its object's head, where the model's pointer lies.
+void FetchPlane(const PLANE& plane) {
+    __builtin_prefetch(&plane.gridPlace);
+    const char* head = reinterpret_cast<const char*>(&plane);
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(head + 64 * line);
+}
+
+void FetchPlace(const PLANE& plane) {
+    if (const OBJECT* model = plane.Model())
+        __builtin_prefetch(&model->localMatrix.m[3][0]);
 }
 
 class PLANE_GRID : public AIR_TARGET_INDEX {
@@ -97,7 +113,18 @@ public:
             return;
         ticked_ = true;
         tickTime_ = now;
-        for (PLANE* plane : InWorldList()) Moved(*plane);
+        // Each plane's note and model lie far from the last one's: the
+        // planes further on are fetched ahead, their models' places once
+        // the plane itself has arrived.
+        const std::vector<PLANE*>& list = InWorldList();
+        const std::size_t count = list.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + kSweepAhead < count)
+                FetchPlane(*list[i + kSweepAhead]);
+            if (i + kSweepAhead / 2 < count)
+                FetchPlace(*list[i + kSweepAhead / 2]);
+            Moved(*list[i]);
+        }
     }
 
     void PlanesAround(const VECTOR3& centre, float halfSize, std::vector<PLANE*>& out) override {

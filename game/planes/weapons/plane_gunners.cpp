@@ -430,8 +430,10 @@ PLANE* PLNGUNNER::FindTarget(const PLNGUN& gun) {
     PLANE* best = nullptr;
     float bestDistance = 0.0f;
     for (PLANE* other : around) {
-        if (other == nullptr || other == &own || other->flightState >= 3 ||
-            !world.AreSidesHostile(own.Side(), other->Side()))
+        // The side first: it rejects about half the planes without a look
+        // at the flight model's fields, far along the plane's object.
+        if (other == nullptr || other == &own || !world.AreSidesHostile(own.Side(), other->Side()) ||
+            other->flightState >= 3)
             continue;
         const VECTOR3 p = other->GetPosition();
         const VECTOR3 d{p.x - centre.x, p.y - centre.y, p.z - centre.z};
@@ -639,22 +641,6 @@ PLN_GUN* PLANE_GUNNERS::ElementForSection(int section) const {
 }  // namespace PLANES
 
 namespace PLANES {
-
-void* PLNGUN::operator new(std::size_t size) {
-    return FLIGHT::AllocateBlock(size);
-}
-
-void PLNGUN::operator delete(void* block) noexcept {
-    FLIGHT::ReleaseBlock(block);
-}
-
-void* PLNGUNNER::operator new(std::size_t size) {
-    return FLIGHT::AllocateBlock(size);
-}
-
-void PLNGUNNER::operator delete(void* block) noexcept {
-    FLIGHT::ReleaseBlock(block);
-}
 
 // The guns and gunners go to the plane's element arena: the step walks
 // them with the tree.

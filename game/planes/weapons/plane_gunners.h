@@ -19,6 +19,7 @@
 
 #include "ai/guns/gunner.h"
 #include "flight/bodies/simple_body.h"
+#include "flight/elements/element_arena.h"
 #include "planes/weapons/gun_base.h"
 #include "planes/weapons/gunner_positions.h"
 #include "planes/weapons/plane_gun_film.h"
@@ -66,14 +67,11 @@ void UnpackGunDirection(const std::uint8_t in[2], AI::GUNBASE& gun);
 class PLNGUNNER;
 
 // A computer gun on one flight-model gun element.
-class PLNGUN : public AI::GUNBASE {
+class PLNGUN : public AI::GUNBASE, public FLIGHT::IN_ARENA {
 public:
     static constexpr std::int32_t kHoldFire = kSuppress4000 | kSuppress8000;
 
     PLNGUN(PLANE& plane, PLN_GUN& element, const GUNNER_POSITION& position);
-    // Built in the plane's element arena beside the tree (see BuildGunners).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block) noexcept;
     // The limits a computer pilot aims its fixed guns within: 2.5 degrees
     // about the nose either way.
     static GUNNER_POSITION ComputerPilotPosition();
@@ -161,13 +159,11 @@ private:
 
 // The computer gunner of one gunner position: the framework's gunner over
 // a stepped gun, its own search the planes'.
-class PLNGUNNER : public AI::GUNNER {
+class PLNGUNNER : public AI::GUNNER, public FLIGHT::IN_ARENA {
 public:
     static constexpr float kSearchBox = 850.0f;
 
     explicit PLNGUNNER(PLNGUN& gun) : AI::GUNNER(gun) {}
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block) noexcept;
 
     // The nearest hostile plane in the box as a filed air target.
     AI::GUNTARGET* FindTarget(AI::GUNBASE& gun) override;
@@ -184,7 +180,7 @@ protected:
 
 // The computer pilot's gunner over its fixed guns: the nearest hostile
 // plane, led, fired at every step its nose bears on it.
-class PLNPILOTGUNNER : public AI::REGULATOR<AI::GUNBASE> {
+class PLNPILOTGUNNER : public AI::REGULATOR<AI::GUNBASE>, public FLIGHT::IN_ARENA {
 public:
     // The gun lets go of its gunner: it deletes itself.
     void Stop(AI::GUNBASE& gun) override;
@@ -196,8 +192,10 @@ private:
     PLANE* target_ = nullptr;
 };
 
-// The plane's gunner positions.
-class PLANE_GUNNERS {
+// The plane's gunner positions. Their guns, gunners and film controllers
+// are made in the plane's element arena beside the tree (BuildGunners): the
+// step walks them with it, and the next plane's are fetched ahead with it.
+class PLANE_GUNNERS : public FLIGHT::IN_ARENA {
 public:
     PLANE_GUNNERS();
     ~PLANE_GUNNERS();
