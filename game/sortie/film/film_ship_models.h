@@ -66,10 +66,11 @@ public:
     // The ship's hull in the world; null for none.
     INTERFACE_OBJECT* Hull(int number) const;
     bool Sinking(int number) const;
+
+private:
     // The sinking's dummies are numbered from here by the film ship's number.
     static constexpr int kSinkingSerialBase = 900;
 
-private:
     struct SHIP {
         int handle = -1;
         std::unique_ptr<INTERFACE_OBJECT> hull;

@@ -20,10 +20,11 @@ public:
         const std::int32_t last = lastTime_;
         started_ = true;
         lastTime_ = filmTime;
-        back_ = started && (!forward || filmTime < last);
+        const bool back = !forward || filmTime < last;
+        back_ = started && back;
         if (!started)
             return MOVE::FIRST;
-        if (!forward || filmTime < last || filmTime - last > kJumpMs)
+        if (back || filmTime - last > kJumpMs)
             return MOVE::JUMPED;
         return filmTime == last ? MOVE::HELD : MOVE::ON;
     }

@@ -88,7 +88,8 @@ public:
     void DestroyParachuter(int number) override {
         DebugLogPrintf(nullptr, "Film parachuter %i gone\n", number);
         // The view goes back to the planes before the parachuter it shows goes.
-        if (number == kPlayersParachuter || planes_.ViewedParachuter() == parachuters_.Object(number))
+        if (number == kPlayersParachuter || (planes_.ViewedParachuter() != nullptr &&
+                                             planes_.ViewedParachuter() == parachuters_.Object(number)))
             planes_.ViewParachuter(nullptr);
         parachuters_.Destroy(number);
     }

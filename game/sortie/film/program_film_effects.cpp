@@ -1,7 +1,6 @@
 #include "sortie/film/program_film_effects.h"
 
 #include "base/interfaces.h"
-#include "base/small_utilities.h"
 #include "cockpit/view_host.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
@@ -47,10 +46,6 @@ bool PROGRAM_FILM_EFFECTS::HasSoundOwner(INTERFACE_OBJECT& object) {
 // value: drawing from the shared generator would shift every other user's
 // sequence (the computer pilots') with each hit.
 int PROGRAM_FILM_EFFECTS::RandomValue() {
-    if (!seeded_) {
-        random_.Seed(kRandomSeed);
-        seeded_ = true;
-    }
     return static_cast<int>(random_.Next() & 0x7FFFFFFFu);
 }
 

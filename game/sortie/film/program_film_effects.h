@@ -33,8 +33,13 @@ protected:
 
 private:
     static constexpr std::uint32_t kRandomSeed = 0x5EED;
-    GAME::TABLE_RANDOM_RING random_;
-    bool seeded_ = false;
+    GAME::TABLE_RANDOM_RING random_ = SeededRing();
+
+    static GAME::TABLE_RANDOM_RING SeededRing() {
+        GAME::TABLE_RANDOM_RING ring;
+        ring.Seed(kRandomSeed);
+        return ring;
+    }
 };
 
 }  // namespace SORTIE
