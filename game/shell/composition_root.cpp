@@ -54,7 +54,6 @@
 #include "mission/core/mission_conditions.h"
 #include "mission/hosts/network_flight_end_messages.h"
 #include "mission/hosts/network_options.h"
-#include "mission/hosts/program_mission_network.h"
 #include "mission/hosts/program_mission_settings.h"
 #include "mission/hosts/program_pilot_records.h"
 #include "mission/hosts/script_event_line.h"
@@ -102,6 +101,7 @@
 #include "sortie/world/arena_world_messages.h"
 #include "sortie/world/program_ai_command_host.h"
 #include "sortie/world/program_arena_screens.h"
+#include "sortie/world/program_flight_network.h"
 #include "sortie/world/program_game_log_sinks.h"
 #include "sortie/world/program_ground_services.h"
 #include "sortie/world/program_object_services.h"
@@ -189,7 +189,7 @@ struct PARTS {
     // The tanks entering and leaving the game while a film records.
     SORTIE::FILM_UNIT_WATCHER filmUnits;
     SORTIE::PROGRAM_WEAPON_FILM weaponFilm;
-    MISSION_LOOP::PROGRAM_MISSION_NETWORK missionNetwork;
+    SORTIE::PROGRAM_FLIGHT_NETWORK missionNetwork;
     // The program's command table of the "##" chat lines, its administrator
     // commands and the in-flight chat entry over the game client.
     GAME::COMMAND_TABLE commandTable;

@@ -201,6 +201,29 @@ const PILOT_EFFECTS* GAME_MISSION_RUNTIME::RunningPilotEffects() {
                                                                    : nullptr;
 }
 
+namespace {
+bool& NoFreePlaceFlag() {
+    static bool flag = false;
+    return flag;
+}
+}  // namespace
+
+bool GAME_MISSION_RUNTIME::NoFreePlace() {
+    return NoFreePlaceFlag();
+}
+
+void GAME_MISSION_RUNTIME::ClearNoFreePlace() {
+    NoFreePlaceFlag() = false;
+}
+
+void GAME_MISSION_RUNTIME::MarkNoFreePlace() {
+    NoFreePlaceFlag() = true;
+}
+
+bool GAME_MISSION_RUNTIME::RunningFlightActive() {
+    return Running() != nullptr && Running()->frame_ != nullptr && Running()->frame_->FlightActive() != 0;
+}
+
 bool GAME_MISSION_RUNTIME::RunningGhost() {
     return Running() != nullptr && Running()->frame_ != nullptr && Running()->frame_->End().ghost != 0;
 }

@@ -1,0 +1,235 @@
+// The online mission's per-frame network step over the flying program's
+// answers, with the real game client: the player's plane's state goes out
+// once at the session's pace (the replication's tick pass adds none), in
+// the urgent form while the view is outside the plane; without a flight or
+// as a ghost the no-plane state goes instead; a stalled frame or an ended
+// flight sends no plane state.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "base/packed_positions.h"
+#include "base/testing/scoped_interface.h"
+#include "cockpit/hosts/program_combat_objects.h"
+#include "cockpit/hosts/program_plane_network.h"
+#include "cockpit/view_state.h"
+#include "defs/game_def.h"
+#include "files/read_file_system.h"
+#include "flight/data/realism_option_sets.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "mission/network/network_steps.h"
+#include "net/client/game_client.h"
+#include "net/hooks/combat_messages.h"
+#include "net/testing/fake_library.h"
+#include "planes/core/plane_type_list.h"
+#include "planes/core/player_plane.h"
+#include "planes/replication/plane_replication.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "scene/objects/scene_object.h"
+#include "sortie/world/program_flight_network.h"
+#include "world/objects/object_models.h"
+
+namespace {
+
+using BYTES = std::vector<std::uint8_t>;
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+// The mission frame's facts and the clocks set by the test; the plane's
+// answers are the program's.
+struct FLIGHT_NETWORK : SORTIE::PROGRAM_FLIGHT_NETWORK {
+    bool active = true;
+    bool ghost = false;
+    int endCode = 0;
+    std::uint32_t gameTime = 1000;
+    std::uint32_t lastTick = 1000;
+    bool PlayerObjectExists() override { return PLANES::PLAYER_PLANE::Current() != nullptr; }
+    bool FlightActive() override { return active; }
+    bool Ghost() override { return ghost; }
+    int FlightEndCode() override { return endCode; }
+    std::uint32_t GameTime() override { return gameTime; }
+    std::uint32_t LastTickTime() override { return lastTick; }
+};
+
+constexpr int kPlayerNumber = 9;
+
+class ProgramFlightNetworkTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        types_.LoadPlanesList();
+        PLANES::PLANE_TYPE_TABLE::SetCurrent(&types_);
+        OBJECT_MODELS::SetCurrent(&models_);
+        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        world_.online = true;
+        client_ = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
+        ASSERT_NE(client_, nullptr);
+        client_->InstallModeHandlers();
+        player_ = std::make_unique<PLANES::PLAYER_PLANE>(types_, types_.ByIndex(0)->record.typeId, 1);
+        PLANES::PLAYER_PLANE::SetCurrent(player_.get());
+        const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+        player_->PlaceForStart(false, &start, &heading);
+        COCKPIT::View().mode = COCKPIT::VIEW_COCKPIT;
+    }
+    void TearDown() override {
+        steps_.reset();
+        PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+        player_.reset();
+        COCKPIT::View().mode = COCKPIT::VIEW_UNSET;
+        NET::VNET::StopClient();
+        SetCurrentGameDef(nullptr);
+        OBJECT_MODELS::SetCurrent(nullptr);
+        PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
+        ARCHIVES::TearDown();
+    }
+    // The server numbers the plane's registration (the first of the session).
+    void Confirm() {
+        if (!player_->CreationSent())
+            player_->SendCreateMessage();
+        const BYTES confirm{5, kPlayerNumber, 0, 0, 0};
+        client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+        ASSERT_EQ(player_->Number(), kPlayerNumber);
+    }
+    std::vector<BYTES> Sent() {
+        std::vector<BYTES> all;
+        for (const NET_TESTING::SENT& sent : library_.sent) all.push_back(sent.bytes);
+        library_.sent.clear();
+        return all;
+    }
+    // The frame's coordinate messages (types 7 to 11) sent so far, and those
+    // the state packer held.
+    std::vector<BYTES> Coordinates(bool flush) {
+        if (flush)
+            client_->StatePacker().Flush();
+        std::vector<BYTES> coordinates;
+        for (const BYTES& message : Sent())
+            if (!message.empty() && message[0] >= 7 && message[0] <= 11)
+                coordinates.push_back(message);
+        return coordinates;
+    }
+    static int PlayerStates(const std::vector<BYTES>& messages) {
+        const BYTES number{kPlayerNumber, 0};
+        int count = 0;
+        for (const BYTES& message : messages)
+            if (message[0] == 10 && message.size() >= 5u + PLANES::kPlaneStateRecordSize &&
+                std::equal(number.begin(), number.end(), message.begin() + 3))
+                ++count;
+        return count;
+    }
+
+    PLANES::PLANE_TYPE_TABLE types_;
+    CODE_MODELS models_;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> sceneInstalled_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+    COCKPIT::PROGRAM_PLANE_NETWORK planes_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_NETWORK> planesInstalled_{planes_};
+    GAME_TESTING::SCOPED_INTERFACE<NETWORK_OBJECT_MAKERS> makersInstalled_{planes_};
+    COCKPIT::PROGRAM_COMBAT_OBJECTS combat_{nullptr, nullptr, &planes_};
+    GAME_TESTING::SCOPED_INTERFACE<COMBAT_MESSAGES> combatInstalled_{combat_};
+    NET_TESTING::FAKE_LIBRARY library_;
+    NET::VNET* client_ = nullptr;
+    std::unique_ptr<PLANES::PLAYER_PLANE> player_;
+    FLIGHT_NETWORK network_;
+    std::unique_ptr<MISSION_LOOP::NETWORK_STEPS> steps_ =
+        std::make_unique<MISSION_LOOP::NETWORK_STEPS>(network_);
+};
+
+// Before its number the plane is registered once; numbered, it sends its
+// state when the session's pacer is due and not again until it is; the
+// tick's replication pass sends none of the player's.
+TEST_F(ProgramFlightNetworkTest, ThePlayersStateGoesOnceAtTheSessionsPace) {
+    EXPECT_FALSE(network_.PlayerHasNetworkNumber());
+    steps_->NetworkFrameStep(0);
+    EXPECT_TRUE(player_->CreationSent());
+    EXPECT_EQ(client_->PendingRegistrations(), 1u);
+    Confirm();
+    EXPECT_TRUE(network_.PlayerHasNetworkNumber());
+    Sent();
+
+    network_.gameTime = network_.lastTick = 5000;
+    steps_->NetworkFrameStep(0);
+    EXPECT_TRUE(Coordinates(false).empty()) << "the ordinary state waits for the frame's flush";
+    planes_.ReplicatePlanes(5000);
+    EXPECT_EQ(PlayerStates(Coordinates(true)), 1);
+
+    // Not due again in the same frame time, nor through the replication.
+    planes_.ReplicatePlanes(5600);
+    steps_->NetworkFrameStep(0);
+    EXPECT_EQ(PlayerStates(Coordinates(true)), 0);
+    network_.gameTime = network_.lastTick = 9000;
+    steps_->NetworkFrameStep(0);
+    EXPECT_EQ(PlayerStates(Coordinates(true)), 1);
+}
+
+// Each frame's case once the pacer is due: which coordinate messages go.
+TEST_F(ProgramFlightNetworkTest, TheFramesCaseDecidesBetweenThePlaneAndTheNoPlaneState) {
+    Confirm();
+    Sent();
+    struct CASE {
+        const char* name;
+        bool active, ghost;
+        int endCode;
+        std::uint32_t sinceTick;
+        int viewMode;
+        int playerStates;  // sent at once, then after the flush
+        int playerStatesFlushed;
+        bool noPlane;
+    };
+    const CASE cases[] = {
+        {"flying in the cockpit", true, false, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 1, false},
+        {"flying, viewed from a friend (urgent)", true, false, 0, 20, COCKPIT::VIEW_FROM_FRIEND, 1, 0, false},
+        {"flying, stationary tracking view (urgent)", true, false, 0, 0, COCKPIT::VIEW_STATIONARY_TRACK, 1, 0,
+         false},
+        {"flying, chase view", true, false, 0, 0, COCKPIT::VIEW_CHASE_FRIEND, 0, 1, false},
+        {"a ghost", true, true, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 0, true},
+        {"no flight", false, false, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 0, true},
+        {"the flight ended", true, false, 0x10, 0, COCKPIT::VIEW_COCKPIT, 0, 0, false},
+        {"a frame stalled past its tick", true, false, 0, 501, COCKPIT::VIEW_COCKPIT, 0, 0, false},
+    };
+    std::uint32_t now = 10000;
+    for (const CASE& c : cases) {
+        now += 20000;
+        network_.active = c.active;
+        network_.ghost = c.ghost;
+        network_.endCode = c.endCode;
+        network_.gameTime = now;
+        network_.lastTick = now - c.sinceTick;
+        COCKPIT::View().mode = c.viewMode;
+        client_->SetLocalPosition(100.0f, 200.0f, 300.0f);
+        steps_->NetworkFrameStep(0);
+        EXPECT_EQ(PlayerStates(Coordinates(false)), c.playerStates) << c.name;
+        const std::vector<BYTES> flushed = Coordinates(true);
+        EXPECT_EQ(PlayerStates(flushed), c.playerStatesFlushed) << c.name;
+        const auto noPlane = std::find_if(flushed.begin(), flushed.end(),
+                                          [](const BYTES& message) { return message[0] == 9; });
+        ASSERT_EQ(noPlane != flushed.end(), c.noPlane) << c.name;
+        if (c.noPlane) {
+            // Its tick and the local position packed fine, no entries.
+            ASSERT_EQ(noPlane->size(), 12u) << c.name;
+            const float at[3] = {100.0f, 200.0f, 300.0f};
+            BYTES packed(9);
+            GAME::PackPositionFine(packed.data(), at);
+            EXPECT_EQ(BYTES(noPlane->begin() + 3, noPlane->end()), packed) << c.name;
+        }
+    }
+}
+
+// The plane that waits for its spot leaves the queue of the answers when
+// the player gives the join up.
+TEST_F(ProgramFlightNetworkTest, GivingUpTheJoinTakesThePlaneOffTheSpotQueue) {
+    client_->Batches().QueueCode23Record(PLANES::PLAYER_PLANE::Current(), 3, 1);
+    network_.UnqueuePlayerPlane();
+    EXPECT_EQ(client_->Batches().TakeWaitingPlane(), nullptr);
+}
+
+}  // namespace
