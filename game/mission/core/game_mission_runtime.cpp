@@ -453,6 +453,10 @@ void GAME_MISSION_RUNTIME::RunStep() {
     runtime->retiredNetwork_.reset();
     if (Running() != runtime)
         return;
+    // Flying online, the session's frame (the states the frame queued, the
+    // remote objects' creations) goes each frame with the keep-alive.
+    if (runtime->network_ != nullptr && runtime->frame_->StepIs(&MISSION_FRAME::UpdateMissionFrame))
+        GAME::Use<MISSION_NETWORK>().PollKeepAlive();
     // The film steps in the ticks' ground checks and closes when the
     // mission's flying ends.
     if (runtime->films_ != nullptr && !runtime->frame_->HasStep())
