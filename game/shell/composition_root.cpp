@@ -36,6 +36,7 @@
 #include "flight/physics_options.h"
 #include "flight/stores/store_tables.h"
 #include "hq/chat/chat_settings.h"
+#include "hq/frames/program_arming_selection.h"
 #include "hq/hq_screens.h"
 #include "hq/scores/score_messages.h"
 #include "hud/hosts/debug_log_event_log.h"
@@ -154,6 +155,7 @@ struct PARTS {
     UI::INFLIGHT_SCREENS screens;
     LOBBY::PROGRAM_LOBBY_SCREENS lobbyScreens;
     HQ::PROGRAM_HQ_SCREENS hqScreens;
+    HQ::PROGRAM_ARMING_SELECTION armingSelection;
     HUD::PROGRAM_MAP_WORLD mapWorld;
     CURRENT_GAME_DEFINITIONS definitions;
     TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
@@ -439,6 +441,7 @@ void InstallGameInterfaces() {
     // The effects' and guns' records reach the film being recorded.
     EFFECT_SERVICES::SetCurrent(&parts.filmEffects);
     GAME::Install<MISSION_NETWORK>(parts.missionNetwork);
+    GAME::Install<ARMING_SELECTION>(parts.armingSelection);
     GAME::Install<MISSION_CHAT_NETWORK>(parts.chatNetwork);
     MISSION_LOOP::CHAT_ENTRY::SetCurrent(&parts.chatEntry);
     parts.chatEntry.SetIgnoreList([] { return GAME::QuietList().get(); });
@@ -550,6 +553,7 @@ void RemoveGameInterfaces() {
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
     MISSION_LOOP::CHAT_ENTRY::SetCurrent(nullptr);
     GAME::Remove<MISSION_CHAT_NETWORK>();
+    GAME::Remove<ARMING_SELECTION>();
     GAME::Remove<MISSION_NETWORK>();
     EFFECT_SERVICES::SetCurrent(nullptr);
     GAME::Remove<WEAPON_FILM>();

@@ -3,9 +3,8 @@
 // Scenes changing sides in the program: the loaded world's scenes, the
 // film, the game's log and texts, the AI host's capture trigger; the planes
 // moved off a lost airfield are the planes in the world and the player's
-// plane, each by its unit handle. The program keeps no landing airfield or
-// arming-screen choice yet (the HQ's map selection lies above the flying
-// program, with no way down to it).
+// plane, each by its unit handle; the arming screen's airfield is the HQ's
+// (ARMING_SELECTION). The program keeps no landing airfield yet.
 
 #include "mission/network/scene_capture.h"
 
@@ -45,8 +44,9 @@ public:
     // whose airfield goes with the listed planes.
     int PlayerHomeAirfield() override { return -1; }
     void ClearPlayerHomeAirfield() override {}
-    int ArmingAirfield() override { return -1; }
-    void ClearArmingAirfield() override {}
+    // The HQ's selected start airfield (-1 without the HQ's answer).
+    int ArmingAirfield() override;
+    void ClearArmingAirfield() override;
     void ForgetAirfield(int) override {}
 };
 
