@@ -16,30 +16,18 @@
 #include "cockpit/hosts/program_combat_objects.h"
 #include "cockpit/hosts/program_plane_network.h"
 #include "cockpit/view_state.h"
-#include "defs/game_def.h"
-#include "files/read_file_system.h"
-#include "flight/data/realism_option_sets.h"
-#include "gamedata/tests/archive_fixture.h"
 #include "mission/network/network_steps.h"
 #include "net/client/game_client.h"
 #include "net/hooks/combat_messages.h"
 #include "net/testing/fake_library.h"
-#include "planes/core/plane_type_list.h"
 #include "planes/core/player_plane.h"
 #include "planes/replication/plane_replication.h"
-#include "planes/testing/fake_plane_scene.h"
-#include "planes/testing/fake_plane_world.h"
-#include "scene/objects/scene_object.h"
+#include "planes/tests/player_plane_fixture.h"
 #include "sortie/world/program_flight_network.h"
-#include "world/objects/object_models.h"
 
 namespace {
 
 using BYTES = std::vector<std::uint8_t>;
-
-struct CODE_MODELS : OBJECT_MODELS {
-    OBJECT* Load(const char*, int) override { return new OBJECT; }
-};
 
 // The mission frame's facts and the clocks set by the test; the plane's
 // answers are the program's.
@@ -59,34 +47,25 @@ struct FLIGHT_NETWORK : SORTIE::PROGRAM_FLIGHT_NETWORK {
 
 constexpr int kPlayerNumber = 9;
 
-class ProgramFlightNetworkTest : public SERVICES_TESTING::ARCHIVES {
+class ProgramFlightNetworkTest : public PLANES_TESTING::PLAYER_PLANE_FIXTURE {
 protected:
     void SetUp() override {
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        types_.LoadPlanesList();
-        PLANES::PLANE_TYPE_TABLE::SetCurrent(&types_);
-        OBJECT_MODELS::SetCurrent(&models_);
-        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        PLAYER_PLANE_FIXTURE::SetUp();
         world_.online = true;
         client_ = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
         ASSERT_NE(client_, nullptr);
         client_->InstallModeHandlers();
-        player_ = std::make_unique<PLANES::PLAYER_PLANE>(types_, types_.ByIndex(0)->record.typeId, 1);
-        PLANES::PLAYER_PLANE::SetCurrent(player_.get());
+        player_ = plane_.get();
+        PLANES::PLAYER_PLANE::SetCurrent(player_);
         const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
         player_->PlaceForStart(false, &start, &heading);
         COCKPIT::View().mode = COCKPIT::VIEW_COCKPIT;
     }
     void TearDown() override {
         steps_.reset();
-        PLANES::PLAYER_PLANE::SetCurrent(nullptr);
-        player_.reset();
         COCKPIT::View().mode = COCKPIT::VIEW_UNSET;
         NET::VNET::StopClient();
-        SetCurrentGameDef(nullptr);
-        OBJECT_MODELS::SetCurrent(nullptr);
-        PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
-        ARCHIVES::TearDown();
+        PLAYER_PLANE_FIXTURE::TearDown();
     }
     // The server numbers the plane's registration (the first of the session).
     void Confirm() {
@@ -123,14 +102,6 @@ protected:
         return count;
     }
 
-    PLANES::PLANE_TYPE_TABLE types_;
-    CODE_MODELS models_;
-    GAME_TESTING::FAKE_PLANE_SCENE scene_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> sceneInstalled_{scene_};
-    REALISM_OPTION_SETS options_;
-    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
-    GAME_TESTING::FAKE_PLANE_WORLD world_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
     COCKPIT::PROGRAM_PLANE_NETWORK planes_;
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_NETWORK> planesInstalled_{planes_};
     GAME_TESTING::SCOPED_INTERFACE<NETWORK_OBJECT_MAKERS> makersInstalled_{planes_};
@@ -138,7 +109,7 @@ protected:
     GAME_TESTING::SCOPED_INTERFACE<COMBAT_MESSAGES> combatInstalled_{combat_};
     NET_TESTING::FAKE_LIBRARY library_;
     NET::VNET* client_ = nullptr;
-    std::unique_ptr<PLANES::PLAYER_PLANE> player_;
+    PLANES::PLAYER_PLANE* player_ = nullptr;
     FLIGHT_NETWORK network_;
     std::unique_ptr<MISSION_LOOP::NETWORK_STEPS> steps_ =
         std::make_unique<MISSION_LOOP::NETWORK_STEPS>(network_);

@@ -33,6 +33,9 @@ bool PROGRAM_FLIGHT_NETWORK::PlayerHasNetworkNumber() {
     return plane != nullptr && plane->Number() >= 0;
 }
 
+// Nothing to carry out: the start-airfield choice's requests never mark the
+// plane as waiting and their answers are not told apart from the plane's
+// own spot requests, so no answer about another airfield reaches here.
 void PROGRAM_FLIGHT_NETWORK::CarryOutAirfieldAnswers() {}
 
 }  // namespace SORTIE
