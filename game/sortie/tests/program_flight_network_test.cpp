@@ -203,4 +203,37 @@ TEST_F(ProgramFlightNetworkTest, GivingUpTheJoinTakesThePlaneOffTheSpotQueue) {
     EXPECT_EQ(client_->Batches().TakeWaitingPlane(), nullptr);
 }
 
+// The server's spot answers (message 23) go to the queued planes in order:
+// a plane deleted while it waited takes its answer untouched, the player's
+// plane takes the spot of its airfield, and "no spot" (255) ends its wait
+// without one.
+TEST_F(ProgramFlightNetworkTest, SpotAnswersReachOnlyLiveWaitingPlanes) {
+    TERRAIN_WORLD::FLOAT_AF* deck = Deck(1, 5000.0f, 5000.0f);
+    ASSERT_NE(deck, nullptr);
+    const auto answer = [this, deck](std::uint8_t spot) {
+        const BYTES message{23, static_cast<std::uint8_t>(deck->id), 1, spot};
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    };
+    player_->LeaveWorld();
+    player_->SelectAirfield(deck->id, -1, PLANES::PLANE::kAllAirfields);
+    ASSERT_TRUE(player_->SpotRequested());
+    auto gone = std::make_unique<PLANES::PLANE>(types_, types_.ByIndex(0)->record.typeId, false, false, 1);
+    client_->Batches().QueueCode23Record(gone.get(), deck->id, 1);
+    client_->Batches().QueueCode23Record(PLANES::PLAYER_PLANE::Current(), deck->id, 1);
+    gone.reset();
+    answer(3);
+    EXPECT_TRUE(player_->SpotRequested()) << "the first answer was the deleted plane's";
+    answer(2);
+    EXPECT_FALSE(player_->SpotRequested());
+    EXPECT_EQ(player_->Spot(), 2);
+    EXPECT_EQ(player_->Airfield(), deck);
+
+    player_->DropAirfieldSelection();
+    player_->SelectAirfield(deck->id, -1, PLANES::PLANE::kAllAirfields);
+    client_->Batches().QueueCode23Record(PLANES::PLAYER_PLANE::Current(), deck->id, 1);
+    answer(255);
+    EXPECT_FALSE(player_->SpotRequested());
+    EXPECT_EQ(player_->Spot(), -1);
+}
+
 }  // namespace
