@@ -37,7 +37,9 @@ struct FLIGHT_NETWORK : SORTIE::PROGRAM_FLIGHT_NETWORK {
     int endCode = 0;
     std::uint32_t gameTime = 1000;
     std::uint32_t lastTick = 1000;
+    bool parachutist = false;
     bool PlayerObjectExists() override { return PLANES::PLAYER_PLANE::Current() != nullptr; }
+    bool PlayerIsPlane() override { return !parachutist; }
     bool FlightActive() override { return active; }
     bool Ghost() override { return ghost; }
     int FlightEndCode() override { return endCode; }
@@ -148,7 +150,7 @@ TEST_F(ProgramFlightNetworkTest, TheFramesCaseDecidesBetweenThePlaneAndTheNoPlan
     Sent();
     struct CASE {
         const char* name;
-        bool active, ghost;
+        bool active, ghost, parachutist;
         int endCode;
         std::uint32_t sinceTick;
         int viewMode;
@@ -157,21 +159,24 @@ TEST_F(ProgramFlightNetworkTest, TheFramesCaseDecidesBetweenThePlaneAndTheNoPlan
         bool noPlane;
     };
     const CASE cases[] = {
-        {"flying in the cockpit", true, false, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 1, false},
-        {"flying, viewed from a friend (urgent)", true, false, 0, 20, COCKPIT::VIEW_FROM_FRIEND, 1, 0, false},
-        {"flying, stationary tracking view (urgent)", true, false, 0, 0, COCKPIT::VIEW_STATIONARY_TRACK, 1, 0,
+        {"flying in the cockpit", true, false, false, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 1, false},
+        {"flying, viewed from a friend (urgent)", true, false, false, 0, 20, COCKPIT::VIEW_FROM_FRIEND, 1, 0,
          false},
-        {"flying, chase view", true, false, 0, 0, COCKPIT::VIEW_CHASE_FRIEND, 0, 1, false},
-        {"a ghost", true, true, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 0, true},
-        {"no flight", false, false, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 0, true},
-        {"the flight ended", true, false, 0x10, 0, COCKPIT::VIEW_COCKPIT, 0, 0, false},
-        {"a frame stalled past its tick", true, false, 0, 501, COCKPIT::VIEW_COCKPIT, 0, 0, false},
+        {"flying, stationary tracking view (urgent)", true, false, false, 0, 0,
+         COCKPIT::VIEW_STATIONARY_TRACK, 1, 0, false},
+        {"flying, chase view", true, false, false, 0, 0, COCKPIT::VIEW_CHASE_FRIEND, 0, 1, false},
+        {"a ghost", true, true, false, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 0, true},
+        {"no flight", false, false, false, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 0, true},
+        {"the flight ended", true, false, false, 0x10, 0, COCKPIT::VIEW_COCKPIT, 0, 0, false},
+        {"a frame stalled past its tick", true, false, false, 0, 501, COCKPIT::VIEW_COCKPIT, 0, 0, false},
+        {"under the canopy", true, false, true, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 0, false},
     };
     std::uint32_t now = 10000;
     for (const CASE& c : cases) {
         now += 20000;
         network_.active = c.active;
         network_.ghost = c.ghost;
+        network_.parachutist = c.parachutist;
         network_.endCode = c.endCode;
         network_.gameTime = now;
         network_.lastTick = now - c.sinceTick;

@@ -13,10 +13,12 @@ void PROGRAM_FLIGHT_NETWORK::UnqueuePlayerPlane() {
 }
 
 // The player's plane's state is sent here alone: the replication's tick
-// pass only announces it.
+// pass only announces it. Under the canopy the player's object is the
+// parachutist, which has no network record: the plane left behind sends
+// nothing as the player's.
 void PROGRAM_FLIGHT_NETWORK::QueuePlayerPlaneState(bool outsideView) {
     PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
-    if (plane == nullptr)
+    if (plane == nullptr || !PlayerIsPlane())
         return;
     if (plane->Number() >= 0)
         plane->SendNetState(outsideView, -1);
