@@ -202,10 +202,7 @@ void GAME_WORLD_SKY::WorldMade() {
     CreateSkyColorVariables(definition != nullptr && definition->rain != 0 &&
                             definition->cloudsType == kLayeredClouds);
     if (worlds_++ == 0) {
-        builtFrom_ = CurrentWeatherDefinition();
-        WorldWeather().Create(builtFrom_);
-        if (GAME_WORLD_CLOCK* clock = ProgramClock())
-            clock->RefreshForWeather();
+        MakeWeather();
         overlay_ = std::make_unique<SUN_BLEND_OVERLAY>();
     }
 }
@@ -267,6 +264,14 @@ void GAME_WORLD_SKY::RemoveWeatherParts(SCENE& scene) {
     }
 }
 
+// The weather from the current definition, and the clock's light for it.
+void GAME_WORLD_SKY::MakeWeather() {
+    builtFrom_ = CurrentWeatherDefinition();
+    WorldWeather().Create(builtFrom_);
+    if (GAME_WORLD_CLOCK* clock = ProgramClock())
+        clock->RefreshForWeather();
+}
+
 void GAME_WORLD_SKY::RebuildWeather() {
     if (worlds_ == 0)
         return;
@@ -277,10 +282,7 @@ void GAME_WORLD_SKY::RebuildWeather() {
     const GAME_DEF* definition = CurrentGameDef();
     SkyLight().RainHaze =
         definition != nullptr && definition->rain != 0 && definition->cloudsType == kLayeredClouds ? 1 : 0;
-    builtFrom_ = CurrentWeatherDefinition();
-    WorldWeather().Create(builtFrom_);
-    if (GAME_WORLD_CLOCK* clock = ProgramClock())
-        clock->RefreshForWeather();
+    MakeWeather();
     if (weatherScene_ != nullptr)
         AddWeatherParts(*weatherScene_);
 }

@@ -98,6 +98,7 @@ public:
 private:
     void AddWeatherParts(SCENE& scene);
     void RemoveWeatherParts(SCENE& scene);
+    void MakeWeather();
 
     int worlds_ = 0;
     WEATHER_DEFINITION builtFrom_;

@@ -6,6 +6,8 @@
 #include "cockpit/hosts/program_victim_reports.h"
 #include "cockpit/score_queue.h"
 #include "core/base/debug_log.h"
+#include "defs/camp_alliances.h"
+#include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "mission/records/game_log.h"
 #include "net/client/game_client.h"
@@ -25,6 +27,14 @@ constexpr int kKillText = 198;
 constexpr int kKillScoreText = 977;
 constexpr int kHostileKillColour = 11;
 constexpr int kFriendlyKillColour = 12;
+constexpr int kFlaggedTypeScoreWord = 10;
+constexpr int kOtherTypeScoreWord = 11;
+
+// The arena's alliance masks, null without a definition or its camps.
+const std::uint32_t* AllianceMasks() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr && definition->camps != nullptr ? definition->camps->masks : nullptr;
+}
 
 }  // namespace
 
@@ -38,6 +48,27 @@ std::uint32_t PROGRAM_COMBAT_OBJECTS::PlayerPlaneClientId() {
         return 0;
     const NET::GAMER_CLIENT* own = client->OwnGamerClient();
     return own != nullptr ? own->clientId : 0;
+}
+
+int PROGRAM_COMBAT_OBJECTS::GroundScoreWord() {
+    const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
+    if (player == nullptr)
+        return -1;
+    return (player->TypeRecord().flags & 1u) != 0 ? kFlaggedTypeScoreWord : kOtherTypeScoreWord;
+}
+
+bool PROGRAM_COMBAT_OBJECTS::BeyondInformationRange(int object, const float position[3]) {
+    PROGRAM_PLANE_NETWORK* network = network_;
+    const GAME_DEF* definition = CurrentGameDef();
+    if (network == nullptr || definition == nullptr || position == nullptr)
+        return false;
+    const PLANES::PLANE* plane = network->CopyOf(object);
+    if (plane == nullptr)
+        return false;
+    const VECTOR3 at = plane->GetPosition();
+    const double dx = at.x - position[0], dy = at.y - position[1], dz = at.z - position[2];
+    const double range = definition->rangeInformation;
+    return dx * dx + dy * dy + dz * dz > range * range;
 }
 
 bool PROGRAM_COMBAT_OBJECTS::ObjectLost(const NET::OBJECT_EVENT& event) {
@@ -90,8 +121,9 @@ bool PROGRAM_COMBAT_OBJECTS::KillConfirmed(int object) {
     const CORE::STRING line =
         GAME::FillGameText(kKillText, {playerCamp.c_str(), playerField.c_str(), playerName.c_str(),
                                        victimCamp.c_str(), victimField.c_str(), victimName.c_str()});
-    const bool hostile = GAME_LOG::AreSidesHostile(player->Side(), victim->Side(),
-                                                   TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+    const bool hostile =
+        GAME_LOG::AreSidesHostile(player->Side(), victim->Side(), TERRAIN_WORLD::WorldTables().sideRelation,
+                                  AllianceMasks()) != 0;
     GAME_LOG::LogGameEvent(hostile ? kHostileKillColour : kFriendlyKillColour, "%s", line.c_str());
     lastKill_ = PLANES::PlayerHitName(victim->Side(), victimField, victimName);
     DebugLogPrintf(nullptr, "Kill confirmed: %s\n", lastKill_.c_str());

@@ -32,7 +32,9 @@ public:
     bool HasPlayerPlane() override;
     // The own client's id online with a player's plane, else 0.
     std::uint32_t PlayerPlaneClientId() override;
-    int GroundScoreWord() override { return -1; }
+    // The player's plane's ground scores: word 10 for plane types with the
+    // first type flag, 11 for the others; -1 without a player's plane.
+    int GroundScoreWord() override;
     int GroundObjectCount() override;
     void ObjectDestroyed(int, int) override {}
     // Messages 23 and 93: the spot given (-1 none) to the queued plane.
@@ -62,7 +64,9 @@ public:
     void SetLastKill(const std::string& text) { lastKill_ = text; }
     void RemoveObject(int) override {}
     void RenumberAttacker(int, int, int) override {}
-    bool BeyondInformationRange(int, const float*) override { return false; }
+    // Another client's plane (its network copy) farther from the position
+    // than the arena's information range; false for any other object.
+    bool BeyondInformationRange(int object, const float position[3]) override;
     void DropStaleObject(int) override {}
 
 private:

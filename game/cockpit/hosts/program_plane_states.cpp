@@ -25,6 +25,11 @@ bool PROGRAM_PLANE_STATE_HOST::CatchingUp() {
     return frame != nullptr && frame->End().lag != 0;
 }
 
+bool PROGRAM_PLANE_STATE_HOST::GhostMode() {
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    return frame != nullptr && frame->End().ghost != 0;
+}
+
 bool PROGRAM_PLANE_STATE_HOST::IsPlayerPlane(const PLANES::PLANE& plane) {
     return PLANES::PLAYER_PLANE::Current() == &plane;
 }

@@ -48,7 +48,11 @@ public:
     void SetLastKill(const std::string& text) override;
     void SendObjectLoss(PLANES::PLANE& plane, int kind, int value) override;
     std::uint32_t LastStateTime(const PLANES::PLANE&) override;
-    bool GhostMode() override { return false; }
+    // The running mission's ghost flag: the server refused the plane and
+    // the arena lets it fly on.
+    bool GhostMode() override;
+    // The program has no switch that puts the player's plane under its task
+    // at placement (the AutoPlayer command pushes the task itself): off.
     bool PlayerTaskSwitch() override { return false; }
     // Two minutes without oxygen.
     std::uint32_t HypoxiaLimit() override { return 120000; }

@@ -13,6 +13,7 @@
 #include "mission/player/player_flight.h"
 #include "mission/records/pilot_file.h"
 #include "net/client/game_client.h"
+#include "net/hooks/lobby_tabs.h"
 #include "prefs/game_data.h"
 #include "prefs/start_options.h"
 #include "screen2d/keys/keyboard.h"
@@ -103,6 +104,11 @@ int PROGRAM_CHAT_NETWORK::AdministratorLevel() {
 
 bool PROGRAM_CHAT_NETWORK::AiHost() {
     return Client() != nullptr && Client()->AiHost();
+}
+
+bool PROGRAM_CHAT_NETWORK::LobbyOnTop() {
+    LOBBY_TABS* tabs = GAME::Installed<LOBBY_TABS>();
+    return tabs != nullptr && tabs->IsOnTop(LOBBY_TABS::kLobbyTabFrame);
 }
 
 const char* PROGRAM_CHAT_NETWORK::PilotName() {

@@ -39,8 +39,9 @@ public:
     bool Connected() override;
     int AdministratorLevel() override;
     bool AiHost() override;
-    // The lobby frame is not a dialog of the program yet.
-    bool LobbyOnTop() override { return false; }
+    // The lobby's tab frame on top of the dialog stack, as the lobby's tabs
+    // tell it (false while they are not installed).
+    bool LobbyOnTop() override;
     const char* PilotName() override;
     bool SingleByteCharacters(const char* text) override;
     int PlayerColour() override { return 15; }

@@ -470,11 +470,12 @@ void GAME_MISSION_RUNTIME::RunStep() {
         SCRIPT::MissionScripts().RunScripts();
 }
 
-// Each unpaused flying frame runs the due timed calls at the tick time, the
+// Each unpaused mission frame (flying, and the result and continue steps,
+// which run the frame too) runs the due timed calls at the tick time, the
 // kept texts down and then the flight's timers with the status line, before
 // the frame's drawing is flushed.
 void GAME_MISSION_RUNTIME::RunFlightTimers() {
-    if (paused_ || !frame_->StepIs(&MISSION_FRAME::UpdateMissionFrame))
+    if (paused_)
         return;
     // A flight's first frame (its frames counted afresh) starts its timers anew.
     if (timers_ != nullptr && frame_->NormalFrames() == 1)

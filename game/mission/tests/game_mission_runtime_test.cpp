@@ -709,6 +709,28 @@ TEST_F(GameMissionRuntimeTest, TheFlightsTimersRunInTheMissionsFlyingFrames) {
     GAME::Remove<GAME_LOG_SINKS>();
 }
 
+// The flight's end shown from outside and the continue prompt run the
+// mission's frame too: the timers and kept texts go on counting there.
+TEST_F(GameMissionRuntimeTest, TheFlightsTimersRunOnThroughTheResultDisplay) {
+    GAME_TESTING::FAKE_FLIGHT_TIMER_WORLD world;
+    GAME::Install<MISSION_LOOP::FLIGHT_TIMER_WORLD>(world);
+    runtime.MakeMission();
+    Frames(2);
+    runtime.Frame()->End().outsideView = 1;
+    runtime.Frame()->End().code = 4;
+    Frames(1);
+    ASSERT_TRUE(runtime.Frame()->StepIs(&MISSION_LOOP::MISSION_FRAME::FlightResultStep));
+    world.lines.clear();
+    runtime.KeptTexts().ShowTimedMessage("Down", 200);
+    Frames(20);
+    EXPECT_TRUE(runtime.Frame()->StepIs(&MISSION_LOOP::MISSION_FRAME::FlightResultStep));
+    EXPECT_TRUE(runtime.KeptTexts().Timed().empty()) << "counted down";
+    EXPECT_GT(std::count(world.lines.begin(), world.lines.end(), std::pair<std::string, int>("Down", 14)), 0)
+        << "shown on the status line";
+    runtime.DestroyMission();
+    GAME::Remove<MISSION_LOOP::FLIGHT_TIMER_WORLD>();
+}
+
 // A running mission hears its named debug events: a message is logged, an
 // error kept for the status line; a mission taken down hears none.
 TEST_F(GameMissionRuntimeTest, TheMissionHearsItsDebugTextEventsWhileItRuns) {

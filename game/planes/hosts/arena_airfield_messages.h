@@ -56,6 +56,8 @@ void RunCargoCommand();
 class STANDING_AIRFIELD_MISSION : public AIRFIELD_MISSION {
 public:
     int ParatrooperLimit(int) override { return 127; }
+    // The mission keeps no count of each camp's landed paratroopers (they
+    // join the camp's legions as soldiers): none are in the field.
     int ParatroopersInField(int) override { return 0; }
     void CountCampUnits(int, std::int32_t values[3]) override { values[0] = values[1] = values[2] = 0; }
 };

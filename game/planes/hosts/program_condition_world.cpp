@@ -4,6 +4,8 @@
 #include "base/interfaces.h"
 #include "mission/core/mission.h"
 #include "mission/player/player_flight.h"
+#include "mission/records/pilot_file.h"
+#include "mission/records/pilot_records.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
 #include "scene/objects/scene_object.h"
@@ -95,6 +97,12 @@ std::int32_t PROGRAM_CONDITION_WORLD::BuildingsDestroyed() {
 
 std::int32_t PROGRAM_CONDITION_WORLD::CarrierHits() {
     return Kills().carrierHits;
+}
+
+bool PROGRAM_CONDITION_WORLD::ShowsTrueAirspeed() {
+    PILOT_RECORDS* pilots = GAME::Installed<PILOT_RECORDS>();
+    const PILOT_FILE* record = pilots != nullptr ? pilots->CurrentPilotFile() : nullptr;
+    return record != nullptr && record->airspeedKind != 0;
 }
 
 std::uint32_t PROGRAM_CONDITION_WORLD::GameTime() {

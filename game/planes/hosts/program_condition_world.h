@@ -20,8 +20,9 @@ CONDITION_PLANE ConditionPlaneOf(const PLANE& plane);
 class PROGRAM_CONDITION_WORLD : public CONDITION_WORLD {
 public:
     const CONDITION_PLANE* PlayerPlane() override;
-    // The program's speed display shows the indicated airspeed.
-    bool ShowsTrueAirspeed() override { return false; }
+    // The current pilot's airspeed choice (the in-flight menu's data page
+    // keeps it in the pilot's record); indicated without a record.
+    bool ShowsTrueAirspeed() override;
     std::uint32_t GameTime() override;
     std::int32_t PlanesDestroyed() override;
     std::int32_t TanksDestroyed() override;

@@ -10,6 +10,7 @@
 #include "net/client/game_client.h"
 #include "planes/core/player_plane.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace PLANES {
 
@@ -46,6 +47,10 @@ bool PROGRAM_START_AIRFIELDS::Online() {
 
 bool PROGRAM_START_AIRFIELDS::Ghost() {
     return MISSION_LOOP::GAME_MISSION_RUNTIME::RunningGhost();
+}
+
+bool PROGRAM_START_AIRFIELDS::SideRelations() {
+    return TERRAIN_WORLD::WorldTables().sideRelation;
 }
 
 const GAME_DEF_RULES* PROGRAM_START_AIRFIELDS::Rules() {

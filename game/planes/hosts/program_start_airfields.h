@@ -18,8 +18,8 @@ class PROGRAM_START_AIRFIELDS : public MISSION_LOOP::START_AIRFIELD_HOST {
 public:
     bool Online() override;
     bool Ghost() override;
-    // The sides' relation switch is not kept by the program yet: off.
-    bool SideRelations() override { return false; }
+    // The loaded world's side-relation switch.
+    bool SideRelations() override;
     const GAME_DEF_RULES* Rules() override;
     std::vector<MISSION_LOOP::START_AIRFIELD> Airfields() override;
     void SendCarrierNotice() override;

@@ -9,6 +9,7 @@
 #include "planes/hosts/program_start_airfields.h"
 #include "player_plane_fixture.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace {
 
@@ -57,6 +58,24 @@ TEST_F(ProgramStartAirfields, TheMapKeysDoNothingWhereTheArenaForbidsTheChange) 
     plane_->LeaveWorld();
     EXPECT_TRUE(PLANES::RunStartAirfieldMapKey(2, 1012, 2)) << "the player is in no plane";
     EXPECT_FALSE(plane_->InWorld());
+}
+
+// With the world's side relation on, the keys pass over another camp's
+// deck and the plane moves only from a deck of its own camp; off, every
+// deck is taken.
+TEST_F(ProgramStartAirfields, TheSidesRelationKeepsThePlaneOnItsCampsDecks) {
+    TERRAIN_WORLD::FLOAT_AF* other = Deck(plane_->Side() + 1, 3000.0f, 0);
+    const bool relation = TERRAIN_WORLD::WorldTables().sideRelation;
+    for (const bool on : {false, true}) {
+        TERRAIN_WORLD::WorldTables().sideRelation = on;
+        plane_->LeaveWorld();
+        plane_->SelectAirfield(decks_[2]->id, -1, 0);
+        plane_->PlaceForStart(true, nullptr, nullptr);
+        Stand();
+        EXPECT_TRUE(PLANES::RunStartAirfieldMapKey(2, 1012, 2));
+        EXPECT_EQ(At(), on ? decks_[0]->id : other->id) << on;
+    }
+    TERRAIN_WORLD::WorldTables().sideRelation = relation;
 }
 
 }  // namespace

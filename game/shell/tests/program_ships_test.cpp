@@ -235,7 +235,7 @@ TEST(ProgramShipsTest, PairsOrderedOntoAnEnemyShipAttackItBySkipBombingAndTorped
     // bombing: bombers carry no torpedo, torpedo bombers carry one. The
     // bombers carry the bombs a ship attack arms them with.
     const APP_TEST::RUN run = RunShips(
-        "mission_unit \"Destroyer-su -3080 0 goto -3450 0\"\r\n"
+        "mission_unit \"Destroyer-ge -3080 0 goto -3450 0\"\r\n"
         "testbed_at \"1800 mission_plane \\\"Bomber_One air group2 shipbombs over -3600 -4200 100 0 "
         "attack -3403 2\\\"\"\r\n"
         "testbed_at \"1800 mission_plane \\\"Torpedo_One air group2 torpedo over -3550 -4200 100 0 "

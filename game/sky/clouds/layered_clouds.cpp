@@ -23,7 +23,6 @@ namespace SKY {
 namespace {
 
 constexpr float kLowestLayer = 1000.0f;
-constexpr int kCloudLayerShaderOne = 2, kCloudLayerShaderZero = 1;
 constexpr int kSelectFirst = 1, kModulate = 2, kFactorArgument = 1;
 
 const char* const kMagicNames[6] = {"vex_cloudmagic1", "vex_cloudmagic2", "vex_cloudmagic3",
@@ -86,7 +85,8 @@ MATRIX4 LayerMatrix(CLOUD_LAYER layer, float v, float cx, float cy, float lower,
 
 int MakeCloudLayerShaders(RMESH& mesh) {
     return MakeUnlitMaterials(mesh, false, [](RENDER::SHADER_UNIVERSAL& universal) {
-        if (universal.passes.IsEmpty() || universal.passes[0]->stages.Count() == 0)
+        if (universal.passes.IsEmpty() || universal.passes[0] == nullptr ||
+            universal.passes[0]->stages.Count() == 0)
             return false;
         // One opaque pass: the picture times the cloud colour, or the
         // colour alone.
@@ -104,8 +104,8 @@ int MakeCloudLayerShaders(RMESH& mesh) {
             stage.colorOperation = stage.alphaOperation = kSelectFirst;
             stage.colorArgument1 = stage.alphaArgument1 = kFactorArgument;
         }
-        pass.sourceBlend = kCloudLayerShaderOne;
-        pass.destinationBlend = kCloudLayerShaderZero;
+        pass.sourceBlend = RENDER::PASS::kBlendOne;
+        pass.destinationBlend = RENDER::PASS::kBlendZero;
         pass.textureFactor = 0xFFFFFFFFu;
         universal.OnPassesChanged(universal.passes, 0);
         return true;

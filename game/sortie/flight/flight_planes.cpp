@@ -67,6 +67,7 @@
 #include "sortie/film/program_film_world.h"
 #include "sortie/flight/flight_displays.h"
 #include "sortie/flight/plane_breakup_script.h"
+#include "sortie/player/program_exit_plane.h"
 #include "sortie/player/program_kill_tally.h"
 #include "sortie/player/program_view_host.h"
 #include "sortie/world/mission_plane_maneuvers.h"
@@ -82,6 +83,11 @@
 #include "world/world_queries.h"
 
 namespace SORTIE {
+
+NET::GAME_BATCHES* SessionBatches() {
+    NET::VNET* client = NET::VNET::Instance();
+    return client != nullptr ? &client->Batches() : nullptr;
+}
 
 namespace {
 
@@ -291,11 +297,6 @@ void LogGunners(const PLANES::PLANE& plane) {
 std::vector<PLANE_REQUEST>& Requests() {
     static std::vector<PLANE_REQUEST> requests;
     return requests;
-}
-
-NET::GAME_BATCHES* Batches() {
-    NET::VNET* client = NET::VNET::Instance();
-    return client != nullptr ? &client->Batches() : nullptr;
 }
 
 // The player's plane asked for with a loadout is armed for it; with
@@ -918,6 +919,10 @@ bool PROGRAM_PLANE_WORLD::Online() {
     return NET::VNET::Instance() != nullptr;
 }
 
+bool PROGRAM_PLANE_WORLD::TerritoryOn() {
+    return SideRelationOn();
+}
+
 bool PROGRAM_PLANE_WORLD::AreSidesHostile(int a, int b) {
     GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
     return services != nullptr ? services->AreSidesHostile(a, b) : a != b;
@@ -1012,17 +1017,17 @@ void PROGRAM_PLANE_WORLD::WorldBounds(float& minX, float& minY, float& maxX, flo
 }
 
 void PROGRAM_PLANE_WORLD::QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) {
-    if (NET::GAME_BATCHES* batches = Batches())
+    if (NET::GAME_BATCHES* batches = SessionBatches())
         batches->QueueCode23Record(&plane, airfield, sizeClass);
 }
 
 void PROGRAM_PLANE_WORLD::QueueSpotRelease(int airfield, int spot, int sizeClass) {
-    if (NET::GAME_BATCHES* batches = Batches())
+    if (NET::GAME_BATCHES* batches = SessionBatches())
         batches->QueueCode24Record(airfield, spot, sizeClass);
 }
 
 void PROGRAM_PLANE_WORLD::SendPlaneStart(int objectNumber, int airfield, int flag) {
-    if (NET::GAME_BATCHES* batches = Batches())
+    if (NET::GAME_BATCHES* batches = SessionBatches())
         batches->SendPlaneStart(objectNumber, airfield, flag);
 }
 
@@ -1040,7 +1045,7 @@ bool PROGRAM_PLANE_WORLD::RequestAirfieldService(PLANES::PLANE& plane) {
 }
 
 void PROGRAM_PLANE_WORLD::SendRepairNotice(int scene) {
-    if (NET::GAME_BATCHES* batches = Batches())
+    if (NET::GAME_BATCHES* batches = SessionBatches())
         batches->SendCode119(scene);
 }
 

@@ -46,11 +46,17 @@ namespace PLANES {
 class PROGRAM_FORCE_FEEDBACK;
 class PROGRAM_PLANE_STORES;
 }  // namespace PLANES
+namespace NET {
+class GAME_BATCHES;
+}  // namespace NET
 namespace COCKPIT {
 class PROGRAM_PLANE_NETWORK;
 }
 
 namespace SORTIE {
+
+// The game client's batches, none without a session.
+NET::GAME_BATCHES* SessionBatches();
 
 // Also the planes' round maker: each round of a plane's guns becomes a live
 // projectile of the running mission, owned by its plane's round owner (a
@@ -66,7 +72,8 @@ public:
     std::uint32_t GameTime() override;
     bool Online() override;
     bool AreSidesHostile(int a, int b) override;
-    bool TerritoryOn() override { return false; }
+    // The world's side-relation switch: its scenes and airfields belong to sides.
+    bool TerritoryOn() override;
     void RegisterPlane(PLANES::PLANE& plane) override;
     void UnregisterPlane(PLANES::PLANE& plane) override;
     void ReportDestroyed(PLANES::PLANE& plane, int code) override;

@@ -32,6 +32,7 @@
 #include "screen2d/application_state.h"
 #include "screen2d/managers/screen_flush.h"
 #include "sortie/flight/flight_displays.h"
+#include "sortie/flight/flight_planes.h"
 #include "sortie/flight/player_parking_spot.h"
 #include "sortie/flight/program_in_flight_mouse.h"
 #include "sortie/player/program_view_host.h"
@@ -61,11 +62,6 @@ int CaptureKeyFilter(int code, int down) {
 }
 
 constexpr int kEndSound = 76;
-
-NET::GAME_BATCHES* SessionBatches() {
-    NET::VNET* client = NET::VNET::Instance();
-    return client != nullptr ? &client->Batches() : nullptr;
-}
 
 TOURNAMENT_RULES TournamentRules() {
     TOURNAMENT_RULES rules;

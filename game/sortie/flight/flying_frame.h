@@ -157,14 +157,15 @@ public:
     void RestorePlane() override { GAME::Use<MISSION_LOOP::PLAYER_PLANES>().RestorePlane(); }
     // The game definition's "ExitAsCrash" asks before each further flight.
     bool AsksToContinue() override;
-    // The game definition's "Start" 1: the arena starts in the air.
+    // The game definition's "Start" 1 (the letter g): the flag that keeps
+    // the continue prompt away. It is not the next flight's start kind.
     bool AirStart() override;
-    // The next flight's plane stands at its start, viewed again after the
-    // result's view.
+    // The next flight's plane stands where the first flight's stood (its
+    // start kind the same), viewed again after the result's view.
     void PlaceForNextFlight() override {
         MISSION_LOOP::PLAYER_PLANES& planes = GAME::Use<MISSION_LOOP::PLAYER_PLANES>();
         if (planes.PlayerObject() != nullptr) {
-            planes.PlaceForStart(AirStart());
+            planes.PlaceForStart(planes.StartFacts().airStart);
             planes.ViewPlayer();
         }
     }

@@ -19,20 +19,32 @@ class GAME_MISSION_RUNTIME;
 
 namespace SORTIE {
 
-// The flight's timers over the program: no player's object, no view or
-// wind yet; the view report of the in-flight map's centre goes out
+// The flight's timers over the program: the player's plane or parachutist,
+// the game definition's type and tournament (its start as the planes'
+// world knows it) and the view's mode; the view report of
+// the in-flight map's centre goes out
 // through the network client; the running mission's status block is
 // published; the status line is drawn into the frame; it and the timed
 // routines are noted in the debug log.
 class PROGRAM_FLIGHT_TIMER_WORLD : public MISSION_LOOP::FLIGHT_TIMER_WORLD {
 public:
     explicit PROGRAM_FLIGHT_TIMER_WORLD(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
-    MISSION_LOOP::TIMER_PLAYER Player() override { return {}; }
-    MISSION_LOOP::TIMER_ARENA Arena() override { return {}; }
+    // The plane's flight state, state flags (flag 4 damaged) and ground
+    // speed, or the parachutist's damage. The plane keeps no start notice
+    // counter (-1), no flight-model state word nor role word (0): no start
+    // notice and no service hint is shown.
+    MISSION_LOOP::TIMER_PLAYER Player() override;
+    // The game definition's type and tournament. Its "OnlyCockpitView" is
+    // left off: the view return waits for view-state flags the views do not
+    // keep, so it would count down for ever in the cockpit (the view keys
+    // hold the player in the cockpit by that rule already).
+    MISSION_LOOP::TIMER_ARENA Arena() override;
     bool Online() override { return GAME::Use<NETWORK_CLIENT>().GameClientExists(); }
     bool SendingSuspended() override { return GAME::Use<NETWORK_CLIENT>().SendingSuspended(); }
+    // The views keep no view-state flags, and nothing in the program asks
+    // the server for a view and waits for it: none set, none pending.
     int ViewStateFlags() override { return 0; }
-    int ViewMode() override { return 1; }
+    int ViewMode() override;
     bool ViewRequestPending() override { return false; }
     bool BailOutPending() override;
     void ReturnToCockpitView() override { GAME::Use<FLIGHT_VIEWS>().HandleViewKey(2, 0); }

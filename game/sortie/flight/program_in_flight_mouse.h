@@ -26,8 +26,9 @@ public:
     void RotateViewHorizontal(float delta) override;
     void RotateViewVertical(float delta) override;
     void ZoomView(float delta) override;
-    // The program draws no event log page and no in-flight map yet: the log
-    // and the map's zoom point take no mouse, and no map click is taken.
+    // A running mission makes no event log window and no in-flight map view
+    // (only a played film has its map): the log and the map's zoom point
+    // take no mouse, and no map click is taken.
     void ScrollEventLog(float, int) override {}
     void MoveMapZoomPoint(int, bool) override {}
     bool MapClicksAllowed() override { return false; }

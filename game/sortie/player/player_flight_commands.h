@@ -75,10 +75,10 @@ public:
     // sheet's counters).
     bool SessionRuns() override;
     bool HasOwner() override;
-    // No map request is kept below the flight yet (the map views ask the
-    // server for their updates themselves), nor a rule or a mark for the
-    // player's place on it: nothing is pending, so the map key neither marks
-    // the player nor unloads the backlog.
+    // Nothing in the program raises a map request (the map views ask the
+    // server for their updates themselves), so none is pending and the map
+    // key neither marks the player nor unloads the backlog; the rule and
+    // the mark have no use without one.
     bool TakeMapRequest() override { return false; }
     bool MarkPlayerOnMapRule() override { return false; }
     void MarkPlayerOnMap() override {}
@@ -87,7 +87,7 @@ public:
     void UnloadRenderBacklog() override;
     // A running exit-message countdown is called off (true).
     bool ClearExitNotice() override;
-    // No second exit state is kept by the flight: never pending.
+    // Nothing in the program sets a second exit state: never pending.
     bool ClearSecondExitState() override { return false; }
     // The mission's numbered menus; the exit key closes the open one
     // without a choice.
@@ -102,8 +102,8 @@ public:
     void StopExitCountdown() override;
     void SetExitNotice(int milliseconds) override;
     void EndFlight(int code) override;
-    // The film being written keeps no record of the display switches yet:
-    // a change is not mirrored.
+    // The film writer has no state record for the display switches: a
+    // change is not mirrored.
     void DisplaySwitchChanged(int) override {}
     // The key help's page shown in its screen mode; a page exists where the
     // key help laid one out (the first always).
@@ -111,9 +111,9 @@ public:
     void SetKeyPage(int page) override { keyPage_ = page; }
     bool KeyPageExists(int page) override;
     // The paged list is the pilot list of its screen, its start counted
-    // from 1. The list screen's position has no home: the flight keeps no
-    // event log window (its lines go to the event log), so that list has no
-    // entries while its screen is shown.
+    // from 1. The list screen's position has no home: a running mission
+    // makes no event log window (its lines go to the event log), so that
+    // list has no entries while its screen is shown.
     int ListStart() override;
     void SetListStart(int start) override;
     int ListPosition() override { return 0; }

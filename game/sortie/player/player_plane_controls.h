@@ -21,8 +21,9 @@ namespace SORTIE {
 // The player's controls read the input devices and steer the current
 // player's plane through the player's pilot regulator (the stick, pedals
 // and throttle as the plane's control values, its engines) and play the
-// flight's force feedback on the joystick; the response curves, time
-// acceleration and the auto rudder are still to come.
+// flight's force feedback on the joystick; input while time runs
+// accelerated brings it back to normal speed; the response curves and the
+// auto rudder are still to come.
 class PLAYER_PLANE_CONTROLS : public MISSION_LOOP::PLAYER_CONTROL_PLANE {
 public:
     PLAYER_PLANE_CONTROLS(MISSION_LOOP::GAME_MISSION_RUNTIME& mission,
@@ -69,7 +70,9 @@ public:
         return devices;
     }
     float ApplyResponseCurve(int, float value) override { return value; }
-    bool CancelTimeAcceleration() override { return false; }
+    // Accelerated time goes back to normal speed and the sounds are
+    // unmuted (true); at normal speed nothing changes.
+    bool CancelTimeAcceleration() override;
     void StartEngines() override {
         if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
             plane->StartEngines();

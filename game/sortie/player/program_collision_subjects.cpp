@@ -1,5 +1,8 @@
 #include "sortie/player/program_collision_subjects.h"
 
+#include <cstdint>
+
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
@@ -10,8 +13,12 @@
 #include "planes/core/player_plane.h"
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist.h"
+#include "sortie/player/program_exit_plane.h"
 #include "sortie/world/program_parachutists.h"
+#include "units/ships/ship_deck.h"
+#include "units/ships/ship_group.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/ground_object.h"
 
 namespace SORTIE {
 
@@ -31,6 +38,40 @@ bool PROGRAM_COLLISION_SUBJECTS::NetworkClient() {
 bool PROGRAM_COLLISION_SUBJECTS::RunwayCollisions() {
     const GAME_DEF* definition = CurrentGameDef();
     return definition == nullptr || definition->runwayCollisions != 0;
+}
+
+bool PROGRAM_COLLISION_SUBJECTS::ShootDelayRuns() {
+    const GAME_DEF* definition = CurrentGameDef();
+    std::uint32_t start = 0;
+    if (definition == nullptr || definition->tournamentActive == 0 ||
+        !GAME::Use<PLANES::PLANE_WORLD>().TournamentStart(start))
+        return false;
+    const std::int64_t end =
+        std::int64_t{start} + std::int64_t{definition->startDelay + definition->shootDelay} * 60000;
+    return std::int64_t{GAME::GAME_TIME::GetFrameTime()} < end;
+}
+
+bool PROGRAM_COLLISION_SUBJECTS::SideCheck() {
+    return SideRelationOn();
+}
+
+MISSION_LOOP::COLLISION_GROUND PROGRAM_COLLISION_SUBJECTS::Ground(INTERFACE_OBJECT& object) {
+    MISSION_LOOP::COLLISION_GROUND facts;
+    if (const auto* ground = dynamic_cast<const TERRAIN_WORLD::TRN_OBJECT*>(&object))
+        facts.camp = ground->Camp();
+    else if (const auto* ship = dynamic_cast<const AI::SHIP_MEMBER*>(&object))
+        facts.side = ship->GetSide();
+    return facts;
+}
+
+bool PROGRAM_COLLISION_SUBJECTS::AirfieldContains(INTERFACE_OBJECT& airfield, INTERFACE_OBJECT& plane) {
+    const auto* ship = dynamic_cast<const AI::SHIP_MEMBER*>(&airfield);
+    const auto* player = dynamic_cast<const PLANES::PLANE*>(&plane);
+    if (ship == nullptr || player == nullptr)
+        return false;
+    const AI::SHIP_DECK* deck = ship->Ship().Deck();
+    const TERRAIN_WORLD::AIRFIELD* field = deck != nullptr ? deck->Airfield() : nullptr;
+    return field != nullptr && field->Contains(player->GetPosition()) != 0;
 }
 
 bool PROGRAM_COLLISION_SUBJECTS::AreSidesHostile(int a, int b) {

@@ -2,7 +2,8 @@
 
 // What the player's per-tick collisions ask of the program: the planes of
 // the flight (their flight model's state, side, airfield and network
-// number), the game definition's runway rule and the session. The player's
+// number), the game definition's runway and tournament rules, the world's
+// side relation, the ships' decks and the session. The player's
 // object is the current player's plane; its flight's end and the next plane
 // go to the running mission's player's flights; the other acts a collision
 // asks for are noted in the debug log.
@@ -18,18 +19,25 @@ public:
     // The player's parachutist is in the air or on the ground.
     bool PlayerIsParachutist() override;
     bool NetworkClient() override;
-    // The tournament's start time comes with the arena: not known here.
-    bool ShootDelayRuns() override { return false; }
+    // An active tournament whose start the planes' world knows, before the
+    // start and shoot delays are over at the frame time.
+    bool ShootDelayRuns() override;
     bool RunwayCollisions() override;
-    bool SideCheck() override { return false; }
+    // The world's side-relation switch.
+    bool SideCheck() override;
     bool AreSidesHostile(int a, int b) override;
     MISSION_LOOP::COLLISION_PLANE Plane(INTERFACE_OBJECT& plane) override;
     // A parachutist's target: its state, side and the plane it left; one
     // that the player or another client holds counts as piloted, so a ram
     // never deletes it.
     MISSION_LOOP::COLLISION_PARACHUTIST Parachutist(INTERFACE_OBJECT& object) override;
-    MISSION_LOOP::COLLISION_GROUND Ground(INTERFACE_OBJECT&) override { return {}; }
-    bool AirfieldContains(INTERFACE_OBJECT&, INTERFACE_OBJECT&) override { return false; }
+    // A scene's object: its camp; a ship (the airfield of kind 15): its
+    // side. The object types record no strong flag, type group, passing or
+    // runway flag: none of them is set.
+    MISSION_LOOP::COLLISION_GROUND Ground(INTERFACE_OBJECT& object) override;
+    // The met object of kind 15 is a ship: the plane's place lies on its
+    // deck's airfield (false for a ship without a deck).
+    bool AirfieldContains(INTERFACE_OBJECT& airfield, INTERFACE_OBJECT& plane) override;
     bool Collides(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other) override;
     // The part word of the box of self that the last test touched (-1: none).
     int ContactKind(INTERFACE_OBJECT& self) override;

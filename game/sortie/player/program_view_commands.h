@@ -5,9 +5,7 @@
 // program's view state and view operations, the player's plane's gunner
 // positions and gun-owner mode, the film being recorded, the game's event
 // log and the sound sources. A gunner position the player takes loses its
-// computer gunner until it is handed back. The plane types record no bomber class or
-// bombardier position yet, so the bombardier's view is not asked for by
-// key; there is no object view yet; a padlock's plane target is picked by
+// computer gunner until it is handed back. A padlock's plane target is picked by
 // the target rules (program_plane_targets.h: clouds, view cone, state and
 // range) among the planes of the other sides (hostile) or the player's
 // (friendly), its building target the nearest standing
@@ -37,6 +35,9 @@ public:
     bool OtherGunnersAI() override;
     bool GunnerClutchAllowed() override;
     int FlightState() override;
+    // The plane type's record as read keeps no bomb-sight ability, so no
+    // plane has a bombardier position: the bombardier's view is not taken
+    // by key (the "bombsight" plane word sets it directly).
     bool BombardierPosition() override { return false; }
     std::uint32_t StateFlags() override;
     MISSION_LOOP::PADLOCK_SWITCHES Padlocks() override;
@@ -49,6 +50,9 @@ public:
     void RestoreView() override;
     void LookStraightAhead() override;
     void ClearEyeAdjust() override;
+    // The object view (its subject, switch and pending reset, set by the
+    // tank group view and the object stepping) is not kept by the program:
+    // never active, no subject, no reset pending.
     bool TakeViewReset() override { return false; }
     bool ObjectViewActive() override { return false; }
     INTERFACE_OBJECT* ObjectViewSubject() override { return nullptr; }
@@ -58,6 +62,8 @@ public:
     void RememberViewMode(int mode) override;
     int GunnerPositions() override;
     bool GunnerUsable(int index) override;
+    // Nothing in the program locks a plane's turret: the gunner positions
+    // always step.
     bool TurretLocked() override { return false; }
     void ReleaseGunnerTrigger() override;
     int CurrentGunner() override;

@@ -53,6 +53,8 @@ public:
     // The loaded terrain's (N - 1) x width / N.
     float TerrainExtent() override;
     bool MetricUnits() override;
+    // No key or preference of the program sets the narrow-view switch:
+    // the pilot's eye views keep the wide scale.
     bool NarrowView() override { return false; }
     bool HeadMovementLimited() override;
     bool KeyHeld(int code) override;

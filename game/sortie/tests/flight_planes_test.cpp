@@ -1,6 +1,6 @@
 // The plane world of the program: the game messages of a sortie go out
 // through the game client's batches as their bytes, and so do the tank
-// groups' visibility entries and side texts.
+// groups' visibility entries and side texts; its territory switch.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "planes/crew/wreck_ring.h"
 #include "sortie/flight/flight_planes.h"
 #include "sortie/world/program_tank_group_session.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace {
 
@@ -76,6 +77,17 @@ TEST_F(FlightPlanesTest, TheTankGroupsSessionSendsVisibilityAs80AndSideTextsAs66
     EXPECT_EQ(session.MapText(VECTOR3{0, 0, 0}), std::string()) << "no world names the grid's size";
     NET::VNET::StopClient();
     EXPECT_FALSE(session.Online());
+}
+
+// The planes' territory rules (a friendly airfield for service, an own
+// side's airfield to land at) hold while the world's sides own its scenes.
+TEST(ProgramPlaneWorldTest, TheTerritoryIsOnWithTheWorldsSideRelation) {
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SORTIE::PROGRAM_PLANE_WORLD world{mission};
+    TERRAIN_WORLD::WorldTables().sideRelation = true;
+    EXPECT_TRUE(world.TerritoryOn());
+    TERRAIN_WORLD::WorldTables().sideRelation = false;
+    EXPECT_FALSE(world.TerritoryOn());
 }
 
 // The ring's wrecks outlive their planes until the mission goes.

@@ -55,6 +55,21 @@ TEST_F(FlyingFrameAnswersTest, TheStartAndTheContinuePromptFollowTheGameDefiniti
     EXPECT_FALSE(frame_.AsksToContinue());
 }
 
+TEST_F(FlyingFrameAnswersTest, TheNextFlightStartsAsTheFirstWhateverTheStartLetter) {
+    // "Start" 1 is the letter g; reading it as an air start put a ground
+    // arena's second flight into the air.
+    GAME_TESTING::FAKE_PLAYER_PLANES planes;
+    planes.player = plane_.get();
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> installed{planes};
+    for (int start : {0, 1}) {
+        CurrentGameDef()->start = start;
+        planes.calls.clear();
+        frame_.PlaceForNextFlight();
+        ASSERT_FALSE(planes.calls.empty()) << start;
+        EXPECT_EQ(planes.calls.front(), "place ground") << start;
+    }
+}
+
 TEST_F(FlyingFrameAnswersTest, ThePlayersPlaneHoldsItsSpotUntilTheMissionIsLeft) {
     // No player's plane: nothing held, awaited, asked or lost.
     EXPECT_FALSE(frame_.HoldsParkingSpot());

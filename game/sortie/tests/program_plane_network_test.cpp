@@ -522,6 +522,38 @@ TEST_F(ProgramPlaneNetworkTest, ARefusedPlayersPlaneIsRestoredOnlyWhereGhostsFly
     GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
 
+// The player's ground scores go to statistics word 10 for plane types with
+// the first type flag and to word 11 for the others; without a player's
+// plane to none.
+TEST_F(ProgramPlaneNetworkTest, TheGroundScoresWordFollowsThePlayersPlaneType) {
+    EXPECT_EQ(combat_.GroundScoreWord(), -1);
+    int flagged = -1, plain = -1;
+    for (int i = 0; i < types_.PlaneTypeCount(); ++i)
+        ((types_.ByIndex(i)->record.flags & 1u) != 0 ? flagged : plain) = types_.ByIndex(i)->record.typeId;
+    ASSERT_NE(flagged, -1) << "the plane list holds a type with the first flag";
+    ASSERT_NE(plain, -1) << "and one without";
+    for (const auto& [typeId, word] : {std::pair{flagged, 10}, std::pair{plain, 11}}) {
+        PLANES::PLAYER_PLANE player(types_, typeId, 1);
+        PLANES::PLAYER_PLANE::SetCurrent(&player);
+        EXPECT_EQ(combat_.GroundScoreWord(), word) << typeId;
+        PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    }
+}
+
+// The sweep after a relocation: another client's plane lies beyond the
+// arena's information range of a position or not; other numbers never do.
+TEST_F(ProgramPlaneNetworkTest, ACopyLiesBeyondTheInformationRangeOrNot) {
+    CurrentGameDef()->rangeInformation = 1000.0f;
+    PLANE* copy = AnnounceCopy(20, 3);
+    ASSERT_NE(copy, nullptr);
+    const VECTOR3 at = copy->GetPosition();
+    const float near[3] = {at.x + 600.0f, at.y + 700.0f, at.z};
+    const float far[3] = {at.x + 600.0f, at.y + 700.0f, at.z + 400.0f};
+    EXPECT_FALSE(combat_.BeyondInformationRange(20, near));
+    EXPECT_TRUE(combat_.BeyondInformationRange(20, far));
+    EXPECT_FALSE(combat_.BeyondInformationRange(21, far)) << "no such object";
+}
+
 // Message 111 on the AI host: a dynamic mission that follows one of its
 // free planes in the world; none for an unknown number or another's copy.
 TEST_F(ProgramPlaneNetworkTest, TheAiHostsUnitMissionFollowsItsPlane) {
