@@ -36,6 +36,7 @@
 #include "flight/physics_options.h"
 #include "flight/stores/store_tables.h"
 #include "hq/chat/chat_settings.h"
+#include "hq/frames/program_arming_selection.h"
 #include "hq/hq_screens.h"
 #include "hq/scores/score_messages.h"
 #include "hud/hosts/debug_log_event_log.h"
@@ -53,7 +54,6 @@
 #include "mission/core/mission_conditions.h"
 #include "mission/hosts/network_flight_end_messages.h"
 #include "mission/hosts/network_options.h"
-#include "mission/hosts/program_mission_network.h"
 #include "mission/hosts/program_mission_settings.h"
 #include "mission/hosts/program_pilot_records.h"
 #include "mission/hosts/script_event_line.h"
@@ -102,6 +102,7 @@
 #include "sortie/world/arena_world_messages.h"
 #include "sortie/world/program_ai_command_host.h"
 #include "sortie/world/program_arena_screens.h"
+#include "sortie/world/program_flight_network.h"
 #include "sortie/world/program_game_log_sinks.h"
 #include "sortie/world/program_ground_services.h"
 #include "sortie/world/program_object_services.h"
@@ -154,6 +155,7 @@ struct PARTS {
     UI::INFLIGHT_SCREENS screens;
     LOBBY::PROGRAM_LOBBY_SCREENS lobbyScreens;
     HQ::PROGRAM_HQ_SCREENS hqScreens;
+    HQ::PROGRAM_ARMING_SELECTION armingSelection;
     SORTIE::PROGRAM_SMALL_MAP_WORLD mapWorld;
     CURRENT_GAME_DEFINITIONS definitions;
     TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
@@ -189,7 +191,7 @@ struct PARTS {
     // The tanks entering and leaving the game while a film records.
     SORTIE::FILM_UNIT_WATCHER filmUnits;
     SORTIE::PROGRAM_WEAPON_FILM weaponFilm;
-    MISSION_LOOP::PROGRAM_MISSION_NETWORK missionNetwork;
+    SORTIE::PROGRAM_FLIGHT_NETWORK missionNetwork;
     // The program's command table of the "##" chat lines, its administrator
     // commands and the in-flight chat entry over the game client.
     GAME::COMMAND_TABLE commandTable;
@@ -439,6 +441,7 @@ void InstallGameInterfaces() {
     // The effects' and guns' records reach the film being recorded.
     EFFECT_SERVICES::SetCurrent(&parts.filmEffects);
     GAME::Install<MISSION_NETWORK>(parts.missionNetwork);
+    GAME::Install<ARMING_SELECTION>(parts.armingSelection);
     GAME::Install<MISSION_CHAT_NETWORK>(parts.chatNetwork);
     MISSION_LOOP::CHAT_ENTRY::SetCurrent(&parts.chatEntry);
     parts.chatEntry.SetIgnoreList([] { return GAME::QuietList().get(); });
@@ -550,6 +553,7 @@ void RemoveGameInterfaces() {
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
     MISSION_LOOP::CHAT_ENTRY::SetCurrent(nullptr);
     GAME::Remove<MISSION_CHAT_NETWORK>();
+    GAME::Remove<ARMING_SELECTION>();
     GAME::Remove<MISSION_NETWORK>();
     EFFECT_SERVICES::SetCurrent(nullptr);
     GAME::Remove<WEAPON_FILM>();

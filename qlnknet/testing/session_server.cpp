@@ -232,6 +232,10 @@ void SESSION_SERVER::Answer(const SERVER_PACKET& packet) {
             SendFin();
         return;
     }
+    if ((h.flags & kFlagData) && h.cls == kStandard) {
+        TakeUnacknowledged(h, packet);
+        return;
+    }
     if (!(h.flags & kFlagData) ||
         (h.cls != kReliable && h.cls != kUrgent && h.cls != kControl && h.cls != kLarge))
         return;
@@ -312,6 +316,26 @@ void SESSION_SERVER::SetApplicationHook(
     std::function<void(std::uint16_t, const std::vector<std::uint8_t>&)> hook) {
     std::lock_guard<std::mutex> guard(mutex_);
     applicationHook_ = std::move(hook);
+}
+
+void SESSION_SERVER::TakeUnacknowledged(const QLNK::HEADER& h, const SERVER_PACKET& packet) {
+    const std::size_t at = kHeaderBytes + static_cast<std::size_t>(SectionBytes(h.flags, true));
+    if (packet.bytes.size() < at + 4)
+        return;
+    const std::uint32_t word = Load32(packet.bytes.data() + at);
+    if (((word >> 16) & 15u) != 2)
+        return;
+    const std::size_t length = word >> 20;
+    if (packet.bytes.size() < at + 4 + length)
+        return;
+    const auto from = packet.bytes.begin() + static_cast<std::ptrdiff_t>(at + 4);
+    std::lock_guard<std::mutex> guard(mutex_);
+    standard_.emplace_back(from, from + static_cast<std::ptrdiff_t>(length));
+}
+
+std::vector<std::vector<std::uint8_t>> SESSION_SERVER::Unacknowledged() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return standard_;
 }
 
 std::vector<std::vector<std::uint8_t>> SESSION_SERVER::Applications() const {

@@ -105,6 +105,9 @@ public:
     // may answer with SendApplication).
     void SetApplicationHook(std::function<void(std::uint16_t, const std::vector<std::uint8_t>&)> hook);
     std::vector<std::vector<std::uint8_t>> Applications() const;
+    // Application-space messages the client sent unacknowledged (the
+    // STANDARD class: its frame states), in arrival order.
+    std::vector<std::vector<std::uint8_t>> Unacknowledged() const;
     void SendApplication(std::uint16_t command, const std::vector<std::uint8_t>& data) {
         SendMessage(2, command, data);
     }
@@ -161,6 +164,7 @@ private:
     void Acknowledged(const QLNK::HEADER& header);
     void ResendDue();
     void AnswerTime(const SERVER_PACKET& packet);
+    void TakeUnacknowledged(const QLNK::HEADER& h, const SERVER_PACKET& packet);
     void AnswerMessage(int cls, const std::vector<std::uint8_t>& payload);
     void TakeLarge(const std::vector<std::uint8_t>& payload);
     void Take(const std::vector<std::uint8_t>& datagram, const sockaddr_in& from, bool toAlternate);
@@ -186,6 +190,7 @@ private:
     std::chrono::steady_clock::time_point synAt_ = std::chrono::steady_clock::now();
     std::vector<std::vector<std::uint8_t>> requests_;
     std::vector<std::vector<std::uint8_t>> applications_;
+    std::vector<std::vector<std::uint8_t>> standard_;
     std::function<void(std::uint16_t, const std::vector<std::uint8_t>&)> applicationHook_;
     std::size_t timeRequests_ = 0;
     std::uint16_t reliableNext_ = 0;

@@ -37,7 +37,8 @@ public:
     int GroundScoreWord() override;
     int GroundObjectCount() override;
     void ObjectDestroyed(int, int) override {}
-    void StartSlotAnswered(const void*, int) override {}
+    // Messages 23 and 93: the spot given (-1 none) to the queued plane.
+    void StartSlotAnswered(const void* plane, int spot) override;
     // Message 28: another client's hit on a plane this client owns.
     void PlaneHit(int target, int shooter, const HIT& hit, int sender) override;
     void PlaneDamaged(int, int, int, int, float) override {}

@@ -265,10 +265,12 @@ void PROGRAM_PLANE_NETWORK::ReplicatePlanes(std::uint32_t now) {
             const COCKPIT::VIEW_STATE& view = COCKPIT::View();
             plane->SetWorkedGunner(view.turret && view.turretIndex >= 0 ? view.turretIndex + 1 : 0);
         }
+        // The player's plane's states go with the mission's network step,
+        // at the session's pace.
         if (plane->Number() < 0) {
             if (!plane->CreationSent())
                 plane->SendCreateMessage();
-        } else if (plane->IsStateSendDue(now)) {
+        } else if (plane != PLANES::PLAYER_PLANE::Current() && plane->IsStateSendDue(now)) {
             plane->SendNetState(false, -1);
         }
     }

@@ -6,7 +6,8 @@
 // client's plane makes its network copy, which takes the states and message
 // 73 the session routes to it. Each tick (ReplicatePlanes) the owned planes
 // in the world announce themselves once and then send their states at their
-// interval, and the copies blend toward their newest state. Offline (no game
+// interval (the player's plane sends its own with the mission's network
+// step), and the copies blend toward their newest state. Offline (no game
 // client) nothing is registered or sent. When the server deletes a plane
 // with a record of its destruction (kinds 3-5 and 7-9, reason 5 shot down
 // or 6 destroyed), the loss is worded once by the killer's object type, and

@@ -201,6 +201,29 @@ const PILOT_EFFECTS* GAME_MISSION_RUNTIME::RunningPilotEffects() {
                                                                    : nullptr;
 }
 
+namespace {
+bool& NoFreePlaceFlag() {
+    static bool flag = false;
+    return flag;
+}
+}  // namespace
+
+bool GAME_MISSION_RUNTIME::NoFreePlace() {
+    return NoFreePlaceFlag();
+}
+
+void GAME_MISSION_RUNTIME::ClearNoFreePlace() {
+    NoFreePlaceFlag() = false;
+}
+
+void GAME_MISSION_RUNTIME::MarkNoFreePlace() {
+    NoFreePlaceFlag() = true;
+}
+
+bool GAME_MISSION_RUNTIME::RunningFlightActive() {
+    return Running() != nullptr && Running()->frame_ != nullptr && Running()->frame_->FlightActive() != 0;
+}
+
 bool GAME_MISSION_RUNTIME::RunningGhost() {
     return Running() != nullptr && Running()->frame_ != nullptr && Running()->frame_->End().ghost != 0;
 }
@@ -430,6 +453,10 @@ void GAME_MISSION_RUNTIME::RunStep() {
     runtime->retiredNetwork_.reset();
     if (Running() != runtime)
         return;
+    // Flying online, the session's frame (the states the frame queued, the
+    // remote objects' creations) goes each frame with the keep-alive.
+    if (runtime->network_ != nullptr && runtime->frame_->StepIs(&MISSION_FRAME::UpdateMissionFrame))
+        GAME::Use<MISSION_NETWORK>().PollKeepAlive();
     // The film steps in the ticks' ground checks and closes when the
     // mission's flying ends.
     if (runtime->films_ != nullptr && !runtime->frame_->HasStep())

@@ -82,7 +82,11 @@ public:
     // clock when its time has come, and runs the scripts.
     STEP MissionStep() override;
     bool ArenaEnded() override { return false; }
-    bool NoFreePlace() override { return false; }
+    // Set when the online join found no parking spot for the player's
+    // plane: the screens after the mission open the no-place notice.
+    bool NoFreePlace() override;
+    void ClearNoFreePlace() override;
+    static void MarkNoFreePlace();
     int RecordedFilms() override;
     void ClearRecordedFilms() override;
     void DestroyDynamicMissions() override {}
@@ -167,6 +171,8 @@ public:
     static PLAYER_FLIGHT* RunningPlayerFlight();
     // Whether the running mission's player flies as a ghost.
     static bool RunningGhost();
+    // Whether the running mission's flight has started and not ended.
+    static bool RunningFlightActive();
     // The running mission's flight end record (null: none).
     static FLIGHT_END_STATE* RunningFlightEnd();
     // The running mission's condition table (null: none).

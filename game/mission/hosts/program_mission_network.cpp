@@ -8,15 +8,30 @@
 #include "base/interfaces.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
+#include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_groups.h"
+#include "mission/player/flight_end_state.h"
 #include "mission/player/mission_flight.h"
+#include "mission/player/player_flight.h"
 #include "net/client/game_client.h"
+#include "world/objects/interface_object.h"
+#include "world/world_queries.h"
 
 namespace MISSION_LOOP {
 
 namespace {
 NET::VNET* Client() {
     return NET::VNET::Instance();
+}
+
+INTERFACE_OBJECT* PlayerObject() {
+    PLAYER_PLANES* planes = GAME::Installed<PLAYER_PLANES>();
+    return planes != nullptr ? planes->PlayerObject() : nullptr;
+}
+
+void PublishPosition(const VECTOR3& at) {
+    if (Client() != nullptr)
+        Client()->SetLocalPosition(at.x, at.y, at.z);
 }
 }  // namespace
 
@@ -98,6 +113,59 @@ bool PROGRAM_MISSION_NETWORK::AiHost() {
 
 bool PROGRAM_MISSION_NETWORK::PlayerObjectExists() {
     return GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().PlayerExists();
+}
+
+bool PROGRAM_MISSION_NETWORK::PlayerIsPlane() {
+    return PlayerObject() != nullptr && GAME::Use<PLAYER_PLANES>().PlayerIsPlane();
+}
+
+bool PROGRAM_MISSION_NETWORK::PlayerPlaneWaitingForServer() {
+    return PlayerIsPlane() && GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().WaitingForServer();
+}
+
+bool PROGRAM_MISSION_NETWORK::PlayerPlaneHoldsSpot() {
+    return PlayerIsPlane() && GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().HoldsParkingSpot();
+}
+
+void PROGRAM_MISSION_NETWORK::SetNoParkingPlace() {
+    GAME_MISSION_RUNTIME::MarkNoFreePlace();
+}
+
+// The clock wait keeps the tick clock's pace.
+void PROGRAM_MISSION_NETWORK::WaitForTick() {
+    GAME::GAME_TIME::WaitNextFrame();
+}
+
+// The session orders the remote objects it creates by their distance from
+// the local position, and the no-plane state carries it.
+void PROGRAM_MISSION_NETWORK::PublishPlayerPosition() {
+    if (INTERFACE_OBJECT* player = PlayerObject())
+        PublishPosition(player->ModelPosition());
+}
+
+// The camera is the loaded world's (nothing is published without one).
+void PROGRAM_MISSION_NETWORK::PublishCameraPosition() {
+    WORLD_QUERIES* world = GAME::Installed<WORLD_QUERIES>();
+    if (world != nullptr && world->WorldLoaded())
+        PublishPosition(world->CameraPosition());
+}
+
+void PROGRAM_MISSION_NETWORK::QueueNoPlaneState() {
+    if (Client() != nullptr)
+        Client()->StatePacker().OpenNoPlane();
+}
+
+bool PROGRAM_MISSION_NETWORK::FlightActive() {
+    return GAME_MISSION_RUNTIME::RunningFlightActive();
+}
+
+bool PROGRAM_MISSION_NETWORK::Ghost() {
+    return GAME_MISSION_RUNTIME::RunningGhost();
+}
+
+int PROGRAM_MISSION_NETWORK::FlightEndCode() {
+    const FLIGHT_END_STATE* end = GAME_MISSION_RUNTIME::RunningFlightEnd();
+    return end != nullptr ? end->code : 0;
 }
 
 void PROGRAM_MISSION_NETWORK::PreparePlayerAfterJoin() {

@@ -66,6 +66,14 @@ void STATE_PACKER::OpenPosition(std::uint16_t number, const std::uint8_t* state,
     used_[1] = length;
 }
 
+void STATE_PACKER::OpenNoPlane() {
+    special_ = true;
+    specialType_ = 9;
+    used_[0] = used_[1] = used_[2] = 0;
+    PutTick(buffers_[2] + 1);
+    GAME::PackPositionFine(buffers_[2] + 3, session_.LocalPosition());
+}
+
 void STATE_PACKER::AddPlain(std::uint16_t number, const std::uint8_t* state, int length) {
     if (used_[3] + length >= kMaxPacket - 4)
         Send(10, kHeader[3]);

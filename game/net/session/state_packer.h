@@ -19,6 +19,9 @@ public:
 
     void OpenFull(std::uint16_t number, const std::uint8_t* state, int length);
     void OpenPosition(std::uint16_t number, const std::uint8_t* state, int length);
+    // The frame's special message without an object of the player's: type
+    // 9 with the current tick and the local position packed fine.
+    void OpenNoPlane();
     void Add(std::uint16_t number, const std::uint8_t* state, int length);
     void AddKind(int kind, std::uint16_t number, const std::uint8_t* state, int length);
     void Flush();

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "base/packed_positions.h"
 #include "net/tests/net_fixture.h"
 
 namespace {
@@ -288,6 +289,37 @@ TEST_F(ObjectsTest, StatesArePackedIntoTheFramesMessages) {
     EXPECT_EQ(library.sent[0].bytes[3], 4);
     EXPECT_EQ(library.sent[1].bytes[0], 10);
     EXPECT_EQ(library.sent[1].bytes.size(), 3u + 24);
+}
+
+// Without a plane of the player's the frame's special message is type 9:
+// the tick and the local position packed fine, then the frame's entries;
+// it is sent once and the next frame has none.
+TEST_F(ObjectsTest, TheNoPlaneStateCarriesTheTickAndTheLocalPosition) {
+    NET::VNET& client = Client();
+    client.AddClient(new NET::GAMER_CLIENT(0));
+    RECORDING_OBJECT object(5);
+    const BYTES state(10, 0);
+    client.RegisterObject(&object, state.data());
+    Dispatch(Confirmation(3, 0));
+    library.sent.clear();
+    client.SetLocalPosition(1250.5f, -3200.0f, 410.0f);
+    client.StatePacker().OpenNoPlane();
+    const BYTES frame(22, 0x5A);
+    object.SendState(frame.data());
+    client.StatePacker().Flush();
+    ASSERT_EQ(library.sent.size(), 1u);
+    const BYTES& sent = library.sent[0].bytes;
+    ASSERT_EQ(sent.size(), 12u + 2 + 22);
+    EXPECT_EQ(sent[0], 9);
+    EXPECT_EQ(sent[1] | sent[2] << 8, clocks.tick);
+    const float at[3] = {1250.5f, -3200.0f, 410.0f};
+    BYTES packed(9);
+    GAME::PackPositionFine(packed.data(), at);
+    EXPECT_EQ(BYTES(sent.begin() + 3, sent.begin() + 12), packed);
+    EXPECT_EQ(sent[12] | sent[13] << 8, 3);  // the entry's object number
+    library.sent.clear();
+    client.StatePacker().Flush();
+    EXPECT_TRUE(library.sent.empty());
 }
 
 TEST_F(ObjectsTest, ObjectStateRecordsTravelAsTypeTwelve) {

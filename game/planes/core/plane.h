@@ -155,8 +155,9 @@ public:
     // 1 while the computer works the gunners, 0 while the crew does.
     void SetGunOwnerMode(int mode);
     int GunOwnerMode() const { return gunOwnerMode_; }
-    // The server's answer to a spot request: ignored unless the airfield
-    // exists and the spot is one of its spots.
+    // The server's answer to a spot request: a spot of -1 (none) ends the
+    // wait without one; another is ignored unless the airfield exists and
+    // the spot is one of its spots. True when the plane took the spot.
     bool OnSpotAnswer(int airfieldId, int spot);
     bool InWorld() const { return inWorld_; }
     // The airfield and spot chosen are dropped; the spot stays booked.

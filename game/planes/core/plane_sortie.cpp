@@ -99,7 +99,8 @@ void PLANE::ResetSortieState() {
     nextAirfieldCheck_ = 0;
     startHeight_ = 0.0f;
     nextSurfaceCheck_ = nextCloudCheck_ = 0;
-    spotRequested_ = false;
+    // A spot request still out waits for the server's answer through the
+    // placement: only the answer (or choosing no airfield) ends it.
     stoppedSteps_ = 0;
     repairMessageSent_ = serviceRequested_ = reselectAirfield_ = recordStartHeight_ = parkedOnDeck_ = false;
     serviceFactor_ = 1.0f;
@@ -161,8 +162,14 @@ void PLANE::SelectAirfield(int airfieldId, int spot, int kindMask) {
 }
 
 bool PLANE::OnSpotAnswer(int airfieldId, int spot) {
+    // The server has no spot for it: the wait ends without one.
+    if (spot < 0) {
+        spotRequested_ = false;
+        spot_ = -1;
+        return false;
+    }
     AIRFIELD* airfield = TERRAIN_WORLD::FindAirfieldById(airfieldId);
-    if (airfield == nullptr || spot < 0 || spot >= airfield->spotCount)
+    if (airfield == nullptr || spot >= airfield->spotCount)
         return false;
     airfield_ = airfield;
     spot_ = spot;

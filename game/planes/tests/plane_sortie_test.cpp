@@ -327,6 +327,17 @@ TEST_F(PlaneSortieTest, LeavingGivesAComputerPlanesSpotBackButNeverAHumans) {
     const std::vector<GAME_TESTING::FAKE_PLANE_WORLD::MESSAGE> expected = {{23, airfield_->id, size, 0},
                                                                            {24, airfield_->id, 5, size}};
     EXPECT_EQ(world_.messages, expected);
+
+    // Placed while its request is out, the plane still waits for the
+    // answer; the server's "no spot" ends the wait without one.
+    std::unique_ptr<PLANE> waiting = Make();
+    waiting->SelectAirfield(-1, -1, PLANE::kLandAirfields);
+    waiting->PlaceForStart(true, nullptr, nullptr);
+    EXPECT_TRUE(waiting->SpotRequested()) << "the placement keeps the request";
+    EXPECT_FALSE(waiting->OnSpotAnswer(airfield_->id, -1));
+    EXPECT_FALSE(waiting->SpotRequested());
+    EXPECT_EQ(waiting->Spot(), -1);
+    waiting->LeaveWorld();
 }
 
 // The game data's fighter takes rockets or bombs under each wing and a drop

@@ -91,8 +91,18 @@ inline bool AnswerChannelListing(QLNK_TESTING::SESSION_SERVER& server, const std
     }
 }
 
+// The answer to a batch of spot requests (23: airfield, size class, 255
+// each): spot k + 1 of its airfield for the k-th request.
+inline std::vector<std::uint8_t> SpotAnswer(const std::vector<std::uint8_t>& request) {
+    std::vector<std::uint8_t> answer{23};
+    for (std::size_t at = 1; at + 3 <= request.size(); at += 3)
+        answer.insert(answer.end(), {request[at], request[at + 1], static_cast<std::uint8_t>(at / 3 + 1)});
+    return answer;
+}
+
 // Answers the join (200: arena player 3, client id 5), the counts of plane
-// types in use (58) and the cost table request (96); whether it was one.
+// types in use (58), the cost table request (96) and the spot requests
+// (23); whether it was one.
 inline bool AnswerChannelJoin(QLNK_TESTING::SESSION_SERVER& server, const std::vector<std::uint8_t>& data) {
     switch (data.empty() ? 0 : data[0]) {
         case 200:
@@ -103,6 +113,9 @@ inline bool AnswerChannelJoin(QLNK_TESTING::SESSION_SERVER& server, const std::v
             return true;
         case 96:
             server.SendApplication(0, EmptyCostTableAnswer());
+            return true;
+        case 23:
+            server.SendApplication(0, SpotAnswer(data));
             return true;
         default:
             return false;

@@ -17,13 +17,16 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "base/packed_positions.h"
 #include "net/session/net_objects.h"
 #include "net/session/session.h"
+#include "planes/replication/plane_replication.h"
 #include "qlnknet/testing/session_server.h"
 #include "shell/tests/arena_answers.h"
 #include "shell/tests/gl_run_folder_test.h"
@@ -95,8 +98,10 @@ BYTES CampState(std::uint8_t camp) {
 // Message 5 confirming every registration entry of a type-4 block
 // ([registration][record of its kind's length][2 bytes]; the record's low
 // four bits name the kind) under numbers from `next` on, in order; the
-// number a road car's entry (kind 5) took goes to `car`.
-BYTES Confirmations(const BYTES& block, int& next, std::atomic<int>& car) {
+// number a road car's entry (kind 5) took goes to `car`, the number of the
+// plane tied to the client (kind 1 or 8 with bit 7 of the record's first
+// byte) to `plane`.
+BYTES Confirmations(const BYTES& block, int& next, std::atomic<int>& car, std::atomic<int>& plane) {
     BYTES message{5};
     for (std::size_t at = 1; at + 3 <= block.size();) {
         const int kind = block[at + 2] & 15;
@@ -104,6 +109,8 @@ BYTES Confirmations(const BYTES& block, int& next, std::atomic<int>& car) {
             break;
         if (kind == 5)
             car = next;
+        if ((kind == 1 || kind == 8) && (block[at + 2] & 0x80) != 0)
+            plane = next;
         PutU16(message, static_cast<std::uint32_t>(next++));
         message.push_back(block[at]);
         message.push_back(block[at + 1]);
@@ -245,9 +252,10 @@ TEST_F(ArenaOnlineProgram,
     QLNK_TESTING::SESSION_SERVER server;
     int next = 300;
     std::atomic<int> car{-1};
+    std::atomic<int> plane{-1};
     std::atomic<bool> shipsPlaced{false};
     server.SetApplicationHook(
-        [&server, &definition, &next, &car, &shipsPlaced](std::uint16_t, const BYTES& data) {
+        [&server, &definition, &next, &car, &plane, &shipsPlaced](std::uint16_t, const BYTES& data) {
             if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
                 APP_TEST::AnswerChannelListing(server, data, definition) ||
                 APP_TEST::AnswerChannelJoin(server, data))
@@ -257,7 +265,7 @@ TEST_F(ArenaOnlineProgram,
                     server.SendApplication(0, {61, 0, 1, 0, 0, 0});
                     break;
                 case 4:
-                    server.SendApplication(0, Confirmations(data, next, car));
+                    server.SendApplication(0, Confirmations(data, next, car, plane));
                     // Once in the world: a carrier (type code 42) out of it,
                     // its deck under id 200, open, at (1600, 3200).
                     if (!shipsPlaced.exchange(true))
@@ -399,6 +407,62 @@ TEST_F(ArenaOnlineProgram,
     });
     EXPECT_TRUE(deleted) << run.output;
     EXPECT_NE(run.output.find("Road car: truck of side 0 hit by a shot of power 500"), std::string::npos);
+
+    // The frame states the server received unacknowledged: while the game
+    // clock settles the no-plane state (type 9: the tick, the player's
+    // position packed fine), then in flight the player's plane's state
+    // records (type 10 entries under its number) as the session's pacer
+    // lengthens its interval (four in the flight's hundred frames), each
+    // where the plane stands.
+    ASSERT_GE(plane.load(), 0) << "the player's plane was registered";
+    const float standing[3] = {-2000.0f, -600.0f, 1.46f};
+    const auto near = [&standing](const float at[3]) {
+        return std::fabs(at[0] - standing[0]) < 1.0f && std::fabs(at[1] - standing[1]) < 1.0f &&
+               std::fabs(at[2] - standing[2]) < 1.0f;
+    };
+    std::ptrdiff_t firstNoPlane = -1, firstState = -1;
+    std::vector<int> stateTicks;
+    const std::vector<BYTES> frames = server.Unacknowledged();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const BYTES& message = frames[i];
+        if (message.size() == 12 && message[0] == 9) {
+            float at[3];
+            GAME::UnpackPositionFine(message.data() + 3, at);
+            EXPECT_TRUE(near(at)) << at[0] << " " << at[1] << " " << at[2];
+            if (firstNoPlane < 0)
+                firstNoPlane = static_cast<std::ptrdiff_t>(i);
+        }
+        if (message[0] != 10)
+            continue;
+        // The entries: the player's plane's (74 bytes) and the truck's (22).
+        for (std::size_t at = 3; at + 2 <= message.size();) {
+            const int number = message[at] | message[at + 1] << 8;
+            const std::size_t length = number == plane.load() ? PLANES::kPlaneStateRecordSize
+                                       : number == car.load() ? 22u
+                                                              : message.size();
+            if (at + 2 + length > message.size())
+                break;
+            if (number == plane.load()) {
+                PLANES::PLANE_STATE_RECORD state;
+                ASSERT_TRUE(
+                    PLANES::ReadPlaneState(message.data() + at + 2, static_cast<int>(length), false, state));
+                EXPECT_TRUE(near(state.position))
+                    << state.position[0] << " " << state.position[1] << " " << state.position[2];
+                stateTicks.push_back(message[1] | message[2] << 8);
+                if (firstState < 0)
+                    firstState = static_cast<std::ptrdiff_t>(i);
+            }
+            at += 2 + length;
+        }
+    }
+    ASSERT_GE(firstNoPlane, 0) << frames.size() << " frame states";
+    ASSERT_GE(stateTicks.size(), 3u);
+    EXPECT_LT(firstNoPlane, firstState);
+    // Sent at the session's pace alone: about 400 ms (20 ticks) apart and
+    // more, never at a plane's own 250 ms besides.
+    for (std::size_t k = 1; k < stateTicks.size(); ++k)
+        EXPECT_GE(stateTicks[k] - stateTicks[k - 1], 18)
+            << "states at ticks " << stateTicks[k - 1] << ", " << stateTicks[k];
 }
 
 }  // namespace

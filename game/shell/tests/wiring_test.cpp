@@ -51,6 +51,7 @@
 #include "mission/core/mission_conditions.h"
 #include "mission/core/mission_runtime.h"
 #include "mission/core/mission_world_time.h"
+#include "mission/network/arming_selection.h"
 #include "mission/network/chat_network.h"
 #include "mission/network/mission_network.h"
 #include "mission/player/collision_subjects.h"
@@ -276,6 +277,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {FILM_RECORDER::kInterfaceName, FILM_RECORDER::kInterfaceVersion},
         {WEAPON_FILM::kInterfaceName, WEAPON_FILM::kInterfaceVersion},
         {MISSION_NETWORK::kInterfaceName, MISSION_NETWORK::kInterfaceVersion},
+        {ARMING_SELECTION::kInterfaceName, ARMING_SELECTION::kInterfaceVersion},
         {MISSION_CHAT_NETWORK::kInterfaceName, MISSION_CHAT_NETWORK::kInterfaceVersion},
         {GROUND_REGISTRIES::kInterfaceName, GROUND_REGISTRIES::kInterfaceVersion},
         {SCENE_UNITS::kInterfaceName, SCENE_UNITS::kInterfaceVersion},

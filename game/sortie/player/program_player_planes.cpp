@@ -397,6 +397,10 @@ bool PROGRAM_PLAYER_PLANES::ChooseHomeAirfield() {
         plane->SelectAirfield(-1, -1, PLANES::PLANE::kLandAirfields);
     else if (plane->Spot() < 0)
         plane->SelectAirfield(plane->Airfield()->id, -1, PLANES::PLANE::kLandAirfields);
+    // Online the spot request goes at once: the join waits for its answer.
+    NET::VNET* client = NET::VNET::Instance();
+    if (client != nullptr && plane->SpotRequested())
+        client->Batches().FlushCode23();
     return plane->Airfield() != nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/testing/scoped_interface.h"
+#include "mission/network/arming_selection.h"
 #include "mission/testing/fake_mission_flight.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "planes/core/player_plane.h"
@@ -97,6 +98,21 @@ TEST_F(ProgramCapturePlanes, AClosedAirfieldSendsThePlayersPlaneToTheNextOne) {
     messages_.SceneCaptured(1, 1);
     EXPECT_EQ(At(), airfields_[1]->id);
     EXPECT_FALSE(SORTIE::ProgramSceneCapture().NoAirfield());
+}
+
+// The HQ's arming screen loses its airfield with it, and keeps another.
+TEST_F(ProgramCapturePlanes, AClosedAirfieldIsNoLongerTheArmingScreens) {
+    struct ARMING : ARMING_SELECTION {
+        int selected = -1;
+        int SelectedAirfield() override { return selected; }
+        void ClearSelectedAirfield() override { selected = -1; }
+    } arming;
+    GAME_TESTING::SCOPED_INTERFACE<ARMING_SELECTION> armingInstalled{arming};
+    arming.selected = airfields_[1]->id;
+    EXPECT_TRUE(messages_.SetAirfieldState(airfields_[0]->id, 0, 0));
+    EXPECT_EQ(arming.selected, airfields_[1]->id);
+    EXPECT_TRUE(messages_.SetAirfieldState(airfields_[1]->id, 0, 0));
+    EXPECT_EQ(arming.selected, -1);
 }
 
 TEST_F(ProgramCapturePlanes, AClosedAirfieldOutsideAMissionMovesNoPlane) {

@@ -8,6 +8,7 @@
 #include "film/writer/film_writer.h"
 #include "hud/map_coords.h"
 #include "mission/core/mission_runtime.h"
+#include "mission/network/arming_selection.h"
 #include "mission/player/mission_flight.h"
 #include "mission/records/game_log.h"
 #include "prefs/start_options.h"
@@ -92,6 +93,16 @@ std::string PROGRAM_SCENE_CAPTURE_HOST::SideShortName(int side) {
 
 std::string PROGRAM_SCENE_CAPTURE_HOST::SideName(int side) {
     return CampNameOf(side, true);
+}
+
+int PROGRAM_SCENE_CAPTURE_HOST::ArmingAirfield() {
+    ARMING_SELECTION* arming = GAME::Installed<ARMING_SELECTION>();
+    return arming != nullptr ? arming->SelectedAirfield() : -1;
+}
+
+void PROGRAM_SCENE_CAPTURE_HOST::ClearArmingAirfield() {
+    if (ARMING_SELECTION* arming = GAME::Installed<ARMING_SELECTION>())
+        arming->ClearSelectedAirfield();
 }
 
 std::string PROGRAM_SCENE_CAPTURE_HOST::GameText(int number) {

@@ -3,8 +3,8 @@
 // Scenes changing sides in the program: the loaded world's scenes, the
 // film, the game's log and texts, the AI host's capture trigger; the planes
 // moved off a lost airfield are the planes in the world and the player's
-// plane, each by its unit handle. The program keeps no landing airfield,
-// home airfield of the player's unit or arming-screen choice yet.
+// plane, each by its unit handle; the arming screen's airfield is the HQ's
+// (ARMING_SELECTION). The program keeps no landing airfield yet.
 
 #include "mission/network/scene_capture.h"
 
@@ -30,7 +30,7 @@ public:
     void LogEvent(int colour, const std::string& line) override;
     void ShowTimedMessage(const std::string& text, std::int32_t ms) override;
     std::vector<MISSION_LOOP::CAPTURE_PLANE> Planes() override;
-    // The player's plane is always among the listed planes.
+    // Planes() lists the player's plane whenever it exists, in the world or not.
     bool PlayerOutsidePlanes(MISSION_LOOP::CAPTURE_PLANE&) override { return false; }
     void DropSelection(int plane) override;
     // Online through the server (message 24), offline on the airfield.
@@ -40,10 +40,13 @@ public:
     // has none of its own.
     void DeletePlane(int) override {}
     void ClearLanding(int) override {}
+    // The player's only unit is the plane (its parachutist has no airfield),
+    // whose airfield goes with the listed planes.
     int PlayerHomeAirfield() override { return -1; }
     void ClearPlayerHomeAirfield() override {}
-    int ArmingAirfield() override { return -1; }
-    void ClearArmingAirfield() override {}
+    // The HQ's selected start airfield (-1 without the HQ's answer).
+    int ArmingAirfield() override;
+    void ClearArmingAirfield() override;
     void ForgetAirfield(int) override {}
 };
 

@@ -1,0 +1,3 @@
+#include "mission/network/arming_selection.h"
+
+ARMING_SELECTION::~ARMING_SELECTION() = default;

@@ -1,0 +1,244 @@
+// The online mission's per-frame network step over the flying program's
+// answers, with the real game client: the player's plane's state goes out
+// once at the session's pace (the replication's tick pass adds none), in
+// the urgent form while the view is outside the plane; without a flight or
+// as a ghost the no-plane state goes instead; a stalled frame or an ended
+// flight sends no plane state.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "base/packed_positions.h"
+#include "base/testing/scoped_interface.h"
+#include "cockpit/hosts/program_combat_objects.h"
+#include "cockpit/hosts/program_plane_network.h"
+#include "cockpit/view_state.h"
+#include "mission/network/network_steps.h"
+#include "net/client/game_client.h"
+#include "net/hooks/combat_messages.h"
+#include "net/testing/fake_library.h"
+#include "planes/core/player_plane.h"
+#include "planes/replication/plane_replication.h"
+#include "planes/tests/player_plane_fixture.h"
+#include "sortie/world/program_flight_network.h"
+
+namespace {
+
+using BYTES = std::vector<std::uint8_t>;
+
+// The mission frame's facts and the clocks set by the test; the plane's
+// answers are the program's.
+struct FLIGHT_NETWORK : SORTIE::PROGRAM_FLIGHT_NETWORK {
+    bool active = true;
+    bool ghost = false;
+    int endCode = 0;
+    std::uint32_t gameTime = 1000;
+    std::uint32_t lastTick = 1000;
+    bool parachutist = false;
+    bool PlayerObjectExists() override { return PLANES::PLAYER_PLANE::Current() != nullptr; }
+    bool PlayerIsPlane() override { return !parachutist; }
+    bool FlightActive() override { return active; }
+    bool Ghost() override { return ghost; }
+    int FlightEndCode() override { return endCode; }
+    std::uint32_t GameTime() override { return gameTime; }
+    std::uint32_t LastTickTime() override { return lastTick; }
+};
+
+constexpr int kPlayerNumber = 9;
+
+class ProgramFlightNetworkTest : public PLANES_TESTING::PLAYER_PLANE_FIXTURE {
+protected:
+    void SetUp() override {
+        PLAYER_PLANE_FIXTURE::SetUp();
+        world_.online = true;
+        client_ = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
+        ASSERT_NE(client_, nullptr);
+        client_->InstallModeHandlers();
+        player_ = plane_.get();
+        PLANES::PLAYER_PLANE::SetCurrent(player_);
+        const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+        player_->PlaceForStart(false, &start, &heading);
+        COCKPIT::View().mode = COCKPIT::VIEW_COCKPIT;
+    }
+    void TearDown() override {
+        steps_.reset();
+        COCKPIT::View().mode = COCKPIT::VIEW_UNSET;
+        NET::VNET::StopClient();
+        PLAYER_PLANE_FIXTURE::TearDown();
+    }
+    // The server numbers the plane's registration (the first of the session).
+    void Confirm() {
+        if (!player_->CreationSent())
+            player_->SendCreateMessage();
+        const BYTES confirm{5, kPlayerNumber, 0, 0, 0};
+        client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+        ASSERT_EQ(player_->Number(), kPlayerNumber);
+    }
+    std::vector<BYTES> Sent() {
+        std::vector<BYTES> all;
+        for (const NET_TESTING::SENT& sent : library_.sent) all.push_back(sent.bytes);
+        library_.sent.clear();
+        return all;
+    }
+    // The frame's coordinate messages (types 7 to 11) sent so far, and those
+    // the state packer held.
+    std::vector<BYTES> Coordinates(bool flush) {
+        if (flush)
+            client_->StatePacker().Flush();
+        std::vector<BYTES> coordinates;
+        for (const BYTES& message : Sent())
+            if (!message.empty() && message[0] >= 7 && message[0] <= 11)
+                coordinates.push_back(message);
+        return coordinates;
+    }
+    static int PlayerStates(const std::vector<BYTES>& messages) {
+        const BYTES number{kPlayerNumber, 0};
+        int count = 0;
+        for (const BYTES& message : messages)
+            if (message[0] == 10 && message.size() >= 5u + PLANES::kPlaneStateRecordSize &&
+                std::equal(number.begin(), number.end(), message.begin() + 3))
+                ++count;
+        return count;
+    }
+
+    COCKPIT::PROGRAM_PLANE_NETWORK planes_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_NETWORK> planesInstalled_{planes_};
+    GAME_TESTING::SCOPED_INTERFACE<NETWORK_OBJECT_MAKERS> makersInstalled_{planes_};
+    COCKPIT::PROGRAM_COMBAT_OBJECTS combat_{nullptr, nullptr, &planes_};
+    GAME_TESTING::SCOPED_INTERFACE<COMBAT_MESSAGES> combatInstalled_{combat_};
+    NET_TESTING::FAKE_LIBRARY library_;
+    NET::VNET* client_ = nullptr;
+    PLANES::PLAYER_PLANE* player_ = nullptr;
+    FLIGHT_NETWORK network_;
+    std::unique_ptr<MISSION_LOOP::NETWORK_STEPS> steps_ =
+        std::make_unique<MISSION_LOOP::NETWORK_STEPS>(network_);
+};
+
+// Before its number the plane is registered once; numbered, it sends its
+// state when the session's pacer is due and not again until it is; the
+// tick's replication pass sends none of the player's.
+TEST_F(ProgramFlightNetworkTest, ThePlayersStateGoesOnceAtTheSessionsPace) {
+    EXPECT_FALSE(network_.PlayerHasNetworkNumber());
+    steps_->NetworkFrameStep(0);
+    EXPECT_TRUE(player_->CreationSent());
+    EXPECT_EQ(client_->PendingRegistrations(), 1u);
+    Confirm();
+    EXPECT_TRUE(network_.PlayerHasNetworkNumber());
+    Sent();
+
+    network_.gameTime = network_.lastTick = 5000;
+    steps_->NetworkFrameStep(0);
+    EXPECT_TRUE(Coordinates(false).empty()) << "the ordinary state waits for the frame's flush";
+    planes_.ReplicatePlanes(5000);
+    EXPECT_EQ(PlayerStates(Coordinates(true)), 1);
+
+    // Not due again in the same frame time, nor through the replication.
+    planes_.ReplicatePlanes(5600);
+    steps_->NetworkFrameStep(0);
+    EXPECT_EQ(PlayerStates(Coordinates(true)), 0);
+    network_.gameTime = network_.lastTick = 9000;
+    steps_->NetworkFrameStep(0);
+    EXPECT_EQ(PlayerStates(Coordinates(true)), 1);
+}
+
+// Each frame's case once the pacer is due: which coordinate messages go.
+TEST_F(ProgramFlightNetworkTest, TheFramesCaseDecidesBetweenThePlaneAndTheNoPlaneState) {
+    Confirm();
+    Sent();
+    struct CASE {
+        const char* name;
+        bool active, ghost, parachutist;
+        int endCode;
+        std::uint32_t sinceTick;
+        int viewMode;
+        int playerStates;  // sent at once, then after the flush
+        int playerStatesFlushed;
+        bool noPlane;
+    };
+    const CASE cases[] = {
+        {"flying in the cockpit", true, false, false, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 1, false},
+        {"flying, viewed from a friend (urgent)", true, false, false, 0, 20, COCKPIT::VIEW_FROM_FRIEND, 1, 0,
+         false},
+        {"flying, stationary tracking view (urgent)", true, false, false, 0, 0,
+         COCKPIT::VIEW_STATIONARY_TRACK, 1, 0, false},
+        {"flying, chase view", true, false, false, 0, 0, COCKPIT::VIEW_CHASE_FRIEND, 0, 1, false},
+        {"a ghost", true, true, false, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 0, true},
+        {"no flight", false, false, false, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 0, true},
+        {"the flight ended", true, false, false, 0x10, 0, COCKPIT::VIEW_COCKPIT, 0, 0, false},
+        {"a frame stalled past its tick", true, false, false, 0, 501, COCKPIT::VIEW_COCKPIT, 0, 0, false},
+        {"under the canopy", true, false, true, 0, 0, COCKPIT::VIEW_COCKPIT, 0, 0, false},
+    };
+    std::uint32_t now = 10000;
+    for (const CASE& c : cases) {
+        now += 20000;
+        network_.active = c.active;
+        network_.ghost = c.ghost;
+        network_.parachutist = c.parachutist;
+        network_.endCode = c.endCode;
+        network_.gameTime = now;
+        network_.lastTick = now - c.sinceTick;
+        COCKPIT::View().mode = c.viewMode;
+        client_->SetLocalPosition(100.0f, 200.0f, 300.0f);
+        steps_->NetworkFrameStep(0);
+        EXPECT_EQ(PlayerStates(Coordinates(false)), c.playerStates) << c.name;
+        const std::vector<BYTES> flushed = Coordinates(true);
+        EXPECT_EQ(PlayerStates(flushed), c.playerStatesFlushed) << c.name;
+        const auto noPlane = std::find_if(flushed.begin(), flushed.end(),
+                                          [](const BYTES& message) { return message[0] == 9; });
+        ASSERT_EQ(noPlane != flushed.end(), c.noPlane) << c.name;
+        if (c.noPlane) {
+            // Its tick and the local position packed fine, no entries.
+            ASSERT_EQ(noPlane->size(), 12u) << c.name;
+            const float at[3] = {100.0f, 200.0f, 300.0f};
+            BYTES packed(9);
+            GAME::PackPositionFine(packed.data(), at);
+            EXPECT_EQ(BYTES(noPlane->begin() + 3, noPlane->end()), packed) << c.name;
+        }
+    }
+}
+
+// The plane that waits for its spot leaves the queue of the answers when
+// the player gives the join up.
+TEST_F(ProgramFlightNetworkTest, GivingUpTheJoinTakesThePlaneOffTheSpotQueue) {
+    client_->Batches().QueueCode23Record(PLANES::PLAYER_PLANE::Current(), 3, 1);
+    network_.UnqueuePlayerPlane();
+    EXPECT_EQ(client_->Batches().TakeWaitingPlane(), nullptr);
+}
+
+// The server's spot answers (message 23) go to the queued planes in order:
+// a plane deleted while it waited takes its answer untouched, the player's
+// plane takes the spot of its airfield, and "no spot" (255) ends its wait
+// without one.
+TEST_F(ProgramFlightNetworkTest, SpotAnswersReachOnlyLiveWaitingPlanes) {
+    TERRAIN_WORLD::FLOAT_AF* deck = Deck(1, 5000.0f, 5000.0f);
+    ASSERT_NE(deck, nullptr);
+    const auto answer = [this, deck](std::uint8_t spot) {
+        const BYTES message{23, static_cast<std::uint8_t>(deck->id), 1, spot};
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    };
+    player_->LeaveWorld();
+    player_->SelectAirfield(deck->id, -1, PLANES::PLANE::kAllAirfields);
+    ASSERT_TRUE(player_->SpotRequested());
+    auto gone = std::make_unique<PLANES::PLANE>(types_, types_.ByIndex(0)->record.typeId, false, false, 1);
+    client_->Batches().QueueCode23Record(gone.get(), deck->id, 1);
+    client_->Batches().QueueCode23Record(PLANES::PLAYER_PLANE::Current(), deck->id, 1);
+    gone.reset();
+    answer(3);
+    EXPECT_TRUE(player_->SpotRequested()) << "the first answer was the deleted plane's";
+    answer(2);
+    EXPECT_FALSE(player_->SpotRequested());
+    EXPECT_EQ(player_->Spot(), 2);
+    EXPECT_EQ(player_->Airfield(), deck);
+
+    player_->DropAirfieldSelection();
+    player_->SelectAirfield(deck->id, -1, PLANES::PLANE::kAllAirfields);
+    client_->Batches().QueueCode23Record(PLANES::PLAYER_PLANE::Current(), deck->id, 1);
+    answer(255);
+    EXPECT_FALSE(player_->SpotRequested());
+    EXPECT_EQ(player_->Spot(), -1);
+}
+
+}  // namespace
