@@ -17,9 +17,7 @@ constexpr std::array<std::uint8_t, 256> kPlaneNumberAt = [] {
     for (int op = 0; op < 256; ++op) {
         const bool state = op == 13 || op == 14 || (op >= 95 && op <= 104) || (op >= 106 && op <= 119) ||
                            op == 123 || op == 124 || op == 125 || (op >= 126 && op <= 155) || op == 192;
-        at[static_cast<std::size_t>(op)] = op == 121 || op == 122            ? 2
-                                           : state && op != 105 && op != 120 ? 1
-                                                                             : 0;
+        at[static_cast<std::size_t>(op)] = op == 121 || op == 122 ? 2 : state ? 1 : 0;
     }
     return at;
 }();
