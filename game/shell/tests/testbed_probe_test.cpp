@@ -338,4 +338,28 @@ TEST_F(TestbedProbe, TheSkyLineFollowsTheDefinitionsWeatherAndTheHour) {
     }
 }
 
+// Shift+F7 (key command 221) shows the tank group: the object view (8) on
+// the computer tank over terrain 1; the next view key (F3) takes the
+// pending reset back to the player's plane.
+TEST_F(TestbedProbe, TheTankGroupKeyMovesTheViewToTheTank) {
+    APP_TEST::RUN run;
+    const std::string probe =
+        RunScenario(run,
+                    "mission_plane \"Fighter_One air player\"\r\n"
+                    "mission_unit \"MediumTank 0 0\"\r\n"
+                    "testbed_at \"24 testbed_probe probe.jsonl\"\r\n"
+                    "testbed_at \"34 testbed_probe probe.jsonl\"\r\n",
+                    35, "20 key 225\n20 key 64\n21 keyup 64\n21 keyup 225\n30 key 60\n31 keyup 60\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string tank = LineOf(probe, 24, "unit", "\"class\":\"tank\"");
+    const std::string view = LineOf(probe, 24, "view");
+    EXPECT_EQ(Field(view, "mode"), 8) << view;
+    EXPECT_NE(view.find("\"onPlayer\":false"), std::string::npos) << view;
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(Field(view, "target", axis), Field(tank, "position", axis), 0.01) << view << "\n" << tank;
+    const std::string back = LineOf(probe, 34, "view");
+    EXPECT_EQ(Field(back, "mode"), 1) << back;
+    EXPECT_NE(back.find("\"onPlayer\":true"), std::string::npos) << back;
+}
+
 }  // namespace

@@ -111,32 +111,36 @@ int PROGRAM_OBJECT_VIEW_HOST::SetViewMode(int mode, INTERFACE_OBJECT* object, bo
     return COCKPIT::SetViewMode(mode, object, force);
 }
 
-void ForgetLostObjectViewSubject(const MISSION_LOOP::OBJECT_VIEW_WORLD& world) {
+void ForgetLostObjectViewSubject() {
     INTERFACE_OBJECT* subject = ProgramObjectView().Subject();
-    if (subject == nullptr || InWorld(world, subject))
+    if (subject == nullptr || InWorld(ObjectViewWorld(), subject))
         return;
     ProgramObjectView().Forget(subject);
     COCKPIT::ForgetViewObject(subject);
 }
 
+void ClearObjectView() {
+    ProgramObjectView().Clear();
+}
+
 bool RunObjectViewKey(int command) {
     if (command != kTankGroupCommand)
         return false;
+    ForgetLostObjectViewSubject();
     PROGRAM_OBJECT_VIEW_HOST host;
-    const MISSION_LOOP::OBJECT_VIEW_WORLD world = ObjectViewWorld();
-    ForgetLostObjectViewSubject(world);
-    ProgramObjectView().ViewTankGroup(world, host);
+    ProgramObjectView().ViewTankGroup(ObjectViewWorld(), host);
     return true;
 }
 
 void StepObjectView() {
-    const MISSION_LOOP::OBJECT_VIEW_WORLD world = ObjectViewWorld();
-    ForgetLostObjectViewSubject(world);
     MISSION_LOOP::OBJECT_VIEW& view = ProgramObjectView();
+    if (view.Subject() == nullptr && !view.Active())
+        return;
+    ForgetLostObjectViewSubject();
     if (!view.Active() || PLANES::PLAYER_PLANE::Current() != nullptr || COCKPIT::View().target != nullptr)
         return;
     PROGRAM_OBJECT_VIEW_HOST host;
-    view.NextObjectViewSubject(world, host);
+    view.NextObjectViewSubject(ObjectViewWorld(), host);
 }
 
 }  // namespace SORTIE

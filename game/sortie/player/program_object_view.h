@@ -35,7 +35,9 @@ public:
 };
 
 // A subject no longer in the world is forgotten (the view no longer on it).
-void ForgetLostObjectViewSubject(const MISSION_LOOP::OBJECT_VIEW_WORLD& world);
+void ForgetLostObjectViewSubject();
+// A new flight starts without an object view.
+void ClearObjectView();
 // Key command 221 (the tank group in the object view); false for others.
 bool RunObjectViewKey(int command);
 // The frame's object view step: a lost subject forgotten; without a

@@ -169,7 +169,7 @@ void PROGRAM_VIEW_COMMAND_HOST::LookStraightAhead() {
 
 bool PROGRAM_VIEW_COMMAND_HOST::TakeViewReset() {
     PROGRAM_OBJECT_VIEW_HOST host;
-    ForgetLostObjectViewSubject(ObjectViewWorld());
+    ForgetLostObjectViewSubject();
     return ProgramObjectView().TakeViewReset(host);
 }
 
@@ -178,7 +178,7 @@ bool PROGRAM_VIEW_COMMAND_HOST::ObjectViewActive() {
 }
 
 INTERFACE_OBJECT* PROGRAM_VIEW_COMMAND_HOST::ObjectViewSubject() {
-    ForgetLostObjectViewSubject(ObjectViewWorld());
+    ForgetLostObjectViewSubject();
     return ProgramObjectView().Subject();
 }
 
