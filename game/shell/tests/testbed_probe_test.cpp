@@ -338,28 +338,48 @@ TEST_F(TestbedProbe, TheSkyLineFollowsTheDefinitionsWeatherAndTheHour) {
     }
 }
 
+// The probe's line has its vector at the place of one of the tanks.
+bool OnATank(const std::string& probe, int frame, const std::string& line, const char* field) {
+    for (const std::string& tank :
+         LinesWith(probe, {"\"frame\":" + std::to_string(frame) + ",", "\"class\":\"tank\""})) {
+        bool same = true;
+        for (int axis = 0; axis < 3; ++axis)
+            same = same && std::fabs(Field(line, field, axis) - Field(tank, "position", axis)) < 0.01;
+        if (same)
+            return true;
+    }
+    return false;
+}
+
 // Shift+F7 (key command 221) shows the tank group: the object view (8) on
-// the computer tank over terrain 1; the next view key (F3) takes the
-// pending reset back to the player's plane.
-TEST_F(TestbedProbe, TheTankGroupKeyMovesTheViewToTheTank) {
+// a computer tank over terrain 1; the next view key (F3) takes the pending
+// reset back to the player's plane. F5 (223) then padlocks the hostile tank
+// near the plane in the cockpit view.
+TEST_F(TestbedProbe, TheTankKeysMoveTheViewToTheTanks) {
     APP_TEST::RUN run;
     const std::string probe =
         RunScenario(run,
                     "mission_plane \"Fighter_One air player\"\r\n"
-                    "mission_unit \"MediumTank 0 0\"\r\n"
+                    "mission_unit \"MediumTank -2000 -400\"\r\n"
+                    "mission_unit \"MediumTank-ge -1950 -450\"\r\n"
                     "testbed_at \"24 testbed_probe probe.jsonl\"\r\n"
-                    "testbed_at \"34 testbed_probe probe.jsonl\"\r\n",
-                    35, "20 key 225\n20 key 64\n21 keyup 64\n21 keyup 225\n30 key 60\n31 keyup 60\n");
+                    "testbed_at \"34 testbed_probe probe.jsonl\"\r\n"
+                    "testbed_at \"44 testbed_probe probe.jsonl\"\r\n",
+                    45,
+                    "20 key 225\n20 key 64\n21 keyup 64\n21 keyup 225\n30 key 60\n31 keyup 60\n"
+                    "40 key 62\n41 keyup 62\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::string tank = LineOf(probe, 24, "unit", "\"class\":\"tank\"");
     const std::string view = LineOf(probe, 24, "view");
     EXPECT_EQ(Field(view, "mode"), 8) << view;
     EXPECT_NE(view.find("\"onPlayer\":false"), std::string::npos) << view;
-    for (int axis = 0; axis < 3; ++axis)
-        EXPECT_NEAR(Field(view, "target", axis), Field(tank, "position", axis), 0.01) << view << "\n" << tank;
+    EXPECT_TRUE(OnATank(probe, 24, view, "target")) << view << "\n" << probe;
     const std::string back = LineOf(probe, 34, "view");
     EXPECT_EQ(Field(back, "mode"), 1) << back;
     EXPECT_NE(back.find("\"onPlayer\":true"), std::string::npos) << back;
+    const std::string padlock = LineOf(probe, 44, "view");
+    EXPECT_EQ(Field(padlock, "mode"), 2) << padlock;
+    EXPECT_NE(padlock.find("\"padlocked\":true"), std::string::npos) << padlock;
+    EXPECT_TRUE(OnATank(probe, 44, padlock, "second")) << padlock << "\n" << probe;
 }
 
 }  // namespace
