@@ -10,6 +10,7 @@
 #include "defs/current_definitions.h"
 #include "defs/game_def.h"
 #include "mission/core/mission.h"
+#include "mission/hosts/program_building_targets.h"
 #include "mission/player/target_selection.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
@@ -136,18 +137,20 @@ INTERFACE_OBJECT* ObjectOf(const MISSION_LOOP::TARGET_TANK* tank) {
     return tank != nullptr ? static_cast<INTERFACE_OBJECT*>(const_cast<void*>(tank->key)) : nullptr;
 }
 
+enum class PADLOCK_KIND { PLANE, TANK, BUILDING };
+
 // The padlock's view on the target found (outside the stationary views),
 // its switch the kind's in the cockpit view.
-void Padlock(INTERFACE_OBJECT* target, bool tank) {
+void Padlock(INTERFACE_OBJECT* target, PADLOCK_KIND kind) {
     COCKPIT::VIEW_STATE& view = COCKPIT::View();
     if (target == nullptr || view.mode == COCKPIT::VIEW_STATIONARY_PAN ||
         view.mode == COCKPIT::VIEW_STATIONARY_TRACK)
         return;
     view.second = target;
     if (view.mode == COCKPIT::VIEW_COCKPIT) {
-        view.padlockPlane = !tank;
-        view.padlockTank = tank;
-        view.padlockBuilding = false;
+        view.padlockPlane = kind == PADLOCK_KIND::PLANE;
+        view.padlockTank = kind == PADLOCK_KIND::TANK;
+        view.padlockBuilding = kind == PADLOCK_KIND::BUILDING;
     }
 }
 
@@ -189,6 +192,11 @@ INTERFACE_OBJECT* StepTankTarget(const PLANES::PLANE& player, const INTERFACE_OB
         MISSION_LOOP::SelectTankTarget(tanks, Listed(tanks, current), view, TankRange(), forwards));
 }
 
+MISSION_LOOP::PROGRAM_BUILDING_TARGETS& ProgramBuildingTargets() {
+    static MISSION_LOOP::PROGRAM_BUILDING_TARGETS targets;
+    return targets;
+}
+
 bool RunTargetKey(int command) {
     if (RunObjectViewKey(command))
         return true;
@@ -199,13 +207,20 @@ bool RunTargetKey(int command) {
         return true;
     COCKPIT::VIEW_STATE& view = COCKPIT::View();
     const bool forwards = command != 462 && command != 465;
-    if (view.padlockTank && (command == 464 || command == 465)) {
-        Padlock(StepTankTarget(*player, view.second, forwards), true);
+    const bool ground = command == 464 || command == 465;
+    if (ground && view.padlockTank) {
+        Padlock(StepTankTarget(*player, view.second, forwards), PADLOCK_KIND::TANK);
+        return true;
+    }
+    if (ground && view.padlockBuilding) {
+        Padlock(ProgramBuildingTargets().Step(player->GetPosition(), player->GetSideMask(), view.second,
+                                              forwards),
+                PADLOCK_KIND::BUILDING);
         return true;
     }
     const int kind = command == 463 ? 2 : 1;
     auto* current = dynamic_cast<PLANES::PLANE*>(view.second);
-    Padlock(StepPlaneTarget(*player, kind, current, forwards), false);
+    Padlock(StepPlaneTarget(*player, kind, current, forwards), PADLOCK_KIND::PLANE);
     return true;
 }
 

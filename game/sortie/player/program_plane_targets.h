@@ -10,6 +10,10 @@
 
 class INTERFACE_OBJECT;
 
+namespace MISSION_LOOP {
+class PROGRAM_BUILDING_TARGETS;
+}
+
 namespace PLANES {
 class PLANE;
 }
@@ -32,9 +36,12 @@ INTERFACE_OBJECT* TankTarget(const PLANES::PLANE& player, const INTERFACE_OBJECT
 // The tank after (forwards) or before current, wrapping once; without
 // current (or one no longer listed) the list's end or the pick.
 INTERFACE_OBJECT* StepTankTarget(const PLANES::PLANE& player, const INTERFACE_OBJECT* current, bool forwards);
+// The program's building target (the padlock's and the target keys').
+MISSION_LOOP::PROGRAM_BUILDING_TARGETS& ProgramBuildingTargets();
 // The target keys: 461 and 464 the next hostile plane, 462 and 465 the
 // previous one, 463 the next friendly one, each after the padlock's plane;
-// with the tank padlock on, 464 and 465 step the tank target instead. The
+// with the tank (building) padlock on, 464 and 465 step the tank (building)
+// target instead. The
 // target found becomes the padlock's (outside the stationary views 9 and
 // 10), padlocked in the cockpit view. Key 221 shows the tank group in the
 // object view (program_object_view.h). False for any other command.

@@ -13,6 +13,7 @@
 #include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "film/writer/film_writer.h"
+#include "mission/hosts/program_building_targets.h"
 #include "mission/player/player_flight.h"
 #include "mission/player/screen_modes.h"
 #include "mission/records/game_log.h"
@@ -194,7 +195,7 @@ INTERFACE_OBJECT* PROGRAM_VIEW_COMMAND_HOST::Target(int kind) {
     if (plane != nullptr && kind == 3)
         return TankTarget(*plane, COCKPIT::View().second);
     if (plane != nullptr && kind == 4)
-        return buildings_.Target(plane->GetPosition(), plane->GetSideMask());
+        return ProgramBuildingTargets().Target(plane->GetPosition(), plane->GetSideMask());
     return plane != nullptr ? PickPlaneTarget(*plane, kind) : nullptr;
 }
 

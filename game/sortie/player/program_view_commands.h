@@ -15,7 +15,6 @@
 #include <functional>
 #include <utility>
 
-#include "mission/hosts/program_building_targets.h"
 #include "mission/player/view_commands.h"
 
 struct PILOT_FILE;
@@ -85,7 +84,6 @@ public:
 
 private:
     CURRENT_PILOT pilot_;
-    MISSION_LOOP::PROGRAM_BUILDING_TARGETS buildings_;
 };
 
 }  // namespace SORTIE
