@@ -68,6 +68,28 @@ INTERFACE_OBJECT* PROGRAM_BUILDING_TARGETS::Target(const VECTOR3& player, int si
         const MISSION_LOOP::BUILDING_TARGET picked = MISSION_LOOP::PickBuildingTarget(scenes, view, range);
         current_ = picked.target != nullptr ? picked.target->key : nullptr;
     }
+    return Current();
+}
+
+INTERFACE_OBJECT* PROGRAM_BUILDING_TARGETS::Step(const VECTOR3& player, int sideMask,
+                                                 const INTERFACE_OBJECT* current, bool forwards) {
+    const GAME_DEF* definition = CurrentGameDef();
+    const float range = definition != nullptr ? definition->rangePadlockBuilding : 5000.0f;
+    const std::vector<MISSION_LOOP::TARGET_SCENE> scenes = HostileScenes(sideMask);
+    MISSION_LOOP::BUILDING_TARGET now;
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        for (const MISSION_LOOP::TARGET_BUILDING& object : scenes[i].objects)
+            if (current != nullptr && object.key == static_cast<const void*>(current)) {
+                now.scene = static_cast<int>(i);
+                now.target = &object;
+            }
+    const MISSION_LOOP::BUILDING_TARGET next =
+        MISSION_LOOP::SelectBuildingTarget(scenes, now, View(player), range, forwards);
+    current_ = next.target != nullptr ? next.target->key : nullptr;
+    return Current();
+}
+
+INTERFACE_OBJECT* PROGRAM_BUILDING_TARGETS::Current() const {
     auto* object = static_cast<const TERRAIN_WORLD::TRN_OBJECT*>(current_);
     return const_cast<TERRAIN_WORLD::TRN_OBJECT*>(object);
 }

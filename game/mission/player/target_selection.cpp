@@ -1,6 +1,8 @@
 #include "mission/player/target_selection.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace MISSION_LOOP {
 
@@ -142,6 +144,53 @@ const TARGET_PLANE* SelectNextTarget(const TARGET_LIST& list, const TARGET_PLANE
         const TARGET_PLANE* plane = list[static_cast<std::size_t>(index)];
         if (Qualifies(view, *plane, coneWish))
             return plane;
+    }
+    return nullptr;
+}
+
+void SortTankList(std::vector<TARGET_TANK>& tanks, const TARGET_VIEW& view) {
+    std::stable_sort(tanks.begin(), tanks.end(), [&view](const TARGET_TANK& a, const TARGET_TANK& b) {
+        return Distance(a.position, view.player) < Distance(b.position, view.player);
+    });
+}
+
+bool TankQualifies(const TARGET_TANK& tank, const TARGET_VIEW& view, float range) {
+    return PlayerSees(view) && tank.hostile && tank.active && Distance(tank.position, view.player) <= range;
+}
+
+const TARGET_TANK* PickTankTarget(const std::vector<TARGET_TANK>& tanks, const TARGET_VIEW& view,
+                                  float range) {
+    const TARGET_TANK* best = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    for (const TARGET_TANK& tank : tanks) {
+        const float d = Distance(tank.position, view.player);
+        if (TankQualifies(tank, view, range) && d < nearest) {
+            best = &tank;
+            nearest = d;
+        }
+    }
+    return best;
+}
+
+const TARGET_TANK* SelectTankTarget(const std::vector<TARGET_TANK>& tanks, const TARGET_TANK* current,
+                                    const TARGET_VIEW& view, float range, bool forwards) {
+    if (tanks.empty() || !PlayerSees(view))
+        return nullptr;
+    const int count = static_cast<int>(tanks.size());
+    if (current == nullptr) {
+        const TARGET_TANK& end = forwards ? tanks.front() : tanks.back();
+        return TankQualifies(end, view, range) ? &end : PickTankTarget(tanks, view, range);
+    }
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (&tanks[static_cast<std::size_t>(i)] == current)
+            at = i;
+    if (at < 0)
+        return nullptr;
+    for (int walked = 1; walked <= count; ++walked) {
+        const int index = ((forwards ? at + walked : at - walked) % count + count) % count;
+        if (TankQualifies(tanks[static_cast<std::size_t>(index)], view, range))
+            return &tanks[static_cast<std::size_t>(index)];
     }
     return nullptr;
 }

@@ -60,6 +60,30 @@ const TARGET_PLANE* PickFriendlyPlaneTarget(const TARGET_LIST& list, const TARGE
 const TARGET_PLANE* SelectNextTarget(const TARGET_LIST& list, const TARGET_PLANE* current, bool coneWish,
                                      const TARGET_VIEW& view, bool forwards = true);
 
+// A computer ground unit that can be padlocked, as the tank list holds it.
+struct TARGET_TANK {
+    const void* key = nullptr;
+    POSITION position{};
+    bool hostile = false;  // to the player's side
+    bool active = true;
+};
+
+// The tank list nearest to the player first (stable: equal distances keep
+// their order).
+void SortTankList(std::vector<TARGET_TANK>& tanks, const TARGET_VIEW& view);
+// A hostile, active unit within range of the player, who sees out of the
+// clouds.
+bool TankQualifies(const TARGET_TANK& tank, const TARGET_VIEW& view, float range);
+// The nearest qualifying unit; null when none.
+const TARGET_TANK* PickTankTarget(const std::vector<TARGET_TANK>& tanks, const TARGET_VIEW& view,
+                                  float range);
+// From current, the next (or previous) qualifying unit, wrapping once
+// (current itself again when it is the only one); null when none qualifies
+// or current is no longer listed. Without current: the list's first (or
+// last) unit when it qualifies, else the pick.
+const TARGET_TANK* SelectTankTarget(const std::vector<TARGET_TANK>& tanks, const TARGET_TANK* current,
+                                    const TARGET_VIEW& view, float range, bool forwards = true);
+
 // The hostile and friendly plane lists with the current targets.
 struct TARGET_LISTS {
     TARGET_LIST hostile, friendly;

@@ -60,3 +60,16 @@ TEST_F(ProgramBuildingTargetsTest, TheNearestStandingObjectOfTheNearestHostileSc
     EXPECT_EQ(targets_.Target(nearer, 1), Object(3)) << "fallen: the nearest standing one";
     EXPECT_EQ(targets_.Target(player, 1 | 4), nullptr) << "no hostile scene";
 }
+
+// In the hostile scene's list order: 1 (2400), 2 (1900), 3 (2100); the
+// player at 2050 reaches all three within the default 5000.
+TEST_F(ProgramBuildingTargetsTest, TheTargetKeysStepThroughTheSceneWrappingOnce) {
+    const VECTOR3 player{2050.0f, 0.0f, 500.0f};
+    EXPECT_EQ(targets_.Step(player, 1, nullptr, true), Object(3)) << "without one: the pick, the nearest";
+    EXPECT_EQ(targets_.Step(player, 1, Object(2), true), Object(3));
+    EXPECT_EQ(targets_.Step(player, 1, Object(3), true), Object(1)) << "wrapped";
+    EXPECT_EQ(targets_.Step(player, 1, Object(1), false), Object(3)) << "backwards, wrapped";
+    TERRAIN_WORLD::WorldTables().groundObjects[3]->ApplyDamage(100, 0, 0);
+    EXPECT_EQ(targets_.Step(player, 1, Object(2), true), Object(1)) << "the fallen one skipped";
+    EXPECT_EQ(targets_.Step(player, 1 | 4, Object(2), true), nullptr) << "the scene no longer hostile";
+}

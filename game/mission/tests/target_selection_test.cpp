@@ -144,3 +144,64 @@ TEST(TargetSelection, OnlyEligiblePlanesArePicked) {
 }
 
 }  // namespace
+
+namespace {
+
+MISSION_LOOP::TARGET_TANK Tank(float x, bool hostile = true, bool active = true) {
+    MISSION_LOOP::TARGET_TANK tank;
+    tank.position = {x, 0.0f, 0.0f};
+    tank.hostile = hostile;
+    tank.active = active;
+    return tank;
+}
+
+}  // namespace
+
+// The player at 500 high over the origin, the tank range 1000: only hostile,
+// active units within it count, the nearest picked.
+TEST(TargetSelection, TheTankPickTakesTheNearestHostileActiveUnitInRange) {
+    TARGET_VIEW view = View();
+    struct CASE {
+        const char* what;
+        std::vector<MISSION_LOOP::TARGET_TANK> tanks;
+        int picked;  // index, -1 none
+    };
+    const CASE cases[] = {
+        {"nearest of two", {Tank(600.0f), Tank(300.0f)}, 1},
+        {"friendly skipped", {Tank(100.0f, false), Tank(300.0f)}, 1},
+        {"inactive skipped", {Tank(100.0f, true, false), Tank(300.0f)}, 1},
+        {"out of range", {Tank(900.0f)}, -1},  // 1030 from the player
+        {"empty", {}, -1},
+    };
+    for (const CASE& c : cases) {
+        const MISSION_LOOP::TARGET_TANK* picked = MISSION_LOOP::PickTankTarget(c.tanks, view, 1000.0f);
+        EXPECT_EQ(picked, c.picked < 0 ? nullptr : &c.tanks[static_cast<std::size_t>(c.picked)]) << c.what;
+    }
+    view.cloudsType = 2;
+    view.cloudsMin = 400;
+    view.cloudsMax = 800;
+    const std::vector<MISSION_LOOP::TARGET_TANK> near{Tank(10.0f)};
+    EXPECT_EQ(MISSION_LOOP::PickTankTarget(near, view, 1000.0f), nullptr) << "inside the clouds";
+    EXPECT_EQ(MISSION_LOOP::SelectTankTarget(near, nullptr, view, 1000.0f), nullptr) << "inside the clouds";
+}
+
+TEST(TargetSelection, TankSteppingWrapsOnceInListOrder) {
+    const TARGET_VIEW view = View();
+    std::vector<MISSION_LOOP::TARGET_TANK> tanks{Tank(700.0f), Tank(100.0f, false), Tank(200.0f),
+                                                 Tank(300.0f)};
+    MISSION_LOOP::SortTankList(tanks, view);
+    ASSERT_EQ(tanks[0].position[0], 100.0f);
+    const float range = 1000.0f;
+    // Without a current one: the first when it qualifies, else the pick.
+    EXPECT_EQ(MISSION_LOOP::SelectTankTarget(tanks, nullptr, view, range), &tanks[1]) << "the friendly first";
+    EXPECT_EQ(MISSION_LOOP::SelectTankTarget(tanks, nullptr, view, range, false), &tanks[3]);
+    EXPECT_EQ(MISSION_LOOP::SelectTankTarget(tanks, &tanks[2], view, range), &tanks[3]);
+    EXPECT_EQ(MISSION_LOOP::SelectTankTarget(tanks, &tanks[3], view, range), &tanks[1]) << "wrapped";
+    EXPECT_EQ(MISSION_LOOP::SelectTankTarget(tanks, &tanks[1], view, range, false), &tanks[3]) << "backwards";
+    const std::vector<MISSION_LOOP::TARGET_TANK> one{Tank(50.0f)};
+    EXPECT_EQ(MISSION_LOOP::SelectTankTarget(one, &one[0], view, range), &one[0]) << "the only one again";
+    const MISSION_LOOP::TARGET_TANK gone = Tank(50.0f);
+    EXPECT_EQ(MISSION_LOOP::SelectTankTarget(one, &gone, view, range), nullptr) << "no longer listed";
+    const std::vector<MISSION_LOOP::TARGET_TANK> none{Tank(50.0f, false)};
+    EXPECT_EQ(MISSION_LOOP::SelectTankTarget(none, &none[0], view, range), nullptr);
+}

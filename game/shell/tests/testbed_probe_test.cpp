@@ -338,4 +338,56 @@ TEST_F(TestbedProbe, TheSkyLineFollowsTheDefinitionsWeatherAndTheHour) {
     }
 }
 
+// The probe's line has its vector at the place of one of the tanks.
+bool OnATank(const std::string& probe, int frame, const std::string& line, const char* field) {
+    for (const std::string& tank :
+         LinesWith(probe, {"\"frame\":" + std::to_string(frame) + ",", "\"class\":\"tank\""})) {
+        bool same = true;
+        for (int axis = 0; axis < 3; ++axis)
+            same = same && std::fabs(Field(line, field, axis) - Field(tank, "position", axis)) < 0.01;
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+// Shift+F7 (key command 221) shows the tank group: the object view (8) on
+// a computer tank over terrain 1; the next view key (F3) takes the pending
+// reset back to the player's plane. F5 (223) then padlocks the hostile tank
+// near the plane in the cockpit view, and "." (464) the next one.
+TEST_F(TestbedProbe, TheTankKeysMoveTheViewToTheTanks) {
+    APP_TEST::RUN run;
+    const std::string probe =
+        RunScenario(run,
+                    "mission_plane \"Fighter_One air player\"\r\n"
+                    "mission_unit \"MediumTank -2000 -400\"\r\n"
+                    "mission_unit \"MediumTank-ge -1950 -450\"\r\n"
+                    "mission_unit \"MediumTank-ge -1900 -300\"\r\n"
+                    "testbed_at \"24 testbed_probe probe.jsonl\"\r\n"
+                    "testbed_at \"34 testbed_probe probe.jsonl\"\r\n"
+                    "testbed_at \"44 testbed_probe probe.jsonl\"\r\n"
+                    "testbed_at \"54 testbed_probe probe.jsonl\"\r\n",
+                    55,
+                    "20 key 225\n20 key 64\n21 keyup 64\n21 keyup 225\n30 key 60\n31 keyup 60\n"
+                    "40 key 62\n41 keyup 62\n50 key 55\n51 keyup 55\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string view = LineOf(probe, 24, "view");
+    EXPECT_EQ(Field(view, "mode"), 8) << view;
+    EXPECT_NE(view.find("\"onPlayer\":false"), std::string::npos) << view;
+    EXPECT_TRUE(OnATank(probe, 24, view, "target")) << view << "\n" << probe;
+    const std::string back = LineOf(probe, 34, "view");
+    EXPECT_EQ(Field(back, "mode"), 1) << back;
+    EXPECT_NE(back.find("\"onPlayer\":true"), std::string::npos) << back;
+    const std::string padlock = LineOf(probe, 44, "view");
+    EXPECT_EQ(Field(padlock, "mode"), 2) << padlock;
+    EXPECT_NE(padlock.find("\"padlocked\":true"), std::string::npos) << padlock;
+    EXPECT_TRUE(OnATank(probe, 44, padlock, "second")) << padlock << "\n" << probe;
+    // The next target key (".") steps the padlock to the other hostile tank.
+    const std::string stepped = LineOf(probe, 54, "view");
+    EXPECT_NE(stepped.find("\"padlocked\":true"), std::string::npos) << stepped;
+    EXPECT_TRUE(OnATank(probe, 54, stepped, "second")) << stepped << "\n" << probe;
+    EXPECT_GT(std::fabs(Field(stepped, "second", 0) - Field(padlock, "second", 0)), 20.0) << padlock << "\n"
+                                                                                          << stepped;
+}
+
 }  // namespace

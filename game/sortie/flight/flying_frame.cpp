@@ -35,6 +35,7 @@
 #include "sortie/flight/flight_planes.h"
 #include "sortie/flight/player_parking_spot.h"
 #include "sortie/flight/program_in_flight_mouse.h"
+#include "sortie/player/program_object_view.h"
 #include "sortie/player/program_view_host.h"
 #include "sortie/world/program_scene_sirens.h"
 #include "sound/sound_sources.h"
@@ -96,6 +97,7 @@ void FLYING_FRAME::EndRemoteSteps() {
 void FLYING_FRAME::FrameWork() {
     COCKPIT::CheckPlaneStates();
     StepPlayerCockpit();
+    StepObjectView();
     mouse_.Update();
     StepSceneSirens();
 }

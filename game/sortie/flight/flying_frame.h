@@ -32,6 +32,7 @@
 #include "screen2d/keys/keyboard.h"
 #include "screen2d/managers/screen_flush.h"
 #include "sortie/flight/tournament_lives.h"
+#include "sortie/player/program_object_view.h"
 
 namespace MISSION_LOOP {
 class CHAT_ENTRY;
@@ -65,6 +66,7 @@ public:
     // the player's plane starts in the pilot record's view.
     void PrepareFlight(int firstFrame) override {
         endSoundPending_ = true;
+        ClearObjectView();
         if (firstFrame != 0)
             MISSION_LOOP::AnnounceFlightStart();
         if (PlayerExists())

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai/framework/unit_views.h"
+#include "base/interfaces.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_state.h"
 #include "defs/current_definitions.h"
 #include "defs/game_def.h"
 #include "mission/core/mission.h"
+#include "mission/hosts/program_building_targets.h"
 #include "mission/player/target_selection.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
+#include "sortie/player/program_object_view.h"
 
 namespace SORTIE {
 
@@ -94,6 +98,62 @@ PLANES::PLANE* PlaneOf(const CANDIDATES& c, const MISSION_LOOP::TARGET_PLANE* fo
     return found != nullptr ? c.planes[static_cast<std::size_t>(found->id)] : nullptr;
 }
 
+// The active computer tanks, nearest to the player first, hostile when
+// their side is none of the player's.
+std::vector<MISSION_LOOP::TARGET_TANK> TankList(const PLANES::PLANE& player,
+                                                const MISSION_LOOP::TARGET_VIEW& view) {
+    std::vector<MISSION_LOOP::TARGET_TANK> tanks;
+    std::vector<AI::UNIT_VIEW> units;
+    if (AI::UNIT_VIEWS* views = GAME::Installed<AI::UNIT_VIEWS>())
+        views->ActiveUnits(AI::UNIT_CLASS::TANK, units);
+    const int playerMask = player.GetSideMask();
+    for (const AI::UNIT_VIEW& unit : units) {
+        if (unit.object == nullptr)
+            continue;
+        MISSION_LOOP::TARGET_TANK tank;
+        tank.key = unit.object;
+        tank.position = Position(unit.object->ModelPosition());
+        tank.hostile = unit.side >= 0 && unit.side < 32 && (playerMask & (1 << unit.side)) == 0;
+        tanks.push_back(tank);
+    }
+    MISSION_LOOP::SortTankList(tanks, view);
+    return tanks;
+}
+
+float TankRange() {
+    const GAME_DEF* rules = CurrentGameDef();
+    return rules != nullptr ? rules->rangePadlockTank : GAME_DEF{}.rangePadlockTank;
+}
+
+const MISSION_LOOP::TARGET_TANK* Listed(const std::vector<MISSION_LOOP::TARGET_TANK>& tanks,
+                                        const INTERFACE_OBJECT* object) {
+    for (const MISSION_LOOP::TARGET_TANK& tank : tanks)
+        if (object != nullptr && tank.key == object)
+            return &tank;
+    return nullptr;
+}
+
+INTERFACE_OBJECT* ObjectOf(const MISSION_LOOP::TARGET_TANK* tank) {
+    return tank != nullptr ? static_cast<INTERFACE_OBJECT*>(const_cast<void*>(tank->key)) : nullptr;
+}
+
+enum class PADLOCK_KIND { PLANE, TANK, BUILDING };
+
+// The padlock's view on the target found (outside the stationary views),
+// its switch the kind's in the cockpit view.
+void Padlock(INTERFACE_OBJECT* target, PADLOCK_KIND kind) {
+    COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    if (target == nullptr || view.mode == COCKPIT::VIEW_STATIONARY_PAN ||
+        view.mode == COCKPIT::VIEW_STATIONARY_TRACK)
+        return;
+    view.second = target;
+    if (view.mode == COCKPIT::VIEW_COCKPIT) {
+        view.padlockPlane = kind == PADLOCK_KIND::PLANE;
+        view.padlockTank = kind == PADLOCK_KIND::TANK;
+        view.padlockBuilding = kind == PADLOCK_KIND::BUILDING;
+    }
+}
+
 }  // namespace
 
 PLANES::PLANE* PickPlaneTarget(const PLANES::PLANE& player, int kind) {
@@ -114,25 +174,53 @@ PLANES::PLANE* StepPlaneTarget(const PLANES::PLANE& player, int kind, const PLAN
     return PlaneOf(c, MISSION_LOOP::SelectNextTarget(c.list, from, true, TargetView(player), forwards));
 }
 
+INTERFACE_OBJECT* TankTarget(const PLANES::PLANE& player, const INTERFACE_OBJECT* current) {
+    const MISSION_LOOP::TARGET_VIEW view = TargetView(player);
+    const std::vector<MISSION_LOOP::TARGET_TANK> tanks = TankList(player, view);
+    const float range = TankRange();
+    const MISSION_LOOP::TARGET_TANK* kept = Listed(tanks, current);
+    if (kept != nullptr && MISSION_LOOP::TankQualifies(*kept, view, range))
+        return ObjectOf(kept);
+    return ObjectOf(MISSION_LOOP::PickTankTarget(tanks, view, range));
+}
+
+INTERFACE_OBJECT* StepTankTarget(const PLANES::PLANE& player, const INTERFACE_OBJECT* current,
+                                 bool forwards) {
+    const MISSION_LOOP::TARGET_VIEW view = TargetView(player);
+    const std::vector<MISSION_LOOP::TARGET_TANK> tanks = TankList(player, view);
+    return ObjectOf(
+        MISSION_LOOP::SelectTankTarget(tanks, Listed(tanks, current), view, TankRange(), forwards));
+}
+
+MISSION_LOOP::PROGRAM_BUILDING_TARGETS& ProgramBuildingTargets() {
+    static MISSION_LOOP::PROGRAM_BUILDING_TARGETS targets;
+    return targets;
+}
+
 bool RunTargetKey(int command) {
+    if (RunObjectViewKey(command))
+        return true;
     if (command < 461 || command > 465)
         return false;
     const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
     if (player == nullptr)
         return true;
     COCKPIT::VIEW_STATE& view = COCKPIT::View();
-    const int kind = command == 463 ? 2 : 1;
     const bool forwards = command != 462 && command != 465;
-    auto* current = dynamic_cast<PLANES::PLANE*>(view.second);
-    PLANES::PLANE* next = StepPlaneTarget(*player, kind, current, forwards);
-    if (next == nullptr || view.mode == COCKPIT::VIEW_STATIONARY_PAN ||
-        view.mode == COCKPIT::VIEW_STATIONARY_TRACK)
+    const bool ground = command == 464 || command == 465;
+    if (ground && view.padlockTank) {
+        Padlock(StepTankTarget(*player, view.second, forwards), PADLOCK_KIND::TANK);
         return true;
-    view.second = next;
-    if (view.mode == COCKPIT::VIEW_COCKPIT) {
-        view.padlockPlane = true;
-        view.padlockTank = view.padlockBuilding = false;
     }
+    if (ground && view.padlockBuilding) {
+        Padlock(ProgramBuildingTargets().Step(player->GetPosition(), player->GetSideMask(), view.second,
+                                              forwards),
+                PADLOCK_KIND::BUILDING);
+        return true;
+    }
+    const int kind = command == 463 ? 2 : 1;
+    auto* current = dynamic_cast<PLANES::PLANE*>(view.second);
+    Padlock(StepPlaneTarget(*player, kind, current, forwards), PADLOCK_KIND::PLANE);
     return true;
 }
 

@@ -8,6 +8,12 @@
 // in range, each only when the player sees out of the clouds. The target
 // keys step through the lists.
 
+class INTERFACE_OBJECT;
+
+namespace MISSION_LOOP {
+class PROGRAM_BUILDING_TARGETS;
+}
+
 namespace PLANES {
 class PLANE;
 }
@@ -22,10 +28,23 @@ PLANES::PLANE* PickPlaneTarget(const PLANES::PLANE& player, int kind);
 // list's end or the pick without current; null when none qualifies.
 PLANES::PLANE* StepPlaneTarget(const PLANES::PLANE& player, int kind, const PLANES::PLANE* current,
                                bool forwards);
+// The tank target among the computer tanks of the sides hostile to the
+// player's, nearest first, within the arena's tank padlock range (none
+// while the player is inside the clouds): current while it still
+// qualifies, else the nearest.
+INTERFACE_OBJECT* TankTarget(const PLANES::PLANE& player, const INTERFACE_OBJECT* current);
+// The tank after (forwards) or before current, wrapping once; without
+// current (or one no longer listed) the list's end or the pick.
+INTERFACE_OBJECT* StepTankTarget(const PLANES::PLANE& player, const INTERFACE_OBJECT* current, bool forwards);
+// The program's building target (the padlock's and the target keys').
+MISSION_LOOP::PROGRAM_BUILDING_TARGETS& ProgramBuildingTargets();
 // The target keys: 461 and 464 the next hostile plane, 462 and 465 the
 // previous one, 463 the next friendly one, each after the padlock's plane;
-// the plane found becomes the padlock's (outside the stationary views 9
-// and 10), padlocked in the cockpit view. False for any other command.
+// with the tank (building) padlock on, 464 and 465 step the tank (building)
+// target instead. The
+// target found becomes the padlock's (outside the stationary views 9 and
+// 10), padlocked in the cockpit view. Key 221 shows the tank group in the
+// object view (program_object_view.h). False for any other command.
 bool RunTargetKey(int command);
 
 }  // namespace SORTIE

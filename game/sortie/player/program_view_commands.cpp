@@ -13,6 +13,7 @@
 #include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "film/writer/film_writer.h"
+#include "mission/hosts/program_building_targets.h"
 #include "mission/player/player_flight.h"
 #include "mission/player/screen_modes.h"
 #include "mission/records/game_log.h"
@@ -20,6 +21,7 @@
 #include "planes/core/player_plane.h"
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_gunners.h"
+#include "sortie/player/program_object_view.h"
 #include "sortie/player/program_plane_targets.h"
 #include "sound/sound_sources.h"
 #include "world/world_queries.h"
@@ -166,12 +168,34 @@ void PROGRAM_VIEW_COMMAND_HOST::LookStraightAhead() {
     COCKPIT::RecordViewToFilm();
 }
 
+bool PROGRAM_VIEW_COMMAND_HOST::TakeViewReset() {
+    PROGRAM_OBJECT_VIEW_HOST host;
+    ForgetLostObjectViewSubject();
+    return ProgramObjectView().TakeViewReset(host);
+}
+
+bool PROGRAM_VIEW_COMMAND_HOST::ObjectViewActive() {
+    return ProgramObjectView().Active();
+}
+
+INTERFACE_OBJECT* PROGRAM_VIEW_COMMAND_HOST::ObjectViewSubject() {
+    ForgetLostObjectViewSubject();
+    return ProgramObjectView().Subject();
+}
+
+void PROGRAM_VIEW_COMMAND_HOST::EndObjectView() {
+    PROGRAM_OBJECT_VIEW_HOST host;
+    ProgramObjectView().End(host);
+}
+
 // A plane of the other sides (1) or of the player's (2) by the target
-// rules; the building target (4).
+// rules; the tank (3) and building (4) targets.
 INTERFACE_OBJECT* PROGRAM_VIEW_COMMAND_HOST::Target(int kind) {
     PLANES::PLAYER_PLANE* plane = PlayerPlane();
+    if (plane != nullptr && kind == 3)
+        return TankTarget(*plane, COCKPIT::View().second);
     if (plane != nullptr && kind == 4)
-        return buildings_.Target(plane->GetPosition(), plane->GetSideMask());
+        return ProgramBuildingTargets().Target(plane->GetPosition(), plane->GetSideMask());
     return plane != nullptr ? PickPlaneTarget(*plane, kind) : nullptr;
 }
 

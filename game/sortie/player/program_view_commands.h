@@ -9,13 +9,12 @@
 // the target rules (program_plane_targets.h: clouds, view cone, state and
 // range) among the planes of the other sides (hostile) or the player's
 // (friendly), its building target the nearest standing
-// object of the nearest hostile scene (PROGRAM_BUILDING_TARGETS), and
-// tanks are not picked yet (the computer units keep no padlock list).
+// object of the nearest hostile scene (PROGRAM_BUILDING_TARGETS), its tank
+// the nearest hostile computer tank within the tank padlock range.
 
 #include <functional>
 #include <utility>
 
-#include "mission/hosts/program_building_targets.h"
 #include "mission/player/view_commands.h"
 
 struct PILOT_FILE;
@@ -50,13 +49,12 @@ public:
     void RestoreView() override;
     void LookStraightAhead() override;
     void ClearEyeAdjust() override;
-    // The object view (its subject, switch and pending reset, set by the
-    // tank group view and the object stepping) is not kept by the program:
-    // never active, no subject, no reset pending.
-    bool TakeViewReset() override { return false; }
-    bool ObjectViewActive() override { return false; }
-    INTERFACE_OBJECT* ObjectViewSubject() override { return nullptr; }
-    void EndObjectView() override {}
+    // The program's object view (program_object_view.h): its pending
+    // reset, switch and subject; ending it.
+    bool TakeViewReset() override;
+    bool ObjectViewActive() override;
+    INTERFACE_OBJECT* ObjectViewSubject() override;
+    void EndObjectView() override;
     INTERFACE_OBJECT* Target(int kind) override;
     void MarkPlaneTarget(int) override {}
     void RememberViewMode(int mode) override;
@@ -86,7 +84,6 @@ public:
 
 private:
     CURRENT_PILOT pilot_;
-    MISSION_LOOP::PROGRAM_BUILDING_TARGETS buildings_;
 };
 
 }  // namespace SORTIE

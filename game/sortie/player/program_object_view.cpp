@@ -1,0 +1,146 @@
+#include "sortie/player/program_object_view.h"
+
+#include <vector>
+
+#include "ai/framework/unit_views.h"
+#include "base/interfaces.h"
+#include "cockpit/view_control.h"
+#include "cockpit/view_state.h"
+#include "controls/hosts/program_screen_modes.h"
+#include "defs/current_definitions.h"
+#include "defs/game_def.h"
+#include "planes/core/player_plane.h"
+#include "world/terrain_world/ground_object.h"
+#include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_tables.h"
+
+namespace SORTIE {
+
+namespace {
+
+constexpr int kTankGroupCommand = 221;
+
+struct KIND_CLASS {
+    int kind;
+    AI::UNIT_CLASS unitClass;
+};
+constexpr KIND_CLASS kKinds[] = {{3, AI::UNIT_CLASS::TANK},
+                                 {4, AI::UNIT_CLASS::TRAIN},
+                                 {5, AI::UNIT_CLASS::ROAD_VEHICLE},
+                                 {6, AI::UNIT_CLASS::SHIP},
+                                 {7, AI::UNIT_CLASS::SOLDIER}};
+
+bool InWorld(const MISSION_LOOP::OBJECT_VIEW_WORLD& world, const INTERFACE_OBJECT* object) {
+    if (world.KindOf(object) != 0)
+        return true;
+    for (const MISSION_LOOP::VIEW_SCENE_OBJECT& scene : world.sceneObjects)
+        if (scene.object == object)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+MISSION_LOOP::OBJECT_VIEW& ProgramObjectView() {
+    static MISSION_LOOP::OBJECT_VIEW view;
+    return view;
+}
+
+MISSION_LOOP::OBJECT_VIEW_WORLD ObjectViewWorld() {
+    MISSION_LOOP::OBJECT_VIEW_WORLD world;
+    if (AI::UNIT_VIEWS* units = GAME::Installed<AI::UNIT_VIEWS>())
+        for (const KIND_CLASS& kind : kKinds) {
+            std::vector<AI::UNIT_VIEW> views;
+            units->ActiveUnits(kind.unitClass, views);
+            for (const AI::UNIT_VIEW& unit : views)
+                if (unit.object != nullptr)
+                    world.kinds[static_cast<std::size_t>(kind.kind)].push_back(
+                        {unit.object, true, unit.object->IsShown(), true});
+        }
+    for (const auto& object : TERRAIN_WORLD::WorldTables().groundObjects)
+        if (object != nullptr)
+            world.sceneObjects.push_back({object.get(), object->Type().value});
+    if (const GAME_DEF* rules = CurrentGameDef())
+        world.buildingsScore = rules->buildingsScore;
+    return world;
+}
+
+void PROGRAM_OBJECT_VIEW_HOST::DropPadlockOn(INTERFACE_OBJECT* object) {
+    COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    if (view.second == object)
+        view.second = nullptr;
+}
+
+void PROGRAM_OBJECT_VIEW_HOST::ViewObject(INTERFACE_OBJECT* object) {
+    COCKPIT::View().target = object;
+}
+
+void PROGRAM_OBJECT_VIEW_HOST::ResetZoom() {
+    COCKPIT::SetViewZoom(0.0f);
+}
+
+bool PROGRAM_OBJECT_VIEW_HOST::TankGroupAllowed() {
+    const GAME_DEF* rules = CurrentGameDef();
+    return rules == nullptr || rules->tankGroup != 0;
+}
+
+int PROGRAM_OBJECT_VIEW_HOST::TankCount() {
+    std::vector<AI::UNIT_VIEW> tanks;
+    if (AI::UNIT_VIEWS* units = GAME::Installed<AI::UNIT_VIEWS>())
+        units->ActiveUnits(AI::UNIT_CLASS::TANK, tanks);
+    return static_cast<int>(tanks.size());
+}
+
+int PROGRAM_OBJECT_VIEW_HOST::ScreenMode() {
+    return FLIGHT_KEYS::ProgramScreenModes().Mode();
+}
+
+void PROGRAM_OBJECT_VIEW_HOST::LeaveGameScreenMode() {
+    FLIGHT_KEYS::ProgramScreenModes().LeaveGameScreenMode();
+}
+
+int PROGRAM_OBJECT_VIEW_HOST::ViewMode() {
+    return COCKPIT::View().mode;
+}
+
+int PROGRAM_OBJECT_VIEW_HOST::SavedViewMode() {
+    return COCKPIT::View().savedView.mode;
+}
+
+int PROGRAM_OBJECT_VIEW_HOST::SetViewMode(int mode, INTERFACE_OBJECT* object, bool force) {
+    return COCKPIT::SetViewMode(mode, object, force);
+}
+
+void ForgetLostObjectViewSubject() {
+    INTERFACE_OBJECT* subject = ProgramObjectView().Subject();
+    if (subject == nullptr || InWorld(ObjectViewWorld(), subject))
+        return;
+    ProgramObjectView().Forget(subject);
+    COCKPIT::ForgetViewObject(subject);
+}
+
+void ClearObjectView() {
+    ProgramObjectView().Clear();
+}
+
+bool RunObjectViewKey(int command) {
+    if (command != kTankGroupCommand)
+        return false;
+    ForgetLostObjectViewSubject();
+    PROGRAM_OBJECT_VIEW_HOST host;
+    ProgramObjectView().ViewTankGroup(ObjectViewWorld(), host);
+    return true;
+}
+
+void StepObjectView() {
+    MISSION_LOOP::OBJECT_VIEW& view = ProgramObjectView();
+    if (view.Subject() == nullptr && !view.Active())
+        return;
+    ForgetLostObjectViewSubject();
+    if (!view.Active() || PLANES::PLAYER_PLANE::Current() != nullptr || COCKPIT::View().target != nullptr)
+        return;
+    PROGRAM_OBJECT_VIEW_HOST host;
+    view.NextObjectViewSubject(ObjectViewWorld(), host);
+}
+
+}  // namespace SORTIE
