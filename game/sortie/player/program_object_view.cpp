@@ -9,6 +9,7 @@
 #include "controls/hosts/program_screen_modes.h"
 #include "defs/current_definitions.h"
 #include "defs/game_def.h"
+#include "mission/player/screen_modes.h"
 #include "planes/core/player_plane.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/world_files.h"
