@@ -181,7 +181,9 @@ void VEX_LAYERED_CLOUDS_CONTROLLER::OnCamera(SCENE& scene, const MATRIX4& camera
     WorldWeather().FollowCamera(z);
     if (!loaded_)
         Load();
-    if (z > upper_) {
+    if (CloudsVisible() == 0) {
+        for (int i = 0; i < kLayers; ++i) Put(scene, static_cast<CLOUD_LAYER>(i), false);
+    } else if (z > upper_) {
         Put(scene, kLayerUp, true);
         Put(scene, kLayerDown, false);
         Put(scene, kLayerSide, false);
