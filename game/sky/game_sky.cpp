@@ -368,6 +368,10 @@ void GAME_WORLD_WEATHER::RebuildWeather() {
         sky->RebuildWeather();
 }
 
+void GAME_WORLD_WEATHER::SetCloudsVisible(bool visible) {
+    CloudsVisible() = visible ? 1 : 0;
+}
+
 float GAME_WORLD_WEATHER::ViewRangeFactor() {
     if (WorldWeather().Built())
         return WorldWeather().ViewDistanceFactor();

@@ -122,6 +122,7 @@ public:
     void ReplaceWind(const char* name, const char* parameters) override;
     // Through the newest sky of the program (nothing without one).
     void RebuildWeather() override;
+    void SetCloudsVisible(bool visible) override;
 
     // The wind of the current definition (a calm one without).
     const WIND& Current();

@@ -31,6 +31,7 @@ struct RECORDING_WEATHER : WORLD_WEATHER {
         calls.push_back(std::string("wind ") + name + " " + parameters);
     }
     void RebuildWeather() override { calls.push_back("rebuild"); }
+    void SetCloudsVisible(bool) override {}
     std::vector<std::string> calls;
 };
 

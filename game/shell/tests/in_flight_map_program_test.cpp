@@ -1,13 +1,17 @@
 // The in-flight map in the running program: the player's fighter parked on
-// terrain 1, M opens the map page (screen mode 2) over the flight; Ctrl and
-// minus take it out to the big map's whole region, the terrain's map picture
-// around the plane with its grid, airfields and scenes (compared with its
-// golden, see golden_pictures_test.cpp); the equals key steps it back to the
-// small map, and M again leaves the page for the flight, as the probe sees.
+// terrain 1 under the team-combat sky's cloud deck, M opens the map page
+// (screen mode 2) over the flight at the small map, the world rendered from
+// far above with the grid, airfields and scenes over it: the ground, not the
+// deck's top; Ctrl and minus take it out to the big map's whole region, the
+// terrain's map picture around the plane (each compared with its golden, see
+// golden_pictures_test.cpp); the equals key steps it back to the small map,
+// and M again leaves the page for the flight, as the probe sees.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -19,7 +23,21 @@
 
 namespace {
 
-constexpr int kShot = 16;
+constexpr int kSmallShot = 12, kBigShot = 16;
+
+// The mean spread of a pixel's channels (its colourfulness) over the middle
+// of the picture, where the map square shows the ground around the plane: a
+// cloud deck's top is grey (next to 0), the fields and the sea are not.
+double MiddleColourSpread(const TESTBED_TESTING::PICTURE& picture) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = picture.height * 3 / 10; y < picture.height * 7 / 10; ++y)
+        for (int x = picture.width * 4 / 10; x < picture.width * 7 / 10; ++x, ++count) {
+            const std::uint8_t* p = picture.At(x, y);
+            sum += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
+        }
+    return count > 0 ? sum / count : 0.0;
+}
 
 class InFlightMapProgramTest : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
@@ -31,6 +49,8 @@ TEST_F(InFlightMapProgramTest, TheMapKeyShowsTheMapAndItsZoomKeysStepIt) {
                "screenshot_ext png\r\ntestbed_draws shots\r\n"
                "mission_plane \"Fighter_One ground player\"\r\n"
                "testbed_at \"9 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"12 screenshot 1\"\r\n"
+               "testbed_at \"12 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"16 screenshot 1\"\r\n"
                "testbed_at \"16 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"19 testbed_probe probe.jsonl\"\r\n"
@@ -49,9 +69,16 @@ TEST_F(InFlightMapProgramTest, TheMapKeyShowsTheMapAndItsZoomKeysStepIt) {
     TESTBED_TESTING::GOLDEN_CHECK check;
     check.goldenFolder = OXLIN_GOLDEN_FOLDER;
     check.failureFolder = OXLIN_GOLDEN_FAILURES;
-    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "in-flight-map-" + std::to_string(kShot),
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "in-flight-map-small-" + std::to_string(kSmallShot),
                                                folder.Path() + "/ss000000.png"))
         << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "in-flight-map-" + std::to_string(kBigShot),
+                                               folder.Path() + "/ss000001.png"))
+        << run.output;
+    TESTBED_TESTING::PICTURE small;
+    std::string why;
+    ASSERT_TRUE(TESTBED_TESTING::ReadPng(folder.Path() + "/ss000000.png", small, &why)) << why;
+    EXPECT_GT(MiddleColourSpread(small), 25.0);
 
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     const auto view = [&](int frame) {
@@ -59,10 +86,12 @@ TEST_F(InFlightMapProgramTest, TheMapKeyShowsTheMapAndItsZoomKeysStepIt) {
             APP_TEST::LinesWith(probe, {"\"kind\":\"view\"", "\"frame\":" + std::to_string(frame) + ","});
         return lines.size() == 1 ? lines[0] : std::string();
     };
-    const std::string before = view(9), shown = view(16), stepped = view(19), left = view(22);
+    const std::string before = view(9), opened = view(12), shown = view(16), stepped = view(19),
+                      left = view(22);
     ASSERT_FALSE(before.empty()) << probe;
     EXPECT_EQ(APP_TEST::Field(before, "screenMode"), 1) << before;
     EXPECT_TRUE(std::isnan(APP_TEST::Field(before, "mapScale"))) << before;
+    EXPECT_EQ(APP_TEST::Field(opened, "mapScale"), 24000) << opened;
     EXPECT_EQ(APP_TEST::Field(shown, "screenMode"), 2) << shown;
     // Terrain 1 is smaller than the closest zoom's margin: one zoom level,
     // the whole region; a step closer from it is the farthest small map.

@@ -181,15 +181,18 @@ void VEX_LAYERED_CLOUDS_CONTROLLER::OnCamera(SCENE& scene, const MATRIX4& camera
     WorldWeather().FollowCamera(z);
     if (!loaded_)
         Load();
-    if (z > upper_) {
-        Put(scene, kLayerUp, true);
-        Put(scene, kLayerDown, false);
-        Put(scene, kLayerSide, false);
-    } else if (z < lower_) {
-        Put(scene, kLayerUp, false);
-        Put(scene, kLayerDown, true);
-        Put(scene, kLayerSide, true);
+    // The set that fits the height (inside the deck the one before); hidden
+    // clouds take every layer out and keep the set for when they show again,
+    // whatever camera looks meanwhile.
+    const bool visible = CloudsVisible() != 0;
+    if (visible && z > upper_) {
+        wanted_[kLayerUp] = true;
+        wanted_[kLayerDown] = wanted_[kLayerSide] = false;
+    } else if (visible && z < lower_) {
+        wanted_[kLayerUp] = false;
+        wanted_[kLayerDown] = wanted_[kLayerSide] = true;
     }
+    for (int i = 0; i < kLayers; ++i) Put(scene, static_cast<CLOUD_LAYER>(i), visible && wanted_[i]);
     const CAM_PARAMS* parameters = scene.GetProjectionParameters();
     const float v = parameters != nullptr ? parameters->farDistance : 4000.0f;
     int shown = 0;

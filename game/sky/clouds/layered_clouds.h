@@ -96,6 +96,7 @@ private:
     OBJECT_HOLDER layers_[kLayers];
     RMESH* meshes_[kLayers] = {nullptr, nullptr, nullptr};
     SCENE::OBJECT_LIST::NODE* nodes_[kLayers] = {nullptr, nullptr, nullptr};
+    bool wanted_[kLayers] = {false, false, false};
 };
 
 }  // namespace SKY

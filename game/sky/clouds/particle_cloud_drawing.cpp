@@ -9,6 +9,7 @@
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
 #include "scene/view/scene.h"
+#include "sky/clouds/weather.h"
 #include "sky/sky_colours.h"
 #include "world/effect_makers.h"
 
@@ -235,6 +236,8 @@ void R_GENERAL_CLOUDS::DrawLayer(int layer) {
 }
 
 void R_GENERAL_CLOUDS::Render() {
+    if (CloudsVisible() == 0)
+        return;
     RENDER::SetWorldMatrix(worldMatrix);
     // The layer nearest the camera last: from below the small one at the
     // cloud's bottom, from above the big one at its top.

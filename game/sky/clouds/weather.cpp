@@ -107,4 +107,9 @@ WORLD_WEATHER_STATE& WorldWeather() {
     return weather;
 }
 
+int& CloudsVisible() {
+    static int visible = 1;
+    return visible;
+}
+
 }  // namespace SKY

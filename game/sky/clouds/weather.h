@@ -69,6 +69,11 @@ private:
 // The program's one weather.
 WORLD_WEATHER_STATE& WorldWeather();
 
+// Whether the clouds are drawn (1, the start value): 0 takes the layered
+// deck out of the scene and draws no particle cloud. The small map's render
+// from far above clears it, so no deck hides the ground, and sets it again.
+int& CloudsVisible();
+
 // What the sky's parts drew in the last frame (for the state probe).
 struct SKY_FRAME_REPORT {
     int starsDrawn = 0;

@@ -60,6 +60,7 @@ protected:
     }
     void TearDown() override {
         renderer_.reset();
+        SKY::CloudsVisible() = 1;
         SKY::SkyLight() = SKY::SKY_LIGHT_STATE{};
         VFS::FlushFolderCaches();
         std::filesystem::current_path(folder_);
@@ -146,6 +147,38 @@ TEST_F(LayeredDeck, ClimbingThroughTheDeckSwapsTheUnderSideForTheTop) {
     EXPECT_EQ(scene_.GetCamDependedObjects().Count(), 1);
     deck.Leave(scene_);
     EXPECT_EQ(scene_.GetCamDependedObjects().Count(), 0);
+}
+
+// The small map's render from far above hides the clouds: every layer goes
+// at the next step, wherever the camera is, and showing them again brings
+// back the set that fits the height: the deck's top over it, and inside the
+// deck the set the camera entered it with, not the map camera's.
+TEST_F(LayeredDeck, HiddenCloudsTakeEveryLayerOutUntilShownAgain) {
+    SKY::VEX_LAYERED_CLOUDS_CONTROLLER deck(2000.0f, 3000.0f, SKY::CONSTANT_WIND());
+    deck.OnCamera(scene_, CameraAt(0, 0, 500));
+    ASSERT_EQ(scene_.GetCamDependedObjects().Count(), 2);
+    SKY::CloudsVisible() = 0;
+    deck.OnCamera(scene_, CameraAt(0, 0, 24000));
+    EXPECT_EQ(scene_.GetCamDependedObjects().Count(), 0);
+    for (const auto layer : {SKY::kLayerUp, SKY::kLayerDown, SKY::kLayerSide})
+        EXPECT_FALSE(deck.InScene(layer));
+    EXPECT_EQ(SKY::SkyFrameReport().layersShown, 0);
+    SKY::CloudsVisible() = 1;
+    deck.OnCamera(scene_, CameraAt(0, 0, 24000));
+    EXPECT_TRUE(deck.InScene(SKY::kLayerUp));
+    EXPECT_EQ(scene_.GetCamDependedObjects().Count(), 1);
+
+    deck.OnCamera(scene_, CameraAt(0, 0, 500));
+    deck.OnCamera(scene_, CameraAt(0, 0, 2500));  // climbed into the deck from below
+    SKY::CloudsVisible() = 0;
+    deck.OnCamera(scene_, CameraAt(0, 0, 24000));
+    EXPECT_EQ(scene_.GetCamDependedObjects().Count(), 0);
+    SKY::CloudsVisible() = 1;
+    deck.OnCamera(scene_, CameraAt(0, 0, 2500));
+    EXPECT_TRUE(deck.InScene(SKY::kLayerDown));
+    EXPECT_TRUE(deck.InScene(SKY::kLayerSide));
+    EXPECT_FALSE(deck.InScene(SKY::kLayerUp));
+    deck.Leave(scene_);
 }
 
 // A layer whose model is missing or holds no "clouds" mesh stays out; the

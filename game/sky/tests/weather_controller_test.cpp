@@ -138,6 +138,7 @@ TEST_F(WeatherController, APointInsideACloudInTheMiddleOfItsLifeIsInCloud) {
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
 #include "scene/view/scene.h"
+#include "sky/clouds/weather.h"
 #include "sky_test_renderer.h"
 #include "world/effect_makers.h"
 
@@ -307,6 +308,15 @@ TEST_F(CloudScene, ACloudRebuildsItsBillboardsEveryThirdFrameAndOnlyInView) {
         drawing->SetState(1.0f, true);
         scene_->Render(0);
         EXPECT_EQ(SKY::R_GENERAL_CLOUDS::TakeDrawnLayers(), 0);
+        // While the clouds are hidden (the small map's render) neither;
+        // shown again it draws as before.
+        drawing->SetState(0.5f, true);
+        SKY::CloudsVisible() = 0;
+        scene_->Render(0);
+        SKY::CloudsVisible() = 1;
+        EXPECT_EQ(SKY::R_GENERAL_CLOUDS::TakeDrawnLayers(), 0) << c.place.z;
+        scene_->Render(0);
+        EXPECT_EQ(SKY::R_GENERAL_CLOUDS::TakeDrawnLayers() > 0, c.builds > 0) << c.place.z;
         scene_->RemoveCamDependedNode(node);
         DeleteSceneObject(object);
     }

@@ -1,9 +1,11 @@
 #include "sortie/flight/program_small_map_world.h"
 
+#include "base/interfaces.h"
 #include "cockpit/view_state.h"
 #include "cockpit/world_cameras.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/camera.h"
+#include "world/atmosphere/world_weather.h"
 #include "world/terrain_world/trn_world.h"
 
 namespace SORTIE {
@@ -30,6 +32,15 @@ void PROGRAM_SMALL_MAP_WORLD::BeginMapRender(int& height) {
     view.mapHeight = height;
     COCKPIT::EnterMapRender();
     height = view.mapHeight;
+}
+
+void PROGRAM_SMALL_MAP_WORLD::SetMapRenderSwitch(int on) {
+    // Off, the world keeps the map's own light (not the sky's sun and
+    // ambient) and the clouds are not drawn.
+    if (TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current())
+        world->ShowSun(on);
+    if (WORLD_WEATHER* weather = GAME::Installed<WORLD_WEATHER>())
+        weather->SetCloudsVisible(on != 0);
 }
 
 MATRIX4 PROGRAM_SMALL_MAP_WORLD::RenderWorld() {

@@ -31,6 +31,7 @@ struct RECORDING_WEATHER : WORLD_WEATHER {
         winds.push_back(std::string(name) + " " + parameters);
     }
     void RebuildWeather() override { ++rebuilds; }
+    void SetCloudsVisible(bool) override {}
 };
 
 FILM::WORLD_VALUES Header() {

@@ -4,7 +4,8 @@
 // module: the free-air wind (its horizontal vector and the strength that
 // limits the wind bent along the ground), the wind at a point, the clock
 // the wind model runs on, whether a point is inside a cloud and the factor
-// the clouds put on the view camera's range. The shell installs it at start.
+// the clouds put on the view camera's range, and whether the clouds are
+// drawn. The shell installs it at start.
 
 #include <cstdint>
 
@@ -12,7 +13,7 @@
 
 struct WORLD_WEATHER {
     static constexpr const char* kInterfaceName = "WORLD_WEATHER";
-    static constexpr int kInterfaceVersion = 3;
+    static constexpr int kInterfaceVersion = 4;
     virtual ~WORLD_WEATHER();
 
     // The free wind's horizontal vector (x, north).
@@ -34,4 +35,7 @@ struct WORLD_WEATHER {
     // The loaded world's clouds and rain taken down and built again from
     // the current game definition (nothing without a world).
     virtual void RebuildWeather() = 0;
+    // Whether the clouds are drawn: the small map's render from far above
+    // hides them, so no deck covers the ground it shows.
+    virtual void SetCloudsVisible(bool visible) = 0;
 };
