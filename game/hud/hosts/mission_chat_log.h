@@ -2,9 +2,9 @@
 
 // The running mission's message log, the page of screen mode 5: a CHAT_LOG
 // of the mission's event and chat lines. It is made by the mission's first
-// line or its first drawing, built again from the old one whenever the
-// log-screen setting asks for another number of line lists (two or three),
-// and ended with the mission.
+// line or its first drawing, built again from the old one (its lines kept)
+// whenever the log-screen setting asks for another number of line lists (two
+// or three) or the screen's size changed, and ended with the mission.
 
 class CHAT_LOG;
 

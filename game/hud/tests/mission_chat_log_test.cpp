@@ -25,8 +25,8 @@ protected:
 
 // The log is made by its first line; a change of the log-screen setting
 // builds it again with the other number of lists, the lines carried (the
-// second chat list folded into the first), the list position kept in range;
-// the mission's end drops it and its lines.
+// second chat list folded into the first); a new screen size lays it out
+// again; the mission's end drops it and its lines.
 TEST_F(MissionChatLogTest, TheLogScreenSettingRebuildsTheLogWithItsLines) {
     EXPECT_EQ(HUD::MissionChatLogIfMade(), nullptr);
     HUD::AddMissionLogLine(600, 0, 15, "Fighter One took off");
@@ -46,6 +46,13 @@ TEST_F(MissionChatLogTest, TheLogScreenSettingRebuildsTheLogWithItsLines) {
     // Drawn with the setting unchanged, the same log stays.
     HUD::DrawMissionChatLog();
     EXPECT_EQ(HUD::MissionChatLogIfMade(), &two);
+    const int visible = two.Ring(0).visible;
+
+    // A larger screen lays the log out again, its lines kept.
+    ScreenLayout().height = 768;
+    CHAT_LOG& taller = HUD::MissionChatLog();
+    EXPECT_GT(taller.Ring(0).visible, visible);
+    EXPECT_EQ(taller.Ring(1).Count(), 2);
 
     HUD::EndMissionChatLog();
     EXPECT_EQ(HUD::MissionChatLogIfMade(), nullptr);
