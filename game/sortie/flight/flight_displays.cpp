@@ -18,7 +18,11 @@
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
+#include "controls/flight_commands.h"
+#include "controls/flight_keys.h"
 #include "controls/hosts/program_screen_modes.h"
+#include "controls/key_help_pages.h"
+#include "controls/key_tables.h"
 #include "core/base/debug_log.h"
 #include "defs/camp_alliances.h"
 #include "defs/game_def.h"
@@ -27,6 +31,7 @@
 #include "flight/stores/gun_element.h"
 #include "hud/hosts/flight_hud.h"
 #include "hud/hosts/in_flight_map.h"
+#include "hud/hosts/mission_chat_log.h"
 #include "hud/hosts/mission_screen_messages.h"
 #include "hud/hosts/pause_text.h"
 #include "hud/hosts/program_message_screens.h"
@@ -225,6 +230,35 @@ void DrawPlaneRadar(SCREEN_MANAGER& screen, const PLANES::PLANE& plane) {
     g_radarAirfields = radar.LastAirfields();
 }
 
+// The pages over the flight: the key help's overview (mode 3) and paged
+// list (mode 4) of the flight keys, with the page keys' chords of the paged
+// list's own keys, and the mission's message log (mode 5). False in the
+// other modes.
+constexpr int kKeyColumnsMode = 3;
+constexpr int kKeyColumnsTitle = 0;
+constexpr int kKeyPageTitle = 1;
+unsigned g_helpFrames = 0;
+unsigned g_logFrames = 0;
+
+bool DrawFlightPage(int mode) {
+    if (mode == kKeyColumnsMode) {
+        GAME::DrawKeyHelpColumns(GAME::FlightKeyDefs(), GAME::kMissionKeyGroups, kKeyColumnsTitle);
+    } else if (mode == GAME::kKeyPageScreenMode) {
+        const auto* keys = GAME::KeyPageModeKeys().layout;
+        const int page = GAME::IsInstalled<FLIGHT_COMMANDS>() ? GAME::Use<FLIGHT_COMMANDS>().KeyPage() : 0;
+        GAME::DrawKeyHelpPage(GAME::FlightKeyDefs(), GAME::kMissionKeyGroups, kKeyPageTitle, page,
+                              GAME::FindChordOfCommand(keys, 1014), GAME::FindChordOfCommand(keys, 1015));
+    } else if (mode == GAME::kListScreenMode) {
+        HUD::DrawMissionChatLog();
+        ++g_logFrames;
+        return true;
+    } else {
+        return false;
+    }
+    ++g_helpFrames;
+    return true;
+}
+
 }  // namespace
 
 void RegisterFlightDisplayVariables() {
@@ -417,6 +451,11 @@ void DrawFlightDisplays(int fpsTenths, const MISSION_LOOP::CHAT_ENTRY& chat, PRO
     SCREEN_MANAGER* screen = holder != nullptr ? holder->Processor() : nullptr;
     if (screen == nullptr)
         return;
+    // A page covers the flight's texts: only the chat line over it.
+    if (DrawFlightPage(FLIGHT_KEYS::ProgramScreenModes().Mode())) {
+        HUD::DrawFlightHud();
+        return;
+    }
     g_lastTags = COCKPIT::DrawPlaneTagsAndMarkers(*screen);
     COCKPIT::FLIGHT_INFO_SETTINGS settings = ProgramFlightInfoSettings(chat);
     const PLANES::PLANE* plane = PLANES::PLAYER_PLANE::Current();
@@ -441,6 +480,9 @@ void DrawFlightDisplays(int fpsTenths, const MISSION_LOOP::CHAT_ENTRY& chat, PRO
 
 void LogFlightDisplays() {
     LogWorldPasses();
+    DebugLogPrintf(nullptr,
+                   "Flight pages at the mission's end: key help drawn in %u frames, message log in %u\n",
+                   g_helpFrames, g_logFrames);
     HUD::LogMessageScreens();
     HUD::LogFlightHud();
     HUD::LogPauseText();

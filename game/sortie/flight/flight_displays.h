@@ -5,7 +5,9 @@
 // tags and distant markers, the in-flight information text and the sights
 // of the player's plane from its flight model, the open choice menu and
 // chat line; in screen mode 2 the in-flight map in place of the flight, with
-// the messages and the chat over it. The mission frame calls DrawFlightDisplays once a drawn flying
+// the messages and the chat over it; in screen modes 3 and 4 the key help
+// of the flight keys and in 5 the mission's message log in place of the
+// texts, the chat line over them. The mission frame calls DrawFlightDisplays once a drawn flying
 // frame and flushes the frame's queued screen drawing after its timers and
 // pause text.
 

@@ -33,6 +33,7 @@
 #include "defs/game_def.h"
 #include "flight/elements/effect_sources.h"
 #include "flight/stores/gun_element.h"
+#include "hud/hosts/mission_chat_log.h"
 #include "hud/hosts/mission_screen_messages.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission.h"
@@ -1119,6 +1120,7 @@ void FLIGHT_TICKS::EndMission() {
     LogCockpitGauges("at the mission's end");
     LogFlightDisplays();
     HUD::ResetMissionScreenMessages();
+    HUD::EndMissionChatLog();
     if (parts_.forceFeedback != nullptr) {
         parts_.forceFeedback->Log();
         parts_.forceFeedback->Effects().StopAllForceEffects();

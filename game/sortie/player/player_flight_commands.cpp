@@ -10,7 +10,9 @@
 #include "controls/key_tables.h"
 #include "defs/current_definitions.h"
 #include "defs/game_def.h"
+#include "hud/chat_log.h"
 #include "hud/choice_menus.h"
+#include "hud/hosts/mission_chat_log.h"
 #include "hud/hosts/program_chat_network.h"
 #include "hud/hosts/program_message_screens.h"
 #include "hud/message_screens.h"
@@ -285,15 +287,55 @@ void PLAYER_FLIGHT_COMMANDS::SetListStart(int start) {
     HUD::ProgramPilotList().SetFirstLine(start - 1);
 }
 
+void PLAYER_FLIGHT_COMMANDS::RunModeCommand(int mode, int command, int event) {
+    if (mode == GAME::kListScreenMode) {
+        if (command == 1020)
+            HUD::MissionChatLog().NextColumn();
+        else if (command == 1021)
+            HUD::MissionChatLog().PrevColumn();
+        return;
+    }
+    PLANES::RunStartAirfieldMapKey(mode, command, event);
+}
+
+namespace {
+
+GAME::LINE_RING& CurrentLogList() {
+    CHAT_LOG& log = HUD::MissionChatLog();
+    return log.Ring(log.CurrentRing());
+}
+
+}  // namespace
+
+int PLAYER_FLIGHT_COMMANDS::ListPosition() {
+    return CurrentLogList().scroll;
+}
+
+void PLAYER_FLIGHT_COMMANDS::SetListPosition(int position) {
+    CurrentLogList().scroll = position;
+}
+
 // The page size and entry count belong to the list whose screen is shown.
 int PLAYER_FLIGHT_COMMANDS::ListPageSize() {
-    return ScreenMode() == GAME::kListPageScreenMode ? HUD::ProgramPilotList().LinesPerPage() : 0;
+    switch (ScreenMode()) {
+        case GAME::kListPageScreenMode:
+            return HUD::ProgramPilotList().LinesPerPage();
+        case GAME::kListScreenMode:
+            return CurrentLogList().visible;
+        default:
+            return 0;
+    }
 }
 
 int PLAYER_FLIGHT_COMMANDS::ListCount() {
-    return ScreenMode() == GAME::kListPageScreenMode
-               ? static_cast<int>(HUD::ProgramPilotList().Lines().size())
-               : 0;
+    switch (ScreenMode()) {
+        case GAME::kListPageScreenMode:
+            return static_cast<int>(HUD::ProgramPilotList().Lines().size());
+        case GAME::kListScreenMode:
+            return CurrentLogList().Count();
+        default:
+            return 0;
+    }
 }
 
 bool PLAYER_FLIGHT_COMMANDS::FlightPaused() {

@@ -40,10 +40,9 @@ public:
         : mission_(mission), chat_(chat), viewCommands_(viewCommands) {}
     // The film key starts or stops a film of the running mission.
     void RunCommand(int command, int event) override;
-    // The map screen's airfield keys step the player's start airfield.
-    void RunModeCommand(int mode, int command, int event) override {
-        PLANES::RunStartAirfieldMapKey(mode, command, event);
-    }
+    // The map screen's airfield keys step the player's start airfield; the
+    // message log's Tab and Shift+Tab step its current list.
+    void RunModeCommand(int mode, int command, int event) override;
     GAME::FLIGHT_PLANE PlayerPlane() override { return PlayerExitPlane(); }
     bool PlayerObjectExists() override {
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
@@ -111,13 +110,13 @@ public:
     void SetKeyPage(int page) override { keyPage_ = page; }
     bool KeyPageExists(int page) override;
     // The paged list is the pilot list of its screen, its start counted
-    // from 1. The list screen's position has no home: a running mission
-    // makes no event log window (its lines go to the event log), so that
-    // list has no entries while its screen is shown.
+    // from 1. The list screen's list is the mission's message log's current
+    // list: its position is the log's scroll (the lines up to the last one
+    // shown, counted from the newest), its page the lines it shows.
     int ListStart() override;
     void SetListStart(int start) override;
-    int ListPosition() override { return 0; }
-    void SetListPosition(int) override {}
+    int ListPosition() override;
+    void SetListPosition(int position) override;
     int ListPageSize() override;
     int ListCount() override;
 

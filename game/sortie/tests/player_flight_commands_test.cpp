@@ -1,7 +1,7 @@
 // The player's flight commands' answers below the flight keys: a session
 // while the game client exists and the owner once the client has its own
 // gamer record, the mission's numbered menus for the exit key, the key
-// help's pages and the mouse's buttons.
+// help's pages, the lists of the message screens and the mouse's buttons.
 
 #include "sortie/player/player_flight_commands.h"
 
@@ -12,8 +12,12 @@
 #include <vector>
 
 #include "base/command_table.h"
+#include "base/testing/scoped_interface.h"
 #include "controls/key_tables.h"
+#include "hud/chat_line.h"
+#include "hud/chat_log.h"
 #include "hud/choice_menus.h"
+#include "hud/hosts/mission_chat_log.h"
 #include "hud/hosts/program_message_screens.h"
 #include "hud/message_screens.h"
 #include "input/peripherals.h"
@@ -21,10 +25,12 @@
 #include "mission/network/admin_commands.h"
 #include "mission/network/chat_entry.h"
 #include "mission/player/view_commands.h"
+#include "mission/testing/fake_mission_runtime.h"
 #include "mission/testing/fake_view_command_host.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
 #include "render/device/backlog.h"
+#include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
 
 namespace {
@@ -138,6 +144,42 @@ TEST_F(PlayerFlightCommands, ThePagedListIsThePilotListOfItsScreen) {
     commands_.LeaveScreenMode();
     list.SetFirstLine(0);
     list.Rebuild({}, sides, "Flying");
+}
+
+// In the message log's screen the list is the log's current list: its
+// position the list's scroll, its page the lines it shows; Tab and
+// Shift+Tab step the current list round the three.
+TEST_F(PlayerFlightCommands, TheListScreensListIsTheMissionsMessageLog) {
+    GAME_TESTING::FAKE_MISSION_RUNTIME runtime;
+    runtime.missionExists = [] { return true; };
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> runtimeScope{runtime};
+    // The log lays its lines out on an 800 x 600 screen.
+    SCREEN2D_TESTING::RECORDING_SCREEN_MANAGER screen;
+    const SCREEN_LAYOUT layout = ScreenLayout();
+    ScreenLayout().width = 800, ScreenLayout().height = 600;
+    SetOverlayScreen(&screen);
+    for (int i = 0; i < 60; ++i) HUD::AddMissionLogLine(600, 0, 15, ("event " + std::to_string(i)).c_str());
+    HUD::AddMissionLogLine(600, 1, 15, "chat");
+    CHAT_LOG& log = HUD::MissionChatLog();
+    commands_.SetScreenMode(GAME::kListScreenMode);
+    ASSERT_EQ(commands_.ScreenMode(), GAME::kListScreenMode);
+    EXPECT_EQ(commands_.ListCount(), 60);
+    EXPECT_EQ(commands_.ListPageSize(), log.Ring(0).visible);
+    commands_.SetListPosition(30);
+    EXPECT_EQ(log.Ring(0).scroll, 30);
+    EXPECT_EQ(commands_.ListPosition(), 30);
+    commands_.RunModeCommand(GAME::kListScreenMode, 1020, 1);
+    EXPECT_EQ(log.CurrentRing(), 1);
+    EXPECT_EQ(commands_.ListCount(), 1);
+    commands_.RunModeCommand(GAME::kListScreenMode, 1021, 1);
+    commands_.RunModeCommand(GAME::kListScreenMode, 1021, 1);
+    EXPECT_EQ(log.CurrentRing(), 2);
+    EXPECT_EQ(commands_.ListCount(), 0);
+    commands_.LeaveScreenMode();
+    EXPECT_EQ(commands_.ListCount(), 0);
+    HUD::EndMissionChatLog();
+    SetOverlayScreen(nullptr);
+    ScreenLayout() = layout;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/interfaces.h"
 #include "film/writer/film_writer.h"
 #include "hud/event_log.h"
+#include "hud/hosts/mission_chat_log.h"
 #include "hud/hosts/mission_screen_messages.h"
 #include "hud/screen_messages.h"
 #include "mission/core/mission_runtime.h"
@@ -18,8 +19,10 @@ bool InMission() {
 
 }  // namespace
 
-void PROGRAM_GAME_LOG_SINKS::AddToLogWindow(int, int, int, const std::string& text) {
+void PROGRAM_GAME_LOG_SINKS::AddToLogWindow(int minutes, int list, int colour, const std::string& text) {
     GAME::Use<GAME_EVENT_LOG>().AddLine(text.c_str());
+    if (InMission())
+        HUD::AddMissionLogLine(minutes, list, colour, text.c_str());
 }
 
 void PROGRAM_GAME_LOG_SINKS::AddToScreen(int colour, const std::string& text) {

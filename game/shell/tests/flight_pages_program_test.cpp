@@ -1,0 +1,80 @@
+// The flight's pages in the running program: the player's fighter parked on
+// terrain 1 under the welcome mission, whose script writes two event lines
+// and a message to the mission's log. F1 shows the key help's overview
+// (screen mode 3), Ctrl+F1 its paged list (mode 4), turned to its second
+// page by Page Down, and L the mission's message log (mode 5) with the
+// script's lines; each page is compared with its golden (one run, see
+// golden_pictures_test.cpp) and the probe tells the screen mode.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "shell/tests/gl_run_folder_test.h"
+#include "shell/tests/later_archive.h"
+#include "shell/tests/probe_lines.h"
+#include "shell/tests/program_run.h"
+#include "testbed/testing/golden_pictures.h"
+
+namespace {
+
+class FlightPagesProgramTest : public APP_TEST::GL_RUN_FOLDER_TEST {
+protected:
+    FlightPagesProgramTest() : GL_RUN_FOLDER_TEST("vexgame-flight-pages") {}
+};
+
+TEST_F(FlightPagesProgramTest, TheKeyHelpAndTheMessageLogShowInTheirScreenModes) {
+    folder.Put("Data01.all", APP_TEST::LaterArchiveWith(
+                                 "SCRIPTS/welcome.scr",
+                                 "import void PrintText(string): 10;\n"
+                                 "import void ShowMessage(string): 54;\n"
+                                 "int main(int start) {\n"
+                                 "  lock { PrintText(\"Tower: runway one is free\");\n"
+                                 "    PrintText(\"Tower: wind calm\"); ShowMessage(\"Climb to 1500\"); }\n"
+                                 "  return 0;\n"
+                                 "}\n"));
+    folder.Put("scenario.cfg",
+               "screenshot_ext png\r\ntestbed_draws shots\r\n"
+               "mission_plane \"Fighter_One ground player\"\r\n"
+               "testbed_at \"7 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"11 screenshot 1\"\r\n"
+               "testbed_at \"11 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"17 screenshot 1\"\r\n"
+               "testbed_at \"17 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"21 screenshot 1\"\r\n"
+               "testbed_at \"21 testbed_probe probe.jsonl\"\r\n");
+    // F1 (scancode 58) at frame 8; Ctrl (224) with F1 at 12; Page Down (78)
+    // at 15; L (15) at 18.
+    folder.Put("input.txt",
+               "# frame event\n8 key 58\n9 keyup 58\n12 key 224\n13 key 58\n14 keyup 58\n"
+               "14 keyup 224\n15 key 78\n16 keyup 78\n18 key 15\n19 keyup 15\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                             {"-fixedframe=40", "-framelimit=22", "-exec=scenario.cfg", "/AI:Welcome"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    TESTBED_TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    const char* const goldens[] = {"flight-key-columns-11", "flight-key-page-17", "flight-message-log-21"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, goldens[i],
+                                                   folder.Path() + "/ss00000" + std::to_string(i) + ".png"))
+            << goldens[i] << run.output;
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const auto mode = [&](int frame) {
+        const std::vector<std::string> lines =
+            APP_TEST::LinesWith(probe, {"\"kind\":\"view\"", "\"frame\":" + std::to_string(frame) + ","});
+        return lines.size() == 1 ? APP_TEST::Field(lines[0], "screenMode") : -1.0;
+    };
+    EXPECT_EQ(mode(7), 1) << probe;
+    EXPECT_EQ(mode(11), 3) << probe;
+    EXPECT_EQ(mode(17), 4) << probe;
+    EXPECT_EQ(mode(21), 5) << probe;
+}
+
+}  // namespace
