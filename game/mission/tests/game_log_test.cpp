@@ -9,7 +9,7 @@
 #include "base/interfaces.h"
 #include "base/testing/scoped_interface.h"
 #include "defs/game_def.h"
-#include "flight/testing/fake_physics_options.h"
+#include "defs/testing/scoped_current_alliances.h"
 #include "mission/records/pilot_file.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_pilot_records.h"
@@ -186,15 +186,8 @@ TEST(SidesHostility, SidesFightUnlessTheRelationMakesThemAllies) {
 // The program's test, every caller's: the world's switch turns the current
 // definition's alliances on; without a definition the camps differ or not.
 TEST(SidesHostility, TheProgramsTestTakesTheWorldsRelationAndTheArenasAlliances) {
-    std::unique_ptr<GAME_DEF> saved = TakeCurrentGameDef();
     const bool relation = TERRAIN_WORLD::WorldTables().sideRelation;
-    FAKE_PHYSICS_OPTIONS physics;
-    GAME::Install<PHYSICS_OPTIONS>(physics);
-    auto definition = std::make_unique<GAME_DEF>();
-    GAME::Remove<PHYSICS_OPTIONS>();
-    definition->camps->SetText("012-34");
-    definition->camps->Parse();
-    SetCurrentGameDef(std::move(definition));
+    const GAME_TESTING::SCOPED_CURRENT_ALLIANCES alliances("012-34");
     const struct {
         bool relation;
         int a, b;
@@ -207,12 +200,11 @@ TEST(SidesHostility, TheProgramsTestTakesTheWorldsRelationAndTheArenasAlliances)
         TERRAIN_WORLD::WorldTables().sideRelation = c.relation;
         EXPECT_EQ(GAME_LOG::AreSidesHostile(c.a, c.b), c.hostile) << c.relation << " " << c.a << " " << c.b;
     }
-    TakeCurrentGameDef();
+    const std::unique_ptr<GAME_DEF> arena = TakeCurrentGameDef();
     TERRAIN_WORLD::WorldTables().sideRelation = true;
     EXPECT_EQ(GAME_LOG::AreSidesHostile(0, 1), 1) << "without a definition the camps differ";
     EXPECT_EQ(GAME_LOG::AreSidesHostile(1, 1), 0);
     TERRAIN_WORLD::WorldTables().sideRelation = relation;
-    SetCurrentGameDef(std::move(saved));
 }
 
 TEST_F(GameLogTest, AScriptMessageShowsLineByLineWithContinuationLines) {

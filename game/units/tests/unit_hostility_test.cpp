@@ -2,13 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "ai/framework/hostility.h"
-#include "base/interfaces.h"
-#include "defs/camp_alliances.h"
-#include "defs/game_def.h"
-#include "flight/testing/fake_physics_options.h"
+#include "defs/testing/scoped_current_alliances.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace {
@@ -21,15 +16,8 @@ bool NeverHostile(int, int) {
 // unit never counts an ally as its enemy, as the map shows it; with the
 // side relation off every side fights every side, its own included.
 TEST(UnitHostility, AnEmptyTableTakesTheArenasAlliances) {
-    std::unique_ptr<GAME_DEF> saved = TakeCurrentGameDef();
     const bool relation = TERRAIN_WORLD::WorldTables().sideRelation;
-    FAKE_PHYSICS_OPTIONS physics;
-    GAME::Install<PHYSICS_OPTIONS>(physics);
-    auto definition = std::make_unique<GAME_DEF>();
-    GAME::Remove<PHYSICS_OPTIONS>();
-    definition->camps->SetText("012-34");
-    definition->camps->Parse();
-    SetCurrentGameDef(std::move(definition));
+    const GAME_TESTING::SCOPED_CURRENT_ALLIANCES alliances("012-34");
 
     TERRAIN_WORLD::WorldTables().sideRelation = true;
     AI::InitHostility(AI::kHostilityRows, &NeverHostile);
@@ -53,7 +41,6 @@ TEST(UnitHostility, AnEmptyTableTakesTheArenasAlliances) {
 
     AI::InitHostility(AI::kHostilityRows, &NeverHostile);
     TERRAIN_WORLD::WorldTables().sideRelation = relation;
-    SetCurrentGameDef(std::move(saved));
 }
 
 }  // namespace
