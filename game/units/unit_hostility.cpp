@@ -2,7 +2,6 @@
 
 #include "ai/framework/hostility.h"
 #include "mission/records/game_log.h"
-#include "world/terrain_world/world_tables.h"
 
 namespace AI {
 
@@ -11,7 +10,7 @@ namespace {
 constexpr int kCountries = 5;
 
 bool WorldSidesHostile(int a, int b) {
-    return a != b && GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+    return GAME_LOG::AreSidesHostile(a, b) != 0;
 }
 
 }  // namespace

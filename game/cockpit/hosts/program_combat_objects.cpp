@@ -6,7 +6,6 @@
 #include "cockpit/hosts/program_victim_reports.h"
 #include "cockpit/score_queue.h"
 #include "core/base/debug_log.h"
-#include "defs/camp_alliances.h"
 #include "defs/game_def.h"
 #include "files/game_texts.h"
 #include "mission/records/game_log.h"
@@ -29,12 +28,6 @@ constexpr int kHostileKillColour = 11;
 constexpr int kFriendlyKillColour = 12;
 constexpr int kFlaggedTypeScoreWord = 10;
 constexpr int kOtherTypeScoreWord = 11;
-
-// The arena's alliance masks, null without a definition or its camps.
-const std::uint32_t* AllianceMasks() {
-    const GAME_DEF* definition = CurrentGameDef();
-    return definition != nullptr && definition->camps != nullptr ? definition->camps->masks : nullptr;
-}
 
 }  // namespace
 
@@ -121,9 +114,7 @@ bool PROGRAM_COMBAT_OBJECTS::KillConfirmed(int object) {
     const CORE::STRING line =
         GAME::FillGameText(kKillText, {playerCamp.c_str(), playerField.c_str(), playerName.c_str(),
                                        victimCamp.c_str(), victimField.c_str(), victimName.c_str()});
-    const bool hostile =
-        GAME_LOG::AreSidesHostile(player->Side(), victim->Side(), TERRAIN_WORLD::WorldTables().sideRelation,
-                                  AllianceMasks()) != 0;
+    const bool hostile = GAME_LOG::AreSidesHostile(player->Side(), victim->Side()) != 0;
     GAME_LOG::LogGameEvent(hostile ? kHostileKillColour : kFriendlyKillColour, "%s", line.c_str());
     lastKill_ = PLANES::PlayerHitName(victim->Side(), victimField, victimName);
     DebugLogPrintf(nullptr, "Kill confirmed: %s\n", lastKill_.c_str());

@@ -270,12 +270,7 @@ std::string PROGRAM_MAP_WORLD::CampTitle(int camp) const {
 }
 
 bool PROGRAM_MAP_WORLD::AreSidesHostile(int a, int b) const {
-    if (a == b)
-        return false;
-    const CAMP_ALLIANCES* camps = Camps();
-    if (camps == nullptr || a < 0 || b < 0 || a >= CAMP_ALLIANCES::kCamps || b >= CAMP_ALLIANCES::kCamps)
-        return true;
-    return (camps->masks[a] & (1u << b)) == 0;
+    return GAME_LOG::AreSidesHostile(a, b) != 0;
 }
 
 int PROGRAM_MAP_WORLD::PlayerCamp() const {

@@ -6,9 +6,12 @@
 #include "base/events/named_events.h"
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
+#include "defs/camp_alliances.h"
+#include "defs/game_def.h"
 #include "mission/records/pilot_file.h"
 #include "mission/records/pilot_records.h"
 #include "prefs/game_config.h"
+#include "world/terrain_world/world_tables.h"
 
 GAME_LOG_SINKS::~GAME_LOG_SINKS() = default;
 
@@ -204,6 +207,13 @@ int AreSidesHostile(int a, int b, bool relationOn, const std::uint32_t* alliance
     if (alliances == nullptr || !KnownSide(a) || !KnownSide(b))
         return a != b ? 1 : 0;
     return (alliances[a] >> b) & 1u ? 0 : 1;
+}
+
+int AreSidesHostile(int a, int b) {
+    const GAME_DEF* definition = CurrentGameDef();
+    const std::uint32_t* masks =
+        definition != nullptr && definition->camps != nullptr ? definition->camps->masks : nullptr;
+    return AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, masks);
 }
 
 }  // namespace GAME_LOG

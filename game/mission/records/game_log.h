@@ -123,5 +123,8 @@ int PickDestructionVerb(std::uint32_t frameTime);
 // or with a side that is none, sides differ or not; otherwise bit b of side
 // a's alliance word says allies.
 int AreSidesHostile(int a, int b, bool relationOn, const std::uint32_t* alliances);
+// The program's test, the one every caller asks: the loaded world's
+// side-relation switch and the current game definition's alliance masks.
+int AreSidesHostile(int a, int b);
 
 }  // namespace GAME_LOG

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/interfaces.h"
 #include "base/testing/scoped_interface.h"
+#include "defs/game_def.h"
+#include "defs/testing/scoped_current_alliances.h"
 #include "mission/records/pilot_file.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_pilot_records.h"
 #include "prefs/game_config.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace {
 
@@ -177,6 +181,30 @@ TEST(SidesHostility, SidesFightUnlessTheRelationMakesThemAllies) {
     for (const auto& c : cases)
         EXPECT_EQ(GAME_LOG::AreSidesHostile(c.a, c.b, c.relation, c.alliances), c.hostile)
             << c.relation << " " << c.a << " " << c.b;
+}
+
+// The program's test, every caller's: the world's switch turns the current
+// definition's alliances on; without a definition the camps differ or not.
+TEST(SidesHostility, TheProgramsTestTakesTheWorldsRelationAndTheArenasAlliances) {
+    const bool relation = TERRAIN_WORLD::WorldTables().sideRelation;
+    const GAME_TESTING::SCOPED_CURRENT_ALLIANCES alliances("012-34");
+    const struct {
+        bool relation;
+        int a, b;
+        int hostile;
+    } cases[] = {
+        {true, 0, 1, 0}, {true, 1, 2, 0},  {true, 0, 3, 1},   {true, 4, 2, 1},  {true, 3, 4, 0},
+        {true, 2, 2, 0}, {true, -1, 0, 1}, {true, -1, -1, 0}, {false, 0, 1, 1}, {false, 3, 3, 1},
+    };
+    for (const auto& c : cases) {
+        TERRAIN_WORLD::WorldTables().sideRelation = c.relation;
+        EXPECT_EQ(GAME_LOG::AreSidesHostile(c.a, c.b), c.hostile) << c.relation << " " << c.a << " " << c.b;
+    }
+    const std::unique_ptr<GAME_DEF> arena = TakeCurrentGameDef();
+    TERRAIN_WORLD::WorldTables().sideRelation = true;
+    EXPECT_EQ(GAME_LOG::AreSidesHostile(0, 1), 1) << "without a definition the camps differ";
+    EXPECT_EQ(GAME_LOG::AreSidesHostile(1, 1), 0);
+    TERRAIN_WORLD::WorldTables().sideRelation = relation;
 }
 
 TEST_F(GameLogTest, AScriptMessageShowsLineByLineWithContinuationLines) {

@@ -6,7 +6,6 @@
 #include "base/text_format.h"
 #include "files/game_texts.h"
 #include "mission/records/game_log.h"
-#include "world/terrain_world/world_tables.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ int PROGRAM_OBJECT_TYPE_REPORTS::DestructionVerb() {
 }
 
 bool PROGRAM_OBJECT_TYPE_REPORTS::AreSidesHostile(int a, int b) {
-    return GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+    return GAME_LOG::AreSidesHostile(a, b) != 0;
 }
 
 void PROGRAM_OBJECT_TYPE_REPORTS::LogEvent(int colour, const std::string& line) {

@@ -26,8 +26,7 @@ TERRAIN_WORLD::GROUND_HIT GroundHit(const PROJTILE& projectile, int camp) {
     TERRAIN_WORLD::GROUND_HIT hit;
     hit.damage = projectile.GetHitEnergy(VECTOR3{0, 0, 0});
     hit.side = projectile.OwnerSide();
-    hit.hostile =
-        GAME_LOG::AreSidesHostile(hit.side, camp, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+    hit.hostile = GAME_LOG::AreSidesHostile(hit.side, camp) != 0;
     hit.shooterClass = projectile.ShooterType();
     hit.shellOrBullet = projectile.GetKind() == PROJECTILE::kKind;
     hit.exploded = projectile.IsLiveCharge();
@@ -208,7 +207,7 @@ bool WORLD_HIT_TARGETS::GameObjectSide(INTERFACE_OBJECT& object, int& side) {
 }
 
 bool WORLD_HIT_TARGETS::AreSidesHostile(int a, int b) {
-    return GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+    return GAME_LOG::AreSidesHostile(a, b) != 0;
 }
 
 void WORLD_HIT_TARGETS::ObjectExplosion(INTERFACE_OBJECT& object, float damage, int destroyerSide,

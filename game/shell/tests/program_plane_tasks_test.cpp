@@ -305,21 +305,25 @@ TEST_F(ProgramPlaneTasks, TheWingmanKeyHandsThePlayersPlaneToTheWingmanTask) {
     }
 }
 
-// One run for two checks. A bomber pair ordered to attack terrain 1's town
-// (camp 1, at 2000 1500, radius 1000) gets level bombing, the other two
-// strategies refusing bombers: the leader's run, in the film, passes over
-// the town and both planes let their bombs go; the leader's stick falls
-// into the town's streets, whose houses' lines at the end show their
-// damage, several in ruins. The player's plane, given "AutoPlayer" by a key
-// at frame 20, flies toward the town, the nearest hostile scene.
+// One run for two checks. A bomber pair of camp 3 ordered to attack terrain
+// 1's town (camp 1, at 2000 1500, radius 1000; under the team-combat
+// alliances an enemy of camp 3, an ally of the airbase's camp 0) gets level
+// bombing, the other two strategies refusing bombers: the leader's run, in
+// the film, passes over the town and both planes let their bombs go; the
+// leader's stick falls into the town's streets, whose houses' lines at the
+// end show their damage, several in ruins. The player's plane, of camp 3
+// too and started south-east of the town, away from the hostile airbase,
+// given "AutoPlayer" by a key at frame 20, flies toward the town, the
+// nearest hostile scene.
 // The wingman (its task "Fly2Wingman") keeps within about 200 m of its slot
 // all the way (the slot errors its task line shows), so its bombs fall on
 // the town with the leader's.
 TEST_F(ProgramPlaneTasks, ABomberPairLevelBombsTheTownAndTheAutopilotHeadsForIt) {
     constexpr int kFrames = 2500;  // 100 s: the leader's bombs have fallen
     const auto tracks = Fly(kFrames,
-                            "mission_plane \"Fighter_One air player\"\r\n"
-                            "mission_plane \"Bomber_One air group2 bombs attack 2000 1500\"\r\n"
+                            "mission_plane \"Fighter_One air player camp3 over 3000 -2500 300 0\"\r\n"
+                            "mission_plane \"Bomber_One air group2 bombs camp3 "
+                            "attack 2000 1500\"\r\n"
                             "bind j AutoPlayer\r\n",
                             "20 key 13\n22 keyup 13\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -338,8 +342,8 @@ TEST_F(ProgramPlaneTasks, ABomberPairLevelBombsTheTownAndTheAutopilotHeadsForIt)
     EXPECT_GT(Flat(filmed->front(), 2000, 1500), 3000.0);
     EXPECT_LT(Closest(*filmed, 2000, 1500), 1000.0) << "over the town";
     // Where the bombs fell, as the film read back holds it: every bomb
-    // released fell on the town, within 300 m of its middle (measured: 30 to
-    // 185 m).
+    // released fell on the town, within 300 m of its middle (measured: 50 to
+    // 220 m).
     const std::vector<POINT> falls = BombFalls(filmBytes);
     EXPECT_EQ(static_cast<int>(falls.size()), released["Bomber One(0)"] + released["Bomber One(1)"]);
     const auto onTown =

@@ -94,6 +94,8 @@ namespace {
 
 // The flight model's state bit of controls shot away (a crippling damage).
 constexpr std::uint32_t kControlsLost = 0x20;
+// The camps a computer or player's plane may be given ("camp3").
+constexpr int kCamps = 5;
 
 // The loaded terrain's rectangle; without one no point lies inside.
 void TerrainBounds(float& minX, float& minY, float& maxX, float& maxY) {
@@ -164,7 +166,13 @@ struct PLANE_REQUEST {
     // In the air at a point, level along a heading ("over x y z heading").
     std::vector<float> over;
     bool overOpen = false;
+    // The camp it fights for ("camp3", 0 to 4), a group's for every member;
+    // its type's country's when not given.
+    int camp = -1;
 };
+
+void PlaceOver(const std::vector<PLANES::PLANE*>& planes, const std::vector<float>& over,
+               bool alreadyStarted);
 
 // The first anti-aircraft site of the terrain, or null.
 const TERRAIN_WORLD::ANTIAIRCRAFT* FirstSite() {
@@ -345,6 +353,12 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
             // A crippled player's plane: the player gives the bail-out order at once.
             else if (request.crippled && PLANES::PLAYER_PLANE::Current() != nullptr)
                 PLANES::PLAYER_PLANE::Current()->BailOut();
+            if (PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current(); player != nullptr) {
+                if (request.camp >= 0)
+                    player->SetSide(request.camp);
+                if (request.air && request.over.size() == 4)
+                    PlaceOver({player}, request.over, true);
+            }
             // Its guns worked from gunner positions, for the turret view.
             if (request.gunners && PLANES::PLAYER_PLANE::Current() != nullptr)
                 HandGunsToGunners(*PLANES::PLAYER_PLANE::Current());
@@ -543,6 +557,8 @@ void StartPlane(const PLANE_REQUEST& request) {
         for (AI::UNITI* member = group->GetFirstMember(); member != nullptr; member = member->GetNextMember())
             if (PLANES::PLANE* plane = PLANES::AsPlane(member)) {
                 plane->SetCreator(&RequestCreator());
+                if (request.camp >= 0)
+                    plane->SetSide(request.camp);
                 members.push_back(plane);
             }
         if (request.behind) {
@@ -607,6 +623,8 @@ void StartPlane(const PLANE_REQUEST& request) {
     } else {
         plane->PlaceForStart(!request.air, nullptr, nullptr);
     }
+    if (request.camp >= 0)
+        plane->SetSide(request.camp);
     if (!plane->InWorld()) {
         DebugLogPrintf(nullptr, "Plane %s has no start\n", plane->GetName());
         CONSOLE::Printf("mission_plane: %s has no start", plane->GetName());
@@ -775,6 +793,11 @@ bool TakeRequestWord(PLANE_REQUEST& request, const std::string& word) {
     char rest = 0;
     if (std::sscanf(word.c_str(), "group%d%c", &count, &rest) == 1 && count > 0) {
         request.groupCount = count;
+        return true;
+    }
+    int camp = 0;
+    if (std::sscanf(word.c_str(), "camp%d%c", &camp, &rest) == 1 && camp >= 0 && camp < kCamps) {
+        request.camp = camp;
         return true;
     }
     return false;
@@ -1172,7 +1195,7 @@ void RegisterPlaneCommands() {
         "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|"
         "ahead|beside|behind|jumper|runway|aarun] "
         "[left|middle|guns] "
-        "[rockets|bombs|shipbombs|torpedo|paratroopers|bombsight] [over <x> <y> <z> <heading>] "
+        "[rockets|bombs|shipbombs|torpedo|paratroopers|bombsight] [camp<0-4>] [over <x> <y> <z> <heading>] "
         "[<manoeuvre short name>...]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();

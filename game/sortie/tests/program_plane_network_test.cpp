@@ -489,7 +489,7 @@ TEST_F(ProgramPlaneNetworkTest, ThePlayersUrgentStateGoesAtOnce) {
 // The server refusing the player's plane (message 5 with code -2) restores
 // it only where the game lets a player fly on as a ghost; the program's
 // object services name the player's plane and take the sides' rule from the
-// world.
+// world's relation and the arena's alliances.
 TEST_F(ProgramPlaneNetworkTest, ARefusedPlayersPlaneIsRestoredOnlyWhereGhostsFlyOn) {
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
     SORTIE::PROGRAM_OBJECT_SERVICES services{mission};
@@ -512,12 +512,22 @@ TEST_F(ProgramPlaneNetworkTest, ARefusedPlayersPlaneIsRestoredOnlyWhereGhostsFly
         EXPECT_EQ(player.Vitality(), ghosting != 0 ? 100.0f : 30.0f) << "ghosting " << ghosting;
         PLANES::PLAYER_PLANE::SetCurrent(nullptr);
     }
+    // The arena's alliances: camps 1 and 2 fight on one side against 0 and 3.
+    CurrentGameDef()->camps = std::make_unique<CAMP_ALLIANCES>();
+    CurrentGameDef()->camps->SetText("12-03");
+    CurrentGameDef()->camps->Parse();
     const bool relation = TERRAIN_WORLD::WorldTables().sideRelation;
     TERRAIN_WORLD::WorldTables().sideRelation = false;
     EXPECT_TRUE(services.AreSidesHostile(1, 1)) << "without the sides' relation every camp fights";
+    EXPECT_TRUE(services.AreSidesHostile(1, 2)) << "the alliances count only with the sides' relation";
     TERRAIN_WORLD::WorldTables().sideRelation = true;
     EXPECT_FALSE(services.AreSidesHostile(1, 1));
-    EXPECT_TRUE(services.AreSidesHostile(1, 2));
+    EXPECT_FALSE(services.AreSidesHostile(1, 2));
+    EXPECT_TRUE(services.AreSidesHostile(1, 3));
+    EXPECT_FALSE(services.AreSidesHostile(0, 3));
+    CurrentGameDef()->camps.reset();
+    EXPECT_TRUE(services.AreSidesHostile(1, 2)) << "without alliances the camps differ";
+    EXPECT_FALSE(services.AreSidesHostile(1, 1));
     TERRAIN_WORLD::WorldTables().sideRelation = relation;
     GAME_OBJECT_SERVICES::SetCurrent(previous);
 }

@@ -11,7 +11,6 @@
 #include "mission/records/game_log.h"
 #include "planes/core/player_plane.h"
 #include "prefs/game_config.h"
-#include "world/terrain_world/world_tables.h"
 
 namespace SORTIE {
 
@@ -98,9 +97,7 @@ int PROGRAM_ARENA_SCREENS::PlaneCamp() {
 }
 
 bool PROGRAM_ARENA_SCREENS::AreSidesHostile(int campA, int campB) {
-    const CAMP_ALLIANCES* camps = CurrentCamps();
-    return GAME_LOG::AreSidesHostile(campA, campB, TERRAIN_WORLD::WorldTables().sideRelation,
-                                     camps != nullptr ? camps->masks : nullptr) != 0;
+    return GAME_LOG::AreSidesHostile(campA, campB) != 0;
 }
 
 int PROGRAM_ARENA_SCREENS::SideGroup(int camp) {

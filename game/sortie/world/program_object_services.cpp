@@ -17,7 +17,6 @@
 #include "planes/core/player_plane.h"
 #include "sortie/world/program_unit_losses.h"
 #include "world/objects/object_models.h"
-#include "world/terrain_world/world_tables.h"
 
 namespace SORTIE {
 
@@ -82,13 +81,9 @@ void PROGRAM_OBJECT_SERVICES::EndFlight(int result) {
         frame->End().code = result;
 }
 
-// Hostility by the world's side relation alone: any two camps fight. The
-// arena's alliances (its definition's camp masks) are not passed yet: the
-// team-combat definitions ("012-34") ally camp 0, every plane type's
-// country, with camps 1 (terrain 1's town) and 2, and the computer units'
-// attacks the program's runs order are built on those camps fighting.
+// The arena's alliances decide where the world keeps the sides' relation.
 bool PROGRAM_OBJECT_SERVICES::AreSidesHostile(int a, int b) {
-    return GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+    return GAME_LOG::AreSidesHostile(a, b) != 0;
 }
 
 void PROGRAM_OBJECT_SERVICES::SendObjectLoss(GAME_OBJECT& object, int kind, int reason) {

@@ -3,8 +3,8 @@
 // The program's GAME_OBJECT_SERVICES: the world's game objects reach the
 // session through the network client, and the mission through the mission
 // runtime and the player's plane (a refused object of the player's asks to
-// leave, restores the plane or ends the flight; the sides' rule is the
-// world's).
+// leave, restores the plane or ends the flight; the sides are hostile by
+// the world's side relation and the arena's alliances).
 
 #include <cstdint>
 #include <vector>
