@@ -329,8 +329,9 @@ bool CoincidentRoots(const float a[3], const float b[3], int g) {
 // The root RebuildSecondAxis gives nearer b, ties to root 1. Coincident
 // roots (a forward axis without a component at the rebuilt last index, as
 // a level one has) build the same axis twice, so the tie gives root 1 without
-// building them, unless a not-a-number in b makes both distances NaN.
-int NearerRoot(const float a[3], const float b[3], int g, bool negative) {
+// building them, unless a not-a-number in b makes both distances NaN. Kept
+// out of line: the packer reaches it only where the quick tests fail.
+[[gnu::noinline, gnu::cold]] int NearerRoot(const float a[3], const float b[3], int g, bool negative) {
     SECOND_AXIS_QUADRATIC quad;
     if (SecondAxisQuadratic(a, b[g], g, quad) && quad.d <= 0.0 && !std::isnan(b[0] + b[1] + b[2]))
         return 1;
