@@ -4,6 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
+
+#if defined(__x86_64__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
 
 namespace GAME {
 
@@ -59,6 +64,7 @@ constexpr std::int64_t FieldMax(int width, bool isSigned) {
     return (std::int64_t{1} << (isSigned ? width - 1 : width)) - 1;
 }
 
+#if !(defined(__x86_64__) || defined(_M_X64))
 // std::nearbyint in the default rounding mode, without its library call:
 // below 2^23 adding and taking away 2^23 (with the value's sign) leaves the
 // nearest whole number, ties to even; from 2^23 on every float is whole.
@@ -68,6 +74,7 @@ inline float NearestEven(float value) {
     const float shift = std::copysign(8388608.0f, value);
     return (value + shift) - shift;
 }
+#endif
 
 // The product in single precision, rounded to nearest (ties to even) and
 // clamped to the field. A NaN product stores zero. The field's width is a
@@ -75,13 +82,22 @@ inline float NearestEven(float value) {
 template <int WIDTH, bool SIGNED>
 inline std::int64_t Quantise(float value, float scale) {
     const float product = value * scale;
-    if (std::isnan(product))
-        return 0;
     constexpr auto lo = static_cast<float>(FieldMin(WIDTH, SIGNED));
     constexpr auto hi = static_cast<float>(FieldMax(WIDTH, SIGNED));
-    // std::clamp's choices, in registers.
+    // std::clamp's choices, in registers; a NaN passes through.
     const float clamped = product < lo ? lo : hi < product ? hi : product;
+#if defined(__x86_64__) || defined(_M_X64)
+    // The processor's conversion rounds to nearest, ties to even, in the
+    // default rounding mode; a NaN converts to the lowest value, which no clamped
+    // product reaches (the fields are at most 25 bits).
+    static_assert(WIDTH <= 32);
+    const std::int64_t whole = _mm_cvtss_si64(_mm_set_ss(clamped));
+    return whole == std::numeric_limits<std::int64_t>::min() ? 0 : whole;
+#else
+    if (std::isnan(product))
+        return 0;
     return static_cast<std::int64_t>(NearestEven(clamped));
+#endif
 }
 
 template <int WIDTH>
@@ -109,18 +125,24 @@ constexpr int STORED[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
 template <DIRECTION_FORMAT format>
 inline void PackDirectionAs(BIT_FIELDS& out, const float v[3]) {
-    std::int64_t q[3];
-    for (int k = 0; k < 3; ++k) q[k] = Quantise<format.width, true>(v[k], format.scale);
-    int index = 0;
-    if (std::llabs(q[1]) > std::llabs(q[0]))
-        index = 1;
-    if (std::llabs(q[2]) > std::llabs(q[index]))
-        index = 2;
-    const int w = format.width;
-    out.Put(0, w, static_cast<std::uint64_t>(q[STORED[index][0]]));
+    constexpr int w = format.width;
+    const std::int64_t q0 = Quantise<w, true>(v[0], format.scale);
+    const std::int64_t q1 = Quantise<w, true>(v[1], format.scale);
+    const std::int64_t q2 = Quantise<w, true>(v[2], format.scale);
+    // The largest magnitude, ties keeping the lower index; the stored two
+    // as STORED gives them, chosen in registers.
+    const std::int64_t m0 = std::llabs(q0), m1 = std::llabs(q1), m2 = std::llabs(q2);
+    const bool over1 = m1 > m0;
+    const std::int64_t m01 = over1 ? m1 : m0;
+    const bool over2 = m2 > m01;
+    const int index = over2 ? 2 : over1 ? 1 : 0;
+    const std::int64_t largest = over2 ? q2 : over1 ? q1 : q0;
+    const std::int64_t first = index == 0 ? q1 : q0;
+    const std::int64_t second = over2 ? q1 : q2;
+    out.Put(0, w, static_cast<std::uint64_t>(first));
     out.Put(w, 2, static_cast<std::uint64_t>(index));
-    out.Put(w + 2, w, static_cast<std::uint64_t>(q[STORED[index][1]]));
-    out.Put(2 * w + 2, 1, q[index] < 0 ? 1u : 0u);
+    out.Put(w + 2, w, static_cast<std::uint64_t>(second));
+    out.Put(2 * w + 2, 1, largest < 0 ? 1u : 0u);
 }
 
 void UnpackDirectionAs(const DIRECTION_FORMAT& format, const std::uint8_t* in, float v[3]) {
@@ -307,8 +329,9 @@ bool CoincidentRoots(const float a[3], const float b[3], int g) {
 // The root RebuildSecondAxis gives nearer b, ties to root 1. Coincident
 // roots (a forward axis without a component at the rebuilt last index, as
 // a level one has) build the same axis twice, so the tie gives root 1 without
-// building them, unless a not-a-number in b makes both distances NaN.
-int NearerRoot(const float a[3], const float b[3], int g, bool negative) {
+// building them, unless a not-a-number in b makes both distances NaN. Kept
+// out of line: the packer reaches it only where the quick tests fail.
+[[gnu::noinline, gnu::cold]] int NearerRoot(const float a[3], const float b[3], int g, bool negative) {
     SECOND_AXIS_QUADRATIC quad;
     if (SecondAxisQuadratic(a, b[g], g, quad) && quad.d <= 0.0 && !std::isnan(b[0] + b[1] + b[2]))
         return 1;
