@@ -24,6 +24,8 @@ namespace EFFECTS {
 
 namespace {
 
+constexpr int kHitEffectSize = 30;
+
 constexpr float kDefaultDistance = 100.0f;
 
 struct REQUEST {

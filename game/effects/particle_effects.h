@@ -24,7 +24,6 @@ public:
     OBJECT* MakeParticleSystem(int type, int parameter) override;
     // A one-shot effect of the kind at the hit point in the model's axes,
     // made with size 30 (its smoke streams generate for 30 seconds).
-    static constexpr int kHitEffectSize = 30;
     void PutHitEffect(OBJECT& model, int kind, const VECTOR3& point) override;
     int RunningHitEffects(const OBJECT& model) override;
     // A timed white flash light as the effect's child.

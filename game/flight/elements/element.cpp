@@ -10,14 +10,6 @@
 #include "flight/model/fast_maths.h"
 #include "flight/model/random_draws.h"
 
-void* PLN_ELEM::operator new(std::size_t size) {
-    return FLIGHT::AllocateBlock(size);
-}
-
-void PLN_ELEM::operator delete(void* block) noexcept {
-    FLIGHT::ReleaseBlock(block);
-}
-
 PLN_ELEM::PLN_ELEM(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel, std::int32_t elementType)
     : type(elementType), owner(ownerModel), parent(parentElement) {
     data = owner != nullptr ? owner->TypeData() : nullptr;

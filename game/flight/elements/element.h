@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/maths/vector.h"
+#include "flight/elements/element_arena.h"
 
 struct PLN_PHYS_DATA;
 class PLN_ELEM_OWNER;
@@ -36,7 +37,7 @@ enum PLN_ELEM_TYPE : std::int32_t {
     kElemEngine = 19,
 };
 
-class PLN_ELEM {
+class PLN_ELEM : public FLIGHT::IN_ARENA {
 public:
     static constexpr int kMaxChildren = 16;
 
@@ -51,9 +52,7 @@ public:
     // Deletes the children.
     virtual ~PLN_ELEM();
     // Elements built while a flight model builds its tree live in its arena
-    // (flight/elements/element_arena.h), the others on the heap.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block) noexcept;
+    // (IN_ARENA's operator new), the others on the heap.
 
     // A new element of the same class; null when it makes no copy.
     virtual PLN_ELEM* Clone(PLN_ELEM* parent, PLN_ELEM_OWNER* owner) const;

@@ -1,14 +1,14 @@
 #pragma once
 
 // One flight model's memory for its element tree and the objects its plane
-// keeps beside it (the gunner positions' guns and gunners): blocks carved one
-// after another from a few chunks, so that a plane's step walks memory laid
-// out together and the next plane's can be fetched ahead as a few ranges
-// instead of a chase through pointers. Blocks come from an arena only while
-// a scope names it; at other times from the heap. Every block remembers where
-// it came from: a released one is kept for the next request of its size
-// while the owner lives, and the arena goes when its owner has let go and
-// its last block is released (elements broken off may outlive the model).
+// keeps beside it (guns, gunners, their film controllers, the gun manager):
+// blocks carved one after another from a few chunks, so that a plane's step
+// walks memory laid out together and the next plane's can be fetched ahead as a
+// few ranges instead of a chase through pointers. Blocks come from an arena
+// only while a scope names it; at other times from the heap. Every block
+// remembers where it came from: a released one is kept for the next request of
+// its size while the owner lives, and the arena goes when its owner has let go
+// and its last block is released (elements broken off may outlive the model).
 // The game thread's: scopes and releases of one arena stay on one thread.
 
 #include <cstddef>

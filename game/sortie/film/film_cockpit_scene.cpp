@@ -62,11 +62,7 @@ bool CBN_SCENE::FollowUnits() {
 }
 
 const COCKPIT::CBN_DRAW_CNTRL* CBN_SCENE::Controller() const {
-    if (model_ == nullptr)
-        return nullptr;
-    OBJECT::CONTROLLERS found;
-    model_->CollectControllers(COCKPIT::CBN_DRAW_CNTRL::kTypeName, found);
-    return found.IsEmpty() ? nullptr : static_cast<const COCKPIT::CBN_DRAW_CNTRL*>(found[0]);
+    return SORTIE::CockpitController(model_);
 }
 
 CBN_SCENE& FilmCockpitScene() {
@@ -75,8 +71,10 @@ CBN_SCENE& FilmCockpitScene() {
 }
 
 void CBN_SCENE::LogGaugesOnce() {
+    if (logged_ || !plane_)
+        return;
     const COCKPIT::CBN_DRAW_CNTRL* draw = Controller();
-    if (logged_ || draw == nullptr || draw->Frames() < 10 || !plane_)
+    if (draw == nullptr || draw->Frames() < 10)
         return;
     const std::optional<SORTIE::FILM_COCKPIT_PLANE> plane = plane_();
     if (!plane)

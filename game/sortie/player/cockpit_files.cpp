@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cockpit/cockpit_descr.h"
+#include "cockpit/cockpit_draw_controller.h"
 #include "cockpit/cockpit_elements.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
@@ -41,6 +42,14 @@ OBJECT* LoadCockpitFiles(const char* name, COCKPIT::COCKPIT_DESCR& descr) {
     loaded->clipFlag = 0;
     DebugLogPrintf(nullptr, "Cockpit %s: model %s\n", name, model.c_str());
     return loaded;
+}
+
+const COCKPIT::CBN_DRAW_CNTRL* CockpitController(OBJECT* model) {
+    if (model == nullptr)
+        return nullptr;
+    OBJECT::CONTROLLERS found;
+    model->CollectControllers(COCKPIT::CBN_DRAW_CNTRL::kTypeName, found);
+    return found.IsEmpty() ? nullptr : static_cast<const COCKPIT::CBN_DRAW_CNTRL*>(found[0]);
 }
 
 }  // namespace SORTIE

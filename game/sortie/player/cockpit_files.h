@@ -9,8 +9,9 @@
 class OBJECT;
 
 namespace COCKPIT {
+class CBN_DRAW_CNTRL;
 struct COCKPIT_DESCR;
-}
+}  // namespace COCKPIT
 
 namespace SORTIE {
 
@@ -18,5 +19,8 @@ namespace SORTIE {
 // noted in the debug log, when the name is empty or a file is missing or
 // refused.
 OBJECT* LoadCockpitFiles(const char* descrName, COCKPIT::COCKPIT_DESCR& descr);
+
+// The cockpit model's draw controller; null without a model or controller.
+const COCKPIT::CBN_DRAW_CNTRL* CockpitController(OBJECT* model);
 
 }  // namespace SORTIE

@@ -240,12 +240,7 @@ void LogCockpitGaugesOnce(int frames, const char* when) {
 }
 
 const COCKPIT::CBN_DRAW_CNTRL* PlayerCockpitController() {
-    OBJECT* model = Cockpit().model;
-    if (model == nullptr)
-        return nullptr;
-    OBJECT::CONTROLLERS found;
-    model->CollectControllers(COCKPIT::CBN_DRAW_CNTRL::kTypeName, found);
-    return found.IsEmpty() ? nullptr : static_cast<const COCKPIT::CBN_DRAW_CNTRL*>(found[0]);
+    return CockpitController(Cockpit().model);
 }
 
 const COCKPIT::COCKPIT_DESCR* PROGRAM_VIEW_HOST::Cockpit() {
