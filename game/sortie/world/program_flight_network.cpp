@@ -8,6 +8,11 @@
 
 namespace SORTIE {
 
+void PROGRAM_FLIGHT_NETWORK::BeginMission() {
+    PROGRAM_MISSION_NETWORK::BeginMission();
+    PLANES::ProgramStartAirfields().ClearRequest();
+}
+
 void PROGRAM_FLIGHT_NETWORK::UnqueuePlayerPlane() {
     NET::VNET* client = NET::VNET::Instance();
     if (client != nullptr && PLANES::PLAYER_PLANE::Current() != nullptr)

@@ -14,6 +14,8 @@ namespace SORTIE {
 
 class PROGRAM_FLIGHT_NETWORK : public MISSION_LOOP::PROGRAM_MISSION_NETWORK {
 public:
+    // A request left from the last mission has no answer coming.
+    void BeginMission() override;
     void UnqueuePlayerPlane() override;
     void QueuePlayerPlaneState(bool outsideView) override;
     int ViewMode() override;
