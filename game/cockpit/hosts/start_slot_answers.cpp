@@ -1,9 +1,13 @@
 // The server's answers to the spot requests (messages 23 and 93) on this
-// client's planes.
+// client's planes. The player's start-airfield request is answered with a
+// spot at the airfield it asked for: the wait ends with it and the network
+// step moves the plane there.
 
 #include "cockpit/hosts/program_combat_objects.h"
+#include "mission/player/start_airfields.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
+#include "planes/hosts/program_start_airfields.h"
 #include "world/terrain_world/airfields.h"
 
 namespace COCKPIT {
@@ -22,12 +26,26 @@ PLANES::PLANE* LivePlane(const void* queued) {
     return nullptr;
 }
 
+// The airfield of the player's outstanding start-airfield request (-1 none).
+int AskedAirfield(const PLANES::PLANE& plane) {
+    if (&plane != PLANES::PLAYER_PLANE::Current())
+        return -1;
+    const MISSION_LOOP::START_AIRFIELDS& choice = PLANES::ProgramStartAirfields();
+    return choice.RequestedAirfield() >= 0 ? choice.RequestedAirfield() : choice.TargetAirfield();
+}
+
 }  // namespace
 
 void PROGRAM_COMBAT_OBJECTS::StartSlotAnswered(const void* queued, int spot) {
     PLANES::PLANE* plane = LivePlane(queued);
     if (plane == nullptr || !plane->SpotRequested())
         return;
+    if (const int asked = AskedAirfield(*plane); asked >= 0) {
+        // A spot the airfield does not have counts as none.
+        const TERRAIN_WORLD::AIRFIELD* airfield = TERRAIN_WORLD::FindAirfieldById(asked);
+        plane->EndSpotWait(airfield != nullptr && spot >= 0 && spot < airfield->spotCount ? spot : -1);
+        return;
+    }
     plane->OnSpotAnswer(plane->Airfield() != nullptr ? plane->Airfield()->id : -1, spot);
 }
 

@@ -12,6 +12,7 @@ class PROGRAM_ARMING_SELECTION : public ARMING_SELECTION {
 public:
     int SelectedAirfield() override { return UI::SelectedAirfieldId(); }
     void ClearSelectedAirfield() override { UI::SetSelectedAirfield(-1); }
+    void SelectAirfield(int airfield) override { UI::SetSelectedAirfield(airfield); }
 };
 
 }  // namespace HQ

@@ -1,7 +1,8 @@
 #pragma once
 
 // The airfield the HQ's arming screen has selected for the next flight, as
-// the scene capture clears it when that airfield is lost. The shell
+// the scene capture clears it when that airfield is lost and the airfield
+// answers select the player's new home airfield. The shell
 // installs the HQ's answer (HQ::PROGRAM_ARMING_SELECTION).
 
 struct ARMING_SELECTION {
@@ -11,4 +12,5 @@ struct ARMING_SELECTION {
 
     virtual int SelectedAirfield() = 0;  // -1 none
     virtual void ClearSelectedAirfield() = 0;
+    virtual void SelectAirfield(int airfield) = 0;
 };

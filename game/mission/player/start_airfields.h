@@ -84,7 +84,16 @@ public:
 
     // The server's answer ends the outstanding request.
     void ClearRequest() { requestedAirfield_ = targetAirfield_ = -1; }
-    void SetTargetAirfield(int airfield) { targetAirfield_ = airfield; }
+    void ForgetRequest() { requestedAirfield_ = -1; }
+    void ForgetTarget() { targetAirfield_ = -1; }
+    // The plane's own request of a spot at another airfield, with the spot
+    // it held (kNoSpotHeld: none).
+    void SetTargetAirfield(int airfield, int spot = kNoSpotHeld) {
+        targetAirfield_ = airfield;
+        requestedSpot_ = spot;
+    }
+    // The spot word a request keeps when a follow-up request replaces it.
+    void SetRequestedSpot(int word) { requestedSpot_ = word; }
     int RequestedAirfield() const { return requestedAirfield_; }
     int RequestedSpot() const { return requestedSpot_; }
     int TargetAirfield() const { return targetAirfield_; }

@@ -160,6 +160,19 @@ public:
     // the spot is one of its spots. True when the plane took the spot.
     bool OnSpotAnswer(int airfieldId, int spot);
     bool InWorld() const { return inWorld_; }
+    // A start-airfield request went to the server: the plane waits for its
+    // answer, which ends the wait with the spot given (-1 none) at the
+    // airfield asked for; the home airfield changes when the answer is
+    // carried out.
+    void MarkSpotRequested() { spotRequested_ = true; }
+    void EndSpotWait(int spot) {
+        spot_ = spot;
+        spotRequested_ = false;
+    }
+    void SetHomeAirfield(TERRAIN_WORLD::AIRFIELD* airfield, int spot) {
+        airfield_ = airfield;
+        spot_ = spot;
+    }
     // The airfield and spot chosen are dropped; the spot stays booked.
     void DropAirfieldSelection() {
         airfield_ = nullptr;

@@ -335,8 +335,8 @@ void PLANE::ReselectAirfield() {
         ReleaseSpot();
         SelectAirfield(nearest->id, -1, mask);
     } else if (human_) {
-        airfield_ = nearest;
-        world.QueueSpotRequest(*this, nearest->id, SizeClass());
+        // The home airfield changes with the server's answer.
+        world.RequestHomeAirfield(*this, nearest->id, spot_);
         spotRequested_ = true;
     } else {
         ReleaseSpot();

@@ -31,6 +31,7 @@ struct NO_PLANE_WORLD : PLANE_WORLD {
         minX = minY = maxX = maxY = 0.0f;
     }
     void QueueSpotRequest(PLANE&, int, int) override {}
+    void RequestHomeAirfield(PLANE&, int, int) override {}
     void QueueSpotRelease(int, int, int) override {}
     void SendPlaneStart(int, int, int) override {}
     void SendRepairNotice(int) override {}

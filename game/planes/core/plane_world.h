@@ -52,6 +52,10 @@ struct PLANE_WORLD {
     // size class); 24: a spot given back; 55: the start or deck operation
     // (flag); 119: the repair at an airfield's scene announced.
     virtual void QueueSpotRequest(PLANE& plane, int airfield, int sizeClass) = 0;
+    // The player's plane asks by itself for a spot at another airfield
+    // (spot: the one it holds, -1 none): the request goes out and the
+    // airfield becomes its home once the server has answered.
+    virtual void RequestHomeAirfield(PLANE& plane, int airfield, int spot) = 0;
     virtual void QueueSpotRelease(int airfield, int spot, int sizeClass) = 0;
     virtual void SendPlaneStart(int objectNumber, int airfield, int flag) = 0;
     virtual void SendRepairNotice(int scene) = 0;

@@ -22,7 +22,6 @@ constexpr int kNextAirfieldKey = 1012;
 constexpr int kPreviousAirfieldKey = 1013;
 constexpr int kKeyPressed = 2;
 constexpr std::uint8_t kCarrierNotice = 65;
-constexpr std::uint8_t kRestartRequest = 93;
 
 NET::VNET* Client() {
     return NET::VNET::Instance();
@@ -70,11 +69,11 @@ void PROGRAM_START_AIRFIELDS::SendCarrierNotice() {
         Client()->SendGame(&kCarrierNotice, 1);
 }
 
+// Queued for its answer like a message-23 record: the answer is the
+// server's next start-slot answer for this plane.
 void PROGRAM_START_AIRFIELDS::SendRestartRequest(int airfield, int sizeClass, int spot) {
-    const std::uint8_t message[4] = {kRestartRequest, static_cast<std::uint8_t>(airfield),
-                                     static_cast<std::uint8_t>(sizeClass), static_cast<std::uint8_t>(spot)};
     if (Client() != nullptr)
-        Client()->SendGame(message, 4);
+        Client()->Batches().RequestStartSlot(PLANES::PLAYER_PLANE::Current(), airfield, sizeClass, spot);
 }
 
 void PROGRAM_START_AIRFIELDS::SendSpotRequest(int airfield, int sizeClass) {
@@ -84,7 +83,10 @@ void PROGRAM_START_AIRFIELDS::SendSpotRequest(int airfield, int sizeClass) {
     Client()->Batches().FlushCode23();
 }
 
-void PROGRAM_START_AIRFIELDS::MarkRequestPending() {}
+void PROGRAM_START_AIRFIELDS::MarkRequestPending() {
+    if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
+        plane->MarkSpotRequested();
+}
 
 // Out of the world (its spot given back), onto a free spot of the airfield
 // and placed there for the start.

@@ -62,6 +62,10 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     void QueueSpotRequest(PLANES::PLANE&, int airfield, int sizeClass) override {
         messages.push_back({23, airfield, sizeClass, 0});
     }
+    // Noted as 123: the airfield and the spot held.
+    void RequestHomeAirfield(PLANES::PLANE&, int airfield, int spot) override {
+        messages.push_back({123, airfield, spot, 0});
+    }
     void QueueSpotRelease(int airfield, int spot, int sizeClass) override {
         messages.push_back({24, airfield, spot, sizeClass});
     }

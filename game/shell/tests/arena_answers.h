@@ -100,9 +100,17 @@ inline std::vector<std::uint8_t> SpotAnswer(const std::vector<std::uint8_t>& req
     return answer;
 }
 
+// The answer to a single spot request (93: airfield, size class, the spot
+// held): the spot after the one held.
+inline std::vector<std::uint8_t> SingleSpotAnswer(const std::vector<std::uint8_t>& request) {
+    if (request.size() < 4)
+        return {93};
+    return {93, request[1], request[2], static_cast<std::uint8_t>(request[3] + 1)};
+}
+
 // Answers the join (200: arena player 3, client id 5), the counts of plane
 // types in use (58), the cost table request (96) and the spot requests
-// (23); whether it was one.
+// (23 and 93); whether it was one.
 inline bool AnswerChannelJoin(QLNK_TESTING::SESSION_SERVER& server, const std::vector<std::uint8_t>& data) {
     switch (data.empty() ? 0 : data[0]) {
         case 200:
@@ -116,6 +124,9 @@ inline bool AnswerChannelJoin(QLNK_TESTING::SESSION_SERVER& server, const std::v
             return true;
         case 23:
             server.SendApplication(0, SpotAnswer(data));
+            return true;
+        case 93:
+            server.SendApplication(0, SingleSpotAnswer(data));
             return true;
         default:
             return false;

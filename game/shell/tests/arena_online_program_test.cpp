@@ -234,7 +234,9 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
 
 // Online into the flight, on fixed frame times so that the online waits
 // count frames: the mission start's cost table request answered, the flight
-// runs; F12 opens the in-flight menu, its chat page sends a typed line as 20
+// runs; the restart key (Ctrl+Tab) asks the server for a spot at the
+// plane's airfield (93), whose answer moves the standing plane to the next
+// spot; F12 opens the in-flight menu, its chat page sends a typed line as 20
 // and shows the server's echo of it, which the flight's message lines show
 // too. The server answers the line with a camp's news (79), shown as a
 // score message when statistics follow (they raise the player's level,
@@ -293,12 +295,13 @@ TEST_F(ArenaOnlineProgram,
     const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     // Bob played; the Arenas tab; Channel; PLAY; the arena frame's FLY; the
-    // HQ's FLY; in flight (from frame 435) F12 (69), the chat tab, the
+    // HQ's FLY; in flight (from frame 435) Ctrl+Tab, F12 (69), the chat tab, the
     // player-events box, the typed line's box, "hi" and Enter; Escape for the edit box, Escape for the menu,
     // Escape for the flight; the HQ's SCORES tab.
     folder.Put("input.txt", std::string(APP_TEST::kOnlineArenaWalk) +
                                 "300 move 718 571\n301 press 0\n302 release 0\n"
                                 "330 move 678 571\n331 press 0\n332 release 0\n"
+                                "450 key 224\n451 key 43\n452 keyup 43\n453 keyup 224\n"
                                 "480 key 69\n481 keyup 69\n"
                                 "490 move 148 71\n491 press 0\n492 release 0\n"
                                 "494 move 117 503\n495 press 0\n496 release 0\n"
@@ -326,6 +329,9 @@ TEST_F(ArenaOnlineProgram,
         APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"frame\":475", "\"player\":true"});
     ASSERT_EQ(flying.size(), 1u) << run.output << probe;
     EXPECT_EQ(flying[0].find("\"steps\":5,"), std::string::npos) << "the flight runs: " << flying[0];
+    // The restart key's request answered with the next spot: the plane
+    // stands there.
+    EXPECT_NE(flying[0].find("\"position\":[-2030,-555,"), std::string::npos) << flying[0];
     // The server's ship places made the absent carrier's deck and radar.
     const std::vector<std::string> decks =
         APP_TEST::LinesWith(probe, {"\"kind\":\"floatAirfield\"", "\"frame\":545", "\"id\":200,"});
@@ -385,6 +391,31 @@ TEST_F(ArenaOnlineProgram,
     EXPECT_LT(at({96}), none);
     EXPECT_LT(at({20, 0, 'h', 'i', 0}), none);
 
+    // The restart in place asked for a spot at airfield 0 by 93 with the
+    // spot held (1); once answered, the old spot went back by 24 and the
+    // relocation's notice 'T' carried the airfield's position.
+    const auto first = [&sent](std::uint8_t code) {
+        return std::find_if(sent.begin(), sent.end(),
+                            [code](const BYTES& m) { return !m.empty() && m[0] == code; }) -
+               sent.begin();
+    };
+    ASSERT_LT(first(93), none);
+    const BYTES& restart = sent[static_cast<std::size_t>(first(93))];
+    ASSERT_EQ(restart.size(), 4u);
+    EXPECT_EQ(restart[1], 0);
+    EXPECT_EQ(restart[3], 1);
+    ASSERT_LT(first(24), none);
+    EXPECT_EQ(sent[static_cast<std::size_t>(first(24))], (BYTES{24, 0, restart[2], 1}));
+    ASSERT_LT(first(84), none);
+    const BYTES& notice = sent[static_cast<std::size_t>(first(84))];
+    ASSERT_EQ(notice.size(), 8u);
+    float airfield[3];
+    GAME::UnpackPositionCoarse(notice.data() + 1, airfield);
+    EXPECT_NEAR(airfield[0], -2000.0f, 0.1f);
+    EXPECT_NEAR(airfield[1], 0.0f, 0.1f);
+    EXPECT_LT(first(93), first(24));
+    EXPECT_LT(first(24), first(84));
+
     // The truck the rocket destroyed leaves the game at the flight's end:
     // the deletion of its record (a type-3 entry) carries its loss, score
     // 8 (a car) and reason 5, no killer named (the console's rocket has none).
@@ -413,13 +444,16 @@ TEST_F(ArenaOnlineProgram,
     // position packed fine), then in flight the player's plane's state
     // records (type 10 entries under its number) as the session's pacer
     // lengthens its interval (four in the flight's hundred frames), each
-    // where the plane stands.
+    // where the plane stands: its first spot, after the restart the next.
     ASSERT_GE(plane.load(), 0) << "the player's plane was registered";
-    const float standing[3] = {-2000.0f, -600.0f, 1.46f};
-    const auto near = [&standing](const float at[3]) {
+    const float spots[2][3] = {{-2000.0f, -600.0f, 1.46f}, {-2030.0f, -555.0f, 1.46f}};
+    const auto on = [&spots](int spot, const float at[3]) {
+        const float* standing = spots[spot];
         return std::fabs(at[0] - standing[0]) < 1.0f && std::fabs(at[1] - standing[1]) < 1.0f &&
                std::fabs(at[2] - standing[2]) < 1.0f;
     };
+    const auto near = [&on](const float at[3]) { return on(0, at) || on(1, at); };
+    bool lastOnNextSpot = false;
     std::ptrdiff_t firstNoPlane = -1, firstState = -1;
     std::vector<int> stateTicks;
     const std::vector<BYTES> frames = server.Unacknowledged();
@@ -448,6 +482,7 @@ TEST_F(ArenaOnlineProgram,
                     PLANES::ReadPlaneState(message.data() + at + 2, static_cast<int>(length), false, state));
                 EXPECT_TRUE(near(state.position))
                     << state.position[0] << " " << state.position[1] << " " << state.position[2];
+                lastOnNextSpot = on(1, state.position);
                 stateTicks.push_back(message[1] | message[2] << 8);
                 if (firstState < 0)
                     firstState = static_cast<std::ptrdiff_t>(i);
@@ -457,6 +492,7 @@ TEST_F(ArenaOnlineProgram,
     }
     ASSERT_GE(firstNoPlane, 0) << frames.size() << " frame states";
     ASSERT_GE(stateTicks.size(), 3u);
+    EXPECT_TRUE(lastOnNextSpot);
     EXPECT_LT(firstNoPlane, firstState);
     // Sent at the session's pace alone: about 400 ms (20 ticks) apart and
     // more, never at a plane's own 250 ms besides.

@@ -40,6 +40,7 @@
 #include "mission/core/mission_frame.h"
 #include "mission/network/destruction_reports.h"
 #include "mission/player/player_control_input.h"
+#include "mission/player/start_airfields.h"
 #include "mission/weapons/cartridge.h"
 #include "mission/weapons/live_projectiles.h"
 #include "mission/weapons/preloaded_models.h"
@@ -61,6 +62,7 @@
 #include "planes/hosts/program_flight_groups.h"
 #include "planes/hosts/program_force_feedback.h"
 #include "planes/hosts/program_plane_stores.h"
+#include "planes/hosts/program_start_airfields.h"
 #include "planes/hosts/program_wing_parachutists.h"
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_gunners.h"
@@ -1043,6 +1045,13 @@ void PROGRAM_PLANE_WORLD::WorldBounds(float& minX, float& minY, float& maxX, flo
 void PROGRAM_PLANE_WORLD::QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) {
     if (NET::GAME_BATCHES* batches = SessionBatches())
         batches->QueueCode23Record(&plane, airfield, sizeClass);
+}
+
+void PROGRAM_PLANE_WORLD::RequestHomeAirfield(PLANES::PLANE& plane, int airfield, int spot) {
+    QueueSpotRequest(plane, airfield, plane.SizeClass());
+    if (&plane == PLANES::PLAYER_PLANE::Current())
+        PLANES::ProgramStartAirfields().SetTargetAirfield(airfield,
+                                                          spot >= 0 ? spot : MISSION_LOOP::kNoSpotHeld);
 }
 
 void PROGRAM_PLANE_WORLD::QueueSpotRelease(int airfield, int spot, int sizeClass) {

@@ -80,6 +80,9 @@ public:
     // The world rectangle (empty until the loaded world names it).
     void WorldBounds(float& minX, float& minY, float& maxX, float& maxY) override;
     void QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) override;
+    // Through the start-airfield choice's target airfield, which the online
+    // network step makes the plane's home once answered.
+    void RequestHomeAirfield(PLANES::PLANE& plane, int airfield, int spot) override;
     void QueueSpotRelease(int airfield, int spot, int sizeClass) override;
     void SendPlaneStart(int objectNumber, int airfield, int flag) override;
     void SendRepairNotice(int scene) override;

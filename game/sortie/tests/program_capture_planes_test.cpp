@@ -106,6 +106,7 @@ TEST_F(ProgramCapturePlanes, AClosedAirfieldIsNoLongerTheArmingScreens) {
         int selected = -1;
         int SelectedAirfield() override { return selected; }
         void ClearSelectedAirfield() override { selected = -1; }
+        void SelectAirfield(int airfield) override { selected = airfield; }
     } arming;
     GAME_TESTING::SCOPED_INTERFACE<ARMING_SELECTION> armingInstalled{arming};
     arming.selected = airfields_[1]->id;

@@ -17,10 +17,13 @@
 #include "cockpit/hosts/program_plane_network.h"
 #include "cockpit/view_state.h"
 #include "mission/network/network_steps.h"
+#include "mission/player/start_airfields.h"
+#include "mission/testing/fake_player_planes.h"
 #include "net/client/game_client.h"
 #include "net/hooks/combat_messages.h"
 #include "net/testing/fake_library.h"
 #include "planes/core/player_plane.h"
+#include "planes/hosts/program_start_airfields.h"
 #include "planes/replication/plane_replication.h"
 #include "planes/tests/player_plane_fixture.h"
 #include "sortie/world/program_flight_network.h"
@@ -239,6 +242,61 @@ TEST_F(ProgramFlightNetworkTest, SpotAnswersReachOnlyLiveWaitingPlanes) {
     answer(255);
     EXPECT_FALSE(player_->SpotRequested());
     EXPECT_EQ(player_->Spot(), -1);
+}
+
+// The restart in place on a deck: the request (93) waits in the spot
+// queue, the plane marked waiting; the answer ends the wait with a spot of
+// the deck asked for, a spot the deck lacks counting as none; carried out,
+// the old spot goes back (24), the loss of code 9 and the notice 'T' go
+// out and the plane is placed again on its new spot, the request forgotten.
+TEST_F(ProgramFlightNetworkTest, TheRestartsAnswerMovesThePlaneToTheSpotGiven) {
+    GAME_TESTING::FAKE_PLAYER_PLANES playerPlanes;
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> playerPlanesInstalled{playerPlanes};
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_NETWORK> networkInstalled{network_};
+    TERRAIN_WORLD::FLOAT_AF* deck = Deck(1, 5000.0f, 5000.0f);
+    ASSERT_NE(deck, nullptr);
+    player_->LeaveWorld();
+    player_->SelectAirfield(deck->id, 1, PLANES::PLANE::kAllAirfields);
+    player_->PlaceForStart(true, nullptr, nullptr);
+    MISSION_LOOP::START_AIRFIELDS& choice = PLANES::ProgramStartAirfields();
+    const auto answer = [this, deck](std::uint8_t spot) {
+        const BYTES message{93, static_cast<std::uint8_t>(deck->id), 1, spot};
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    };
+
+    choice.MoveToStartAirfield(deck->id, PLANES::StartPlaneOf(*player_), true);
+    EXPECT_TRUE(player_->SpotRequested());
+    network_.CarryOutAirfieldAnswers();
+    EXPECT_EQ(choice.RequestedAirfield(), deck->id) << "nothing before the answer";
+    answer(static_cast<std::uint8_t>(deck->spotCount));
+    EXPECT_FALSE(player_->SpotRequested());
+    EXPECT_EQ(player_->Spot(), -1) << "no such spot";
+
+    player_->SetHomeAirfield(deck, 1);
+    player_->MarkSpotRequested();
+    client_->Batches().RequestStartSlot(player_, deck->id, 1, 1);
+    answer(2);
+    EXPECT_EQ(player_->Spot(), 2);
+    EXPECT_EQ(player_->Airfield(), deck);
+    Sent();
+    choice.SetRequestedSpot(1);
+    network_.CarryOutAirfieldAnswers();
+    network_.FlushStartSlots();
+    EXPECT_EQ(choice.RequestedAirfield(), -1);
+    EXPECT_EQ(player_->Airfield(), deck);
+    EXPECT_EQ(player_->Spot(), 2);
+    EXPECT_TRUE(player_->InWorld());
+    ASSERT_EQ(playerPlanes.losses.size(), 1u);
+    EXPECT_EQ(playerPlanes.losses[0].code, 9);
+    const std::vector<BYTES> sent = Sent();
+    const auto has = [&sent](const BYTES& wanted) {
+        return std::find(sent.begin(), sent.end(), wanted) != sent.end();
+    };
+    EXPECT_TRUE(has(
+        BYTES{24, static_cast<std::uint8_t>(deck->id), static_cast<std::uint8_t>(player_->SizeClass()), 1}));
+    EXPECT_TRUE(
+        std::any_of(sent.begin(), sent.end(), [](const BYTES& m) { return m.size() == 8 && m[0] == 84; }));
+    choice.ClearRequest();
 }
 
 }  // namespace

@@ -3,8 +3,15 @@
 #include "cockpit/view_state.h"
 #include "net/client/game_client.h"
 #include "planes/core/player_plane.h"
+#include "planes/hosts/program_start_airfields.h"
+#include "sortie/world/program_airfield_answers.h"
 
 namespace SORTIE {
+
+void PROGRAM_FLIGHT_NETWORK::BeginMission() {
+    PROGRAM_MISSION_NETWORK::BeginMission();
+    PLANES::ProgramStartAirfields().ClearRequest();
+}
 
 void PROGRAM_FLIGHT_NETWORK::UnqueuePlayerPlane() {
     NET::VNET* client = NET::VNET::Instance();
@@ -35,9 +42,9 @@ bool PROGRAM_FLIGHT_NETWORK::PlayerHasNetworkNumber() {
     return plane != nullptr && plane->Number() >= 0;
 }
 
-// Nothing to carry out: the start-airfield choice's requests never mark the
-// plane as waiting and their answers are not told apart from the plane's
-// own spot requests, so no answer about another airfield reaches here.
-void PROGRAM_FLIGHT_NETWORK::CarryOutAirfieldAnswers() {}
+void PROGRAM_FLIGHT_NETWORK::CarryOutAirfieldAnswers() {
+    static PROGRAM_AIRFIELD_ANSWERS answers;
+    MISSION_LOOP::CarryOutAirfieldAnswers(PLANES::ProgramStartAirfields(), answers);
+}
 
 }  // namespace SORTIE
