@@ -7,6 +7,9 @@
 // bare flight-model step of as many planes; "us_per_plane" shows the cost
 // of one plane's step as N grows. Also the once-a-frame state checks of 200
 // planes against writing as many model matrices directly (the floor).
+// "BM_PlaneGridSearch" times the air-target index alone: every plane moves
+// 2 units north, then searches the gunners' box 100 ahead of it, in the
+// world list's order, as the gunners do each step.
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +31,7 @@
 #include "planes/replication/plane_network.h"
 #include "planes/testing/fake_plane_world.h"
 #include "planes/weapons/gun_manager.h"
+#include "planes/weapons/plane_air_targets.h"
 #include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
 #include "world/objects/object_models.h"
@@ -216,6 +220,32 @@ void BM_ModelMatrixWrites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_PlaneGridSearch(benchmark::State& state) {
+    FIXTURE& f = Fixture();
+    const int n = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<PLANES::PLANE>> planes = Planes(n);
+    std::vector<PLANES::PLANE*> around;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        for (const auto& plane : planes) {
+            const VECTOR3 p = plane->GetPosition();
+            plane->SetPosition(VECTOR3{p.x, p.y + 2.0f, p.z});
+        }
+        for (const auto& plane : planes) {
+            const VECTOR3 p = plane->GetPosition();
+            PLANES::AirTargetIndex().PlanesAround(VECTOR3{p.x, p.y + 100.0f, p.z},
+                                                  PLANES::PLNGUNNER::kSearchBox, around);
+            found += around.size();
+        }
+        f.world.now += 20;
+    }
+    planes.clear();
+    const double searches = static_cast<double>(state.iterations()) * n;
+    state.counters["ns_per_move_and_search"] =
+        benchmark::Counter(searches, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["planes_per_search"] = static_cast<double>(found) / searches;
+}
+
 BENCHMARK(BM_PlaneTick)
     ->Arg(10)
     ->Arg(100)
@@ -223,6 +253,7 @@ BENCHMARK(BM_PlaneTick)
     ->Arg(5000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaneGridSearch)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaneCheckState)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModelMatrixWrites)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -142,6 +142,54 @@ TEST_F(PlaneAirTargetsTest, AListChangedWithoutNotesIsTakenAfresh) {
     ExpectSameTargets("back in the world, another gone and moved");
 }
 
+// The grid's answer itself: every plane inside the box, none well outside
+// it but those off the grid, each once, in the world list's order, through
+// planes crossing cells, leaving and coming back, and boxes over one cell
+// to many.
+TEST_F(PlaneAirTargetsTest, TheGridAnswersThePlanesInTheBoxInTheListsOrder) {
+    SeedRandom15(77);
+    for (int i = 0; i < 60; ++i)
+        Add(i % 2, VECTOR3{Spread() * 2.0f, Spread() * 2.0f, 2000.0f + Spread() * 0.1f});
+    Add(0, VECTOR3{3.0e9f, 0.0f, 2000.0f});
+    Add(1, VECTOR3{-3.0e9f, 7.0f, 2000.0f});
+    std::vector<PLANE*> around;
+    const auto check = [&](const char* when) {
+        for (const float half : {50.0f, 400.0f, PLNGUNNER::kSearchBox, 2500.0f}) {
+            const VECTOR3 c{Spread() * 2.0f, Spread() * 2.0f, 2000.0f};
+            PLANES::AirTargetIndex().PlanesAround(c, half, around);
+            const std::vector<PLANE*>& list = PLANE::InWorldPlanes();
+            std::size_t next = 0;
+            for (PLANE* plane : list) {
+                const VECTOR3 p = plane->GetPosition();
+                const float d = std::max({std::fabs(p.x - c.x), std::fabs(p.y - c.y), std::fabs(p.z - c.z)});
+                const bool answered = next < around.size() && around[next] == plane;
+                next += answered ? 1 : 0;
+                const bool onGrid = std::fabs(p.x) < 1.0e9f && std::fabs(p.y) < 1.0e9f;
+                if (d <= half || (d > half + 2.0f && onGrid)) {
+                    EXPECT_EQ(answered, d <= half)
+                        << when << ", box " << half << ", plane at " << p.x << " " << p.y;
+                }
+            }
+            EXPECT_EQ(next, around.size()) << when << ": not all answers in the list's order, or twice";
+        }
+    };
+    check("placed");
+    for (int round = 0; round < 20; ++round) {
+        for (std::size_t i = static_cast<std::size_t>(round) % 3; i < planes_.size() - 2; i += 3)
+            planes_[i]->SetPosition(VECTOR3{Spread() * 2.0f, Spread() * 2.0f, 2000.0f});
+        // One goes off the grid for a while, ahead of the two there.
+        if (round % 5 == 1)
+            planes_[static_cast<std::size_t>(round)]->SetPosition(VECTOR3{0.0f, 5.0e9f, 2000.0f});
+        check("moved");
+        PLANE& leaving = *planes_[static_cast<std::size_t>(round * 11) % (planes_.size() - 2)];
+        leaving.LeaveWorld();
+        check("one left");
+        const VECTOR3 back{Spread(), Spread(), 2000.0f}, heading{0, 1, 0};
+        leaving.PlaceForStart(false, &back, &heading);
+        check("back at the list's end");
+    }
+}
+
 TEST_F(PlaneAirTargetsTest, OfEquallyNearPlanesTheOneListedFirstIsFound) {
     PLANE& gunner = Add(0, VECTOR3{0, 0, 2000});
     PLANE& first = Add(1, VECTOR3{200, 300, 2000});

@@ -99,8 +99,7 @@ public:
         const VECTOR3 p = plane.GetPosition();
         bool far = false;
         const CELL_KEY cell = CellOf(p, far);
-        // A move within its cell changes no membership: the gathered
-        // members (pointers into the cells) stay good and see the new place.
+        // A move within its cell changes no membership or order.
         if (far == entry.far && (far || cell == entry.cell)) {
             (*entry.members)[entry.slot].at = p;
             return;
@@ -140,28 +139,44 @@ public:
         }
         const double h = halfSize;
         const double reach[3] = {h + Slack(centre.x, h), h + Slack(centre.y, h), h + Slack(centre.z, h)};
-        // The gathered members are in the list's order already.
-        Gather(x0, x1, y0, y1);
-        // Without branches: about half the members gathered lie outside.
-        out.resize(gathered_.size());
+        // Each cell's members inside the box, a run in the list's order;
+        // without branches, as about half of them lie outside.
+        FindCells(x0, x1, y0, y1);
         std::size_t kept = 0;
-        for (const MEMBER* m : gathered_) {
-            const bool inside = (std::fabs(static_cast<double>(m->at.x) - centre.x) <= reach[0]) &
-                                (std::fabs(static_cast<double>(m->at.y) - centre.y) <= reach[1]) &
-                                (std::fabs(static_cast<double>(m->at.z) - centre.z) <= reach[2]);
-            out[kept] = m->plane;
-            kept += static_cast<std::size_t>(m->far | inside);
+        runEnds_.clear();
+        for (const std::vector<MEMBER>* cell : rangeCells_) {
+            if (hits_.size() < kept + cell->size())
+                hits_.resize(kept + cell->size() + 64);
+            HIT* hit = hits_.data();
+            for (const MEMBER& m : *cell) {
+                const bool inside = (std::fabs(static_cast<double>(m.at.x) - centre.x) <= reach[0]) &
+                                    (std::fabs(static_cast<double>(m.at.y) - centre.y) <= reach[1]) &
+                                    (std::fabs(static_cast<double>(m.at.z) - centre.z) <= reach[2]);
+                hit[kept] = HIT{m.order, m.plane};
+                kept += static_cast<std::size_t>(inside);
+            }
+            if (kept != (runEnds_.empty() ? 0 : runEnds_.back()))
+                runEnds_.push_back(kept);
         }
+        // The planes off the grid are answered to every search.
+        if (!far_.empty()) {
+            if (hits_.size() < kept + far_.size())
+                hits_.resize(kept + far_.size() + 64);
+            for (const MEMBER& m : far_) hits_[kept++] = HIT{m.order, m.plane};
+            runEnds_.push_back(kept);
+        }
+        const HIT* merged = MergeRuns();
         out.resize(kept);
+        for (std::size_t i = 0; i < kept; ++i) out[i] = merged[i].plane;
     }
 
 private:
-    // A plane in a cell with the place it had when last told.
+    // A plane in a cell with the place it had when last told; each cell
+    // keeps its members in the list's order.
     struct MEMBER {
         std::uint64_t order;
         PLANE* plane;
         VECTOR3 at;
-        bool far;
         std::uint32_t entry;  // its entry's index
     };
     struct ENTRY {
@@ -171,6 +186,11 @@ private:
         bool far = false;
         std::vector<MEMBER>* members = nullptr;  // its cell's (kept while it has members)
         std::size_t slot = 0;                    // its place among them
+    };
+    // A member found inside a search's box.
+    struct HIT {
+        std::uint64_t order;
+        PLANE* plane;
     };
 
     // The plane's entry: its own note is trusted only while it names an
@@ -197,47 +217,81 @@ private:
             return false;
         return static_cast<double>(last - first) < kMaxSpan;
     }
-    // A map's values keep their addresses while it grows.
+    // The members from slot on were moved; their entries follow them.
+    void Renumber(std::vector<MEMBER>& members, std::size_t slot) {
+        for (std::size_t i = slot; i < members.size(); ++i) entries_[members[i].entry].slot = i;
+    }
+    // The member goes in its place in the cell's order (a plane taken back
+    // into the list comes last, a moving one anywhere). A map's values keep
+    // their addresses while it grows.
     void Link(std::uint32_t index, const VECTOR3& at) {
         ENTRY& entry = entries_[index];
         entry.cell = CellOf(at, entry.far);
-        entry.members = entry.far ? &far_ : &cells_[entry.cell];
-        entry.slot = entry.members->size();
-        entry.members->push_back(MEMBER{entry.order, entry.plane, at, entry.far, index});
-        ++version_;
+        if (entry.far) {
+            entry.members = &far_;
+        } else {
+            const auto [it, made] = cells_.try_emplace(entry.cell);
+            entry.members = &it->second;
+            cellsVersion_ += made ? 1 : 0;
+        }
+        std::vector<MEMBER>& members = *entry.members;
+        const auto place =
+            std::upper_bound(members.begin(), members.end(), entry.order,
+                             [](std::uint64_t order, const MEMBER& m) { return order < m.order; });
+        const std::size_t slot = static_cast<std::size_t>(place - members.begin());
+        members.insert(place, MEMBER{entry.order, entry.plane, at, index});
+        Renumber(members, slot);
     }
-    // The last member takes the leaving one's slot.
     void Unlink(const ENTRY& entry) {
         std::vector<MEMBER>& members = *entry.members;
-        if (entry.slot + 1 < members.size()) {
-            members[entry.slot] = members.back();
-            entries_[members[entry.slot].entry].slot = entry.slot;
-        }
-        members.pop_back();
-        if (!entry.far && members.empty())
+        const std::size_t slot = entry.slot;
+        members.erase(members.begin() + static_cast<std::ptrdiff_t>(slot));
+        Renumber(members, slot);
+        if (!entry.far && members.empty()) {
             cells_.erase(entry.cell);
-        ++version_;
+            ++cellsVersion_;
+        }
     }
-    // The members of the cells x0..x1 by y0..y1 and those off the grid, in
-    // the list's order; the gunners of one plane (and its neighbours) search
-    // the same cells one after another, so the last gathering stands while
-    // no plane entered, left or changed its cell.
-    void Gather(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1) {
+    // The kept cells x0..x1 by y0..y1. The gunners of one plane (and its
+    // neighbours) search the same cells one after another, so the last
+    // look stands while no cell was made or emptied.
+    void FindCells(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1) {
         const std::int64_t range[4] = {x0, x1, y0, y1};
-        if (gatheredVersion_ == version_ && std::equal(range, range + 4, gatheredRange_))
+        if (foundVersion_ == cellsVersion_ && std::equal(range, range + 4, foundRange_))
             return;
-        gathered_.clear();
+        rangeCells_.clear();
         for (std::int64_t cx = x0; cx <= x1; ++cx)
             for (std::int64_t cy = y0; cy <= y1; ++cy) {
                 const auto it = cells_.find(KeyOf(cx, cy));
                 if (it != cells_.end())
-                    for (const MEMBER& member : it->second) gathered_.push_back(&member);
+                    rangeCells_.push_back(&it->second);
             }
-        for (const MEMBER& member : far_) gathered_.push_back(&member);
-        std::sort(gathered_.begin(), gathered_.end(),
-                  [](const MEMBER* a, const MEMBER* b) { return a->order < b->order; });
-        std::copy(range, range + 4, gatheredRange_);
-        gatheredVersion_ = version_;
+        std::copy(range, range + 4, foundRange_);
+        foundVersion_ = cellsVersion_;
+    }
+    // The hits' runs (each in the list's order, ending at runEnds_) merged
+    // into one, two at a time; the merged hits.
+    const HIT* MergeRuns() {
+        HIT* from = hits_.data();
+        if (runEnds_.size() <= 1)
+            return from;
+        if (spare_.size() < hits_.size())
+            spare_.resize(hits_.size());
+        HIT* to = spare_.data();
+        const auto earlier = [](const HIT& a, const HIT& b) { return a.order < b.order; };
+        while (runEnds_.size() > 1) {
+            std::size_t begin = 0, runs = 0;
+            for (std::size_t r = 0; r < runEnds_.size(); r += 2) {
+                const std::size_t middle = runEnds_[r];
+                const std::size_t end = r + 1 < runEnds_.size() ? runEnds_[r + 1] : middle;
+                std::merge(from + begin, from + middle, from + middle, from + end, to + begin, earlier);
+                runEnds_[runs++] = end;
+                begin = end;
+            }
+            runEnds_.resize(runs);
+            std::swap(from, to);
+        }
+        return from;
     }
     // Every plane of the list again, numbered in its order; the planes'
     // notes of the old generation no longer count.
@@ -247,7 +301,7 @@ private:
         live_ = 0;
         cells_.clear();
         far_.clear();
-        ++version_;
+        ++cellsVersion_;
         if (++generation_ == 0)
             generation_ = 1;
         for (PLANE* plane : list) Enter(*plane);
@@ -259,9 +313,11 @@ private:
     std::uint32_t generation_ = 1;  // a plane's note of 0 is never good
     std::unordered_map<CELL_KEY, std::vector<MEMBER>> cells_;
     std::vector<MEMBER> far_;
-    std::vector<const MEMBER*> gathered_;
-    std::uint64_t version_ = 1, gatheredVersion_ = 0;
-    std::int64_t gatheredRange_[4] = {};
+    std::vector<const std::vector<MEMBER>*> rangeCells_;
+    std::vector<HIT> hits_, spare_;
+    std::vector<std::size_t> runEnds_;
+    std::uint64_t cellsVersion_ = 1, foundVersion_ = 0;
+    std::int64_t foundRange_[4] = {};
     std::uint64_t nextOrder_ = 0;
     std::uint32_t tickTime_ = 0;
     bool ticked_ = false;
