@@ -7,10 +7,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "film/writer/film_writer.h"
 
 namespace FILM {
+
+// The held values are compared as one block of bytes: the sample's layout
+// must keep them together, without gaps, the engines last.
+static_assert(std::is_standard_layout_v<PLANE_SAMPLE>);
+static_assert(offsetof(PLANE_SAMPLE, statusCode) ==
+                  offsetof(PLANE_SAMPLE, mounting) + sizeof(PLANE_SAMPLE::mounting),
+              "the status values follow the late values directly");
+static_assert(offsetof(PLANE_SAMPLE, engines) + sizeof(PLANE_SAMPLE::engines) == sizeof(PLANE_SAMPLE),
+              "the engines come last");
 
 // The late values (from values140 up to the mounting) and the status values
 // after them (up to the last engine in use) of a plane's sample as the
