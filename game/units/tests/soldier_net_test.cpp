@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mission/core/mission_groups.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_hooks.h"
 #include "net/testing/fake_library.h"
@@ -162,6 +163,9 @@ TEST_F(SoldierNet, ASendRestartsTheIntervalAndWithSendAICoordZeroNothingGoes) {
 }
 
 TEST_F(SoldierNet, ALegionsFirstAnnouncedMemberSendsItsStateUnderTheGroupNumberTheRestPlainly) {
+    // Group numbers freed by earlier tests' groups are handed out again
+    // first: count from 0 here.
+    ResetGroupNumbering();
     UNITS_TESTING::HAND_SESSION_CLOCKS clocks;
     NET_TESTING::FAKE_LIBRARY library;
     NET_TESTING::FAKE_HOOKS hooks;
