@@ -112,12 +112,23 @@ int PROGRAM_OBJECT_VIEW_HOST::SetViewMode(int mode, INTERFACE_OBJECT* object, bo
     return COCKPIT::SetViewMode(mode, object, force);
 }
 
-void ForgetLostObjectViewSubject() {
+namespace {
+
+// The subject dropped, and the view taken off it, when it is no longer in
+// the world the caller has gathered.
+void ForgetLostSubjectIn(const MISSION_LOOP::OBJECT_VIEW_WORLD& world) {
     INTERFACE_OBJECT* subject = ProgramObjectView().Subject();
-    if (subject == nullptr || InWorld(ObjectViewWorld(), subject))
+    if (subject == nullptr || InWorld(world, subject))
         return;
     ProgramObjectView().Forget(subject);
     COCKPIT::ForgetViewObject(subject);
+}
+
+}  // namespace
+
+void ForgetLostObjectViewSubject() {
+    if (ProgramObjectView().Subject() != nullptr)
+        ForgetLostSubjectIn(ObjectViewWorld());
 }
 
 void ClearObjectView() {
@@ -127,9 +138,10 @@ void ClearObjectView() {
 bool RunObjectViewKey(int command) {
     if (command != kTankGroupCommand)
         return false;
-    ForgetLostObjectViewSubject();
+    const MISSION_LOOP::OBJECT_VIEW_WORLD world = ObjectViewWorld();
+    ForgetLostSubjectIn(world);
     PROGRAM_OBJECT_VIEW_HOST host;
-    ProgramObjectView().ViewTankGroup(ObjectViewWorld(), host);
+    ProgramObjectView().ViewTankGroup(world, host);
     return true;
 }
 
@@ -137,11 +149,12 @@ void StepObjectView() {
     MISSION_LOOP::OBJECT_VIEW& view = ProgramObjectView();
     if (view.Subject() == nullptr && !view.Active())
         return;
-    ForgetLostObjectViewSubject();
+    const MISSION_LOOP::OBJECT_VIEW_WORLD world = ObjectViewWorld();
+    ForgetLostSubjectIn(world);
     if (!view.Active() || PLANES::PLAYER_PLANE::Current() != nullptr || COCKPIT::View().target != nullptr)
         return;
     PROGRAM_OBJECT_VIEW_HOST host;
-    view.NextObjectViewSubject(ObjectViewWorld(), host);
+    view.NextObjectViewSubject(world, host);
 }
 
 }  // namespace SORTIE
