@@ -224,7 +224,7 @@ void ExitPlayerObject() {
     const bool standing = plane.exists && !plane.flying && plane.speed <= 0.05f && plane.health == 0 &&
                           (plane.status & (kPlaneStatusBit4 | kPlaneStatusBit16)) == 0;
     if (standing && (plane.surfaceType == 4 || plane.homeAirfieldType < 0 || plane.homeAirfieldType == 4)) {
-        Flight().EndFlight(16);
+        Flight().EndFlight(FLIGHT_KEYS::kLeaveMission);
         return;
     }
     if (plane.exists && plane.integrityHigh && plane.hasAttacker && Flight().SessionRuns()) {
@@ -233,6 +233,20 @@ void ExitPlayerObject() {
         return;
     }
     Flight().StartExitCountdown(3000);
+}
+
+// The player's exit request: nothing while the flight is paused; a plane
+// leaving early under the session's exit rule, else the player's object.
+void RequestPlayerExit() {
+    if (Flight().FlightPaused())
+        return;
+    const FLIGHT_PLANE plane = PlayerPlane();
+    const EXIT_RULES rules = Flight().ExitRules();
+    if (Flight().SessionRuns() && rules.exitRule && LeavesEarly(plane, rules)) {
+        ExitEarly(rules);
+        return;
+    }
+    ExitPlayerObject();
 }
 
 }  // namespace
@@ -467,15 +481,15 @@ void ExitCommand(int) {
         Flight().CloseChoiceMenu();
         return;
     }
-    if (Flight().FlightPaused())
-        return;
-    const FLIGHT_PLANE plane = PlayerPlane();
-    const EXIT_RULES rules = Flight().ExitRules();
-    if (Flight().SessionRuns() && rules.exitRule && LeavesEarly(plane, rules)) {
-        ExitEarly(rules);
+    RequestPlayerExit();
+}
+
+void ExitRequestCommand(int) {
+    if (Flight().ClearExitNotice()) {
+        Flight().EndFlight(kLeaveMission);
         return;
     }
-    ExitPlayerObject();
+    RequestPlayerExit();
 }
 
 void ToggleFlightInformation(int) {

@@ -79,6 +79,15 @@ void ScreenModeCommand(int) {
 }
 void MapScreenCommand(int event);
 void ExitCommand(int event);
+// The exit-request command (99): while the exit notice runs (an exit that
+// must be confirmed) it leaves the mission at once; otherwise the player's
+// exit request, as the exit command makes it from the plain flight.
+void ExitRequestCommand(int event);
+constexpr int kExitRequestCommand = 99;
+// The airfield-service command (loading and unloading, the service hint's key).
+constexpr int kServiceCommand = 176;
+// The flight-end code that leaves the mission.
+constexpr int kLeaveMission = 0x10;
 // The in-flight menu's command (300): the mission frame's request set, the
 // screen mode left first; nothing while an offline flight is paused.
 void OpenFlightMenuCommand(int event);

@@ -191,7 +191,7 @@ const FLIGHT_KEY_ROW kFlightKeyRows[] = {
     {494, 11, 574, 0x6a, &FLIGHT_KEYS::ViewToMinimum, nullptr, {{CTRL, EQUALS}}},
     {495, 11, 575, 0x6a, &FLIGHT_KEYS::ViewToDefault, nullptr, {{CTRL, MINUS}}},
     {100, 12, 500, 0xa, &FLIGHT_KEYS::ExitCommand, nullptr, {{ESC}}},
-    {99, 12, 502, 0x6a, &FLIGHT_KEYS::Forward<99>, nullptr, {{CTRL, Z}}},
+    {99, 12, 502, 0x6a, &FLIGHT_KEYS::ExitRequestCommand, nullptr, {{CTRL, Z}}},
     {98, 12, 501, 0x6a, &FLIGHT_KEYS::Forward<98>, nullptr, {{P}}},
     {97, 12, 404, 0x6a, &FLIGHT_KEYS::ToggleGameSpeed, nullptr, {{CTRL, T}}},
     {94, 12, 627, 0x6a, &FLIGHT_KEYS::NextGameSpeed, nullptr, {{SHIFT, T}}},

@@ -97,6 +97,7 @@
 #include "sortie/player/player_flight_commands.h"
 #include "sortie/player/player_plane_controls.h"
 #include "sortie/player/program_collision_subjects.h"
+#include "sortie/player/program_plane_targets.h"
 #include "sortie/player/program_player_planes.h"
 #include "sortie/player/program_view_commands.h"
 #include "sortie/world/arena_world_messages.h"
@@ -167,6 +168,8 @@ struct PARTS {
     PLANES::PROGRAM_PLANE_TYPES planes;
     GAME::PERF_MONITOR_FLIGHT_SETUP flightSetup;
     SORTIE::PLAYER_FLIGHT_COMMANDS flightCommands{mission, chatEntry, viewCommands};
+    // The player's targets of the old camp cleared when the camp changes.
+    SORTIE::CAMP_CHANGE_TARGETS campChangeTargets;
     COCKPIT::GAME_FLIGHT_VIEWS flightViews;
     GAME::PROGRAM_KEY_LAYOUTS keyLayouts;
     SORTIE::FLYING_FRAME missionFlight{

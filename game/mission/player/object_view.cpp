@@ -5,6 +5,7 @@ namespace MISSION_LOOP {
 namespace {
 
 constexpr int kTankGroupScreen = 1;
+constexpr int kFullScreenMode = 1;
 
 bool KeptAsideMode(int mode) {
     return mode == 9 || mode == 10 || mode == 15 || mode == 18;
@@ -128,7 +129,7 @@ void OBJECT_VIEW::NextObjectViewSubject(const OBJECT_VIEW_WORLD& world, OBJECT_V
 }
 
 bool OBJECT_VIEW::ViewTankGroup(const OBJECT_VIEW_WORLD& world, OBJECT_VIEW_HOST& host) {
-    if (!host.TankGroupAllowed() || host.TankCount() == 0 || resetPending_)
+    if (!host.TankGroupAllowed() || world.kinds[kTankGroupKind].empty() || resetPending_)
         return false;
     resetPending_ = true;
     INTERFACE_OBJECT* unit = UnitFrom(world, kTankGroupKind, nullptr, true);
@@ -144,6 +145,23 @@ bool OBJECT_VIEW::ViewTankGroup(const OBJECT_VIEW_WORLD& world, OBJECT_VIEW_HOST
     SetObjectView(unit, host);
     host.SetViewMode(kObjectViewMode, subject_, false);
     active_ = host.ViewMode() == kObjectViewMode;
+    return true;
+}
+
+void OBJECT_VIEW::NextTankGroupView(const OBJECT_VIEW_WORLD& world, OBJECT_VIEW_HOST& host, bool forwards) {
+    const VIEW_UNIT_LIST& tanks = world.kinds[kTankGroupKind];
+    INTERFACE_OBJECT* next = subject_ != nullptr ? NextUnitOfKind(tanks, subject_, true, forwards) : nullptr;
+    if (next == nullptr)
+        next = NextUnitOfKind(tanks, nullptr, true, forwards);
+    SetObjectView(next, host);
+}
+
+bool OBJECT_VIEW::Return(OBJECT_VIEW_HOST& host) {
+    if (!active_)
+        return false;
+    resetPending_ = false;
+    End(host);
+    host.ReturnToView(returnMode_ != 0 ? returnMode_ : kFullScreenMode);
     return true;
 }
 

@@ -62,9 +62,8 @@ struct OBJECT_VIEW_HOST {
     virtual void DropPadlockOn(INTERFACE_OBJECT* object) = 0;
     virtual void ViewObject(INTERFACE_OBJECT* object) = 0;
     virtual void ResetZoom() = 0;
-    // The arena's tank group rule and the tank list's size.
+    // The arena's tank group rule.
     virtual bool TankGroupAllowed() = 0;
-    virtual int TankCount() = 0;
     virtual int ScreenMode() = 0;
     virtual void LeaveGameScreenMode() = 0;
     // The view mode now, the one the view system keeps aside (0 none), and
@@ -72,6 +71,9 @@ struct OBJECT_VIEW_HOST {
     virtual int ViewMode() = 0;
     virtual int SavedViewMode() = 0;
     virtual int SetViewMode(int mode, INTERFACE_OBJECT* object, bool force) = 0;
+    // The view in the mode on the player's object, under the arena's view
+    // rules.
+    virtual void ReturnToView(int mode) = 0;
 };
 
 class OBJECT_VIEW {
@@ -90,8 +92,17 @@ public:
     // the walk starts over (kinds 1 to 14, then the scene objects).
     void NextObjectViewSubject(const OBJECT_VIEW_WORLD& world, OBJECT_VIEW_HOST& host, bool forwards = true);
     // Key command 221: the first visible tank group unit in the object
-    // view, the view reset pending; false when not taken.
+    // view, the view reset pending; false when not taken (no TankGroup
+    // rule, no tank, no visible tank or a reset pending).
     bool ViewTankGroup(const OBJECT_VIEW_WORLD& world, OBJECT_VIEW_HOST& host);
+    // The next (or previous) active, visible tank group unit after the
+    // subject, else the first (or last) visible one; none when the group
+    // has none.
+    void NextTankGroupView(const OBJECT_VIEW_WORLD& world, OBJECT_VIEW_HOST& host, bool forwards = true);
+    // While active: the object view ends, the pending reset with it, and the
+    // view returns to the mode kept when the tank group was shown (none
+    // kept: the full-screen view); false when not active.
+    bool Return(OBJECT_VIEW_HOST& host);
     // A pending reset taken: the object view ends (true), else false.
     bool TakeViewReset(OBJECT_VIEW_HOST& host);
     // The object view ends: no subject, not active.

@@ -18,13 +18,13 @@ INTERFACE_OBJECT* Object(int n) {
 
 struct FAKE_HOST : MISSION_LOOP::OBJECT_VIEW_HOST {
     bool tankGroup = true;
-    int tanks = 2;
     int screen = 1, mode = 2, saved = 0;
     bool engaged = true;
     int leftScreen = 0, zoomResets = 0;
     INTERFACE_OBJECT* padlock = nullptr;
     INTERFACE_OBJECT* viewed = nullptr;
     std::vector<INTERFACE_OBJECT*> released;
+    std::vector<int> returnedTo;
 
     void Release(INTERFACE_OBJECT* subject) override { released.push_back(subject); }
     bool Engage(INTERFACE_OBJECT*) override { return engaged; }
@@ -35,7 +35,6 @@ struct FAKE_HOST : MISSION_LOOP::OBJECT_VIEW_HOST {
     void ViewObject(INTERFACE_OBJECT* object) override { viewed = object; }
     void ResetZoom() override { ++zoomResets; }
     bool TankGroupAllowed() override { return tankGroup; }
-    int TankCount() override { return tanks; }
     int ScreenMode() override { return screen; }
     void LeaveGameScreenMode() override {
         ++leftScreen;
@@ -50,6 +49,7 @@ struct FAKE_HOST : MISSION_LOOP::OBJECT_VIEW_HOST {
         viewed = object;
         return 1;
     }
+    void ReturnToView(int m) override { returnedTo.push_back(m); }
 };
 
 VIEW_UNIT Unit(int n, bool active = true, bool visible = true) {
@@ -140,17 +140,14 @@ TEST(ObjectView, TheTankGroupViewIsRefusedWithoutTheRuleTanksOrAVisibleTank) {
     struct CASE {
         const char* what;
         bool rule;
-        int tanks;
-        bool visibleTank;
+        std::vector<VIEW_UNIT> tanks;
     };
-    for (const CASE& c : {CASE{"TankGroup 0", false, 2, true}, CASE{"empty tank list", true, 0, true},
-                          CASE{"no visible tank", true, 2, false}}) {
+    for (const CASE& c : {CASE{"TankGroup 0", false, World().kinds[3]}, CASE{"empty tank list", true, {}},
+                          CASE{"no visible tank", true, {Unit(1, true, false)}}}) {
         OBJECT_VIEW_WORLD world = World();
-        if (!c.visibleTank)
-            world.kinds[3] = {Unit(1, true, false)};
+        world.kinds[3] = c.tanks;
         FAKE_HOST host;
         host.tankGroup = c.rule;
-        host.tanks = c.tanks;
         OBJECT_VIEW view;
         EXPECT_FALSE(view.ViewTankGroup(world, host)) << c.what;
         EXPECT_FALSE(view.ResetPending()) << c.what;
@@ -172,5 +169,50 @@ TEST(ObjectView, TheReturnModeIsTheSavedOneOrTheCurrentOne) {
         OBJECT_VIEW view;
         ASSERT_TRUE(view.ViewTankGroup(World(), host));
         EXPECT_EQ(view.ReturnMode(), c.expected) << c.mode << " " << c.saved;
+    }
+}
+
+// The tank group's keys step its active, visible units both ways and wrap
+// (unit 1 is hidden); from a subject outside the group they start at its
+// first (or last) visible unit.
+TEST(ObjectView, TheTankGroupViewStepsThroughTheVisibleTanksBothWays) {
+    const OBJECT_VIEW_WORLD world = World();
+    FAKE_HOST host;
+    OBJECT_VIEW view;
+    ASSERT_TRUE(view.ViewTankGroup(world, host));
+    std::vector<INTERFACE_OBJECT*> seen;
+    for (bool forwards : {true, true, false, false}) {
+        view.NextTankGroupView(world, host, forwards);
+        seen.push_back(view.Subject());
+    }
+    EXPECT_EQ(seen, (std::vector<INTERFACE_OBJECT*>{Object(3), Object(2), Object(3), Object(2)}));
+    EXPECT_EQ(host.viewed, Object(2)) << "each one shown";
+    view.SetObjectView(Object(6), host);
+    view.NextTankGroupView(world, host, false);
+    EXPECT_EQ(view.Subject(), Object(3));
+    OBJECT_VIEW_WORLD none = World();
+    none.kinds[3] = {Unit(1, true, false)};
+    view.NextTankGroupView(none, host);
+    EXPECT_EQ(view.Subject(), nullptr) << "no visible tank left";
+}
+
+// The object view's end by return: the view back in the mode kept when the
+// tank group was shown (none kept: the full-screen view), once.
+TEST(ObjectView, TheReturnEndsTheObjectViewInTheKeptMode) {
+    struct CASE {
+        int mode, returned;
+    };
+    for (const CASE& c : {CASE{7, 7}, CASE{9, 1}}) {
+        FAKE_HOST host;
+        host.mode = c.mode;
+        OBJECT_VIEW view;
+        EXPECT_FALSE(view.Return(host)) << "not active";
+        ASSERT_TRUE(view.ViewTankGroup(World(), host));
+        EXPECT_TRUE(view.Return(host));
+        EXPECT_EQ(host.returnedTo, std::vector<int>{c.returned}) << c.mode;
+        EXPECT_FALSE(view.Active());
+        EXPECT_FALSE(view.ResetPending());
+        EXPECT_EQ(view.Subject(), nullptr);
+        EXPECT_FALSE(view.Return(host)) << "returned once";
     }
 }

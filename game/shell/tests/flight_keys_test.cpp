@@ -14,8 +14,10 @@
 #include "files/read_file_system.h"
 #include "hud/map_view.h"
 #include "hud/tests/overlay_screen.h"
+#include "mission/core/game_mission_runtime.h"
 #include "prefs/game_config.h"
 #include "shell/steps/game_steps.h"
+#include "sortie/flight/program_flight_timer_world.h"
 #include "sound/sound_channels.h"
 
 namespace {
@@ -406,6 +408,46 @@ TEST_F(FlightKeysTest, ExitCommandWaitsForPauseAndMenus) {
     EXPECT_EQ(exits, (std::vector<std::string>{"countdown 3000"}));
 }
 
+// Ctrl+Z (99) confirms an exit whose notice runs: the mission is left at
+// once. Otherwise it makes the player's exit request straight away, past
+// the exit key's first cases (an open page, a menu stay open), and not
+// while the flight is paused.
+TEST_F(FlightKeysTest, TheExitRequestKeyConfirmsTheNoticeElseAsksToLeave) {
+    Attach();
+    bool notice = false;
+    bool paused = false;
+    GAME_TESTING::FAKE_FLIGHT_COMMANDS& seams = APP_TEST::Flight();
+    seams.clearExitNotice = [&] { return std::exchange(notice, false); };
+    seams.setExitNotice = [&](int ms) {
+        notice = true;
+        exits.push_back("notice " + std::to_string(ms));
+    };
+    seams.choiceMenuOpen = [] { return true; };
+    seams.flightPaused = [&] { return paused; };
+    EXPECT_EQ(FindKeyOfCommand(FlightKeyDefs(), &FLIGHT_KEYS::ExitRequestCommand), Chord(CTRL, Z));
+    screenMode = 2;
+    plane.flying = true;
+    session = rules.exitRule = true;
+    Press({CTRL, Z});
+    EXPECT_EQ(screenMode, 2);
+    EXPECT_EQ(exits, (std::vector<std::string>{"notice 5000"}));
+    Press({CTRL, Z});
+    EXPECT_FALSE(notice);
+    EXPECT_EQ(exits, (std::vector<std::string>{"notice 5000", "end 16"}));
+
+    // The exit key calls the notice off instead.
+    exits.clear();
+    Press({CTRL, Z});
+    Press({ESC});
+    EXPECT_FALSE(notice);
+    paused = true;
+    Press({CTRL, Z});
+    session = false;
+    paused = false;
+    Press({CTRL, Z});
+    EXPECT_EQ(exits, (std::vector<std::string>{"notice 5000", "countdown 3000"}));
+}
+
 TEST_F(FlightKeysTest, DisplaySwitchesOfThePreferences) {
     std::vector<int> changed;
     APP_TEST::Flight().displaySwitchChanged = [&](int id) { changed.push_back(id); };
@@ -566,6 +608,21 @@ TEST_F(FlightKeyTextsTest, KeysTextJoinsEveryChordOfTheLayout) {
     EXPECT_EQ(KeysTextOfCommand(FindFlightCommand(109)), FillText(GameText(273), {one, two}));
     EXPECT_EQ(KeysTextOfCommand(FindFlightCommand(115)), KeyComboToText(Chord(CTRL, E)));
     EXPECT_EQ(KeysTextOfCommand(nullptr), "");
+}
+
+// The status lines name the keys of the attached layout: text 28 the
+// exit-request key that confirms an exit, the service hint the
+// airfield-service key.
+TEST_F(FlightKeyTextsTest, TheFlightTimersNameTheExitRequestAndServiceKeys) {
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SORTIE::PROGRAM_FLIGHT_TIMER_WORLD timers{mission};
+    EXPECT_EQ(timers.ExitConfirmKeyName(), "") << "no layout attached";
+    AttachFlightKeys(FlightDefaultLayout(), FlightCommands(), FlightKeyDefs(), kMissionKeyGroups, false);
+    EXPECT_EQ(timers.ExitConfirmKeyName(), KeyComboToText(Chord(CTRL, Z)).c_str());
+    EXPECT_EQ(std::string(FillText(GameText(28), {timers.ExitConfirmKeyName().c_str(), 5}).c_str()),
+              "Press " + timers.ExitConfirmKeyName() + " to leave the mission (5)");
+    EXPECT_EQ(timers.ServiceKeyName(), KeyComboToText(Chord(ALT, C)).c_str());
+    DetachFlightKeys(FlightDefaultLayout(), FlightCommands(), FlightKeyDefs());
 }
 
 // The new set is logged numbered 1 to 3: from the first set the second

@@ -1,6 +1,8 @@
 #include "sortie/flight/program_flight_timer_world.h"
 
 #include "cockpit/view_state.h"
+#include "controls/flight_keys.h"
+#include "controls/key_tables.h"
 #include "defs/game_def.h"
 #include "defs/shared_status_block.h"
 #include "mission/core/game_mission_runtime.h"
@@ -14,9 +16,23 @@
 namespace SORTIE {
 
 namespace {
+
+std::string KeysOf(int command) {
+    return GAME::KeysTextOfCommand(GAME::FindFlightCommand(command)).c_str();
+}
+
 // The plane's state flag 4 (its pilot lost) shows it damaged.
 constexpr std::uint32_t kDamagedFlag = 4;
+
 }  // namespace
+
+std::string PROGRAM_FLIGHT_TIMER_WORLD::ExitConfirmKeyName() {
+    return KeysOf(GAME::FLIGHT_KEYS::kExitRequestCommand);
+}
+
+std::string PROGRAM_FLIGHT_TIMER_WORLD::ServiceKeyName() {
+    return KeysOf(GAME::FLIGHT_KEYS::kServiceCommand);
+}
 
 MISSION_LOOP::TIMER_PLAYER PROGRAM_FLIGHT_TIMER_WORLD::Player() {
     MISSION_LOOP::TIMER_PLAYER player;

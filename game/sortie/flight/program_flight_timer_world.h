@@ -50,8 +50,11 @@ public:
     void ReturnToCockpitView() override { GAME::Use<FLIGHT_VIEWS>().HandleViewKey(2, 0); }
     void UnloadCargo() override {}
     std::string GameText(int number) override { return GAME::GameText(number); }
-    std::string ExitConfirmKeyName() override { return std::string(); }
-    std::string ServiceKeyName() override { return std::string(); }
+    // The keys bound in the attached flight layout to the exit-request
+    // command (which confirms an exit while the exit notice runs) and to the
+    // airfield-service command; empty while no layout is attached.
+    std::string ExitConfirmKeyName() override;
+    std::string ServiceKeyName() override;
     // Drawn into every frame; noted in the debug log when it changes.
     void DrawStatusLine(const std::string& text, int colour) override {
         HUD::DrawStatusLine(text, colour);

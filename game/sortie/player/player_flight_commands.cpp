@@ -5,6 +5,7 @@
 #include "cockpit/bomb_sight.h"
 #include "cockpit/hosts/program_instruments.h"
 #include "cockpit/view_state.h"
+#include "controls/flight_keys.h"
 #include "controls/hosts/program_screen_modes.h"
 #include "controls/key_help_pages.h"
 #include "controls/key_tables.h"
@@ -44,7 +45,6 @@ namespace {
 constexpr int kFilmKeyCommand = 475;
 constexpr int kPauseKeyCommand = 98;
 constexpr int kGunnerClutchKeyCommand = 178;
-constexpr int kCargoKeyCommand = 176;
 constexpr int kFirstSteeringCommand = 101;
 constexpr int kLastSteeringCommand = 106;
 constexpr int kThrottleUpCommand = 116;
@@ -173,7 +173,7 @@ void PLAYER_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         mission_.StartFilmRecording();
     else if (command == kPauseKeyCommand)
         mission_.TogglePause();
-    else if (command == kCargoKeyCommand)
+    else if (command == GAME::FLIGHT_KEYS::kServiceCommand)
         PLANES::RunCargoCommand();
     else if (command == kGunnerClutchKeyCommand)
         viewCommands_.ToggleGunnerClutch();

@@ -1,14 +1,17 @@
 #include "sortie/player/program_object_view.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "ai/framework/unit_views.h"
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "controls/hosts/program_screen_modes.h"
 #include "defs/current_definitions.h"
 #include "defs/game_def.h"
+#include "flight/flight_views.h"
 #include "mission/player/screen_modes.h"
 #include "planes/core/player_plane.h"
 #include "world/terrain_world/ground_object.h"
@@ -20,6 +23,8 @@ namespace SORTIE {
 namespace {
 
 constexpr int kTankGroupCommand = 221;
+constexpr int kNextTargetCommand = 464;
+constexpr int kPreviousTargetCommand = 465;
 
 struct KIND_CLASS {
     int kind;
@@ -30,6 +35,13 @@ constexpr KIND_CLASS kKinds[] = {{3, AI::UNIT_CLASS::TANK},
                                  {5, AI::UNIT_CLASS::ROAD_VEHICLE},
                                  {6, AI::UNIT_CLASS::SHIP},
                                  {7, AI::UNIT_CLASS::SOLDIER}};
+
+// The last step of the object view's subject by key (frame time).
+struct KEY_STEP {
+    bool stepped = false;
+    std::uint32_t at = 0;
+};
+KEY_STEP g_keyStep;
 
 bool InWorld(const MISSION_LOOP::OBJECT_VIEW_WORLD& world, const INTERFACE_OBJECT* object) {
     if (world.KindOf(object) != 0)
@@ -85,13 +97,6 @@ bool PROGRAM_OBJECT_VIEW_HOST::TankGroupAllowed() {
     return rules == nullptr || rules->tankGroup != 0;
 }
 
-int PROGRAM_OBJECT_VIEW_HOST::TankCount() {
-    std::vector<AI::UNIT_VIEW> tanks;
-    if (AI::UNIT_VIEWS* units = GAME::Installed<AI::UNIT_VIEWS>())
-        units->ActiveUnits(AI::UNIT_CLASS::TANK, tanks);
-    return static_cast<int>(tanks.size());
-}
-
 int PROGRAM_OBJECT_VIEW_HOST::ScreenMode() {
     return FLIGHT_KEYS::ProgramScreenModes().Mode();
 }
@@ -110,6 +115,11 @@ int PROGRAM_OBJECT_VIEW_HOST::SavedViewMode() {
 
 int PROGRAM_OBJECT_VIEW_HOST::SetViewMode(int mode, INTERFACE_OBJECT* object, bool force) {
     return COCKPIT::SetViewMode(mode, object, force);
+}
+
+void PROGRAM_OBJECT_VIEW_HOST::ReturnToView(int mode) {
+    if (FLIGHT_VIEWS* views = GAME::Installed<FLIGHT_VIEWS>())
+        views->HandleViewKey(mode, 0);
 }
 
 namespace {
@@ -133,9 +143,41 @@ void ForgetLostObjectViewSubject() {
 
 void ClearObjectView() {
     ProgramObjectView().Clear();
+    g_keyStep = KEY_STEP{};
 }
 
+namespace {
+
+// The object view is on the screen (the view in its mode).
+bool ObjectViewShown() {
+    return ProgramObjectView().Active() && COCKPIT::View().mode == MISSION_LOOP::kObjectViewMode;
+}
+
+// The next or previous subject: within the tank group while the subject is
+// one of its units, else the whole walk; a repeat within 200 ms of the last
+// step is ignored.
+void StepObjectViewSubject(bool forwards) {
+    const std::uint32_t now = GAME::GAME_TIME::GetFrameTime();
+    if (g_keyStep.stepped && now - g_keyStep.at < kObjectViewRepeatMs)
+        return;
+    g_keyStep = KEY_STEP{true, now};
+    const MISSION_LOOP::OBJECT_VIEW_WORLD world = ObjectViewWorld();
+    ForgetLostSubjectIn(world);
+    MISSION_LOOP::OBJECT_VIEW& view = ProgramObjectView();
+    PROGRAM_OBJECT_VIEW_HOST host;
+    if (world.KindOf(view.Subject()) == MISSION_LOOP::kTankGroupKind)
+        view.NextTankGroupView(world, host, forwards);
+    else
+        view.NextObjectViewSubject(world, host, forwards);
+}
+
+}  // namespace
+
 bool RunObjectViewKey(int command) {
+    if ((command == kNextTargetCommand || command == kPreviousTargetCommand) && ObjectViewShown()) {
+        StepObjectViewSubject(command == kNextTargetCommand);
+        return true;
+    }
     if (command != kTankGroupCommand)
         return false;
     const MISSION_LOOP::OBJECT_VIEW_WORLD world = ObjectViewWorld();
@@ -151,10 +193,16 @@ void StepObjectView() {
         return;
     const MISSION_LOOP::OBJECT_VIEW_WORLD world = ObjectViewWorld();
     ForgetLostSubjectIn(world);
-    if (!view.Active() || PLANES::PLAYER_PLANE::Current() != nullptr || COCKPIT::View().target != nullptr)
+    if (!view.Active())
         return;
     PROGRAM_OBJECT_VIEW_HOST host;
-    view.NextObjectViewSubject(world, host);
+    if (PLANES::PLAYER_PLANE::Current() != nullptr) {
+        if (view.Subject() == nullptr)
+            view.Return(host);
+        return;
+    }
+    if (COCKPIT::View().target == nullptr)
+        view.NextObjectViewSubject(world, host);
 }
 
 }  // namespace SORTIE

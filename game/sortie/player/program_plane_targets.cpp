@@ -224,4 +224,9 @@ bool RunTargetKey(int command) {
     return true;
 }
 
+void CAMP_CHANGE_TARGETS::Receive(UI::EVENT_LOBBY_CHANGE_CAMP&) {
+    COCKPIT::View().second = nullptr;
+    ProgramBuildingTargets().Clear();
+}
+
 }  // namespace SORTIE

@@ -8,6 +8,9 @@
 // in range, each only when the player sees out of the clouds. The target
 // keys step through the lists.
 
+#include "base/events/camp_change_event.h"
+#include "base/events/receivers.h"
+
 class INTERFACE_OBJECT;
 
 namespace MISSION_LOOP {
@@ -44,7 +47,16 @@ MISSION_LOOP::PROGRAM_BUILDING_TARGETS& ProgramBuildingTargets();
 // target instead. The
 // target found becomes the padlock's (outside the stationary views 9 and
 // 10), padlocked in the cockpit view. Key 221 shows the tank group in the
-// object view (program_object_view.h). False for any other command.
+// object view (program_object_view.h), where 464 and 465 step its subject.
+// False for any other command.
 bool RunTargetKey(int command);
+
+// The player's change of camp clears the targets of the old camp: the
+// padlock's (the plane or tank target) and the building target. The plane
+// and tank lists are made by the player's side at each pick.
+class CAMP_CHANGE_TARGETS : public GAME::RECEIVER<UI::EVENT_LOBBY_CHANGE_CAMP> {
+public:
+    void Receive(UI::EVENT_LOBBY_CHANGE_CAMP& event) override;
+};
 
 }  // namespace SORTIE
