@@ -352,9 +352,11 @@ bool OnATank(const std::string& probe, int frame, const std::string& line, const
 }
 
 // Shift+F7 (key command 221) shows the tank group: the object view (8) on
-// a computer tank over terrain 1; the next view key (F3) takes the pending
-// reset back to the player's plane. F5 (223) then padlocks the hostile tank
-// near the plane in the cockpit view, and "." (464) the next one.
+// a computer tank over terrain 1, "." (464) moves it to the next tank; the
+// next view key (F3) takes the pending reset back to the player's plane.
+// F5 (223) then padlocks the hostile tank near the plane in the cockpit
+// view, and "." the next one. Ctrl+Z (99) asks to leave: the leave
+// countdown runs.
 TEST_F(TestbedProbe, TheTankKeysMoveTheViewToTheTanks) {
     APP_TEST::RUN run;
     const std::string probe =
@@ -364,17 +366,23 @@ TEST_F(TestbedProbe, TheTankKeysMoveTheViewToTheTanks) {
                     "mission_unit \"MediumTank-ge -1950 -450\"\r\n"
                     "mission_unit \"MediumTank-ge -1900 -300\"\r\n"
                     "testbed_at \"24 testbed_probe probe.jsonl\"\r\n"
+                    "testbed_at \"28 testbed_probe probe.jsonl\"\r\n"
                     "testbed_at \"34 testbed_probe probe.jsonl\"\r\n"
                     "testbed_at \"44 testbed_probe probe.jsonl\"\r\n"
                     "testbed_at \"54 testbed_probe probe.jsonl\"\r\n",
                     55,
-                    "20 key 225\n20 key 64\n21 keyup 64\n21 keyup 225\n30 key 60\n31 keyup 60\n"
-                    "40 key 62\n41 keyup 62\n50 key 55\n51 keyup 55\n");
+                    "20 key 225\n20 key 64\n21 keyup 64\n21 keyup 225\n25 key 55\n26 keyup 55\n"
+                    "30 key 60\n31 keyup 60\n40 key 62\n41 keyup 62\n50 key 55\n51 keyup 55\n"
+                    "52 key 224\n52 key 29\n53 keyup 29\n53 keyup 224\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string view = LineOf(probe, 24, "view");
     EXPECT_EQ(Field(view, "mode"), 8) << view;
     EXPECT_NE(view.find("\"onPlayer\":false"), std::string::npos) << view;
     EXPECT_TRUE(OnATank(probe, 24, view, "target")) << view << "\n" << probe;
+    const std::string next = LineOf(probe, 28, "view");
+    EXPECT_EQ(Field(next, "mode"), 8) << next;
+    EXPECT_TRUE(OnATank(probe, 28, next, "target")) << next << "\n" << probe;
+    EXPECT_GT(std::fabs(Field(next, "target", 0) - Field(view, "target", 0)), 20.0) << view << "\n" << next;
     const std::string back = LineOf(probe, 34, "view");
     EXPECT_EQ(Field(back, "mode"), 1) << back;
     EXPECT_NE(back.find("\"onPlayer\":true"), std::string::npos) << back;
@@ -388,6 +396,9 @@ TEST_F(TestbedProbe, TheTankKeysMoveTheViewToTheTanks) {
     EXPECT_TRUE(OnATank(probe, 54, stepped, "second")) << stepped << "\n" << probe;
     EXPECT_GT(std::fabs(Field(stepped, "second", 0) - Field(padlock, "second", 0)), 20.0) << padlock << "\n"
                                                                                           << stepped;
+    const std::string mission = LineOf(probe, 54, "mission");
+    EXPECT_GT(Field(mission, "leaveCountdown"), 2800.0) << mission;
+    EXPECT_EQ(Field(LineOf(probe, 44, "mission"), "leaveCountdown"), 0.0) << probe;
 }
 
 }  // namespace
