@@ -25,6 +25,8 @@ namespace {
 constexpr int kTankGroupCommand = 221;
 constexpr int kNextTargetCommand = 464;
 constexpr int kPreviousTargetCommand = 465;
+// A target key's repeat within this time of the last step is ignored.
+constexpr std::uint32_t kObjectViewRepeatMs = 200;
 
 struct KIND_CLASS {
     int kind;

@@ -50,6 +50,5 @@ bool RunObjectViewKey(int command);
 // view is active, without a player's plane and a viewed object the next
 // subject, with the player's plane and no subject the view's return.
 void StepObjectView();
-constexpr unsigned kObjectViewRepeatMs = 200;
 
 }  // namespace SORTIE
