@@ -28,6 +28,9 @@ enum class PLANE_DISPOSAL { NONE, SINK, DEAD_WRECK, EXPLODE, CRASH_WRECK };
 struct FLIGHT_START_FACTS {
     bool online = false;
     int gameType = 3;  // the game definition's "Type" (3: an offline mission)
+    // The mission's air-start flag: the game definition's "Start" is 1 (the
+    // letter g, the arena's start on its airfields). Not how a plane is
+    // placed: every flight of the player's starts on its airfield.
     bool airStart = false;
     bool startOnShip = false;
 };

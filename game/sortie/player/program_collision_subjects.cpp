@@ -9,6 +9,7 @@
 #include "mission/core/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_type_loadout.h"
 #include "planes/core/plane_world.h"
 #include "planes/core/player_plane.h"
 #include "planes/crew/parachute_target.h"
@@ -98,6 +99,14 @@ MISSION_LOOP::COLLISION_PLANE PROGRAM_COLLISION_SUBJECTS::Plane(INTERFACE_OBJECT
     facts.horizontalSpeed = plane->groundSpeed;
     facts.altitude = plane->heightAboveGround;
     facts.side = plane->Side();
+    // A human's plane, here or at another client, keeps its pilot: a ram
+    // never deletes it.
+    facts.hasPilot = plane->IsFree() == 0;
+    facts.typeIndex = plane->GetTypeIndex();
+    facts.load = plane->rackLoadMass[0] + plane->rackLoadMass[1] + plane->rackLoadMass[2];
+    facts.fuel = plane->totalFuel;
+    if (const PLN_PHYS_DATA* data = plane->TypeData())
+        facts.takeoffWeight = PLANES::ReadPlaneTypeLoadout(*data).maxTakeoffMass;
     return facts;
 }
 

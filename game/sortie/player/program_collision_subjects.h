@@ -26,6 +26,11 @@ public:
     // The world's side-relation switch.
     bool SideCheck() override;
     bool AreSidesHostile(int a, int b) override;
+    // A plane's flight-model state, side, airfield and network number; a
+    // human's plane (the player's or another client's) has a pilot; its
+    // load is the stores on its three mounts, its fuel includes the drop
+    // tanks' and its take-off weight is its type's maximum. The view-request
+    // flag stays clear: nothing in the program waits for a view request.
     MISSION_LOOP::COLLISION_PLANE Plane(INTERFACE_OBJECT& plane) override;
     // A parachutist's target: its state, side and the plane it left; one
     // that the player or another client holds counts as piloted, so a ram

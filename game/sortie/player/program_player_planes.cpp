@@ -407,8 +407,10 @@ bool PROGRAM_PLAYER_PLANES::ChooseHomeAirfield() {
 MISSION_LOOP::FLIGHT_START_FACTS PROGRAM_PLAYER_PLANES::StartFacts() {
     MISSION_LOOP::FLIGHT_START_FACTS facts;
     facts.online = NET::VNET::Instance() != nullptr;
-    if (const GAME_DEF* definition = CurrentGameDef())
+    if (const GAME_DEF* definition = CurrentGameDef()) {
         facts.gameType = definition->type;
+        facts.airStart = definition->start == 1;
+    }
     return facts;
 }
 

@@ -68,6 +68,8 @@ public:
     void KeepEndCamera() override;
     bool ReplacePlayerObject(MISSION_LOOP::PLANE_DISPOSAL disposal) override;
     bool ChooseHomeAirfield() override;
+    // Online, the game definition's type and its "Start" 1 as the mission's
+    // air-start flag; no start on a ship.
     MISSION_LOOP::FLIGHT_START_FACTS StartFacts() override;
     void RequestMissionExit(const std::string& text) override;
     void RestorePlane() override;

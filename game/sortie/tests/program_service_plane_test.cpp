@@ -168,6 +168,20 @@ TEST_F(ProgramServicePlaneTest, TheFlightEndsCargoIsTheParatroopersAboardThePlay
     }
 }
 
+// The start facts: the definition's type and its "Start" 1 as the mission's
+// air-start flag, which the home-airfield rule reads.
+TEST_F(ProgramServicePlaneTest, TheStartFactsAreTheDefinitionsTypeAndStartLetter) {
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SORTIE::PROGRAM_PLAYER_PLANES planes(mission);
+    for (const int start : {0, 1, 2}) {
+        CurrentGameDef()->start = start;
+        const MISSION_LOOP::FLIGHT_START_FACTS facts = planes.StartFacts();
+        EXPECT_EQ(facts.airStart, start == 1) << start;
+        EXPECT_EQ(facts.gameType, 1);
+        EXPECT_FALSE(facts.online);
+    }
+}
+
 // The player's next plane takes over the rounds and stores the last one let
 // go, in every set of owners; another plane's owner stays its own.
 TEST_F(ProgramServicePlaneTest, ThePlayersNextPlaneTakesOverTheWeaponsInFlight) {
