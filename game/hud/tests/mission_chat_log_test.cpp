@@ -8,6 +8,7 @@
 #include "hud/hosts/mission_game_cursor.h"
 #include "hud/tests/hud_fakes.h"
 #include "hud/tests/overlay_screen.h"
+#include "hud/tests/system_cursor.h"
 #include "prefs/game_config.h"
 #include "screen2d/game_cursor.h"
 
@@ -73,29 +74,19 @@ protected:
         savedLayout_ = ScreenLayout();
         ScreenLayout().width = 800;
         ScreenLayout().height = 600;
-        GAME_CURSOR_SEAMS& seams = GameCursorSeams();
-        seams.isActive = [] { return true; };
-        seams.screenRect = [] { return CONSOLE::SCREEN_RECT{0, 0, 800, 600}; };
-        seams.getPosition = [this](int* x, int* y) {
-            *x = cursorX, *y = cursorY;
-            return true;
-        };
-        seams.setPosition = [](int, int) {};
-        seams.loadPicture = [](const char*, const char*) -> TEXTURE_ANIMATION* { return nullptr; };
     }
     void TearDown() override {
         HUD::CloseMissionChatLogPage();
         MissionChatLogTest::TearDown();
-        ResetGameCursorState();
         ScreenLayout() = savedLayout_;
     }
     void Press(int x, int y) {
-        cursorX = x, cursorY = y;
+        cursor.x = x, cursor.y = y;
         HUD::ScrollMissionChatLog(true, true);
     }
     void Release() { HUD::ScrollMissionChatLog(false, true); }
 
-    int cursorX = 0, cursorY = 0;
+    HUD_TEST::SYSTEM_CURSOR cursor;
 
 private:
     SCREEN_LAYOUT savedLayout_;
@@ -126,7 +117,7 @@ TEST_F(MissionChatLogPageTest, TheCursorScrollsTheListsWhileThePageIsOpen) {
     HUD::DrawMissionChatLog();
     // The thumb dragged to the top shows the oldest lines.
     Press(barX, log.Thumb(0).top + 1);
-    cursorY = 0;
+    cursor.y = 0;
     HUD::ScrollMissionChatLog(true, false);
     EXPECT_EQ(log.Ring(0).scroll, 150);
     // Left mid-drag, the thumb is let go: a move does not drag it back.
@@ -134,7 +125,7 @@ TEST_F(MissionChatLogPageTest, TheCursorScrollsTheListsWhileThePageIsOpen) {
     EXPECT_FALSE(HUD::MissionChatLogPageOpen());
     EXPECT_EQ(MissionGameCursor().pointerMode, pointerMode);
     HUD::OpenMissionChatLogPage();
-    cursorY = 599;
+    cursor.y = 599;
     HUD::ScrollMissionChatLog(true, false);
     EXPECT_EQ(log.Ring(0).scroll, 150);
 
