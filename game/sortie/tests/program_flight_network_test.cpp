@@ -26,6 +26,7 @@
 #include "planes/hosts/program_start_airfields.h"
 #include "planes/replication/plane_replication.h"
 #include "planes/tests/player_plane_fixture.h"
+#include "sortie/player/program_collision_subjects.h"
 #include "sortie/world/program_flight_network.h"
 
 namespace {
@@ -297,6 +298,42 @@ TEST_F(ProgramFlightNetworkTest, TheRestartsAnswerMovesThePlaneToTheSpotGiven) {
     EXPECT_TRUE(
         std::any_of(sent.begin(), sent.end(), [](const BYTES& m) { return m.size() == 8 && m[0] == 84; }));
     choice.ClearRequest();
+}
+
+// A collision of the standing plane online asks for a restart in place
+// (93) once: the relocation stays pending for the collision checks from the
+// request until its answer is carried out, so the next ticks ask nothing.
+TEST_F(ProgramFlightNetworkTest, AStandingPlanesCollisionAsksOnceForARestartInPlace) {
+    GAME_TESTING::FAKE_PLAYER_PLANES playerPlanes;
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> playerPlanesInstalled{playerPlanes};
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_NETWORK> networkInstalled{network_};
+    TERRAIN_WORLD::FLOAT_AF* deck = Deck(1, 5000.0f, 5000.0f);
+    ASSERT_NE(deck, nullptr);
+    player_->LeaveWorld();
+    player_->SelectAirfield(deck->id, 1, PLANES::PLANE::kAllAirfields);
+    player_->PlaceForStart(true, nullptr, nullptr);
+    Sent();
+    SORTIE::PROGRAM_COLLISION_SUBJECTS subjects;
+    const auto restarts = [this] {
+        const std::vector<BYTES> sent = Sent();
+        return std::count_if(sent.begin(), sent.end(),
+                             [](const BYTES& m) { return !m.empty() && m[0] == 93; });
+    };
+    EXPECT_FALSE(subjects.Plane(*player_).relocationPending);
+
+    subjects.MoveToStartAirfield(deck->id);
+    EXPECT_EQ(restarts(), 1);
+    EXPECT_TRUE(subjects.Plane(*player_).relocationPending);
+    const BYTES answer{93, static_cast<std::uint8_t>(deck->id), 1, 2};
+    client_->OnGameMessage(answer.data(), static_cast<int>(answer.size()));
+    EXPECT_FALSE(player_->SpotRequested());
+    EXPECT_TRUE(subjects.Plane(*player_).relocationPending) << "answered, not yet carried out";
+    network_.CarryOutAirfieldAnswers();
+    EXPECT_FALSE(subjects.Plane(*player_).relocationPending);
+    EXPECT_EQ(player_->Spot(), 2);
+    EXPECT_TRUE(player_->InWorld());
+    EXPECT_EQ(restarts(), 0);
+    PLANES::ProgramStartAirfields().ClearRequest();
 }
 
 }  // namespace
