@@ -99,6 +99,7 @@ void Dispose(PLANES::PLANE& plane, MISSION_LOOP::PLANE_DISPOSAL disposal) {
             PLANES::CreatePlaneWreck(plane, true);
             break;
         case MISSION_LOOP::PLANE_DISPOSAL::NONE:
+        case MISSION_LOOP::PLANE_DISPOSAL::RELOCATED:
             break;
     }
 }
@@ -383,6 +384,12 @@ bool PROGRAM_PLAYER_PLANES::ReplacePlayerObject(MISSION_LOOP::PLANE_DISPOSAL dis
     // The rounds and stores the old plane let go now credit the new one.
     if (plane != nullptr)
         PLANES::PLANE_ROUND_OWNERS::HandOver(*old, *plane);
+    // A relocated plane's successor stands where it was sent: the home and
+    // the spot (still booked) pass over, so nothing is chosen or asked afresh.
+    if (plane != nullptr && disposal == MISSION_LOOP::PLANE_DISPOSAL::RELOCATED) {
+        plane->SetHomeAirfield(old->Airfield(), old->Spot());
+        old->DropAirfieldSelection();
+    }
     COCKPIT::ForgetViewObject(old);
     DebugLogPrintf(nullptr, "Player's plane replaced: %s\n", PlaneLine(*old).c_str());
     delete old;

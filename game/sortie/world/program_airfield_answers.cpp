@@ -112,7 +112,9 @@ void PROGRAM_AIRFIELD_ANSWERS::ReportRelocation() {
 }
 
 void PROGRAM_AIRFIELD_ANSWERS::RemakePlane() {
-    if (PLANES::PLAYER_PLANE* plane = AnsweredPlane())
+    if (MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight())
+        flight->RelocatePlayerPlane();
+    else if (PLANES::PLAYER_PLANE* plane = AnsweredPlane())
         plane->LeaveWorld();
 }
 
