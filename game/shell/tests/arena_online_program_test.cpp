@@ -453,8 +453,10 @@ TEST_F(ArenaOnlineProgram,
     // position packed fine), then in flight the player's plane's state
     // records (type 10 entries under its number) as the session's pacer
     // lengthens its interval (four in the flight's hundred frames), each
-    // where the plane stands: its first spot, then (the plane the relocation
-    // made afresh, under its own number) the next.
+    // where the plane stands: at the runway's start while its first spot
+    // request waits, on the spot answered once the answer is carried out,
+    // then (the plane the relocation made afresh, under its own number) on
+    // the next spot.
     ASSERT_GE(plane.load(), 0) << "the player's plane was registered";
     // The relocation made the player's plane afresh: the next plane came
     // with a registration of its own.
@@ -462,14 +464,15 @@ TEST_F(ArenaOnlineProgram,
     const auto players = [&plane, &remade](int number) {
         return number == plane.load() || number == remade.load();
     };
-    const float spots[2][3] = {{-2000.0f, -600.0f, 1.46f}, {-2030.0f, -555.0f, 1.46f}};
+    const float spots[3][3] = {
+        {-2000.0f, -600.0f, 1.46f}, {-1970.0f, -585.0f, 1.46f}, {-2030.0f, -555.0f, 1.46f}};
     const auto on = [&spots](int spot, const float at[3]) {
         const float* standing = spots[spot];
         return std::fabs(at[0] - standing[0]) < 1.0f && std::fabs(at[1] - standing[1]) < 1.0f &&
                std::fabs(at[2] - standing[2]) < 1.0f;
     };
-    const auto near = [&on](const float at[3]) { return on(0, at) || on(1, at); };
-    bool lastOnNextSpot = false;
+    const auto near = [&on](const float at[3]) { return on(0, at) || on(1, at) || on(2, at); };
+    bool onFirstSpot = false, lastOnNextSpot = false;
     std::ptrdiff_t firstNoPlane = -1, firstState = -1;
     std::vector<int> stateTicks;
     const std::vector<BYTES> frames = server.Unacknowledged();
@@ -498,7 +501,8 @@ TEST_F(ArenaOnlineProgram,
                     PLANES::ReadPlaneState(message.data() + at + 2, static_cast<int>(length), false, state));
                 EXPECT_TRUE(near(state.position))
                     << state.position[0] << " " << state.position[1] << " " << state.position[2];
-                lastOnNextSpot = on(1, state.position);
+                onFirstSpot = onFirstSpot || on(1, state.position);
+                lastOnNextSpot = on(2, state.position);
                 stateTicks.push_back(message[1] | message[2] << 8);
                 if (firstState < 0)
                     firstState = static_cast<std::ptrdiff_t>(i);
@@ -508,6 +512,7 @@ TEST_F(ArenaOnlineProgram,
     }
     ASSERT_GE(firstNoPlane, 0) << frames.size() << " frame states";
     ASSERT_GE(stateTicks.size(), 3u);
+    EXPECT_TRUE(onFirstSpot) << "the first answer's spot";
     EXPECT_TRUE(lastOnNextSpot);
     EXPECT_LT(firstNoPlane, firstState);
     // Sent at the session's pace alone: about 400 ms (20 ticks) apart and

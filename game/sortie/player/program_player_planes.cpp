@@ -34,6 +34,7 @@
 #include "planes/crew/wreck_ring.h"
 #include "planes/hosts/arena_airfield_messages.h"
 #include "planes/hosts/program_plane_hits.h"
+#include "planes/hosts/program_start_airfields.h"
 #include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
 #include "sortie/film/program_film_world.h"
@@ -173,6 +174,7 @@ bool PROGRAM_PLAYER_PLANES::MakePlayerPlane(int type, int side) {
     PLANES::PLAYER_PLANE* plane = info != nullptr ? MakeCurrent(*types, info->record.typeId, side) : nullptr;
     if (plane == nullptr)
         return false;
+    firstRequest_ = true;
     // The set-up the plane-arming screen kept for the type, then the
     // record's bomb release settings.
     PILOT_RECORDS* records = GAME::Installed<PILOT_RECORDS>();
@@ -405,9 +407,16 @@ bool PROGRAM_PLAYER_PLANES::ChooseHomeAirfield() {
     else if (plane->Spot() < 0)
         plane->SelectAirfield(plane->Airfield()->id, -1, PLANES::PLANE::kLandAirfields);
     // Online the spot request goes at once: the join waits for its answer.
+    // The mission's first request is the start-airfield choice's too (spot
+    // word -2): carried out, its answer places the plane, or failing at
+    // every airfield of the side leaves the mission.
     NET::VNET* client = NET::VNET::Instance();
-    if (client != nullptr && plane->SpotRequested())
+    if (client != nullptr && plane->SpotRequested()) {
+        if (firstRequest_ && plane->Airfield() != nullptr)
+            PLANES::ProgramStartAirfields().MarkFirstRequest(plane->Airfield()->id);
         client->Batches().FlushCode23();
+    }
+    firstRequest_ = false;
     return plane->Airfield() != nullptr;
 }
 
