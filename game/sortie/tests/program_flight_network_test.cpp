@@ -245,20 +245,32 @@ TEST_F(ProgramFlightNetworkTest, SpotAnswersReachOnlyLiveWaitingPlanes) {
     EXPECT_EQ(player_->Spot(), -1);
 }
 
+// The player's plane standing on spot 1 of a deck, the player's planes
+// and the network steps' answers installed.
+class ProgramFlightRestartTest : public ProgramFlightNetworkTest {
+protected:
+    void SetUp() override {
+        ProgramFlightNetworkTest::SetUp();
+        deck_ = Deck(1, 5000.0f, 5000.0f);
+        ASSERT_NE(deck_, nullptr);
+        player_->LeaveWorld();
+        player_->SelectAirfield(deck_->id, 1, PLANES::PLANE::kAllAirfields);
+        player_->PlaceForStart(true, nullptr, nullptr);
+    }
+
+    GAME_TESTING::FAKE_PLAYER_PLANES playerPlanes_;
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> playerPlanesInstalled_{playerPlanes_};
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_NETWORK> networkInstalled_{network_};
+    TERRAIN_WORLD::FLOAT_AF* deck_ = nullptr;
+};
+
 // The restart in place on a deck: the request (93) waits in the spot
 // queue, the plane marked waiting; the answer ends the wait with a spot of
 // the deck asked for, a spot the deck lacks counting as none; carried out,
 // the old spot goes back (24), the loss of code 9 and the notice 'T' go
 // out and the plane is placed again on its new spot, the request forgotten.
-TEST_F(ProgramFlightNetworkTest, TheRestartsAnswerMovesThePlaneToTheSpotGiven) {
-    GAME_TESTING::FAKE_PLAYER_PLANES playerPlanes;
-    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> playerPlanesInstalled{playerPlanes};
-    GAME_TESTING::SCOPED_INTERFACE<MISSION_NETWORK> networkInstalled{network_};
-    TERRAIN_WORLD::FLOAT_AF* deck = Deck(1, 5000.0f, 5000.0f);
-    ASSERT_NE(deck, nullptr);
-    player_->LeaveWorld();
-    player_->SelectAirfield(deck->id, 1, PLANES::PLANE::kAllAirfields);
-    player_->PlaceForStart(true, nullptr, nullptr);
+TEST_F(ProgramFlightRestartTest, TheRestartsAnswerMovesThePlaneToTheSpotGiven) {
+    TERRAIN_WORLD::FLOAT_AF* deck = deck_;
     MISSION_LOOP::START_AIRFIELDS& choice = PLANES::ProgramStartAirfields();
     const auto answer = [this, deck](std::uint8_t spot) {
         const BYTES message{93, static_cast<std::uint8_t>(deck->id), 1, spot};
@@ -287,8 +299,8 @@ TEST_F(ProgramFlightNetworkTest, TheRestartsAnswerMovesThePlaneToTheSpotGiven) {
     EXPECT_EQ(player_->Airfield(), deck);
     EXPECT_EQ(player_->Spot(), 2);
     EXPECT_TRUE(player_->InWorld());
-    ASSERT_EQ(playerPlanes.losses.size(), 1u);
-    EXPECT_EQ(playerPlanes.losses[0].code, 9);
+    ASSERT_EQ(playerPlanes_.losses.size(), 1u);
+    EXPECT_EQ(playerPlanes_.losses[0].code, 9);
     const std::vector<BYTES> sent = Sent();
     const auto has = [&sent](const BYTES& wanted) {
         return std::find(sent.begin(), sent.end(), wanted) != sent.end();
@@ -303,15 +315,8 @@ TEST_F(ProgramFlightNetworkTest, TheRestartsAnswerMovesThePlaneToTheSpotGiven) {
 // A collision of the standing plane online asks for a restart in place
 // (93) once: the relocation stays pending for the collision checks from the
 // request until its answer is carried out, so the next ticks ask nothing.
-TEST_F(ProgramFlightNetworkTest, AStandingPlanesCollisionAsksOnceForARestartInPlace) {
-    GAME_TESTING::FAKE_PLAYER_PLANES playerPlanes;
-    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> playerPlanesInstalled{playerPlanes};
-    GAME_TESTING::SCOPED_INTERFACE<MISSION_NETWORK> networkInstalled{network_};
-    TERRAIN_WORLD::FLOAT_AF* deck = Deck(1, 5000.0f, 5000.0f);
-    ASSERT_NE(deck, nullptr);
-    player_->LeaveWorld();
-    player_->SelectAirfield(deck->id, 1, PLANES::PLANE::kAllAirfields);
-    player_->PlaceForStart(true, nullptr, nullptr);
+TEST_F(ProgramFlightRestartTest, AStandingPlanesCollisionAsksOnceForARestartInPlace) {
+    TERRAIN_WORLD::FLOAT_AF* deck = deck_;
     Sent();
     SORTIE::PROGRAM_COLLISION_SUBJECTS subjects;
     const auto restarts = [this] {
