@@ -62,8 +62,8 @@ struct ARROW {
     SCENE::OBJECT_LIST::NODE* node = nullptr;
     TERRAIN_WORLD::TRN_WORLD* world = nullptr;
     // The plane and its placement the arrow was last made for: each start
-    // of a flight and each placement again (a relocation, a restart) makes
-    // it once, while none is left.
+    // of a flight and each placement again on the ground (a relocation, a
+    // restart) makes it once, while none is left.
     const PLANES::PLANE* madeFor = nullptr;
     int madeAtStart = -1;
     PLAYER_ARROW_SOURCE source;
@@ -127,8 +127,11 @@ void UpdateTakeOffArrow() {
         RemoveTakeOffArrow();
     if (arrow.object == nullptr) {
         const GAME_DEF* definition = CurrentGameDef();
+        // Placed again on the ground: a relocation or a restart (a script's
+        // placement in the air gets none).
         const bool placedAgain =
-            plane != nullptr && (plane != arrow.madeFor || plane->StartCount() != arrow.madeAtStart);
+            plane != nullptr &&
+            (plane != arrow.madeFor || (plane->StartCount() != arrow.madeAtStart && plane->flightState == 0));
         if (placedAgain && world != nullptr && plane->InWorld() && definition != nullptr &&
             COCKPIT::ArrowWanted(definition->start, AirfieldKind(*plane)))
             MakeArrow(*plane, *world);
