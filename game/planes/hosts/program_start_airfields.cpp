@@ -12,6 +12,7 @@
 #include "mission/player/player_flight.h"
 #include "net/client/game_client.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/plane_pilot.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/world_tables.h"
 
@@ -110,13 +111,19 @@ void PROGRAM_START_AIRFIELDS::MovePlane(int airfield) {
         if (plane == nullptr)
             return;
     }
-    plane->PlaceForStart(true, nullptr, nullptr);
+    PlacePlayerPlaneAgain(*plane);
     if (MISSION_LOOP::PLAYER_PLANES* planes = GAME::Installed<MISSION_LOOP::PLAYER_PLANES>())
         planes->ViewPlayer();
     if (ARMING_SELECTION* arming = GAME::Installed<ARMING_SELECTION>())
         arming->SelectAirfield(airfield);
     DebugLogPrintf(nullptr, "Start airfield: %s moved to airfield %d spot %d\n", plane->GetName(), airfield,
                    plane->Spot());
+}
+
+void PlacePlayerPlaneAgain(PLANES::PLANE& plane) {
+    plane.PlaceForStart(true, nullptr, nullptr);
+    if (plane.InWorld())
+        PLANES::SetPlaneManeuver(plane, PLANES::PlayerPilot());
 }
 
 MISSION_LOOP::START_PLANE StartPlaneOf(const PLANES::PLANE& plane) {

@@ -8,6 +8,7 @@
 
 #include "defs/game_def.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/plane_pilot.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "player_plane_fixture.h"
 #include "world/terrain_world/airfields.h"
@@ -86,7 +87,8 @@ int Booked(const TERRAIN_WORLD::AIRFIELD& airfield) {
 
 // Offline the move takes a spot at the new deck first: with none free the
 // plane stays where it stands; moved, its old spot is free again, so
-// stepping round the decks books no spot twice.
+// stepping round the decks books no spot twice, and the player's pilot
+// flies the plane placed again.
 TEST_F(ProgramStartAirfields, TheOfflineMoveBooksTheNewSpotAndGivesTheOldOneBack) {
     ASSERT_GE(plane_->Spot(), 0);
     EXPECT_EQ(Booked(*decks_[0]), 1);
@@ -99,11 +101,13 @@ TEST_F(ProgramStartAirfields, TheOfflineMoveBooksTheNewSpotAndGivesTheOldOneBack
     EXPECT_EQ(Booked(*decks_[0]), 1);
 
     decks_[1]->FreeSpots(0, 1);
+    PLANES::SetPlaneManeuver(*plane_, PLANES::PlayerPilot());
     for (int deck : {1, 2, 0}) {
         Stand();
         EXPECT_TRUE(PLANES::RunStartAirfieldMapKey(2, 1012, 2));
         EXPECT_EQ(At(), decks_[deck]->id);
         EXPECT_TRUE(plane_->InWorld());
+        EXPECT_EQ(&plane_->Pilot(), &PLANES::PlayerPilot()) << "the player's controls fly it again";
     }
     EXPECT_EQ(Booked(*decks_[0]), 1) << "the plane's own spot alone";
     EXPECT_EQ(Booked(*decks_[1]), 3) << "the three booked before, the plane's given back";

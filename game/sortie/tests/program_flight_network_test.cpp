@@ -23,6 +23,7 @@
 #include "net/hooks/combat_messages.h"
 #include "net/testing/fake_library.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/plane_pilot.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "planes/replication/plane_replication.h"
 #include "planes/tests/player_plane_fixture.h"
@@ -299,6 +300,7 @@ TEST_F(ProgramFlightRestartTest, TheRestartsAnswerMovesThePlaneToTheSpotGiven) {
     EXPECT_EQ(player_->Airfield(), deck);
     EXPECT_EQ(player_->Spot(), 2);
     EXPECT_TRUE(player_->InWorld());
+    EXPECT_EQ(&player_->Pilot(), &PLANES::PlayerPilot()) << "the player's controls fly it again";
     ASSERT_EQ(playerPlanes_.losses.size(), 1u);
     EXPECT_EQ(playerPlanes_.losses[0].code, 9);
     const std::vector<BYTES> sent = Sent();

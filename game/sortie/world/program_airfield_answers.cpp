@@ -138,7 +138,7 @@ void PROGRAM_AIRFIELD_ANSWERS::PlaceForStart() {
         return;
     if (plane->InWorld())
         plane->LeaveWorld();
-    plane->PlaceForStart(true, nullptr, nullptr);
+    PLANES::PlacePlayerPlaneAgain(*plane);
     RemoveWrecksBeyond(plane->GetPosition(), 2.0f * plane->Size());
     if (Client() != nullptr) {
         const VECTOR3 at = plane->GetPosition();
