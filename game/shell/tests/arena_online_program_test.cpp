@@ -101,7 +101,10 @@ BYTES CampState(std::uint8_t camp) {
 // number a road car's entry (kind 5) took goes to `car`, the number of the
 // plane tied to the client (kind 1 or 8 with bit 7 of the record's first
 // byte) to `plane`.
-BYTES Confirmations(const BYTES& block, int& next, std::atomic<int>& car, std::atomic<int>& plane) {
+// The player's plane's number: the first registered, and the plane the
+// relocation made afresh (registered after it).
+BYTES Confirmations(const BYTES& block, int& next, std::atomic<int>& car, std::atomic<int>& plane,
+                    std::atomic<int>& remade) {
     BYTES message{5};
     for (std::size_t at = 1; at + 3 <= block.size();) {
         const int kind = block[at + 2] & 15;
@@ -110,7 +113,7 @@ BYTES Confirmations(const BYTES& block, int& next, std::atomic<int>& car, std::a
         if (kind == 5)
             car = next;
         if ((kind == 1 || kind == 8) && (block[at + 2] & 0x80) != 0)
-            plane = next;
+            (plane.load() < 0 ? plane : remade) = next;
         PutU16(message, static_cast<std::uint32_t>(next++));
         message.push_back(block[at]);
         message.push_back(block[at + 1]);
@@ -255,9 +258,10 @@ TEST_F(ArenaOnlineProgram,
     int next = 300;
     std::atomic<int> car{-1};
     std::atomic<int> plane{-1};
+    std::atomic<int> remade{-1};
     std::atomic<bool> shipsPlaced{false};
     server.SetApplicationHook(
-        [&server, &definition, &next, &car, &plane, &shipsPlaced](std::uint16_t, const BYTES& data) {
+        [&server, &definition, &next, &car, &plane, &remade, &shipsPlaced](std::uint16_t, const BYTES& data) {
             if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
                 APP_TEST::AnswerChannelListing(server, data, definition) ||
                 APP_TEST::AnswerChannelJoin(server, data))
@@ -267,7 +271,7 @@ TEST_F(ArenaOnlineProgram,
                     server.SendApplication(0, {61, 0, 1, 0, 0, 0});
                     break;
                 case 4:
-                    server.SendApplication(0, Confirmations(data, next, car, plane));
+                    server.SendApplication(0, Confirmations(data, next, car, plane, remade));
                     // Once in the world: a carrier (type code 42) out of it,
                     // its deck under id 200, open, at (1600, 3200).
                     if (!shipsPlaced.exchange(true))
@@ -415,6 +419,11 @@ TEST_F(ArenaOnlineProgram,
     EXPECT_NEAR(airfield[1], 0.0f, 0.1f);
     EXPECT_LT(first(93), first(24));
     EXPECT_LT(first(24), first(84));
+    // The relocation's next plane kept the spot answered: it asked for none
+    // afresh (no message 23 after the restart's request).
+    EXPECT_EQ(std::find_if(sent.begin() + first(93), sent.end(),
+                           [](const BYTES& m) { return !m.empty() && m[0] == 23; }),
+              sent.end());
 
     // The truck the rocket destroyed leaves the game at the flight's end:
     // the deletion of its record (a type-3 entry) carries its loss, score
@@ -444,16 +453,26 @@ TEST_F(ArenaOnlineProgram,
     // position packed fine), then in flight the player's plane's state
     // records (type 10 entries under its number) as the session's pacer
     // lengthens its interval (four in the flight's hundred frames), each
-    // where the plane stands: its first spot, after the restart the next.
+    // where the plane stands: at the runway's start while its first spot
+    // request waits, on the spot answered once the answer is carried out,
+    // then (the plane the relocation made afresh, under its own number) on
+    // the next spot.
     ASSERT_GE(plane.load(), 0) << "the player's plane was registered";
-    const float spots[2][3] = {{-2000.0f, -600.0f, 1.46f}, {-2030.0f, -555.0f, 1.46f}};
+    // The relocation made the player's plane afresh: the next plane came
+    // with a registration of its own.
+    ASSERT_GE(remade.load(), 0) << "the relocation's plane was registered";
+    const auto players = [&plane, &remade](int number) {
+        return number == plane.load() || number == remade.load();
+    };
+    const float spots[3][3] = {
+        {-2000.0f, -600.0f, 1.46f}, {-1970.0f, -585.0f, 1.46f}, {-2030.0f, -555.0f, 1.46f}};
     const auto on = [&spots](int spot, const float at[3]) {
         const float* standing = spots[spot];
         return std::fabs(at[0] - standing[0]) < 1.0f && std::fabs(at[1] - standing[1]) < 1.0f &&
                std::fabs(at[2] - standing[2]) < 1.0f;
     };
-    const auto near = [&on](const float at[3]) { return on(0, at) || on(1, at); };
-    bool lastOnNextSpot = false;
+    const auto near = [&on](const float at[3]) { return on(0, at) || on(1, at) || on(2, at); };
+    bool onFirstSpot = false, lastOnNextSpot = false;
     std::ptrdiff_t firstNoPlane = -1, firstState = -1;
     std::vector<int> stateTicks;
     const std::vector<BYTES> frames = server.Unacknowledged();
@@ -471,18 +490,19 @@ TEST_F(ArenaOnlineProgram,
         // The entries: the player's plane's (74 bytes) and the truck's (22).
         for (std::size_t at = 3; at + 2 <= message.size();) {
             const int number = message[at] | message[at + 1] << 8;
-            const std::size_t length = number == plane.load() ? PLANES::kPlaneStateRecordSize
+            const std::size_t length = players(number)        ? PLANES::kPlaneStateRecordSize
                                        : number == car.load() ? 22u
                                                               : message.size();
             if (at + 2 + length > message.size())
                 break;
-            if (number == plane.load()) {
+            if (players(number)) {
                 PLANES::PLANE_STATE_RECORD state;
                 ASSERT_TRUE(
                     PLANES::ReadPlaneState(message.data() + at + 2, static_cast<int>(length), false, state));
                 EXPECT_TRUE(near(state.position))
                     << state.position[0] << " " << state.position[1] << " " << state.position[2];
-                lastOnNextSpot = on(1, state.position);
+                onFirstSpot = onFirstSpot || on(1, state.position);
+                lastOnNextSpot = on(2, state.position);
                 stateTicks.push_back(message[1] | message[2] << 8);
                 if (firstState < 0)
                     firstState = static_cast<std::ptrdiff_t>(i);
@@ -492,6 +512,7 @@ TEST_F(ArenaOnlineProgram,
     }
     ASSERT_GE(firstNoPlane, 0) << frames.size() << " frame states";
     ASSERT_GE(stateTicks.size(), 3u);
+    EXPECT_TRUE(onFirstSpot) << "the first answer's spot";
     EXPECT_TRUE(lastOnNextSpot);
     EXPECT_LT(firstNoPlane, firstState);
     // Sent at the session's pace alone: about 400 ms (20 ticks) apart and

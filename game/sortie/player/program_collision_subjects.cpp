@@ -14,6 +14,7 @@
 #include "planes/core/player_plane.h"
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist.h"
+#include "planes/hosts/program_start_airfields.h"
 #include "sortie/player/program_exit_plane.h"
 #include "sortie/world/program_parachutists.h"
 #include "units/ships/ship_deck.h"
@@ -93,6 +94,12 @@ MISSION_LOOP::COLLISION_PLANE PROGRAM_COLLISION_SUBJECTS::Plane(INTERFACE_OBJECT
     facts.remote = plane->IsRemote();
     facts.ownerIndex = plane->Client();
     facts.airfield = plane->Airfield() != nullptr ? plane->Airfield()->id : -1;
+    // The relocation is pending from the request until its answer is
+    // carried out: the plane waits for the server, or the choice still
+    // holds the requested airfield.
+    facts.relocationPending =
+        plane == PLANES::PLAYER_PLANE::Current() &&
+        (plane->SpotRequested() || PLANES::ProgramStartAirfields().RequestedAirfield() >= 0);
     facts.flightModelTicks = static_cast<int>(plane->stepCount);
     facts.enginesStopped = plane->AreAllEnginesStopped();
     facts.trueAirspeed = plane->trueAirspeed;
@@ -142,7 +149,11 @@ void PROGRAM_COLLISION_SUBJECTS::CreatePlayerPlane(int landed, int destroyed, in
 }
 
 void PROGRAM_COLLISION_SUBJECTS::MoveToStartAirfield(int airfield) {
-    DebugLogPrintf(nullptr, "Restart asked at airfield %i\n", airfield);
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr)
+        return;
+    DebugLogPrintf(nullptr, "Restart asked at airfield %i after a collision\n", airfield);
+    PLANES::ProgramStartAirfields().MoveToStartAirfield(airfield, PLANES::StartPlaneOf(*plane), true);
 }
 
 void PROGRAM_COLLISION_SUBJECTS::ReportObjectDestroyed(INTERFACE_OBJECT& object, int code,

@@ -6,7 +6,9 @@
 // side relation, the ships' decks and the session. The player's
 // object is the current player's plane; its flight's end and the next plane
 // go to the running mission's player's flights; the other acts a collision
-// asks for are noted in the debug log.
+// asks for are noted in the debug log; a standing plane online asks the
+// start-airfield choice for a restart in place, pending until its answer
+// is carried out.
 
 #include "mission/player/collision_subjects.h"
 

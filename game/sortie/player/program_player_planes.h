@@ -81,6 +81,9 @@ public:
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     PROGRAM_FLIGHT_END_TEXTS texts_;
+    // The mission's first plane was made: its airfield's choice is the
+    // mission's first spot request.
+    bool firstRequest_ = false;
 };
 
 // The game definition's kill credit threshold in percent of damage.
