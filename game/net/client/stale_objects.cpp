@@ -10,7 +10,7 @@ namespace NET {
 
 void VNET::DropStaleRemoteObjects(const float* position) {
     constexpr std::uint32_t kSweepInterval = 5000;
-    constexpr std::uint32_t kStaleAge = 24999;
+    constexpr std::int32_t kStaleAge = 24999;
     const std::uint32_t now = SESSION_TIMES::Current().FrameTime();
     if (position == nullptr) {
         if (static_cast<std::int32_t>(now - staleSweepDue_) < 0)
@@ -20,14 +20,26 @@ void VNET::DropStaleRemoteObjects(const float* position) {
     COMBAT_MESSAGES& combat = GAME::Use<COMBAT_MESSAGES>();
     for (int number = 0; number < kMaxObjects; ++number) {
         const OBJECT* object = Object(number);
-        if (object == nullptr || (object->Owner() != nullptr && object->Owner()->Number() == arenaIndex_))
+        // Only copies the server announced: this client's own objects never
+        // hear from it and must not go.
+        if (object == nullptr || !object->Remote() ||
+            (object->Owner() != nullptr && object->Owner()->Number() == arenaIndex_))
             continue;
+        // A copy heard from "later" than now (the clock re-based) is not old.
         const bool stale = position != nullptr
-                               ? object->Remote() && combat.BeyondInformationRange(number, position)
-                               : now - object->LastReceiveTime() > kStaleAge;
+                               ? combat.BeyondInformationRange(number, position)
+                               : static_cast<std::int32_t>(now - object->LastReceiveTime()) > kStaleAge;
         if (stale)
             combat.DropStaleObject(number);
     }
+}
+
+bool VNET::RemoveRemoteObject(int number) {
+    OBJECT* object = Object(number);
+    if (object == nullptr || !object->Remote())
+        return false;
+    DeleteObject(object);
+    return true;
 }
 
 }  // namespace NET
