@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "cockpit/view_host.h"
 #include "console/language/command_language.h"
@@ -163,6 +164,21 @@ void ExitNow(const CORE::STRING& argument) {
     std::exit(static_cast<int>(status));
 }
 
+// Moves the game clock on by the milliseconds given through the system
+// clock's sleep: a fixed-frame run's clock jumps at once (the next frame
+// takes the time as its own), a real-time run sleeps. Lets a run reach the
+// game's long waits (a copy's 25 s of silence) in a few frames.
+void SkipClock(const CORE::STRING& argument) {
+    const std::string text = argument.c_str();
+    char* end = nullptr;
+    const long milliseconds = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || milliseconds < 1 || milliseconds > 600000) {
+        CONSOLE::Printf("testbed_clock_skip: \"<milliseconds 1-600000>\" expected, not \"%s\"", text.c_str());
+        return;
+    }
+    GAME::GAME_TIME::SleepReal(static_cast<std::uint32_t>(milliseconds));
+}
+
 // The frames drawn before each picture in "shots" mode: what follows the
 // picture from frame to frame (the glare's fade, read back from the depth
 // buffer) settles in them.
@@ -273,6 +289,9 @@ void RegisterTestbedCommands() {
                               CONSOLE::CALL_WRAPPER1(&SetDraws), 0);
     CONSOLE::RegisterVariable("testbed_exit", "ends the process through exit() at once: \"<status>\"",
                               CONSOLE::CALL_WRAPPER1(&ExitNow), 0);
+    CONSOLE::RegisterVariable("testbed_clock_skip",
+                              "moves the game clock on: \"<milliseconds>\" (a fixed-frame run jumps)",
+                              CONSOLE::CALL_WRAPPER1(&SkipClock), 0);
 }
 
 void UnregisterTestbedCommands() {
@@ -283,6 +302,7 @@ void UnregisterTestbedCommands() {
     CONSOLE::UnregisterVariables("testbed_exit");
     CONSOLE::UnregisterVariables("testbed_place");
     CONSOLE::UnregisterVariables("testbed_draws");
+    CONSOLE::UnregisterVariables("testbed_clock_skip");
     D8::DropGlDraws(false);
     State() = TESTBED_STATE{};
 }
