@@ -2,6 +2,7 @@
 // that lie beyond what this client needs to know.
 
 #include "base/interfaces.h"
+#include "core/base/debug_log.h"
 #include "net/client/game_client.h"
 #include "net/hooks/combat_messages.h"
 #include "net/session/session_times.h"
@@ -29,8 +30,10 @@ void VNET::DropStaleRemoteObjects(const float* position) {
         const bool stale = position != nullptr
                                ? combat.BeyondInformationRange(number, position)
                                : static_cast<std::int32_t>(now - object->LastReceiveTime()) > kStaleAge;
-        if (stale)
+        if (stale) {
+            DebugLogPrintf(nullptr, "Stale network object %d dropped\n", number);
             combat.DropStaleObject(number);
+        }
     }
 }
 
@@ -38,6 +41,7 @@ bool VNET::RemoveRemoteObject(int number) {
     OBJECT* object = Object(number);
     if (object == nullptr || !object->Remote())
         return false;
+    DebugLogPrintf(nullptr, "Network copy %d removed\n", number);
     DeleteObject(object);
     return true;
 }
