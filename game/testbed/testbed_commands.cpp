@@ -150,18 +150,26 @@ void StartCondition(const CORE::STRING& argument) {
     table->Start(static_cast<int>(id), static_cast<std::int32_t>(value));
 }
 
+// The argument as a whole number from lowest to highest, or false after
+// telling the console what the command expected.
+bool WholeArgument(const CORE::STRING& argument, const char* command, const char* expected, long lowest,
+                   long highest, long& value) {
+    const std::string text = argument.c_str();
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() && *end == '\0' && value >= lowest && value <= highest)
+        return true;
+    CONSOLE::Printf("%s: \"%s\" expected, not \"%s\"", command, expected, text.c_str());
+    return false;
+}
+
 // Ends the process through the C library's exit() there and then, as the
 // display library does when the display connection is lost: what outlives
 // the run (statics, the loaded world) must take itself down in order.
 void ExitNow(const CORE::STRING& argument) {
-    const std::string text = argument.c_str();
-    char* end = nullptr;
-    const long status = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || status < 0 || status > 255) {
-        CONSOLE::Printf("testbed_exit: \"<status 0-255>\" expected, not \"%s\"", text.c_str());
-        return;
-    }
-    std::exit(static_cast<int>(status));
+    long status = 0;
+    if (WholeArgument(argument, "testbed_exit", "<status 0-255>", 0, 255, status))
+        std::exit(static_cast<int>(status));
 }
 
 // Moves the game clock on by the milliseconds given through the system
@@ -169,14 +177,9 @@ void ExitNow(const CORE::STRING& argument) {
 // takes the time as its own), a real-time run sleeps. Lets a run reach the
 // game's long waits (a copy's 25 s of silence) in a few frames.
 void SkipClock(const CORE::STRING& argument) {
-    const std::string text = argument.c_str();
-    char* end = nullptr;
-    const long milliseconds = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || milliseconds < 1 || milliseconds > 600000) {
-        CONSOLE::Printf("testbed_clock_skip: \"<milliseconds 1-600000>\" expected, not \"%s\"", text.c_str());
-        return;
-    }
-    GAME::GAME_TIME::SleepReal(static_cast<std::uint32_t>(milliseconds));
+    long milliseconds = 0;
+    if (WholeArgument(argument, "testbed_clock_skip", "<milliseconds 1-600000>", 1, 600000, milliseconds))
+        GAME::GAME_TIME::SleepReal(static_cast<std::uint32_t>(milliseconds));
 }
 
 // The frames drawn before each picture in "shots" mode: what follows the
