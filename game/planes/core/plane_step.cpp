@@ -9,6 +9,7 @@
 #include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "flight/ground/mounting_element.h"
+#include "mission/network/object_losses.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_world.h"
@@ -132,13 +133,9 @@ int PLANE::UpdateSurfaceState() {
 
 // A tournament's guns stay silent until its start and shoot delays are over.
 bool PLANE::TournamentHoldsFire(std::uint32_t now) const {
-    const GAME_DEF* definition = CurrentGameDef();
     std::uint32_t start = 0;
-    if (definition == nullptr || definition->tournamentActive == 0 || !PlaneWorld().TournamentStart(start))
-        return false;
-    const std::int64_t end =
-        std::int64_t{start} + std::int64_t{definition->startDelay + definition->shootDelay} * 60000;
-    return std::int64_t{now} < end;
+    const bool known = PlaneWorld().TournamentStart(start);
+    return MISSION_LOOP::TournamentShootDelayRuns(CurrentGameDef(), known, start, now);
 }
 
 // The wind at the plane, fading out near the ground; none while rolling.

@@ -7,6 +7,7 @@
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "mission/core/game_mission_runtime.h"
+#include "mission/network/object_losses.h"
 #include "net/client/game_client.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_loadout.h"
@@ -43,14 +44,10 @@ bool PROGRAM_COLLISION_SUBJECTS::RunwayCollisions() {
 }
 
 bool PROGRAM_COLLISION_SUBJECTS::ShootDelayRuns() {
-    const GAME_DEF* definition = CurrentGameDef();
     std::uint32_t start = 0;
-    if (definition == nullptr || definition->tournamentActive == 0 ||
-        !GAME::Use<PLANES::PLANE_WORLD>().TournamentStart(start))
-        return false;
-    const std::int64_t end =
-        std::int64_t{start} + std::int64_t{definition->startDelay + definition->shootDelay} * 60000;
-    return std::int64_t{GAME::GAME_TIME::GetFrameTime()} < end;
+    const bool known = GAME::Use<PLANES::PLANE_WORLD>().TournamentStart(start);
+    return MISSION_LOOP::TournamentShootDelayRuns(CurrentGameDef(), known, start,
+                                                  GAME::GAME_TIME::GetFrameTime());
 }
 
 bool PROGRAM_COLLISION_SUBJECTS::SideCheck() {

@@ -308,6 +308,8 @@ void PROGRAM_PLAYER_PLANES::ReportLoss(bool store, const MISSION_LOOP::FLIGHT_KI
     object.number = plane->Number();
     object.ownerClientIndex = plane->Client();
     object.player = true;
+    // Bit 0 of the type's flags tells the server the plane's class (scores 12 and 14).
+    object.planeTypeFlag = (plane->TypeRecord().flags & 1u) != 0 ? 1 : 0;
     MISSION_LOOP::KILLER_RECORD by;
     by.kind = killer.kind;
     by.side = killer.side;
