@@ -535,6 +535,7 @@ TEST_F(ArenaOnlineProgram, ACopyTheServerStopsUpdatingIsDroppedAndMessage80Remov
     int next = 300;
     std::atomic<int> car{-1};
     std::atomic<int> plane{-1};
+    std::atomic<int> remade{-1};
     std::atomic<bool> announced{false};
     std::size_t states = 0;
     int lastTick = -1;
@@ -568,7 +569,7 @@ TEST_F(ArenaOnlineProgram, ACopyTheServerStopsUpdatingIsDroppedAndMessage80Remov
             server.SendApplication(0, {61, 0, 1, 0, 0, 0});
         if (data[0] != 4)
             return;
-        server.SendApplication(0, Confirmations(data, next, car, plane));
+        server.SendApplication(0, Confirmations(data, next, car, plane, remade));
         if (announced.exchange(true))
             return;
         // Wing's client record, then three copies of the player's own plane
