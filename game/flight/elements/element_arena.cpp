@@ -34,7 +34,9 @@ namespace {
 constexpr std::size_t kHeader = sizeof(HEADER);
 static_assert(kHeader == 16, "blocks stay 16-byte aligned");
 constexpr std::uint32_t kMark = 0x454c4d42u;
-constexpr std::size_t kFirstChunk = 8192;
+// A fighter's tree, guns and gunners (about 10 KB) fit in the first chunk:
+// one range of memory, fewer pages, one run for the next plane's fetch.
+constexpr std::size_t kFirstChunk = 16384;
 constexpr std::size_t kLargestChunk = 65536;
 constexpr std::size_t kCacheLine = 64;
 

@@ -76,8 +76,11 @@ void FetchAhead(const PLANE& plane, int part) {
         slot = static_cast<std::size_t>(std::find(list.begin(), list.end(), &plane) - list.begin());
     }
     g_steppedSlot = slot;
-    if (slot + 1 < list.size())
+    if (slot + 1 < list.size()) {
         list[slot + 1]->PrefetchElements(part, kFetchParts);
+        if (part == kFetchParts - 1 && list[slot + 1]->Model() != nullptr)
+            FetchLines(list[slot + 1]->Model(), sizeof(OBJECT));
+    }
     if (slot + 2 < list.size()) {
         const std::size_t from = sizeof(PLANE) * static_cast<std::size_t>(part) / kFetchParts;
         const std::size_t to = sizeof(PLANE) * static_cast<std::size_t>(part + 1) / kFetchParts;
