@@ -166,7 +166,7 @@ struct PARTS {
     MISSION_LOOP::PROGRAM_PILOT_RECORDS pilots;
     PLANES::PROGRAM_PLANE_TYPES planes;
     GAME::PERF_MONITOR_FLIGHT_SETUP flightSetup;
-    SORTIE::PLAYER_FLIGHT_COMMANDS flightCommands{mission, chatEntry, viewCommands};
+    SORTIE::PLAYER_FLIGHT_COMMANDS flightCommands{mission, chatEntry, viewCommands, &forceFeedback};
     COCKPIT::GAME_FLIGHT_VIEWS flightViews;
     GAME::PROGRAM_KEY_LAYOUTS keyLayouts;
     SORTIE::FLYING_FRAME missionFlight{

@@ -44,6 +44,7 @@ public:
         state.engines = plane->engineCount;
         state.engine0Running = !plane->AllEnginesStopped();
         state.mayChangeEngines = !GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().Online();
+        state.trim = {plane->aileronTrim, plane->elevatorTrim, plane->rudderTrim};
         return state;
     }
     // The arena's rules say whether the pilot blacks out and reds out.
@@ -94,6 +95,7 @@ public:
         controls.pitch = values.elevator;
         controls.yaw = values.rudder;
         controls.throttle = values.throttle;
+        controls.lever = values.brake;
         controls.inputActive =
             values.changed || values.aileron != 0.0f || values.elevator != 0.0f || values.rudder != 0.0f;
     }
