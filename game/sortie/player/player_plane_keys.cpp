@@ -90,10 +90,9 @@ bool Controllable(const PLANES::PLAYER_PLANE& plane) {
     return plane.stepCount >= kModelStepsBeforeKeys && (plane.stateFlags & kNoControlFlags) == 0;
 }
 
+// The player's key sensitivity multiplies the trim keys' steps.
 float KeySensitivity() {
-    return GAME::IsInstalled<MISSION_LOOP::PLAYER_CONTROL_PLANE>()
-               ? GAME::Use<MISSION_LOOP::PLAYER_CONTROL_PLANE>().Options().sensitivity
-               : 1.0f;
+    return GAME::Use<MISSION_LOOP::PLAYER_CONTROL_PLANE>().Options().sensitivity;
 }
 
 }  // namespace
