@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -255,6 +256,33 @@ TEST_F(PlayerPlaneKeys, TheTrimKeysStepTheTrimsWithinTheirBounds) {
     plane_->hasElevatorTrimmer = 0;
     Key(132, kHeld);
     EXPECT_EQ(plane_->elevatorTrim, 0.0f);
+}
+
+// Ctrl+Backspace opens the bomb bay and closes it again (a ghost's keys
+// hold it); Ctrl+W sets full throttle or the boost on all engines and the
+// controls take it; S puts the trims back and centres the deflections.
+TEST_F(PlayerPlaneKeys, TheBayBoostAndTrimResetKeys) {
+    ASSERT_EQ(plane_->BombBay().state, 1) << "closed";
+    mission_.Frame()->End().ghost = 1;
+    Tap(175);
+    EXPECT_EQ(plane_->BombBay().state, 1);
+    mission_.Frame()->End().ghost = 0;
+    Tap(175);
+    EXPECT_EQ(plane_->BombBay().state, 2) << "opening";
+    Tap(175);
+    EXPECT_EQ(plane_->BombBay().state, 3) << "closing";
+
+    plane_->SetThrottle(0.5f, 0);
+    Tap(120);
+    EXPECT_GE(plane_->throttleCommand, 1.0f);
+    EXPECT_FLOAT_EQ(Controls().State().throttle, plane_->throttleCommand);
+
+    plane_->hasElevatorTrimmer = 1;
+    plane_->SetElevatorTrim(0.2f);
+    Controls().State().deflection = {0.1f, 0.3f, -0.2f};
+    Tap(108);
+    EXPECT_EQ(plane_->elevatorTrim, 0.0f);
+    EXPECT_EQ(Controls().State().deflection, (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
 }
 
 }  // namespace
