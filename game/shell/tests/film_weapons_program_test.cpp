@@ -135,8 +135,7 @@ TEST(FilmWeaponsProgram, APlayedFilmsPlaneGunnersFireFromTheirFilmPlane) {
         << played.output;
 }
 
-// The player's rounds (all guns: Space held from frame 36, past the 20
-// steps the keys wait for after the new start) hitting the hostile
+// The player's rounds (Space held from frame 30) hitting the hostile
 // fighter 40 m ahead while the film records: live, the strikes throw its
 // debris; played back on OpenGL, each recorded hit (record 33) shows its
 // effect on the film plane hit, sounds there and throws its debris, whose
@@ -157,7 +156,7 @@ TEST(FilmWeaponsProgram, APlayedFilmsHitsThrowDebrisThatAJumpBackClears) {
                                  "mission_plane \"Fighter_One air player\"\r\n"
                                  "mission_plane \"Fighter_One air ahead\"\r\n"
                                  "testbed_at \"25 testbed_place -2002.4,-395,0,0\"\r\n",
-                                 80, "24 key 64\n25 keyup 64\n36 key 44\n");
+                                 80, "24 key 64\n25 keyup 64\n30 key 44\n");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     ASSERT_NE(recorded.output.find("Plane hits: Fighter One(1) took "), std::string::npos) << recorded.output;
     EXPECT_NE(recorded.output.find("Plane debris: Fighter One(1) "), std::string::npos)

@@ -120,7 +120,10 @@ bool PLAYER_FLIGHT_COMMANDS::RunPlaneKey(int command, int event) {
         RunWeaponKey(*plane, command, event);
         return true;
     }
-    if (!Controllable(*plane))
+    // The guns' triggers fire from the flight's first steps (a fire key held
+    // from the start is not lost); the other keys wait for the flight model.
+    const bool trigger = command >= kAllGunsCommand && command <= kSecondGroupCommand;
+    if (!trigger && !Controllable(*plane))
         return true;
     if (IsWeaponCommand(command)) {
         if (PlayerMayFire(*plane))

@@ -15,6 +15,7 @@
 #include "controls/flight_commands.h"
 #include "controls/key_def.h"
 #include "controls/key_tables.h"
+#include "flight/stores/gun_table.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_frame.h"
 #include "mission/network/admin_commands.h"
@@ -31,6 +32,7 @@
 #include "planes/hosts/program_force_feedback.h"
 #include "planes/tests/plane_fixture.h"
 #include "planes/tests/player_plane_fixture.h"
+#include "planes/weapons/gun_manager.h"
 #include "sortie/player/player_flight_commands.h"
 #include "world/testing/fake_terrain_worlds.h"
 
@@ -45,6 +47,7 @@ protected:
     void SetUp() override {
         PLAYER_PLANE_FIXTURE::SetUp();
         PLANES_TESTING::LoadStoreTables(types_);
+        types_.LoadWeaponTable(GUN_TABLE::kPath);
         mission_.MakeMission();
         ASSERT_NE(mission_.Controls(), nullptr);
         ASSERT_NE(mission_.Frame(), nullptr);
@@ -283,6 +286,31 @@ TEST_F(PlayerPlaneKeys, TheBayBoostAndTrimResetKeys) {
     Tap(108);
     EXPECT_EQ(plane_->elevatorTrim, 0.0f);
     EXPECT_EQ(Controls().State().deflection, (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
+}
+
+// Space presses both trigger groups and lets them go; Alt+Space and
+// Shift+Space one group each.
+TEST_F(PlayerPlaneKeys, TheTriggerKeysPressTheirGroups) {
+    const struct {
+        int command;
+        bool first, second;
+    } cases[] = {{170, true, true}, {171, true, false}, {172, false, true}};
+    // A fighter armed from the gun table.
+    auto fighter = std::make_unique<PLANES::PLAYER_PLANE>(types_, types_.ByIndex(0)->record.typeId, 1);
+    fighter->Repair(1);
+    Fly(*fighter);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        fighter->stepCount += 500;  // past the guns' wait between presses
+        Key(c.command, kPress);
+        EXPECT_EQ(fighter->Guns().TriggerHeld(0), c.first);
+        EXPECT_EQ(fighter->Guns().TriggerHeld(1), c.second);
+        Key(c.command, kRelease);
+        EXPECT_FALSE(fighter->Guns().TriggerHeld(0));
+        EXPECT_FALSE(fighter->Guns().TriggerHeld(1));
+    }
+    PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+    fighter->LeaveWorld();
 }
 
 }  // namespace
