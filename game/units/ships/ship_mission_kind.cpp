@@ -61,6 +61,10 @@ bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
         FillUnitHostilityIfEmpty();
     }
     if (order.count > 1 && !ships.empty() && MSNGROUP::CanAllocate() != 0) {
+        if (order.player)
+            DebugLogPrintf(GetDebugLog(),
+                           "mission_unit: a group of %s sails by its strategy, not the player\n",
+                           order.type.c_str());
         MakeGroup(order, std::move(ships));
         return true;
     }
@@ -75,9 +79,6 @@ bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
             DrivenByPlayer(unit);
         units_.push_back(std::move(unit));
     }
-    if (order.player && order.count > 1)
-        DebugLogPrintf(GetDebugLog(), "mission_unit: a group of %s sails by its strategy, not the player\n",
-                       order.type.c_str());
     return true;
 }
 
