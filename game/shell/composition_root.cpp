@@ -399,6 +399,8 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PLANE_SOUND_SETTINGS>(parts.planeSoundSettings);
     // The effects' makers and the smoke sources, on the game's (or the film's) clock.
     EFFECTS::StartEffects(&COCKPIT::GetGameTime);
+    // Their smoke and fire drift with the weather's wind.
+    EFFECTS::SetEffectWind(&WeatherWindAt);
     GAME::Install<EFFECT_MAKERS>(parts.effects);
     GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
     OBJECT_MODELS::SetCurrent(&parts.objectModels);

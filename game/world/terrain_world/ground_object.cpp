@@ -10,6 +10,7 @@
 #include "scene/meshes/texture_frames.h"
 #include "scene/objects/scene_object.h"
 #include "world/arena/production.h"
+#include "world/atmosphere/world_weather.h"
 #include "world/engine_effects.h"
 #include "world/grids/radar_grid.h"
 #include "world/objects/wind_sock.h"
@@ -81,8 +82,10 @@ TRN_OBJECT::TRN_OBJECT(int number, const TRN_OBJECT_RECORD& record, const TRN_OB
       position_(record.position) {
     tree_ = CORE::MatchWildcardNoCase("*derevo*", type.model);
     OBJECT* model = Model();
-    if (type.objectClass == kWindSock && model != nullptr)
+    if (type.objectClass == kWindSock && model != nullptr) {
+        WIND_SOCK_DRAW_CNTRL::SetWindSource(&WeatherWindAt);  // the weather's wind, not the engine's
         model->controllers.AddAttached(WIND_SOCK_DRAW_CNTRL(), false, *model);
+    }
     float lo[3] = {}, hi[3] = {};
     Bounds(lo, hi);
     WORLD_TABLES& tables = WorldTables();

@@ -8,6 +8,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
+#include "base/interfaces.h"
 #include "core/base/fatal_error.h"
 #include "render/shaders/render_pass.h"
 #include "render/testing/fake_renderer_resources.h"
@@ -15,6 +16,8 @@
 #include "scene/meshes/mesh.h"
 #include "scene/objects/dummy_object.h"
 #include "scene/objects/scene_object.h"
+#include "scene/particles/force_field.h"
+#include "world/atmosphere/world_weather.h"
 #include "world/collision/collision_file_writer.h"
 #include "world/objects/wind_sock.h"
 #include "world/terrain_world/anti_aircraft_site.h"
@@ -400,6 +403,63 @@ TEST_F(GroundObject, WindSockAndTreeAreKnownByTheirModel) {
     std::strcpy(tree.model, "BigDerevo2.o6");
     EXPECT_TRUE(TRN_OBJECT(2, record, tree, scene.get()).IsTree());
     EXPECT_FALSE(object.IsTree());
+}
+
+// The installed weather's wind, the same everywhere.
+class STEADY_WEATHER : public WORLD_WEATHER {
+public:
+    VECTOR3 wind{0, 0, 0};
+    void FreeWind(float& x, float& north) override { x = wind.x, north = wind.y; }
+    float WindStrengthLimit() override { return 0.0f; }
+    VECTOR3 WindAt(const VECTOR3&) override { return wind; }
+    void SetWindClock(std::uint32_t) override {}
+    bool InClouds(const VECTOR3&) override { return false; }
+    float ViewRangeFactor() override { return 6.0f; }
+    void ReplaceWind(const char*, const char*) override {}
+    void RebuildWeather() override {}
+    void SetCloudsVisible(bool) override {}
+};
+
+// A wind sock made with the world samples the weather's wind (not the
+// engine's environment wind) and points its sock downwind, whatever way the
+// object faces; 20 s later it follows the changed wind.
+TEST_F(GroundObject, AWindSockPointsWithTheWeathersWind) {
+    STEADY_WEATHER weather;
+    weather.wind = VECTOR3{10, 0, 0};
+    GAME::Install<WORLD_WEATHER>(weather);
+    EnvironmentWind() = VECTOR3{0, -10, 0};
+    std::uint32_t now = 5000;
+    static std::uint32_t* clock = &now;
+    GAME::GAME_TIME::SetSystemClock([] { return *clock; }, [](std::uint32_t) {});
+    TRN_OBJECT_TYPE type = Type(0, 10, TRN_OBJECT::kWindSock);
+    std::strcpy(type.model, "windsock.o6");
+    record.forward = VECTOR3{-1, 0, 0};  // facing west
+    TRN_OBJECT sock(1, record, type, scene.get());
+    OBJECT::CONTROLLERS found;
+    sock.Model()->CollectControllers("WIND_SOCK_DRAW_CNTRL", found);
+    ASSERT_EQ(found.Count(), 1);
+    auto* controller = static_cast<WIND_SOCK_DRAW_CNTRL*>(found[0]);
+    auto sockAxis = [&] {  // where the rudder's sock (its y axis) points in the world
+        EXPECT_EQ(controller->Process(*sock.Model()), 1);
+        MATRIX4 world;
+        controller->Rudder()->GetWorldMatrix(world);
+        return VECTOR3{world.m[1][0], world.m[1][1], world.m[1][2]};
+    };
+    VECTOR3 axis = sockAxis();
+    EXPECT_NEAR(axis.x, 1.0f, 1e-4f);  // 10 m/s: straight out, downwind
+    EXPECT_NEAR(axis.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(axis.z, 0.0f, 1e-4f);
+    weather.wind = VECTOR3{0, 10, 0};
+    now += 20000;
+    EXPECT_NEAR(sockAxis().x, 1.0f, 1e-4f);  // not yet sampled again
+    now += 1;
+    axis = sockAxis();
+    EXPECT_NEAR(axis.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(axis.y, 1.0f, 1e-4f);
+    GAME::Remove<WORLD_WEATHER>();
+    EnvironmentWind() = VECTOR3{0, 0, 0};
+    GAME::GAME_TIME::Reset();
+    WIND_SOCK_DRAW_CNTRL::SetWindSource(nullptr);
 }
 
 TEST_F(GroundObject, UnknownProductionNumberIsFatal) {
