@@ -354,6 +354,59 @@ TEST_F(GroundObject, BurningObjectBurnsTenSecondsAndRestoreCancelsIt) {
     EXPECT_EQ(services.calls, (std::vector<std::string>{"burning sound 7 on", "burning sound 7 off"}));
 }
 
+// When its 10 s burn ends, a burnt-out object's blast (strength
+// BuildingsLife x value / 100 = 100) reaches the world's other ground
+// objects within 300 with 1000 / (1 + 0.0075 d^2), credited to who set it
+// burning, even once that attacker is gone; nothing reaches one at 350.
+TEST_F(GroundObject, ABurntOutObjectsBlastHurtsItsSurroundingsForItsAttacker) {
+    TRN_OBJECT_TYPE burns = Type(0, 10, TRN_OBJECT::kBurns);
+    burns.value = 100;
+    const TRN_OBJECT_TYPE sturdy = Type(0, 5000);
+    auto place = [&](int number, const TRN_OBJECT_TYPE& type, float x, float y) {
+        TRN_OBJECT_RECORD at = record;
+        at.position = VECTOR3{x, y, 0};
+        WorldTables().groundObjects.push_back(std::make_unique<TRN_OBJECT>(number, at, type, scene.get()));
+        return WorldTables().groundObjects.back().get();
+    };
+    const struct {
+        bool withAttacker;
+        const char* credit;
+    } cases[] = {{true, "4"}, {false, "-3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.credit);
+        TRN_OBJECT* fire = place(1, burns, 100, 200);
+        TRN_OBJECT* near = place(2, sturdy, 200, 200);
+        TRN_OBJECT* edge = place(3, sturdy, 100, 490);
+        TRN_OBJECT* far = place(4, sturdy, 450, 200);
+        {
+            ATTACKER attacker;
+            fire->TakeDamage(50, c.withAttacker ? &attacker : nullptr, 2);
+        }  // the plane is gone before the burn ends
+        ASSERT_TRUE(fire->AttackerLinked());
+        services.network = true;  // the server's damage reports show the credit
+        services.calls.clear();
+        RunTimedEvents(10000);
+        EXPECT_FALSE(fire->AttackerLinked());
+        const std::string credit = std::string("damage ") + c.credit;
+        std::vector<std::string> damages;
+        for (const std::string& call : services.calls)
+            if (call.rfind("damage", 0) == 0)
+                damages.push_back(call);
+        EXPECT_EQ(damages, (std::vector<std::string>{credit + " 2 13", credit + " 3 1"}));
+        services.network = false;
+        EXPECT_EQ(near->Damage(), 0.0f);  // a networked game's server decides
+        (void)edge, (void)far;
+        WorldTables().groundObjects.clear();
+    }
+    TRN_OBJECT* fire = place(1, burns, 100, 200);
+    TRN_OBJECT* near = place(2, sturdy, 200, 200);
+    fire->TakeDamage(50, nullptr, 2);
+    RunTimedEvents(10000);
+    EXPECT_NEAR(near->Damage(), 1000.0f / 76.0f, 1e-3f);  // offline the neighbour keeps it
+    EXPECT_FLOAT_EQ(TRN_OBJECT::BlastDamage(100, 300.5f), 0.0f);
+    WorldTables().groundObjects.clear();
+}
+
 TEST_F(GroundObject, RepairBringsItBackAndAnotherHitRejoinsTheList) {
     const TRN_OBJECT_TYPE type = Type(0, 10);
     TRN_OBJECT object(1, record, type, scene.get());
