@@ -4,26 +4,18 @@
 #include "scene/objects/scene_object.h"
 #include "sound/sound_sources.h"
 #include "units/tanks/tank_motion.h"
+#include "units/unit_engine_sound.h"
 #include "world/objects/smoke_sources.h"
 
 namespace AI {
 
 // The tank as the owner of its engine sound: at its place, with its
 // velocity for the Doppler shift.
-struct TANK_EFFECTS::ENGINE_SOUND final : GAME::SOUND::OBJECT_OWN_ORG {
-    ~ENGINE_SOUND() override { GAME::SOUND::DeleteObjectSources(this); }
+struct TANK_EFFECTS::ENGINE_SOUND final : UNIT_ENGINE_SOUND {
+    ENGINE_SOUND() : UNIT_ENGINE_SOUND(&origin) {}
     VECTOR3 GetVelocity() override { return velocity; }
-    void OnSourceAdded(GAME::SOUND::SOURCE* source) override {
-        GAME::SOUND::OBJECT::OnSourceAdded(source);
-        playing = true;
-    }
-    // A lost channel or a deleted source: silent until started again.
-    void OnSourceRemoved(GAME::SOUND::SOURCE* source) override {
-        GAME::SOUND::OBJECT::OnSourceRemoved(source);
-        playing = false;
-    }
+    VECTOR3 origin{0, 0, 0};
     VECTOR3 velocity{0, 0, 0};
-    bool playing = false;
 };
 
 namespace {
@@ -37,7 +29,7 @@ TANK_EFFECTS::~TANK_EFFECTS() {
 }
 
 bool TANK_EFFECTS::EngineSounding() const {
-    return engine_ != nullptr && engine_->playing;
+    return engine_ != nullptr && engine_->Playing();
 }
 
 void TANK_EFFECTS::Update(OBJECT& model, float speed, const VECTOR3& position, const VECTOR3& velocity,
@@ -65,10 +57,10 @@ void TANK_EFFECTS::Update(OBJECT& model, float speed, const VECTOR3& position, c
         engine_ = std::make_unique<ENGINE_SOUND>();
     engine_->origin = position;
     engine_->velocity = velocity;
-    const bool wanted = TankEngineSounds(speed, engine_->playing);
-    if (wanted && !engine_->playing)
+    const bool wanted = TankEngineSounds(speed, engine_->Playing());
+    if (wanted && !engine_->Playing())
         GAME::SOUND::CreateSource(engine_.get(), kEngineSound, kEngineSound, kEngineSoundFlags, 0, nullptr);
-    else if (!wanted && engine_->playing)
+    else if (!wanted && engine_->Playing())
         GAME::SOUND::DeleteObjectSources(engine_.get());
 }
 
@@ -77,7 +69,7 @@ void TANK_EFFECTS::Stop() {
         dust_->Release();
         dust_ = nullptr;
     }
-    if (engine_ != nullptr && engine_->playing)
+    if (engine_ != nullptr && engine_->Playing())
         GAME::SOUND::DeleteObjectSources(engine_.get());
 }
 
