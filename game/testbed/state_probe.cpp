@@ -43,6 +43,7 @@
 #include "sky/rain/rain_drawing.h"
 #include "sky/sky_colours.h"
 #include "sky/sky_objects.h"
+#include "sound/sound_sources.h"
 #include "testbed/json_line.h"
 #include "testbed/screen_probe.h"
 #include "world/atmosphere/world_weather.h"
@@ -225,6 +226,20 @@ void AddUnitLines(int frame, std::vector<std::string>& lines) {
             }
             lines.push_back(line.Done());
         }
+    }
+}
+
+// Each sound source playing, newest first: its tag (most owners tag a
+// source with its sound number) and where it
+// sounds from (none for one at the listener).
+void AddSoundLines(int frame, std::vector<std::string>& lines) {
+    for (const GAME::SOUND::SOURCE* source = GAME::SOUND::FirstSource(); source != nullptr;
+         source = source->next) {
+        JSON_LINE line = Line(frame, "sound");
+        line.Whole("tag", source->tag);
+        if (source->position != nullptr)
+            AddVector(line, "position", *source->position);
+        lines.push_back(line.Done());
     }
 }
 
@@ -609,6 +624,7 @@ std::vector<std::string> ProbeLines(int frame) {
     AddFilmStoresLine(frame, lines);
     AddStoresLine(frame, lines);
     AddUnitLines(frame, lines);
+    AddSoundLines(frame, lines);
     if (SKY::WorldWeather().Built())
         lines.push_back(SkyLine(frame));
     lines.push_back(MissionLine(frame));
