@@ -619,7 +619,7 @@ int TRN_OBJECT::DamagedCount() {
 
 void TRN_OBJECT::StartBurning(GROUND_ATTACKER* attacker, int attackerCamp) {
     GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
-    attackerLinked_ = attacker != nullptr || attackerCamp >= 0;
+    attackerLinked_ = attacker != nullptr;
     attackerId_ = attacker != nullptr ? attacker->NetworkId() : -1;
     attackerPlayers_ = attacker != nullptr && attacker->IsPlayers();
     attackerCamp_ = attackerCamp;
@@ -645,7 +645,7 @@ std::uint32_t TRN_OBJECT::OnTimer(int code) {
         const bool linked = attackerLinked_;
         attackerLinked_ = false;  // unlinked before the blast can reach anything
         attackerId_ = -1, attackerPlayers_ = false, attackerCamp_ = -1;
-        services.ExplodeBurntObject(*this, linked && attacker.NetworkId() >= 0 ? &attacker : nullptr, camp);
+        services.ExplodeBurntObject(*this, linked ? &attacker : nullptr, camp);
         StopBurningSound();
         services.FilmBurning(number_, 0);
     } else if (code == kCollapse) {

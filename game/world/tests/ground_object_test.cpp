@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -382,7 +383,7 @@ TEST_F(GroundObject, ABurntOutObjectsBlastHurtsItsSurroundingsForItsAttacker) {
             ATTACKER attacker;
             fire->TakeDamage(50, c.withAttacker ? &attacker : nullptr, 2);
         }  // the plane is gone before the burn ends
-        ASSERT_TRUE(fire->AttackerLinked());
+        ASSERT_EQ(fire->AttackerLinked(), c.withAttacker);
         services.network = true;  // the server's damage reports show the credit
         services.calls.clear();
         RunTimedEvents(10000);
@@ -398,11 +399,22 @@ TEST_F(GroundObject, ABurntOutObjectsBlastHurtsItsSurroundingsForItsAttacker) {
         (void)edge, (void)far;
         WorldTables().groundObjects.clear();
     }
+    // Offline the neighbours keep the damage; one it destroys counts for the
+    // player who set the fire (no network id offline).
     TRN_OBJECT* fire = place(1, burns, 100, 200);
     TRN_OBJECT* near = place(2, sturdy, 200, 200);
-    fire->TakeDamage(50, nullptr, 2);
+    TRN_OBJECT* shed = place(3, Type(0, 10), 150, 200);
+    {
+        ATTACKER player;
+        player.id = -1;
+        fire->TakeDamage(50, &player, 2);
+    }
+    services.calls.clear();
     RunTimedEvents(10000);
-    EXPECT_NEAR(near->Damage(), 1000.0f / 76.0f, 1e-3f);  // offline the neighbour keeps it
+    EXPECT_NEAR(near->Damage(), 1000.0f / 76.0f, 1e-3f);
+    EXPECT_TRUE(shed->IsDestroyed());
+    EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "player destroyed 3"),
+              services.calls.end());
     EXPECT_FLOAT_EQ(TRN_OBJECT::BlastDamage(100, 300.5f), 0.0f);
     WorldTables().groundObjects.clear();
 }
