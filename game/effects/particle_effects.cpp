@@ -189,6 +189,7 @@ void StopEffects() {
     FreeParticleEffects();
     FreeSprites();
     SetEffectClock(nullptr);
+    SetEffectWind(nullptr);
 }
 
 }  // namespace EFFECTS

@@ -61,6 +61,7 @@
 #include "mission/network/chat_entry.h"
 #include "mission/network/chat_network.h"
 #include "mission/weapons/aa_site_shells.h"
+#include "mission/weapons/mission_hits.h"
 #include "net/client/game_network_client.h"
 #include "net/hooks/combat_messages.h"
 #include "net/hooks/world_messages.h"
@@ -399,6 +400,8 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PLANE_SOUND_SETTINGS>(parts.planeSoundSettings);
     // The effects' makers and the smoke sources, on the game's (or the film's) clock.
     EFFECTS::StartEffects(&COCKPIT::GetGameTime);
+    // Their smoke and fire drift with the weather's wind.
+    EFFECTS::SetEffectWind(&WeatherWindAt);
     GAME::Install<EFFECT_MAKERS>(parts.effects);
     GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
     OBJECT_MODELS::SetCurrent(&parts.objectModels);
@@ -452,6 +455,8 @@ void InstallGameInterfaces() {
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     // Ground objects report their hits to the server in a network game.
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(&parts.groundServices);
+    // A burnt-out ground object's blast reaches the running mission's objects.
+    TERRAIN_WORLD::SetBurntObjectBlast(&MISSION_HITS::ExplodeBurntObject);
     // They are the computer units' targets and obstacles.
     GAME::Install<GROUND_REGISTRIES>(parts.groundRegistry);
     GAME::Install<SCENE_UNITS>(parts.sceneUnits);
@@ -553,6 +558,7 @@ void RemoveGameInterfaces() {
     Parts().sceneUnits.Clear();
     GAME::Remove<GROUND_REGISTRIES>();
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(nullptr);
+    TERRAIN_WORLD::SetBurntObjectBlast(nullptr);
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
     MISSION_LOOP::CHAT_ENTRY::SetCurrent(nullptr);
     GAME::Remove<MISSION_CHAT_NETWORK>();

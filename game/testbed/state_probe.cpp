@@ -43,11 +43,13 @@
 #include "sky/rain/rain_drawing.h"
 #include "sky/sky_colours.h"
 #include "sky/sky_objects.h"
+#include "sound/sound_sources.h"
 #include "testbed/json_line.h"
 #include "testbed/screen_probe.h"
 #include "world/atmosphere/world_weather.h"
 #include "world/grids/radar_grid.h"
 #include "world/objects/interface_object.h"
+#include "world/objects/wind_sock.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/ground_object.h"
@@ -224,6 +226,20 @@ void AddUnitLines(int frame, std::vector<std::string>& lines) {
             }
             lines.push_back(line.Done());
         }
+    }
+}
+
+// Each sound source playing, newest first: its tag (most owners tag a
+// source with its sound number) and where it
+// sounds from (none for one at the listener).
+void AddSoundLines(int frame, std::vector<std::string>& lines) {
+    for (const GAME::SOUND::SOURCE* source = GAME::SOUND::FirstSource(); source != nullptr;
+         source = source->next) {
+        JSON_LINE line = Line(frame, "sound");
+        line.Whole("tag", source->tag);
+        if (source->position != nullptr)
+            AddVector(line, "position", *source->position);
+        lines.push_back(line.Done());
     }
 }
 
@@ -487,6 +503,39 @@ void AddDamagedObjectLines(int frame, std::vector<std::string>& lines) {
     }
 }
 
+// Each wind sock of the terrain: the wind at it now, the speed its last
+// sample gave, and where its sock points as drawn (the rudder's forward in
+// the world): the heading in degrees from east, anticlockwise, and the droop
+// below the level in degrees.
+void AddWindSockLines(int frame, std::vector<std::string>& lines) {
+    for (const auto& object : TERRAIN_WORLD::WorldTables().groundObjects) {
+        if (object->Type().objectClass != TERRAIN_WORLD::TRN_OBJECT::kWindSock || object->Model() == nullptr)
+            continue;
+        OBJECT::CONTROLLERS found;
+        object->Model()->CollectControllers("WIND_SOCK_DRAW_CNTRL", found);
+        const auto* sock = found.IsEmpty() ? nullptr : static_cast<const WIND_SOCK_DRAW_CNTRL*>(found[0]);
+        JSON_LINE line = Line(frame, "windSock");
+        line.Whole("number", object->Number());
+        const VECTOR3 wind = WeatherWindAt(object->Position());
+        line.Number("windX", wind.x)
+            .Number("windY", wind.y)
+            .Flag("rudder", sock != nullptr && sock->Rudder());
+        if (sock != nullptr && sock->Rudder() != nullptr) {
+            MATRIX4 world;
+            sock->Rudder()->GetWorldMatrix(world);
+            const float(*m)[4] = world.m;
+            constexpr double kDegrees = 57.29577951308232;
+            double heading = std::atan2(m[1][1], m[1][0]) * kDegrees;
+            if (heading < 0.0)
+                heading += 360.0;
+            line.Number("sampledSpeed", sock->WindSpeed())
+                .Number("heading", heading)
+                .Number("droop", std::asin(std::fmax(-1.0f, std::fmin(1.0f, m[1][2]))) * kDegrees);
+        }
+        lines.push_back(line.Done());
+    }
+}
+
 // A played film's bullets and shells while it has any: how many, what the
 // tracer passes drew of them in the last frame, and the nearest's place.
 void AddFilmShotsLine(int frame, std::vector<std::string>& lines) {
@@ -571,11 +620,13 @@ std::vector<std::string> ProbeLines(int frame) {
     AddInstrumentsLine(frame, lines);
     AddSiteLines(frame, lines);
     AddDamagedObjectLines(frame, lines);
+    AddWindSockLines(frame, lines);
     AddDeckAndShipRadarLines(frame, lines);
     AddFilmShotsLine(frame, lines);
     AddFilmStoresLine(frame, lines);
     AddStoresLine(frame, lines);
     AddUnitLines(frame, lines);
+    AddSoundLines(frame, lines);
     if (SKY::WorldWeather().Built())
         lines.push_back(SkyLine(frame));
     lines.push_back(MissionLine(frame));

@@ -171,4 +171,59 @@ TEST(ParticleStreams, DurationsOfStreamsAndSystems) {
     EXPECT_EQ(EFFECTS::PARTICLE_SYSTEM_INSTANCE(d, 0).GetDuration(), 2000);  // life 1 + period 1
 }
 
+// The oldest live particle's place in the system's frame.
+VECTOR3 Oldest(const PARTICLES_STREAM& s) {
+    const PARTICLES_STREAM::PARTICLE* oldest = nullptr;
+    for (const auto& p : s.Particles())
+        if (p.alive != 0 && (oldest == nullptr || p.age > oldest->age))
+            oldest = &p;
+    return oldest != nullptr ? oldest->position : VECTOR3{0, 0, 0};
+}
+
+class WindDrift : public EFFECTS_TESTING::RENDERED {
+protected:
+    void TearDown() override {
+        EFFECTS::SetEffectWind(nullptr);
+        EFFECTS_TESTING::RENDERED::TearDown();
+    }
+};
+
+// A stream that the wind carries (no viscosity left to keep its own speed)
+// moves its particles by the installed wind's 40 ms share each step, turned
+// into the system's frame; without a wind they stay where they were born.
+TEST_F(WindDrift, ParticlesMoveByTheWindsShareOfEachStep) {
+    EFFECTS::VEX_PARTICLE_SYSTEM_PARAM d;
+    ASSERT_EQ(EFFECTS_TESTING::Read(EFFECTS_TESTING::OneStream("AffectedByWind YES\nViscosity  1\n"), d), "");
+    MATRIX4 turned = MATRIX4::Identity;  // local x along the world's y
+    turned.m[0][0] = 0, turned.m[0][1] = 1, turned.m[1][0] = -1, turned.m[1][1] = 0;
+    MATRIX4 unturned;
+    MatrixInverse(unturned, turned);
+    const struct {
+        bool wind;
+        const MATRIX4* world;
+        const MATRIX4* inverse;
+        VECTOR3 step;
+    } cases[] = {{false, &MATRIX4::Identity, &MATRIX4::Identity, {0, 0, 0}},
+                 {true, &MATRIX4::Identity, &MATRIX4::Identity, {0.4f, 0, 0}},
+                 {true, &turned, &unturned, {0, -0.4f, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step.y);
+        const EFFECTS::EFFECT_WIND east = [](const VECTOR3&) { return VECTOR3{10, 0, 0}; };
+        EFFECTS::SetEffectWind(c.wind ? east : nullptr);
+        EFFECTS::PARTICLE_SYSTEM_INSTANCE system(d, 0);
+        const auto& stream = dynamic_cast<const PARTICLES_STREAM&>(*system.Streams()[0]);
+        for (int frame = 0; frame <= 5; ++frame) {
+            EFFECTS_TESTING::FakeNow() = 100000 + 40 * frame;
+            system.Update(*c.world, *c.inverse);
+        }
+        const VECTOR3 before = Oldest(stream);
+        EFFECTS_TESTING::FakeNow() += 40;
+        system.Update(*c.world, *c.inverse);
+        const VECTOR3 after = Oldest(stream);
+        EXPECT_NEAR(after.x - before.x, c.step.x, 1e-4f);
+        EXPECT_NEAR(after.y - before.y, c.step.y, 1e-4f);
+        EXPECT_NEAR(after.z - before.z, c.step.z, 1e-4f);
+    }
+}
+
 }  // namespace

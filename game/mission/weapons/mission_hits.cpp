@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "mission/core/area_query.h"
+#include "mission/core/mission.h"
+#include "mission/weapons/world_projectile_world.h"
 #include "world/objects/interface_object.h"
+#include "world/terrain_world/ground_object.h"
 
 namespace {
 
@@ -13,6 +16,25 @@ void Around(const CELL_TABLE& grid, std::uint32_t mask, const VECTOR3& at, float
     for (AREA_QUERY query(grid, mask, at.x, at.y, radius); query.Valid(); query.Advance())
         visit(*query.Object<INTERFACE_OBJECT>());
 }
+
+// The loaded world's objects in a burnt-out object's blast: a ground
+// object's damage is credited to who set the object burning.
+class BURNT_OBJECT_TARGETS final : public WORLD_HIT_TARGETS {
+public:
+    BURNT_OBJECT_TARGETS(TERRAIN_WORLD::GROUND_ATTACKER* attacker, int camp)
+        : attacker_(attacker), camp_(camp) {}
+    void ObjectExplosion(INTERFACE_OBJECT& object, float damage, int destroyerSide,
+                         const VECTOR3& at) override {
+        if (auto* ground = dynamic_cast<TERRAIN_WORLD::TRN_OBJECT*>(&object))
+            ground->TakeDamage(damage, attacker_, camp_);
+        else
+            WORLD_HIT_TARGETS::ObjectExplosion(object, damage, destroyerSide, at);
+    }
+
+private:
+    TERRAIN_WORLD::GROUND_ATTACKER* attacker_;
+    int camp_;
+};
 
 }  // namespace
 
@@ -54,7 +76,7 @@ void ExplosionBlast(const CELL_TABLE& ground, const CELL_TABLE& planes, AREA_HIT
 }
 
 float SecondaryDamage(int strength, float distance) {
-    return static_cast<float>(strength) * 10.0f / (1.0f + 0.0075f * distance * distance);
+    return TERRAIN_WORLD::TRN_OBJECT::BlastDamage(strength, distance);
 }
 
 void SceneObjectSecondaryExplosion(const CELL_TABLE& ground, const CELL_TABLE& planes,
@@ -78,6 +100,18 @@ void SceneObjectSecondaryExplosion(const CELL_TABLE& ground, const CELL_TABLE& p
         if (d <= kBlastRadius && damage > 1.0f)
             targets.PlaneExplosion(plane, damage, destroyerSide, at);
     });
+}
+
+void ExplodeBurntObject(TERRAIN_WORLD::TRN_OBJECT& object, TERRAIN_WORLD::GROUND_ATTACKER* attacker,
+                        int attackerCamp) {
+    MISSION* mission = MISSION::Current();
+    if (mission == nullptr) {
+        object.BlastSurroundings(attacker, attackerCamp);
+        return;
+    }
+    BURNT_OBJECT_TARGETS targets(attacker, attackerCamp);
+    SceneObjectSecondaryExplosion(mission->GroundCells(), mission->PlaneCells(), targets, object,
+                                  object.BlastStrength(), attackerCamp);
 }
 
 }  // namespace MISSION_HITS

@@ -22,6 +22,10 @@ inline float PointDistance(const VECTOR3& a, const VECTOR3& b) {
 
 class CELL_TABLE;
 class INTERFACE_OBJECT;
+namespace TERRAIN_WORLD {
+class GROUND_ATTACKER;
+class TRN_OBJECT;
+}  // namespace TERRAIN_WORLD
 
 // The exploding projectile as the blast sees it.
 class BLAST_SOURCE {
@@ -76,5 +80,12 @@ float SecondaryDamage(int strength, float distance);
 void SceneObjectSecondaryExplosion(const CELL_TABLE& ground, const CELL_TABLE& planes,
                                    AREA_HIT_TARGETS& targets, INTERFACE_OBJECT& object, int strength,
                                    int destroyerSide);
+// The burnt-out ground object's blast in the running mission: its
+// secondary explosion at the object's blast strength over the mission's
+// grids, the ground objects' damage credited to the attacker (or its camp);
+// without a mission the world's own blast over its ground objects. The
+// shell sets it as the world's burnt-object blast.
+void ExplodeBurntObject(TERRAIN_WORLD::TRN_OBJECT& object, TERRAIN_WORLD::GROUND_ATTACKER* attacker,
+                        int attackerCamp);
 
 }  // namespace MISSION_HITS

@@ -18,6 +18,7 @@
 #include "sound/sound_sources.h"
 #include "units/roadcars/car_types.h"
 #include "units/roadcars/convoy.h"
+#include "units/unit_engine_sound.h"
 #include "world/objects/smoke_sources.h"
 
 namespace AI {
@@ -400,24 +401,11 @@ VECTOR3 TRAILER::DirFromWorld(const VECTOR3& d) const {
 
 // The car as the owner of its engine sound: at its position, with its
 // velocity, a little quieter than the sound's own level.
-struct ROADCAR::ENGINE_SOUND final : GAME::SOUND::OBJECT {
-    explicit ENGINE_SOUND(ROADCAR& c) : GAME::SOUND::OBJECT(&c.pose_.position), car(c) {}
-    ~ENGINE_SOUND() override { GAME::SOUND::DeleteObjectSources(this); }
-    ENGINE_SOUND(const ENGINE_SOUND&) = delete;
-    ENGINE_SOUND& operator=(const ENGINE_SOUND&) = delete;
+struct ROADCAR::ENGINE_SOUND final : UNIT_ENGINE_SOUND {
+    explicit ENGINE_SOUND(ROADCAR& c) : UNIT_ENGINE_SOUND(&c.pose_.position), car(c) {}
     VECTOR3 GetVelocity() override { return car.velocity_; }
     float GetLevelOffset(GAME::SOUND::SOURCE*) override { return -0.4f; }
-    void OnSourceAdded(GAME::SOUND::SOURCE* source) override {
-        GAME::SOUND::OBJECT::OnSourceAdded(source);
-        playing = true;
-    }
-    // A lost channel or a deleted source: the engine is silent until started again.
-    void OnSourceRemoved(GAME::SOUND::SOURCE* source) override {
-        GAME::SOUND::OBJECT::OnSourceRemoved(source);
-        playing = false;
-    }
     ROADCAR& car;
-    bool playing = false;
 };
 
 namespace {
@@ -445,11 +433,11 @@ void ROADCAR::UpdateEngineSound() {
 }
 
 bool ROADCAR::EngineSounding() const {
-    return engineSound_ != nullptr && engineSound_->playing;
+    return engineSound_ != nullptr && engineSound_->Playing();
 }
 
 void ROADCAR::StopEngineSound() {
-    if (engineSound_ != nullptr && engineSound_->playing)
+    if (engineSound_ != nullptr && engineSound_->Playing())
         GAME::SOUND::DeleteObjectSources(engineSound_.get());
 }
 

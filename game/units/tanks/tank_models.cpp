@@ -11,6 +11,7 @@
 #include "scene/objects/scene_object.h"
 #include "scene/records/corpus_loader.h"
 #include "units/ships/ship_types.h"
+#include "units/tanks/tank_effects.h"
 #include "units/tanks/tank_unit.h"
 #include "world/objects/interface_object.h"
 
@@ -43,6 +44,7 @@ struct TANK_MODELS::MODEL : INTERFACE_OBJECT {
     OBJECT* turret = nullptr;
     MATRIX4 turretRest = MATRIX4::Identity;
     bool wrecked = false;
+    TANK_EFFECTS effects;  // its dust and engine sound
 };
 
 namespace {
@@ -173,6 +175,12 @@ void TANK_MODELS::Place(const TANK& tank) {
     if (model.AttachedModel() != nullptr)
         model.AttachedModel()->SetLocalMatrix(matrix);
     model.TurnTurret(tank.Turret().sinYaw, tank.Turret().cosYaw);
+    model.effects.Update(*model.Model(), m.speed, m.position, m.velocity, tank.HasHitPoints());
+}
+
+const TANK_EFFECTS* TANK_MODELS::Effects(const TANK& tank) const {
+    const auto found = models_.find(&tank);
+    return found != models_.end() ? &found->second->effects : nullptr;
 }
 
 void TANK_MODELS::Remove(const TANK& tank) {

@@ -6,7 +6,7 @@
 // turret's yaw; a dead tank shows its type's wreck instead. A type without
 // a model text, or whose file does not load, goes undrawn. The parts each
 // gun record names turn and tilt with its gun and carry its muzzle fire
-// while it fires.
+// while it fires. The model carries the tank's dust and engine sound.
 
 #include <map>
 #include <memory>
@@ -18,6 +18,7 @@ class INTERFACE_OBJECT;
 namespace AI {
 
 class TANK;
+class TANK_EFFECTS;
 class TANK_TYPE_RECORD;
 
 // The type's model as a world object, shown in the world's scene, its
@@ -42,6 +43,8 @@ public:
     void Clear();
     // The tank's model in the world; null when it has none.
     INTERFACE_OBJECT* Object(const TANK& tank) const;
+    // The dust and engine sound of the tank's model; null before it is placed.
+    const TANK_EFFECTS* Effects(const TANK& tank) const;
     // The tank as the flight displays see it, with its model.
     UNIT_VIEW View(const TANK& tank) const;
 

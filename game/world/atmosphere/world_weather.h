@@ -39,3 +39,8 @@ struct WORLD_WEATHER {
     // hides them, so no deck covers the ground it shows.
     virtual void SetCloudsVisible(bool visible) = 0;
 };
+
+// The installed weather's wind at a point; the engine's environment wind
+// while none is installed (tools and tests without a sky). The effects and
+// the wind socks sample it.
+VECTOR3 WeatherWindAt(const VECTOR3& point);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
@@ -10,6 +12,7 @@
 #include "scene/meshes/texture_frames.h"
 #include "scene/objects/scene_object.h"
 #include "world/arena/production.h"
+#include "world/atmosphere/world_weather.h"
 #include "world/engine_effects.h"
 #include "world/grids/radar_grid.h"
 #include "world/objects/wind_sock.h"
@@ -62,6 +65,40 @@ void GROUND_OBJECT_SERVICES::HitEffect(INTERFACE_OBJECT& object, int kind, int h
     OXLIN_INTERFACE::StartHitEffect(object, kind, hitKind, point, ownSide);
 }
 
+namespace {
+
+BURNT_OBJECT_BLAST& BurntObjectBlast() {
+    static BURNT_OBJECT_BLAST blast = nullptr;
+    return blast;
+}
+
+// The identity of the attacker linked to a burning object, credited with
+// its blast.
+class LINKED_ATTACKER final : public GROUND_ATTACKER {
+public:
+    LINKED_ATTACKER(int id, bool players) : id_(id), players_(players) {}
+    int NetworkId() const override { return id_; }
+    bool IsPlayers() const override { return players_; }
+
+private:
+    int id_;
+    bool players_;
+};
+
+}  // namespace
+
+void SetBurntObjectBlast(BURNT_OBJECT_BLAST blast) {
+    BurntObjectBlast() = blast;
+}
+
+void GROUND_OBJECT_SERVICES::ExplodeBurntObject(TRN_OBJECT& object, GROUND_ATTACKER* attacker,
+                                                int attackerCamp) {
+    if (BURNT_OBJECT_BLAST blast = BurntObjectBlast())
+        blast(object, attacker, attackerCamp);
+    else
+        object.BlastSurroundings(attacker, attackerCamp);
+}
+
 GROUND_OBJECT_SERVICES& GROUND_OBJECT_SERVICES::Current() {
     return Installed() != nullptr ? *Installed() : StandIn();
 }
@@ -81,8 +118,10 @@ TRN_OBJECT::TRN_OBJECT(int number, const TRN_OBJECT_RECORD& record, const TRN_OB
       position_(record.position) {
     tree_ = CORE::MatchWildcardNoCase("*derevo*", type.model);
     OBJECT* model = Model();
-    if (type.objectClass == kWindSock && model != nullptr)
+    if (type.objectClass == kWindSock && model != nullptr) {
+        WIND_SOCK_DRAW_CNTRL::SetWindSource(&WeatherWindAt);  // the weather's wind, not the engine's
         model->controllers.AddAttached(WIND_SOCK_DRAW_CNTRL(), false, *model);
+    }
     float lo[3] = {}, hi[3] = {};
     Bounds(lo, hi);
     WORLD_TABLES& tables = WorldTables();
@@ -321,7 +360,7 @@ int TRN_OBJECT::TakeDamage(float damage, GROUND_ATTACKER* attacker, int attacker
     if (attacker != nullptr && attacker->IsPlayers())
         services.PlayerDestroyed(*this);
     if (type_->objectClass == kBurns) {
-        StartBurning(attacker);
+        StartBurning(attacker, attackerCamp);
         return 1;
     }
     if (scene_ != nullptr) {
@@ -488,6 +527,7 @@ int TRN_OBJECT::Restore() {
                                   type_->objectClass == kCollapses ? kCollapse : kBurningOver);
         pendingTimer_ = false;
     }
+    attackerLinked_ = false;  // a burn cut short blasts nothing
     return 1;
 }
 
@@ -542,12 +582,47 @@ TRN_OBJECT* TRN_OBJECT::Find(int number) {
     return nullptr;
 }
 
+int TRN_OBJECT::BlastStrength() const {
+    return BuildingRules().life * std::abs(type_->value) / 100;
+}
+
+float TRN_OBJECT::BlastDamage(int strength, float distance) {
+    if (!(distance <= kBlastReach))
+        return 0.0f;
+    return static_cast<float>(strength) * 10.0f / (1.0f + 0.0075f * distance * distance);
+}
+
+void TRN_OBJECT::BlastSurroundings(GROUND_ATTACKER* attacker, int attackerCamp) {
+    const int strength = BlastStrength();
+    // A copy: a neighbour destroyed by the blast may change the world's lists.
+    std::vector<TRN_OBJECT*> near;
+    for (const auto& object : WorldTables().groundObjects) {
+        if (object.get() == this)
+            continue;
+        const VECTOR3 p = object->Position();
+        const float dx = p.x - position_.x, dy = p.y - position_.y, dz = p.z - position_.z;
+        if (dx * dx + dy * dy + dz * dz <= kBlastReach * kBlastReach)
+            near.push_back(object.get());
+    }
+    for (TRN_OBJECT* object : near) {
+        const VECTOR3 p = object->Position();
+        const float d =
+            std::sqrt((p.x - position_.x) * (p.x - position_.x) + (p.y - position_.y) * (p.y - position_.y) +
+                      (p.z - position_.z) * (p.z - position_.z));
+        object->TakeDamage(BlastDamage(strength, d), attacker, attackerCamp);
+    }
+}
+
 int TRN_OBJECT::DamagedCount() {
     return DamagedList().Count();
 }
 
-void TRN_OBJECT::StartBurning(GROUND_ATTACKER* /*attacker*/) {
+void TRN_OBJECT::StartBurning(GROUND_ATTACKER* attacker, int attackerCamp) {
     GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
+    attackerLinked_ = attacker != nullptr;
+    attackerId_ = attacker != nullptr ? attacker->NetworkId() : -1;
+    attackerPlayers_ = attacker != nullptr && attacker->IsPlayers();
+    attackerCamp_ = attackerCamp;
     const OBJECT_DEF* def = ActiveDef();
     const float size = def != nullptr
                            ? std::max(def->maximum[0] - def->minimum[0], def->maximum[1] - def->minimum[1])
@@ -565,6 +640,12 @@ std::uint32_t TRN_OBJECT::OnTimer(int code) {
     if (code == kBurningOver) {
         services.ObjectEffect(destructionKind_, position_, 43);
         services.SmokeEffect(position_, kSecondsOfSmoke, smokeKind_);
+        LINKED_ATTACKER attacker(attackerId_, attackerPlayers_);
+        const int camp = attackerCamp_;
+        const bool linked = attackerLinked_;
+        attackerLinked_ = false;  // unlinked before the blast can reach anything
+        attackerId_ = -1, attackerPlayers_ = false, attackerCamp_ = -1;
+        services.ExplodeBurntObject(*this, linked ? &attacker : nullptr, camp);
         StopBurningSound();
         services.FilmBurning(number_, 0);
     } else if (code == kCollapse) {

@@ -94,12 +94,21 @@ public:
     virtual void BurningSound(TRN_OBJECT& /*object*/, bool /*on*/) {}
     // The player's plane as the attacker of a burning object (null: none).
     virtual GROUND_ATTACKER* PlayerAttacker() { return nullptr; }
+    // The blast of a burnt-out object, credited to who set it burning (or
+    // to that camp): through the running mission's hook when one is set,
+    // else over the world's ground objects (TRN_OBJECT::BlastSurroundings).
+    virtual void ExplodeBurntObject(TRN_OBJECT& object, GROUND_ATTACKER* attacker, int attackerCamp);
 
     // The stand-in until the owner installs its own (local play, effects
     // through the engine's effects).
     static GROUND_OBJECT_SERVICES& Current();
     static void SetCurrent(GROUND_OBJECT_SERVICES* services);
 };
+
+// The running mission's blast of a burnt-out object, over its object grids
+// (planes too); the shell sets it, null leaves the world's own blast.
+using BURNT_OBJECT_BLAST = void (*)(TRN_OBJECT& object, GROUND_ATTACKER* attacker, int attackerCamp);
+void SetBurntObjectBlast(BURNT_OBJECT_BLAST blast);
 
 class TRN_OBJECT : public INTERFACE_OBJECT, public GROUND_TARGET, public GROUND_OBSTACLE {
 public:
@@ -184,12 +193,24 @@ public:
     VECTOR3 Position() const { return position_; }
     // The strength after BuildingsLife.
     int ScaledStrength() const;
+    // The strength of its blast when burnt out: BuildingsLife x its type's
+    // value / 100, in integers.
+    int BlastStrength() const;
+    // The blast's damage at a distance: strength x 10 / (1 + 0.0075 d^2),
+    // none beyond 300.
+    static float BlastDamage(int strength, float distance);
+    static constexpr float kBlastReach = 300.0f;
+    // Every other ground object of the world within the blast's reach takes
+    // its damage at its distance, credited to the attacker (or the camp).
+    void BlastSurroundings(GROUND_ATTACKER* attacker, int attackerCamp);
+    // Who set it burning, kept until the burn is over.
+    bool AttackerLinked() const { return attackerLinked_; }
 
 private:
     // The anti-aircraft rule and friendly shooters of classes 3 to 5.
     bool RefusesShooter(const GROUND_HIT& hit) const;
     VECTOR3 WorldPoint(const VECTOR3& localPoint) const;
-    void StartBurning(GROUND_ATTACKER* attacker);
+    void StartBurning(GROUND_ATTACKER* attacker, int attackerCamp = -1);
     std::uint32_t OnTimer(int code);
     // The ruin model shown (on) or the intact one.
     void ShowRuin(bool on);
@@ -220,6 +241,12 @@ private:
     bool decoration_ = false;
     VEX_RADAR* radar_ = nullptr;
     VEX_RADAR_GRID* radarGrid_ = nullptr;
+    // The attacker linked while it burns, as an identity (the plane or gun
+    // itself may be gone when the burn ends).
+    bool attackerLinked_ = false;
+    int attackerId_ = -1;
+    bool attackerPlayers_ = false;
+    int attackerCamp_ = -1;
 };
 
 }  // namespace TERRAIN_WORLD

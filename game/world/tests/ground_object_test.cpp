@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
+#include "base/interfaces.h"
 #include "core/base/fatal_error.h"
 #include "render/shaders/render_pass.h"
 #include "render/testing/fake_renderer_resources.h"
@@ -15,6 +17,8 @@
 #include "scene/meshes/mesh.h"
 #include "scene/objects/dummy_object.h"
 #include "scene/objects/scene_object.h"
+#include "scene/particles/force_field.h"
+#include "world/atmosphere/world_weather.h"
 #include "world/collision/collision_file_writer.h"
 #include "world/objects/wind_sock.h"
 #include "world/terrain_world/anti_aircraft_site.h"
@@ -351,6 +355,70 @@ TEST_F(GroundObject, BurningObjectBurnsTenSecondsAndRestoreCancelsIt) {
     EXPECT_EQ(services.calls, (std::vector<std::string>{"burning sound 7 on", "burning sound 7 off"}));
 }
 
+// When its 10 s burn ends, a burnt-out object's blast (strength
+// BuildingsLife x value / 100 = 100) reaches the world's other ground
+// objects within 300 with 1000 / (1 + 0.0075 d^2), credited to who set it
+// burning, even once that attacker is gone; nothing reaches one at 350.
+TEST_F(GroundObject, ABurntOutObjectsBlastHurtsItsSurroundingsForItsAttacker) {
+    TRN_OBJECT_TYPE burns = Type(0, 10, TRN_OBJECT::kBurns);
+    burns.value = 100;
+    const TRN_OBJECT_TYPE sturdy = Type(0, 5000);
+    auto place = [&](int number, const TRN_OBJECT_TYPE& type, float x, float y) {
+        TRN_OBJECT_RECORD at = record;
+        at.position = VECTOR3{x, y, 0};
+        WorldTables().groundObjects.push_back(std::make_unique<TRN_OBJECT>(number, at, type, scene.get()));
+        return WorldTables().groundObjects.back().get();
+    };
+    const struct {
+        bool withAttacker;
+        const char* credit;
+    } cases[] = {{true, "4"}, {false, "-3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.credit);
+        TRN_OBJECT* fire = place(1, burns, 100, 200);
+        TRN_OBJECT* near = place(2, sturdy, 200, 200);
+        TRN_OBJECT* edge = place(3, sturdy, 100, 490);
+        TRN_OBJECT* far = place(4, sturdy, 450, 200);
+        {
+            ATTACKER attacker;
+            fire->TakeDamage(50, c.withAttacker ? &attacker : nullptr, 2);
+        }  // the plane is gone before the burn ends
+        ASSERT_EQ(fire->AttackerLinked(), c.withAttacker);
+        services.network = true;  // the server's damage reports show the credit
+        services.calls.clear();
+        RunTimedEvents(10000);
+        EXPECT_FALSE(fire->AttackerLinked());
+        const std::string credit = std::string("damage ") + c.credit;
+        std::vector<std::string> damages;
+        for (const std::string& call : services.calls)
+            if (call.rfind("damage", 0) == 0)
+                damages.push_back(call);
+        EXPECT_EQ(damages, (std::vector<std::string>{credit + " 2 13", credit + " 3 1"}));
+        services.network = false;
+        EXPECT_EQ(near->Damage(), 0.0f);  // a networked game's server decides
+        (void)edge, (void)far;
+        WorldTables().groundObjects.clear();
+    }
+    // Offline the neighbours keep the damage; one it destroys counts for the
+    // player who set the fire (no network id offline).
+    TRN_OBJECT* fire = place(1, burns, 100, 200);
+    TRN_OBJECT* near = place(2, sturdy, 200, 200);
+    TRN_OBJECT* shed = place(3, Type(0, 10), 150, 200);
+    {
+        ATTACKER player;
+        player.id = -1;
+        fire->TakeDamage(50, &player, 2);
+    }
+    services.calls.clear();
+    RunTimedEvents(10000);
+    EXPECT_NEAR(near->Damage(), 1000.0f / 76.0f, 1e-3f);
+    EXPECT_TRUE(shed->IsDestroyed());
+    EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "player destroyed 3"),
+              services.calls.end());
+    EXPECT_FLOAT_EQ(TRN_OBJECT::BlastDamage(100, 300.5f), 0.0f);
+    WorldTables().groundObjects.clear();
+}
+
 TEST_F(GroundObject, RepairBringsItBackAndAnotherHitRejoinsTheList) {
     const TRN_OBJECT_TYPE type = Type(0, 10);
     TRN_OBJECT object(1, record, type, scene.get());
@@ -400,6 +468,63 @@ TEST_F(GroundObject, WindSockAndTreeAreKnownByTheirModel) {
     std::strcpy(tree.model, "BigDerevo2.o6");
     EXPECT_TRUE(TRN_OBJECT(2, record, tree, scene.get()).IsTree());
     EXPECT_FALSE(object.IsTree());
+}
+
+// The installed weather's wind, the same everywhere.
+class STEADY_WEATHER : public WORLD_WEATHER {
+public:
+    VECTOR3 wind{0, 0, 0};
+    void FreeWind(float& x, float& north) override { x = wind.x, north = wind.y; }
+    float WindStrengthLimit() override { return 0.0f; }
+    VECTOR3 WindAt(const VECTOR3&) override { return wind; }
+    void SetWindClock(std::uint32_t) override {}
+    bool InClouds(const VECTOR3&) override { return false; }
+    float ViewRangeFactor() override { return 6.0f; }
+    void ReplaceWind(const char*, const char*) override {}
+    void RebuildWeather() override {}
+    void SetCloudsVisible(bool) override {}
+};
+
+// A wind sock made with the world samples the weather's wind (not the
+// engine's environment wind) and points its sock downwind, whatever way the
+// object faces; 20 s later it follows the changed wind.
+TEST_F(GroundObject, AWindSockPointsWithTheWeathersWind) {
+    STEADY_WEATHER weather;
+    weather.wind = VECTOR3{10, 0, 0};
+    GAME::Install<WORLD_WEATHER>(weather);
+    EnvironmentWind() = VECTOR3{0, -10, 0};
+    std::uint32_t now = 5000;
+    static std::uint32_t* clock = &now;
+    GAME::GAME_TIME::SetSystemClock([] { return *clock; }, [](std::uint32_t) {});
+    TRN_OBJECT_TYPE type = Type(0, 10, TRN_OBJECT::kWindSock);
+    std::strcpy(type.model, "windsock.o6");
+    record.forward = VECTOR3{-1, 0, 0};  // facing west
+    TRN_OBJECT sock(1, record, type, scene.get());
+    OBJECT::CONTROLLERS found;
+    sock.Model()->CollectControllers("WIND_SOCK_DRAW_CNTRL", found);
+    ASSERT_EQ(found.Count(), 1);
+    auto* controller = static_cast<WIND_SOCK_DRAW_CNTRL*>(found[0]);
+    auto sockAxis = [&] {  // where the rudder's sock (its y axis) points in the world
+        EXPECT_EQ(controller->Process(*sock.Model()), 1);
+        MATRIX4 world;
+        controller->Rudder()->GetWorldMatrix(world);
+        return VECTOR3{world.m[1][0], world.m[1][1], world.m[1][2]};
+    };
+    VECTOR3 axis = sockAxis();
+    EXPECT_NEAR(axis.x, 1.0f, 1e-4f);  // 10 m/s: straight out, downwind
+    EXPECT_NEAR(axis.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(axis.z, 0.0f, 1e-4f);
+    weather.wind = VECTOR3{0, 10, 0};
+    now += 20000;
+    EXPECT_NEAR(sockAxis().x, 1.0f, 1e-4f);  // not yet sampled again
+    now += 1;
+    axis = sockAxis();
+    EXPECT_NEAR(axis.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(axis.y, 1.0f, 1e-4f);
+    GAME::Remove<WORLD_WEATHER>();
+    EnvironmentWind() = VECTOR3{0, 0, 0};
+    GAME::GAME_TIME::Reset();
+    WIND_SOCK_DRAW_CNTRL::SetWindSource(nullptr);
 }
 
 TEST_F(GroundObject, UnknownProductionNumberIsFatal) {

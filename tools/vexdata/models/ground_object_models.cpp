@@ -80,14 +80,15 @@ PART HangarRuin() {
         {}};
 }
 
-// A 6 m pole with its sock blowing towards +x.
+// A 6 m pole with its sock, the "Rudder" the wind-sock controller turns
+// about the pole's top and droops: at rest it stands out along +y.
 PART WindSock() {
     return {"WindSockPole",
             -1,
             {0, 0, 0},
             {Box({-0.06f, -0.06f, 0.0f}, {0.06f, 0.06f, 6.0f})},
             kPole,
-            {{"WindSock", -1, {0, 0, 0}, {Box({0.06f, -0.22f, 5.4f}, {2.2f, 0.22f, 5.84f})}, kSock, {}}}};
+            {{"Rudder", -1, {0, 0, 5.62f}, {Box({-0.22f, 0.06f, 5.4f}, {0.22f, 2.2f, 5.84f})}, kSock, {}}}};
 }
 
 // The sandbagged pit of 5 x 5 m round the gun, 0.8 m high.
