@@ -97,7 +97,8 @@ public:
     void CheckPlayerGroundCollisions() override;
     void CheckProjectileProximity() override;
     // The frame's work after its ticks: the planes' state checks, the
-    // cockpit model's draw controller, then the in-flight mouse.
+    // cockpit model's draw controller, the in-flight mouse, then the sound
+    // listener placed at the view camera.
     void FrameWork() override;
     // The mission's timers are the running mission's own: the frame runs the
     // condition poll and the end countdowns, the runtime's frame timers the
