@@ -39,6 +39,7 @@
 #include "sortie/player/program_object_view.h"
 #include "sortie/player/program_view_host.h"
 #include "sortie/world/program_scene_sirens.h"
+#include "sound/sound_sources.h"
 #include "units/ships/ship_unit.h"
 #include "units/tanks/tank_unit.h"
 #include "units/trains/rail_car.h"
@@ -100,8 +101,10 @@ void FLYING_FRAME::FrameWork() {
     StepObjectView();
     mouse_.Update();
     StepSceneSirens();
-    // The sounds of the frame are heard from the camera it was drawn from.
+    // The sounds of the frame are heard from the camera it was drawn from;
+    // in flight no dialog pass gives them their channels.
     PlaceSoundListenerAtView();
+    GAME::SOUND::UpdateSources();
 }
 
 void FLYING_FRAME::DrawFrame(int fpsTenths) {

@@ -98,7 +98,8 @@ public:
     void CheckProjectileProximity() override;
     // The frame's work after its ticks: the planes' state checks, the
     // cockpit model's draw controller, the in-flight mouse, then the sound
-    // listener placed at the view camera.
+    // listener placed at the view camera and the sounds' update (no dialog
+    // pass runs it in flight).
     void FrameWork() override;
     // The mission's timers are the running mission's own: the frame runs the
     // condition poll and the end countdowns, the runtime's frame timers the
