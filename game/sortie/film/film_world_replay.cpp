@@ -3,6 +3,7 @@
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
+#include "defs/game_def.h"
 #include "film/writer/film_writer.h"
 #include "sortie/flight/sound_listener.h"
 #include "sound/sound_sources.h"
@@ -24,11 +25,19 @@ void FILM_WORLD_REPLAY::SetPlacedCamera(const std::array<float, 3>& position,
     }
 }
 
+// The record keeps a side in four bits: 15 is a neutral scene's -1, and 8
+// to 14 name no camp of the game (a damaged record), which is left alone.
 void FILM_WORLD_REPLAY::SetSceneSide(int scene, int side) {
     const auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
     if (!worldLoaded_ || scene < 0 || scene >= static_cast<int>(scenes.size()) ||
         scenes[static_cast<std::size_t>(scene)] == nullptr)
         return;
+    if (side == kNeutralSideBits)
+        side = -1;
+    else if (side < 0 || side >= GAME_DEF::kCamps) {
+        DebugLogPrintf(nullptr, "Film scene %i: side %i is no camp\n", scene, side);
+        return;
+    }
     scenes[static_cast<std::size_t>(scene)]->SetCamp(side);
     DebugLogPrintf(nullptr, "Film scene %i takes side %i\n", scene, side);
 }

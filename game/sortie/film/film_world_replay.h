@@ -259,7 +259,7 @@ public:
     // its centre and its turn as the recorder wrote them.
     void SetPlacedCamera(const std::array<float, 3>& position,
                          const std::array<std::array<float, 3>, 3>& axes) override;
-    // Record 24: the scene of the film's world takes the side.
+    // Record 24: the scene of the film's world takes the side (15: neutral).
     void SetSceneSide(int scene, int side) override;
     // Record 45 (forwards in normal play): the sound at the listener.
     void PlaySound(int sound) override;
@@ -333,6 +333,7 @@ public:
 
 private:
     static constexpr int kPlayersParachuter = 0;
+    static constexpr int kNeutralSideBits = 15;
     static std::int32_t FilmTimeNow() {
         const FILM::FILM* film = PlayingFilm();
         return film != nullptr ? film->FilmTime() : 0;

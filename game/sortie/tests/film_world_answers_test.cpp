@@ -1,7 +1,8 @@
 // A played film's general answers in its world: record 45's sound plays at
 // the listener; record 24 turns a scene of the film's world to the side it
-// names (the reader gives the new side forwards, the old one backwards), and
-// leaves the scenes alone while no film world is loaded; records 30 and 31
+// names (the reader gives the new side forwards, the old one backwards; 15
+// is neutral, other sides beyond the game's camps are refused), and leaves
+// the scenes alone while no film world is loaded; records 30 and 31
 // place the camera the recede view starts from as it was recorded.
 
 #include <gtest/gtest.h>
@@ -59,6 +60,10 @@ TEST(FilmWorldAnswers, ASceneSideRecordTurnsTheFilmWorldsScene) {
         replay.SetSceneSide(5, 2);
         replay.SetSceneSide(-1, 2);
         EXPECT_EQ(scenes[0]->camp, 1) << "no such scene";
+        replay.SetSceneSide(0, 9);
+        EXPECT_EQ(scenes[0]->camp, 1) << "no camp of the game";
+        replay.SetSceneSide(0, 15);
+        EXPECT_EQ(scenes[0]->camp, -1) << "the four bits of a neutral scene's -1";
         replay.Stopped();
     }
     scenes.clear();
