@@ -37,6 +37,11 @@ void RunMessages(const std::uint8_t* data, std::size_t size, DELIVER deliver) {
         }
         while (client.CreateQueue().CreateNext()) {
         }
+        // Half the copies go as the stale sweep and message 80 take them.
+        const std::vector<int> made = hooks.makers.made;
+        for (int number : made)
+            if (number % 2 == 0)
+                client.RemoveRemoteObject(number);
         client.UpdateRemoteObjects(1);
         client.ClearTickMarks();
         client.FlushFrame();

@@ -5,15 +5,19 @@
 // road cars turning, holding their heading and changing speed), one of
 // ships, floating airfields, parachuters, trains and weapons (bullets,
 // rockets, bombs, drop tanks, torpedoes) beside them, one cut off
-// inside a record and one with a viewer's comment saved into it.
+// inside a record and one with a viewer's comment saved into it; and the
+// cockpit records: the planes film's records played each way, and one of
+// every cockpit record written by hand.
 
 #include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "film/reader/film_reader.h"
+#include "film/stream/record_stream.h"
 #include "film/testing/every_family_film.h"
 #include "film/writer/film_writer.h"
 #include "platform/storage/whole_files.h"
@@ -118,6 +122,26 @@ std::string FamiliesFilm(const std::string& folder) {
     return bytes;
 }
 
+// Every cockpit record of plane 0: all legs, flaps, one and four engines
+// (new values, then old), each leg and the three inputs.
+std::string CockpitRecords() {
+    std::string bytes;
+    const auto add = [&bytes](std::initializer_list<int> record) {
+        for (const int b : record) bytes.push_back(static_cast<char>(b));
+    };
+    add({106, 0, 255});
+    add({107, 0, 128});
+    add({109, 0, 0x7B, 90, 0, 0, 0x01, 10, 0, 0});
+    std::string four = {static_cast<char>(112), 0};
+    for (int e = 0; e < 8; ++e) four += std::string{static_cast<char>(0xC8 | (e % 8)), 100, 0, 0};
+    bytes += four;
+    add({119, 0, 0, 128, 255});
+    add({137, 0, 127});
+    add({138, 0, 0x81});
+    add({139, 0, 0x80});
+    return bytes;
+}
+
 }  // namespace
 
 void WriteFilmSeeds() {
@@ -130,6 +154,11 @@ void WriteFilmSeeds() {
     Save("film", "planes.Vex", planes);
     Save("film", "cut.Vex", planes.substr(0, planes.size() - 30));
     Save("film", "families.Vex", FamiliesFilm(folder));
+    if (planes.size() > FILM::kStreamHeaderSize) {
+        Save("film_cockpit", "planes_forwards", "\x01" + planes.substr(FILM::kStreamHeaderSize));
+        Save("film_cockpit", "planes_backwards", "\x00" + planes.substr(FILM::kStreamHeaderSize));
+    }
+    Save("film_cockpit", "every_record", "\x01" + CockpitRecords());
     FILM::READER reader;
     if (reader.OpenBytes(planes, 40)) {
         reader.Start();

@@ -50,7 +50,7 @@ void WriteShipFileSeeds();           // ship_files, ship_messages, ship_source
 void WriteWorldfxKeywordSeeds();     // worldfx_keywords
 void WriteWindowsFontSeeds();        // windows_font
 void WriteScriptSeeds();             // script
-void WriteFilmSeeds();               // film
+void WriteFilmSeeds();               // film, film_cockpit
 void WritePilotFileSeeds();          // pilot_file
 void WriteChatLineSeeds();           // chat_line
 void WritePlaneDescriptionSeeds();   // plane_description

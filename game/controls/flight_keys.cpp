@@ -9,9 +9,9 @@
 #include "controls/layouts/layout_store.h"
 #include "controls/view_keys.h"
 #include "files/game_texts.h"
-#include "hud/event_log.h"
 #include "hud/map_view.h"
 #include "mission/core/in_flight_menus.h"
+#include "mission/records/game_log.h"
 #include "prefs/game_config.h"
 #include "prefs/input_device_prefs.h"
 #include "sound/sound_channels.h"
@@ -518,7 +518,7 @@ void NextColourScheme(int) {
         config.colourScheme >= 0 && config.colourScheme < kColourSchemes - 1 ? config.colourScheme + 1 : 0;
     Flight().DisplaySwitchChanged(321);
     // The sets are numbered 1 to 3 for the player.
-    Use<GAME_EVENT_LOG>().AddLine(FillGameText(245, {config.colourScheme + 1}).c_str());
+    GAME_LOG::LogGameEvent(0, "%s", FillGameText(245, {config.colourScheme + 1}).c_str());
 }
 
 void PreviousKeyPage(int) {

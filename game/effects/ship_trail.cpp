@@ -9,6 +9,7 @@
 #include "render/frontend/render_frontend.h"
 #include "scene/objects/scene_object.h"
 #include "world/objects/interface_object.h"
+#include "world/small_map_render.h"
 #include "world/world_queries.h"
 
 namespace EFFECTS {
@@ -186,7 +187,8 @@ void SHIP_TRAIL::Advance(const MATRIX4& step, float moved, std::int32_t dt, std:
 }
 
 bool SHIP_TRAIL::Update(const MATRIX4& world, const MATRIX4& inverse, std::int32_t now) {
-    if (moved_ == 0 || frozen_ != 0)
+    // The small map's extra render of the frame neither steps nor draws it.
+    if (moved_ == 0 || frozen_ != 0 || WORLD_RENDER::SmallMapDrawing())
         return false;
     bool draw = false;
     if (fresh_ != 0) {

@@ -24,7 +24,10 @@ constexpr int kTitleColour = 15;
 constexpr int kStampColour = 8;
 constexpr int kCurrentBarColour = 14;
 constexpr int kBarColour = 7;
-constexpr std::uint32_t kBackgroundColour = 0xFF000000u;
+// The backdrop of the game's full-screen panels (the key-help pages' too):
+// nearly opaque grey, the frame's world faintly through it.
+constexpr std::uint32_t kBackdrop = 0xF0969696u;
+constexpr int kOwnersLineSpacing = 1;
 
 int TextFont() {
     return ScreenLayout().fontA;
@@ -64,6 +67,10 @@ std::string Blanked(const char* text) {
 
 int ChatLogModeFromPreferences() {
     return GameConfig().showLog != 0 ? 2 : 3;
+}
+
+std::unique_ptr<CHAT_LOG> MakeOwnersChatLog(int mode, const CHAT_LOG* previous) {
+    return std::make_unique<CHAT_LOG>(kOwnersLineSpacing, mode, previous);
 }
 
 CHAT_LOG::CHAT_LOG(int lineSpacing, int mode, const CHAT_LOG* previous)
@@ -251,8 +258,8 @@ void CHAT_LOG::Draw() {
         return;
     const int W = ScreenLayout().width, H = ScreenLayout().height, T = top_;
     static const float uv[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    RENDER::DrawQuad2D(-1.1f, 1.1f, 1.1f, -1.1f, nullptr, kBackgroundColour, uv[0], uv[1], uv[2], uv[3], 1,
-                       0.0f, 0, 0, 5, 6, 5);
+    RENDER::DrawQuad2D(-1.1f, 1.1f, 1.1f, -1.1f, nullptr, kBackdrop, uv[0], uv[1], uv[2], uv[3], 1, 0.0f, 0,
+                       0, 5, 6, 5);
     screen->DrawHLine(T - 2, 0, W, kTitleColour);
     screen->DrawVLine(W / 2, T - 2, H - (T - 2), kTitleColour);
     if (mode_ == 3)

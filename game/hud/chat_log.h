@@ -94,3 +94,6 @@ private:
 // The log's column mode from the preferences (2 when the one-chat-column
 // setting is on, else 3).
 int ChatLogModeFromPreferences();
+// The log of a mission or a film (line spacing 1) with a column mode, made
+// afresh or again from the one it replaces, whose lines it carries over.
+std::unique_ptr<CHAT_LOG> MakeOwnersChatLog(int mode, const CHAT_LOG* previous = nullptr);

@@ -14,6 +14,7 @@
 #include "render/textures/texture_animation.h"
 #include "screen2d/game_picture.h"
 #include "screen2d/managers/screen_manager.h"
+#include "world/small_map_render.h"
 
 namespace MAPI {
 
@@ -93,11 +94,14 @@ void DRAW_INTO_TEXTURE_SMALL::Draw(MAP& map) {
     mapLight.color = {1.0f, 1.0f, 1.0f};
     RENDER::SetSunLight(mapLight);
     world.SetShipsActive(true);
-    RENDER::CLEAR_PARAMS clear;
-    clear.clearDepth = 1;
-    clear.clearTarget = 1;
-    RENDER::Clear(&clear);
-    MapState().smallMapMatrix = world.RenderWorld();
+    {
+        const WORLD_RENDER::SMALL_MAP_DRAWING drawing;
+        RENDER::CLEAR_PARAMS clear;
+        clear.clearDepth = 1;
+        clear.clearTarget = 1;
+        RENDER::Clear(&clear);
+        MapState().smallMapMatrix = world.RenderWorld();
+    }
     SetNoVops("1");
     world.SetShipsActive(false);
     world.SetMapRenderSwitch(1);

@@ -202,6 +202,9 @@ void GAME_WORLD_SKY::WorldMade() {
     CreateSkyColorVariables(definition != nullptr && definition->rain != 0 &&
                             definition->cloudsType == kLayeredClouds);
     if (worlds_++ == 0) {
+        // A flight starts with its clouds shown, whatever a small map's
+        // render left; a second world (a film's) leaves the flight's switch.
+        CloudsVisible() = 1;
         MakeWeather();
         overlay_ = std::make_unique<SUN_BLEND_OVERLAY>();
     }

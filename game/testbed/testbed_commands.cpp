@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "cockpit/view_host.h"
 #include "console/language/command_language.h"
@@ -149,18 +150,36 @@ void StartCondition(const CORE::STRING& argument) {
     table->Start(static_cast<int>(id), static_cast<std::int32_t>(value));
 }
 
+// The argument as a whole number from lowest to highest, or false after
+// telling the console what the command expected.
+bool WholeArgument(const CORE::STRING& argument, const char* command, const char* expected, long lowest,
+                   long highest, long& value) {
+    const std::string text = argument.c_str();
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() && *end == '\0' && value >= lowest && value <= highest)
+        return true;
+    CONSOLE::Printf("%s: \"%s\" expected, not \"%s\"", command, expected, text.c_str());
+    return false;
+}
+
 // Ends the process through the C library's exit() there and then, as the
 // display library does when the display connection is lost: what outlives
 // the run (statics, the loaded world) must take itself down in order.
 void ExitNow(const CORE::STRING& argument) {
-    const std::string text = argument.c_str();
-    char* end = nullptr;
-    const long status = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || status < 0 || status > 255) {
-        CONSOLE::Printf("testbed_exit: \"<status 0-255>\" expected, not \"%s\"", text.c_str());
-        return;
-    }
-    std::exit(static_cast<int>(status));
+    long status = 0;
+    if (WholeArgument(argument, "testbed_exit", "<status 0-255>", 0, 255, status))
+        std::exit(static_cast<int>(status));
+}
+
+// Moves the game clock on by the milliseconds given through the system
+// clock's sleep: a fixed-frame run's clock jumps at once (the next frame
+// takes the time as its own), a real-time run sleeps. Lets a run reach the
+// game's long waits (a copy's 25 s of silence) in a few frames.
+void SkipClock(const CORE::STRING& argument) {
+    long milliseconds = 0;
+    if (WholeArgument(argument, "testbed_clock_skip", "<milliseconds 1-600000>", 1, 600000, milliseconds))
+        GAME::GAME_TIME::SleepReal(static_cast<std::uint32_t>(milliseconds));
 }
 
 // The frames drawn before each picture in "shots" mode: what follows the
@@ -273,6 +292,9 @@ void RegisterTestbedCommands() {
                               CONSOLE::CALL_WRAPPER1(&SetDraws), 0);
     CONSOLE::RegisterVariable("testbed_exit", "ends the process through exit() at once: \"<status>\"",
                               CONSOLE::CALL_WRAPPER1(&ExitNow), 0);
+    CONSOLE::RegisterVariable("testbed_clock_skip",
+                              "moves the game clock on: \"<milliseconds>\" (a fixed-frame run jumps)",
+                              CONSOLE::CALL_WRAPPER1(&SkipClock), 0);
 }
 
 void UnregisterTestbedCommands() {
@@ -283,6 +305,7 @@ void UnregisterTestbedCommands() {
     CONSOLE::UnregisterVariables("testbed_exit");
     CONSOLE::UnregisterVariables("testbed_place");
     CONSOLE::UnregisterVariables("testbed_draws");
+    CONSOLE::UnregisterVariables("testbed_clock_skip");
     D8::DropGlDraws(false);
     State() = TESTBED_STATE{};
 }

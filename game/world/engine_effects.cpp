@@ -172,20 +172,27 @@ OBJECT* OXLIN_INTERFACE::HitEffectModel(INTERFACE_OBJECT& object, int kind) {
     return free(main) ? main : nullptr;
 }
 
+bool OXLIN_INTERFACE::ShowHitEffect(INTERFACE_OBJECT& object, int kind, const VECTOR3& point) {
+    EFFECT_SERVICES* services = Services();
+    if (services == nullptr || !Showing())
+        return false;
+    EFFECT_MAKERS& makers = *CurrentEffectMakers();
+    OBJECT* model = HitEffectModel(object, kind);
+    if (model != nullptr)
+        makers.PutHitEffect(*model, kind, point);
+    if (services->CockpitView() && services->IsPlayerPlane(object))
+        if (OBJECT* cockpit = services->CockpitModel())
+            makers.PutHitEffect(*cockpit, kind, point);
+    return model != nullptr;
+}
+
 void OXLIN_INTERFACE::StartHitEffect(INTERFACE_OBJECT& object, int kind, int hitKind, const VECTOR3& point,
                                      int ownSide) {
     EFFECT_SERVICES* services = Services();
     if (services == nullptr)
         return;
     const bool showing = Showing();
-    if (showing) {
-        EFFECT_MAKERS& makers = *CurrentEffectMakers();
-        if (OBJECT* model = HitEffectModel(object, kind))
-            makers.PutHitEffect(*model, kind, point);
-        if (services->CockpitView() && services->IsPlayerPlane(object))
-            if (OBJECT* cockpit = services->CockpitModel())
-                makers.PutHitEffect(*cockpit, kind, point);
-    }
+    ShowHitEffect(object, kind, point);
     if (services->HasSoundOwner(object)) {
         const int sound = HitSound(hitKind, ownSide, services->RandomValue());
         if (showing)

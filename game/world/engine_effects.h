@@ -63,6 +63,10 @@ public:
     // Hit effect and hit sound on an interface object; the point in its frame.
     static void StartHitEffect(INTERFACE_OBJECT& object, int kind, int hitKind, const VECTOR3& point,
                                int ownSide);
+    // The hit effect alone, while effects show: on the object's model that
+    // takes it (HitEffectModel) and, for the player's plane in the cockpit
+    // view, on the cockpit too; false when no model of the object took it.
+    static bool ShowHitEffect(INTERFACE_OBJECT& object, int kind, const VECTOR3& point);
     // The hit sound by hit kind and own-side flag.
     static int HitSound(int hitKind, int ownSide, int random);
     // The model that shows a hit effect of the kind: the second model, else

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 #include <string>
 #include <utility>
@@ -142,6 +144,38 @@ TEST_F(TerrainFramesTest, BeyondTheBoxEachShadowSquareIsShownOnceAtItsFirstCell)
     // The next frame starts from an empty scene again.
     Frame({50, 50, 500}, {0, 0, -1}, 180);
     EXPECT_EQ(scene_.GetCamDependedObjects().Count(), 2);
+}
+
+// The small map's camera over a terrain narrower than its view (terrain 1:
+// 8 x 8 squares of 1024, straight down from 24000 with the far plane 14000
+// below the ground): the far face reaches beyond the ground's footprint, so
+// most shadow squares are first reached there, out of sight; only 16 land
+// in the view, a strip along its left edge in the copy left of the box.
+TEST_F(TerrainFramesTest, TheMapCameraShowsTheShadowCopiesItReachesFirst) {
+    terrain_ = TERRAIN_TEST::MakeTerrain(8, 8, 1024.0f, 2, 2, folder_);
+    TERRAIN_TEST::PutFlatMesh(folder_ + "shadow\\flat.msh", {{0, 0, 50, 0}});
+    TERRAIN_TEST::PutFlatMesh(folder_ + "flat.msh", {{0, 0, 50, 0}});
+    for (auto* squares : {&terrain_->squares, &terrain_->shadowSquares})
+        for (OTERRAIN::SQUARE& square : *squares) square.meshes.Add("flat.msh");
+    const float height = 24000.0f, scale = 1.0f / 0.41421356f;
+    const VECTOR3 eye{2096.0f, 3436.0f, height};
+    MATRIX4 camera = MATRIX4::Identity;  // rows: right, screen down (-y), forward (down)
+    camera.m[1][1] = -1.0f, camera.m[2][2] = -1.0f;
+    camera.m[3][0] = eye.x, camera.m[3][1] = eye.y, camera.m[3][2] = eye.z;
+    GCPTR<CAM_PARAMS_PROJECTED> parameters = TERRAIN_TEST::CameraParameters(1.0f, height + 14000.0f);
+    parameters->scale = scale;
+    terrain_->ProcessCamera(scene_, camera, parameters.Get());
+    EXPECT_EQ(terrain_->activatedShadow.Count(), 64);
+    const float half = height / scale;
+    int seen = 0;
+    for (const OTERRAIN::SQUARE& square : terrain_->shadowSquares) {
+        const float x = square.model->localMatrix.m[3][0], y = square.model->localMatrix.m[3][1];
+        if (std::fabs(x - eye.x) > half || std::fabs(y - eye.y) > half)
+            continue;
+        ++seen;
+        EXPECT_LT(x, eye.x - half + 3.0f * 1024.0f) << y;  // the view's first three columns
+    }
+    EXPECT_EQ(seen, 16);
 }
 
 TEST_F(TerrainFramesTest, LookingDownActivatesTheSquaresUnderTheFootprint) {

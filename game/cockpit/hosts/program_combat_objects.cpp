@@ -43,6 +43,15 @@ std::uint32_t PROGRAM_COMBAT_OBJECTS::PlayerPlaneClientId() {
     return own != nullptr ? own->clientId : 0;
 }
 
+void PROGRAM_COMBAT_OBJECTS::RemoveObject(int object) {
+    if (NET::VNET* client = NET::VNET::Instance())
+        client->RemoveRemoteObject(object);
+}
+
+void PROGRAM_COMBAT_OBJECTS::DropStaleObject(int object) {
+    RemoveObject(object);
+}
+
 int PROGRAM_COMBAT_OBJECTS::GroundScoreWord() {
     const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
     if (player == nullptr)

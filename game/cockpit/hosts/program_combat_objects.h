@@ -62,12 +62,16 @@ public:
     // shot the player down (the planes' state checks set it).
     const std::string& LastKill() const { return lastKill_; }
     void SetLastKill(const std::string& text) { lastKill_ = text; }
-    void RemoveObject(int) override {}
+    // Message 80: the server's copy of that number goes (a plane's copy with
+    // its plane, a ship's with its deck and radar); this client's own
+    // objects stay.
+    void RemoveObject(int object) override;
     void RenumberAttacker(int, int, int) override {}
     // Another client's plane (its network copy) farther from the position
     // than the arena's information range; false for any other object.
     bool BeyondInformationRange(int object, const float position[3]) override;
-    void DropStaleObject(int) override {}
+    // The stale sweep's drop: as message 80's removal.
+    void DropStaleObject(int object) override;
 
 private:
     const OBJECT_TYPE_TABLE* types_;

@@ -61,7 +61,11 @@ struct ARROW {
     OBJECT* object = nullptr;  // owned
     SCENE::OBJECT_LIST::NODE* node = nullptr;
     TERRAIN_WORLD::TRN_WORLD* world = nullptr;
+    // The plane and its placement the arrow was last made for: each start
+    // of a flight and each placement again on the ground (a relocation, a
+    // restart) makes it once, while none is left.
     const PLANES::PLANE* madeFor = nullptr;
+    int madeAtStart = -1;
     PLAYER_ARROW_SOURCE source;
 };
 
@@ -82,6 +86,7 @@ const char* ArrowModelName() {
 void MakeArrow(const PLANES::PLANE& plane, TERRAIN_WORLD::TRN_WORLD& world) {
     ARROW& arrow = Arrow();
     arrow.madeFor = &plane;
+    arrow.madeAtStart = plane.StartCount();
     const char* name = ArrowModelName();
     if (name == nullptr) {
         DebugLogPrintf(nullptr, "Take-off arrow: no model name\n");
@@ -122,8 +127,13 @@ void UpdateTakeOffArrow() {
         RemoveTakeOffArrow();
     if (arrow.object == nullptr) {
         const GAME_DEF* definition = CurrentGameDef();
-        if (plane != nullptr && plane != arrow.madeFor && world != nullptr && plane->InWorld() &&
-            definition != nullptr && COCKPIT::ArrowWanted(definition->start, AirfieldKind(*plane)))
+        // Placed again on the ground: a relocation or a restart (a script's
+        // placement in the air gets none).
+        const bool placedAgain =
+            plane != nullptr &&
+            (plane != arrow.madeFor || (plane->StartCount() != arrow.madeAtStart && plane->flightState == 0));
+        if (placedAgain && world != nullptr && plane->InWorld() && definition != nullptr &&
+            COCKPIT::ArrowWanted(definition->start, AirfieldKind(*plane)))
             MakeArrow(*plane, *world);
         return;
     }

@@ -10,6 +10,7 @@
 #include "base/interfaces.h"
 #include "effects/ship_trail.h"
 #include "effects_test_support.h"
+#include "world/small_map_render.h"
 #include "world/testing/fake_world_queries.h"
 
 namespace {
@@ -129,6 +130,32 @@ TEST_F(ShipTrailFrames, AJumpLeavesThePointsAndResetFreezesUntilRestart) {
     Frame(trail, At(50.5f), 600);
     Frame(trail, At(51.0f), 610);
     EXPECT_FLOAT_EQ(trail.Points()[0].position.y, -50.5f);  // moving again
+}
+
+// The small map renders the world a second time in the frame: the wake
+// keeps its points, its clock and its last place through that render and is
+// not drawn into the map; the next frame's step counts from the frame before.
+TEST_F(ShipTrailFrames, TheSmallMapsRenderLeavesTheWakeAsItWas) {
+    SHIP_TRAIL trail(Params(), 1.0f);
+    Frame(trail, At(0.0f), 0);
+    for (int i = 1; i <= 31; ++i) Frame(trail, At(0.5f * static_cast<float>(i)), 10 * i);
+    ASSERT_EQ(trail.Points().size(), 3u);
+    const std::vector<SHIP_TRAIL::TRAIL_DATA> before = trail.Points();
+    const float distance = trail.Distance();
+    {
+        const WORLD_RENDER::SMALL_MAP_DRAWING drawing;
+        EXPECT_FALSE(Frame(trail, At(16.0f), 320));
+        EXPECT_FALSE(Frame(trail, At(16.2f), 330));
+    }
+    EXPECT_FALSE(WORLD_RENDER::SmallMapDrawing());
+    ASSERT_EQ(trail.Points().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_FLOAT_EQ(trail.Points()[i].position.y, before[i].position.y) << i;
+    EXPECT_FLOAT_EQ(trail.Distance(), distance);
+    // The step after it moves the points by the half unit from 15.5.
+    EXPECT_TRUE(Frame(trail, At(16.0f), 320));
+    EXPECT_FLOAT_EQ(trail.Distance(), distance + 0.5f);
+    EXPECT_FLOAT_EQ(trail.Points()[0].position.y, before[0].position.y - 0.5f);
 }
 
 TEST_F(ShipTrailFrames, FadingPointsDrawNothingBetweenThem) {

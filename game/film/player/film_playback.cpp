@@ -212,7 +212,7 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     viewed_ = {};
     viewerSteered_ = false;
     // Two lists (events, chat) when the player's log-screen setting is on, else three.
-    log_ = std::make_unique<CHAT_LOG>(0, ChatLogModeFromPreferences());
+    log_ = MakeOwnersChatLog(ChatLogModeFromPreferences());
     film_->Start();
     // The world's settings of the game data, restricted to console variables.
     if (const int set = GAME_SETTINGS::RunWorldSettings(); set > 0)
@@ -314,9 +314,7 @@ void FILM_PLAYBACK::StepFilm() {
 void FILM_PLAYBACK::ScreenChanged() {
     if (!film_)
         return;
-    auto log = std::make_unique<CHAT_LOG>(0, log_->Mode(), log_.get());
-    log_ = std::move(log);
-    commands_->SetLog(log_.get());
+    RemakeLog(log_->Mode());
     GAME::RefreshFlightKeyDefs(FilmKeyDefs());
     commands_->FitHelpPage();
     DebugLogPrintf(nullptr, "Film displays laid out again, help page %i\n", commands_->State().helpPage);
@@ -342,7 +340,11 @@ bool FILM_PLAYBACK::SetFilmScreenMode(int mode, bool enter) {
 void FILM_PLAYBACK::ReloadFilmCockpitModel() {
     if (!log_ || log_->Mode() == ChatLogModeFromPreferences())
         return;
-    log_ = std::make_unique<CHAT_LOG>(0, ChatLogModeFromPreferences(), log_.get());
+    RemakeLog(ChatLogModeFromPreferences());
+}
+
+void FILM_PLAYBACK::RemakeLog(int mode) {
+    log_ = MakeOwnersChatLog(mode, log_.get());
     if (commands_)
         commands_->SetLog(log_.get());
 }

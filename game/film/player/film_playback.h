@@ -89,6 +89,10 @@ private:
     class TEXTS;
     class CONTROL;
 
+    // The log made again with a column mode, its lines carried over, and
+    // handed to the film's commands.
+    void RemakeLog(int mode);
+
     std::unique_ptr<TEXTS> texts_;
     std::unique_ptr<CONTROL> control_;
     FILM_SCREEN_MESSAGE_MANAGER messages_;

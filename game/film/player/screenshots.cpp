@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
-#include "base/interfaces.h"
 #include "bitmaps/codec_registry.h"
 #include "core/runtime/exception.h"
 #include "core/text/path.h"
-#include "hud/event_log.h"
+#include "mission/records/game_log.h"
 #include "platform/storage/file_service.h"
 #include "prefs/game_data.h"
 #include "render/device/render_interface.h"
@@ -36,8 +35,10 @@ bool ReadFrame(int& width, int& height, CORE::ARRAY<std::uint32_t>& pixels) {
     return renderer->ReadFrameBuffer(pixels.data(), pixels.Count() * 4);
 }
 
+// A game event: in a mission also the message log's, the screen's and the
+// film's line.
 void Log(const char* line) {
-    GAME::Use<GAME_EVENT_LOG>().AddLine(line);
+    GAME_LOG::LogGameEvent(0, "%s", line);
 }
 
 void Take(const PICTURES& kind) {

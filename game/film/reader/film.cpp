@@ -10,6 +10,8 @@ namespace FILM {
 
 namespace {
 
+constexpr std::uint8_t kSceneGunsStart = 182, kSceneGunsStop = 183;
+
 // Where each opcode's record names its plane: byte 1 or 2, 0 for a record
 // of no plane (one lookup for every record the film plays).
 constexpr std::array<std::uint8_t, 256> kPlaneNumberAt = [] {
@@ -89,6 +91,11 @@ void FILM::PlaneHit(RECORD record) {
     replay_.PlaneHit(record[1], hit);
 }
 
+void FILM::SceneGuns(RECORD record) {
+    if (record.size() >= 3)
+        replay_.SceneGuns(GetU16(record.data() + 1), (record[0] == kSceneGunsStart) == Forward());
+}
+
 void FILM::DispatchRecord(RECORD record) {
     if (record[0] == 12) {
         PlaneBirthOrDeath(record);
@@ -130,6 +137,8 @@ void FILM::DispatchRecord(RECORD record) {
         weapons_.Handle(record, Forward()))
         return;
     replay_.Record(record, Forward());
+    if (record[0] == kSceneGunsStart || record[0] == kSceneGunsStop)
+        SceneGuns(record);
 }
 
 }  // namespace FILM

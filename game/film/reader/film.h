@@ -49,6 +49,7 @@ protected:
 private:
     void PlaneBirthOrDeath(RECORD record);
     void PlaneHit(RECORD record);
+    void SceneGuns(RECORD record);
 
     FILM_REPLAY& replay_;
     SCENE_RECORDS scene_;

@@ -25,7 +25,7 @@ class FILM_GUN;
 
 struct FILM_REPLAY {
     static constexpr const char* kInterfaceName = "FILM_REPLAY";
-    static constexpr int kInterfaceVersion = 7;
+    static constexpr int kInterfaceVersion = 8;
     virtual ~FILM_REPLAY();
 
     struct PLANE_BIRTH {
@@ -65,6 +65,9 @@ struct FILM_REPLAY {
     virtual void PlaneHit(int /*number*/, const PLANE_HIT& /*hit*/) {}
     // Any other record of opcode 10 or more.
     virtual void Record(RECORD record, bool forward) = 0;
+    // After its record (182 start, 183 stop; each the other played
+    // backwards): a scene's guns start or stop firing.
+    virtual void SceneGuns(int /*scene*/, bool /*start*/) {}
     // Once a played frame, after its records: the film time now, at which
     // the replayed objects are shown (moving on from their last records).
     virtual void UpdateFromFilm(std::int32_t /*filmTime*/) {}

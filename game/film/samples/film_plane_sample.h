@@ -4,6 +4,7 @@
 // each frame, so the film needs nothing of the planes themselves.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -45,8 +46,14 @@ inline constexpr std::array<SURFACE_RECORD, 9> kSurfaceRecords{{
     {8, 3, -255, 0x080},
     {9, 4, 255, 0x100},
 }};
-// The limit of one of them (a range for D and E).
-float SurfaceLimit(const PLANE_LIMITS& limits, int limit);
+// The five limits in the order the records name them (A, B, C, D, E).
+inline std::array<float, 5> SurfaceLimits(const PLANE_LIMITS& limits) {
+    return {limits.limitA, limits.limitB, limits.limitC, limits.rangeD, limits.rangeE};
+}
+// The limit of one of them (a range for D and E; E past them).
+inline float SurfaceLimit(const PLANE_LIMITS& limits, int limit) {
+    return SurfaceLimits(limits)[limit >= 0 && limit < 4 ? static_cast<std::size_t>(limit) : 4];
+}
 // The extreme of deflection 1-9, where its film copies start.
 float SurfaceExtreme(const PLANE_LIMITS& limits, int deflection);
 

@@ -45,6 +45,9 @@ struct RECORDING_REPLAY : FILM_REPLAY {
         records.emplace_back(record.begin(), record.end());
         calls.push_back("record " + std::to_string(record[0]) + (forward ? " fwd" : " back"));
     }
+    // Kept apart from the calls: the record itself is noted there.
+    void SceneGuns(int scene, bool start) override { sceneGuns.emplace_back(scene, start); }
+    std::vector<std::pair<int, bool>> sceneGuns;
     void Started() override { calls.push_back("started"); }
     void Stopped() override { calls.push_back("stopped"); }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -323,6 +324,32 @@ TEST(FilmGeneralRecordsTest, PlayerPlaneIsWatchedAndGunRecordsReachTheirGun) {
     while (!film.AtEnd()) film.Step();
     EXPECT_FALSE(gun.Firing()) << "read backwards, the start of fire stops the gun";
     EXPECT_FALSE(film.Guns().Contains(&gun));
+}
+
+// Record 182 starts a scene's guns and 183 stops them, each the other
+// played backwards; the record still reaches the replay as it is.
+TEST(FilmGeneralRecordsTest, ScenesGunsStartAndStopByTheirRecordsEitherWay) {
+    FILM_TESTING::RECORDING_REPLAY replay;
+    TESTING::SCRATCH_FOLDER folder("film_scene_guns");
+    FILM::WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/s.Vex", 1, 0));
+    writer.NextFrame();
+    writer.WriteRec182(0x0107);
+    writer.NextFrame();
+    writer.WriteRec183(0x0107);
+    ASSERT_TRUE(writer.Finish(""));
+
+    FILM::FILM film(replay);
+    ASSERT_TRUE(film.OpenBytes(folder.Get("s.Vex"), 40));
+    film.Start();
+    while (!film.AtEnd()) film.Step();
+    using GUNS = std::vector<std::pair<int, bool>>;
+    EXPECT_EQ(replay.sceneGuns, (GUNS{{0x0107, true}, {0x0107, false}}));
+    EXPECT_NE(std::find(replay.calls.begin(), replay.calls.end(), "record 182 fwd"), replay.calls.end());
+    replay.sceneGuns.clear();
+    film.SetDirection(false, 0);
+    while (!film.AtEnd()) film.Step();
+    EXPECT_EQ(replay.sceneGuns, (GUNS{{0x0107, true}, {0x0107, false}})) << "183 starts, then 182 stops";
 }
 
 }  // namespace

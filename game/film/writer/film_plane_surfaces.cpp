@@ -13,21 +13,6 @@
 
 namespace FILM {
 
-float SurfaceLimit(const PLANE_LIMITS& limits, int limit) {
-    switch (limit) {
-        case 0:
-            return limits.limitA;
-        case 1:
-            return limits.limitB;
-        case 2:
-            return limits.limitC;
-        case 3:
-            return limits.rangeD;
-        default:
-            return limits.rangeE;
-    }
-}
-
 float SurfaceExtreme(const PLANE_LIMITS& limits, int deflection) {
     switch (deflection) {
         case 1:
@@ -119,8 +104,7 @@ void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all) {
     // first, without a branch on the values (they move nearly every frame
     // in flight, a little more or less than the threshold), then only the
     // due ones are visited.
-    const std::array<float, 5> limits = {plane.limits.limitA, plane.limits.limitB, plane.limits.limitC,
-                                         plane.limits.rangeD, plane.limits.rangeE};
+    const std::array<float, 5> limits = SurfaceLimits(plane.limits);
     const unsigned candidates = static_cast<unsigned>(all ? masks : masks & plane.movementMask);
     if (candidates == 0)
         return;

@@ -1,5 +1,6 @@
 #include "hud/hosts/in_flight_map.h"
 
+#include "hud/hosts/mission_game_cursor.h"
 #include "hud/map_scenes.h"
 #include "hud/map_view.h"
 #include "hud/map_world.h"
@@ -16,7 +17,6 @@ constexpr int kFlightScreenMode = 1;
 
 struct OPEN_MAP {
     std::unique_ptr<MAPI::MAP> view;
-    std::unique_ptr<GAME_CURSOR> cursor;
 };
 
 // Kept past the program's end: a view still open then holds a texture of a
@@ -39,12 +39,9 @@ void OpenInFlightMap() {
     if (open.view)
         return;
     open.view = MakeInFlightMapView(0);
-    // The mission's cursor stays made: ending it would give the window's
-    // cursor back to the system in the middle of the flight.
-    if (!open.cursor)
-        open.cursor = std::make_unique<GAME_CURSOR>();
-    open.cursor->EnterPointerMode();
-    open.cursor->ClipAndReset();
+    GAME_CURSOR& cursor = MissionGameCursor();
+    cursor.EnterPointerMode();
+    cursor.ClipAndReset();
     TERRAIN_WORLD::WorldRules().screenMode = kMapScreenMode;
 }
 
@@ -56,9 +53,10 @@ void CloseInFlightMap() {
     open.view->SetZoomMode(0);
     open.view.reset();
     // Put away, the pointer is held inside the window again without a jump.
-    open.cursor->zoomMode = 0;
-    open.cursor->LeavePointerMode();
-    open.cursor->ClipAndReset();
+    GAME_CURSOR& cursor = MissionGameCursor();
+    cursor.zoomMode = 0;
+    cursor.LeavePointerMode();
+    cursor.ClipAndReset();
 }
 
 MAPI::MAP* InFlightMap() {
@@ -71,17 +69,19 @@ void DrawInFlightMap() {
         return;
     open.view->DrawLayer(1);
     open.view->DrawLayer(0);
-    open.cursor->zoomMode = open.view->zoomMode;
-    open.cursor->Draw();
+    GAME_CURSOR& cursor = MissionGameCursor();
+    cursor.zoomMode = open.view->zoomMode;
+    cursor.Draw();
 }
 
 void MoveInFlightMapZoomPoint(bool leftDown, bool buttonEvent) {
     OPEN_MAP& open = Open();
     if (!open.view)
         return;
-    open.cursor->Update();
-    if (open.cursor->inside != 0)
-        open.view->SetZoomPoint(open.cursor->x, open.cursor->y, leftDown ? 1 : 0, buttonEvent ? 1 : 0);
+    GAME_CURSOR& cursor = MissionGameCursor();
+    cursor.Update();
+    if (cursor.inside != 0)
+        open.view->SetZoomPoint(cursor.x, cursor.y, leftDown ? 1 : 0, buttonEvent ? 1 : 0);
 }
 
 int HoveredMapAirfield() {

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "hud/chat_log.h"
+#include "hud/hosts/mission_game_cursor.h"
+#include "screen2d/game_cursor.h"
 #include "screen2d/managers/vex_screen_manager.h"
 
 namespace HUD {
@@ -13,6 +15,7 @@ struct HELD_LOG {
     std::unique_ptr<CHAT_LOG> log;
     // The screen it was laid out for.
     int width = 0, height = 0;
+    bool pageOpen = false;
 };
 
 HELD_LOG& Held() {
@@ -27,9 +30,9 @@ CHAT_LOG& MissionChatLog() {
     const int mode = ChatLogModeFromPreferences();
     const SCREEN_LAYOUT& layout = ScreenLayout();
     if (!held.log)
-        held.log = std::make_unique<CHAT_LOG>(0, mode);
+        held.log = MakeOwnersChatLog(mode);
     else if (held.log->Mode() != mode || held.width != layout.width || held.height != layout.height)
-        held.log = std::make_unique<CHAT_LOG>(0, mode, held.log.get());
+        held.log = MakeOwnersChatLog(mode, held.log.get());
     held.width = layout.width, held.height = layout.height;
     return *held.log;
 }
@@ -44,9 +47,44 @@ void AddMissionLogLine(int minutes, int list, int colour, const char* text) {
 
 void DrawMissionChatLog() {
     MissionChatLog().Draw();
+    if (Held().pageOpen)
+        MissionGameCursor().Draw();
+}
+
+void OpenMissionChatLogPage() {
+    HELD_LOG& held = Held();
+    if (held.pageOpen)
+        return;
+    held.pageOpen = true;
+    // The log reads the pointer's place, not its motion: no reset needed.
+    MissionGameCursor().EnterPointerMode();
+}
+
+void CloseMissionChatLogPage() {
+    HELD_LOG& held = Held();
+    if (!held.pageOpen)
+        return;
+    held.pageOpen = false;
+    if (held.log)
+        held.log->OnMouse(0, 0, 0, 1);  // a thumb let go
+    MissionGameCursor().LeavePointerMode();
+}
+
+bool MissionChatLogPageOpen() {
+    return Held().pageOpen;
+}
+
+void ScrollMissionChatLog(bool leftDown, bool buttonEvent) {
+    if (!Held().pageOpen)
+        return;
+    GAME_CURSOR& cursor = MissionGameCursor();
+    cursor.Update();
+    if (cursor.inside != 0)
+        MissionChatLog().OnMouse(cursor.x, cursor.y, leftDown ? 1 : 0, buttonEvent ? 1 : 0);
 }
 
 void EndMissionChatLog() {
+    CloseMissionChatLogPage();
     Held() = HELD_LOG();
 }
 

@@ -6,8 +6,8 @@
 #include "hud/map_scenes.h"
 #include "hud/map_view.h"
 #include "hud/map_zones.h"
+#include "hud/tests/system_cursor.h"
 #include "map_test_support.h"
-#include "screen2d/game_cursor.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "world/terrain_world/world_rules.h"
 
@@ -21,24 +21,16 @@ protected:
         savedLayout_ = ScreenLayout();
         ScreenLayout().width = 800;
         ScreenLayout().height = 600;
-        GAME_CURSOR_SEAMS& seams = GameCursorSeams();
-        seams.isActive = [] { return true; };
-        seams.screenRect = [] { return CONSOLE::SCREEN_RECT{0, 0, 800, 600}; };
-        seams.getPosition = [this](int* x, int* y) {
-            *x = cursorX, *y = cursorY;
-            return true;
-        };
-        seams.setPosition = [](int, int) {};
-        seams.loadPicture = [](const char*, const char*) -> TEXTURE_ANIMATION* { return nullptr; };
     }
     ~InFlightMapTest() override {
         HUD::CloseInFlightMap();
-        ResetGameCursorState();
         ScreenLayout() = savedLayout_;
         TERRAIN_WORLD::WorldRules() = {};
     }
 
-    int cursorX = 0, cursorY = 0;
+    HUD_TEST::SYSTEM_CURSOR cursor;
+    int& cursorX = cursor.x;
+    int& cursorY = cursor.y;
 
 private:
     SCREEN_LAYOUT savedLayout_;

@@ -16,6 +16,7 @@
 #include "screen2d/tests/run_folder_mount.h"
 #include "screen2d/tests/screen_render_test_support.h"
 #include "testing/scratch_folder.h"
+#include "world/small_map_render.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ public:
     void SetMapRenderSwitch(int on) override { calls.push_back("Switch " + std::to_string(on)); }
     void SetShipsActive(bool on) override { calls.push_back(on ? "Ships on" : "Ships off"); }
     MATRIX4 RenderWorld() override {
-        calls.push_back("Render");
+        calls.push_back(WORLD_RENDER::SmallMapDrawing() ? "Render (small map drawing)" : "Render");
         MATRIX4 matrix = MATRIX4::Identity;
         matrix.m[0][0] = 0.5f;
         return matrix;
@@ -62,8 +63,10 @@ TEST_F(MapTextureTest, TheSmallMapRendersTheWorldIntoTheTextureOnce) {
     map.DrawLayer(1);
     ASSERT_NE(map.Texture(), nullptr);
     EXPECT_EQ(Count("CreateTexture()"), 1);
-    EXPECT_EQ(world.calls, (std::vector<std::string>{"Begin 24000", "Switch 0", "Ships on", "Render",
-                                                     "Ships off", "Switch 1", "End"}));
+    EXPECT_EQ(world.calls,
+              (std::vector<std::string>{"Begin 24000", "Switch 0", "Ships on", "Render (small map drawing)",
+                                        "Ships off", "Switch 1", "End"}));
+    EXPECT_FALSE(WORLD_RENDER::SmallMapDrawing());
     EXPECT_EQ(MAPI::MapState().scale, 27000);
     EXPECT_FLOAT_EQ(MAPI::MapState().smallMapMatrix.m[0][0], 0.5f);
     EXPECT_TRUE(RENDER::IsFogEnabled());

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "hud/chat_log.h"
+#include "hud/hosts/mission_game_cursor.h"
 #include "hud/tests/hud_fakes.h"
 #include "hud/tests/overlay_screen.h"
+#include "hud/tests/system_cursor.h"
 #include "prefs/game_config.h"
+#include "screen2d/game_cursor.h"
 
 namespace {
 
@@ -57,6 +60,77 @@ TEST_F(MissionChatLogTest, TheLogScreenSettingRebuildsTheLogWithItsLines) {
     HUD::EndMissionChatLog();
     EXPECT_EQ(HUD::MissionChatLogIfMade(), nullptr);
     EXPECT_EQ(HUD::MissionChatLog().Ring(0).Count(), 0);
+}
+
+// The page with the game cursor (screen pixels of an 800 x 600 picture at
+// the window's corner) over 150 event lines: it scrolls only while open, a
+// press on the bar above the thumb pages back, the thumb drags, a press in
+// the right half takes the chat list; closing lets the thumb go and takes
+// the pointer mode back.
+class MissionChatLogPageTest : public MissionChatLogTest {
+protected:
+    void SetUp() override {
+        MissionChatLogTest::SetUp();
+        savedLayout_ = ScreenLayout();
+        ScreenLayout().width = 800;
+        ScreenLayout().height = 600;
+    }
+    void TearDown() override {
+        HUD::CloseMissionChatLogPage();
+        MissionChatLogTest::TearDown();
+        ScreenLayout() = savedLayout_;
+    }
+    void Press(int x, int y) {
+        cursor.x = x, cursor.y = y;
+        HUD::ScrollMissionChatLog(true, true);
+    }
+    void Release() { HUD::ScrollMissionChatLog(false, true); }
+
+    HUD_TEST::SYSTEM_CURSOR cursor;
+
+private:
+    SCREEN_LAYOUT savedLayout_;
+};
+
+TEST_F(MissionChatLogPageTest, TheCursorScrollsTheListsWhileThePageIsOpen) {
+    for (int i = 0; i < 150; ++i) HUD::AddMissionLogLine(600, 0, 15, ("line " + std::to_string(i)).c_str());
+    CHAT_LOG& log = HUD::MissionChatLog();
+    HUD::DrawMissionChatLog();
+    const int visible = log.Ring(0).visible;
+    ASSERT_EQ(log.Ring(0).scroll, visible);
+    const CHAT_LOG::RECT thumb = log.Thumb(0);
+    ASSERT_GT(thumb.height, 0);
+    const int barX = thumb.left + 2;
+    const int pointerMode = MissionGameCursor().pointerMode;
+
+    Press(barX, thumb.top - 1);  // the page is not open
+    Release();
+    EXPECT_EQ(log.Ring(0).scroll, visible);
+
+    HUD::OpenMissionChatLogPage();
+    HUD::OpenMissionChatLogPage();  // once
+    EXPECT_TRUE(HUD::MissionChatLogPageOpen());
+    EXPECT_EQ(MissionGameCursor().pointerMode, pointerMode + 1);
+    Press(barX, thumb.top - 1);
+    EXPECT_EQ(log.Ring(0).scroll, 2 * visible - 1);
+    Release();
+    HUD::DrawMissionChatLog();
+    // The thumb dragged to the top shows the oldest lines.
+    Press(barX, log.Thumb(0).top + 1);
+    cursor.y = 0;
+    HUD::ScrollMissionChatLog(true, false);
+    EXPECT_EQ(log.Ring(0).scroll, 150);
+    // Left mid-drag, the thumb is let go: a move does not drag it back.
+    HUD::CloseMissionChatLogPage();
+    EXPECT_FALSE(HUD::MissionChatLogPageOpen());
+    EXPECT_EQ(MissionGameCursor().pointerMode, pointerMode);
+    HUD::OpenMissionChatLogPage();
+    cursor.y = 599;
+    HUD::ScrollMissionChatLog(true, false);
+    EXPECT_EQ(log.Ring(0).scroll, 150);
+
+    Press(600, 200);
+    EXPECT_EQ(log.CurrentRing(), 1);
 }
 
 }  // namespace

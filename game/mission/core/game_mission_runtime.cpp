@@ -235,8 +235,7 @@ void GAME_MISSION_RUNTIME::StartPlayerFlight() {
     playerFlight_ = std::make_unique<PLAYER_FLIGHT>(planes, frame_->End());
     if (settings_.aiHost)
         return;
-    if (!playerFlight_->StartPlayerFlight(mission_->PlaneType(), mission_->Side(),
-                                          planes.StartFacts().airStart))
+    if (!playerFlight_->StartPlayerFlight(mission_->PlaneType(), mission_->Side(), false))
         DebugLogPrintf(nullptr, "No player's plane of type %i at its start\n", mission_->PlaneType());
 }
 

@@ -145,7 +145,8 @@ bool MISSION_CONDITIONS::Holds(int id, const CONDITION_PLANE& plane) {
     const auto at = static_cast<std::size_t>(id);
     const std::int32_t value = value_[at];
     const float limit = limit_[at];
-    const float speed = ConditionSpeed(plane, world_.ShowsTrueAirspeed());
+    // The speed display option is asked only by the conditions that compare a speed.
+    const auto speed = [&] { return ConditionSpeed(plane, world_.ShowsTrueAirspeed()); };
     switch (id) {
         case 1:
             return plane.deflection[2] > kDeflectionEnd;
@@ -170,7 +171,7 @@ bool MISSION_CONDITIONS::Holds(int id, const CONDITION_PLANE& plane) {
         case kThrottleEqualAbove:
             return std::lround(plane.throttle * 100.0f) >= value;
         case kSpeedGreater:
-            return static_cast<float>(value) <= speed;
+            return static_cast<float>(value) <= speed();
         case kAltitudeAboveGround:
             return static_cast<float>(value) <= plane.altitudeAboveGround;
         case kNearLevelFlight: {
@@ -195,11 +196,11 @@ bool MISSION_CONDITIONS::Holds(int id, const CONDITION_PLANE& plane) {
         case 18:
             return std::fabs(plane.positionValue - 1.0f) < kAtEnd;
         case kFlyToAirfield:
-            return FlyToAirfield(plane, speed);
+            return FlyToAirfield(plane, speed());
         case kNearToAirfield:
             return NearToAirfield(plane);
         case 21:
-            return plane.flightState == 0 && std::lround(speed * 3.6f) < 30;
+            return plane.flightState == 0 && std::lround(speed() * 3.6f) < 30;
         case kAltitudeLess:
             return static_cast<float>(value) >= plane.altitudeAboveGround;
         case kInverted:
@@ -209,7 +210,7 @@ bool MISSION_CONDITIONS::Holds(int id, const CONDITION_PLANE& plane) {
         case kDirHorizontal:
             return std::fabs(plane.forward.z) < limit;
         case kSpeedLess:
-            return static_cast<float>(value) >= speed;
+            return static_cast<float>(value) >= speed();
         case kNearCarrierBack: {
             const std::optional<CONDITION_VECTOR> ship =
                 world_.NearestFloatAirfield(plane.position, plane.camp);

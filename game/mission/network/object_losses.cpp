@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/byte_order.h"
+#include "defs/game_def.h"
 
 namespace MISSION_LOOP {
 
@@ -129,11 +130,20 @@ std::vector<std::uint8_t> KillerClientMessage(int clientIndex, int objectNumber)
 
 namespace MISSION_LOOP {
 
+std::int64_t TournamentDelaysEnd(std::uint32_t start, int startDelayMinutes, int shootDelayMinutes) {
+    return std::int64_t{start} + (std::int64_t{startDelayMinutes} + shootDelayMinutes) * 60000;
+}
+
 bool TournamentDelaysOver(std::uint32_t frameTime, std::uint32_t start, int startDelayMinutes,
                           int shootDelayMinutes) {
-    const std::int64_t end = static_cast<std::int64_t>(start) +
-                             static_cast<std::int64_t>(startDelayMinutes + shootDelayMinutes) * 60000;
-    return static_cast<std::int64_t>(frameTime) > end;
+    return std::int64_t{frameTime} > TournamentDelaysEnd(start, startDelayMinutes, shootDelayMinutes);
+}
+
+bool TournamentShootDelayRuns(const GAME_DEF* definition, bool startKnown, std::uint32_t start,
+                              std::uint32_t now) {
+    if (definition == nullptr || definition->tournamentActive == 0 || !startKnown)
+        return false;
+    return std::int64_t{now} < TournamentDelaysEnd(start, definition->startDelay, definition->shootDelay);
 }
 
 LOSS_OUTCOME SendObjectLoss(bool store, LOSS_OBJECT& object, const KILLER_RECORD& killer, int reason,

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class GAME_DEF;
+
 namespace MISSION_LOOP {
 
 // Who destroyed the object (or hit it: one entry of its hit list).
@@ -96,9 +98,18 @@ struct LOSS_OUTCOME {
 LOSS_OUTCOME SendObjectLoss(bool store, LOSS_OBJECT& object, const KILLER_RECORD& killer, int reason,
                             int scoreCode, std::uint8_t counts, const LOSS_CONTEXT& context);
 
-// Whether the delays of a tournament with "StartDelay" and "ShootDelay"
-// (minutes) are over at the frame time: strictly after start + both.
+// The end of a tournament's "StartDelay" and "ShootDelay" (minutes) from its
+// start: start + both x 60000 ms, without wrapping.
+std::int64_t TournamentDelaysEnd(std::uint32_t start, int startDelayMinutes, int shootDelayMinutes);
+// Whether the delays are over at the frame time for the player's deaths
+// and weapons: strictly after their end.
 bool TournamentDelaysOver(std::uint32_t frameTime, std::uint32_t start, int startDelayMinutes,
                           int shootDelayMinutes);
+// Whether the shoot delay holds the guns and the collisions at the time:
+// the definition's tournament active with its start known and the time
+// before the delays' end (at the end itself they are free). False without
+// a definition.
+bool TournamentShootDelayRuns(const GAME_DEF* definition, bool startKnown, std::uint32_t start,
+                              std::uint32_t now);
 
 }  // namespace MISSION_LOOP

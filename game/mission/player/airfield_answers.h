@@ -12,9 +12,6 @@
 
 namespace MISSION_LOOP {
 
-// The first request of an online mission: failing it means leaving.
-inline constexpr int kFirstRequestSpot = -2;
-
 // What carrying out the answers asks of the program.
 class AIRFIELD_ANSWER_HOST {
 public:

@@ -38,7 +38,7 @@ void IN_FLIGHT_MOUSE::Update() {
     if (screen == kFlightScreen)
         FlightScreen(dx, dy, buttons);
     else if (screen == kEventLog)
-        host_.ScrollEventLog(dy, buttons);
+        host_.ScrollEventLog(dy, buttons, changed != 0);
     else if (screen == kMap)
         MapScreen(buttons, changed);
 }

@@ -28,8 +28,9 @@ struct IN_FLIGHT_MOUSE_HOST {
     virtual void RotateViewHorizontal(float delta) = 0;
     virtual void RotateViewVertical(float delta) = 0;
     virtual void ZoomView(float delta) = 0;
-    // The event log scrolled by the mouse's motion and buttons.
-    virtual void ScrollEventLog(float dy, int buttons) = 0;
+    // The event log scrolled by the mouse's motion and buttons; buttonEvent:
+    // a button changed this frame.
+    virtual void ScrollEventLog(float dy, int buttons, bool buttonEvent) = 0;
     // The map's zoom point follows the game cursor; buttonEvent: a button
     // changed this frame.
     virtual void MoveMapZoomPoint(int buttons, bool buttonEvent) = 0;

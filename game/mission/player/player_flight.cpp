@@ -75,7 +75,7 @@ void PLAYER_FLIGHT::EndPlayerFlight(int code, INTERFACE_OBJECT* killer) {
     planes_.ApplyFlightEnd(player);
     if (last_.relocate) {
         planes_.ReportLoss(true, player.killer, kRelocate, 0, 0);
-        CreatePlayerPlane(0, 0, 0, 0);
+        RelocatePlayerPlane();
         return;
     }
     if (player.isPlane && GAME::IsInstalled<FLIGHT_END_MESSAGES>())
@@ -94,11 +94,15 @@ void PLAYER_FLIGHT::EndPlayerFlight(int code, INTERFACE_OBJECT* killer) {
 }
 
 void PLAYER_FLIGHT::CreatePlayerPlane(int landed, int destroyed, int onWater, int crashLanded) {
+    ReplacePlayerObject(Disposal(landed, destroyed, onWater, crashLanded));
+}
+
+void PLAYER_FLIGHT::ReplacePlayerObject(PLANE_DISPOSAL disposal) {
     if (planes_.PlayerObject() == nullptr)
         return;
     planes_.HideCockpit();
     planes_.KeepEndCamera();
-    if (!planes_.ReplacePlayerObject(Disposal(landed, destroyed, onWater, crashLanded)))
+    if (!planes_.ReplacePlayerObject(disposal))
         return;
     if (!planes_.ChooseHomeAirfield() && NeedsHomeAirfield(planes_.StartFacts())) {
         planes_.RequestMissionExit(planes_.Texts().GameText(kNoAirfieldText));

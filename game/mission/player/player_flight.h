@@ -21,13 +21,18 @@ namespace MISSION_LOOP {
 
 struct FLIGHT_END_STATE;
 
-// How the old player's plane goes when the next one replaces it.
-enum class PLANE_DISPOSAL { NONE, SINK, DEAD_WRECK, EXPLODE, CRASH_WRECK };
+// How the old player's plane goes when the next one replaces it; after a
+// relocation nothing is done to it and the new plane takes over its home
+// airfield and spot (so it asks for none afresh).
+enum class PLANE_DISPOSAL { NONE, SINK, DEAD_WRECK, EXPLODE, CRASH_WRECK, RELOCATED };
 
 // The rules of the plane's home airfield at the next flight's start.
 struct FLIGHT_START_FACTS {
     bool online = false;
     int gameType = 3;  // the game definition's "Type" (3: an offline mission)
+    // The mission's air-start flag: the game definition's "Start" is 1 (the
+    // letter g, the arena's start on its airfields). Not how a plane is
+    // placed: every flight of the player's starts on its airfield.
     bool airStart = false;
     bool startOnShip = false;
 };
@@ -107,6 +112,9 @@ public:
     // The four flags tell how the old object goes; the first set of on
     // water, landed, destroyed, crash-landed applies.
     void CreatePlayerPlane(int landed, int destroyed, int onWater, int crashLanded);
+    // The next plane of a relocation (CreatePlayerPlane(0, 0, 0, 0)): the
+    // new plane keeps the home airfield and spot the old one held.
+    void RelocatePlayerPlane() { ReplacePlayerObject(PLANE_DISPOSAL::RELOCATED); }
 
     // What the last EndPlayerFlight settled.
     const FLIGHT_RESULT& LastResult() const { return last_; }
@@ -120,6 +128,8 @@ public:
     static bool NeedsHomeAirfield(const FLIGHT_START_FACTS& facts);
 
 private:
+    void ReplacePlayerObject(PLANE_DISPOSAL disposal);
+
     PLAYER_PLANES& planes_;
     FLIGHT_END_STATE& end_;
     FLIGHT_RESULT last_;

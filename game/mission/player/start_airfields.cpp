@@ -149,6 +149,11 @@ void START_AIRFIELDS::RestartAtAirfield(const START_PLANE& plane) {
         MoveToStartAirfield(plane.airfield, plane, true);
 }
 
+void START_AIRFIELDS::MarkFirstRequest(int airfield) {
+    requestedAirfield_ = airfield;
+    requestedSpot_ = kFirstRequestSpot;
+}
+
 void START_AIRFIELDS::RememberAirfield(int airfield) {
     remembered_.erase(std::remove_if(remembered_.begin(), remembered_.end(),
                                      [airfield](const REMEMBERED& r) { return r.airfield == airfield; }),

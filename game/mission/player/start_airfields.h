@@ -16,6 +16,8 @@ namespace MISSION_LOOP {
 inline constexpr int kCarrierAirfield = 4;
 inline constexpr int kAirfieldNumbers = 256;
 inline constexpr int kNoSpotHeld = -10;
+// The spot word of the online mission's first request.
+inline constexpr int kFirstRequestSpot = -2;
 
 struct START_AIRFIELD {
     int number = -1;
@@ -92,6 +94,9 @@ public:
         targetAirfield_ = airfield;
         requestedSpot_ = spot;
     }
+    // The online mission's first spot request, at the plane's home
+    // airfield: its spot word says that failing means leaving.
+    void MarkFirstRequest(int airfield);
     // The spot word a request keeps when a follow-up request replaces it.
     void SetRequestedSpot(int word) { requestedSpot_ = word; }
     int RequestedAirfield() const { return requestedAirfield_; }

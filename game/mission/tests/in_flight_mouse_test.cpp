@@ -28,8 +28,9 @@ struct RECORDING_HOST : MISSION_LOOP::IN_FLIGHT_MOUSE_HOST {
     void RotateViewHorizontal(float d) override { calls.push_back("horizontal " + std::to_string(d)); }
     void RotateViewVertical(float d) override { calls.push_back("vertical " + std::to_string(d)); }
     void ZoomView(float d) override { calls.push_back("zoom " + std::to_string(d)); }
-    void ScrollEventLog(float d, int b) override {
-        calls.push_back("log " + std::to_string(static_cast<int>(d)) + " " + std::to_string(b));
+    void ScrollEventLog(float d, int b, bool event) override {
+        calls.push_back("log " + std::to_string(static_cast<int>(d)) + " " + std::to_string(b) +
+                        (event ? " event" : ""));
     }
     void MoveMapZoomPoint(int b, bool event) override {
         calls.push_back("map " + std::to_string(b) + (event ? " event" : ""));
@@ -76,6 +77,8 @@ TEST(InFlightMouse, EachFramesMotionAndButtonsActByScreenAndView) {
         {"but a release", 0, 0, 1, 0, 3, true, false, {"trigger 4"}},
         {"the left button outside the turret view", 0, 0, 0, 1, 1, false, false, {}},
         {"the event log scrolls", 0, 40, 0, 0, 5, false, false, {"log 40 0"}},
+        {"a left press on the event log", 0, 0, 0, 1, 5, false, false, {"log 0 1 event"}},
+        {"a drag on the event log", 0, -8, 1, 1, 5, false, false, {"log -8 1"}},
         {"the map's zoom point moves", 10, 0, 0, 0, 2, false, false, {"map 0"}},
         {"a left click on the map chooses its airfield",
          0,

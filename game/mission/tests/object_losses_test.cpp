@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "base/testing/scoped_interface.h"
+#include "defs/game_def.h"
+#include "flight/testing/fake_physics_options.h"
 #include "mission/network/destruction_reports.h"
 
 namespace {
@@ -120,6 +123,43 @@ TEST(ObjectLoss, OfflineOnlyThePlayersTournamentDeathCounts) {
     EXPECT_TRUE(outcome.sent.empty());
     offline.tournamentDelaysOver = MISSION_LOOP::TournamentDelaysOver(1000 + 300000, 1000, 2, 3);
     EXPECT_FALSE(MISSION_LOOP::SendObjectLoss(false, player, KILLER_RECORD(), 6, 3, 1, offline).death);
+}
+
+// The shoot delay and the deaths' delays share one end (start + 2 + 3
+// minutes here): the guns are free from the end itself, deaths count only
+// after it; no tournament, no known start or no definition hold nothing. A
+// start near the clock's top does not wrap the end.
+TEST(TournamentDelays, TheShootDelayAndTheDeathsShareOneEnd) {
+    FAKE_PHYSICS_OPTIONS physics;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> installed{physics};
+    GAME_DEF definition;
+    definition.tournamentActive = 1;
+    definition.startDelay = 2;
+    definition.shootDelay = 3;
+    struct CASE {
+        const char* what;
+        std::uint32_t start, now;
+        bool runs, over;
+    };
+    constexpr std::uint32_t kStart = 1000;
+    constexpr std::uint32_t kEnd = kStart + 300000;
+    constexpr std::uint32_t kLate = 0xFFFF0000u;
+    const CASE cases[] = {
+        {"before the start", kStart, kStart - 1, true, false},
+        {"within the delays", kStart, kEnd - 1, true, false},
+        {"at their end", kStart, kEnd, false, false},
+        {"after it", kStart, kEnd + 1, false, true},
+        {"a start near the clock's top", kLate, kLate + 1000, true, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MISSION_LOOP::TournamentShootDelayRuns(&definition, true, c.start, c.now), c.runs);
+        EXPECT_EQ(MISSION_LOOP::TournamentDelaysOver(c.now, c.start, 2, 3), c.over);
+    }
+    EXPECT_FALSE(MISSION_LOOP::TournamentShootDelayRuns(&definition, false, kStart, kStart));
+    EXPECT_FALSE(MISSION_LOOP::TournamentShootDelayRuns(nullptr, true, kStart, kStart));
+    definition.tournamentActive = 0;
+    EXPECT_FALSE(MISSION_LOOP::TournamentShootDelayRuns(&definition, true, kStart, kStart));
 }
 
 namespace {

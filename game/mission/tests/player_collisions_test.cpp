@@ -97,11 +97,13 @@ TEST_F(PlayerCollisions, PlaneCollisionRules) {
         int playerState, otherState, ticks;
         bool parked, remote, hasPilot, runwayCollisions;
         CALLS calls;
+        bool relocationPending = false;
     } cases[] = {
         {"parked other", false, 1, 0, 0, true, false, false, true, {}},
         {"no runway collisions", false, 0, 0, 0, false, false, false, false, {}},
         {"pilot kept", false, 1, 1, 0, false, false, true, true, {"end 4", "create 0100"}},
         {"standing online restarts", true, 0, 1, 10, false, false, false, true, {"restart at 7"}},
+        {"restart already asked", true, 0, 1, 10, false, false, false, true, {}, true},
         {"engine ran online",
          true,
          0,
@@ -136,6 +138,7 @@ TEST_F(PlayerCollisions, PlaneCollisionRules) {
         self.flightState = c.playerState;
         self.flightModelTicks = c.ticks;
         self.airfield = 7;
+        self.relocationPending = c.relocationPending;
         subjects.planes[&player] = self;
         auto facts = Flying(20);
         facts.flightState = c.otherState;

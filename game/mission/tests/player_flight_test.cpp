@@ -167,7 +167,7 @@ TEST_F(PlayerFlight, CargoIsReportedAndARelocationStartsTheNextPlaneAtOnce) {
     planes.results.clear();
     flight.EndPlayerFlight(9, nullptr);
     EXPECT_EQ(planes.calls.front(), "hide cockpit");
-    EXPECT_EQ(planes.disposal, PLANE_DISPOSAL::NONE);
+    EXPECT_EQ(planes.disposal, PLANE_DISPOSAL::RELOCATED) << "the next plane keeps the home and spot";
     ASSERT_EQ(planes.losses.size(), 1u);
     EXPECT_EQ(planes.losses[0].code, 9);
     EXPECT_TRUE(planes.results.empty());

@@ -152,6 +152,11 @@ public:
     // beyond the information range of it; without one (at most every 5 s),
     // those not updated for 25 s.
     void DropStaleRemoteObjects(const float* position);
+    // Removes a copy the server announced (the stale sweep's drop, message
+    // 80): deleted as the session deletes an object (a plane's copy with its
+    // plane), the session telling the server; false for an unknown number
+    // and for this client's own objects, which stay.
+    bool RemoveRemoteObject(int number);
     // 85 (ban) or 86 (gag) a pilot. The server must check the sender's
     // rights: the privilege flag only decides which commands are offered.
     void SendAdminCommand(int code, const char* pilotName, std::int32_t value, std::int32_t duration);

@@ -337,8 +337,11 @@ void PROTO_SESSION::OnObjectState(const std::uint8_t* message, int length) {
     if (length < 4)
         return;
     OBJECT* object = Object(U16(message + 2));
-    if (object != nullptr)
-        object->OnState(message[1], message + 4, length - 4);
+    if (object == nullptr)
+        return;
+    // A state record is news of the object as coordinates are.
+    object->lastReceive_ = SESSION_TIMES::Current().FrameTime();
+    object->OnState(message[1], message + 4, length - 4);
 }
 
 void PROTO_SESSION::EndFrame() {
@@ -495,6 +498,9 @@ void PROTO_SESSION::CreateQueuedObject(const QUEUED_RECORD& record) {
     object->owner_ = Client(U16(record.Numbers()));
     object->remote_ = true;
     object->session_ = this;
+    // A copy counts as heard from when it is made, so that the stale sweep
+    // gives it its full age before its first state.
+    object->lastReceive_ = SESSION_TIMES::Current().FrameTime();
     object->stateTime_ = SESSION_TIMES::Current().Now() - 100;
     std::uint8_t ack[2];
     PutU16(ack, record.number);

@@ -306,9 +306,45 @@ TEST_F(CombatMessagesTest, StaleRemoteObjectsAreDroppedByAgeOrDistance) {
     clocks.frameTime = 24999;
     vnet.DropStaleRemoteObjects(nullptr);
     EXPECT_TRUE(Calls().empty()) << "updated recently, then not yet due";
-    clocks.frameTime = 25000;
+    clocks.frameTime = 26000;
     vnet.DropStaleRemoteObjects(nullptr);
-    EXPECT_EQ(Calls(), (STRINGS{"stale 20", "stale 21"}));
+    EXPECT_EQ(Calls(), (STRINGS{"stale 20", "stale 21"})) << "made at 1000";
+}
+
+// A copy's age counts from its making, then from each state it hears
+// (coordinates or a type-12 record); this client's own registered object
+// never hears from the server and never goes.
+TEST_F(CombatMessagesTest, ACopysAgeCountsFromItsMakingAndEachStateItHears) {
+    NET::VNET& vnet = Joined();
+    const BYTES state(10, 0);
+    NET_TESTING::RECORDING_OBJECT own(5);
+    vnet.RegisterObject(&own, state.data());
+    Dispatch(BYTES{5, 30, 0, 0, 0});
+    ASSERT_EQ(vnet.GetObject(30), &own);
+    clocks.frameTime = 40000;
+    Dispatch(Message(2, {ClientRecord(1), CreationRecord(5, 20, 10, 0, 0, 1),
+                         CreationRecord(5, 21, 20, 0, 0, 1), CreationRecord(5, 22, 30, 0, 0, 1)}));
+    while (vnet.CreateQueue().CreateNext()) {
+    }
+    vnet.DropStaleRemoteObjects(nullptr);
+    EXPECT_TRUE(Calls().empty()) << "just made";
+    clocks.frameTime = 60000;
+    BYTES coordinates{7};
+    AppendU16(coordinates, clocks.tick);
+    AppendU16(coordinates, 20);
+    coordinates.resize(coordinates.size() + static_cast<std::size_t>(NET::kFrameStateLength[5]), 0);
+    Dispatch(coordinates);
+    Dispatch(BYTES{12, 3, 21, 0, 1, 2});
+    clocks.frameTime = 64999;
+    vnet.DropStaleRemoteObjects(nullptr);
+    EXPECT_TRUE(Calls().empty()) << "not yet more than 24999 ms old";
+    clocks.frameTime = 70001;
+    vnet.DropStaleRemoteObjects(nullptr);
+    EXPECT_EQ(Calls(), (STRINGS{"stale 22"}));
+    Calls().clear();
+    clocks.frameTime = 90000;
+    vnet.DropStaleRemoteObjects(nullptr);
+    EXPECT_EQ(Calls(), (STRINGS{"stale 20", "stale 21", "stale 22"})) << "the fake keeps them";
 }
 
 }  // namespace

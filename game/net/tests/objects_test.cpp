@@ -148,6 +148,32 @@ TEST_F(ObjectsTest, DeletionsAreSkippedByTheirLengthAndClientsTakeTheirObjects) 
     EXPECT_TRUE(library.sent.empty());
 }
 
+// The game removes the server's copies (the stale sweep, message 80) as the
+// session deletes objects, telling the server; its own objects stay.
+TEST_F(ObjectsTest, OnlyTheServersCopiesAreRemovedAndTheServerIsTold) {
+    NET::VNET& client = Client();
+    client.AddClient(new NET::GAMER_CLIENT(3));
+    RECORDING_OBJECT own(5);
+    const BYTES state(10, 0);
+    client.RegisterObject(&own, state.data());
+    Dispatch(Confirmation(17, 0));
+    Dispatch(Message(2, {ClientRecord(4), CreationRecord(5, 20, 10, 0, 0, 4)}));
+    client.CreateQueue().CreateNext();
+    ASSERT_NE(client.Object(20), nullptr);
+    client.Packer().Flush();
+    library.sent.clear();
+    EXPECT_FALSE(client.RemoveRemoteObject(17));
+    EXPECT_FALSE(client.RemoveRemoteObject(99));
+    EXPECT_FALSE(client.RemoveRemoteObject(-1));
+    EXPECT_TRUE(client.RemoveRemoteObject(20));
+    EXPECT_EQ(client.Object(17), &own);
+    EXPECT_EQ(client.Object(20), nullptr);
+    EXPECT_TRUE(client.GetGamerClient(4)->Objects().empty());
+    EXPECT_EQ(hooks.makers.removed, (std::vector<int>{20}));
+    client.Packer().Flush();
+    EXPECT_EQ(Sent(), (std::vector<BYTES>{{3, 20, 0}}));
+}
+
 TEST_F(ObjectsTest, ATakenClientNumberIsRefusedAndTheHolderKept) {
     NET::VNET& client = Client();
     auto* first = new NET::GAMER_CLIENT(3);

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "mission/core/game_mission_runtime.h"
+#include "mission/network/arming_selection.h"
+#include "mission/player/player_flight.h"
 #include "net/client/game_client.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/plane_pilot.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/world_tables.h"
 
@@ -22,6 +26,7 @@ constexpr int kNextAirfieldKey = 1012;
 constexpr int kPreviousAirfieldKey = 1013;
 constexpr int kKeyPressed = 2;
 constexpr std::uint8_t kCarrierNotice = 65;
+constexpr int kRestartsBeforeNewPlane = 30;
 
 NET::VNET* Client() {
     return NET::VNET::Instance();
@@ -32,10 +37,6 @@ TERRAIN_WORLD::AIRFIELD* AirfieldById(int id) {
         if (airfield->id == id)
             return airfield.get();
     return nullptr;
-}
-
-bool HasFreeSpot(const TERRAIN_WORLD::AIRFIELD& airfield) {
-    return std::find(airfield.spots.begin(), airfield.spots.end(), 0) != airfield.spots.end();
 }
 
 }  // namespace
@@ -88,18 +89,41 @@ void PROGRAM_START_AIRFIELDS::MarkRequestPending() {
         plane->MarkSpotRequested();
 }
 
-// Out of the world (its spot given back), onto a free spot of the airfield
-// and placed there for the start.
+// A spot of the airfield is taken first (nothing when none is free); the
+// old spot goes back, the plane leaves the world (a plane restarted more
+// than 30 times is made afresh, keeping the new spot), takes the new spot
+// and is placed there, viewed, its airfield selected on the HQ map.
 void PROGRAM_START_AIRFIELDS::MovePlane(int airfield) {
     PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
     TERRAIN_WORLD::AIRFIELD* target = AirfieldById(airfield);
-    if (plane == nullptr || target == nullptr || !HasFreeSpot(*target))
+    if (plane == nullptr || target == nullptr)
         return;
+    const int spot = target->AllocateSpots(plane->SizeClass());
+    if (spot < 0)
+        return;
+    plane->GiveBackSpot();
     plane->LeaveWorld();
-    plane->SelectAirfield(airfield, -1, 0);
-    plane->PlaceForStart(true, nullptr, nullptr);
+    plane->SetHomeAirfield(target, spot);
+    MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
+    if (plane->StartCount() > kRestartsBeforeNewPlane && flight != nullptr) {
+        flight->RelocatePlayerPlane();
+        plane = PLANES::PLAYER_PLANE::Current();
+        if (plane == nullptr)
+            return;
+    }
+    PlacePlayerPlaneAgain(*plane);
+    if (MISSION_LOOP::PLAYER_PLANES* planes = GAME::Installed<MISSION_LOOP::PLAYER_PLANES>())
+        planes->ViewPlayer();
+    if (ARMING_SELECTION* arming = GAME::Installed<ARMING_SELECTION>())
+        arming->SelectAirfield(airfield);
     DebugLogPrintf(nullptr, "Start airfield: %s moved to airfield %d spot %d\n", plane->GetName(), airfield,
                    plane->Spot());
+}
+
+void PlacePlayerPlaneAgain(PLANES::PLANE& plane) {
+    plane.PlaceForStart(true, nullptr, nullptr);
+    if (plane.InWorld())
+        PLANES::SetPlaneManeuver(plane, PLANES::PlayerPilot());
 }
 
 MISSION_LOOP::START_PLANE StartPlaneOf(const PLANES::PLANE& plane) {

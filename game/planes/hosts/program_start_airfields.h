@@ -30,6 +30,10 @@ public:
 };
 
 MISSION_LOOP::START_PLANE StartPlaneOf(const PLANES::PLANE& plane);
+// The player's plane placed again for its start on its airfield (a move, a
+// restart, a relocation): leaving the world gave it the idle pilot, so the
+// player's pilot flies it again.
+void PlacePlayerPlaneAgain(PLANES::PLANE& plane);
 MISSION_LOOP::START_AIRFIELDS& ProgramStartAirfields();
 // The restart key: true when the command was it.
 bool RunStartAirfieldKey(int command, int event);

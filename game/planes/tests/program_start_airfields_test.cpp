@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "defs/game_def.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/plane_pilot.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "player_plane_fixture.h"
 #include "world/terrain_world/airfields.h"
@@ -76,6 +79,39 @@ TEST_F(ProgramStartAirfields, TheSidesRelationKeepsThePlaneOnItsCampsDecks) {
         EXPECT_EQ(At(), on ? decks_[0]->id : other->id) << on;
     }
     TERRAIN_WORLD::WorldTables().sideRelation = relation;
+}
+
+int Booked(const TERRAIN_WORLD::AIRFIELD& airfield) {
+    return static_cast<int>(std::count(airfield.spots.begin(), airfield.spots.end(), 1));
+}
+
+// Offline the move takes a spot at the new deck first: with none free the
+// plane stays where it stands; moved, its old spot is free again, so
+// stepping round the decks books no spot twice, and the player's pilot
+// flies the plane placed again.
+TEST_F(ProgramStartAirfields, TheOfflineMoveBooksTheNewSpotAndGivesTheOldOneBack) {
+    ASSERT_GE(plane_->Spot(), 0);
+    EXPECT_EQ(Booked(*decks_[0]), 1);
+    while (decks_[1]->AllocateSpots(plane_->SizeClass()) >= 0) {
+    }
+    Stand();
+    EXPECT_TRUE(PLANES::RunStartAirfieldMapKey(2, 1012, 2));
+    EXPECT_EQ(At(), decks_[0]->id) << "no free spot on the next deck";
+    EXPECT_TRUE(plane_->InWorld());
+    EXPECT_EQ(Booked(*decks_[0]), 1);
+
+    decks_[1]->FreeSpots(0, 1);
+    PLANES::SetPlaneManeuver(*plane_, PLANES::PlayerPilot());
+    for (int deck : {1, 2, 0}) {
+        Stand();
+        EXPECT_TRUE(PLANES::RunStartAirfieldMapKey(2, 1012, 2));
+        EXPECT_EQ(At(), decks_[deck]->id);
+        EXPECT_TRUE(plane_->InWorld());
+        EXPECT_EQ(&plane_->Pilot(), &PLANES::PlayerPilot()) << "the player's controls fly it again";
+    }
+    EXPECT_EQ(Booked(*decks_[0]), 1) << "the plane's own spot alone";
+    EXPECT_EQ(Booked(*decks_[1]), 3) << "the three booked before, the plane's given back";
+    EXPECT_EQ(Booked(*decks_[2]), 0);
 }
 
 }  // namespace

@@ -101,7 +101,10 @@ BYTES CampState(std::uint8_t camp) {
 // number a road car's entry (kind 5) took goes to `car`, the number of the
 // plane tied to the client (kind 1 or 8 with bit 7 of the record's first
 // byte) to `plane`.
-BYTES Confirmations(const BYTES& block, int& next, std::atomic<int>& car, std::atomic<int>& plane) {
+// The player's plane's number: the first registered, and the plane the
+// relocation made afresh (registered after it).
+BYTES Confirmations(const BYTES& block, int& next, std::atomic<int>& car, std::atomic<int>& plane,
+                    std::atomic<int>& remade) {
     BYTES message{5};
     for (std::size_t at = 1; at + 3 <= block.size();) {
         const int kind = block[at + 2] & 15;
@@ -110,7 +113,7 @@ BYTES Confirmations(const BYTES& block, int& next, std::atomic<int>& car, std::a
         if (kind == 5)
             car = next;
         if ((kind == 1 || kind == 8) && (block[at + 2] & 0x80) != 0)
-            plane = next;
+            (plane.load() < 0 ? plane : remade) = next;
         PutU16(message, static_cast<std::uint32_t>(next++));
         message.push_back(block[at]);
         message.push_back(block[at + 1]);
@@ -255,9 +258,10 @@ TEST_F(ArenaOnlineProgram,
     int next = 300;
     std::atomic<int> car{-1};
     std::atomic<int> plane{-1};
+    std::atomic<int> remade{-1};
     std::atomic<bool> shipsPlaced{false};
     server.SetApplicationHook(
-        [&server, &definition, &next, &car, &plane, &shipsPlaced](std::uint16_t, const BYTES& data) {
+        [&server, &definition, &next, &car, &plane, &remade, &shipsPlaced](std::uint16_t, const BYTES& data) {
             if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
                 APP_TEST::AnswerChannelListing(server, data, definition) ||
                 APP_TEST::AnswerChannelJoin(server, data))
@@ -267,7 +271,7 @@ TEST_F(ArenaOnlineProgram,
                     server.SendApplication(0, {61, 0, 1, 0, 0, 0});
                     break;
                 case 4:
-                    server.SendApplication(0, Confirmations(data, next, car, plane));
+                    server.SendApplication(0, Confirmations(data, next, car, plane, remade));
                     // Once in the world: a carrier (type code 42) out of it,
                     // its deck under id 200, open, at (1600, 3200).
                     if (!shipsPlaced.exchange(true))
@@ -415,6 +419,11 @@ TEST_F(ArenaOnlineProgram,
     EXPECT_NEAR(airfield[1], 0.0f, 0.1f);
     EXPECT_LT(first(93), first(24));
     EXPECT_LT(first(24), first(84));
+    // The relocation's next plane kept the spot answered: it asked for none
+    // afresh (no message 23 after the restart's request).
+    EXPECT_EQ(std::find_if(sent.begin() + first(93), sent.end(),
+                           [](const BYTES& m) { return !m.empty() && m[0] == 23; }),
+              sent.end());
 
     // The truck the rocket destroyed leaves the game at the flight's end:
     // the deletion of its record (a type-3 entry) carries its loss, score
@@ -444,16 +453,26 @@ TEST_F(ArenaOnlineProgram,
     // position packed fine), then in flight the player's plane's state
     // records (type 10 entries under its number) as the session's pacer
     // lengthens its interval (four in the flight's hundred frames), each
-    // where the plane stands: its first spot, after the restart the next.
+    // where the plane stands: at the runway's start while its first spot
+    // request waits, on the spot answered once the answer is carried out,
+    // then (the plane the relocation made afresh, under its own number) on
+    // the next spot.
     ASSERT_GE(plane.load(), 0) << "the player's plane was registered";
-    const float spots[2][3] = {{-2000.0f, -600.0f, 1.46f}, {-2030.0f, -555.0f, 1.46f}};
+    // The relocation made the player's plane afresh: the next plane came
+    // with a registration of its own.
+    ASSERT_GE(remade.load(), 0) << "the relocation's plane was registered";
+    const auto players = [&plane, &remade](int number) {
+        return number == plane.load() || number == remade.load();
+    };
+    const float spots[3][3] = {
+        {-2000.0f, -600.0f, 1.46f}, {-1970.0f, -585.0f, 1.46f}, {-2030.0f, -555.0f, 1.46f}};
     const auto on = [&spots](int spot, const float at[3]) {
         const float* standing = spots[spot];
         return std::fabs(at[0] - standing[0]) < 1.0f && std::fabs(at[1] - standing[1]) < 1.0f &&
                std::fabs(at[2] - standing[2]) < 1.0f;
     };
-    const auto near = [&on](const float at[3]) { return on(0, at) || on(1, at); };
-    bool lastOnNextSpot = false;
+    const auto near = [&on](const float at[3]) { return on(0, at) || on(1, at) || on(2, at); };
+    bool onFirstSpot = false, lastOnNextSpot = false;
     std::ptrdiff_t firstNoPlane = -1, firstState = -1;
     std::vector<int> stateTicks;
     const std::vector<BYTES> frames = server.Unacknowledged();
@@ -471,18 +490,19 @@ TEST_F(ArenaOnlineProgram,
         // The entries: the player's plane's (74 bytes) and the truck's (22).
         for (std::size_t at = 3; at + 2 <= message.size();) {
             const int number = message[at] | message[at + 1] << 8;
-            const std::size_t length = number == plane.load() ? PLANES::kPlaneStateRecordSize
+            const std::size_t length = players(number)        ? PLANES::kPlaneStateRecordSize
                                        : number == car.load() ? 22u
                                                               : message.size();
             if (at + 2 + length > message.size())
                 break;
-            if (number == plane.load()) {
+            if (players(number)) {
                 PLANES::PLANE_STATE_RECORD state;
                 ASSERT_TRUE(
                     PLANES::ReadPlaneState(message.data() + at + 2, static_cast<int>(length), false, state));
                 EXPECT_TRUE(near(state.position))
                     << state.position[0] << " " << state.position[1] << " " << state.position[2];
-                lastOnNextSpot = on(1, state.position);
+                onFirstSpot = onFirstSpot || on(1, state.position);
+                lastOnNextSpot = on(2, state.position);
                 stateTicks.push_back(message[1] | message[2] << 8);
                 if (firstState < 0)
                     firstState = static_cast<std::ptrdiff_t>(i);
@@ -492,6 +512,7 @@ TEST_F(ArenaOnlineProgram,
     }
     ASSERT_GE(firstNoPlane, 0) << frames.size() << " frame states";
     ASSERT_GE(stateTicks.size(), 3u);
+    EXPECT_TRUE(onFirstSpot) << "the first answer's spot";
     EXPECT_TRUE(lastOnNextSpot);
     EXPECT_LT(firstNoPlane, firstState);
     // Sent at the session's pace alone: about 400 ms (20 ticks) apart and
@@ -499,6 +520,141 @@ TEST_F(ArenaOnlineProgram,
     for (std::size_t k = 1; k < stateTicks.size(); ++k)
         EXPECT_GE(stateTicks[k] - stateTicks[k - 1], 18)
             << "states at ticks " << stateTicks[k - 1] << ", " << stateTicks[k];
+}
+
+// The copies of another client's planes (Wing, client 9) the server
+// announces once the player's plane registers: they stand on the airfield
+// from their first states. The server keeps the first copy updated (its
+// coordinates with each of the client's frame states), stops updating the
+// others until the clock moves on, 35 s in five steps from frame 580: then
+// the third goes by message 80 at once, and the stale sweep drops the
+// silent second and keeps the updated first.
+TEST_F(ArenaOnlineProgram, ACopyTheServerStopsUpdatingIsDroppedAndMessage80RemovesAnother) {
+    const BYTES definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
+    // What the server's hooks keep outlives the server's thread.
+    int next = 300;
+    std::atomic<int> car{-1};
+    std::atomic<int> plane{-1};
+    std::atomic<int> remade{-1};
+    std::atomic<bool> announced{false};
+    std::size_t states = 0;
+    int lastTick = -1;
+    std::atomic<bool> stepped{false};
+    QLNK_TESTING::SESSION_SERVER server;
+    constexpr int kUpdated = 900, kSilent = 901, kRemoved = 902;
+    const auto coordinates = [](int number, float x) {
+        PLANES::PLANE_STATE_RECORD state;
+        state.position[0] = x;
+        state.position[1] = -700.0f;
+        state.position[2] = 1.46f;
+        state.forward[0] = 0.0f;
+        state.forward[1] = 1.0f;
+        state.forward[2] = 0.0f;
+        state.up[1] = 0.0f;
+        state.up[2] = 1.0f;
+        state.gear = PLANES::NET_GEAR::kDown;
+        BYTES message{7, 0, 0};
+        PutU16(message, static_cast<std::uint32_t>(number));
+        const std::size_t at = message.size();
+        message.resize(at + PLANES::kPlaneStateRecordSize);
+        PLANES::WritePlaneState(state, false, message.data() + at);
+        return message;
+    };
+    server.SetApplicationHook([&](std::uint16_t, const BYTES& data) {
+        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+            APP_TEST::AnswerChannelListing(server, data, definition) ||
+            APP_TEST::AnswerChannelJoin(server, data))
+            return;
+        if (data[0] == 61)
+            server.SendApplication(0, {61, 0, 1, 0, 0, 0});
+        if (data[0] != 4)
+            return;
+        server.SendApplication(0, Confirmations(data, next, car, plane, remade));
+        if (announced.exchange(true))
+            return;
+        // Wing's client record, then three copies of the player's own plane
+        // record made his (not tied to a client).
+        BYTES created{2, 0, 0, 0, 'W', 'i', 'n', 'g'};
+        created.resize(1 + 35, 0);
+        PutU16(created, 9);
+        PutU32(created, 19);
+        for (std::size_t at = 1; at + 3 <= data.size();) {
+            const int kind = data[at + 2] & 15;
+            if (kind >= NET::kKindCount)
+                break;
+            const std::size_t full = static_cast<std::size_t>(NET::kFullStateLength[kind]);
+            if ((kind == 1 || kind == 8) && (data[at + 2] & 0x80) != 0 && at + 2 + full <= data.size()) {
+                for (const int number : {kUpdated, kSilent, kRemoved}) {
+                    created.insert(created.end(), data.begin() + static_cast<std::ptrdiff_t>(at + 2),
+                                   data.begin() + static_cast<std::ptrdiff_t>(at + 2 + full));
+                    created[created.size() - full] &= 0x7F;
+                    PutU16(created, 9);
+                    PutU16(created, static_cast<std::uint32_t>(number));
+                    const float position[3] = {-1900.0f + 50.0f * static_cast<float>(number - kUpdated),
+                                               -700.0f, 1.46f};
+                    const std::size_t place = created.size();
+                    created.resize(place + 9);
+                    GAME::PackPositionFine(created.data() + place, position);
+                }
+            }
+            at += 4 + full;
+        }
+        server.SendApplication(0, created);
+    });
+    // Each frame state of the client's: the updated copy's coordinates; the
+    // others' until the clock's first step (the tick of the plane's states,
+    // 10, leaps), when the third copy is removed.
+    server.SetPacketHook([&](const QLNK_TESTING::SERVER_PACKET&) {
+        const std::vector<BYTES> frames = server.Unacknowledged();
+        if (!announced || frames.size() == states)
+            return;
+        states = frames.size();
+        const BYTES& last = frames.back();
+        if (last.size() >= 3 && last[0] == 10) {
+            const int tick = last[1] | last[2] << 8;
+            if (lastTick >= 0 && static_cast<std::uint16_t>(tick - lastTick) > 300 && !stepped.exchange(true))
+                server.SendApplication(0, {80, 0, static_cast<std::uint8_t>(kRemoved), kRemoved >> 8});
+            lastTick = tick;
+        }
+        server.SendApplication(0, coordinates(kUpdated, -1900.0f));
+        if (!stepped) {
+            server.SendApplication(0, coordinates(kSilent, -1850.0f));
+            server.SendApplication(0, coordinates(kRemoved, -1800.0f));
+        }
+    });
+    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
+    folder.Put("input.txt", std::string(APP_TEST::kOnlineArenaWalk) +
+                                "300 move 718 571\n301 press 0\n302 release 0\n"
+                                "330 move 678 571\n331 press 0\n332 release 0\n");
+    folder.Put("scenario.cfg",
+               "testbed_draws off\r\n"
+               "testbed_at \"560 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"580 testbed_clock_skip 7000\"\r\n"
+               "testbed_at \"600 testbed_clock_skip 7000\"\r\n"
+               "testbed_at \"620 testbed_clock_skip 7000\"\r\n"
+               "testbed_at \"640 testbed_clock_skip 7000\"\r\n"
+               "testbed_at \"660 testbed_clock_skip 7000\"\r\n"
+               "testbed_at \"690 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run = APP_TEST::RunProgram(
+        VEXGAME_PATH, folder.Path(), {"/Net", "-fixedframe=20", "-framelimit=692", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const auto copies = [&probe](int frame) {
+        return APP_TEST::LinesWith(
+            probe, {"\"kind\":\"plane\"", "\"frame\":" + std::to_string(frame), "\"player\":false"});
+    };
+    const std::vector<std::string> before = copies(560);
+    ASSERT_EQ(before.size(), 3u) << run.output << probe;
+    const std::vector<std::string> after = copies(690);
+    ASSERT_EQ(after.size(), 1u) << run.output << probe;
+    EXPECT_NE(after[0].find("\"position\":[-1900,-700,"), std::string::npos) << after[0];
+    EXPECT_NE(run.output.find("Stale network object 901 dropped"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Network copy 902 removed"), std::string::npos) << run.output;
+    for (const char* kept : {"Stale network object 900", "Stale network object 902"})
+        EXPECT_EQ(run.output.find(kept), std::string::npos) << kept << "\n" << run.output;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The flight's pages in the running program: the player's fighter parked on
-// terrain 1 under the welcome mission, whose script writes two event lines
-// and a message to the mission's log. F1 shows the key help's overview
+// terrain 1 under the welcome mission, whose script writes 62 event lines
+// and a message to the mission's log. Ctrl+8 steps the colour scheme, its
+// line a game event of the log too. F1 shows the key help's overview
 // (screen mode 3), Ctrl+F1 its paged list (mode 4), turned to its second
-// page by Page Down, and L the mission's message log (mode 5) with the
-// script's lines; each page is compared with its golden (one run, see
+// page by Page Down, and L the mission's message log (mode 5) over the
+// world, on the pages' grey, with the newest lines and the events' scroll
+// bar. Each page is compared with its golden (one run, see
 // golden_pictures_test.cpp) and the probe tells the screen mode.
 
 #include <gtest/gtest.h>
@@ -26,15 +28,22 @@ protected:
 };
 
 TEST_F(FlightPagesProgramTest, TheKeyHelpAndTheMessageLogShowInTheirScreenModes) {
-    folder.Put("Data01.all", APP_TEST::LaterArchiveWith(
-                                 "SCRIPTS/welcome.scr",
-                                 "import void PrintText(string): 10;\n"
-                                 "import void ShowMessage(string): 54;\n"
-                                 "int main(int start) {\n"
-                                 "  lock { PrintText(\"Tower: runway one is free\");\n"
-                                 "    PrintText(\"Tower: wind calm\"); ShowMessage(\"Climb to 1500\"); }\n"
-                                 "  return 0;\n"
-                                 "}\n"));
+    // More lines than the events' column holds (43 on 600 lines): it gets
+    // its scroll bar.
+    std::string lines;
+    for (int i = 1; i <= 60; ++i) lines += "    PrintText(\"Tower: report " + std::to_string(i) + "\");\n";
+    folder.Put("Data01.all",
+               APP_TEST::LaterArchiveWith(
+                   "SCRIPTS/welcome.scr",
+                   "import void PrintText(string): 10;\n"
+                   "import void ShowMessage(string): 54;\n"
+                   "int main(int start) {\n"
+                   "  lock {\n" +
+                       lines +
+                       "    PrintText(\"Tower: runway one is free\");\n"
+                       "    PrintText(\"Tower: wind calm\"); ShowMessage(\"Climb to 1500\"); }\n"
+                       "  return 0;\n"
+                       "}\n"));
     folder.Put("scenario.cfg",
                "screenshot_ext png\r\ntestbed_draws shots\r\n"
                "mission_plane \"Fighter_One ground player\"\r\n"
@@ -45,10 +54,11 @@ TEST_F(FlightPagesProgramTest, TheKeyHelpAndTheMessageLogShowInTheirScreenModes)
                "testbed_at \"17 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"21 screenshot 1\"\r\n"
                "testbed_at \"21 testbed_probe probe.jsonl\"\r\n");
-    // F1 (scancode 58) at frame 8; Ctrl (224) with F1 at 12; Page Down (78)
-    // at 15; L (15) at 18.
+    // F1 (scancode 58) at frame 8; Ctrl (224) with 8 (37) at 10, after the
+    // script's lines; Ctrl with F1 at 12; Page Down (78) at 15; L (15) at 18.
     folder.Put("input.txt",
-               "# frame event\n8 key 58\n9 keyup 58\n12 key 224\n13 key 58\n14 keyup 58\n"
+               "# frame event\n8 key 58\n9 keyup 58\n9 key 224\n10 key 37\n11 keyup 37\n11 keyup 224\n"
+               "12 key 224\n13 key 58\n14 keyup 58\n"
                "14 keyup 224\n15 key 78\n16 keyup 78\n18 key 15\n19 keyup 15\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =

@@ -1499,6 +1499,50 @@ TEST_F(ProgramTest, TheRestartKeyMovesTheStandingPlayersPlaneToASpotOfItsAirfiel
     unsetenv("VEXGAME_INPUT_SCRIPT");
 }
 
+// A plane restarted more than 30 times is made afresh at the next restart:
+// the first 30 presses move the same plane, the 31st replaces it, and the
+// new one stands on the spot that restart booked.
+TEST_F(ProgramTest, TheThirtyFirstRestartMakesThePlayersPlaneAfresh) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    std::string input = "# frame event\n";
+    for (int press = 0; press < 31; ++press) {
+        const int at = 30 + 10 * press;
+        input += std::to_string(at) + " key 224\n" + std::to_string(at + 1) + " key 43\n" +
+                 std::to_string(at + 1) + " char 9\n" + std::to_string(at + 2) + " keyup 43\n" +
+                 std::to_string(at + 3) + " keyup 224\n";
+    }
+    folder.Put("input.txt", input);
+    folder.Put("player.cfg", "mission_plane \"Fighter_One ground player\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=345", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::size_t moved = 0, at = 0, thirtieth = std::string::npos;
+    while ((at = run.output.find("Start airfield: Fighter One(0) moved to airfield ", at)) !=
+           std::string::npos) {
+        if (++moved == 30)
+            thirtieth = at;
+        ++at;
+    }
+    EXPECT_EQ(moved, 30u) << run.output;
+    ASSERT_NE(thirtieth, std::string::npos) << run.output;
+    const std::size_t replaced = run.output.find("Player's plane replaced: Fighter One(0)");
+    ASSERT_NE(replaced, std::string::npos) << run.output;
+    EXPECT_GT(replaced, thirtieth) << "not before the 31st restart";
+    EXPECT_EQ(run.output.find("Player's plane replaced", replaced + 1), std::string::npos) << "once";
+    const std::size_t fresh = run.output.find("Start airfield: Fighter One(1) moved to airfield ", replaced);
+    ASSERT_NE(fresh, std::string::npos) << run.output;
+    int spot = -1;
+    EXPECT_EQ(std::sscanf(run.output.c_str() + fresh,
+                          "Start airfield: Fighter One(1) moved to airfield %*d spot %d", &spot),
+              1);
+    EXPECT_GE(spot, 0) << "on the spot the restart booked";
+}
+
 // The player's fighter in the air over terrain 1 with the nose-down key
 // (Up) held: its controls steer it into the ground, and the crash ends its
 // flight through EndPlayerFlight as destroyed in flight (code 8, the plane

@@ -71,7 +71,8 @@ WORLD_WEATHER_STATE& WorldWeather();
 
 // Whether the clouds are drawn (1, the start value): 0 takes the layered
 // deck out of the scene and draws no particle cloud. The small map's render
-// from far above clears it, so no deck hides the ground, and sets it again.
+// from far above clears it, so no deck hides the ground, and sets it again;
+// a flight's first world (GAME_WORLD_SKY::WorldMade) sets it too.
 int& CloudsVisible();
 
 // What the sky's parts drew in the last frame (for the state probe).

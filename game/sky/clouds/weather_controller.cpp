@@ -32,7 +32,6 @@ std::int32_t FloorSlot(std::int32_t t) {
 VEX_WEATHER_CONTROLLER::VEX_WEATHER_CONTROLLER(const CLOUD_PARAMETERS& parameters, float lower, float upper,
                                                const WIND& wind)
     : generator_(parameters, lower, upper), wind_(wind.Clone()) {
-    CloudsVisible() = 1;
     CONSOLE::RegisterVariable("vex_clouds", "",
                               SKY_LOCKED_SWITCH(&cloudsOn_, "vex_clouds", kCloudsSetBySession), 1);
     CONSOLE::RegisterVariable(

@@ -11,9 +11,12 @@
 #include "defs/game_def.h"
 #include "flight/testing/fake_physics_options.h"
 #include "render/testing/fake_renderer.h"
+#include "sky/clouds/cloud_hash.h"
 #include "sky/clouds/weather.h"
+#include "sky/clouds/weather_controller.h"
 #include "sky/sky_colours.h"
 #include "sky/sky_objects.h"
+#include "sky/wind.h"
 #include "sky_test_renderer.h"
 
 namespace {
@@ -104,6 +107,28 @@ TEST_F(GameSky, TheRunningMissionsWindIsReplacedAndItsCloudsRebuilt) {
     EXPECT_EQ(SKY::WorldWeather().CloudsType(), 1);
     sky.WorldGone();
     EXPECT_FALSE(SKY::WorldWeather().Built());
+}
+
+// A flight's start shows its clouds whatever a small map's render left
+// hidden; a film's world beside the flight and a cloud controller made for
+// it leave the flight's switch as it is.
+TEST_F(GameSky, AFlightsStartShowsItsCloudsAndNothingBesideItChangesThat) {
+    Definition("Constant", "");
+    SKY::GAME_WORLD_SKY sky;
+    SKY::CloudsVisible() = 0;
+    sky.WorldMade();
+    EXPECT_EQ(SKY::CloudsVisible(), 1);
+    SKY::CloudsVisible() = 0;
+    sky.WorldMade();
+    EXPECT_EQ(SKY::CloudsVisible(), 0) << "a second world";
+    {
+        const std::unique_ptr<SKY::WIND> wind = SKY::CreateWindByName("Constant", "(Speed=10,Dir=90)");
+        const SKY::VEX_WEATHER_CONTROLLER clouds({2, 1.0f, SKY::kCloudSeed}, 1500.0f, 2500.0f, *wind);
+        EXPECT_EQ(SKY::CloudsVisible(), 0) << "a cloud controller";
+    }
+    sky.WorldGone();
+    sky.WorldGone();
+    SKY::CloudsVisible() = 1;
 }
 
 TEST_F(GameSky, ClockPlacesTheSunAndLightsTheWorld) {

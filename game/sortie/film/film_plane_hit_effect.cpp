@@ -24,10 +24,7 @@ FILM_HIT_SHOWN ShowFilmPlaneHit(INTERFACE_OBJECT& plane, int kind, int sound,
         plane.Model() == nullptr)
         return shown;
     const VECTOR3 local{point[0], point[1], point[2]};
-    if (OBJECT* model = OXLIN_INTERFACE::HitEffectModel(plane, kind)) {
-        makers->PutHitEffect(*model, kind, local);
-        shown.effect = true;
-    }
+    shown.effect = OXLIN_INTERFACE::ShowHitEffect(plane, kind, local);
     const int number = sound == kNoSound ? OXLIN_INTERFACE::kHitRecordSound : sound;
     VECTOR3 world;
     TransformByMatrix3(world, local, plane.Model()->localMatrix);

@@ -227,9 +227,9 @@ void FILM_PLANE_MODELS::ApplyView() {
     if (viewed == nullptr || viewMode_ <= 0)
         return;
     // The cockpit view is the player's own plane's only while the film
-    // plays forwards (played backwards any viewed plane's, its cockpit
-    // built for it), and shows the pilot's eye view without a cockpit model
-    // to draw around it.
+    // plays forwards (played backwards any viewed plane's), its cockpit
+    // built for it; another plane's, or one whose type has no cockpit, is
+    // seen full screen instead.
     const auto& plane = planes_.at(viewed_);
     const bool own = plane->player || !forward_;
     if (own && viewMode_ == COCKPIT::VIEW_COCKPIT)

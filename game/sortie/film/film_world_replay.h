@@ -179,13 +179,11 @@ public:
         else
             torpedo->Release();
     }
-    // Records 182 and 183 start and stop the firing of a scene's guns in
-    // the film's world, which sounds its siren; each mirrors the other
-    // backwards.
-    void Record(RECORD record, bool forward) override {
-        NoteFilmWorldRecord(record, forward);
-        if ((record[0] == 182 || record[0] == 183) && record.size() >= 3 && worldLoaded_)
-            SceneGuns(record[1] | (record[2] << 8), (record[0] == 182) == forward);
+    void Record(RECORD record, bool forward) override { NoteFilmWorldRecord(record, forward); }
+    // A scene's guns starting and stopping in the film's world sound its siren.
+    void SceneGuns(int scene, bool start) override {
+        if (worldLoaded_)
+            StartOrStopSceneGuns(scene, start);
     }
     void Started() override {}
     void Stopped() override {
@@ -361,7 +359,7 @@ private:
     void PlaceListener() const;
     // The velocity of what the view follows: a film plane's recorded one.
     VECTOR3 ViewVelocity() const;
-    static void SceneGuns(int index, bool start) {
+    static void StartOrStopSceneGuns(int index, bool start) {
         const auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
         if (index >= static_cast<int>(scenes.size()) || scenes[static_cast<std::size_t>(index)] == nullptr)
             return;

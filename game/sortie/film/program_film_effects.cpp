@@ -1,6 +1,7 @@
 #include "sortie/film/program_film_effects.h"
 
 #include "base/interfaces.h"
+#include "base/small_utilities.h"
 #include "cockpit/view_host.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
@@ -42,11 +43,10 @@ bool PROGRAM_FILM_EFFECTS::HasSoundOwner(INTERFACE_OBJECT& object) {
     return PlaneOf(object) != nullptr;
 }
 
-// The hit sounds draw from a ring of their own, seeded once with a fixed
-// value: drawing from the shared generator would shift every other user's
-// sequence (the computer pilots') with each hit.
+// The hit sounds draw from the program's shared table generator, as the
+// projectiles' impact sounds do.
 int PROGRAM_FILM_EFFECTS::RandomValue() {
-    return static_cast<int>(random_.Next() & 0x7FFFFFFFu);
+    return static_cast<int>(GAME::TABLE_RANDOM::Next() & 0x7FFFFFFFu);
 }
 
 bool PROGRAM_FILM_EFFECTS::IsPlayerPlane(INTERFACE_OBJECT& object) {

@@ -4,15 +4,11 @@
 // plane, another plane the film holds or a ground object of the loaded
 // world is filmed by its film number; hit sounds play as static sounds at
 // their point or on a plane's own sounds (planes are the only sound owners
-// a hit finds); the random value comes from a table random ring of its
-// own, seeded with a fixed value, so hits leave the shared generator's
-// sequence to its other users; the view answers come from the view
+// a hit finds); the random value is the shared table generator's next
+// value (its low 31 bits); the view answers come from the view
 // state (outside views are modes 1 and 8, the cockpit view mode 2) and
 // the view host's cockpit model.
 
-#include <cstdint>
-
-#include "base/small_utilities.h"
 #include "film/writer/film_effect_services.h"
 
 namespace SORTIE {
@@ -30,16 +26,6 @@ public:
 
 protected:
     bool HitTarget(INTERFACE_OBJECT& object, FILM::HIT_SAMPLE& hit) override;
-
-private:
-    static constexpr std::uint32_t kRandomSeed = 0x5EED;
-    GAME::TABLE_RANDOM_RING random_ = SeededRing();
-
-    static GAME::TABLE_RANDOM_RING SeededRing() {
-        GAME::TABLE_RANDOM_RING ring;
-        ring.Seed(kRandomSeed);
-        return ring;
-    }
 };
 
 }  // namespace SORTIE

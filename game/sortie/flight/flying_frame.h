@@ -165,12 +165,12 @@ public:
     // The game definition's "Start" 1 (the letter g): the flag that keeps
     // the continue prompt away. It is not the next flight's start kind.
     bool AirStart() override;
-    // The next flight's plane stands where the first flight's stood (its
-    // start kind the same), viewed again after the result's view.
+    // The next flight's plane stands on its airfield as the first flight's
+    // did, viewed again after the result's view.
     void PlaceForNextFlight() override {
         MISSION_LOOP::PLAYER_PLANES& planes = GAME::Use<MISSION_LOOP::PLAYER_PLANES>();
         if (planes.PlayerObject() != nullptr) {
-            planes.PlaceForStart(planes.StartFacts().airStart);
+            planes.PlaceForStart(false);
             planes.ViewPlayer();
         }
     }

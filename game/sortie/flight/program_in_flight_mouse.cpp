@@ -8,6 +8,7 @@
 #include "dialogs/dialog_toolkit.h"
 #include "hud/chat_line.h"
 #include "hud/hosts/in_flight_map.h"
+#include "hud/hosts/mission_chat_log.h"
 #include "input/peripherals.h"
 #include "mission/player/screen_modes.h"
 #include "mission/player/view_commands.h"
@@ -61,6 +62,10 @@ void PROGRAM_IN_FLIGHT_MOUSE_HOST::RotateViewVertical(float delta) {
 
 void PROGRAM_IN_FLIGHT_MOUSE_HOST::ZoomView(float delta) {
     COCKPIT::SetViewZoom(delta);
+}
+
+void PROGRAM_IN_FLIGHT_MOUSE_HOST::ScrollEventLog(float, int buttons, bool buttonEvent) {
+    HUD::ScrollMissionChatLog((buttons & MISSION_LOOP::IN_FLIGHT_MOUSE::kLeft) != 0, buttonEvent);
 }
 
 void PROGRAM_IN_FLIGHT_MOUSE_HOST::MoveMapZoomPoint(int buttons, bool buttonEvent) {

@@ -26,8 +26,9 @@ public:
     void RotateViewHorizontal(float delta) override;
     void RotateViewVertical(float delta) override;
     void ZoomView(float delta) override;
-    // A running mission makes no event log window: the log takes no mouse.
-    void ScrollEventLog(float, int) override {}
+    // The mission's message log takes the game cursor and the left button:
+    // its scroll bars page and drag the lists.
+    void ScrollEventLog(float dy, int buttons, bool buttonEvent) override;
     // The in-flight map's zoom point follows the game cursor (the left
     // button drags a zoomed big map); a click takes the airfield of the
     // zone under the pointer while the player's plane is in the world.

@@ -7,12 +7,15 @@
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "mission/core/game_mission_runtime.h"
+#include "mission/network/object_losses.h"
 #include "net/client/game_client.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_type_loadout.h"
 #include "planes/core/plane_world.h"
 #include "planes/core/player_plane.h"
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist.h"
+#include "planes/hosts/program_start_airfields.h"
 #include "sortie/player/program_exit_plane.h"
 #include "sortie/world/program_parachutists.h"
 #include "units/ships/ship_deck.h"
@@ -41,14 +44,10 @@ bool PROGRAM_COLLISION_SUBJECTS::RunwayCollisions() {
 }
 
 bool PROGRAM_COLLISION_SUBJECTS::ShootDelayRuns() {
-    const GAME_DEF* definition = CurrentGameDef();
     std::uint32_t start = 0;
-    if (definition == nullptr || definition->tournamentActive == 0 ||
-        !GAME::Use<PLANES::PLANE_WORLD>().TournamentStart(start))
-        return false;
-    const std::int64_t end =
-        std::int64_t{start} + std::int64_t{definition->startDelay + definition->shootDelay} * 60000;
-    return std::int64_t{GAME::GAME_TIME::GetFrameTime()} < end;
+    const bool known = GAME::Use<PLANES::PLANE_WORLD>().TournamentStart(start);
+    return MISSION_LOOP::TournamentShootDelayRuns(CurrentGameDef(), known, start,
+                                                  GAME::GAME_TIME::GetFrameTime());
 }
 
 bool PROGRAM_COLLISION_SUBJECTS::SideCheck() {
@@ -92,12 +91,26 @@ MISSION_LOOP::COLLISION_PLANE PROGRAM_COLLISION_SUBJECTS::Plane(INTERFACE_OBJECT
     facts.remote = plane->IsRemote();
     facts.ownerIndex = plane->Client();
     facts.airfield = plane->Airfield() != nullptr ? plane->Airfield()->id : -1;
+    // The relocation is pending from the request until its answer is
+    // carried out: the plane waits for the server, or the choice still
+    // holds the requested airfield.
+    facts.relocationPending =
+        plane == PLANES::PLAYER_PLANE::Current() &&
+        (plane->SpotRequested() || PLANES::ProgramStartAirfields().RequestedAirfield() >= 0);
     facts.flightModelTicks = static_cast<int>(plane->stepCount);
     facts.enginesStopped = plane->AreAllEnginesStopped();
     facts.trueAirspeed = plane->trueAirspeed;
     facts.horizontalSpeed = plane->groundSpeed;
     facts.altitude = plane->heightAboveGround;
     facts.side = plane->Side();
+    // A human's plane, here or at another client, keeps its pilot: a ram
+    // never deletes it.
+    facts.hasPilot = plane->IsFree() == 0;
+    facts.typeIndex = plane->GetTypeIndex();
+    facts.load = plane->rackLoadMass[0] + plane->rackLoadMass[1] + plane->rackLoadMass[2];
+    facts.fuel = plane->totalFuel;
+    if (const PLN_PHYS_DATA* data = plane->TypeData())
+        facts.takeoffWeight = PLANES::ReadPlaneTypeLoadout(*data).maxTakeoffMass;
     return facts;
 }
 
@@ -133,7 +146,11 @@ void PROGRAM_COLLISION_SUBJECTS::CreatePlayerPlane(int landed, int destroyed, in
 }
 
 void PROGRAM_COLLISION_SUBJECTS::MoveToStartAirfield(int airfield) {
-    DebugLogPrintf(nullptr, "Restart asked at airfield %i\n", airfield);
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr)
+        return;
+    DebugLogPrintf(nullptr, "Restart asked at airfield %i after a collision\n", airfield);
+    PLANES::ProgramStartAirfields().MoveToStartAirfield(airfield, PLANES::StartPlaneOf(*plane), true);
 }
 
 void PROGRAM_COLLISION_SUBJECTS::ReportObjectDestroyed(INTERFACE_OBJECT& object, int code,

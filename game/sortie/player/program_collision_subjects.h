@@ -6,7 +6,9 @@
 // side relation, the ships' decks and the session. The player's
 // object is the current player's plane; its flight's end and the next plane
 // go to the running mission's player's flights; the other acts a collision
-// asks for are noted in the debug log.
+// asks for are noted in the debug log; a standing plane online asks the
+// start-airfield choice for a restart in place, pending until its answer
+// is carried out.
 
 #include "mission/player/collision_subjects.h"
 
@@ -26,6 +28,11 @@ public:
     // The world's side-relation switch.
     bool SideCheck() override;
     bool AreSidesHostile(int a, int b) override;
+    // A plane's flight-model state, side, airfield and network number; a
+    // human's plane (the player's or another client's) has a pilot; its
+    // load is the stores on its three mounts, its fuel includes the drop
+    // tanks' and its take-off weight is its type's maximum. The view-request
+    // flag stays clear: nothing in the program waits for a view request.
     MISSION_LOOP::COLLISION_PLANE Plane(INTERFACE_OBJECT& plane) override;
     // A parachutist's target: its state, side and the plane it left; one
     // that the player or another client holds counts as piloted, so a ram

@@ -34,6 +34,7 @@
 #include "planes/crew/wreck_ring.h"
 #include "planes/hosts/arena_airfield_messages.h"
 #include "planes/hosts/program_plane_hits.h"
+#include "planes/hosts/program_start_airfields.h"
 #include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
 #include "sortie/film/program_film_world.h"
@@ -99,6 +100,7 @@ void Dispose(PLANES::PLANE& plane, MISSION_LOOP::PLANE_DISPOSAL disposal) {
             PLANES::CreatePlaneWreck(plane, true);
             break;
         case MISSION_LOOP::PLANE_DISPOSAL::NONE:
+        case MISSION_LOOP::PLANE_DISPOSAL::RELOCATED:
             break;
     }
 }
@@ -172,6 +174,7 @@ bool PROGRAM_PLAYER_PLANES::MakePlayerPlane(int type, int side) {
     PLANES::PLAYER_PLANE* plane = info != nullptr ? MakeCurrent(*types, info->record.typeId, side) : nullptr;
     if (plane == nullptr)
         return false;
+    firstRequest_ = true;
     // The set-up the plane-arming screen kept for the type, then the
     // record's bomb release settings.
     PILOT_RECORDS* records = GAME::Installed<PILOT_RECORDS>();
@@ -305,6 +308,8 @@ void PROGRAM_PLAYER_PLANES::ReportLoss(bool store, const MISSION_LOOP::FLIGHT_KI
     object.number = plane->Number();
     object.ownerClientIndex = plane->Client();
     object.player = true;
+    // Bit 0 of the type's flags tells the server the plane's class (scores 12 and 14).
+    object.planeTypeFlag = (plane->TypeRecord().flags & 1u) != 0 ? 1 : 0;
     MISSION_LOOP::KILLER_RECORD by;
     by.kind = killer.kind;
     by.side = killer.side;
@@ -383,6 +388,12 @@ bool PROGRAM_PLAYER_PLANES::ReplacePlayerObject(MISSION_LOOP::PLANE_DISPOSAL dis
     // The rounds and stores the old plane let go now credit the new one.
     if (plane != nullptr)
         PLANES::PLANE_ROUND_OWNERS::HandOver(*old, *plane);
+    // A relocated plane's successor stands where it was sent: the home and
+    // the spot (still booked) pass over, so nothing is chosen or asked afresh.
+    if (plane != nullptr && disposal == MISSION_LOOP::PLANE_DISPOSAL::RELOCATED) {
+        plane->SetHomeAirfield(old->Airfield(), old->Spot());
+        old->DropAirfieldSelection();
+    }
     COCKPIT::ForgetViewObject(old);
     DebugLogPrintf(nullptr, "Player's plane replaced: %s\n", PlaneLine(*old).c_str());
     delete old;
@@ -398,17 +409,26 @@ bool PROGRAM_PLAYER_PLANES::ChooseHomeAirfield() {
     else if (plane->Spot() < 0)
         plane->SelectAirfield(plane->Airfield()->id, -1, PLANES::PLANE::kLandAirfields);
     // Online the spot request goes at once: the join waits for its answer.
+    // The mission's first request is the start-airfield choice's too (spot
+    // word -2): carried out, its answer places the plane, or failing at
+    // every airfield of the side leaves the mission.
     NET::VNET* client = NET::VNET::Instance();
-    if (client != nullptr && plane->SpotRequested())
+    if (client != nullptr && plane->SpotRequested()) {
+        if (firstRequest_ && plane->Airfield() != nullptr)
+            PLANES::ProgramStartAirfields().MarkFirstRequest(plane->Airfield()->id);
         client->Batches().FlushCode23();
+    }
+    firstRequest_ = false;
     return plane->Airfield() != nullptr;
 }
 
 MISSION_LOOP::FLIGHT_START_FACTS PROGRAM_PLAYER_PLANES::StartFacts() {
     MISSION_LOOP::FLIGHT_START_FACTS facts;
     facts.online = NET::VNET::Instance() != nullptr;
-    if (const GAME_DEF* definition = CurrentGameDef())
+    if (const GAME_DEF* definition = CurrentGameDef()) {
         facts.gameType = definition->type;
+        facts.airStart = definition->start == 1;
+    }
     return facts;
 }
 

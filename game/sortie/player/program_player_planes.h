@@ -68,6 +68,8 @@ public:
     void KeepEndCamera() override;
     bool ReplacePlayerObject(MISSION_LOOP::PLANE_DISPOSAL disposal) override;
     bool ChooseHomeAirfield() override;
+    // Online, the game definition's type and its "Start" 1 as the mission's
+    // air-start flag; no start on a ship.
     MISSION_LOOP::FLIGHT_START_FACTS StartFacts() override;
     void RequestMissionExit(const std::string& text) override;
     void RestorePlane() override;
@@ -79,6 +81,9 @@ public:
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     PROGRAM_FLIGHT_END_TEXTS texts_;
+    // The mission's first plane was made: its airfield's choice is the
+    // mission's first spot request.
+    bool firstRequest_ = false;
 };
 
 // The game definition's kill credit threshold in percent of damage.

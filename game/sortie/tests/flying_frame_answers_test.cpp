@@ -57,9 +57,11 @@ TEST_F(FlyingFrameAnswersTest, TheStartAndTheContinuePromptFollowTheGameDefiniti
 
 TEST_F(FlyingFrameAnswersTest, TheNextFlightStartsAsTheFirstWhateverTheStartLetter) {
     // "Start" 1 is the letter g; reading it as an air start put a ground
-    // arena's second flight into the air.
+    // arena's second flight into the air. The mission's air-start flag
+    // (that letter) does not place it either.
     GAME_TESTING::FAKE_PLAYER_PLANES planes;
     planes.player = plane_.get();
+    planes.start.airStart = true;
     GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> installed{planes};
     for (int start : {0, 1}) {
         CurrentGameDef()->start = start;

@@ -1,6 +1,7 @@
 // What the player's collisions ask of the program: the tournament's shoot
 // delay by the game definition and the known start, the world's side check,
-// a plane lying on a carrier's deck and the side of the ship met.
+// a plane lying on a carrier's deck and the side of the ship met, and the
+// facts of a plane that the ram and ground-damage rules read.
 
 #include "sortie/player/program_collision_subjects.h"
 
@@ -12,6 +13,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
+#include "planes/core/plane_type_loadout.h"
 #include "planes/tests/player_plane_fixture.h"
 #include "units/ships/ship_deck.h"
 #include "units/ships/ship_group.h"
@@ -65,6 +67,36 @@ TEST_F(ProgramCollisionSubjects, TheSideCheckIsTheWorldsSideRelation) {
     EXPECT_TRUE(subjects_.SideCheck());
     TERRAIN_WORLD::WorldTables().sideRelation = false;
     EXPECT_FALSE(subjects_.SideCheck());
+}
+
+// A computer's plane has no pilot, so a ram deletes it; a human's, here or
+// at another client, keeps it.
+TEST_F(ProgramCollisionSubjects, OnlyAComputersPlaneIsPilotless) {
+    const int type = types_.ByIndex(0)->record.typeId;
+    PLANES::PLANE computer(types_, type, false, false, 1);
+    PLANES::PLANE remote(types_, type, true, true, 1);
+    EXPECT_FALSE(subjects_.Plane(computer).hasPilot);
+    EXPECT_TRUE(subjects_.Plane(remote).hasPilot);
+    EXPECT_TRUE(subjects_.Plane(*plane_).hasPilot);
+}
+
+// What the ground damage without a table value reads: the stores on the
+// three mounts, the fuel with the drop tanks', the type's maximum take-off
+// weight and the type.
+TEST_F(ProgramCollisionSubjects, APlanesLoadFuelAndTakeOffWeightAreItsOwn) {
+    plane_->SetFuel(300.0f);
+    plane_->dropTankFuel[1] = 50.0f;
+    plane_->totalFuel = plane_->fuelInTanks + 50.0f;
+    plane_->rackLoadMass[0] = 100.0f;
+    plane_->rackLoadMass[2] = 25.0f;
+    const float maxTakeoff = PLANES::ReadPlaneTypeLoadout(*plane_->TypeData()).maxTakeoffMass;
+    ASSERT_GT(maxTakeoff, 0.0f);
+    const MISSION_LOOP::COLLISION_PLANE facts = subjects_.Plane(*plane_);
+    EXPECT_FLOAT_EQ(facts.load, 125.0f);
+    EXPECT_FLOAT_EQ(facts.fuel, plane_->fuelInTanks + 50.0f);
+    EXPECT_GT(facts.fuel, 50.0f);
+    EXPECT_FLOAT_EQ(facts.takeoffWeight, maxTakeoff);
+    EXPECT_EQ(facts.typeIndex, plane_->GetTypeIndex());
 }
 
 std::vector<std::uint8_t> DeckBlock() {

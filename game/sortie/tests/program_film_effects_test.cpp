@@ -106,19 +106,13 @@ TEST_F(ProgramFilmEffects, AnOwnerlessObjectsHitIsAStaticSoundAtItsPoint) {
     }
 }
 
-// The hit sounds' draws repeat from one set of services to the next and
-// leave the shared generator where it was.
-TEST_F(ProgramFilmEffects, TheRandomValueLeavesTheSharedGeneratorAlone) {
+// The hit sounds draw the shared table generator's values (low 31 bits).
+TEST_F(ProgramFilmEffects, TheRandomValueIsTheSharedTableGenerators) {
     GAME::TABLE_RANDOM::Seed(7);
-    const std::uint32_t shared = GAME::TABLE_RANDOM::Next();
+    const std::uint32_t first = GAME::TABLE_RANDOM::Next(), second = GAME::TABLE_RANDOM::Next();
     GAME::TABLE_RANDOM::Seed(7);
-    const int first = services_.RandomValue();
-    const int second = services_.RandomValue();
-    EXPECT_EQ(GAME::TABLE_RANDOM::Next(), shared);
-    SORTIE::PROGRAM_FILM_EFFECTS again;
-    EXPECT_EQ(again.RandomValue(), first);
-    EXPECT_EQ(again.RandomValue(), second);
-    EXPECT_GE(first, 0);
+    EXPECT_EQ(services_.RandomValue(), static_cast<int>(first & 0x7FFFFFFFu));
+    EXPECT_EQ(services_.RandomValue(), static_cast<int>(second & 0x7FFFFFFFu));
 }
 
 TEST_F(ProgramFilmEffects, ViewAnswersByViewMode) {

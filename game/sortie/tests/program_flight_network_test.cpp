@@ -23,9 +23,11 @@
 #include "net/hooks/combat_messages.h"
 #include "net/testing/fake_library.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/plane_pilot.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "planes/replication/plane_replication.h"
 #include "planes/tests/player_plane_fixture.h"
+#include "sortie/player/program_collision_subjects.h"
 #include "sortie/world/program_flight_network.h"
 
 namespace {
@@ -244,20 +246,32 @@ TEST_F(ProgramFlightNetworkTest, SpotAnswersReachOnlyLiveWaitingPlanes) {
     EXPECT_EQ(player_->Spot(), -1);
 }
 
+// The player's plane standing on spot 1 of a deck, the player's planes
+// and the network steps' answers installed.
+class ProgramFlightRestartTest : public ProgramFlightNetworkTest {
+protected:
+    void SetUp() override {
+        ProgramFlightNetworkTest::SetUp();
+        deck_ = Deck(1, 5000.0f, 5000.0f);
+        ASSERT_NE(deck_, nullptr);
+        player_->LeaveWorld();
+        player_->SelectAirfield(deck_->id, 1, PLANES::PLANE::kAllAirfields);
+        player_->PlaceForStart(true, nullptr, nullptr);
+    }
+
+    GAME_TESTING::FAKE_PLAYER_PLANES playerPlanes_;
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> playerPlanesInstalled_{playerPlanes_};
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_NETWORK> networkInstalled_{network_};
+    TERRAIN_WORLD::FLOAT_AF* deck_ = nullptr;
+};
+
 // The restart in place on a deck: the request (93) waits in the spot
 // queue, the plane marked waiting; the answer ends the wait with a spot of
 // the deck asked for, a spot the deck lacks counting as none; carried out,
 // the old spot goes back (24), the loss of code 9 and the notice 'T' go
 // out and the plane is placed again on its new spot, the request forgotten.
-TEST_F(ProgramFlightNetworkTest, TheRestartsAnswerMovesThePlaneToTheSpotGiven) {
-    GAME_TESTING::FAKE_PLAYER_PLANES playerPlanes;
-    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> playerPlanesInstalled{playerPlanes};
-    GAME_TESTING::SCOPED_INTERFACE<MISSION_NETWORK> networkInstalled{network_};
-    TERRAIN_WORLD::FLOAT_AF* deck = Deck(1, 5000.0f, 5000.0f);
-    ASSERT_NE(deck, nullptr);
-    player_->LeaveWorld();
-    player_->SelectAirfield(deck->id, 1, PLANES::PLANE::kAllAirfields);
-    player_->PlaceForStart(true, nullptr, nullptr);
+TEST_F(ProgramFlightRestartTest, TheRestartsAnswerMovesThePlaneToTheSpotGiven) {
+    TERRAIN_WORLD::FLOAT_AF* deck = deck_;
     MISSION_LOOP::START_AIRFIELDS& choice = PLANES::ProgramStartAirfields();
     const auto answer = [this, deck](std::uint8_t spot) {
         const BYTES message{93, static_cast<std::uint8_t>(deck->id), 1, spot};
@@ -286,8 +300,9 @@ TEST_F(ProgramFlightNetworkTest, TheRestartsAnswerMovesThePlaneToTheSpotGiven) {
     EXPECT_EQ(player_->Airfield(), deck);
     EXPECT_EQ(player_->Spot(), 2);
     EXPECT_TRUE(player_->InWorld());
-    ASSERT_EQ(playerPlanes.losses.size(), 1u);
-    EXPECT_EQ(playerPlanes.losses[0].code, 9);
+    EXPECT_EQ(&player_->Pilot(), &PLANES::PlayerPilot()) << "the player's controls fly it again";
+    ASSERT_EQ(playerPlanes_.losses.size(), 1u);
+    EXPECT_EQ(playerPlanes_.losses[0].code, 9);
     const std::vector<BYTES> sent = Sent();
     const auto has = [&sent](const BYTES& wanted) {
         return std::find(sent.begin(), sent.end(), wanted) != sent.end();
@@ -297,6 +312,35 @@ TEST_F(ProgramFlightNetworkTest, TheRestartsAnswerMovesThePlaneToTheSpotGiven) {
     EXPECT_TRUE(
         std::any_of(sent.begin(), sent.end(), [](const BYTES& m) { return m.size() == 8 && m[0] == 84; }));
     choice.ClearRequest();
+}
+
+// A collision of the standing plane online asks for a restart in place
+// (93) once: the relocation stays pending for the collision checks from the
+// request until its answer is carried out, so the next ticks ask nothing.
+TEST_F(ProgramFlightRestartTest, AStandingPlanesCollisionAsksOnceForARestartInPlace) {
+    TERRAIN_WORLD::FLOAT_AF* deck = deck_;
+    Sent();
+    SORTIE::PROGRAM_COLLISION_SUBJECTS subjects;
+    const auto restarts = [this] {
+        const std::vector<BYTES> sent = Sent();
+        return std::count_if(sent.begin(), sent.end(),
+                             [](const BYTES& m) { return !m.empty() && m[0] == 93; });
+    };
+    EXPECT_FALSE(subjects.Plane(*player_).relocationPending);
+
+    subjects.MoveToStartAirfield(deck->id);
+    EXPECT_EQ(restarts(), 1);
+    EXPECT_TRUE(subjects.Plane(*player_).relocationPending);
+    const BYTES answer{93, static_cast<std::uint8_t>(deck->id), 1, 2};
+    client_->OnGameMessage(answer.data(), static_cast<int>(answer.size()));
+    EXPECT_FALSE(player_->SpotRequested());
+    EXPECT_TRUE(subjects.Plane(*player_).relocationPending) << "answered, not yet carried out";
+    network_.CarryOutAirfieldAnswers();
+    EXPECT_FALSE(subjects.Plane(*player_).relocationPending);
+    EXPECT_EQ(player_->Spot(), 2);
+    EXPECT_TRUE(player_->InWorld());
+    EXPECT_EQ(restarts(), 0);
+    PLANES::ProgramStartAirfields().ClearRequest();
 }
 
 }  // namespace

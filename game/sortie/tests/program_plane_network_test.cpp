@@ -108,6 +108,16 @@ protected:
         client_->CreateQueuedObject(queued);
         return network_.CopyOf(number);
     }
+    // A plane of this client's in the world, announced and numbered 9 by the server.
+    std::unique_ptr<PLANE> OwnedNumbered() {
+        auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 2);
+        const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+        owned->PlaceForStart(false, &start, &heading);
+        network_.ReplicatePlanes(1000);
+        const BYTES confirm{5, 9, 0, 0, 0};
+        client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+        return owned;
+    }
     BYTES SentBytes() {
         BYTES all;
         for (const NET_TESTING::SENT& sent : library_.sent)
@@ -296,12 +306,7 @@ TEST_F(ProgramPlaneNetworkTest, AForgedSenderMovesNoPlane) {
         const std::uint8_t numbers[6] = {static_cast<std::uint8_t>(number), 0, 0, 0, 0, 0};
         client_->CreateClient(numbers, record);
     }
-    auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 2);
-    const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
-    owned->PlaceForStart(false, &start, &heading);
-    network_.ReplicatePlanes(1000);
-    const BYTES confirm{5, 9, 0, 0, 0};
-    client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    const std::unique_ptr<PLANE> owned = OwnedNumbered();
     ASSERT_EQ(network_.OwnedPlane(9), owned.get());
     PLANE* sixes = AnnounceCopy(20, 3, 6);
     ASSERT_NE(sixes, nullptr);
@@ -562,6 +567,29 @@ TEST_F(ProgramPlaneNetworkTest, ACopyLiesBeyondTheInformationRangeOrNot) {
     EXPECT_FALSE(combat_.BeyondInformationRange(20, near));
     EXPECT_TRUE(combat_.BeyondInformationRange(20, far));
     EXPECT_FALSE(combat_.BeyondInformationRange(21, far)) << "no such object";
+}
+
+// Message 80 and the stale sweep's drop take the server's copies (each
+// plane with its record, the server told of it) and never the own plane.
+TEST_F(ProgramPlaneNetworkTest, MessageEightyAndTheStaleDropTakeCopiesNotTheOwnPlane) {
+    const std::unique_ptr<PLANE> owned = OwnedNumbered();
+    ASSERT_EQ(network_.OwnedPlane(9), owned.get());
+    ASSERT_NE(AnnounceCopy(20, 3), nullptr);
+    ASSERT_NE(AnnounceCopy(21, 3), nullptr);
+    client_->Packer().Flush();
+    SentBytes();
+
+    const BYTES removal{80, 0, 20, 0, 9, 0};
+    client_->OnGameMessage(removal.data(), static_cast<int>(removal.size()));
+    EXPECT_EQ(network_.CopyOf(20), nullptr);
+    EXPECT_EQ(client_->GetObject(20), nullptr);
+    combat_.DropStaleObject(21);
+    combat_.DropStaleObject(9);
+    EXPECT_EQ(network_.CopyOf(21), nullptr);
+    EXPECT_EQ(network_.OwnedPlane(9), owned.get()) << "the own plane stays registered";
+    EXPECT_TRUE(owned->InWorld());
+    client_->Packer().Flush();
+    EXPECT_TRUE(Contains(SentBytes(), BYTES{3, 20, 0, 21, 0}));
 }
 
 // Message 111 on the AI host: a dynamic mission that follows one of its

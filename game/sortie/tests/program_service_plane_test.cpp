@@ -168,6 +168,20 @@ TEST_F(ProgramServicePlaneTest, TheFlightEndsCargoIsTheParatroopersAboardThePlay
     }
 }
 
+// The start facts: the definition's type and its "Start" 1 as the mission's
+// air-start flag, which the home-airfield rule reads.
+TEST_F(ProgramServicePlaneTest, TheStartFactsAreTheDefinitionsTypeAndStartLetter) {
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SORTIE::PROGRAM_PLAYER_PLANES planes(mission);
+    for (const int start : {0, 1, 2}) {
+        CurrentGameDef()->start = start;
+        const MISSION_LOOP::FLIGHT_START_FACTS facts = planes.StartFacts();
+        EXPECT_EQ(facts.airStart, start == 1) << start;
+        EXPECT_EQ(facts.gameType, 1);
+        EXPECT_FALSE(facts.online);
+    }
+}
+
 // The player's next plane takes over the rounds and stores the last one let
 // go, in every set of owners; another plane's owner stays its own.
 TEST_F(ProgramServicePlaneTest, ThePlayersNextPlaneTakesOverTheWeaponsInFlight) {
@@ -206,6 +220,39 @@ TEST_F(ProgramServicePlaneTest, TheResultLineGoesToTheFlightMessages) {
     EXPECT_EQ(shown.lines[0].id, 972);
     EXPECT_NE(std::string(shown.lines[0].text.c_str()).find("You landed safely."), std::string::npos)
         << shown.lines[0].text.c_str();
+}
+
+// The player's loss record online carries bit 0 of the plane type's flags
+// where the record has the plane-type byte (score codes 12 and 14).
+TEST_F(ProgramServicePlaneTest, ThePlayersLossRecordCarriesThePlaneTypesFlag) {
+    network_.gameClientExists = [] { return true; };
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SORTIE::PROGRAM_PLAYER_PLANES planes(mission);
+    int flagged = -1, plain = -1;
+    for (int i = 0; i < types_.PlaneTypeCount(); ++i)
+        ((types_.ByIndex(i)->record.flags & 1u) != 0 ? flagged : plain) = types_.ByIndex(i)->record.typeId;
+    ASSERT_NE(flagged, -1) << "the plane list holds a type with the first flag";
+    ASSERT_NE(plain, -1) << "and one without";
+    struct CASE {
+        int typeId, score;
+        std::vector<std::uint8_t> message;
+    };
+    const std::vector<CASE> cases{
+        {flagged, 12, {33, 0, 40, 0, 12 | 0x10, 1}},
+        {plain, 12, {33, 0, 40, 0, 12 | 0x10, 0}},
+        {flagged, 14, {33, 0, 0xFF, 0xFF, 14 | 0x10, 1, 6, 0}},
+        {plain, 14, {33, 0, 0xFF, 0xFF, 14 | 0x10, 0, 6, 0}},
+    };
+    for (const CASE& c : cases) {
+        PLANES::PLAYER_PLANE player(types_, c.typeId, 1);
+        player.SetNumber(40);
+        player.SetClient(6);
+        PLANES::PLAYER_PLANE::SetCurrent(&player);
+        sent_.clear();
+        planes.ReportLoss(false, MISSION_LOOP::FLIGHT_KILLER{}, 1, c.score, 0);
+        PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+        EXPECT_EQ(sent_, (std::vector<std::vector<std::uint8_t>>{c.message})) << c.typeId << " " << c.score;
+    }
 }
 
 // A crash-landing's reason reads as its game text; a reason without one

@@ -112,7 +112,9 @@ void PROGRAM_AIRFIELD_ANSWERS::ReportRelocation() {
 }
 
 void PROGRAM_AIRFIELD_ANSWERS::RemakePlane() {
-    if (PLANES::PLAYER_PLANE* plane = AnsweredPlane())
+    if (MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight())
+        flight->RelocatePlayerPlane();
+    else if (PLANES::PLAYER_PLANE* plane = AnsweredPlane())
         plane->LeaveWorld();
 }
 
@@ -136,7 +138,7 @@ void PROGRAM_AIRFIELD_ANSWERS::PlaceForStart() {
         return;
     if (plane->InWorld())
         plane->LeaveWorld();
-    plane->PlaceForStart(true, nullptr, nullptr);
+    PLANES::PlacePlayerPlaneAgain(*plane);
     RemoveWrecksBeyond(plane->GetPosition(), 2.0f * plane->Size());
     if (Client() != nullptr) {
         const VECTOR3 at = plane->GetPosition();

@@ -20,8 +20,9 @@ public:
     void ShowText(int text, int ms) override;
     void RequestAirfieldService() override;
     void ReportRelocation() override;
-    // The plane leaves the world and keeps its object: the placement brings
-    // it back (the re-made plane would choose its airfield afresh).
+    // The running flight's next plane, which keeps the home airfield and
+    // the spot answered (without a running flight the plane only leaves
+    // the world for the placement).
     void RemakePlane() override;
     void SendRelocationNotice(int airfield) override;
     void ViewPlane() override;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/events/game_clock.h"
 #include "console/language/command_language.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
@@ -122,6 +123,39 @@ TEST_F(TestbedCommands, EachProbeAddsItsFramesLinesToTheFile) {
     for (std::size_t at = again.find("\"frame\":2"); at != std::string::npos; at = again.find("\"frame\":2"))
         again.replace(at, 9, "\"frame\":1");
     EXPECT_EQ(again, first);
+}
+
+}  // namespace
+
+namespace {
+
+std::uint32_t& SleptMilliseconds() {
+    static std::uint32_t slept = 0;
+    return slept;
+}
+
+std::uint32_t HandClock() {
+    return 5000 + SleptMilliseconds();
+}
+
+void HandSleep(std::uint32_t milliseconds) {
+    SleptMilliseconds() += milliseconds;
+}
+
+// The clock skip sleeps through the system clock's sleep (a fixed-frame
+// run's jumps), so the game clock moves on by the time given; a malformed or
+// out-of-range time moves nothing.
+TEST_F(TestbedCommands, TheClockSkipMovesTheGameClockOnThroughTheSystemsSleep) {
+    SleptMilliseconds() = 0;
+    GAME::GAME_TIME::SetSystemClock(&HandClock, &HandSleep);
+    const std::uint32_t before = GAME::GAME_TIME::Now();
+    for (const char* line : {"testbed_clock_skip 0", "testbed_clock_skip x", "testbed_clock_skip 5s",
+                             "testbed_clock_skip 600001", "testbed_clock_skip -3"})
+        Run(line);
+    EXPECT_EQ(GAME::GAME_TIME::Now(), before);
+    Run("testbed_clock_skip 26000");
+    EXPECT_EQ(GAME::GAME_TIME::Now(), before + 26000);
+    GAME::GAME_TIME::Reset();
 }
 
 }  // namespace
