@@ -91,6 +91,7 @@
 #include "sortie/film/program_film_effects.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/film/program_weapon_film.h"
+#include "sortie/flight/filmed_sounds.h"
 #include "sortie/flight/flying_frame.h"
 #include "sortie/flight/program_flight_timer_world.h"
 #include "sortie/flight/program_in_flight_mouse.h"
@@ -287,7 +288,7 @@ struct PARTS {
     PILOTS::MANEUVER_TRIGGERS pilotTriggers;
     SORTIE::PROGRAM_AI_COMMAND_HOST aiCommandHost{planeWorld};
     PLANES::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
-    COCKPIT::PROGRAM_PLANE_STATE_HOST planeStates{mission, &combatObjects};
+    COCKPIT::PROGRAM_PLANE_STATE_HOST planeStates{mission, &combatObjects, &SORTIE::RecordFilmSound};
     PLANES::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
     // The smoke sources of game objects and the effects made over them.
     EFFECTS::GAME_SMOKE_SOURCES smokeSources;

@@ -46,6 +46,7 @@
 #include "sound/sound_sources.h"
 #include "testbed/json_line.h"
 #include "testbed/screen_probe.h"
+#include "testbed/sound_probe.h"
 #include "world/atmosphere/world_weather.h"
 #include "world/grids/radar_grid.h"
 #include "world/objects/interface_object.h"
@@ -636,6 +637,7 @@ std::vector<std::string> ProbeLines(int frame) {
         lines.push_back(KeysLine(frame));
     if (std::string screen = ScreenLine(frame); !screen.empty())
         lines.push_back(screen);
+    lines.push_back(SoundLine(frame));
     return lines;
 }
 

@@ -12,12 +12,14 @@
 #include "mission/records/game_log.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
+#include "sound/sound_sources.h"
 
 namespace COCKPIT {
 
 namespace {
 constexpr int kOxygenWarningColour = 14;
 constexpr int kShotDownColour = 0;
+constexpr int kPlayerDeathSound = 76;
 }  // namespace
 
 bool PROGRAM_PLANE_STATE_HOST::CatchingUp() {
@@ -46,6 +48,12 @@ bool PROGRAM_PLANE_STATE_HOST::InsideView(const PLANES::PLANE& plane) {
 
 void PROGRAM_PLANE_STATE_HOST::SetFlightNotice(int message, int milliseconds) {
     mission_.KeptTexts().ShowTimedMessage(GAME::GameText(message), milliseconds);
+}
+
+void PROGRAM_PLANE_STATE_HOST::PlayPlayerDeathSound() {
+    GAME::SOUND::CreateCameraSource(kPlayerDeathSound);
+    if (filmSound_ != nullptr)
+        filmSound_(kPlayerDeathSound);
 }
 
 void PROGRAM_PLANE_STATE_HOST::SendObjectLoss(PLANES::PLANE& plane, int kind, int value) {

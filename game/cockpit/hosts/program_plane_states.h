@@ -31,16 +31,22 @@ class PROGRAM_COMBAT_OBJECTS;
 
 class PROGRAM_PLANE_STATE_HOST : public PLANES::PLANE_STATE_HOST {
 public:
-    // The combat objects keep the last-kill text (null: it is not kept).
+    // Writes the sound's record into the film being recorded.
+    using FILM_SOUND = void (*)(int number);
+    // The combat objects keep the last-kill text (null: it is not kept);
+    // the film sound keeps the player's death sound in the film (null: not
+    // filmed).
     explicit PROGRAM_PLANE_STATE_HOST(MISSION_LOOP::GAME_MISSION_RUNTIME& mission,
-                                      PROGRAM_COMBAT_OBJECTS* combat = nullptr)
-        : mission_(mission), combat_(combat) {}
+                                      PROGRAM_COMBAT_OBJECTS* combat = nullptr,
+                                      FILM_SOUND filmSound = nullptr)
+        : mission_(mission), combat_(combat), filmSound_(filmSound) {}
     bool CatchingUp() override;
     bool IsPlayerPlane(const PLANES::PLANE& plane) override;
     bool ViewFromCrew(const PLANES::PLANE& plane) override;
     bool InsideView(const PLANES::PLANE& plane) override;
     void SetFlightNotice(int message, int milliseconds) override;
-    void PlayPlayerDeathSound() override {}
+    // Sound 76 at the listener, and into the film being recorded.
+    void PlayPlayerDeathSound() override;
     // The mission's object type of the class names the shooter; the line
     // goes to the game's event log, the last-kill text to the program's.
     PLANES::SHOOTER_DESCRIPTION DescribeShooter(int sourceClass, const std::string& ownerName) override;
@@ -62,6 +68,7 @@ public:
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     PROGRAM_COMBAT_OBJECTS* combat_;
+    FILM_SOUND filmSound_;
 };
 
 class PROGRAM_SMOKE_SOURCES : public SMOKE_SOURCES {

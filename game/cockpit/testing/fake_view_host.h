@@ -71,6 +71,7 @@ struct FAKE_VIEW_HOST : COCKPIT::VIEW_HOST {
     int stored = 0;
     COCKPIT::VIEW_SETTINGS settings{};
     int ticks = 1;
+    float velocity[3] = {};
 
     bool MissionRuns() override { return missionRuns; }
     bool FilmPlays() override { return filmPlays; }
@@ -90,7 +91,10 @@ struct FAKE_VIEW_HOST : COCKPIT::VIEW_HOST {
         ++stored;
     }
     int FrameTicks() override { return ticks; }
-    void ObjectVelocity(const INTERFACE_OBJECT&, float out[3]) override { out[0] = out[1] = out[2] = 0.0f; }
+    // Every object moves at the same velocity.
+    void ObjectVelocity(const INTERFACE_OBJECT&, float out[3]) override {
+        for (int i = 0; i < 3; ++i) out[i] = velocity[i];
+    }
 };
 
 }  // namespace COCKPIT_TESTING

@@ -4,7 +4,8 @@
 // shells into the mission; without a plane the site stays silent. Read from
 // the state probe of a fixed-frame run, and from the film the film key
 // (Shift+R) recorded in it, with its scene's siren sounding while the gun
-// fires, live and in the played film. On OpenGL the site's model shows it:
+// fires, live and in the played film, where the gun sounds at its muzzle
+// and the sounds are heard from the film's camera. On OpenGL the site's model shows it:
 // its barrels rest level, then stand raised towards the fighter with the
 // muzzle fire at their ends in the frame of a shell.
 
@@ -26,6 +27,7 @@
 #include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/later_archive.h"
+#include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
@@ -267,6 +269,17 @@ TEST(AaSiteProgram, TheFilmHoldsTheSitesFireWithItsAim) {
         std::string::npos)
         << r.played.output;
     EXPECT_GT(highest, 10.0) << "the played site looks up at the plane\n" << r.playedProbe;
+    // Its gun sounds at its muzzle as it fires, heard from the film's camera.
+    EXPECT_NE(r.played.output.find("Film gun sound "), std::string::npos) << r.played.output;
+    for (const int frame : {100, 300}) {
+        const std::string view = ProbeLine(r.playedProbe, frame, "view");
+        const std::string sound = ProbeLine(r.playedProbe, frame, "sound");
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(APP_TEST::Field(sound, "listener", axis), APP_TEST::Field(view, "camera", axis), 5.0)
+                << frame << "\n"
+                << sound << "\n"
+                << view;
+    }
 }
 
 TEST(AaSiteProgram, WithoutAPlaneTheSiteIsSilent) {

@@ -125,7 +125,8 @@ TEST_F(TestbedProbe, TheLevelFlightsLinesAgreeWithTheFlightModelAndTheNeedles) {
 
 // The view keys as the probe sees them: F7 takes the outside view along the
 // plane's axes (7) and F3 the pilot's eye without the cockpit (1), the
-// camera then within a frame's flight of the plane's place.
+// camera then within a frame's flight of the plane's place; the sound
+// listener follows the camera.
 TEST_F(TestbedProbe, TheViewKeysChangeTheModeAndTheCamera) {
     APP_TEST::RUN run;
     const std::string probe = RunScenario(run,
@@ -148,6 +149,23 @@ TEST_F(TestbedProbe, TheViewKeysChangeTheModeAndTheCamera) {
     EXPECT_LT(std::sqrt(distance), 0.04 * 115.0 + 1.0) << "at the pilot's eye, a frame's flight at most\n"
                                                        << eye << "\n"
                                                        << plane;
+    // The sounds are heard from the camera: the listener stands and looks
+    // as the view camera does, and the nearest engine, the player's own, is
+    // heard at the camera's distance from the plane, outside as at the eye.
+    for (const int frame : {25, 38}) {
+        SCOPED_TRACE(frame);
+        const std::string view = LineOf(probe, frame, "view");
+        const std::string sound = LineOf(probe, frame, "sound");
+        const std::string own = LineOf(probe, frame, "plane", "\"player\":true");
+        double away = 0.0;
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(Field(sound, "listener", axis), Field(view, "camera", axis), 0.01) << sound << "\n"
+                                                                                           << view;
+            away += std::pow(Field(view, "camera", axis) - Field(own, "position", axis), 2.0);
+        }
+        EXPECT_NEAR(Field(sound, "nearest"), std::sqrt(away), 8.0) << sound << "\n" << own;
+        EXPECT_GT(Field(sound, "volume"), -10000.0) << "heard" << sound;
+    }
 }
 
 // The scripted wing break ("breakwing") breaks the left wing of the

@@ -2,6 +2,8 @@
 
 #include "core/base/debug_log.h"
 #include "film/replay/film_plane_track.h"
+#include "planes/drawing/plane_sounds.h"
+#include "sortie/film/film_gun_voice.h"
 #include "sortie/film/film_plane_models.h"
 
 namespace SORTIE {
@@ -11,6 +13,9 @@ namespace {
 // The fire of a plane's gun runs on this long after its last round.
 constexpr int kPlaneGunFireInterval = 200;
 constexpr int kPlaneGunKind = 6;
+// The film names no gun position of a gunner: every gunner sounds the
+// planes' first gun sound.
+constexpr int kPlaneGunSound = PLANES::PLANE_SOUND::kGuns[0];
 
 FILM::VEC3 TrackCross(const FILM::VEC3& a, const FILM::VEC3& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
@@ -21,7 +26,9 @@ FILM::VEC3 TrackCross(const FILM::VEC3& a, const FILM::VEC3& b) {
 // One gun of a film plane: the plane's track as its frame.
 struct FILM_PLANE_GUNS::OWNER : FILM::FILM_GUN_OWNER {
     OWNER(const FILM_PLANE_MODELS& models, int number, FILM::ACTIVE_GUNS& active)
-        : planes(models), plane(number), gun(*this, active, FILM::GunSounding(-1, kPlaneGunFireInterval)) {}
+        : planes(models),
+          plane(number),
+          gun(*this, active, FILM::GunSounding(kPlaneGunSound, kPlaneGunFireInterval)) {}
     FILM::VEC3 DirectionToWorld(const FILM::VEC3& d) const override {
         const FILM::PLANE_TRACK* track = planes.Track(plane);
         if (track == nullptr)
@@ -40,12 +47,13 @@ struct FILM_PLANE_GUNS::OWNER : FILM::FILM_GUN_OWNER {
         return {track->position[0] + turned[0], track->position[1] + turned[1],
                 track->position[2] + turned[2]};
     }
-    bool StartGunSound(int, int, const FILM::VEC3&) override { return false; }
-    void MoveGunSound(int, const FILM::VEC3&) override {}
-    void StopGunSound(int) override {}
+    bool StartGunSound(int, int sound, const FILM::VEC3& at) override { return voice.Start(sound, at); }
+    void MoveGunSound(int, const FILM::VEC3& at) override { voice.Move(at); }
+    void StopGunSound(int) override { voice.Stop(); }
 
     const FILM_PLANE_MODELS& planes;
     int plane;
+    FILM_GUN_VOICE voice;  // before the gun, which stops it when it goes
     FILM::FILM_GUN gun;
 };
 

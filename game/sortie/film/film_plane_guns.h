@@ -7,7 +7,8 @@
 // plane; the gun's frame is the plane's recorded track (x right, y along
 // the nose, z up), so its aim and muzzle follow the plane. Every played
 // frame brings the guns firing or running out to the film time. A number
-// that is no film plane gets no gun. The guns play silent; their muzzle
+// that is no film plane gets no gun. Each gun sounds the planes' first gun
+// sound at its muzzle while it fires and its fire runs out; their muzzle
 // flashes (FlashShown) show the gunners' fire on the film planes.
 
 #include <cstdint>

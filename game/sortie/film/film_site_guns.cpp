@@ -1,6 +1,7 @@
 #include "sortie/film/film_site_guns.h"
 
 #include "core/base/debug_log.h"
+#include "sortie/film/film_gun_voice.h"
 #include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/world_tables.h"
 
@@ -26,10 +27,10 @@ FILM::VEC3 Array(const VECTOR3& v) {
 }  // namespace
 
 // A site as the owner of its one film gun: the site's model frame at its
-// position. The film plays its gun silent.
+// position; the gun sounds the site's gun sound at its muzzle.
 struct FILM_SITE_GUNS::SITE : FILM::FILM_GUN_OWNER {
     SITE(TERRAIN_WORLD::ANTIAIRCRAFT& aaSite, FILM::ACTIVE_GUNS& active)
-        : site(aaSite), gun(*this, active, FILM::GunSounding(-1, kFireInterval)) {}
+        : site(aaSite), gun(*this, active, FILM::GunSounding(aaSite.Gun().gunSound, kFireInterval)) {}
     FILM::VEC3 PointToWorld(const FILM::VEC3& point) const override {
         const VECTOR3 turned = site.DirectionToWorld(VECTOR3{point[0], point[1], point[2]});
         const VECTOR3 at = site.Position();
@@ -38,15 +39,16 @@ struct FILM_SITE_GUNS::SITE : FILM::FILM_GUN_OWNER {
     FILM::VEC3 DirectionToWorld(const FILM::VEC3& direction) const override {
         return Array(site.DirectionToWorld(VECTOR3{direction[0], direction[1], direction[2]}));
     }
-    bool StartGunSound(int, int, const FILM::VEC3&) override { return false; }
-    void MoveGunSound(int, const FILM::VEC3&) override {}
-    void StopGunSound(int) override {}
+    bool StartGunSound(int, int sound, const FILM::VEC3& at) override { return voice.Start(sound, at); }
+    void MoveGunSound(int, const FILM::VEC3& at) override { voice.Move(at); }
+    void StopGunSound(int) override { voice.Stop(); }
     // The gun's aim on the site's own gun.
     void Aim() {
         site.SetAim(gun.HorizontalSine(), gun.HorizontalCosine(), gun.VerticalSine(), gun.VerticalCosine());
     }
 
     TERRAIN_WORLD::ANTIAIRCRAFT& site;
+    FILM_GUN_VOICE voice;  // before the gun, which stops it when it goes
     FILM::FILM_GUN gun;
 };
 

@@ -5,8 +5,9 @@
 // site with that number in the film's world, made at the first record that
 // names it; every played frame the guns firing or running out are brought
 // to the film time and each gun's aim turns its site's gun, so the site in
-// the film's world points where the recorded one did. A number that is no
-// site of the world gets no gun.
+// the film's world points where the recorded one did; the gun sounds its
+// site's gun sound at its muzzle while it fires. A number that is no site
+// of the world gets no gun.
 
 #include <cstdint>
 #include <map>

@@ -52,7 +52,11 @@ namespace SORTIE {
 // and road cars drawn on theirs, its trains on their railway lines, its
 // ships drawn with their wakes, a destroyed one sinking amid its bursts; its
 // scenes' guns started and stopped by records 182 and 183, sounding the
-// scenes' sirens; the other objects' records play to nothing shown yet.
+// scenes' sirens; its scenes changing sides (record 24), its sounds at the
+// listener (record 45), its guns' sounds at their muzzles, the placed
+// camera of its orbit and recede views (records 30 and 31), and every
+// played frame the sound listener at the view camera; the other objects'
+// records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
 public:
     FILM_WORLD_REPLAY() {
@@ -135,6 +139,7 @@ public:
         planes_.ShowGunnerFire(planeGuns_, filmTime);
         definition_.Follow(filmTime);
         StepSceneSirens();
+        PlaceListener();
     }
     // The film's traced bullets and shells, and its rockets, bombs, drop
     // tanks and torpedoes on their paths.
@@ -248,9 +253,14 @@ public:
         planes_.ViewParachuter(nullptr);
         planes_.Watch(number);
     }
-    void SetPlacedCamera(const std::array<float, 3>&, const std::array<std::array<float, 3>, 3>&) override {}
-    void SetSceneSide(int, int) override {}
-    void PlaySound(int) override {}
+    // Records 30 and 31: the placed camera of the orbit and recede views,
+    // its centre and its turn as the recorder wrote them.
+    void SetPlacedCamera(const std::array<float, 3>& position,
+                         const std::array<std::array<float, 3>, 3>& axes) override;
+    // Record 24: the scene of the film's world takes the side (15: neutral).
+    void SetSceneSide(int scene, int side) override;
+    // Record 45 (forwards in normal play): the sound at the listener.
+    void PlaySound(int sound) override;
     void ClockChanged(std::int32_t frameTime, std::uint32_t calendar, int) override {
         definition_.SetClockBases(frameTime, calendar, FilmTimeNow());
     }
@@ -321,6 +331,7 @@ public:
 
 private:
     static constexpr int kPlayersParachuter = 0;
+    static constexpr int kNeutralSideBits = 15;
     static std::int32_t FilmTimeNow() {
         const FILM::FILM* film = PlayingFilm();
         return film != nullptr ? film->FilmTime() : 0;
@@ -343,6 +354,11 @@ private:
             store.Hold(at, filmTime);
         return store;
     }
+    // The film's sounds are heard from the camera of the frame, moving with
+    // what the view follows.
+    void PlaceListener() const;
+    // The velocity of what the view follows: a film plane's recorded one.
+    VECTOR3 ViewVelocity() const;
     static void StartOrStopSceneGuns(int index, bool start) {
         const auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
         if (index >= static_cast<int>(scenes.size()) || scenes[static_cast<std::size_t>(index)] == nullptr)

@@ -14,7 +14,6 @@
 #include "defs/game_def.h"
 #include "defs/mission_extra_params.h"
 #include "files/game_texts.h"
-#include "film/writer/film_writer.h"
 #include "hud/hosts/centred_lines.h"
 #include "hud/hosts/pause_text.h"
 #include "mission/core/game_mission_runtime.h"
@@ -31,10 +30,12 @@
 #include "prefs/start_options.h"
 #include "screen2d/application_state.h"
 #include "screen2d/managers/screen_flush.h"
+#include "sortie/flight/filmed_sounds.h"
 #include "sortie/flight/flight_displays.h"
 #include "sortie/flight/flight_planes.h"
 #include "sortie/flight/player_parking_spot.h"
 #include "sortie/flight/program_in_flight_mouse.h"
+#include "sortie/flight/sound_listener.h"
 #include "sortie/player/program_object_view.h"
 #include "sortie/player/program_view_host.h"
 #include "sortie/world/program_scene_sirens.h"
@@ -100,6 +101,10 @@ void FLYING_FRAME::FrameWork() {
     StepObjectView();
     mouse_.Update();
     StepSceneSirens();
+    // The sounds of the frame are heard from the camera it was drawn from;
+    // in flight no dialog pass gives them their channels.
+    PlaceSoundListenerAtView();
+    GAME::SOUND::UpdateSources();
 }
 
 void FLYING_FRAME::DrawFrame(int fpsTenths) {
@@ -192,9 +197,7 @@ void FLYING_FRAME::PlayEndSound() {
     if (!endSoundPending_)
         return;
     endSoundPending_ = false;
-    GAME::SOUND::CreateCameraSource(kEndSound);
-    if (FILM::WRITER* film = FILM::Recorder())
-        film->WriteRec45(kEndSound);
+    PlayFilmedCameraSound(kEndSound);
 }
 
 bool FLYING_FRAME::WaitingForServer() {

@@ -4,8 +4,9 @@
 // keys hold while the mission's frames run; a flight's first frame tells the
 // chat lines it started and starts in the pilot record's view; the player's
 // controls run before the ticks; the running mission's checks; after the
-// ticks the planes' state checks, the cockpit model's draw controller and
-// the in-flight mouse; the flight displays, the pause text, the centred
+// ticks the planes' state checks, the cockpit model's draw controller,
+// the in-flight mouse, the sound listener at the view camera and the
+// sounds' update; the flight displays, the pause text, the centred
 // lines and the result view over the picture; the key capture of the exit
 // countdowns; the flight's end settled by the running mission's player's
 // flights; after the mission the program's steps choose the next screen.
@@ -97,7 +98,9 @@ public:
     void CheckPlayerGroundCollisions() override;
     void CheckProjectileProximity() override;
     // The frame's work after its ticks: the planes' state checks, the
-    // cockpit model's draw controller, then the in-flight mouse.
+    // cockpit model's draw controller, the in-flight mouse, then the sound
+    // listener placed at the view camera and the sounds' update (no dialog
+    // pass runs it in flight).
     void FrameWork() override;
     // The mission's timers are the running mission's own: the frame runs the
     // condition poll and the end countdowns, the runtime's frame timers the

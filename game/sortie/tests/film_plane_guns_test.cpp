@@ -1,7 +1,7 @@
 // A played film's plane gunners: a plane gun's record aims and fires a gun
 // of its film plane, framed by the plane's track; records of a plane the
 // film has not, or of another owner kind, get none; the guns go with their
-// plane.
+// plane; a gunner's gun sounds at its muzzle while it fires.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include "film/replay/film_gun.h"
 #include "sortie/film/film_plane_guns.h"
 #include "sortie/film/film_plane_models.h"
+#include "sound/sound_sources.h"
+#include "sound/testing/counting_channels.h"
 
 namespace {
 
@@ -52,6 +54,45 @@ TEST(FilmPlaneGuns, AGunnersRecordAimsAndFiresItsPlanesGun) {
         guns.PlaneGone(12);
         EXPECT_EQ(guns.Count(), 0);
     }
+    GAME::TIME_EVENTS::Reset();
+}
+
+// A gunner's gun sounds the planes' first gun sound at its muzzle while it
+// fires, and falls silent once its fire ran out.
+TEST(FilmPlaneGuns, AGunnersGunSoundsAtItsMuzzleWhileItFires) {
+    constexpr unsigned char kWave[4] = {};
+    GAME::SOUND::DefineSound(20, {50.0f, 2000.0f, 1.0f / 1950.0f, 1, 0, 1.0f}, GAME::SOUND::WAVE{kWave, 4});
+    SOUND_TESTING::COUNTING_CHANNELS channels;
+    {
+        SORTIE::FILM_PLANE_MODELS planes;
+        planes.Create(12, 999, false, {100, 200, 1000});
+        SORTIE::FILM_PLANE_GUNS guns(planes);
+        const std::uint16_t owner = (12 << 8) | (1 << 3) | 6;
+        FILM::FILM_GUN* gun = guns.Gun(owner);
+        ASSERT_NE(gun, nullptr);
+        const std::uint8_t start[5] = {173, static_cast<std::uint8_t>(owner & 0xFF), 12, 32, 20};
+        ASSERT_TRUE(FILM::ApplyGunRecord(*gun, start, 1000, true));
+        guns.Update(1020, true);
+        ASSERT_EQ(GAME::SOUND::ActiveSourceCount(), 1);
+        const GAME::SOUND::SOURCE* source = GAME::SOUND::FirstSource();
+        EXPECT_EQ(source->definition, GAME::SOUND::Definition(20));
+        const FILM::VEC3 muzzle = gun->MuzzleToWorld({0, 0, 0});
+        EXPECT_FLOAT_EQ(source->owner->Position()->x, muzzle[0]);
+        EXPECT_FLOAT_EQ(source->owner->Position()->z, muzzle[2]);
+        const std::uint8_t stop[5] = {174, static_cast<std::uint8_t>(owner & 0xFF), 12, 32, 20};
+        ASSERT_TRUE(FILM::ApplyGunRecord(*gun, stop, 1100, true));
+        guns.Update(1150, true);
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 1) << "the fire runs out";
+        guns.Update(1800, true);
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 0);
+        // Firing again, the plane going takes the sound with its gun.
+        ASSERT_TRUE(FILM::ApplyGunRecord(*gun, start, 2000, true));
+        guns.Update(2020, true);
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 1);
+        guns.PlaneGone(12);
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 0);
+    }
+    GAME::SOUND::ClearSounds();
     GAME::TIME_EVENTS::Reset();
 }
 

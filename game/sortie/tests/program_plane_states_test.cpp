@@ -1,7 +1,7 @@
 // Who shot the player down, as the program tells it: the mission's object
 // types name the shooter of a source class, the state checks' line reaches
 // the game's event log and a named shooter becomes the last-kill text the
-// combat messages keep.
+// combat messages keep. The player's death sounds once and is filmed.
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,20 @@
 #include "cockpit/hosts/program_plane_states.h"
 #include "defs/camp_alliances.h"
 #include "files/game_texts.h"
+#include "film/testing/film_opcodes.h"
+#include "film/writer/film_writer.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/weapons/mission_object_types.h"
 #include "planes/core/table_message.h"
 #include "planes/tests/player_plane_fixture.h"
 #include "prefs/game_config.h"
+#include "sortie/flight/filmed_sounds.h"
 #include "sortie/flight/flight_planes.h"
 #include "sortie/world/program_parachutists.h"
+#include "sound/sound_sources.h"
+#include "sound/testing/counting_channels.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -90,6 +96,45 @@ TEST_F(ProgramPlaneStatesTest, TheShotDownLineReachesTheEventLogAndTheLastKillTh
     host.SetLastKill("USA Joe");
     EXPECT_EQ(combat.LastKill(), "USA Joe");
     plane_->LeaveWorld();
+}
+
+// The player's pilot killed: sound 76 once at the listener and its record
+// 45 in the film being recorded; a computer pilot's death plays nothing.
+TEST_F(ProgramPlaneStatesTest, ThePlayersDeathSoundsOnceAndIsFilmed) {
+    constexpr unsigned char kWave[4] = {};
+    GAME::SOUND::DefineSound(76, {50.0f, 500.0f, 1.0f / 450.0f, 0, 0, 1.0f}, GAME::SOUND::WAVE{kWave, 4});
+    SOUND_TESTING::COUNTING_CHANNELS channels;
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME_TESTING::SCOPED_INTERFACE<GAME_LOG_SINKS> sinksInstalled{sinks};
+    TESTING::SCRATCH_FOLDER folder{"death-sound"};
+    FILM::WRITER film;
+    ASSERT_TRUE(film.Open(folder.Path() + "/death.Vex", 1, 0));
+    FILM::SetRecorder(&film);
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    COCKPIT::PROGRAM_PLANE_STATE_HOST host{mission, nullptr, &SORTIE::RecordFilmSound};
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> hostInstalled{host};
+    const VECTOR3 point{0, 0, 2000}, heading{0, 1, 0};
+    plane_->PlaceForStart(false, &point, &heading);
+    // Flown by the computer: its pilot's death is silent.
+    plane_->stateFlags |= 0x4;
+    plane_->CheckState();
+    EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 0);
+    plane_->stateFlags &= ~0x4u;
+    plane_->CheckState();
+    PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+    plane_->stateFlags |= 0x4;
+    plane_->CheckState();
+    plane_->CheckState();
+    ASSERT_EQ(GAME::SOUND::ActiveSourceCount(), 1) << "once";
+    EXPECT_EQ(GAME::SOUND::FirstSource()->definition, GAME::SOUND::Definition(76));
+    EXPECT_EQ(GAME::SOUND::FirstSource()->flags & GAME::SOUND::kKindMask, GAME::SOUND::SOURCE_DYNAMIC_CAMERA);
+    film.Finish("");
+    FILM::SetRecorder(nullptr);
+    EXPECT_EQ(FILM_TESTING::FilmOpcodes(folder.Get("death.Vex"), [](int op) { return op == 45; }),
+              std::vector<int>{45});
+    plane_->LeaveWorld();
+    GAME::SOUND::DeleteAllSources();
+    GAME::SOUND::ClearSounds();
 }
 
 // A hit plane's debris reaches the program's scene by the state checks and

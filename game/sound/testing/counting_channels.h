@@ -1,7 +1,8 @@
 #pragma once
 
 // Test support: sound channels that play nothing and only hold whether they
-// were asked to play, and a set of them in use while it lives.
+// were asked to play and the volume, pan and frequency last set, and a set
+// of them in use while it lives.
 
 #include "sound/sound_sources.h"
 
@@ -16,10 +17,13 @@ public:
     void Stop() override { playing = false; }
     int IsStopped() const override { return playing ? 0 : 1; }
     int HasBuffer() const override { return playing ? 1 : 0; }
-    void SetVolume(float) override {}
-    void SetPan(int) override {}
-    void SetFrequency(int) override {}
+    void SetVolume(float level) override { volume = level; }
+    void SetPan(int value) override { pan = value; }
+    void SetFrequency(int hertz) override { frequency = hertz; }
     bool playing = false;
+    float volume = 0.0f;
+    int pan = 0;
+    int frequency = 0;
 };
 
 // Every channel counting while the set lives; none after it.

@@ -1,0 +1,71 @@
+#include "sortie/film/film_world_replay.h"
+
+#include "cockpit/view_camera.h"
+#include "cockpit/view_control.h"
+#include "cockpit/view_state.h"
+#include "defs/game_def.h"
+#include "film/writer/film_writer.h"
+#include "sortie/flight/sound_listener.h"
+#include "sound/sound_sources.h"
+
+namespace SORTIE {
+
+// The recorder wrote the recede view's third row as the forward vector and
+// its second as the up vector; the reader's third axis (forward x up) is
+// then minus the first row.
+void FILM_WORLD_REPLAY::SetPlacedCamera(const std::array<float, 3>& position,
+                                        const std::array<std::array<float, 3>, 3>& axes) {
+    COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    for (int c = 0; c < 3; ++c) {
+        view.orbitCentre[c] = position[static_cast<std::size_t>(c)];
+        view.recedeMatrix[3][c] = position[static_cast<std::size_t>(c)];
+        view.recedeMatrix[2][c] = axes[0][static_cast<std::size_t>(c)];
+        view.recedeMatrix[1][c] = axes[1][static_cast<std::size_t>(c)];
+        view.recedeMatrix[0][c] = -axes[2][static_cast<std::size_t>(c)];
+    }
+}
+
+// The record keeps a side in four bits: 15 is a neutral scene's -1, and 8
+// to 14 name no camp of the game (a damaged record), which is left alone.
+void FILM_WORLD_REPLAY::SetSceneSide(int scene, int side) {
+    const auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
+    if (!worldLoaded_ || scene < 0 || scene >= static_cast<int>(scenes.size()) ||
+        scenes[static_cast<std::size_t>(scene)] == nullptr)
+        return;
+    if (side == kNeutralSideBits)
+        side = -1;
+    else if (side < 0 || side >= GAME_DEF::kCamps) {
+        DebugLogPrintf(nullptr, "Film scene %i: side %i is no camp\n", scene, side);
+        return;
+    }
+    scenes[static_cast<std::size_t>(scene)]->SetCamp(side);
+    DebugLogPrintf(nullptr, "Film scene %i takes side %i\n", scene, side);
+}
+
+void FILM_WORLD_REPLAY::PlaySound(int sound) {
+    const int played = GAME::SOUND::CreateCameraSource(sound);
+    DebugLogPrintf(nullptr, "Film sound %i %s\n", sound, played != 0 ? "played" : "not played");
+}
+
+VECTOR3 FILM_WORLD_REPLAY::ViewVelocity() const {
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    const INTERFACE_OBJECT* object = view.followTarget   ? view.target
+                                     : view.followSecond ? view.second
+                                                         : nullptr;
+    if (object == nullptr)
+        return VECTOR3{0.0f, 0.0f, 0.0f};
+    for (int number = 0; number < FILM::WRITER::kPlanes; ++number)
+        if (planes_.Object(number) == object) {
+            const std::array<float, 3>& v = planes_.Track(number)->velocity;
+            return VECTOR3{v[0], v[1], v[2]};
+        }
+    float velocity[3];
+    COCKPIT::GetViewVelocity(velocity);
+    return VECTOR3{velocity[0], velocity[1], velocity[2]};
+}
+
+void FILM_WORLD_REPLAY::PlaceListener() const {
+    PlaceSoundListener(COCKPIT::LastViewMatrix(), ViewVelocity());
+}
+
+}  // namespace SORTIE

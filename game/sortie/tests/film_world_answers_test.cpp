@@ -1,0 +1,105 @@
+// A played film's general answers in its world: record 45's sound plays at
+// the listener; record 24 turns a scene of the film's world to the side it
+// names (the reader gives the new side forwards, the old one backwards; 15
+// is neutral, other sides beyond the game's camps are refused), and leaves
+// the scenes alone while no film world is loaded; records 30 and 31
+// place the camera the recede view starts from as it was recorded.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "base/events/time_events.h"
+#include "base/testing/scoped_interface.h"
+#include "cockpit/tests/view_test_support.h"
+#include "cockpit/view_camera.h"
+#include "cockpit/view_control.h"
+#include "sortie/film/film_world_replay.h"
+#include "sound/sound_sources.h"
+#include "sound/testing/counting_channels.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_tables.h"
+#include "world/testing/fake_terrain_worlds.h"
+
+namespace {
+
+TEST(FilmWorldAnswers, RecordFortyFiveSoundsAtTheListener) {
+    constexpr unsigned char kWave[4] = {};
+    GAME::SOUND::DefineSound(76, {50.0f, 500.0f, 1.0f / 450.0f, 0, 0, 1.0f}, GAME::SOUND::WAVE{kWave, 4});
+    SOUND_TESTING::COUNTING_CHANNELS channels;
+    SORTIE::FILM_WORLD_REPLAY replay;
+    replay.PlaySound(76);
+    ASSERT_EQ(GAME::SOUND::ActiveSourceCount(), 1);
+    EXPECT_EQ(GAME::SOUND::FirstSource()->definition, GAME::SOUND::Definition(76));
+    EXPECT_EQ(GAME::SOUND::FirstSource()->flags & GAME::SOUND::kKindMask, GAME::SOUND::SOURCE_DYNAMIC_CAMERA);
+    replay.PlaySound(77);
+    EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 1) << "a number the sound table lacks plays nothing";
+    GAME::SOUND::DeleteAllSources();
+    GAME::SOUND::ClearSounds();
+}
+
+TEST(FilmWorldAnswers, ASceneSideRecordTurnsTheFilmWorldsScene) {
+    GAME_TESTING::FAKE_TERRAIN_WORLDS worlds;
+    worlds.terrainExists = [](int) { return true; };
+    GAME_TESTING::SCOPED_INTERFACE<TERRAIN_WORLDS> installed{worlds};
+    TERRAIN_WORLD::SCENE_INSTANCE record;
+    auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
+    scenes.push_back(std::make_unique<TERRAIN_WORLD::TRN_SCENE>(0, record, nullptr));
+    scenes.back()->camp = 1;
+    {
+        SORTIE::FILM_WORLD_REPLAY replay;
+        replay.SetSceneSide(0, 2);
+        EXPECT_EQ(scenes[0]->camp, 1) << "no film world: the scenes are not the film's";
+        replay.LoadWorld(3);
+        replay.SetSceneSide(0, 2);
+        EXPECT_EQ(scenes[0]->camp, 2) << "forwards the new side";
+        replay.SetSceneSide(0, 1);
+        EXPECT_EQ(scenes[0]->camp, 1) << "backwards the old one";
+        replay.SetSceneSide(5, 2);
+        replay.SetSceneSide(-1, 2);
+        EXPECT_EQ(scenes[0]->camp, 1) << "no such scene";
+        replay.SetSceneSide(0, 9);
+        EXPECT_EQ(scenes[0]->camp, 1) << "no camp of the game";
+        replay.SetSceneSide(0, 15);
+        EXPECT_EQ(scenes[0]->camp, -1) << "the four bits of a neutral scene's -1";
+        replay.Stopped();
+    }
+    scenes.clear();
+    GAME::TIME_EVENTS::Reset();
+}
+
+// The recorder writes the recede view's third row (up) as the forward
+// vector and its second (the nose) as the up vector; the reader's third
+// axis is their cross product.
+TEST(FilmWorldAnswers, ThePlacedCameraRecordsPlaceTheRecedeViewsCamera) {
+    COCKPIT_TESTING::FAKE_VIEW_HOST host;
+    host.filmPlays = true;
+    GAME_TESTING::SCOPED_INTERFACE<COCKPIT::VIEW_HOST> installed{host};
+    COCKPIT::ResetView();
+    SORTIE::FILM_WORLD_REPLAY replay;
+    ASSERT_EQ(COCKPIT::SetViewMode(COCKPIT::VIEW_RECEDE, nullptr, true), 1);
+    // A plane at (3000, 2000, 500) flying east: right is south.
+    const std::array<float, 3> centre{3000.0f, 2000.0f, 500.0f};
+    const std::array<float, 3> up{0.0f, 0.0f, 1.0f}, nose{1.0f, 0.0f, 0.0f}, side{0.0f, 1.0f, 0.0f};
+    replay.SetPlacedCamera(centre, {up, nose, side});
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    EXPECT_FLOAT_EQ(view.orbitCentre[0], 3000.0f);
+    EXPECT_FLOAT_EQ(view.recedeMatrix[0][1], -1.0f) << "right is south";
+    std::unique_ptr<OBJECT> camera{COCKPIT_TEST::NewCamera()};
+    COCKPIT::UpdateViewCamera(*camera);
+    // The recede view starts 10 right of and 10 below the centre, looking
+    // 30 ahead of it.
+    const MATRIX4& m = camera->localMatrix;
+    EXPECT_NEAR(m.m[3][0], 3000.0f, 1e-3f);
+    EXPECT_NEAR(m.m[3][1], 1990.0f, 1e-3f);
+    EXPECT_NEAR(m.m[3][2], 490.0f, 1e-3f);
+    const float length = std::sqrt(30.0f * 30.0f + 10.0f * 10.0f);
+    EXPECT_NEAR(m.m[2][0], 30.0f / length, 1e-4f);
+    EXPECT_NEAR(m.m[2][1], 10.0f / length, 1e-4f);
+    replay.Stopped();
+    COCKPIT::ResetView();
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+// The probe's sound line: where the sound listener stands and looks, and
+// the nearest looping positional source holding a channel (an engine, a
+// gun's fire), its distance, the channel's volume (hundredths of a decibel
+// below full) and pan. Sounds that play once are left out: when they end
+// is up to the device.
+
+#include <string>
+
+namespace TESTBED {
+
+std::string SoundLine(int frame);
+
+}  // namespace TESTBED
