@@ -236,7 +236,7 @@ void AddUnitLines(int frame, std::vector<std::string>& lines) {
 void AddSoundLines(int frame, std::vector<std::string>& lines) {
     for (const GAME::SOUND::SOURCE* source = GAME::SOUND::FirstSource(); source != nullptr;
          source = source->next) {
-        JSON_LINE line = Line(frame, "sound");
+        JSON_LINE line = Line(frame, "soundSource");
         line.Whole("tag", source->tag);
         if (source->position != nullptr)
             AddVector(line, "position", *source->position);

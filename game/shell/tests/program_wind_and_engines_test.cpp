@@ -81,7 +81,7 @@ TEST_F(ProgramWindAndEngines, TheTanksEngineSoundsWhileItDrivesAndFallsSilentWhe
         const std::vector<std::string> tanks = Lines(frame, "unit");
         ASSERT_EQ(tanks.size(), 1u) << *probe;
         std::vector<std::string> engines;
-        for (const std::string& sound : Lines(frame, "sound"))
+        for (const std::string& sound : Lines(frame, "soundSource"))
             if (APP_TEST::Field(sound, "tag") == 55.0)
                 engines.push_back(sound);
         if (frame == kStanding) {
