@@ -117,11 +117,16 @@ void PROGRAM_FORCE_FEEDBACK::Update(MISSION_LOOP::CONTROL_STATE* controls) {
     effects_.SetSpringEnabled(GameConfig().forceFeedbackForces != 0);
     PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
     if (plane == nullptr || !plane->InWorld()) {
+        followed_ = nullptr;
         events_.Follow(nullptr);
         effects_.UpdateForceFeedback(nullptr);
         return;
     }
     ++flyingFrames_;
+    // Another plane in the player's hands (a relocation) starts afresh.
+    if (plane != followed_)
+        events_.Follow(nullptr);
+    followed_ = plane;
     const MISSION_LOOP::FORCE_FEEDBACK_EVENT_STATE events = ForceFeedbackEventsOf(*plane, controls);
     events_.Follow(&events);
     MISSION_LOOP::FORCE_FEEDBACK_PLANE values = ForceFeedbackPlaneOf(*plane, controls);

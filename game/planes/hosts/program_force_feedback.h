@@ -77,6 +77,7 @@ private:
     PERIPHERALS_FORCE_FEEDBACK device_;
     MISSION_LOOP::FORCE_FEEDBACK_EFFECTS effects_{&device_};
     MISSION_LOOP::FORCE_FEEDBACK_EVENTS events_{effects_};
+    const PLANES::PLANE* followed_ = nullptr;
     std::uint32_t flyingFrames_ = 0;
     std::uint32_t ranFrames_ = 0;
     std::uint32_t hits_ = 0;
