@@ -66,6 +66,7 @@ void PERIPHERALS_FORCE_FEEDBACK::StopForceImpulse(int group) {
 void PERIPHERALS_FORCE_FEEDBACK::SetCentringSpring(double aileron, double elevator, double aileronCentre,
                                                    double elevatorCentre) {
     ++calls_;
+    ++springs_;
     PERIPHERALS::SetCenteringSpring(aileron, elevator, aileronCentre, elevatorCentre);
 }
 
@@ -152,9 +153,10 @@ void PROGRAM_FORCE_FEEDBACK::Log() const {
     DebugLogPrintf(
         nullptr,
         "Force feedback at the mission's end: %u flying frames updated the effects, %u played on a "
-        "device; buffet %d, overspeed %d, rumble %d; %u device calls; %u hits, %u strong hits\n",
+        "device; buffet %d, overspeed %d, rumble %d; %u device calls; %u hits, %u strong hits; %u "
+        "centring springs\n",
         flyingFrames_, ranFrames_, effects_.Buffet() ? 1 : 0, effects_.Overspeed() ? 1 : 0,
-        effects_.EngineVibration() ? 1 : 0, device_.Calls(), hits_, strongHits_);
+        effects_.EngineVibration() ? 1 : 0, device_.Calls(), hits_, strongHits_, device_.Springs());
 }
 
 }  // namespace PLANES

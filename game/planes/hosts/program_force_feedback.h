@@ -37,10 +37,12 @@ public:
     void ResetForces() override;
 
     std::uint32_t Calls() const { return calls_; }
+    std::uint32_t Springs() const { return springs_; }
 
 private:
     std::set<std::pair<int, int>> running_;
     std::uint32_t calls_ = 0;
+    std::uint32_t springs_ = 0;
 };
 
 // What the frame's update reads of the player's plane: its flight model's

@@ -1033,6 +1033,12 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_EQ(buffet, 0);
     EXPECT_EQ(overspeed, 0);
     EXPECT_EQ(rumble, 0) << "in the air the wheels do not rumble the stick";
+    unsigned springs = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + run.output.find("strong hits; ", feedback),
+                          "strong hits; %u centring springs", &springs),
+              1)
+        << run.output;
+    EXPECT_GE(springs, 1u) << "the spring is set round the trims as the plane starts";
 }
 
 // A flight starts in the view the pilot's record kept from his last flight:
