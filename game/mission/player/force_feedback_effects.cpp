@@ -105,20 +105,35 @@ void FORCE_FEEDBACK_EFFECTS::GearBumpUp() {
     Envelope(points, 5, 1);
 }
 
-void FORCE_FEEDBACK_EFFECTS::FlapBumpRetract() {
+void FORCE_FEEDBACK_EFFECTS::PitchImpulsePlus() {
     const POINT points[] = {{0, 0.7, 1.0}, {0, 0.25, 1.0}, {0, 0, 1.0}};
     Envelope(points, 3, 0);
 }
 
-void FORCE_FEEDBACK_EFFECTS::FlapBumpExtend() {
+void FORCE_FEEDBACK_EFFECTS::PitchImpulseMinus() {
     const POINT points[] = {{0, -0.7, 1.0}, {0, -0.25, 1.0}, {0, 0, 1.0}};
     Envelope(points, 3, 0);
+}
+
+void FORCE_FEEDBACK_EFFECTS::FlapBumpRetract() {
+    PitchImpulsePlus();
+}
+
+void FORCE_FEEDBACK_EFFECTS::FlapBumpExtend() {
+    PitchImpulseMinus();
 }
 
 void FORCE_FEEDBACK_EFFECTS::SetCentringSpring(double aileron, double elevator, double aileronCentre,
                                                double elevatorCentre) {
     if (FORCE_FEEDBACK_DEVICE* device = Device())
         device->SetCentringSpring(aileron, elevator, aileronCentre, elevatorCentre);
+}
+
+void FORCE_FEEDBACK_EFFECTS::ResetCentringSpring(float aileronTrim, float elevatorTrim) {
+    SetCentringSpring(0, 0, aileronTrim * 1.1, elevatorTrim);
+    sentAileronTrim_ = aileronTrim;
+    sentElevatorTrim_ = elevatorTrim;
+    sentAileronRate_ = sentElevatorRate_ = 0.0f;
 }
 
 void FORCE_FEEDBACK_EFFECTS::StopAllForceEffects() {

@@ -66,7 +66,14 @@ public:
     void GearBumpUp();
     void FlapBumpRetract();
     void FlapBumpExtend();
+    // The stick pushed forward (plus) or pulled back (minus) and let go:
+    // the take-off's lift of the tail or the nose, the flaps' bumps.
+    void PitchImpulsePlus();
+    void PitchImpulseMinus();
     void SetCentringSpring(double aileron, double elevator, double aileronCentre, double elevatorCentre);
+    // The spring without strength round the trims, remembered as sent so
+    // that the frame's update tightens it by the return rates.
+    void ResetCentringSpring(float aileronTrim, float elevatorTrim);
     void StopAllForceEffects();
     // Once a frame; plane null without a player's plane. The crash zeroes the
     // trims it is handed. 1 when it ran.

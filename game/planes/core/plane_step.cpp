@@ -226,6 +226,10 @@ bool PLANE::Step() {
     }
     const bool wasFlying = flightState == 1 || flightState == 2;
     bool stepped = UpdateSurfaceState() != 0;
+    // A network copy's controls move smoothly between the received states;
+    // a plane flown here is left as its pilot holds it.
+    if (stepped)
+        SmoothReplicatedInputs();
     FetchAhead(*this, 2);
     if (stepped)
         UpdateDeckList(wasFlying);

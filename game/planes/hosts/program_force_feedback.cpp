@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "core/base/debug_log.h"
+#include "flight/ground/mounting_element.h"
 #include "input/force_feedback.h"
 #include "input/peripherals.h"
 #include "mission/player/player_controls.h"
 #include "planes/core/player_plane.h"
+#include "planes/weapons/gun_manager.h"
 #include "prefs/game_config.h"
 
 namespace PLANES {
@@ -15,6 +17,14 @@ namespace {
 
 // The fade of a vibration silenced with everything else (seconds).
 constexpr double kSilenceFade = 0.005;
+// The undercarriage with a nose leg.
+constexpr int kNoseLegMountingType = 12;
+constexpr std::uint32_t kPilotOut = 0x01;
+constexpr int kWreck = 4;
+
+bool IsWaterSurface(int surface) {
+    return surface == 1 || surface == 6;
+}
 
 }  // namespace
 
@@ -56,6 +66,7 @@ void PERIPHERALS_FORCE_FEEDBACK::StopForceImpulse(int group) {
 void PERIPHERALS_FORCE_FEEDBACK::SetCentringSpring(double aileron, double elevator, double aileronCentre,
                                                    double elevatorCentre) {
     ++calls_;
+    ++springs_;
     PERIPHERALS::SetCenteringSpring(aileron, elevator, aileronCentre, elevatorCentre);
 }
 
@@ -81,18 +92,44 @@ MISSION_LOOP::FORCE_FEEDBACK_PLANE ForceFeedbackPlaneOf(const PLANES::PLANE& pla
     return values;
 }
 
+MISSION_LOOP::FORCE_FEEDBACK_EVENT_STATE ForceFeedbackEventsOf(const PLANES::PLANE& plane,
+                                                               const MISSION_LOOP::CONTROL_STATE* controls) {
+    MISSION_LOOP::FORCE_FEEDBACK_EVENT_STATE state;
+    const GUN_MANAGER& guns = plane.Guns();
+    if (plane.flightState != kWreck && (plane.stateFlags & kPilotOut) == 0) {
+        state.gunBits = guns.gunSoundBits;
+        state.firedGunMask = guns.firedGunMask;
+    }
+    state.gunsActive = guns.AnyFiring() || guns.HandFiring();
+    state.flightState = plane.flightState;
+    state.wheelSpeed = plane.groundSpeed;
+    // Ground mode 2 marks the runway area of an airfield.
+    state.roughGround = (plane.groundFlags & GROUND_FLAG::kPlacedOnDeck) == 0;
+    state.inWater = IsWaterSurface(plane.SurfaceTypeUnder());
+    state.noseLeg = plane.Mounting() != nullptr && plane.Mounting()->type == kNoseLegMountingType;
+    state.aileronTrim = controls != nullptr ? controls->trim[MISSION_LOOP::kAileron] : plane.aileronTrim;
+    state.elevatorTrim = controls != nullptr ? controls->trim[MISSION_LOOP::kElevator] : plane.elevatorTrim;
+    return state;
+}
+
 void PROGRAM_FORCE_FEEDBACK::Update(MISSION_LOOP::CONTROL_STATE* controls) {
     // The preferences: the effects and the forces (the centring spring).
     effects_.SetEnabled(GameConfig().forceFeedbackEffects != 0);
     effects_.SetSpringEnabled(GameConfig().forceFeedbackForces != 0);
     PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
     if (plane == nullptr || !plane->InWorld()) {
+        followed_ = nullptr;
+        events_.Follow(nullptr);
         effects_.UpdateForceFeedback(nullptr);
         return;
     }
     ++flyingFrames_;
-    // The engine hums with engine 0's power while an engine runs.
-    effects_.SetEngineVibration(!plane->AreAllEnginesStopped(), plane->GetEnginePowerAt(0) * 100.0f, 0);
+    // Another plane in the player's hands (a relocation) starts afresh.
+    if (plane != followed_)
+        events_.Follow(nullptr);
+    followed_ = plane;
+    const MISSION_LOOP::FORCE_FEEDBACK_EVENT_STATE events = ForceFeedbackEventsOf(*plane, controls);
+    events_.Follow(&events);
     MISSION_LOOP::FORCE_FEEDBACK_PLANE values = ForceFeedbackPlaneOf(*plane, controls);
     if (effects_.UpdateForceFeedback(&values) != 0)
         ++ranFrames_;
@@ -116,9 +153,10 @@ void PROGRAM_FORCE_FEEDBACK::Log() const {
     DebugLogPrintf(
         nullptr,
         "Force feedback at the mission's end: %u flying frames updated the effects, %u played on a "
-        "device; buffet %d, overspeed %d, engine %d; %u device calls; %u hits, %u strong hits\n",
+        "device; buffet %d, overspeed %d, rumble %d; %u device calls; %u hits, %u strong hits; %u "
+        "centring springs\n",
         flyingFrames_, ranFrames_, effects_.Buffet() ? 1 : 0, effects_.Overspeed() ? 1 : 0,
-        effects_.EngineVibration() ? 1 : 0, device_.Calls(), hits_, strongHits_);
+        effects_.EngineVibration() ? 1 : 0, device_.Calls(), hits_, strongHits_, device_.Springs());
 }
 
 }  // namespace PLANES

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "mission/player/force_feedback_effects.h"
+#include "mission/player/force_feedback_events.h"
 
 namespace MISSION_LOOP {
 struct CONTROL_STATE;
@@ -36,10 +37,12 @@ public:
     void ResetForces() override;
 
     std::uint32_t Calls() const { return calls_; }
+    std::uint32_t Springs() const { return springs_; }
 
 private:
     std::set<std::pair<int, int>> running_;
     std::uint32_t calls_ = 0;
+    std::uint32_t springs_ = 0;
 };
 
 // What the frame's update reads of the player's plane: its flight model's
@@ -48,6 +51,12 @@ private:
 MISSION_LOOP::FORCE_FEEDBACK_PLANE ForceFeedbackPlaneOf(const PLANES::PLANE& plane,
                                                         const MISSION_LOOP::CONTROL_STATE* controls);
 
+// What the frame's events read of the player's plane: the guns' sound bits
+// (none while the pilot is out or the plane a wreck), the flight state, the
+// wheels' speed and ground, the nose leg and the trims.
+MISSION_LOOP::FORCE_FEEDBACK_EVENT_STATE ForceFeedbackEventsOf(const PLANES::PLANE& plane,
+                                                               const MISSION_LOOP::CONTROL_STATE* controls);
+
 class PROGRAM_FORCE_FEEDBACK {
 public:
     PROGRAM_FORCE_FEEDBACK() = default;
@@ -55,8 +64,9 @@ public:
     PROGRAM_FORCE_FEEDBACK& operator=(const PROGRAM_FORCE_FEEDBACK&) = delete;
 
     MISSION_LOOP::FORCE_FEEDBACK_EFFECTS& Effects() { return effects_; }
-    // Once a frame from the player's controls: the player's plane (none:
-    // nothing) with the engine's hum; a crash zeroes the controls' trims.
+    // Once a frame from the player's controls: the player's plane's events
+    // (its guns, flight state and ground roll; the spring at its start and
+    // removal) and the frame's update; a crash zeroes the controls' trims.
     void Update(MISSION_LOOP::CONTROL_STATE* controls);
     // The player's plane was hit (strength 0..1 from a direction in
     // degrees) or hit hard (the crash jolt).
@@ -70,6 +80,8 @@ public:
 private:
     PERIPHERALS_FORCE_FEEDBACK device_;
     MISSION_LOOP::FORCE_FEEDBACK_EFFECTS effects_{&device_};
+    MISSION_LOOP::FORCE_FEEDBACK_EVENTS events_{effects_};
+    const PLANES::PLANE* followed_ = nullptr;
     std::uint32_t flyingFrames_ = 0;
     std::uint32_t ranFrames_ = 0;
     std::uint32_t hits_ = 0;

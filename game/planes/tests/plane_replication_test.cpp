@@ -520,4 +520,48 @@ TEST_F(PlaneReplicationTest, SuppliesMountTheOwnersRacksAmmunitionAndCargo) {
     EXPECT_EQ(copy->paratrooperCount, 6);
 }
 
+// Between received states a copy's stick is smoothed every step: after four
+// centred states two steps apart a full-roll state arrives, and the roll
+// input slides from it toward the window's estimate (6 x neutral + newest +
+// mean) / 8 = 0.15 by 0.3 x 0.02 a step. A plane flown here keeps its input.
+TEST_F(PlaneReplicationTest, ACopysStickIsSmoothedBetweenStatesAndAnOwnedPlanesIsNot) {
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    PLANE_STATE_RECORD r = ReadState(StateAt(VECTOR3{0, 0, 800}));
+    const auto receive = [&](float roll) {
+        r.roll = roll;
+        const BYTES bytes = WriteState(r);
+        copy->ApplyNetState(bytes.data(), static_cast<int>(bytes.size()));
+    };
+    const auto step = [&] {
+        copy->SetNetworkSteps(1);
+        copy->Step();
+    };
+    for (int i = 0; i < 4; ++i) {
+        receive(0.0f);
+        step();
+        step();
+    }
+    ASSERT_EQ(copy->flightState, 1);
+    receive(1.0f);
+    EXPECT_FLOAT_EQ(copy->rollInput, 1.0f);
+    for (const float expected : {0.994f, 0.988f, 0.982f}) {
+        step();
+        EXPECT_NEAR(copy->rollInput, expected, 1e-5f);
+    }
+    EXPECT_GT(copy->sampleInterval, 0);
+
+    std::unique_ptr<PLANE> owned = Make(false, false);
+    const VECTOR3 point{0, 0, 800}, heading{0, 1, 0};
+    owned->PlaceForStart(false, &point, &heading);
+    for (int i = 0; i < 5; ++i) {
+        owned->PushRollSample(i == 4 ? 1.0f : 0.0f);
+        owned->PushSampleTime();
+        owned->Step();
+    }
+    const float held = owned->rollInput;
+    owned->Step();
+    EXPECT_FLOAT_EQ(owned->rollInput, held);
+    EXPECT_EQ(owned->sampleInterval, 0);
+}
+
 }  // namespace

@@ -1019,11 +1019,11 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     const std::size_t feedback = run.output.find("Force feedback at the mission's end: ");
     ASSERT_NE(feedback, std::string::npos) << run.output;
     unsigned updated = 0, played = 0, calls = 0;
-    int buffet = -1, overspeed = -1, engine = -1;
+    int buffet = -1, overspeed = -1, rumble = -1;
     ASSERT_EQ(std::sscanf(run.output.c_str() + feedback,
                           "Force feedback at the mission's end: %u flying frames updated the effects, %u "
-                          "played on a device; buffet %d, overspeed %d, engine %d; %u device calls",
-                          &updated, &played, &buffet, &overspeed, &engine, &calls),
+                          "played on a device; buffet %d, overspeed %d, rumble %d; %u device calls",
+                          &updated, &played, &buffet, &overspeed, &rumble, &calls),
               6)
         << run.output;
     // The controls wait for the flight model's first 20 ticks, one a frame here.
@@ -1032,7 +1032,13 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_EQ(played, 0u);
     EXPECT_EQ(buffet, 0);
     EXPECT_EQ(overspeed, 0);
-    EXPECT_EQ(engine, 1) << "the fighter's engine hums as it runs";
+    EXPECT_EQ(rumble, 0) << "in the air the wheels do not rumble the stick";
+    unsigned springs = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + run.output.find("strong hits; ", feedback),
+                          "strong hits; %u centring springs", &springs),
+              1)
+        << run.output;
+    EXPECT_GE(springs, 1u) << "the spring is set round the trims as the plane starts";
 }
 
 // A flight starts in the view the pilot's record kept from his last flight:
