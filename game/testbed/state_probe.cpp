@@ -20,7 +20,9 @@
 #include "defs/game_def.h"
 #include "defs/mission_extra_params.h"
 #include "flight/data/realism_options.h"
+#include "hud/chat_log.h"
 #include "hud/hosts/in_flight_map.h"
+#include "hud/hosts/mission_chat_log.h"
 #include "hud/map_view.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_condition_table.h"
@@ -136,6 +138,12 @@ std::string ViewLine(int frame) {
     // The in-flight map while screen mode 2 shows it: the map scale.
     if (HUD::InFlightMap() != nullptr)
         line.Whole("mapScale", MAPI::MapState().scale);
+    // The message log's page while screen mode 5 shows it: its current list
+    // and how far that list is scrolled back.
+    if (HUD::MissionChatLogPageOpen() && HUD::MissionChatLogIfMade() != nullptr) {
+        const CHAT_LOG& log = *HUD::MissionChatLogIfMade();
+        line.Whole("logList", log.CurrentRing()).Whole("logScroll", log.Ring(log.CurrentRing()).scroll);
+    }
     AddVector(line, "camera", VECTOR3{m.m[3][0], m.m[3][1], m.m[3][2]});
     AddVector(line, "forward", VECTOR3{m.m[1][0], m.m[1][1], m.m[1][2]});
     line.Number("fov", scale > 0.0f ? 2.0 * std::atan(1.0 / scale) * kDegrees : 0.0);

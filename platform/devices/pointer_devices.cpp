@@ -1,8 +1,10 @@
-// The pointing-device half of input_devices.h: the system mouse through SDL.
+// The pointing-device half of input_devices.h: the system mouse through SDL,
+// or, without a window, the input script's mouse when it has one.
 
 #include <SDL2/SDL.h>
 
 #include "platform/devices/input_devices.h"
+#include "platform/devices/scripted_input.h"
 
 namespace platform {
 
@@ -18,6 +20,11 @@ struct POINTER {
     bool exclusive = false;
     int wheel = 0;  // wheel units gathered from the event queue since the last read
 };
+
+// No window, and the input script has its mouse.
+bool ScriptedMouseOnly() {
+    return !SDL_WasInit(SDL_INIT_VIDEO) && ScriptedPointerAttached();
+}
 
 POINTER& Pointer() {
     static POINTER pointer;
@@ -51,19 +58,20 @@ std::uint32_t ButtonsFromSdl(Uint32 state) {
 
 std::vector<std::string> EnumeratePointers() {
     std::vector<std::string> names;
-    if (SDL_WasInit(SDL_INIT_VIDEO))
+    if (SDL_WasInit(SDL_INIT_VIDEO) || ScriptedMouseOnly())
         names.emplace_back("System mouse");
     return names;
 }
 
 bool OpenPointer(int index, bool exclusive, POINTER_CAPS& caps) {
     ClosePointer();
-    if (index != 0 || !SDL_WasInit(SDL_INIT_VIDEO))
+    if (index != 0 || (!SDL_WasInit(SDL_INIT_VIDEO) && !ScriptedMouseOnly()))
         return false;
     POINTER& pointer = Pointer();
     pointer.open = true;
     pointer.exclusive = exclusive;
-    SDL_AddEventWatch(GatherWheel, nullptr);
+    if (!ScriptedMouseOnly())
+        SDL_AddEventWatch(GatherWheel, nullptr);
     caps.axes = kMouseAxes;
     caps.buttons = kMouseButtons;
     return AcquirePointer();
@@ -74,7 +82,8 @@ void ClosePointer() {
     if (!pointer.open)
         return;
     UnacquirePointer();
-    SDL_DelEventWatch(GatherWheel, nullptr);
+    if (!ScriptedMouseOnly())
+        SDL_DelEventWatch(GatherWheel, nullptr);
     pointer = POINTER{};
 }
 
@@ -82,10 +91,16 @@ bool AcquirePointer() {
     POINTER& pointer = Pointer();
     if (!pointer.open)
         return false;
-    if (pointer.exclusive && SDL_SetRelativeMouseMode(SDL_TRUE) != 0)
-        return false;
     // Motion gathered while not acquired is dropped.
-    SDL_GetRelativeMouseState(nullptr, nullptr);
+    if (ScriptedMouseOnly()) {
+        int dx = 0, dy = 0, wheel = 0;
+        std::uint32_t buttons = 0;
+        ReadScriptedPointer(dx, dy, wheel, buttons);
+    } else {
+        if (pointer.exclusive && SDL_SetRelativeMouseMode(SDL_TRUE) != 0)
+            return false;
+        SDL_GetRelativeMouseState(nullptr, nullptr);
+    }
     pointer.wheel = 0;
     pointer.acquired = true;
     return true;
@@ -93,17 +108,21 @@ bool AcquirePointer() {
 
 void UnacquirePointer() {
     POINTER& pointer = Pointer();
-    if (pointer.acquired && pointer.exclusive)
+    if (pointer.acquired && pointer.exclusive && !ScriptedMouseOnly())
         SDL_SetRelativeMouseMode(SDL_FALSE);
     pointer.acquired = false;
 }
 
 int ReadPointer(POINTER_READING& reading) {
     POINTER& pointer = Pointer();
-    if (!pointer.open || !SDL_WasInit(SDL_INIT_VIDEO))
+    if (!pointer.open || (!SDL_WasInit(SDL_INIT_VIDEO) && !ScriptedMouseOnly()))
         return kPointerInputLost;
     if (!pointer.acquired)
         return kPointerNotAcquired;
+    if (ScriptedMouseOnly()) {
+        ReadScriptedPointer(reading.dx, reading.dy, reading.wheel, reading.buttons);
+        return kPointerOk;
+    }
     int dx = 0;
     int dy = 0;
     const Uint32 state = SDL_GetRelativeMouseState(&dx, &dy);

@@ -1,5 +1,6 @@
 #include "platform/devices/scripted_input.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -14,7 +15,7 @@ namespace platform {
 namespace {
 
 // What a line does besides handing out its window event.
-enum class SCRIPTED_ACTION { NONE, MOVE, ATTACH, AXIS, BUTTON };
+enum class SCRIPTED_ACTION { NONE, MOVE, ATTACH, AXIS, BUTTON, MOUSE };
 
 struct SCRIPTED_EVENT {
     int frame = 0;
@@ -23,11 +24,27 @@ struct SCRIPTED_EVENT {
     std::string name;  // the attached joystick's
 };
 
+// The script's system mouse: motion and wheel gathered until read.
+struct SCRIPTED_MOUSE {
+    bool attached = false;
+    bool placed = false;  // a move gave the cursor a place to move from
+    int x = 0;
+    int y = 0;
+    int dx = 0;
+    int dy = 0;
+    int wheel = 0;
+    std::uint32_t buttons = 0;
+};
+
+constexpr int kScriptWheelNotch = 120;
+constexpr int kScriptMostNotches = 1000;  // a line's notches are kept within this
+
 struct SCRIPT {
     std::deque<SCRIPTED_EVENT> events;
     int frame = 0;
     // The joysticks the script attached; axis and button lines act on the last.
     std::vector<std::unique_ptr<VIRTUAL_JOYSTICK>> joysticks;
+    SCRIPTED_MOUSE mouse;
 };
 
 constexpr int kMostAxes = 6;
@@ -68,6 +85,9 @@ bool ParseLine(const std::string& line, SCRIPTED_EVENT& out) {
             return false;
         out.action = axis ? SCRIPTED_ACTION::AXIS : SCRIPTED_ACTION::BUTTON;
         e.kind = WINDOW_EVENT_KIND::Other;
+    } else if (word == "mouse") {
+        out.action = SCRIPTED_ACTION::MOUSE;
+        e.kind = WINDOW_EVENT_KIND::Other;
     } else if (word == "press" || word == "release") {
         if (!(in >> a) || a < 0 || a > 2)
             return false;
@@ -90,6 +110,25 @@ bool ParseLine(const std::string& line, SCRIPTED_EVENT& out) {
     e.a = a;
     e.b = b;
     return true;
+}
+
+void MoveScriptedMouse(SCRIPTED_MOUSE& mouse, int x, int y) {
+    if (mouse.placed) {
+        mouse.dx += x - mouse.x;
+        mouse.dy += y - mouse.y;
+    }
+    mouse.placed = true;
+    mouse.x = x;
+    mouse.y = y;
+}
+
+void MouseButtonOrWheel(SCRIPTED_MOUSE& mouse, const WINDOW_EVENT& event) {
+    if (event.kind == WINDOW_EVENT_KIND::MouseButtonDown)
+        mouse.buttons |= 1u << event.a;
+    else if (event.kind == WINDOW_EVENT_KIND::MouseButtonUp)
+        mouse.buttons &= ~(1u << event.a);
+    else if (event.kind == WINDOW_EVENT_KIND::MouseWheel)
+        mouse.wheel += kScriptWheelNotch * std::clamp(event.a, -kScriptMostNotches, kScriptMostNotches);
 }
 
 }  // namespace
@@ -119,6 +158,9 @@ bool LoadScriptedInput(const std::string& path, std::string* why) {
         events.push_back(event);
     }
     Script().events = std::move(events);
+    Script().mouse = SCRIPTED_MOUSE{};
+    for (const SCRIPTED_EVENT& event : Script().events)
+        Script().mouse.attached = Script().mouse.attached || event.action == SCRIPTED_ACTION::MOUSE;
     return true;
 }
 
@@ -137,6 +179,7 @@ bool TakeScriptedEvent(WINDOW_EVENT& event) {
     switch (next.action) {
         case SCRIPTED_ACTION::MOVE:
             SetScriptedCursor(next.event.a, next.event.b);
+            MoveScriptedMouse(script.mouse, next.event.a, next.event.b);
             break;
         case SCRIPTED_ACTION::ATTACH:
             script.joysticks.push_back(
@@ -150,14 +193,29 @@ bool TakeScriptedEvent(WINDOW_EVENT& event) {
             if (last != nullptr)
                 last->SetButton(next.event.a, next.event.b != 0);
             break;
+        case SCRIPTED_ACTION::MOUSE:
         case SCRIPTED_ACTION::NONE:
             break;
     }
+    MouseButtonOrWheel(script.mouse, event);
     return true;
 }
 
 void ClearScriptedInput() {
     Script() = SCRIPT{};
+}
+
+bool ScriptedPointerAttached() {
+    return Script().mouse.attached;
+}
+
+void ReadScriptedPointer(int& dx, int& dy, int& wheel, std::uint32_t& buttons) {
+    SCRIPTED_MOUSE& mouse = Script().mouse;
+    dx = mouse.dx;
+    dy = mouse.dy;
+    wheel = mouse.wheel;
+    buttons = mouse.buttons;
+    mouse.dx = mouse.dy = mouse.wheel = 0;
 }
 
 }  // namespace platform

@@ -14,12 +14,21 @@
 //     15 joystick 4 2 Pad  attaches a virtual joystick "Pad" (4 axes, 2 buttons)
 //     16 axis 2 1000       raw value 0..65535 on the last joystick's axis
 //     17 button 0 1        its button down (1) or up (0)
+//     0 mouse              gives the script its system mouse (see below)
 //
 // Events of a frame come out once the program has reached that frame. A key
 // types nothing by itself: where the window's key press would also type a
 // character (Escape 27, Return 13, Tab 9, Backspace 8), the script writes it
 // ("140 key 41" then "140 char 27").
+//
+// Without a window there is no system mouse. A script with a "mouse" line
+// (at any frame) has one from its loading on: it is listed, opened and read
+// as the system mouse is, its motion the scripted cursor's moves since the
+// last read, its buttons those pressed and not released, its wheel the
+// notches since the last read (120 each). Scripts without the line leave the
+// headless program mouse-less, as before.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/display/main_window.h"
@@ -34,5 +43,11 @@ void SetScriptedFrame(int frame);
 // The next due event; a move also places the scripted cursor.
 bool TakeScriptedEvent(WINDOW_EVENT& event);
 void ClearScriptedInput();
+
+// Whether the loaded script has its system mouse.
+bool ScriptedPointerAttached();
+// The script's mouse motion and wheel since the last read (then cleared) and
+// its buttons now (bit 0 left, 1 right, 2 middle).
+void ReadScriptedPointer(int& dx, int& dy, int& wheel, std::uint32_t& buttons);
 
 }  // namespace platform

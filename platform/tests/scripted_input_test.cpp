@@ -80,6 +80,39 @@ TEST_F(ScriptedInput, JoystickLinesAttachAVirtualControllerAndMoveIt) {
     platform::CloseJoystickService();
 }
 
+// Without a window only a script with a "mouse" line gives the program a
+// system mouse; its reads are the moves, buttons and notches since the last.
+TEST_F(ScriptedInput, AMouseLineGivesTheHeadlessProgramItsSystemMouse) {
+    ASSERT_TRUE(Load("2 move 30 40\n"));
+    EXPECT_TRUE(platform::EnumeratePointers().empty());
+    platform::POINTER_CAPS caps;
+    EXPECT_FALSE(platform::OpenPointer(0, false, caps));
+
+    ASSERT_TRUE(
+        Load("0 mouse\n2 move 30 40\n3 move 35 32\n3 press 0\n3 press 1\n3 wheel 2\n4 release 0\n"
+             "4 move 30 32\n"));
+    ASSERT_EQ(platform::EnumeratePointers(), std::vector<std::string>{"System mouse"});
+    ASSERT_TRUE(platform::OpenPointer(0, true, caps));
+    platform::POINTER_READING reading;
+    Due(2);
+    ASSERT_EQ(platform::ReadPointer(reading), platform::kPointerOk);
+    EXPECT_EQ(reading.dx, 0);  // the first move only places the cursor
+    EXPECT_EQ(reading.buttons, 0u);
+    Due(3);
+    ASSERT_EQ(platform::ReadPointer(reading), platform::kPointerOk);
+    EXPECT_EQ(reading.dx, 5);
+    EXPECT_EQ(reading.dy, -8);
+    EXPECT_EQ(reading.wheel, 240);
+    EXPECT_EQ(reading.buttons, 3u);
+    Due(4);
+    ASSERT_EQ(platform::ReadPointer(reading), platform::kPointerOk);
+    EXPECT_EQ(reading.dx, -5);
+    EXPECT_EQ(reading.dy, 0);
+    EXPECT_EQ(reading.wheel, 0);
+    EXPECT_EQ(reading.buttons, 2u);
+    platform::ClosePointer();
+}
+
 TEST_F(ScriptedInput, BadLinesAreRefusedWithTheirNumber) {
     const char* bad[] = {"1 jump 3", "x press 0", "1 press 3", "1 char 300", "1 move 5", "-1 key 4", "1 key"};
     for (const char* line : bad) {

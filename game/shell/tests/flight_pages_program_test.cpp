@@ -6,7 +6,9 @@
 // page by Page Down, and L the mission's message log (mode 5) over the
 // world, on the pages' grey, with the newest lines and the events' scroll
 // bar. Each page is compared with its golden (one run, see
-// golden_pictures_test.cpp) and the probe tells the screen mode.
+// golden_pictures_test.cpp) and the probe tells the screen mode. With the
+// input script's mouse, a press low on the log's right half makes the
+// lower chat list the current one.
 
 #include <gtest/gtest.h>
 
@@ -53,17 +55,20 @@ TEST_F(FlightPagesProgramTest, TheKeyHelpAndTheMessageLogShowInTheirScreenModes)
                "testbed_at \"17 screenshot 1\"\r\n"
                "testbed_at \"17 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"21 screenshot 1\"\r\n"
-               "testbed_at \"21 testbed_probe probe.jsonl\"\r\n");
+               "testbed_at \"21 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"24 testbed_probe probe.jsonl\"\r\n");
     // F1 (scancode 58) at frame 8; Ctrl (224) with 8 (37) at 10, after the
-    // script's lines; Ctrl with F1 at 12; Page Down (78) at 15; L (15) at 18.
+    // script's lines; Ctrl with F1 at 12; Page Down (78) at 15; L (15) at 18;
+    // the mouse to the right half at 21, pressed at 22.
     folder.Put("input.txt",
-               "# frame event\n8 key 58\n9 keyup 58\n9 key 224\n10 key 37\n11 keyup 37\n11 keyup 224\n"
-               "12 key 224\n13 key 58\n14 keyup 58\n"
-               "14 keyup 224\n15 key 78\n16 keyup 78\n18 key 15\n19 keyup 15\n");
+               "# frame event\n0 mouse\n8 key 58\n9 keyup 58\n9 key 224\n10 key 37\n11 keyup 37\n"
+               "11 keyup 224\n12 key 224\n13 key 58\n14 keyup 58\n"
+               "14 keyup 224\n15 key 78\n16 keyup 78\n18 key 15\n19 keyup 15\n"
+               "21 move 600 300\n22 press 0\n23 release 0\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
         APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
-                             {"-fixedframe=40", "-framelimit=22", "-exec=scenario.cfg", "/AI:Welcome"});
+                             {"-fixedframe=40", "-framelimit=25", "-exec=scenario.cfg", "/AI:Welcome"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     TESTBED_TESTING::GOLDEN_CHECK check;
@@ -85,6 +90,10 @@ TEST_F(FlightPagesProgramTest, TheKeyHelpAndTheMessageLogShowInTheirScreenModes)
     EXPECT_EQ(mode(11), 3) << probe;
     EXPECT_EQ(mode(17), 4) << probe;
     EXPECT_EQ(mode(21), 5) << probe;
+    const std::vector<std::string> log = APP_TEST::LinesWith(probe, {"\"kind\":\"view\"", "\"logList\""});
+    ASSERT_EQ(log.size(), 2u) << probe;
+    EXPECT_EQ(APP_TEST::Field(log[0], "logList"), 0) << log[0];
+    EXPECT_EQ(APP_TEST::Field(log[1], "logList"), 2) << log[1];
 }
 
 }  // namespace
