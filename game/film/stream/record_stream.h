@@ -120,15 +120,6 @@ public:
             WriteRecord(room);
         }
     }
-    // A run of fixed records stored one after another without a check each
-    // (FILM::RECORD_RUN): where it may start when more than room bytes are
-    // free in the buffer, else null (no room, or the stream closed or failed).
-    std::uint8_t* RunRoom(std::size_t room) { return fill_ + room < limit_ ? buffer_ + fill_ : nullptr; }
-    // Ends a run begun at RunRoom: its records records end at end.
-    void KeepRun(const std::uint8_t* end, std::uint32_t records) {
-        fill_ = static_cast<std::uint32_t>(end - buffer_);
-        count_ += records;
-    }
     // A variable record given as its first L bytes; the trailing L is added.
     void WriteVariable(const std::uint8_t* record);
     // Bytes without counting a record.

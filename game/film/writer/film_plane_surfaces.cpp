@@ -14,7 +14,6 @@
 #include "base/packed_positions.h"
 #include "film/stream/film_rounding.h"
 #include "film/writer/film_plane_copies.h"
-#include "film/writer/film_record_run.h"
 
 namespace FILM {
 
@@ -150,7 +149,7 @@ unsigned WRITER::DueSurfaces(const PLANE_SAMPLE& plane, const PLANE_COPIES& copy
 #endif
 }
 
-void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all, RECORD_RUN& run) {
+void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all) {
     PLANE_COPIES& copy = copies_[n];
     const std::uint8_t number = Byte(n);
     if (!copy.surfacesSet) {
@@ -170,7 +169,7 @@ void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all, RECORD_RU
         std::uint8_t r[6] = {127, number};
         PutU16(r + 2, static_cast<std::uint16_t>(masks));
         PutU16(r + 4, static_cast<std::uint16_t>(copy.masks == 0xFFFF ? 0 : copy.masks));
-        run.Put(r);
+        Write(r);
         copy.masks = masks;
     }
     // Only a surface of the state masks is written, and (but for all) only
@@ -187,7 +186,7 @@ void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all, RECORD_RU
         const float value = plane.deflections[static_cast<std::size_t>(surface.deflection - 1)];
         const int byte = SurfaceByte(value, limits[static_cast<std::size_t>(surface.limit)], surface.factor);
         const std::uint8_t r[4] = {Byte(128 + static_cast<int>(k)), number, Byte(byte), Byte(copy.bytes[k])};
-        run.Put(r);
+        Write(r);
         copy.bytes[k] = byte;
         copy.deflections[k] = value;
     }

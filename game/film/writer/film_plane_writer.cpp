@@ -11,7 +11,6 @@
 #include "base/packed_positions.h"
 #include "film/stream/film_rounding.h"
 #include "film/writer/film_plane_copies.h"
-#include "film/writer/film_record_run.h"
 #include "film/writer/film_vessel_copies.h"
 
 namespace FILM {
@@ -99,8 +98,7 @@ void WRITER::WritePlaneDeath(int number, const PLANE_SAMPLE& plane, bool write) 
     }
 }
 
-// Inline: the run's cursor stays in a register through the plane's state.
-inline void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forced, RECORD_RUN& run) {
+void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forced) {
     PLANE_COPIES& copy = copies_[n];
     std::array<float, 3>& stored = planes_[n].stored;
     const int a = Clamp(Round(plane.velocity[0] * 2.0f), -512, 511);
@@ -118,10 +116,11 @@ inline void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bo
         keep(true);
         return;
     }
-    // The record is made straight in the run's room.
+    // The record is made straight in the stream's buffer (see RecordRoom).
+    std::uint8_t spare[24];
     std::uint8_t* r = nullptr;
     const auto room = [&](std::uint8_t opcode) {
-        r = run.Room(24);
+        r = stream_.RecordRoom(spare, sizeof spare);
         r[0] = opcode;
         r[1] = Byte(n);
     };
@@ -149,13 +148,13 @@ inline void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bo
             orientation(r + 2);
             for (int i = 0; i < 3; ++i) r[11 + i] = Byte(Round(d[i] * 100.0f));
         }
-        run.Keep(r);
+        stream_.KeepRecord(r, sizeof spare);
         keep(false);
         return;
     }
     if (copy.velocity[0] == 0 && copy.velocity[1] == 0 && copy.velocity[2] == 0) {
         const std::uint8_t zero[2] = {118, Byte(n)};
-        run.Put(zero);
+        Write(zero);
     }
     const std::uint32_t word = VelocityWord(a, b, c);
     if (Beyond(d, 327.65f)) {
@@ -174,7 +173,7 @@ inline void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bo
         for (int i = 0; i < 3; ++i) r[11 + i] = Byte(Round(d[i] * 100.0f));
         PutU32(r + 14, word);
     }
-    run.Keep(r);
+    stream_.KeepRecord(r, sizeof spare);
     keep(true);
 }
 
@@ -211,74 +210,52 @@ void WRITER::WriteEngines(int n, const PLANE_SAMPLE& plane, bool all) {
     Write(r);
 }
 
-namespace {
-
 // A value with rest values: when it leaves one of them the rest value is
-// written first, so that playing backwards restores it exactly. Put to a
-// record run (the inputs, nearly every frame) or to the stream.
-template <typename SINK>
-inline void PutRestValue(SINK& sink, std::uint8_t opcode, int n, int value, int& old, int restA, int restB,
-                         int restC, bool all) {
+// written first, so that playing backwards restores it exactly. Inline, as
+// the inputs' records come from it nearly every frame.
+inline void WRITER::WriteRestValue(std::uint8_t opcode, int n, int value, int& old, int restA, int restB,
+                                   int restC, bool all) {
     const std::uint8_t number = Byte(n);
     const bool atRest = old == restA || old == restB || old == restC;
     if (all) {
         const std::uint8_t first[3] = {opcode, number, Byte(old)};
-        sink.Put(first);
+        Write(first);
     } else if (value == old) {
         return;
     } else if (atRest) {
         const std::uint8_t first[3] = {opcode, number, Byte(old)};
-        sink.Put(first);
+        Write(first);
     }
     const std::uint8_t second[3] = {opcode, number, Byte(value)};
-    sink.Put(second);
+    Write(second);
     old = value;
-}
-
-}  // namespace
-
-void WRITER::WriteRestValue(std::uint8_t opcode, int n, int value, int& old, int restA, int restB, int restC,
-                            bool all) {
-    STREAM_PUT sink{stream_};
-    PutRestValue(sink, opcode, n, value, old, restA, restB, restC, all);
 }
 
 void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool forced) {
     if (!PlaneRecorded(n) || !copies_)
         return;
     PLANE_COPIES& copy = copies_[n];
-    // The records of every frame (position, inputs, surfaces) go to one run
-    // of records, broken only around the rarer ones written on their own.
-    RECORD_RUN run(stream_);
-    WritePosition(n, plane, all, forced, run);
+    WritePosition(n, plane, all, forced);
     if (all)
         copy.held.size = 0;
     const unsigned changed = all ? ~0u : copy.held.Changed(plane, tickFrame_);
-    if ((changed & HELD_VALUES::kStatusChanged) != 0) {
-        run.End();
+    if ((changed & HELD_VALUES::kStatusChanged) != 0)
         WriteStatusValues(n, plane, all);
-        run.Begin();
-    }
     for (int i = 0; i < 3; ++i) {
         // The inputs move nearly every frame, some of them not at all: the
         // unchanged ones are passed over here.
         const int input = Round(plane.inputs[i] * 127.0f);
         if (all || input != copy.inputs[i])
-            PutRestValue(run, static_cast<std::uint8_t>(137 + i), n, input, copy.inputs[i], 0, 127, -127,
-                         all);
+            WriteRestValue(static_cast<std::uint8_t>(137 + i), n, input, copy.inputs[i], 0, 127, -127, all);
     }
     const bool late = (changed & HELD_VALUES::kLateChanged) != 0;
-    if (late) {
-        run.End();
+    if (late)
         WriteLateValues(n, plane, all);
-        run.Begin();
-    }
     // The surfaces are due only for all, at first, on a change of the state
     // masks or when one of them may move.
     const int masks = plane.surfaceMasks[0] | plane.surfaceMasks[1];
     if (all || !copy.surfacesSet || masks != copy.masks || (masks & plane.movementMask) != 0)
-        WriteSurfaces(n, plane, all, run);
-    run.End();
+        WriteSurfaces(n, plane, all);
     if (late) {
         WriteHitPoints(n, plane, all);
         WriteGearValues(n, plane, all);

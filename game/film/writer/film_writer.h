@@ -24,8 +24,6 @@
 
 namespace FILM {
 
-class RECORD_RUN;
-
 // Calendar seconds since 1 January 1900 of a C time, modulo 2^32.
 std::uint32_t CalendarSeconds(std::int64_t unixTime);
 
@@ -220,14 +218,14 @@ private:
     void WriteFrom(const std::uint8_t* record) { stream_.WriteRecord(record); }
     void ResetCopies(int number);
     void WriteBirthRecord(int number, const PLANE_SAMPLE& plane);
-    void WritePosition(int number, const PLANE_SAMPLE& plane, bool all, bool forced, RECORD_RUN& run);
+    void WritePosition(int number, const PLANE_SAMPLE& plane, bool all, bool forced);
     void WriteStatusValues(int number, const PLANE_SAMPLE& plane, bool all);
     void WriteLateValues(int number, const PLANE_SAMPLE& plane, bool all);
     void WriteRestValue(std::uint8_t opcode, int number, int value, int& old, int restA, int restB, int restC,
                         bool all);
     void WriteNibble(std::uint8_t opcode, int number, int value, int& old, bool all);
     void WriteEngines(int number, const PLANE_SAMPLE& plane, bool all);
-    void WriteSurfaces(int number, const PLANE_SAMPLE& plane, bool all, RECORD_RUN& run);
+    void WriteSurfaces(int number, const PLANE_SAMPLE& plane, bool all);
     static unsigned DueSurfaces(const PLANE_SAMPLE& plane, const PLANE_COPIES& copy, unsigned candidates,
                                 bool all);
     void WriteHitPoints(int number, const PLANE_SAMPLE& plane, bool all);
