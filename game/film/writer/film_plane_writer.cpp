@@ -98,7 +98,9 @@ void WRITER::WritePlaneDeath(int number, const PLANE_SAMPLE& plane, bool write) 
     }
 }
 
-void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forced) {
+// Inline: its one caller is the plane state of every frame.
+[[gnu::always_inline]] inline void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all,
+                                                         bool forced) {
     PLANE_COPIES& copy = copies_[n];
     std::array<float, 3>& stored = planes_[n].stored;
     const int a = Clamp(Round(plane.velocity[0] * 2.0f), -512, 511);
