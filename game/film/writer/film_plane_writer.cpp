@@ -254,10 +254,14 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
     if (late)
         WriteLateValues(n, plane, all);
     // The surfaces are due only for all, at first, on a change of the state
-    // masks or when one of them may move.
+    // masks or when one of them may move and moved (told here, at once).
     const int masks = plane.surfaceMasks[0] | plane.surfaceMasks[1];
-    if (all || !copy.surfacesSet || masks != copy.masks || (masks & plane.movementMask) != 0)
+    if (all || !copy.surfacesSet || masks != copy.masks) {
         WriteSurfaces(n, plane, all);
+    } else if (const auto candidates = static_cast<unsigned>(masks & plane.movementMask); candidates != 0) {
+        if (const unsigned due = DueSurfaces(plane, copy.deflections, candidates, false); due != 0)
+            WriteDueSurfaces(n, plane, due);
+    }
     if (late) {
         WriteHitPoints(n, plane, all);
         WriteGearValues(n, plane, all);
