@@ -243,9 +243,11 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
     const unsigned changed = all ? ~0u : copy.held.Changed(plane, tickFrame_);
     if ((changed & HELD_VALUES::kStatusChanged) != 0)
         WriteStatusValues(n, plane, all);
-    for (int i = 0; i < 3; ++i) {
         // The inputs move nearly every frame, some of them not at all: the
-        // unchanged ones are passed over here.
+        // unchanged ones are passed over here. Unrolled, so each record's
+        // opcode and length are constants.
+#pragma GCC unroll 3
+    for (int i = 0; i < 3; ++i) {
         const int input = Round(plane.inputs[i] * 127.0f);
         if (all || input != copy.inputs[i])
             WriteRestValue(static_cast<std::uint8_t>(137 + i), n, input, copy.inputs[i], 0, 127, -127, all);
