@@ -141,6 +141,7 @@ void WRITER::WritePlaneDeath(int number, const PLANE_SAMPLE& plane, bool write) 
         } else if (Beyond(d, 1.27f)) {
             room(95);
             orientation(r + 2);
+#pragma GCC unroll 3
             for (int i = 0; i < 3; ++i)
                 PutU16(r + 11 + 2 * i, static_cast<std::uint16_t>(Round(d[i] * 100.0f)));
         } else if (std::fabs(d[0]) < 0.01f && std::fabs(d[1]) < 0.01f && std::fabs(d[2]) < 0.01f) {
@@ -148,6 +149,7 @@ void WRITER::WritePlaneDeath(int number, const PLANE_SAMPLE& plane, bool write) 
         } else {
             room(96);
             orientation(r + 2);
+#pragma GCC unroll 3
             for (int i = 0; i < 3; ++i) r[11 + i] = Byte(Round(d[i] * 100.0f));
         }
         stream_.KeepRecord(r, sizeof spare);
@@ -166,12 +168,14 @@ void WRITER::WritePlaneDeath(int number, const PLANE_SAMPLE& plane, bool write) 
         PutU32(r + 20, word);
     } else if (Beyond(d, 1.27f)) {
         room(98);
+#pragma GCC unroll 3
         for (int i = 0; i < 3; ++i) PutU16(r + 2 + 2 * i, static_cast<std::uint16_t>(Round(d[i] * 100.0f)));
         orientation(r + 8);
         PutU32(r + 17, word);
     } else {
         room(99);
         orientation(r + 2);
+#pragma GCC unroll 3
         for (int i = 0; i < 3; ++i) r[11 + i] = Byte(Round(d[i] * 100.0f));
         PutU32(r + 14, word);
     }
