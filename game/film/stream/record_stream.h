@@ -35,6 +35,17 @@ void MakeStreamHeader(std::uint8_t out[kStreamHeaderSize], std::uint32_t version
 // True for exactly 16 bytes of "BASE" and version 3.
 bool IsStreamHeader(const std::uint8_t* bytes, std::size_t length);
 
+// The bytes of an array of up to 8 as one little-endian word (unrolled, so
+// that the compiler builds it in registers from the values stored).
+template <std::size_t N>
+std::uint64_t GatheredWord(const std::uint8_t (&bytes)[N]) {
+    static_assert(N <= 8);
+    std::uint64_t word = 0;
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < N; ++i) word |= std::uint64_t{bytes[i]} << (8 * i);
+    return word;
+}
+
 // Appends records to a file. The file is written aside in its folder and
 // renamed over its name only when it closes whole and synced, so a film of
 // the same name is never replaced by a broken one. After a failed write the
@@ -92,8 +103,7 @@ public:
         if constexpr (N <= 8 && std::endian::native == std::endian::little) {
             const int length = RecordLength(record[0]);
             if (length > 0 && static_cast<std::size_t>(length) <= N && fill_ + 8 < limit_) {
-                std::uint64_t word = 0;
-                for (std::size_t i = 0; i < N; ++i) word |= std::uint64_t{record[i]} << (8 * i);
+                const std::uint64_t word = GatheredWord(record);
                 std::memcpy(buffer_ + fill_, &word, sizeof word);
                 fill_ += static_cast<std::uint32_t>(length);
                 ++count_;

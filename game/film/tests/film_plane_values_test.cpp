@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "base/packed_positions.h"
@@ -84,6 +85,49 @@ TEST(FilmPlaneValues, DeflectionsAreWrittenByTheirMasksThresholdsAndLimits) {
     const auto records = OneState(Plane(), now);
     EXPECT_EQ((std::vector<int>{127}), Opcodes(records));
     EXPECT_EQ((BYTES{127, 0, 0, 0, 0xFF, 0x01}), records[0]);
+}
+
+TEST(FilmPlaneValues, ASurfaceIsWrittenOnlyWhereItsLimitIsUsable) {
+    // All nine move; a limit A, B or C is usable when it is not zero (a
+    // not-a-number too), a range D or E only above zero.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct CASE {
+        const char* what;
+        float FILM::PLANE_LIMITS::*limit;
+        float value;
+        std::vector<int> opcodes;
+    };
+    const CASE cases[] = {
+        {"every limit usable",
+         &FILM::PLANE_LIMITS::limitA,
+         0.5f,
+         {128, 129, 130, 131, 132, 133, 134, 135, 136}},
+        {"limit A zero", &FILM::PLANE_LIMITS::limitA, 0.0f, {130, 131, 132, 133, 134, 135, 136}},
+        {"limit C below zero",
+         &FILM::PLANE_LIMITS::limitC,
+         -0.3f,
+         {128, 129, 130, 131, 132, 133, 134, 135, 136}},
+        {"limit B not a number",
+         &FILM::PLANE_LIMITS::limitB,
+         nan,
+         {128, 129, 130, 131, 132, 133, 134, 135, 136}},
+        {"range D below zero", &FILM::PLANE_LIMITS::rangeD, -0.2f, {128, 129, 130, 131, 132, 133, 134, 136}},
+        {"range D not a number", &FILM::PLANE_LIMITS::rangeD, nan, {128, 129, 130, 131, 132, 133, 134, 136}},
+        {"range E zero", &FILM::PLANE_LIMITS::rangeE, 0.0f, {128, 129, 130, 131, 132, 133, 134, 135}},
+        {"range E below zero", &FILM::PLANE_LIMITS::rangeE, -0.1f, {128, 129, 130, 131, 132, 133, 134, 135}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        PLANE_SAMPLE born = Plane();
+        born.limits.*c.limit = c.value;
+        PLANE_SAMPLE now = born;
+        now.deflections = {0.1f, -0.1f, 0.05f, -0.05f, 0.0f, 0.05f, -0.1f, 0.1f, 0.0f};
+        std::vector<int> surfaces;
+        for (const BYTES& record : OneState(born, now))
+            if (record[0] >= 128 && record[0] <= 136)
+                surfaces.push_back(record[0]);
+        EXPECT_EQ(c.opcodes, surfaces);
+    }
 }
 
 TEST(FilmPlaneValues, HitPointsAndUndercarriageValues) {

@@ -21,7 +21,8 @@ TEST(FilmRounding, IsTheLibrarysHalfAwayRounding) {
             values.push_back(std::nextafter(v, 2.0f * v));
         }
     }
-    for (const float big : {8388608.0f, 16777217.0f, 1073741760.0f, 1073741824.0f, 3.0e9f, 1.0e15f})
+    for (const float big : {8388608.0f, 16777217.0f, 1073741760.0f, 1073741824.0f, 3.0e9f, 1.0e15f,
+                            9.2233715e18f, 9.223372e18f, 1.0e30f, std::numeric_limits<float>::infinity()})
         for (const float v : {big, -big}) values.push_back(v);
     values.push_back(std::numeric_limits<float>::quiet_NaN());
     for (const float v : values) EXPECT_EQ(FILM::RoundHalfAway(v), std::lround(v)) << v;

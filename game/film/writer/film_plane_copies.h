@@ -4,12 +4,17 @@
 // Only the writer's sources include it.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 
 #include "film/writer/film_writer.h"
+
+#if defined(__x86_64__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace FILM {
 
@@ -102,5 +107,59 @@ struct WRITER::PLANE_COPIES {
     // records is due. The surfaces, moving in flight, are looked at each frame.
     HELD_VALUES held;
 };
+
+// Which of the nine surfaces are due (bit k for record 128 + k): a candidate
+// whose limit is usable (not zero; above zero for the ranges D and E) and,
+// but for all, that moved past its threshold from its copy. Found for all
+// nine at once, without a branch on the values (they move nearly every
+// frame in flight, a little more or less than the threshold). The copies
+// are the deflections last written, in record order.
+inline unsigned DueSurfaces(const PLANE_SAMPLE& plane, const std::array<float, 9>& copies,
+                            unsigned candidates, bool all) {
+#if defined(__x86_64__) || defined(_M_X64)
+    // Surfaces 0-7 in two vectors of four in record order (surface k takes
+    // deflection 1, 2, 4, 3, 5, 6, 7, 8), the ninth on its own.
+    const float* d = plane.deflections.data();
+    const float* c = copies.data();
+    const __m128 low = _mm_shuffle_ps(_mm_loadu_ps(d), _mm_loadu_ps(d), _MM_SHUFFLE(2, 3, 1, 0));
+    const __m128 high = _mm_loadu_ps(d + 4);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 threshold = _mm_set1_ps(0.01f);
+    const auto moved4 = [&](__m128 value, const float* old) {
+        const __m128 change = _mm_and_ps(_mm_sub_ps(value, _mm_loadu_ps(old)), magnitude);
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_cmpgt_ps(change, threshold)));
+    };
+    const unsigned moved = moved4(low, c) | moved4(high, c + 4) << 4 |
+                           static_cast<unsigned>(std::fabs(d[8] - c[8]) >= 0.00001f) << 8;
+    // Limits A, A, C, C and B, B, B, D; a not-a-number counts as not zero
+    // (the compare unordered or unequal), never as above zero.
+    const PLANE_LIMITS& l = plane.limits;
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 limitsHigh = _mm_setr_ps(l.limitB, l.limitB, l.limitB, l.rangeD);
+    const unsigned usable =
+        static_cast<unsigned>(
+            _mm_movemask_ps(_mm_cmpneq_ps(_mm_setr_ps(l.limitA, l.limitA, l.limitC, l.limitC), zero))) |
+        (static_cast<unsigned>(_mm_movemask_ps(_mm_cmpneq_ps(limitsHigh, zero))) & 7u) << 4 |
+        (static_cast<unsigned>(_mm_movemask_ps(_mm_cmpgt_ps(limitsHigh, zero))) & 8u) << 4 |
+        static_cast<unsigned>(l.rangeE > 0.0f) << 8;
+    // The mask bits in record order: records 130 and 131 take bits 3 and 2.
+    const unsigned wanted = (candidates & ~0xCu) | (candidates & 8u) >> 1 | (candidates & 4u) << 1;
+    return wanted & usable & (all ? 0x1FFu : moved);
+#else
+    const std::array<float, 5> limits = SurfaceLimits(plane.limits);
+    unsigned due = 0;
+    for (std::size_t k = 0; k < kSurfaceRecords.size(); ++k) {
+        const SURFACE_RECORD& surface = kSurfaceRecords[k];
+        const float value = plane.deflections[static_cast<std::size_t>(surface.deflection - 1)];
+        const float limit = limits[static_cast<std::size_t>(surface.limit)];
+        const bool usable = surface.limit >= 3 ? limit > 0.0f : limit != 0.0f;
+        const float change = std::fabs(value - copies[k]);
+        const bool moved = k == 8 ? change >= 0.00001f : change > 0.01f;
+        const bool wanted = ((candidates & surface.bit) != 0) & usable & (all | moved);
+        due |= static_cast<unsigned>(wanted) << k;
+    }
+    return due;
+#endif
+}
 
 }  // namespace FILM

@@ -100,26 +100,18 @@ void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all) {
         copy.masks = masks;
     }
     // Only a surface of the state masks is written, and (but for all) only
-    // one that may move and moved. Which are due is found for all nine
-    // first, without a branch on the values (they move nearly every frame
-    // in flight, a little more or less than the threshold), then only the
-    // due ones are visited.
-    const std::array<float, 5> limits = SurfaceLimits(plane.limits);
+    // one that may move and moved: the due ones of all nine are found
+    // first, then only they are visited.
     const unsigned candidates = static_cast<unsigned>(all ? masks : masks & plane.movementMask);
     if (candidates == 0)
         return;
-    unsigned due = 0;
-#pragma GCC unroll 9
-    for (std::size_t k = 0; k < kSurfaceRecords.size(); ++k) {
-        const SURFACE_RECORD& surface = kSurfaceRecords[k];
-        const float value = plane.deflections[static_cast<std::size_t>(surface.deflection - 1)];
-        const float limit = limits[static_cast<std::size_t>(surface.limit)];
-        const bool usable = surface.limit >= 3 ? limit > 0.0f : limit != 0.0f;
-        const float change = std::fabs(value - copy.deflections[k]);
-        const bool moved = k == 8 ? change >= 0.00001f : change > 0.01f;
-        const bool wanted = ((candidates & surface.bit) != 0) & usable & (all | moved);
-        due |= static_cast<unsigned>(wanted) << k;
-    }
+    WriteDueSurfaces(n, plane, DueSurfaces(plane, copy.deflections, candidates, all));
+}
+
+void WRITER::WriteDueSurfaces(int n, const PLANE_SAMPLE& plane, unsigned due) {
+    PLANE_COPIES& copy = copies_[n];
+    const std::uint8_t number = Byte(n);
+    const std::array<float, 5> limits = SurfaceLimits(plane.limits);
     for (; due != 0; due &= due - 1) {
         const auto k = static_cast<std::size_t>(std::countr_zero(due));
         const SURFACE_RECORD& surface = kSurfaceRecords[k];

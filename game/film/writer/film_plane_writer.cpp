@@ -98,7 +98,9 @@ void WRITER::WritePlaneDeath(int number, const PLANE_SAMPLE& plane, bool write) 
     }
 }
 
-void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forced) {
+// Inline: its one caller is the plane state of every frame.
+[[gnu::always_inline]] inline void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all,
+                                                         bool forced) {
     PLANE_COPIES& copy = copies_[n];
     std::array<float, 3>& stored = planes_[n].stored;
     const int a = Clamp(Round(plane.velocity[0] * 2.0f), -512, 511);
@@ -139,6 +141,7 @@ void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forc
         } else if (Beyond(d, 1.27f)) {
             room(95);
             orientation(r + 2);
+#pragma GCC unroll 3
             for (int i = 0; i < 3; ++i)
                 PutU16(r + 11 + 2 * i, static_cast<std::uint16_t>(Round(d[i] * 100.0f)));
         } else if (std::fabs(d[0]) < 0.01f && std::fabs(d[1]) < 0.01f && std::fabs(d[2]) < 0.01f) {
@@ -146,6 +149,7 @@ void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forc
         } else {
             room(96);
             orientation(r + 2);
+#pragma GCC unroll 3
             for (int i = 0; i < 3; ++i) r[11 + i] = Byte(Round(d[i] * 100.0f));
         }
         stream_.KeepRecord(r, sizeof spare);
@@ -164,12 +168,14 @@ void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forc
         PutU32(r + 20, word);
     } else if (Beyond(d, 1.27f)) {
         room(98);
+#pragma GCC unroll 3
         for (int i = 0; i < 3; ++i) PutU16(r + 2 + 2 * i, static_cast<std::uint16_t>(Round(d[i] * 100.0f)));
         orientation(r + 8);
         PutU32(r + 17, word);
     } else {
         room(99);
         orientation(r + 2);
+#pragma GCC unroll 3
         for (int i = 0; i < 3; ++i) r[11 + i] = Byte(Round(d[i] * 100.0f));
         PutU32(r + 14, word);
     }
@@ -241,9 +247,11 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
     const unsigned changed = all ? ~0u : copy.held.Changed(plane, tickFrame_);
     if ((changed & HELD_VALUES::kStatusChanged) != 0)
         WriteStatusValues(n, plane, all);
-    for (int i = 0; i < 3; ++i) {
         // The inputs move nearly every frame, some of them not at all: the
-        // unchanged ones are passed over here.
+        // unchanged ones are passed over here. Unrolled, so each record's
+        // opcode and length are constants.
+#pragma GCC unroll 3
+    for (int i = 0; i < 3; ++i) {
         const int input = Round(plane.inputs[i] * 127.0f);
         if (all || input != copy.inputs[i])
             WriteRestValue(static_cast<std::uint8_t>(137 + i), n, input, copy.inputs[i], 0, 127, -127, all);
@@ -252,10 +260,14 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
     if (late)
         WriteLateValues(n, plane, all);
     // The surfaces are due only for all, at first, on a change of the state
-    // masks or when one of them may move.
+    // masks or when one of them may move and moved (told here, at once).
     const int masks = plane.surfaceMasks[0] | plane.surfaceMasks[1];
-    if (all || !copy.surfacesSet || masks != copy.masks || (masks & plane.movementMask) != 0)
+    if (all || !copy.surfacesSet || masks != copy.masks) {
         WriteSurfaces(n, plane, all);
+    } else if (const auto candidates = static_cast<unsigned>(masks & plane.movementMask); candidates != 0) {
+        if (const unsigned due = DueSurfaces(plane, copy.deflections, candidates, false); due != 0)
+            WriteDueSurfaces(n, plane, due);
+    }
     if (late) {
         WriteHitPoints(n, plane, all);
         WriteGearValues(n, plane, all);

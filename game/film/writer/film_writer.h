@@ -226,6 +226,8 @@ private:
     void WriteNibble(std::uint8_t opcode, int number, int value, int& old, bool all);
     void WriteEngines(int number, const PLANE_SAMPLE& plane, bool all);
     void WriteSurfaces(int number, const PLANE_SAMPLE& plane, bool all);
+    // The due ones of them (bit k for record 128 + k), found by DueSurfaces.
+    void WriteDueSurfaces(int number, const PLANE_SAMPLE& plane, unsigned due);
     void WriteHitPoints(int number, const PLANE_SAMPLE& plane, bool all);
     void WriteGearValues(int number, const PLANE_SAMPLE& plane, bool all);
 
