@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "base/events/game_clock.h"
 #include "base/events/receivers.h"
 #include "base/interfaces.h"
 #include "world/airfield/airfield_events.h"
 #include "world/arena/production.h"
+#include "world/arena/station_exchange.h"
 #include "world/ground_units/scene_sirens.h"
 #include "world/ground_units/scene_units.h"
 
@@ -72,6 +74,19 @@ bool TRN_SCENE::HasAirfield(const AIRFIELD* airfield) const {
 
 float TRN_SCENE::Radius() const {
     return type != nullptr ? type->radius : 0.0f;
+}
+
+std::int32_t TRN_SCENE::DeliverResources(int kind, std::int32_t amount) {
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    PRODUCTION::PRODUCTION_SCENE* part = production.Loaded() ? production.SceneOf(index) : nullptr;
+    return part != nullptr ? part->AddResource(kind, amount, false, GAME::GAME_TIME::Now()) : amount;
+}
+
+void TRN_SCENE::ExchangeGoods(const std::int32_t cargo[3], const std::int32_t freeCapacity[3],
+                              std::int32_t balance[3]) {
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    if (PRODUCTION::PRODUCTION_SCENE* part = production.Loaded() ? production.SceneOf(index) : nullptr)
+        PRODUCTION::ExchangeWithVisitor(*part, cargo, freeCapacity, balance, GAME::GAME_TIME::Now());
 }
 
 int TRN_SCENE::Kind() const {

@@ -41,6 +41,16 @@ public:
     int Kind() const;
     const VECTOR3& Centre() const;
 
+    // A resource kind stored in the scene's production; answers what could
+    // not be stored (all of it without production).
+    std::int32_t DeliverResources(int kind, std::int32_t amount);
+    // A visiting train or ship: the scene takes the cargo kinds it wants and
+    // hands over those it offers, per its production's balance; balance per
+    // kind is lowered by what it took and raised by what it gave. Nothing
+    // without production.
+    void ExchangeGoods(const std::int32_t cargo[3], const std::int32_t freeCapacity[3],
+                       std::int32_t balance[3]);
+
     // The siren's sounds: rising, falling and the loop between.
     enum SIREN_SOUND { kSirenRise = 4, kSirenFall = 5, kSirenLoop = 6 };
     // A gun of the scene starts firing.
