@@ -20,6 +20,7 @@
 #include "files/game_texts.h"
 #include "files/quiet_list.h"
 #include "files/read_file_system.h"
+#include "hud/chat_line.h"
 #include "hud/choice_menus.h"
 #include "hud/hosts/program_chat_network.h"
 #include "mission/core/game_mission_runtime.h"
@@ -28,6 +29,7 @@
 #include "mission/network/admin_commands.h"
 #include "mission/network/chat_entry.h"
 #include "mission/network/chat_network.h"
+#include "mission/testing/fake_mission_runtime.h"
 #include "mission/testing/fake_player_planes.h"
 #include "net/client/arena_events.h"
 #include "net/client/game_client.h"
@@ -175,6 +177,18 @@ TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsD
         MENUS() { SetUpFlightMenus(ChoiceMenus(), "Enter"); }
         ~MENUS() { ResetChoiceMenusState(); }
     } menus;
+    // In flight, with the keyboard's character hook free for the chat line.
+    GAME_TESTING::FAKE_MISSION_RUNTIME flying;
+    flying.playMode = [] { return 1; };
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> flyingInstalled{flying};
+    struct FREE_HOOK {
+        GAME::KEYBOARD::CHAR_HOOK hook = GAME::KEYBOARD::SetCharHook(nullptr);
+        ~FREE_HOOK() {
+            StopChatLine();
+            ResetChatLineState();
+            GAME::KEYBOARD::SetCharHook(hook);
+        }
+    } freeHook;
     MISSION_LOOP::CHAT_ENTRY* entry = MISSION_LOOP::CHAT_ENTRY::Current();
     ASSERT_NE(entry, nullptr);
     StartClient();
@@ -191,18 +205,34 @@ TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsD
     entry->OpenChatInput(2);
     ASSERT_EQ(ChoiceMenus().OpenList(), MISSION_LOOP::CHAT_ENTRY::kPlayerList);
     ChoiceMenus().Choose();
-    entry->OnPrivateMessageLine("see you %s", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    // Enter on the open chat line with a text (the test screen has no width
+    // to type into).
+    const auto enter = [](const char* text) {
+        ASSERT_TRUE(IsChatLineOpen());
+        const CHAT_LINE_CALLBACK callback = ChatLine().callback;
+        StopChatLine();
+        callback(text, MISSION_LOOP::CHAT_ENTRY::kEnter);
+    };
+    enter("see you %s");
     EXPECT_EQ(
         Sent(),
         (std::vector<BYTES>{{21, 6, 0, 0x84, 3, 0, 0, 's', 'e', 'e', ' ', 'y', 'o', 'u', ' ', '%', 's', 0}}));
 
+    // Q opens the name input of the ignore command; the typed name goes onto
+    // the quiet list with Enter. Ctrl+U offers the quiet names in the pick
+    // list and the chosen one comes off it.
     CHAT_LINES lines;
     const std::uint8_t chat[] = {20, 0, 7, 0, 0, 0, 0, 0, 0, 0, 'h', 'i', 0};
-    entry->OnIgnoreName(" Amy", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    constexpr int kIgnoreCommand = 441, kUnignoreCommand = 442, kPressed = 2;
+    ASSERT_TRUE(HUD::RunChatKey(*entry, kIgnoreCommand, kPressed));
+    enter(" Amy");
     client_->OnGameMessage(chat, sizeof chat);
     EXPECT_TRUE(lines.texts.empty());
     EXPECT_NE(scratch.Get("quiet.txt").find("Amy"), std::string::npos);
-    entry->OnUnignoreName("Amy", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    ASSERT_TRUE(HUD::RunChatKey(*entry, kUnignoreCommand, kPressed));
+    ASSERT_EQ(ChoiceMenus().OpenList(), MISSION_LOOP::CHAT_ENTRY::kChoiceList);
+    ChoiceMenus().Choose();
+    EXPECT_EQ(GAME::QuietList()->Count(), 0);
     client_->OnGameMessage(chat, sizeof chat);
     EXPECT_EQ(lines.texts, (std::vector<std::string>{"hi"}));
     // A player entering by a quiet name is hidden from the start.
