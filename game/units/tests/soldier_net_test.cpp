@@ -213,6 +213,42 @@ TEST_F(SoldierNet, ALegionsFirstAnnouncedMemberSendsItsStateUnderTheGroupNumberT
     NET::SESSION_TIMES::Install(nullptr);
 }
 
+// A soldier the server's reinforcement added carries its dispatch key:
+// once the session confirms its object, its number goes out under that key
+// in message 117 ([117][key 16][key 32][numbers 16...]), one message per
+// key; without a key (or a second part of 0) nothing is sent.
+TEST_F(SoldierNet, AConfirmedSoldiersNumberGoesToTheServerUnderItsDispatchKey) {
+    UNITS_TESTING::HAND_SESSION_CLOCKS clocks;
+    NET_TESTING::FAKE_LIBRARY library;
+    NET_TESTING::FAKE_HOOKS hooks;
+    NET::SESSION_TIMES::Install(&clocks);
+    NET::VNET* client = NET::VNET::StartClient(library, NET::VNET::OPTIONS{});
+    ASSERT_NE(client, nullptr);
+    const int keys[][2] = {{2, 700}, {2, 700}, {-1, -1}, {2, 0}, {4, 9}};
+    std::vector<SOLDIER*> made;
+    for (const auto& key : keys) {
+        SOLDIER* s =
+            Type().CreateSoldier(VECTOR3{static_cast<float>(made.size()) * 10.0f, 0, 0}, "soldier-us");
+        s->dispatchKey[0] = key[0];
+        s->dispatchKey[1] = key[1];
+        s->Activate();
+        made.push_back(s);
+    }
+    client->Packer().Flush();
+    std::vector<std::uint8_t> confirm{5};
+    for (int i = 0; i < 5; ++i)
+        for (int b : {40 + i, 0, i, 0}) confirm.push_back(static_cast<std::uint8_t>(b));
+    client->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    for (SOLDIER* s : made) ASSERT_GE(s->Number(), 40);
+    client->Batches().FlushSceneObjects();
+    using BYTES = std::vector<std::uint8_t>;
+    EXPECT_EQ(library.MessagesWith(117),
+              (std::vector<BYTES>{{117, 2, 0, 0xBC, 2, 0, 0, 40, 0, 41, 0}, {117, 4, 0, 9, 0, 0, 0, 44, 0}}));
+    for (SOLDIER* s : made) s->Destroy();
+    NET::VNET::StopClient();
+    NET::SESSION_TIMES::Install(nullptr);
+}
+
 TEST_F(SoldierNet, TheSurfaceMakersMakeASoldierCopyTheSessionOwnsAndFeeds) {
     SURFACE_UNIT_MAKERS makers;
     SOLDIER& owner = Make(-120, -40, "soldier-ge");
