@@ -14,6 +14,7 @@
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist_host.h"
 #include "planes/crew/paratrooper_landing.h"
+#include "planes/crew/paratrooper_traffic.h"
 #include "planes/crew/wreck_ring.h"
 #include "planes/damage/plane_hits.h"
 #include "scene/objects/scene_object.h"
@@ -534,6 +535,9 @@ void PARACHUTER::OnFinished() {
     if (state_ == kKilledInAir || state_ == kKilledByLanding)
         CreateParachutistBody(client_, position_);
     const int result = state_ == kKilledInAir ? 5 : state_ == kKilledByLanding ? 1 : 2;
+    // A paratrooper who jumped is spent, landed or not.
+    if (kind_ == kParatrooper)
+        SendParatroopersSpent(side_, 1);
     if (PARACHUTIST_HOST* host = Host()) {
         if (players_)
             host->PlayerParachutistEnded(*this, result, state_ == kKilledByLanding && OnWater(surface_));
@@ -565,8 +569,10 @@ void PARACHUTER::Deliver() {
                              static_cast<int>(std::lround(third_ * share)),
                              static_cast<int>(std::lround(second_ * share)));
     else if (kind_ == kParatrooper) {
-        if (PARATROOPER_LANDING* landing = GAME::Installed<PARATROOPER_LANDING>())
-            landing->ParatrooperLanded(side_, position_);
+        // Online the server has the AI host raise the soldier.
+        if (!SendParatrooperPoint(side_, position_))
+            if (PARATROOPER_LANDING* landing = GAME::Installed<PARATROOPER_LANDING>())
+                landing->ParatrooperLanded(side_, position_);
         host->ParatrooperLanded(*this);
     }
 }

@@ -34,6 +34,7 @@
 #include "net/client/arena_events.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "planes/crew/paratrooper_traffic.h"
 #include "prefs/start_options.h"
 #include "scene/objects/scene_object.h"
 #include "screen2d/keys/keyboard.h"
@@ -241,6 +242,32 @@ TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsD
     client_->OnGameMessage(bob, sizeof bob);
     ASSERT_NE(client_->Arena().players.Find(8), nullptr);
     EXPECT_EQ(client_->Arena().players.Find(8)->shown, 0);
+}
+
+// Online a player's paratroopers are counted spent per side in message 115
+// (a change of side sends the count so far) and a paratrooper who landed
+// alive goes to the server as a legion point of his side (message 112),
+// the soldier being the AI host's to make; offline nothing is sent.
+TEST_F(ProgramNetworkPartsTest, SpentParatroopersAndLandedPointsGoToTheServer) {
+    PLANES::SendParatroopersSpent(1, 2);
+    EXPECT_FALSE(PLANES::SendParatrooperPoint(1, VECTOR3{100, 200, 5}));
+    StartClient();
+    const std::uint8_t joined[] = {201, 4, 0, 0, 0, 0x84, 3, 0, 0};  // arena index 4
+    client_->OnGameMessage(joined, sizeof joined);
+    Sent();
+    PLANES::SendParatroopersSpent(1, 2);
+    PLANES::SendParatroopersSpent(2, 1);
+    EXPECT_EQ(Sent(), (std::vector<BYTES>{{115, 1, 2}}));
+    client_->Batches().FlushCargoSpent();
+    EXPECT_EQ(Sent(), (std::vector<BYTES>{{115, 2, 1}}));
+    EXPECT_TRUE(PLANES::SendParatrooperPoint(3, VECTOR3{100, 200, 5}));
+    client_->Batches().FlushLegionPoints();
+    const std::vector<BYTES> points = Sent();
+    ASSERT_EQ(points.size(), 1u);
+    ASSERT_EQ(points[0].size(), 8u + 7u);
+    EXPECT_EQ(points[0][0], 112);
+    EXPECT_EQ(points[0][1], 3);
+    EXPECT_EQ(points[0][2] | points[0][3] << 8, 4);
 }
 
 // The administrator's player request lists the arena's players with a key

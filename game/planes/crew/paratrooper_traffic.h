@@ -1,0 +1,18 @@
+#pragma once
+
+// What a player's program tells the server of its paratroopers online (a
+// client of a server, not the AI host; nothing otherwise): paratroopers of
+// a side spent (a paratrooper who jumped and landed or died, or those lost
+// with their transport), counted in the batch of message 115, and the spot
+// where a paratrooper landed alive, for the AI host to raise or reinforce
+// the side's legion there (message 112).
+
+#include "core/maths/vector.h"
+
+namespace PLANES {
+
+void SendParatroopersSpent(int side, int count);
+// True when the point went to the server, which then makes the soldier.
+bool SendParatrooperPoint(int side, const VECTOR3& position);
+
+}  // namespace PLANES
