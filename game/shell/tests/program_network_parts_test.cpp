@@ -247,7 +247,8 @@ TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsD
 // Online a player's paratroopers are counted spent per side in message 115
 // (a change of side sends the count so far) and a paratrooper who landed
 // alive goes to the server as a legion point of his side (message 112),
-// the soldier being the AI host's to make; offline nothing is sent.
+// the soldier being the AI host's to make, as dropped goods go as cargo
+// points; offline nothing is sent.
 TEST_F(ProgramNetworkPartsTest, SpentParatroopersAndLandedPointsGoToTheServer) {
     PLANES::SendParatroopersSpent(1, 2);
     EXPECT_FALSE(PLANES::SendParatrooperPoint(1, VECTOR3{100, 200, 5}));
@@ -268,6 +269,18 @@ TEST_F(ProgramNetworkPartsTest, SpentParatroopersAndLandedPointsGoToTheServer) {
     EXPECT_EQ(points[0][0], 112);
     EXPECT_EQ(points[0][1], 3);
     EXPECT_EQ(points[0][2] | points[0][3] << 8, 4);
+    // A dropped container's goods (kinds 0 to 2) go as cargo points of
+    // kinds 2, 1, 0 in bytes: 300 of kind 0 takes two records.
+    const std::int32_t goods[3] = {300, 10, 0};
+    EXPECT_TRUE(PLANES::SendCargoPoint(VECTOR3{100, 200, 5}, goods));
+    client_->Batches().FlushCargoPoints();
+    const std::vector<BYTES> cargo = Sent();
+    ASSERT_EQ(cargo.size(), 1u);
+    ASSERT_EQ(cargo[0].size(), 3u + 2 * 10u);
+    EXPECT_EQ(cargo[0][0], 105);
+    EXPECT_EQ(cargo[0][1] | cargo[0][2] << 8, 4);
+    EXPECT_EQ(BYTES(cargo[0].begin() + 10, cargo[0].begin() + 13), (BYTES{0, 10, 255}));
+    EXPECT_EQ(BYTES(cargo[0].begin() + 20, cargo[0].end()), (BYTES{0, 0, 45}));
 }
 
 // The administrator's player request lists the arena's players with a key

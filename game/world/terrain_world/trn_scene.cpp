@@ -153,4 +153,37 @@ TRN_SCENE* FindNearestSceneOfType(const VECTOR3& p, int type, int camp) {
     });
 }
 
+bool DeliverToScenes(const VECTOR3& p, std::int32_t amounts[3]) {
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    if (!production.Loaded())
+        return false;
+    const float reach = static_cast<float>(static_cast<int>(WorldRules().production.parachuteRadius));
+    bool handed = false;
+    // Each pass the next scene farther than the last one taken; a drop at a
+    // scene's very centre counts as in reach.
+    float beyond = -1.0f;
+    while (amounts[0] > 0 || amounts[1] > 0 || amounts[2] > 0) {
+        TRN_SCENE* nearest = nullptr;
+        float nearestDistance = 0;
+        for (const std::unique_ptr<TRN_SCENE>& scene : WorldTables().scenes) {
+            if (production.SceneOf(scene->index) == nullptr)
+                continue;
+            const float d = Distance(p, scene->Centre());
+            if (d > beyond && d <= scene->Radius() + reach && (nearest == nullptr || d < nearestDistance)) {
+                nearest = scene.get();
+                nearestDistance = d;
+            }
+        }
+        if (nearest == nullptr)
+            break;
+        for (int kind = 2; kind >= 0; --kind)
+            if (amounts[kind] > 0) {
+                amounts[kind] = nearest->DeliverResources(kind, amounts[kind]);
+                handed = true;
+            }
+        beyond = nearestDistance + 1.0f;
+    }
+    return handed;
+}
+
 }  // namespace TERRAIN_WORLD

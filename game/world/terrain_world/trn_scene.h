@@ -86,5 +86,11 @@ TRN_SCENE* FindNearestScene(const VECTOR3& p, int camp);
 TRN_SCENE* FindNearestSceneOfKind(const VECTOR3& p, int kind, int camp);
 // By the scene record's type (its index into the scene types), not its kind.
 TRN_SCENE* FindNearestSceneOfType(const VECTOR3& p, int type, int camp);
+// Cargo or paratroopers dropped at p: amounts per resource kind (0 to 2)
+// go to the scenes with production whose radius plus the parachute resource
+// radius reaches p, nearest first, each kind while some is left (kind 2
+// first); amounts keep what no scene took. True when some scene was handed
+// a part.
+bool DeliverToScenes(const VECTOR3& p, std::int32_t amounts[3]);
 
 }  // namespace TERRAIN_WORLD
