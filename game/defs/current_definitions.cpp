@@ -107,6 +107,7 @@ GAME_DEFINITIONS::PRODUCTION_RULES CURRENT_GAME_DEFINITIONS::ProductionRules() {
     out.friendlyResources = rules.friendlyResources != 0;
     out.initialStorage = rules.initialStorage;
     out.supplyRadius = rules.supplyResourceRadius;
+    out.parachuteRadius = rules.parachuteResourceRadius;
     out.useSceneUnitProducers = rules.useSceneUnitProducers != 0;
     const GAME_DEF* definition = CurrentGameDef();
     if (definition != nullptr && definition->camps != nullptr)

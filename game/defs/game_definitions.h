@@ -51,6 +51,8 @@ struct GAME_DEFINITIONS {
         bool friendlyResources = false;
         int initialStorage = 50;
         float supplyRadius = 10000.0f;
+        // How far beyond a scene's radius dropped cargo still reaches it.
+        float parachuteRadius = 2000.0f;
         bool useSceneUnitProducers = false;
     };
     virtual PRODUCTION_RULES ProductionRules() = 0;

@@ -28,6 +28,8 @@ constexpr int kChatListKey = 433;
 constexpr int kPilotChatKey = 436;
 constexpr int kNextEntryKey = 437;
 constexpr int kPreviousEntryKey = 438;
+constexpr int kIgnoreKey = 441;
+constexpr int kUnignoreKey = 442;
 constexpr int kFirstChannelKey = 443;
 constexpr int kLastChannelKey = 446;
 constexpr int kFirstFlagKey = 447;
@@ -77,6 +79,7 @@ bool RunChatKey(MISSION_LOOP::CHAT_ENTRY& entry, int command, int event) {
         return true;
     }
     const bool known = command == kChatKey || command == kChatListKey || command == kPilotChatKey ||
+                       command == kIgnoreKey || command == kUnignoreKey ||
                        (command >= kFirstChannelKey && command <= kLastFlagKey);
     if (!known || event != kKeyPressed)
         return known;
@@ -86,6 +89,8 @@ bool RunChatKey(MISSION_LOOP::CHAT_ENTRY& entry, int command, int event) {
         entry.OpenChatLine();
     else if (command == kChatListKey || command == kPilotChatKey)
         entry.OpenChatInput(command == kChatListKey ? 1 : 2);
+    else if (command == kIgnoreKey || command == kUnignoreKey)
+        entry.OpenIgnoreInput(command == kIgnoreKey);
     else if (command <= kLastChannelKey)
         entry.SetChatChannel(command - kFirstChannelKey);
     else

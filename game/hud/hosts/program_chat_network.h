@@ -20,8 +20,9 @@ namespace HUD {
 
 // The flight's chat keys (command, key event): the chat line (or the choice
 // of an open pick list), the chat list, the chat to a pilot, the next and
-// previous entry of the open list, the four channel keys and the three
-// message flags. False for any other command.
+// previous entry of the open list, the two ignore commands' name inputs
+// (Q puts a name on the ignore list, Ctrl+U takes one off), the four
+// channel keys and the three message flags. False for any other command.
 bool RunChatKey(MISSION_LOOP::CHAT_ENTRY& entry, int command, int event);
 
 // The performance monitor's typed words (game texts 880 and 881) as the

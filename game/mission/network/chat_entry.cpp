@@ -33,6 +33,16 @@ void ChatInputCallback(const char* text, std::int32_t id) {
         current->OnChatInput(text, List, id);
 }
 
+void IgnoreNameCallback(const char* text, int key) {
+    if (current != nullptr)
+        current->OnIgnoreName(text, key);
+}
+
+void UnignoreNameCallback(const char* text, int key) {
+    if (current != nullptr)
+        current->OnUnignoreName(text, key);
+}
+
 void ListChoiceCallback(const char* text, std::int32_t) {
     if (current != nullptr)
         current->OnListChoice(text);
@@ -231,6 +241,23 @@ void CHAT_ENTRY::ChangeIgnoreList(const char* text, int key, bool add) {
                            GAME::GameText(add ? kIgnoredText : kUnignoredText));
     if (network != nullptr)
         network->SetListening(name.c_str(), !add);
+}
+
+void CHAT_ENTRY::OpenIgnoreInput(bool add) {
+    MISSION_CHAT_NETWORK* network = ChatNetwork();
+    GAME::TEXT_LINES_FILE* list = ignoreList_ != nullptr ? ignoreList_() : nullptr;
+    if (network == nullptr || list == nullptr)
+        return;
+    if (!add && list->Count() > 0) {
+        std::vector<const char*> names;
+        for (int i = 0; i < list->Count(); ++i) names.push_back(list->Line(i));
+        if (OpenListChoice(UnignoreNameCallback, names.data(), static_cast<int>(names.size()),
+                           network->PlayerColour()))
+            return;
+    }
+    const char* prompt = GAME::GameText(add ? kIgnorePrompt : kUnignorePrompt);
+    network->OpenChatLine(prompt != nullptr ? prompt : "", kLineLimit, network->PlayerColour(),
+                          add ? IgnoreNameCallback : UnignoreNameCallback);
 }
 
 void CHAT_ENTRY::OnIgnoreName(const char* text, int key) {

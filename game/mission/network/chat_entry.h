@@ -32,6 +32,9 @@ public:
     static constexpr int kOwnLineFormat = 15;
     static constexpr int kIgnoredText = 10;
     static constexpr int kUnignoredText = 11;
+    // Prompts of the ignore commands' name inputs.
+    static constexpr int kIgnorePrompt = 556;
+    static constexpr int kUnignorePrompt = 557;
     static constexpr int kQuickMessageList = 0;
     static constexpr int kPlayerList = 1;
     static constexpr int kChoiceList = 3;
@@ -75,6 +78,10 @@ public:
     void OnChatInput(const char* text, int list, std::int32_t id);
     void OnPrivateMessageLine(const char* text, int key);
     std::int32_t PrivateTarget() const { return privateTarget_; }
+    // The ignore commands: a name input whose name goes onto the ignore
+    // list (add) or off it; taking off, the listed names are offered in the
+    // pick list first. Nothing opens without an ignore list.
+    void OpenIgnoreInput(bool add);
     // The name inputs of the ignore commands.
     void OnIgnoreName(const char* text, int key);
     void OnUnignoreName(const char* text, int key);

@@ -406,6 +406,55 @@ TEST_F(ChatCommandsTest, TheIgnoreListHidesAndShowsAPlayersLines) {
     listed = nullptr;
 }
 
+// The ignore commands open their name input: Enter on "  Bob" puts Bob on
+// the list, logs one event and stops listening to him, a second time
+// changes nothing and logs nothing. Taking a name off offers the listed
+// names in the pick list (the name input when none is listed); without an
+// ignore list nothing opens.
+TEST_F(ChatCommandsTest, TheIgnoreCommandsOpenTheirNameInputAndThePickList) {
+    TESTING::SCRATCH_FOLDER scratch{"chat-ignore-commands"};
+    static GAME::TEXT_LINES_FILE* listed = nullptr;
+    GAME::TEXT_LINES_FILE list((scratch.Path() + "/quiet.txt").c_str());
+    CHAT_ENTRY::SetCurrent(&entry);
+    network.players = {{"Bob", 9, 15, true}};
+    entry.SetIgnoreList([] { return listed; });
+    entry.OpenIgnoreInput(true);
+    EXPECT_EQ(network.lineCallback, nullptr);
+    listed = &list;
+    entry.OpenIgnoreInput(false);  // nothing listed: the name input
+    ASSERT_NE(network.lineCallback, nullptr);
+    EXPECT_TRUE(network.opened.empty());
+    network.lineCallback = nullptr;
+
+    entry.OpenIgnoreInput(true);
+    ASSERT_NE(network.lineCallback, nullptr);
+    const std::size_t events = sinks.window.size();
+    network.lineCallback("  Bob", CHAT_ENTRY::kEnter);
+    EXPECT_EQ(list.Contains("Bob"), 1);
+    EXPECT_NE(scratch.Get("quiet.txt").find("Bob\n"), std::string::npos);
+    EXPECT_EQ(sinks.window.size(), events + 1);
+    EXPECT_FALSE(network.players[0].listening);
+    network.players[0].listening = true;
+    network.lineCallback("Bob", CHAT_ENTRY::kEnter);
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(sinks.window.size(), events + 1);
+    EXPECT_TRUE(network.players[0].listening);
+
+    list.Add("Amy");
+    network.players[0].listening = false;
+    entry.OpenIgnoreInput(false);
+    ASSERT_EQ(network.opened.size(), 1u);
+    EXPECT_EQ(network.opened[0].list, CHAT_ENTRY::kChoiceList);
+    EXPECT_EQ(network.opened[0].texts, (std::vector<std::string>{"Amy", "Bob"}));
+    network.pickCallback("Bob", 0);
+    EXPECT_EQ(list.Contains("Bob"), 0);
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_TRUE(network.players[0].listening);
+    EXPECT_EQ(sinks.window.size(), events + 2);
+    listed = nullptr;
+    CHAT_ENTRY::SetCurrent(nullptr);
+}
+
 // The general pick list hands a copy of the chosen text with Enter to its
 // callback once; closing without a choice calls nothing.
 TEST_F(ChatCommandsTest, AListChoiceReachesItsCallbackOnce) {

@@ -15,6 +15,7 @@
 #include "planes/core/plane_world.h"
 #include "planes/crew/parachutist.h"
 #include "planes/crew/parachutist_host.h"
+#include "planes/crew/paratrooper_traffic.h"
 #include "planes/weapons/gun_manager.h"
 
 namespace PLANES {
@@ -223,6 +224,7 @@ bool PLANE::DropStep() {
 void PLANE::OnCargoLost(int count) {
     if (count <= 0 || IsRemote() || !Online())
         return;
+    SendParatroopersSpent(Side(), count);
     if (PARACHUTIST_HOST* host = Host())
         host->ParatroopersLost(Side(), count);
 }

@@ -14,9 +14,11 @@
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist_host.h"
 #include "planes/crew/paratrooper_landing.h"
+#include "planes/crew/paratrooper_traffic.h"
 #include "planes/crew/wreck_ring.h"
 #include "planes/damage/plane_hits.h"
 #include "scene/objects/scene_object.h"
+#include "world/terrain_world/trn_scene.h"
 
 namespace PLANES {
 
@@ -534,6 +536,9 @@ void PARACHUTER::OnFinished() {
     if (state_ == kKilledInAir || state_ == kKilledByLanding)
         CreateParachutistBody(client_, position_);
     const int result = state_ == kKilledInAir ? 5 : state_ == kKilledByLanding ? 1 : 2;
+    // A paratrooper who jumped is spent, landed or not.
+    if (kind_ == kParatrooper)
+        SendParatroopersSpent(side_, 1);
     if (PARACHUTIST_HOST* host = Host()) {
         if (players_)
             host->PlayerParachutistEnded(*this, result, state_ == kKilledByLanding && OnWater(surface_));
@@ -546,27 +551,35 @@ void PARACHUTER::OnFinished() {
 // A living unit on land delivers its load; torn cargo only shows its effect.
 void PARACHUTER::Deliver() {
     PARACHUTIST_HOST* host = Host();
-    if (host == nullptr)
-        return;
     if (state_ == kTorn) {
-        host->ObjectEffect(kTornCargoEffect, position_);
+        if (host != nullptr)
+            host->ObjectEffect(kTornCargoEffect, position_);
         return;
     }
     if (state_ != kFinished)
         return;
     if (OnWater(surface_)) {
-        if (kind_ == kParatrooper)
+        if (kind_ == kParatrooper && host != nullptr)
             host->ParatroopersLost(side_, 1);
         return;
     }
     const float share = health_ / 100.0f;
-    if (kind_ == kCargo)
-        host->CargoDelivered(position_, static_cast<int>(std::lround((total_ - second_ - third_) * share)),
-                             static_cast<int>(std::lround(third_ * share)),
-                             static_cast<int>(std::lround(second_ * share)));
-    else if (kind_ == kParatrooper) {
-        if (PARATROOPER_LANDING* landing = GAME::Installed<PARATROOPER_LANDING>())
-            landing->ParatrooperLanded(side_, position_);
+    if (kind_ == kCargo) {
+        // Per resource kind 0 to 2: the rest of the load, then its two parts.
+        std::int32_t amounts[3] = {
+            static_cast<std::int32_t>(std::lround((total_ - second_ - third_) * share)),
+            static_cast<std::int32_t>(std::lround(third_ * share)),
+            static_cast<std::int32_t>(std::lround(second_ * share))};
+        if (host != nullptr)
+            host->CargoDelivered(position_, amounts[0], amounts[1], amounts[2]);
+        // Online the server has the AI host store it in the scenes around.
+        if (!SendCargoPoint(position_, amounts))
+            TERRAIN_WORLD::DeliverToScenes(position_, amounts);
+    } else if (kind_ == kParatrooper && host != nullptr) {
+        // Online the server has the AI host raise the soldier.
+        if (!SendParatrooperPoint(side_, position_))
+            if (PARATROOPER_LANDING* landing = GAME::Installed<PARATROOPER_LANDING>())
+                landing->ParatrooperLanded(side_, position_);
         host->ParatrooperLanded(*this);
     }
 }

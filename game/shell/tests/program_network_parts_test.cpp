@@ -20,6 +20,7 @@
 #include "files/game_texts.h"
 #include "files/quiet_list.h"
 #include "files/read_file_system.h"
+#include "hud/chat_line.h"
 #include "hud/choice_menus.h"
 #include "hud/hosts/program_chat_network.h"
 #include "mission/core/game_mission_runtime.h"
@@ -28,10 +29,12 @@
 #include "mission/network/admin_commands.h"
 #include "mission/network/chat_entry.h"
 #include "mission/network/chat_network.h"
+#include "mission/testing/fake_mission_runtime.h"
 #include "mission/testing/fake_player_planes.h"
 #include "net/client/arena_events.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "planes/crew/paratrooper_traffic.h"
 #include "prefs/start_options.h"
 #include "scene/objects/scene_object.h"
 #include "screen2d/keys/keyboard.h"
@@ -175,6 +178,18 @@ TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsD
         MENUS() { SetUpFlightMenus(ChoiceMenus(), "Enter"); }
         ~MENUS() { ResetChoiceMenusState(); }
     } menus;
+    // In flight, with the keyboard's character hook free for the chat line.
+    GAME_TESTING::FAKE_MISSION_RUNTIME flying;
+    flying.playMode = [] { return 1; };
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> flyingInstalled{flying};
+    struct FREE_HOOK {
+        GAME::KEYBOARD::CHAR_HOOK hook = GAME::KEYBOARD::SetCharHook(nullptr);
+        ~FREE_HOOK() {
+            StopChatLine();
+            ResetChatLineState();
+            GAME::KEYBOARD::SetCharHook(hook);
+        }
+    } freeHook;
     MISSION_LOOP::CHAT_ENTRY* entry = MISSION_LOOP::CHAT_ENTRY::Current();
     ASSERT_NE(entry, nullptr);
     StartClient();
@@ -191,18 +206,34 @@ TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsD
     entry->OpenChatInput(2);
     ASSERT_EQ(ChoiceMenus().OpenList(), MISSION_LOOP::CHAT_ENTRY::kPlayerList);
     ChoiceMenus().Choose();
-    entry->OnPrivateMessageLine("see you %s", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    // Enter on the open chat line with a text (the test screen has no width
+    // to type into).
+    const auto enter = [](const char* text) {
+        ASSERT_TRUE(IsChatLineOpen());
+        const CHAT_LINE_CALLBACK callback = ChatLine().callback;
+        StopChatLine();
+        callback(text, MISSION_LOOP::CHAT_ENTRY::kEnter);
+    };
+    enter("see you %s");
     EXPECT_EQ(
         Sent(),
         (std::vector<BYTES>{{21, 6, 0, 0x84, 3, 0, 0, 's', 'e', 'e', ' ', 'y', 'o', 'u', ' ', '%', 's', 0}}));
 
+    // Q opens the name input of the ignore command; the typed name goes onto
+    // the quiet list with Enter. Ctrl+U offers the quiet names in the pick
+    // list and the chosen one comes off it.
     CHAT_LINES lines;
     const std::uint8_t chat[] = {20, 0, 7, 0, 0, 0, 0, 0, 0, 0, 'h', 'i', 0};
-    entry->OnIgnoreName(" Amy", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    constexpr int kIgnoreCommand = 441, kUnignoreCommand = 442, kPressed = 2;
+    ASSERT_TRUE(HUD::RunChatKey(*entry, kIgnoreCommand, kPressed));
+    enter(" Amy");
     client_->OnGameMessage(chat, sizeof chat);
     EXPECT_TRUE(lines.texts.empty());
     EXPECT_NE(scratch.Get("quiet.txt").find("Amy"), std::string::npos);
-    entry->OnUnignoreName("Amy", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    ASSERT_TRUE(HUD::RunChatKey(*entry, kUnignoreCommand, kPressed));
+    ASSERT_EQ(ChoiceMenus().OpenList(), MISSION_LOOP::CHAT_ENTRY::kChoiceList);
+    ChoiceMenus().Choose();
+    EXPECT_EQ(GAME::QuietList()->Count(), 0);
     client_->OnGameMessage(chat, sizeof chat);
     EXPECT_EQ(lines.texts, (std::vector<std::string>{"hi"}));
     // A player entering by a quiet name is hidden from the start.
@@ -211,6 +242,45 @@ TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsD
     client_->OnGameMessage(bob, sizeof bob);
     ASSERT_NE(client_->Arena().players.Find(8), nullptr);
     EXPECT_EQ(client_->Arena().players.Find(8)->shown, 0);
+}
+
+// Online a player's paratroopers are counted spent per side in message 115
+// (a change of side sends the count so far) and a paratrooper who landed
+// alive goes to the server as a legion point of his side (message 112),
+// the soldier being the AI host's to make, as dropped goods go as cargo
+// points; offline nothing is sent.
+TEST_F(ProgramNetworkPartsTest, SpentParatroopersAndLandedPointsGoToTheServer) {
+    PLANES::SendParatroopersSpent(1, 2);
+    EXPECT_FALSE(PLANES::SendParatrooperPoint(1, VECTOR3{100, 200, 5}));
+    StartClient();
+    const std::uint8_t joined[] = {201, 4, 0, 0, 0, 0x84, 3, 0, 0};  // arena index 4
+    client_->OnGameMessage(joined, sizeof joined);
+    Sent();
+    PLANES::SendParatroopersSpent(1, 2);
+    PLANES::SendParatroopersSpent(2, 1);
+    EXPECT_EQ(Sent(), (std::vector<BYTES>{{115, 1, 2}}));
+    client_->Batches().FlushCargoSpent();
+    EXPECT_EQ(Sent(), (std::vector<BYTES>{{115, 2, 1}}));
+    EXPECT_TRUE(PLANES::SendParatrooperPoint(3, VECTOR3{100, 200, 5}));
+    client_->Batches().FlushLegionPoints();
+    const std::vector<BYTES> points = Sent();
+    ASSERT_EQ(points.size(), 1u);
+    ASSERT_EQ(points[0].size(), 8u + 7u);
+    EXPECT_EQ(points[0][0], 112);
+    EXPECT_EQ(points[0][1], 3);
+    EXPECT_EQ(points[0][2] | points[0][3] << 8, 4);
+    // A dropped container's goods (kinds 0 to 2) go as cargo points of
+    // kinds 2, 1, 0 in bytes: 300 of kind 0 takes two records.
+    const std::int32_t goods[3] = {300, 10, 0};
+    EXPECT_TRUE(PLANES::SendCargoPoint(VECTOR3{100, 200, 5}, goods));
+    client_->Batches().FlushCargoPoints();
+    const std::vector<BYTES> cargo = Sent();
+    ASSERT_EQ(cargo.size(), 1u);
+    ASSERT_EQ(cargo[0].size(), 3u + 2 * 10u);
+    EXPECT_EQ(cargo[0][0], 105);
+    EXPECT_EQ(cargo[0][1] | cargo[0][2] << 8, 4);
+    EXPECT_EQ(BYTES(cargo[0].begin() + 10, cargo[0].begin() + 13), (BYTES{0, 10, 255}));
+    EXPECT_EQ(BYTES(cargo[0].begin() + 20, cargo[0].end()), (BYTES{0, 0, 45}));
 }
 
 // The administrator's player request lists the arena's players with a key

@@ -2,7 +2,7 @@
 // data's locomotive type at terrain 1's depot; it is serviced there, runs
 // north along the railway, brakes to a stop at the airbase's station,
 // stands through its service round and runs on; its lines at the mission's
-// end show the cars spaced along the line and the cargo the stations changed.
+// end show the cars spaced along the line and the cargo the stations left.
 // The cars show the drawn models of the run folder. 4200 frames of 20 ms: about 5 s at the depot, 55 s on the
 // way, 5 s at the airbase. A film recorded by the film key from frame 20
 // (the player's fighter waiting on the ground) holds the train: born with
@@ -44,22 +44,24 @@ TEST(ProgramTrainsTest, ATrainRunsFromTheDepotToTheAirbaseStationAndIsServicedTh
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find(": no model"), std::string::npos)
         << "every car shows its model: " << run.output;
-    // The depot (point 28 of the railway) loads the train's free capacity,
-    // the airbase (point 35) takes half of it.
-    const std::size_t depot = run.output.find("Train stops at the station of point 28: supply (80:0:0)");
+    // The stations exchange through their scenes' production: the depot
+    // (point 28 of the railway) reaches no unit producer, so it neither
+    // wants nor offers; the airbase (point 35) wants kind 0, which the empty
+    // train does not carry.
+    const std::size_t depot = run.output.find("Train stops at the station of point 28: supply (0:0:0)");
     ASSERT_NE(depot, std::string::npos) << run.output;
-    const std::size_t left = run.output.find("Train leaves the station of point 28: cargo (80:0:0)", depot);
+    const std::size_t left = run.output.find("Train leaves the station of point 28: cargo (0:0:0)", depot);
     ASSERT_NE(left, std::string::npos) << run.output;
     const std::size_t airbase =
-        run.output.find("Train stops at the station of point 35: supply (-40:0:0)", left);
+        run.output.find("Train stops at the station of point 35: supply (0:0:0)", left);
     ASSERT_NE(airbase, std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Train leaves the station of point 35: cargo (40:0:0)", airbase),
+    EXPECT_NE(run.output.find("Train leaves the station of point 35: cargo (0:0:0)", airbase),
               std::string::npos)
         << run.output;
     const std::size_t end = run.output.find("Train: loc side 0 at (");
     ASSERT_NE(end, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("mode 3 speed", end), std::string::npos) << "running on: " << run.output;
-    EXPECT_NE(run.output.find("cars 4 cargo (40:0:0) capacity (80:0:0)", end), std::string::npos)
+    EXPECT_NE(run.output.find("cars 4 cargo (0:0:0) capacity (80:0:0)", end), std::string::npos)
         << run.output;
     // Every car on the railway, 12 units behind the one before it.
     const std::regex car(R"(Rail car: loc place (\d) at \((-?[\d.]+), (-?[\d.]+), [-\d.]+\) hit points 400)");

@@ -23,7 +23,7 @@ float LoadRoadFloat(const std::uint8_t* p) {
 
 class SCENE_STATION : public ROADMAP::STATION {
 public:
-    explicit SCENE_STATION(const TERRAIN_WORLD::TRN_SCENE& scene) : scene_(scene) {}
+    explicit SCENE_STATION(TERRAIN_WORLD::TRN_SCENE& scene) : scene_(scene) {}
     void GetPlace(float& x, float& y, float& radius) const override {
         const VECTOR3& centre = scene_.Centre();
         x = centre.x;
@@ -34,19 +34,19 @@ public:
     // The visitor's second array is its free capacity, not its whole one.
     void Exchange(const std::int32_t cargo[3], const std::int32_t freeCapacity[3],
                   std::int32_t supply[3]) override {
-        SceneSupply(scene_.Kind(), cargo, freeCapacity, supply);
+        SceneSupply(scene_, cargo, freeCapacity, supply);
     }
 
 private:
-    const TERRAIN_WORLD::TRN_SCENE& scene_;
+    TERRAIN_WORLD::TRN_SCENE& scene_;
 };
 
 }  // namespace
 
-void SceneSupply(int sceneKind, const std::int32_t cargo[3], const std::int32_t freeCapacity[3],
-                 std::int32_t supply[3]) {
-    for (int kind = 0; kind < 3; ++kind)
-        supply[kind] = sceneKind == 0 ? -(cargo[kind] / 2) : std::max(0, freeCapacity[kind]);
+void SceneSupply(TERRAIN_WORLD::TRN_SCENE& scene, const std::int32_t cargo[3],
+                 const std::int32_t freeCapacity[3], std::int32_t supply[3]) {
+    supply[0] = supply[1] = supply[2] = 0;
+    scene.ExchangeGoods(cargo, freeCapacity, supply);
 }
 
 bool VEXROADCREATOR::Open(const std::string& name, const std::uint8_t* data, std::size_t size) {

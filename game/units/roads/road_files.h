@@ -14,6 +14,10 @@
 
 #include "units/roads/road_map.h"
 
+namespace TERRAIN_WORLD {
+class TRN_SCENE;
+}
+
 namespace AI {
 
 class VEXROADCREATOR : public ROAD::CREATOR {
@@ -40,11 +44,12 @@ private:
 // Trains and ships exchange cargo with them by SceneSupply.
 std::vector<std::unique_ptr<ROADMAP::STATION>> MakeSceneStations();
 
-// What a scene of the kind hands a visitor per cargo kind (negative: takes)
-// for its cargo on board and its free capacity: an airbase (kind 0) takes
-// half of each cargo, other scenes fill the free capacity.
-void SceneSupply(int sceneKind, const std::int32_t cargo[3], const std::int32_t freeCapacity[3],
-                 std::int32_t supply[3]);
+// What a scene hands a visitor per cargo kind (negative: takes) for its
+// cargo on board and its free capacity: the kinds the scene's production
+// wants are taken, those it offers handed over, moved in the production at
+// once; nothing where the scene has no production.
+void SceneSupply(TERRAIN_WORLD::TRN_SCENE& scene, const std::int32_t cargo[3],
+                 const std::int32_t freeCapacity[3], std::int32_t supply[3]);
 
 // The lines of a folder of the read file system and the given stations.
 class VEXROADMAPCREATOR : public ROADMAP::CREATOR {

@@ -8,7 +8,7 @@ namespace AI {
 
 namespace {
 
-const TERRAIN_WORLD::TRN_SCENE* SceneAt(int scene) {
+TERRAIN_WORLD::TRN_SCENE* SceneAt(int scene) {
     const auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
     if (scene < 0 || scene >= static_cast<int>(scenes.size()))
         return nullptr;
@@ -33,12 +33,12 @@ VECTOR3 WORLD_SHIP_PORTS::Position(int scene) const {
 
 void WORLD_SHIP_PORTS::Exchange(int scene, const std::int32_t cargo[3], const std::int32_t free[3],
                                 std::int32_t transfer[3]) {
-    const TERRAIN_WORLD::TRN_SCENE* s = SceneAt(scene);
+    TERRAIN_WORLD::TRN_SCENE* s = SceneAt(scene);
     if (s == nullptr) {
         transfer[0] = transfer[1] = transfer[2] = 0;
         return;
     }
-    SceneSupply(s->Kind(), cargo, free, transfer);
+    SceneSupply(*s, cargo, free, transfer);
 }
 
 }  // namespace AI

@@ -7,6 +7,7 @@
 
 #include "ai/framework/hostility.h"
 #include "ai/guns/gun_scatter.h"
+#include "net/client/game_client.h"
 #include "planes/weapons/gun_sound_film.h"
 #include "units/soldiers/legion.h"
 #include "units/soldiers/soldier_tasks.h"
@@ -463,6 +464,14 @@ bool SOLDIER::AnnounceState(int groupValue) {
         return false;
     SendState(groupValue);
     return Number() >= 0;
+}
+
+void SOLDIER::OnNetConfirmed() {
+    NET::VNET* client = NET::VNET::Instance();
+    if (client == nullptr || client->StopSending() || dispatchKey[0] < 0 || dispatchKey[1] <= 0 ||
+        Number() < 0)
+        return;
+    client->Batches().QueueSceneObject(Number() & 0xFFFF, dispatchKey[0], dispatchKey[1]);
 }
 
 SOLDIER_CREATION SOLDIER::Creation() const {

@@ -217,6 +217,10 @@ public:
     // A registered soldier's state goes with the group value as its kind
     // (-1: the frame's packer); true when it has a network number.
     bool AnnounceState(int groupValue) override;
+    // The session confirmed its network object: with a dispatch key (the
+    // first 0 or more, the second above 0) its number goes to the server
+    // under that key.
+    void OnNetConfirmed() override;
     int sinceReport = 0;  // milliseconds of ticks since the last report
     // The loss reason Deactivate reports now.
     int LossReason() const;

@@ -9,6 +9,9 @@
 #include "gamedata/unit_files.h"
 #include "units/roads/road_files.h"
 #include "units/roads/road_map_builder.h"
+#include "world/arena/production.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_files.h"
 
 namespace {
 
@@ -236,26 +239,41 @@ TEST(RoadMapTest, AStationIsLinkedUpToTwoKilometresBeyondItsRadius) {
     EXPECT_EQ(map.Links()[0].point, 0);
 }
 
-// A scene's exchange with a visiting train or ship is given the visitor's
-// free capacity: other scenes fill exactly that (never below 0), an airbase
-// takes half of each cargo whatever room is left.
-TEST(RoadMapTest, AScenesSupplyFillsTheFreeCapacityOrAnAirbaseTakesHalfTheCargo) {
-    struct CASE {
-        int sceneKind;
-        std::int32_t cargo[3], freeCapacity[3], supply[3];
-    };
-    const CASE cases[] = {
-        {3, {20, 0, 5}, {40, 30, 0}, {40, 30, 0}},  // not 40 - 20: the room is free already
-        {3, {0, 0, 0}, {-5, 10, 1}, {0, 10, 1}},    // an overfull visitor takes nothing
-        {0, {21, 0, 6}, {9, 30, 0}, {-10, 0, -3}},  // an airbase takes half, rounded toward 0
-    };
-    for (const CASE& c : cases) {
-        std::int32_t supply[3] = {99, 99, 99};
-        SceneSupply(c.sceneKind, c.cargo, c.freeCapacity, supply);
-        for (int kind = 0; kind < 3; ++kind)
-            EXPECT_EQ(supply[kind], c.supply[kind])
-                << "scene kind " << c.sceneKind << ", cargo kind " << kind;
-    }
+// A scene's station exchanges goods through the scene's production: a
+// kind it reaches too little of is taken off the visitor into its storage,
+// a kind beyond its want handed over; a scene without production gives
+// and takes nothing whatever the visitor carries.
+TEST(RoadMapTest, AScenesStationExchangesThroughItsProduction) {
+    TERRAIN_WORLD::SCENE_INSTANCE record;
+    TERRAIN_WORLD::SCENE_TYPE type;
+    type.radius = 500;
+    TERRAIN_WORLD::TRN_SCENE scene(0, record, &type);
+    const std::int32_t cargo[3] = {0, 150, 40}, freeCapacity[3] = {800, 0, 0};
+    std::int32_t supply[3] = {99, 99, 99};
+    SceneSupply(scene, cargo, freeCapacity, supply);
+    EXPECT_EQ(supply[0], 0);
+    EXPECT_EQ(supply[1], 0);
+    EXPECT_EQ(supply[2], 0);
+
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    PRODUCTION::PRODUCTION_TABLES tables;
+    tables.storages = {{0, 3000, true}, {1, 400, true}};
+    tables.units = {{0, 0, 10, 5, 3000, 0b110, true}};
+    PRODUCTION::SETTINGS settings;  // full at the start
+    production.Load(settings, std::move(tables), 0);
+    PRODUCTION::MEMBER* fuel = production.AddMember(1, 0, 10, 0, scene.camp);   // 3000 of column 0
+    PRODUCTION::MEMBER* parts = production.AddMember(2, 1, 20, 0, scene.camp);  // 400 of column 1
+    parts->amount = 100;
+    production.AddMember(3, 2000, 0, 0, scene.camp);
+    production.Link();
+    production.AddScene(0, 0, 0, scene.camp, 1000.0f, 1000.0f);
+    SceneSupply(scene, cargo, freeCapacity, supply);
+    EXPECT_EQ(supply[0], 800);   // 2000 beyond the want, the visitor's room 800
+    EXPECT_EQ(supply[1], -150);  // 900 wanted, 300 of room
+    EXPECT_EQ(supply[2], 0);     // wanted, but no storage of its own
+    EXPECT_EQ(fuel->amount, 2200);
+    EXPECT_EQ(parts->amount, 250);
+    production.Unload();
 }
 
 TEST(RoadMapTest, TheNextStationIsTheNearestAheadOfTheCampAsked) {

@@ -46,6 +46,23 @@ struct TYPE_LIFE_RECORDER final : UNIT_LIFE_WATCHER {
     std::vector<std::string> calls;
 };
 
+// A game client over the recording library and hand-set session clocks,
+// stopped at the end.
+struct CLIENT_SESSION {
+    CLIENT_SESSION() {
+        NET::SESSION_TIMES::Install(&clocks);
+        client = NET::VNET::StartClient(library, NET::VNET::OPTIONS{});
+    }
+    ~CLIENT_SESSION() {
+        NET::VNET::StopClient();
+        NET::SESSION_TIMES::Install(nullptr);
+    }
+    UNITS_TESTING::HAND_SESSION_CLOCKS clocks;
+    NET_TESTING::FAKE_LIBRARY library;
+    NET_TESTING::FAKE_HOOKS hooks;
+    NET::VNET* client = nullptr;
+};
+
 class SoldierNet : public SOLDIER_TESTING::SOLDIER_WORLD {
 protected:
     SOLDIER& Make(float x, float y, const char* name = "soldier-us") {
@@ -166,11 +183,9 @@ TEST_F(SoldierNet, ALegionsFirstAnnouncedMemberSendsItsStateUnderTheGroupNumberT
     // Group numbers freed by earlier tests' groups are handed out again
     // first: count from 0 here.
     ResetGroupNumbering();
-    UNITS_TESTING::HAND_SESSION_CLOCKS clocks;
-    NET_TESTING::FAKE_LIBRARY library;
-    NET_TESTING::FAKE_HOOKS hooks;
-    NET::SESSION_TIMES::Install(&clocks);
-    NET::VNET* client = NET::VNET::StartClient(library, NET::VNET::OPTIONS{});
+    CLIENT_SESSION session;
+    NET_TESTING::FAKE_LIBRARY& library = session.library;
+    NET::VNET* client = session.client;
     ASSERT_NE(client, nullptr);
     SetSendAICoordSetting(1);
     // Another group first, so the legion's number is not 0.
@@ -209,8 +224,38 @@ TEST_F(SoldierNet, ALegionsFirstAnnouncedMemberSendsItsStateUnderTheGroupNumberT
     EXPECT_EQ(inGroupKind, (std::vector<int>{number(0)})) << "the first announced member";
     EXPECT_NE(std::find(inPlain.begin(), inPlain.end(), number(1)), inPlain.end());
     EXPECT_NE(std::find(inPlain.begin(), inPlain.end(), number(2)), inPlain.end());
-    NET::VNET::StopClient();
-    NET::SESSION_TIMES::Install(nullptr);
+}
+
+// A soldier the server's reinforcement added carries its dispatch key:
+// once the session confirms its object, its number goes out under that key
+// in message 117 ([117][key 16][key 32][numbers 16...]), one message per
+// key; without a key (or a second part of 0) nothing is sent.
+TEST_F(SoldierNet, AConfirmedSoldiersNumberGoesToTheServerUnderItsDispatchKey) {
+    CLIENT_SESSION session;
+    NET_TESTING::FAKE_LIBRARY& library = session.library;
+    NET::VNET* client = session.client;
+    ASSERT_NE(client, nullptr);
+    const int keys[][2] = {{2, 700}, {2, 700}, {-1, -1}, {2, 0}, {4, 9}};
+    std::vector<SOLDIER*> made;
+    for (const auto& key : keys) {
+        SOLDIER* s =
+            Type().CreateSoldier(VECTOR3{static_cast<float>(made.size()) * 10.0f, 0, 0}, "soldier-us");
+        s->dispatchKey[0] = key[0];
+        s->dispatchKey[1] = key[1];
+        s->Activate();
+        made.push_back(s);
+    }
+    client->Packer().Flush();
+    std::vector<std::uint8_t> confirm{5};
+    for (int i = 0; i < 5; ++i)
+        for (int b : {40 + i, 0, i, 0}) confirm.push_back(static_cast<std::uint8_t>(b));
+    client->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    for (SOLDIER* s : made) ASSERT_GE(s->Number(), 40);
+    client->Batches().FlushSceneObjects();
+    using BYTES = std::vector<std::uint8_t>;
+    EXPECT_EQ(library.MessagesWith(117),
+              (std::vector<BYTES>{{117, 2, 0, 0xBC, 2, 0, 0, 40, 0, 41, 0}, {117, 4, 0, 9, 0, 0, 0, 44, 0}}));
+    for (SOLDIER* s : made) s->Destroy();
 }
 
 TEST_F(SoldierNet, TheSurfaceMakersMakeASoldierCopyTheSessionOwnsAndFeeds) {

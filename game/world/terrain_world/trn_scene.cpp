@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "base/events/game_clock.h"
 #include "base/events/receivers.h"
 #include "base/interfaces.h"
 #include "world/airfield/airfield_events.h"
 #include "world/arena/production.h"
+#include "world/arena/station_exchange.h"
 #include "world/ground_units/scene_sirens.h"
 #include "world/ground_units/scene_units.h"
 
@@ -74,6 +76,19 @@ float TRN_SCENE::Radius() const {
     return type != nullptr ? type->radius : 0.0f;
 }
 
+std::int32_t TRN_SCENE::DeliverResources(int kind, std::int32_t amount) {
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    PRODUCTION::PRODUCTION_SCENE* part = production.Loaded() ? production.SceneOf(index) : nullptr;
+    return part != nullptr ? part->AddResource(kind, amount, false, GAME::GAME_TIME::Now()) : amount;
+}
+
+void TRN_SCENE::ExchangeGoods(const std::int32_t cargo[3], const std::int32_t freeCapacity[3],
+                              std::int32_t balance[3]) {
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    if (PRODUCTION::PRODUCTION_SCENE* part = production.Loaded() ? production.SceneOf(index) : nullptr)
+        PRODUCTION::ExchangeWithVisitor(*part, cargo, freeCapacity, balance, GAME::GAME_TIME::Now());
+}
+
 int TRN_SCENE::Kind() const {
     return type != nullptr ? type->kind : -1;
 }
@@ -136,6 +151,39 @@ TRN_SCENE* FindNearestSceneOfType(const VECTOR3& p, int type, int camp) {
     return Nearest(p, [type, camp](const TRN_SCENE& s) {
         return s.record != nullptr && s.record->type == type && (camp == -1 || s.camp == camp);
     });
+}
+
+bool DeliverToScenes(const VECTOR3& p, std::int32_t amounts[3]) {
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    if (!production.Loaded())
+        return false;
+    const float reach = static_cast<float>(static_cast<int>(WorldRules().production.parachuteRadius));
+    bool handed = false;
+    // Each pass the next scene farther than the last one taken; a drop at a
+    // scene's very centre counts as in reach.
+    float beyond = -1.0f;
+    while (amounts[0] > 0 || amounts[1] > 0 || amounts[2] > 0) {
+        TRN_SCENE* nearest = nullptr;
+        float nearestDistance = 0;
+        for (const std::unique_ptr<TRN_SCENE>& scene : WorldTables().scenes) {
+            if (production.SceneOf(scene->index) == nullptr)
+                continue;
+            const float d = Distance(p, scene->Centre());
+            if (d > beyond && d <= scene->Radius() + reach && (nearest == nullptr || d < nearestDistance)) {
+                nearest = scene.get();
+                nearestDistance = d;
+            }
+        }
+        if (nearest == nullptr)
+            break;
+        for (int kind = 2; kind >= 0; --kind)
+            if (amounts[kind] > 0) {
+                amounts[kind] = nearest->DeliverResources(kind, amounts[kind]);
+                handed = true;
+            }
+        beyond = nearestDistance + 1.0f;
+    }
+    return handed;
 }
 
 }  // namespace TERRAIN_WORLD

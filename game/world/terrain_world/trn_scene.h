@@ -41,6 +41,16 @@ public:
     int Kind() const;
     const VECTOR3& Centre() const;
 
+    // A resource kind stored in the scene's production; answers what could
+    // not be stored (all of it without production).
+    std::int32_t DeliverResources(int kind, std::int32_t amount);
+    // A visiting train or ship: the scene takes the cargo kinds it wants and
+    // hands over those it offers, per its production's balance; balance per
+    // kind is lowered by what it took and raised by what it gave. Nothing
+    // without production.
+    void ExchangeGoods(const std::int32_t cargo[3], const std::int32_t freeCapacity[3],
+                       std::int32_t balance[3]);
+
     // The siren's sounds: rising, falling and the loop between.
     enum SIREN_SOUND { kSirenRise = 4, kSirenFall = 5, kSirenLoop = 6 };
     // A gun of the scene starts firing.
@@ -76,5 +86,11 @@ TRN_SCENE* FindNearestScene(const VECTOR3& p, int camp);
 TRN_SCENE* FindNearestSceneOfKind(const VECTOR3& p, int kind, int camp);
 // By the scene record's type (its index into the scene types), not its kind.
 TRN_SCENE* FindNearestSceneOfType(const VECTOR3& p, int type, int camp);
+// Cargo or paratroopers dropped at p: amounts per resource kind (0 to 2)
+// go to the scenes with production whose radius plus the parachute resource
+// radius reaches p, nearest first, each kind while some is left (kind 2
+// first); amounts keep what no scene took. True when some scene was handed
+// a part.
+bool DeliverToScenes(const VECTOR3& p, std::int32_t amounts[3]);
 
 }  // namespace TERRAIN_WORLD

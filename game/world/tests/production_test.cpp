@@ -7,6 +7,7 @@
 #include "core/maths/fast_math.h"
 #include "world/arena/production.h"
 #include "world/arena/production_tables_writer.h"
+#include "world/arena/station_exchange.h"
 
 namespace {
 
@@ -398,6 +399,52 @@ TEST_F(ProductionScene, TheSummaryTablesCountTheScenesCamp) {
     PRODUCTION_SCENE* lonely = world.AddScene(1, 90000, 0, 0, 10.0f, 10.0f);
     EXPECT_FALSE(lonely->FillSummary());
     EXPECT_EQ(world.Summary(PRODUCTION_WORLD::UNITS)[0], 0);
+}
+
+// A visiting train or ship: with a want of 1000 per kind the scene takes
+// the kinds its unit producers reach too little of (no more than its
+// storages hold) and hands over what lies beyond the want; an open
+// shortfall makes a kind wanted until it lapses after 20 minutes.
+TEST_F(Production_, AStationVisitorBringsWhatTheSceneWantsAndTakesWhatItOffers) {
+    struct CASE {
+        const char* what;
+        std::int32_t shortfall0;  // reserved at time 0 for column 0
+        std::uint32_t now;
+        std::int32_t cargo[3], free[3];
+        std::int32_t balance[3];
+        std::int32_t column0, column1;  // held by the scene afterwards
+    };
+    const CASE cases[] = {
+        // Column 0 holds 1500 (500 offered, room 500), column 1 200 (800
+        // wanted, room 200), column 2 has no storage at all.
+        {"offers and wants", 0, 0, {0, 150, 500}, {300, 0, 0}, {300, -150, 0}, 1200, 350},
+        {"room of the storages", 0, 0, {0, 1000, 0}, {5000, 0, 0}, {500, -200, 0}, 1000, 400},
+        {"an empty visitor", 0, 0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 1500, 200},
+        {"a shortfall counts", 1500, kReservationLife - 1, {700, 0, 0}, {900, 0, 0}, {-500, 0, 0}, 2000, 200},
+        {"a lapsed shortfall", 1500, kReservationLife, {700, 0, 0}, {900, 0, 0}, {500, 0, 0}, 1000, 200},
+    };
+    for (const CASE& c : cases) {
+        Load(50);
+        MEMBER* fuel = world.AddMember(1, 0, 100, 0, 0);   // column 0, 500 of 1000
+        MEMBER* more = world.AddMember(2, 0, 200, 0, 0);   // column 0, 500 of 1000
+        MEMBER* parts = world.AddMember(3, 2, 150, 0, 0);  // column 1, 200 of 400
+        world.AddMember(4, 2000, 0, 0, 0);                 // reaches all three
+        world.Link();
+        PRODUCTION_SCENE* scene = world.AddScene(0, 0, 0, 0, 10000.0f, 1000.0f);
+        ASSERT_EQ(scene->AddResource(0, 500, false, 0), 0);
+        AMOUNTS shortfall{};
+        shortfall[0] = c.shortfall0;
+        if (c.shortfall0 != 0)
+            scene->AddShortfall(shortfall, 0);
+        std::int32_t balance[3] = {};
+        ExchangeWithVisitor(*scene, c.cargo, c.free, balance, c.now);
+        for (int kind = 0; kind < 3; ++kind)
+            EXPECT_EQ(balance[kind], c.balance[kind]) << c.what << " " << kind;
+        EXPECT_EQ(fuel->amount + more->amount, c.column0) << c.what;
+        EXPECT_EQ(parts->amount, c.column1) << c.what;
+        EXPECT_EQ(world.ResourceTotal(0, 0), c.column0) << c.what;
+        world.Unload();
+    }
 }
 
 }  // namespace

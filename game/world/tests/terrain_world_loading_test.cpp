@@ -284,6 +284,38 @@ TEST_F(TerrainLoading, TheWorldsProductionServesTheAirfieldsAndReportsTheCamps) 
         ArenaTables().SetCampWords(c, 0, zeros, ARENA_TABLES::kCampWords);
 }
 
+// Dropped goods go to the scenes with production in reach (their radius
+// plus the parachute resource radius), nearest first, each kind while some
+// is left: here the first scene's fuel store fills, the next in reach (the
+// scene without a type, 1000 away) has no store, the far town's store takes
+// the rest; payload no store holds comes back. Out of every reach nothing
+// is handed.
+TEST_F(TerrainLoading, DroppedGoodsGoToTheScenesInReachNearestFirst) {
+    TRN_OBJECT_TYPE house = ObjectType("house.o6", 10);
+    house.production = 0;  // a fuel store
+    files.Put(kTerrain, "table.got",
+              EncodeTable<TRN_OBJECT_TYPE>({ObjectType("runway.o6", -1), house}, EncodeObjectType));
+    files.Put(kTerrain, "table.goi",
+              EncodeTable<TRN_OBJECT_RECORD>({Placed(1, 0, {-900, 100, 0}), Placed(1, 1, {1500, 1400, 0})},
+                                             EncodeObjectRecord));
+    files.Put(kTerrain, "Table.prs", PRODUCTION::WriteStorageKinds({{1, 1000, true}}));
+    WorldRules().hasGameDefinition = true;
+    WorldRules().production.initialStorage = 50;
+    LoadWorld(kTerrain, 0);
+    ASSERT_EQ(WorldTables().scenes.size(), 3u);
+    std::int32_t far[3] = {0, 700, 40};
+    EXPECT_FALSE(DeliverToScenes(VECTOR3{20000, 20000, 0}, far));
+    EXPECT_EQ(far[1], 700);
+    std::int32_t amounts[3] = {0, 700, 40};
+    EXPECT_TRUE(DeliverToScenes(VECTOR3{-1000, 0, 0}, amounts));
+    EXPECT_EQ(amounts[0], 0);
+    EXPECT_EQ(amounts[1], 0);
+    EXPECT_EQ(amounts[2], 40);
+    EXPECT_EQ(PRODUCTION::Production().MemberOf(0)->amount, 1000);
+    EXPECT_EQ(PRODUCTION::Production().MemberOf(1)->amount, 700);
+    UnloadWorld();
+}
+
 TEST_F(TerrainLoading, NovopsDistanceFollowsTheTerrainDetails) {
     EXPECT_EQ(NovopsAutoDistance(5, 10), "17500");
     EXPECT_EQ(NovopsAutoDistance(10, 10), "100000");
