@@ -47,9 +47,11 @@ void PROGRAM_MISSION_NETWORK::BeginMission() {
 }
 
 // The mission's end sends what the combat batches hold at once and drops
-// the in-game state (cargo, legion and spent batches, the mission groups).
+// the in-game state (cargo, legion and spent batches, the mission groups);
+// the creations still queued are dropped with their numbers handed back.
 void PROGRAM_MISSION_NETWORK::EndMission() {
     if (Client() != nullptr) {
+        Client()->DiscardQueuedObjects();
         Client()->Batches().FlushAllBatches();
         Client()->Batches().ClearInGameState();
     }

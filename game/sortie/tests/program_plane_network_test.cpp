@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/events/time_events.h"
 #include "base/packed_positions.h"
 #include "base/testing/scoped_interface.h"
 #include "cockpit/hosts/program_combat_objects.h"
@@ -50,6 +51,9 @@
 #include "sortie/world/program_object_services.h"
 #include "sortie/world/program_parachutists.h"
 #include "testing/scratch_folder.h"
+#include "units/ships/ship_group.h"
+#include "units/ships/ship_net.h"
+#include "units/tests/ship_fixture.h"
 #include "world/objects/object_models.h"
 #include "world/terrain_world/world_tables.h"
 #include "world/testing/recording_object_services.h"
@@ -290,6 +294,88 @@ TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
     EXPECT_EQ(owned->LastHitInfo().number, 20);
     EXPECT_EQ(owned->LastHitInfo().sourceClass, PLANES::HIT_CLASS::kCopyGun);
     GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// Damage without a point travels as a damage record (message 29): the
+// local plane's blast on a copy goes out as [victim][shooter][weapon]
+// [section][amount]; the owner's client applies a received record to the
+// plane it owns with the copy as shooter, and drops the others.
+TEST_F(ProgramPlaneNetworkTest, DamageWithoutAPointTravelsAsADamageRecord) {
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    PLANES::PROGRAM_PLANE_HITS hits{mission};
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> hitsInstalled{hits};
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    std::unique_ptr<PLANE> owned = OwnedNumbered();
+    owned->SetOwner(std::make_shared<OWNER_RECORD>());
+    owned->SetClient(services.PlayerClient());
+    ASSERT_EQ(network_.OwnedPlane(9), owned.get());
+    PLANE* copy = AnnounceCopy(20, 3);
+    ASSERT_NE(copy, nullptr);
+
+    EXPECT_EQ(copy->ApplyDamage(7, 0, owned.get(), 2, 31, 10.0f, nullptr), 87);
+    library_.sent.clear();
+    client_->Batches().FlushAllBatches();
+    const BYTES sent = SentBytes();
+    EXPECT_TRUE(Contains(sent, BYTES{29, 20, 0, 9, 0, 7, 31, 10, 0})) << "message 29";
+    EXPECT_FALSE(Contains(sent, BYTES{28, 20, 0, 9, 0})) << "no hit report";
+
+    struct CASE {
+        int victim, shooter, section, amount;
+        bool damages;
+    };
+    const float wing = owned->FindDescendant(kElemWing, 2)->strength;
+    for (const CASE& c :
+         {CASE{20, 9, 31, 40, false}, CASE{9, 9, 31, 40, false}, CASE{9, 21, 31, 40, false},
+          CASE{9, 20, 200, 40, false}, CASE{9, 20, 31, 0, false}, CASE{9, 20, 31, 40, true}}) {
+        const BYTES message{29,
+                            static_cast<std::uint8_t>(c.victim),
+                            0,
+                            static_cast<std::uint8_t>(c.shooter),
+                            0,
+                            7,
+                            static_cast<std::uint8_t>(c.section),
+                            static_cast<std::uint8_t>(c.amount),
+                            0};
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+        if (c.damages)
+            EXPECT_LT(owned->FindDescendant(kElemWing, 2)->strength, wing);
+        else
+            EXPECT_EQ(owned->FindDescendant(kElemWing, 2)->strength, wing)
+                << c.victim << " by " << c.shooter << " section " << c.section;
+    }
+    EXPECT_EQ(owned->LastHitInfo().number, 20);
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// Another client's hits on a ship this client sails (message 75) reach its
+// damage when the attacker is a session object; a block naming a plane as
+// the ship, or an unknown attacker, is skipped.
+TEST_F(ProgramPlaneNetworkTest, AnotherClientsShipHitsDamageTheSessionShip) {
+    GAME::TIME_EVENTS::Reset();
+    SHIP_TEST::FIXTURE ships;
+    ASSERT_TRUE(ships.Add("cargo1", SHIP_TEST::FIXTURE::Plain(), 100));
+    {
+        AI::SHIP_MEMBER ship(std::make_unique<AI::SHIP>(*ships.types.FindRequested("cargo1"),
+                                                        VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}));
+        ship.SetNumber(40);
+        ASSERT_NE(AnnounceCopy(20, 3), nullptr);
+        std::vector<AI::SHIP_NET_HIT> hits(1);
+        hits[0].power = 350, hits[0].point = VECTOR3{-2, 10, 1};
+        const auto send = [&](int target, int attacker) {
+            const std::string block = AI::WriteShipHitBlock(target, attacker, hits);
+            BYTES message{75};
+            message.insert(message.end(), block.begin(), block.end());
+            client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+        };
+        send(40, 21);
+        send(20, 20);
+        EXPECT_EQ(ship.Ship().Damage()->Box(0).total, 0) << "unknown attacker, or not a ship";
+        send(40, 20);
+        EXPECT_GT(ship.Ship().Damage()->Box(0).total, 0);
+    }
+    GAME::TIME_EVENTS::Reset();
 }
 
 // Another client cannot speak for a plane it does not own: a hit report
