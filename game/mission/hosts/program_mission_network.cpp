@@ -14,6 +14,8 @@
 #include "mission/player/mission_flight.h"
 #include "mission/player/player_flight.h"
 #include "net/client/game_client.h"
+#include "net/session/net_objects.h"
+#include "world/objects/game_object.h"
 #include "world/objects/interface_object.h"
 #include "world/world_queries.h"
 
@@ -227,6 +229,17 @@ void PROGRAM_MISSION_NETWORK::FlushObjectBookkeeping() {
 void PROGRAM_MISSION_NETWORK::DropStaleRemoteObjects() {
     if (Client() != nullptr)
         Client()->DropStaleRemoteObjects(nullptr);
+}
+
+// Every network class's game objects; an object without a session, or a
+// copy, sends nothing.
+void PROGRAM_MISSION_NETWORK::SendObjectData(std::uint32_t frameTime) {
+    if (Client() == nullptr)
+        return;
+    for (int networkClass = 0; networkClass < NET::kKindCount; ++networkClass)
+        for (GAME_OBJECT* object : GAME_OBJECT::ClassList(networkClass).Members())
+            if (!object->IsRemote())
+                object->SendObjectData(frameTime);
 }
 
 void PROGRAM_MISSION_NETWORK::FlushDueBatches() {
