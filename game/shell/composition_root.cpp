@@ -167,7 +167,7 @@ struct PARTS {
     MISSION_LOOP::PROGRAM_PILOT_RECORDS pilots;
     PLANES::PROGRAM_PLANE_TYPES planes;
     GAME::PERF_MONITOR_FLIGHT_SETUP flightSetup;
-    SORTIE::PLAYER_FLIGHT_COMMANDS flightCommands{mission, chatEntry, viewCommands};
+    SORTIE::PLAYER_FLIGHT_COMMANDS flightCommands{mission, chatEntry, viewCommands, &forceFeedback};
     // The player's targets of the old camp cleared when the camp changes.
     SORTIE::CAMP_CHANGE_TARGETS campChangeTargets;
     COCKPIT::GAME_FLIGHT_VIEWS flightViews;

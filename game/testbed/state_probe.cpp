@@ -401,6 +401,8 @@ std::string PlaneLine(int frame, const PLANES::PLANE& plane) {
         .Number("storesMass", plane.rackLoadMass[0] + plane.rackLoadMass[1] + plane.rackLoadMass[2])
         .Whole("convergence", plane.group1Convergence)
         .Whole("gear", plane.gearPosition)
+        .Whole("gearMotion", plane.gearMotion)
+        .Whole("flapStage", plane.flapStage)
         .Whole("flightState", plane.flightState)
         .Whole("stateFlags", plane.stateFlags)
         .Whole("brokenSections", plane.brokenSectionMask)

@@ -6,7 +6,7 @@
 //             position, velocity, attitude (pitch, heading, bank), speeds,
 //             height above the ground, health (condition, pilot, injury,
 //             crew), engine (running, throttle, average rpm, thrust), the
-//             fuel's share of the tanks, gear,
+//             fuel's share of the tanks, gear (position, motion), flap stage,
 //             flight state, state flags, broken sections, attackers and the last
 //             hit's damage, steps;
 //   "view"    the view mode, the screen mode (with the map scale while the

@@ -1,39 +1,22 @@
 #include "render_d8/shaders/d8_podlo_shader.h"
 
-#include "console/language/console_registry.h"
-#include "console/language/wrappers.h"
 #include "console/output/performance_counters.h"
 #include "core/runtime/wakeup.h"
+#include "render/shaders/podlo_settings.h"
 
 namespace RENDER {
 
 namespace {
-
-struct PODLO_VARIABLES {
-    float translate = 0.0f;
-    float scale = 1.0f;
-    CORE::STRING noiseTextureName;
-};
-
-PODLO_VARIABLES& Variables() {
-    static PODLO_VARIABLES variables;
-    return variables;
-}
 
 int& LiveCount() {
     static int count = 0;
     return count;
 }
 
+// The first live shader enters the shared settings' console entries.
 void AddShader() {
-    if (LiveCount()++ != 0)
-        return;
-    PODLO_VARIABLES& v = Variables();
-    CONSOLE::RegisterVariable("podloshader_translate", "", CONSOLE::FP_NUMERIC_WRAPPER<float>(&v.translate),
-                              1);
-    CONSOLE::RegisterVariable("podloshader_scale", "", CONSOLE::FP_NUMERIC_WRAPPER<float>(&v.scale), 1);
-    CONSOLE::RegisterVariable("podloshader_noisetexname", "", CONSOLE::STRING_WRAPPER(&v.noiseTextureName),
-                              1);
+    if (LiveCount()++ == 0)
+        RegisterPodloShaderVariables();
 }
 
 }  // namespace
@@ -48,8 +31,9 @@ D8_PODLO_SHADER::D8_PODLO_SHADER(const D8_PODLO_SHADER& other)
 }
 
 D8_PODLO_SHADER::~D8_PODLO_SHADER() {
+    // The last one takes the entries out and drops the noise texture.
     if (--LiveCount() == 0)
-        CONSOLE::UnregisterVariables("podloshader_*");
+        UnregisterPodloShaderVariables();
 }
 
 int D8_PODLO_SHADER::Render(BGEOMETRIC&) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The "PODLO" shader: scenes that use it load and render without error, it
-// draws nothing, and its console variables ("podloshader_*") exist exactly
-// while at least one PODLO shader lives (one program-wide count).
+// draws nothing, and the shared PODLO settings' console entries
+// ("podloshader_*", render/shaders/podlo_settings.h) exist exactly while at
+// least one PODLO shader lives (one program-wide count).
 
 #include "render_d8/shaders/d8_shader_factory.h"
 

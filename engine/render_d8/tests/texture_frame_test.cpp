@@ -9,9 +9,11 @@
 
 #include <unistd.h>
 
+#include "console/language/command_language.h"
 #include "d8_test_support.h"
 #include "platform/d8/gl_device.h"
 #include "render/frontend/render_frontend.h"
+#include "render/shaders/podlo_settings.h"
 #include "render/textures/texture_animation.h"
 #include "render_d8/textures/d8_texture.h"
 #include "setup/render_setup.h"
@@ -271,6 +273,26 @@ TEST_F(TextureFrameTest, AMipmappedDdsCubeLoadsFaceByFaceAndLevelByLevel) {
     check("after a reset");
     d8->Open(-1, nullptr, &settings);
     check("after a new Open");
+}
+
+// The PODLO shader's noise-texture entry loads the named picture as the
+// shared noise texture on the renderer; a name that cannot be found keeps
+// it, and the last PODLO shader's end drops it.
+TEST_F(TextureFrameTest, ThePodloNoiseNameLoadsTheSharedNoiseTexture) {
+    const std::string folder = FreshFolder();
+    PutFile(folder + "noise.tga", Tga(32, true));
+    const SEARCHED searched(folder);
+    GCPTR<RENDER::SHADER> shader(d8->CreateShader("PODLO", nullptr));
+    CONSOLE::Execute("podloshader_noisetexname noise.tga", 1);
+    TEXTURE_ANIMATION* noise = GetPodloShaderNoiseTexture();
+    ASSERT_NE(noise, nullptr);
+    auto* texture = dynamic_cast<RENDER::D8_TEXTURE*>(noise->GetTexture(0));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->MakeDeviceTexture());
+    CONSOLE::Execute("podloshader_noisetexname missing.tga", 1);
+    EXPECT_EQ(GetPodloShaderNoiseTexture(), noise) << "a failing name keeps the texture";
+    shader = nullptr;
+    EXPECT_EQ(GetPodloShaderNoiseTexture(), nullptr);
 }
 
 }  // namespace

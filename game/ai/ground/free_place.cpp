@@ -31,7 +31,7 @@ RECT2D ObstacleRect(const GROUND_OBSTACLE& obstacle) {
     return rect;
 }
 
-VEC2 FindFreePlace(const BARRIER_TREE& obstacles, const RECT2D& footprint) {
+VEC2 FindFreePlace(const BARRIER_TREE& obstacles, const RECT2D& footprint, const GROUND_OBSTACLE* self) {
     RECT2D place = footprint;
     const float clearance =
         std::sqrt(footprint.across * footprint.across + footprint.along * footprint.along) + kFreePlaceMargin;
@@ -51,6 +51,8 @@ VEC2 FindFreePlace(const BARRIER_TREE& obstacles, const RECT2D& footprint) {
     };
     for (const GROUND_OBSTACLE* obstacle :
          obstacles.FindNear(footprint.centre.x, footprint.centre.y, kFreePlaceReach)) {
+        if (obstacle == self)
+            continue;
         const RECT2D rect = ObstacleRect(*obstacle);
         if (RectanglesOverlap(place, rect))
             pushOut(rect);

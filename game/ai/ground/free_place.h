@@ -13,7 +13,9 @@ namespace AI {
 inline constexpr float kFreePlaceReach = 100.0f;
 inline constexpr float kFreePlaceMargin = 2.0f;
 
-VEC2 FindFreePlace(const BARRIER_TREE& obstacles, const RECT2D& footprint);
+// The footprint's own obstacle (self), when filed, is not one to keep clear of.
+VEC2 FindFreePlace(const BARRIER_TREE& obstacles, const RECT2D& footprint,
+                   const GROUND_OBSTACLE* self = nullptr);
 
 // An obstacle's footprint: its centre, its forward direction on the ground
 // (normalised; y ahead when too short) and its half extents.

@@ -24,6 +24,7 @@ public:
     bool IsObstacleRegistered(const GROUND_OBSTACLE& obstacle) const override {
         return obstacles.IsRegistered(obstacle);
     }
+    VECTOR3 FreePlaceFor(const GROUND_OBSTACLE& footprint) const override;
     std::vector<GROUND_TARGET*> FindTargets(const VECTOR3& centre, float range,
                                             unsigned sideMask) const override {
         return targets.FindInRange(centre, range, sideMask);

@@ -5,6 +5,9 @@
 
 #include "ai/ground/free_place.h"
 #include "ai/ground/ground_geometry.h"
+#include "ai/ground/ground_registry.h"
+#include "ai/ground/unit_obstacle.h"
+#include "base/interfaces.h"
 
 namespace {
 
@@ -91,6 +94,33 @@ TEST_F(FreePlace, ASecondObstacleBehindTheEdgePushesOnInTheSameDirection) {
     const AI::VEC2 place = AI::FindFreePlace(tree, Square(0.1f, 0, 0));
     EXPECT_FLOAT_EQ(place.x, 14.0f);
     EXPECT_FLOAT_EQ(place.y, 0.0f);
+}
+
+// The registries answer for a unit's footprint: its own filing is no
+// obstacle to it, others push it, its height stays.
+TEST(UnitObstacle, FilesMovesAndFindsAFreePlaceClearOfOthersOnly) {
+    AI::GROUND_REGISTRY registry;
+    GAME::Install<GROUND_REGISTRIES>(registry);
+    AI::UNIT_OBSTACLE unit(1, 2);
+    unit.Place(VECTOR3{0, 0, 7}, VECTOR3{0, 3, 0});
+    unit.File();
+    EXPECT_TRUE(registry.IsObstacleRegistered(unit));
+    VECTOR3 free = unit.FreePlace();
+    EXPECT_EQ(free.x, 0.0f) << "not pushed by itself";
+    EXPECT_EQ(free.z, 7.0f);
+    PLACED_OBSTACLE block({0.5f, 0, 0}, {5, 5, 0});
+    registry.InsertObstacle(block);
+    free = unit.FreePlace();
+    EXPECT_FLOAT_EQ(free.x, 0.5f - 5.0f - std::sqrt(5.0f) - 2.0f) << "out across to the grown edge";
+    EXPECT_EQ(free.z, 7.0f);
+    unit.Place(VECTOR3{300, 0, 0}, VECTOR3{0, 0, 0});
+    EXPECT_FLOAT_EQ(unit.ObstacleDirection().y, 1.0f) << "a direction too short keeps the last";
+    const std::vector<GROUND_OBSTACLE*> there = registry.obstacles.FindNear(300, 0, 1);
+    EXPECT_EQ(there, std::vector<GROUND_OBSTACLE*>{&unit}) << "refiled where it moved";
+    unit.Drop();
+    EXPECT_FALSE(registry.IsObstacleRegistered(unit));
+    registry.RemoveObstacle(block);
+    GAME::Remove<GROUND_REGISTRIES>();
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ namespace {
 constexpr std::size_t kHeader = sizeof(HEADER);
 static_assert(kHeader == 16, "blocks stay 16-byte aligned");
 constexpr std::uint32_t kMark = 0x454c4d42u;
-constexpr std::size_t kFirstChunk = 8192;
+// A fighter's tree, guns and gunners (about 10 KB) fit in the first chunk:
+// one range of memory, fewer pages, one run for the next plane's fetch.
+constexpr std::size_t kFirstChunk = 16384;
 constexpr std::size_t kLargestChunk = 65536;
 constexpr std::size_t kCacheLine = 64;
 
@@ -121,9 +123,21 @@ public:
         if (live_ == 0)
             delete this;
     }
-    void Prefetch() const {
-        for (const CHUNK& chunk : chunks_)
-            for (std::size_t at = 0; at < chunk.used; at += kCacheLine) __builtin_prefetch(chunk.begin + at);
+    // The bytes from..to of the chunks' used parts laid end to end.
+    void Prefetch(std::size_t from, std::size_t to) const {
+        for (const CHUNK& chunk : chunks_) {
+            const std::size_t end = to < chunk.used ? to : chunk.used;
+            for (std::size_t at = from; at < end; at += kCacheLine) __builtin_prefetch(chunk.begin + at);
+            if (to <= chunk.used)
+                return;
+            from = from > chunk.used ? from - chunk.used : 0;
+            to -= chunk.used;
+        }
+    }
+    std::size_t Used() const {
+        std::size_t used = 0;
+        for (const CHUNK& chunk : chunks_) used += chunk.used;
+        return used;
     }
     std::size_t Live() const { return live_; }
     std::size_t Bytes() const {
@@ -186,9 +200,14 @@ ARENA_OWNER::~ARENA_OWNER() {
         arena_->LetGo();
 }
 
-void ARENA_OWNER::Prefetch() const {
-    if (arena_ != nullptr)
-        arena_->Prefetch();
+void ARENA_OWNER::Prefetch(int part, int parts) const {
+    if (arena_ == nullptr || parts <= 0)
+        return;
+    const std::size_t used = arena_->Used();
+    const auto at = [&](int p) {
+        return used * static_cast<std::size_t>(p) / static_cast<std::size_t>(parts);
+    };
+    arena_->Prefetch(at(part), at(part + 1));
 }
 
 std::size_t ARENA_OWNER::LiveBlocks() const {

@@ -31,8 +31,11 @@ public:
     ARENA_OWNER(const ARENA_OWNER&) = delete;
     ARENA_OWNER& operator=(const ARENA_OWNER&) = delete;
 
-    // Fetches the arena's used memory into the cache ahead of its use.
-    void Prefetch() const;
+    // Fetches part (0 .. parts - 1) of the arena's used memory into the
+    // cache ahead of its use, in the order the blocks were carved: a step
+    // fetching the next one's memory in pieces between its own phases keeps
+    // the memory system from one long burst.
+    void Prefetch(int part = 0, int parts = 1) const;
     // Blocks live in the arena, and bytes of the chunks (0 before the first scope).
     std::size_t LiveBlocks() const;
     std::size_t ChunkBytes() const;

@@ -64,8 +64,8 @@ public:
     // The arena the set-up builds the tree, engines and mounting in; the
     // plane puts what it keeps beside them there too.
     FLIGHT::ARENA_OWNER& ElementArena() { return elementArena_; }
-    // Fetches the tree's memory into the cache ahead of the step.
-    void PrefetchElements() const { elementArena_.Prefetch(); }
+    // Fetches the tree's memory (or part of it) into the cache ahead of the step.
+    void PrefetchElements(int part = 0, int parts = 1) const { elementArena_.Prefetch(part, parts); }
 
     // The owner interface of the elements below this model.
     const PLN_PHYS_DATA* TypeData() const override { return data; }

@@ -56,7 +56,8 @@ void PLAYER_CONTROL_INPUT::ReadDevices(const CONTROL_PLANE_STATE& plane, const C
     frame.idle = {true, true, true};
     if (effects_.controlsLost)
         return;
-    const CONTROL_DEVICES devices = plane_.Devices();
+    CONTROL_DEVICES devices = plane_.Devices();
+    devices.joystickOff = devices.joystickOff || joystickOff_;
     // Asked at most once a frame: the first input ends accelerated time.
     int cancelled = -1;
     const auto cancels = [&] {

@@ -108,7 +108,16 @@ public:
     void AddKeyRate(KEY_RATE rate, float amount) { state_.keyRates[rate] += amount; }
     // The bail-out key's first press waits 2000 ms of tick time for the second.
     void StartBailOutConfirmation(std::int32_t tickTime) { bailOutUntil_ = tickTime + kBailOutConfirmMs; }
+    void ClearBailOutConfirmation() { bailOutUntil_ = 0; }
     bool BailOutPending() const { return bailOutUntil_ != 0; }
+    // Pending and its 2000 ms not yet over at the tick time.
+    bool BailOutPending(std::int32_t tickTime) const {
+        return bailOutUntil_ != 0 && tickTime - bailOutUntil_ <= 0;
+    }
+    // The joystick key switches the stick and pedals off (the keys steer)
+    // and on again.
+    void ToggleJoystick() { joystickOff_ = !joystickOff_; }
+    bool JoystickOff() const { return joystickOff_; }
 
     const CONTROL_STATE& State() const { return state_; }
     CONTROL_STATE& State() { return state_; }
@@ -128,6 +137,7 @@ private:
     float lastThrottleAxis_ = 0.0f;
     bool keyboardMode_ = true;
     std::int32_t bailOutUntil_ = 0;
+    bool joystickOff_ = false;
 };
 
 }  // namespace MISSION_LOOP

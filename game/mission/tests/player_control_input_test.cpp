@@ -97,6 +97,26 @@ TEST(PlayerControlInput, TheStickAndPedalsSteerAndAnIdlePedalRests) {
     EXPECT_LE(plane.values.back().aileron, aileron);
 }
 
+// The joystick key switches the stick and pedals off (the keys steer, the
+// deflection stays) and on again.
+TEST(PlayerControlInput, TheJoystickSwitchedOffLeavesTheKeysToSteer) {
+    GAME_TESTING::FAKE_PLAYER_CONTROL_PLANE plane;
+    plane.devices.joystick = plane.devices.stickActive = plane.devices.rudder = true;
+    plane.devices.stickX = 0.5f;
+    plane.devices.rudderAxis = 0.5f;
+    PLAYER_CONTROL_INPUT controls(plane);
+    controls.ToggleJoystick();
+    ASSERT_TRUE(controls.JoystickOff());
+    controls.ProcessPlayerControls(1000, 1000);
+    EXPECT_TRUE(controls.KeyboardMode());
+    EXPECT_FLOAT_EQ(plane.values.back().aileron, 0.0f);
+    EXPECT_FLOAT_EQ(plane.values.back().rudder, 0.0f);
+    controls.ToggleJoystick();
+    controls.ProcessPlayerControls(1020, 1020);
+    EXPECT_FALSE(controls.KeyboardMode());
+    EXPECT_FLOAT_EQ(plane.values.back().aileron, 0.25f);
+}
+
 TEST(PlayerControlInput, TheLeverStartsAndStopsTheEngines) {
     GAME_TESTING::FAKE_PLAYER_CONTROL_PLANE plane;
     plane.devices.throttle = true;
@@ -128,7 +148,12 @@ TEST(PlayerControlInput, TheBailOutConfirmationLastsTwoSecondsOfTickTime) {
     controls.StartBailOutConfirmation(1000);
     controls.ProcessPlayerControls(0, 3000);
     EXPECT_TRUE(controls.BailOutPending());
+    EXPECT_TRUE(controls.BailOutPending(3000));
+    EXPECT_FALSE(controls.BailOutPending(3001)) << "over, before the frame forgets it";
     controls.ProcessPlayerControls(0, 3001);
+    EXPECT_FALSE(controls.BailOutPending());
+    controls.StartBailOutConfirmation(4000);
+    controls.ClearBailOutConfirmation();
     EXPECT_FALSE(controls.BailOutPending());
 }
 

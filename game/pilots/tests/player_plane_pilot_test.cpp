@@ -51,4 +51,16 @@ TEST_F(PlayerPlanePilot, AnEndedManeuverHandsThePlayersPlaneBackToThePlayersCont
     }
 }
 
+// The player's lever is the plane's wheel brake.
+TEST_F(PlayerPlanePilot, ThePlayersLeverBrakesTheWheels) {
+    plane_->SetPilot(PLANES::PlayerPilot());
+    PLANES::PLN_CONTROLS controls;
+    controls.throttle = plane_->throttleCommand;
+    controls.lever = 0.6f;
+    plane_->Pilot().ApplyControls(*plane_, controls);
+    EXPECT_FLOAT_EQ(plane_->Lever(), 0.6f);
+    EXPECT_FLOAT_EQ(plane_->wheelBrake, 0.6f);
+    plane_->ResetManeuver();
+}
+
 }  // namespace

@@ -407,7 +407,11 @@ public:
     void StepDoors();
     // The player's gear key: reverses a moving gear, else lowers or raises it.
     void ToggleGear();
-    void SetLeverPosition(float lever) { lever_ = lever; }
+    // The lever is the wheel brake.
+    void SetLeverPosition(float lever) {
+        lever_ = lever;
+        SetWheelBrake(lever);
+    }
 
     // ---- pilots and tasks ----
     void Regulate() override;

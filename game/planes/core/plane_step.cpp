@@ -50,30 +50,43 @@ VECTOR3 World(const VECTOR3& v) {
 }
 
 // A plane's memory lies far from the last one's: while one plane steps, the
-// fields of the plane two places on in the world's list and the tree, guns
-// and gunners of the next are fetched into the cache. Only a hint: a list
-// changed under the step just fetches the wrong plane. A few planes stay in
-// the cache from one tick to the next.
+// tree, guns and gunners of the next in the world's list and the fields of
+// the plane two places on are fetched into the cache, a part between each
+// two phases of the step, so that the fetches do not crowd the memory system
+// all at once. Only a hint: a list changed under the step just fetches the
+// wrong plane or nothing. A few planes stay in the cache from one tick to the
+// next.
 std::size_t g_steppedSlot = 0;
 constexpr std::size_t kFetchFromPlanes = 16;
+constexpr int kFetchParts = 4;
 
 void FetchLines(const void* at, std::size_t bytes) {
     const char* begin = static_cast<const char*>(at);
     for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(begin + offset);
 }
 
-void FetchAhead(const PLANE& plane) {
+// Part 0 at the step's start finds the plane's place in the list.
+void FetchAhead(const PLANE& plane, int part) {
     const std::vector<PLANE*>& list = InWorldList();
     if (list.size() < kFetchFromPlanes)
         return;
-    std::size_t slot = g_steppedSlot + 1;
-    if (slot >= list.size() || list[slot] != &plane)
+    std::size_t slot = g_steppedSlot + (part == 0 ? 1 : 0);
+    if (slot >= list.size() || list[slot] != &plane) {
+        if (part != 0)
+            return;
         slot = static_cast<std::size_t>(std::find(list.begin(), list.end(), &plane) - list.begin());
+    }
     g_steppedSlot = slot;
-    if (slot + 2 < list.size())
-        FetchLines(list[slot + 2], sizeof(PLANE));
-    if (slot + 1 < list.size())
-        list[slot + 1]->PrefetchElements();
+    if (slot + 1 < list.size()) {
+        list[slot + 1]->PrefetchElements(part, kFetchParts);
+        if (part == kFetchParts - 1 && list[slot + 1]->Model() != nullptr)
+            FetchLines(list[slot + 1]->Model(), sizeof(OBJECT));
+    }
+    if (slot + 2 < list.size()) {
+        const std::size_t from = sizeof(PLANE) * static_cast<std::size_t>(part) / kFetchParts;
+        const std::size_t to = sizeof(PLANE) * static_cast<std::size_t>(part + 1) / kFetchParts;
+        FetchLines(reinterpret_cast<const char*>(list[slot + 2]) + from, to - from);
+    }
 }
 
 }  // namespace
@@ -97,6 +110,7 @@ void PLANE::MeasureSurface(bool withNormal) {
 }
 
 bool PLANE::StepFlightModel() {
+    FetchAhead(*this, 1);
     groundHeight = groundZ_;
     const float floor = groundZ_ + (onShipDeck != 0 ? deckHeight : 0.0f);
     heightAboveGround = static_cast<float>(worldPosition[1]) - floor;
@@ -198,7 +212,7 @@ void PLANE::ForgetLostAirfields() {
 }
 
 bool PLANE::Step() {
-    FetchAhead(*this);
+    FetchAhead(*this, 0);
     ForgetLostAirfields();
     if (stepCount < 5 && onDeck_ && (flightState == 0 || flightState == 3)) {
         SetThrottle(0.1f, 0);
@@ -212,12 +226,14 @@ bool PLANE::Step() {
     }
     const bool wasFlying = flightState == 1 || flightState == 2;
     bool stepped = UpdateSurfaceState() != 0;
+    FetchAhead(*this, 2);
     if (stepped)
         UpdateDeckList(wasFlying);
     if (stepped)
         UpdateFlightStateAfterStep(stepped);
     if (stepped)
         StepGuns();
+    FetchAhead(*this, 3);
     if (stepped)
         StepStores();
     if (stepped) {

@@ -64,6 +64,8 @@ public:
     void StrongHit();
     // The debug log's line at the mission's end.
     void Log() const;
+    // What the device was asked to play so far.
+    std::uint32_t DeviceCalls() const { return device_.Calls(); }
 
 private:
     PERIPHERALS_FORCE_FEEDBACK device_;

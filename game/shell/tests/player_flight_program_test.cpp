@@ -2,7 +2,8 @@
 // headless on fixed frame times, fed an input script, read through the
 // state probe and the debug log): how a flight that ends in the ground
 // reads, the throttle an air start keeps under the steering keys and a wing
-// break, and an open console keeping its keys from the game.
+// break, the plane's gear, flap and rocket keys, and an open console keeping
+// its keys from the game.
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,38 @@ TEST(PlayerFlightProgram, AnAirStartKeepsFullThrottleUnderTheSteeringKeys) {
     // The keys steered: the nose-down key left the fighter descending.
     const std::string plane = LineOf(r.probe, 60, "plane", "\"player\":true");
     EXPECT_LT(Field(plane, "pitch"), -0.02) << plane;
+}
+
+// The plane's own keys in flight: G lowers the gear (at the fighter's
+// 110 m/s the overspeed tears the legs off in the same frame), F lowers the
+// flaps a stage and D raises them again, Ctrl+Space fires the fighter's
+// rockets into the mission.
+TEST(PlayerFlightProgram, ThePlanesKeysWorkTheGearFlapsAndRockets) {
+    constexpr int kG = 10, kF = 9, kD = 7, kSpace = 44, kCtrl = 224;
+    constexpr double kGearLegsLost = 0xe0000000u;
+    std::string scenario = "mission_plane \"Fighter_One air player rockets\"\r\n";
+    for (int frame : {39, 41, 70, 80, 110})
+        scenario += "testbed_at \"" + std::to_string(frame) + " testbed_probe probe.jsonl\"\r\n";
+    const auto tap = [](int frame, int key) {
+        return std::to_string(frame) + " key " + std::to_string(key) + "\n" + std::to_string(frame + 1) +
+               " keyup " + std::to_string(key) + "\n";
+    };
+    const SCENARIO_RUN r =
+        RunScenario(scenario, 111,
+                    tap(40, kG) + tap(44, kF) + "64 key " + std::to_string(kCtrl) + "\n65 key " +
+                        std::to_string(kSpace) + "\n72 keyup " + std::to_string(kSpace) + "\n73 keyup " +
+                        std::to_string(kCtrl) + "\n" + tap(82, kD));
+    ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+    const auto plane = [&r](int frame) { return LineOf(r.probe, frame, "plane", "\"player\":true"); };
+    EXPECT_EQ(Field(plane(39), "gearMotion"), 0) << plane(39);
+    EXPECT_EQ(Field(plane(39), "stateFlags"), 0) << plane(39);
+    EXPECT_EQ(Field(plane(41), "gearMotion"), 1) << plane(41);
+    EXPECT_EQ(Field(plane(41), "stateFlags"), kGearLegsLost) << plane(41);
+    EXPECT_EQ(Field(plane(39), "flapStage"), 0);
+    EXPECT_EQ(Field(plane(80), "flapStage"), 1) << plane(80);
+    EXPECT_EQ(Field(plane(110), "flapStage"), 0) << plane(110);
+    EXPECT_EQ(LineOf(r.probe, 39, "stores"), "") << "nothing fired before the key";
+    EXPECT_GT(Field(LineOf(r.probe, 70, "stores"), "rockets"), 0) << r.probe;
 }
 
 // Keys as a window gives them: the press, then the typed character (none

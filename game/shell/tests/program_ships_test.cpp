@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -38,14 +39,18 @@ constexpr int kFrames = 600;  // 24 s of the fixed clock
 constexpr int kSinkingFrames = 2400;
 
 // The run of the scenario; with a film wanted, the film key is pressed at
-// frame 20 and the film recorded is read into it.
-APP_TEST::RUN RunShips(const std::string& scenario, int frames = kFrames, std::string* film = nullptr) {
+// frame 20 and the film recorded is read into it; other input given is the
+// input script's events; a probe wanted is the probe file's bytes.
+APP_TEST::RUN RunShips(const std::string& scenario, int frames = kFrames, std::string* film = nullptr,
+                       std::string input = "", std::string* probe = nullptr) {
     const TESTING::SCRATCH_FOLDER folder("vexgame-ships");
     setenv("ALSOFT_DRIVERS", "null", 0);
     APP_TEST::CopyBuiltRunFiles(folder.Path());
     folder.Put("ship.cfg", scenario);
-    if (film != nullptr) {
-        folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
+    if (film != nullptr)
+        input = "20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n";
+    if (!input.empty()) {
+        folder.Put("input.txt", "# frame event\n" + input);
         setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     }
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
@@ -55,6 +60,8 @@ APP_TEST::RUN RunShips(const std::string& scenario, int frames = kFrames, std::s
                               "-framelimit=" + std::to_string(frames), "-exec=ship.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     unsetenv("VEXGAME_INPUT_SCRIPT");
+    if (probe != nullptr)
+        *probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     if (film != nullptr && std::filesystem::exists(folder.Path() + "/FILM"))
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/FILM"))
             *film = APP_TEST::ReadFile(entry.path().string());
@@ -279,6 +286,32 @@ TEST(ProgramShipsTest, PairsOrderedOntoAnEnemyShipAttackItBySkipBombingAndTorped
     ASSERT_NE(first, std::string::npos) << run.output;
     EXPECT_NE(run.output.find(hit, first + 1), std::string::npos) << "both torpedoes strike" << run.output;
     EXPECT_NE(run.output.find("Ship is damaged\n"), std::string::npos) << run.output;
+}
+
+// "player" on a ship's order hands it to the driving keys: Ctrl+Up held
+// raises its engine demand and the probe's unit line shows it under way.
+TEST(ProgramShipsTest, ThePlayersShipSailsAheadOnTheForwardKey) {
+    std::string probe;
+    const APP_TEST::RUN run = RunShips(
+        "mission_unit \"cargo1 -3600 -2000 player\"\r\n"
+        "testbed_at \"5 testbed_probe probe.jsonl\"\r\n"
+        "testbed_at \"249 testbed_probe probe.jsonl\"\r\n",
+        250, nullptr, "6 key 224\n7 key 82\n240 keyup 82\n241 keyup 224\n", &probe);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("mission_unit: the player drives cargo1: 0\n"), std::string::npos)
+        << run.output;
+    const std::size_t line = run.output.find("Ship: cargo1 at (");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" player-driven\n", line), std::string::npos) << run.output.substr(line, 120);
+    const auto y = [&](int frame) {
+        const std::vector<std::string> lines = APP_TEST::LinesWith(
+            probe, {"\"frame\":" + std::to_string(frame) + ",", "\"kind\":\"unit\"", "\"name\":\"cargo1\""});
+        EXPECT_EQ(lines.size(), 1u) << probe;
+        return lines.empty() ? std::nan("") : APP_TEST::Field(lines[0], "position", 1);
+    };
+    const double before = y(5), after = y(249);
+    EXPECT_NEAR(before, -2000.0, 0.5) << probe;
+    EXPECT_GT(after, before + 1.0) << "the forward key drove it ahead";
 }
 
 }  // namespace

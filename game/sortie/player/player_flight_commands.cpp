@@ -55,8 +55,6 @@ constexpr int kKeyHeld = 1;
 // The driving keys of a player-driven unit: forward, backward, brakes, right, left.
 constexpr int kFirstUnitDriveCommand = 136;
 constexpr int kLastUnitDriveCommand = 145;
-constexpr int kFirstTriggerCommand = 170;
-constexpr int kSecondTriggerCommand = 171;
 constexpr int kKeyPressed = 2;
 constexpr int kKeyReleased = 4;
 constexpr int kSightBackKeyCommand = 488;
@@ -82,18 +80,6 @@ bool PLAYER_FLIGHT_COMMANDS::PlayerMayFire(const PLANES::PLAYER_PLANE& plane) {
     }
     state.frameTime = GAME::GAME_TIME::GetFrameTime();
     return MISSION_LOOP::CanUseWeapons(state) != 0;
-}
-
-// The fire keys of the two triggers: pressed while the player may fire,
-// released always.
-void PLAYER_FLIGHT_COMMANDS::RunFireKey(int trigger, int event) {
-    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
-    if (plane == nullptr || !plane->InWorld())
-        return;
-    if (event == GAME::KEY_EVENT_PRESS && PlayerMayFire(*plane))
-        plane->Guns().PressTrigger(trigger);
-    else if (event == GAME::KEY_EVENT_RELEASE)
-        plane->Guns().ReleaseTrigger(trigger);
 }
 
 // The held steering keys add to the frame's key rates of the player's
@@ -144,10 +130,8 @@ void PLAYER_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         RunThrottleKey(command, event);
         return;
     }
-    if (command == kFirstTriggerCommand || command == kSecondTriggerCommand) {
-        RunFireKey(command == kFirstTriggerCommand ? 0 : 1, event);
+    if (RunPlaneKey(command, event))
         return;
-    }
     if (command >= kFirstUnitDriveCommand && command <= kLastUnitDriveCommand) {
         // Held, each frame adds its share of the tick budget (0.001 a unit).
         const MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();

@@ -29,15 +29,17 @@ class VIEW_COMMANDS;
 }  // namespace MISSION_LOOP
 namespace PLANES {
 class PLAYER_PLANE;
-}
+class PROGRAM_FORCE_FEEDBACK;
+}  // namespace PLANES
 
 namespace SORTIE {
 
 class PLAYER_FLIGHT_COMMANDS : public FLIGHT_COMMANDS {
 public:
     PLAYER_FLIGHT_COMMANDS(MISSION_LOOP::GAME_MISSION_RUNTIME& mission, MISSION_LOOP::CHAT_ENTRY& chat,
-                           MISSION_LOOP::VIEW_COMMANDS& viewCommands)
-        : mission_(mission), chat_(chat), viewCommands_(viewCommands) {}
+                           MISSION_LOOP::VIEW_COMMANDS& viewCommands,
+                           PLANES::PROGRAM_FORCE_FEEDBACK* forceFeedback = nullptr)
+        : mission_(mission), chat_(chat), viewCommands_(viewCommands), forceFeedback_(forceFeedback) {}
     // The film key starts or stops a film of the running mission.
     void RunCommand(int command, int event) override;
     // The map screen's airfield keys step the player's start airfield; the
@@ -123,13 +125,23 @@ public:
 private:
     // The player's keys over the mission's controls and frame.
     bool PlayerMayFire(const PLANES::PLAYER_PLANE& plane);
-    void RunFireKey(int trigger, int event);
     void RunSteeringKey(int command);
     void RunThrottleKey(int command, int event);
+    // The player's plane's own keys (player_plane_keys.cpp): true when the
+    // command is one of them.
+    bool RunPlaneKey(int command, int event);
+    void RunPlaneCommand(PLANES::PLAYER_PLANE& plane, int command, int event);
+    void RunWeaponKey(PLANES::PLAYER_PLANE& plane, int command, int event);
+    void RunTrimKey(PLANES::PLAYER_PLANE& plane, int command);
+    void RunBailOutKey(PLANES::PLAYER_PLANE* plane);
+    void RunBoostKey(PLANES::PLAYER_PLANE& plane);
+    void ToggleJoystick();
+    void StopGunVibrations(bool first, bool second, bool third);
 
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     MISSION_LOOP::CHAT_ENTRY& chat_;
     MISSION_LOOP::VIEW_COMMANDS& viewCommands_;
+    PLANES::PROGRAM_FORCE_FEEDBACK* forceFeedback_;
     int keyPage_ = 0;
 };
 

@@ -44,6 +44,7 @@ public:
         state.engines = plane->engineCount;
         state.engine0Running = !plane->AllEnginesStopped();
         state.mayChangeEngines = !GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().Online();
+        state.trim = {plane->aileronTrim, plane->elevatorTrim, plane->rudderTrim};
         return state;
     }
     // The arena's rules say whether the pilot blacks out and reds out.
@@ -87,20 +88,26 @@ public:
     void UpdateForceFeedback() override;
     // The values the player's pilot regulator hands to the plane each tick;
     // it passes them on while the frame's controls changed (a throttle key
-    // among them) or a surface is away from zero.
+    // among them), the keys' wheel brake moved or a surface is away from zero.
     void SetControls(const MISSION_LOOP::CONTROL_VALUES& values) override {
         PLANES::PLAYER_CONTROL_VALUES& controls = PLANES::PlayerControlValues();
         controls.roll = values.aileron;
         controls.pitch = values.elevator;
         controls.yaw = values.rudder;
         controls.throttle = values.throttle;
-        controls.inputActive =
-            values.changed || values.aileron != 0.0f || values.elevator != 0.0f || values.rudder != 0.0f;
+        // The wheel brake is the plane's lever; the brake keys' brake is
+        // passed on while it moves (also as it bleeds off after the key).
+        const bool braking = values.brake != sentBrake_;
+        sentBrake_ = values.brake;
+        controls.lever = values.brake;
+        controls.inputActive = values.changed || braking || values.aileron != 0.0f ||
+                               values.elevator != 0.0f || values.rudder != 0.0f;
     }
 
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     PLANES::PROGRAM_FORCE_FEEDBACK& forceFeedback_;
+    float sentBrake_ = 0.0f;
 };
 
 }  // namespace SORTIE

@@ -50,9 +50,9 @@ public:
     GUNTARGET* GetGunTarget() override { return &ship_->GetGunTarget(); }
     int GetObjectType() const override { return kObjectType; }
 
-    // Into the world: a ground target, in the game's lists and registered
+    // Into the world: a ground target and obstacle, in the game's lists and registered
     // with the session under its creation record; out: the loss reported
-    // (destroyed once dead), out of the targets and lists.
+    // (destroyed once dead), out of the targets, obstacles and lists.
     void Activate() override;
     void Deactivate() override;
     bool IsActive() const { return active_; }

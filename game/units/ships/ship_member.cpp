@@ -37,6 +37,7 @@ void SHIP_MEMBER::Activate() {
     EnterGame();
     if (!ship_->dead)
         ship_->RegisterTarget();
+    ship_->FileObstacle();
     if (!IsRemote() && !IsNetRegistered()) {
         std::uint8_t record[SHIP_CREATION::kBytes];
         WriteShipCreation(CreationOf(*this), record);
@@ -49,6 +50,7 @@ void SHIP_MEMBER::Deactivate() {
         return;
     active_ = false;
     ship_->UnregisterTarget();
+    ship_->DropObstacle();
     LeaveGame(ship_->dead ? kReasonDestroyed : kReasonRemoved);
 }
 

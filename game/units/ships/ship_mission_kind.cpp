@@ -8,6 +8,7 @@
 #include "core/base/debug_log.h"
 #include "units/ships/ship_steering.h"
 #include "units/ships/ship_strategies.h"
+#include "units/ships/ship_uzer.h"
 #include "units/unit_hostility.h"
 
 namespace AI {
@@ -60,6 +61,10 @@ bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
         FillUnitHostilityIfEmpty();
     }
     if (order.count > 1 && !ships.empty() && MSNGROUP::CanAllocate() != 0) {
+        if (order.player)
+            DebugLogPrintf(GetDebugLog(),
+                           "mission_unit: a group of %s sails by its strategy, not the player\n",
+                           order.type.c_str());
         MakeGroup(order, std::move(ships));
         return true;
     }
@@ -70,9 +75,20 @@ bool SHIP_MISSION_KIND::Take(const MISSION_UNIT_ORDER& order) {
         unit.member = std::make_unique<SHIP_MEMBER>(std::move(ship));
         unit.ship = &unit.member->Ship();
         unit.member->Activate();
+        if (order.player && &ship == &ships.front())
+            DrivenByPlayer(unit);
         units_.push_back(std::move(unit));
     }
     return true;
+}
+
+void SHIP_MISSION_KIND::DrivenByPlayer(UNIT& unit) {
+    // The driving keys steer it from now on, in place of any go-to.
+    const int pushed = SHIPUZERFACTORY::Instance().PushTask(unit.member.get(), nullptr);
+    if (pushed == 0)
+        unit.goTo = false;
+    DebugLogPrintf(GetDebugLog(), "mission_unit: the player drives %s: %d\n", unit.ship->name.c_str(),
+                   pushed);
 }
 
 void SHIP_MISSION_KIND::MakeGroup(const MISSION_UNIT_ORDER& order, std::vector<std::unique_ptr<SHIP>> ships) {
@@ -150,8 +166,11 @@ std::string SHIP_MISSION_KIND::Line(const SHIP& ship, bool gone, bool arrived, b
     const SHIP_MOTION& m = ship.Motion();
     const MY_SHIP_DAMAGE* damage = ship.Damage();
     const bool sunk = gone || ship.sinking || (damage != nullptr && damage->sunk);
+    const TASKI* task = ship.unit != nullptr ? ship.unit->TopTask() : nullptr;
+    const bool driven = task != nullptr && task->Kind() == kTaskKindUzer;
     const char* state = sunk                                   ? "sunk"
                         : damage != nullptr && damage->burning ? "burning"
+                        : driven                               ? "player-driven"
                         : arrived                              ? "arrived"
                         : goTo                                 ? "sailing"
                                                                : "afloat";

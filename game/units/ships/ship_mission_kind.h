@@ -7,7 +7,8 @@
 // its pose in the world; a ship gone under leaves the picture. At the
 // mission's end each ship's line goes to the debug log and the ships go. While it has ships
 // their guns' rounds go into the running mission. The flight displays list
-// them as the ship class, each with its model's object.
+// them as the ship class, each with its model's object. An order's "player"
+// puts the first single ship under the player's driving task.
 
 #include <memory>
 #include <string>
@@ -51,7 +52,7 @@ public:
     // The ship's object in the world, placed at its first tick (null before).
     INTERFACE_OBJECT* HullObject(const SHIP& ship) const { return models_.Entry(ship); }
     const MISSION_SHIP_ROUNDS& Rounds() const { return rounds_; }
-    // "Ship: <name> at (x, y, z) pitch p roll r <afloat|sailing|arrived|burning|sunk>".
+    // "Ship: <name> at (x, y, z) pitch p roll r <afloat|sailing|arrived|player-driven|burning|sunk>".
     static std::string Line(const UNIT& unit);
     // The same line for a ship of a group (sailing while its group has a task).
     static std::string Line(const SHIP& ship, bool gone, bool arrived, bool goTo);
@@ -60,6 +61,8 @@ public:
 
 private:
     SHIP_TYPES* Types();
+    // The player's task over the single ship (the order's "player").
+    void DrivenByPlayer(UNIT& unit);
     void MakeGroup(const MISSION_UNIT_ORDER& order, std::vector<std::unique_ptr<SHIP>> ships);
     void StepGroups();
     // The model shown at the ship's pose, and the ship told its object.

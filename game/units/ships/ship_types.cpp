@@ -220,6 +220,7 @@ std::vector<std::unique_ptr<SHIP>> SHIP_TYPES::Create(const std::string& name, c
         const VECTOR3 at{start.x - heading.x * spacing * static_cast<float>(i),
                          start.y - heading.y * spacing * static_cast<float>(i), 0.0f};
         auto ship = std::make_unique<SHIP>(*type, at, heading);
+        ship->MoveToFreePlace();  // clear of the units and objects already there
         ship->side = country;
         ++type->built;
         ships.push_back(std::move(ship));

@@ -83,7 +83,10 @@ void MY_SHIP_DAMAGE::OnSunk() {
 }
 
 SHIP::SHIP(SHIPINFO& type, const VECTOR3& position, const VECTOR3& direction, bool replica)
-    : type_(type), hull_(SHIP_HULL_LIMITS::From(type.hull)), replica_(replica) {
+    : type_(type),
+      hull_(SHIP_HULL_LIMITS::From(type.hull)),
+      replica_(replica),
+      obstacle_(type.sections.TopHalfWidth(), type.sections.Length() * 0.5f) {
     name = type.name;
     side = type.record.Country();
     if (side < 0 || side >= kCountries)
@@ -93,6 +96,7 @@ SHIP::SHIP(SHIPINFO& type, const VECTOR3& position, const VECTOR3& direction, bo
     radius_ = d.Length() * 0.5f;
     centreHeight_ = (d.Height() - 2.0f * d.Draught()) * 0.5f;
     motion_.PlaceAt(position, direction);
+    obstacle_.Place(motion_.position, motion_.forward);
     if (!replica)
         damage_ = std::make_unique<MY_SHIP_DAMAGE>(type.box, type.sections, *this);
     MakeGuns();
@@ -192,6 +196,7 @@ void SHIP::Step(float dt) {
         UnregisterTarget();
     else if (IsRegistered())
         Move(motion_.position);
+    obstacle_.Place(motion_.position, motion_.forward);
     SHIP_EFFECTS* effects = ShipEffects();
     if (effects == nullptr)
         return;
@@ -211,10 +216,17 @@ void SHIP::PlaceAt(const VECTOR3& position, const VECTOR3& direction) {
         deck_->Follow(motion_, damage_ != nullptr && damage_->burning);
     if (IsRegistered())
         Move(motion_.position);
+    obstacle_.Place(motion_.position, motion_.forward);
+}
+
+void SHIP::MoveToFreePlace() {
+    const VECTOR3 free = obstacle_.FreePlace();
+    PlaceAt(VECTOR3{free.x, free.y, motion_.position.z}, motion_.forward);
 }
 
 void SHIP::RotateBy(float dPitch, float dHeading, float dRoll) {
     motion_.RotateBy(dPitch, dHeading, dRoll);
+    obstacle_.Place(motion_.position, motion_.forward);
 }
 
 void SHIP::SumCargo(std::int32_t values[3]) const {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ground/unit_obstacle.h"
 #include "ai/guns/gun_target.h"
 #include "units/ships/ship_damage.h"
 #include "units/ships/ship_guns.h"
@@ -125,6 +126,14 @@ public:
 
     void RegisterTarget();
     void UnregisterTarget();
+    // Its footprint among the ground obstacles (half its top width across,
+    // half its length along), filed while its unit is in the world.
+    const UNIT_OBSTACLE& Obstacle() const { return obstacle_; }
+    void FileObstacle() { obstacle_.File(); }
+    void DropObstacle() { obstacle_.Drop(); }
+    // Moved to the nearest place where its footprint overlaps no filed
+    // obstacle (where a new ship is put), its height kept.
+    void MoveToFreePlace();
 
     // ---- the gun owner ----
     VECTOR3 GetVelocity() const override { return motion_.velocity; }
@@ -170,6 +179,7 @@ private:
     float centreHeight_ = 2.0f;
     bool submarine_ = false;
     bool replica_ = false;
+    UNIT_OBSTACLE obstacle_;
 };
 
 }  // namespace AI

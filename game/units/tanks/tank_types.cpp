@@ -50,6 +50,7 @@ std::unique_ptr<TANK> TANK_TYPES::Create(const std::string& name, const VECTOR3&
     auto tank = std::make_unique<TANK>(type->record, p, d, type->built++, side);
     tank->name = type->name;
     tank->PlaceAt(p, d);
+    tank->MoveToFreePlace();  // clear of the units and objects already standing
     return tank;
 }
 

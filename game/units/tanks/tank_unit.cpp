@@ -30,6 +30,10 @@ STATICASCII_VAR<int> sendAICoordCommand("SendAICoord", &sendAICoord);
 constexpr int kObjectFlags = 64;
 
 constexpr int kCrewQuality = 6;
+// A tank's footprint among the ground obstacles: half its hull's width
+// and length (its model's box is the mission's, not the unit's).
+constexpr float kFootprintHalfWidth = 1.75f;
+constexpr float kFootprintHalfLength = 3.5f;
 constexpr int kTankText = 41;  // "tank", the kind word of the hit lines
 
 TANK_MOTION_LIMITS LimitsOf(const TANK_TYPE_RECORD& type) {
@@ -73,7 +77,8 @@ TANK::TANK(const TANK_TYPE_RECORD& type, const VECTOR3& position, const VECTOR3&
     : GAME_UNIT("", kObjectFlags, kNetworkKind),
       type_(type),
       turret_(type.TurretGun(), *this),
-      target_(*this) {
+      target_(*this),
+      obstacle_(kFootprintHalfWidth, kFootprintHalfLength) {
     int country = side >= 0 && side < kCountries ? side : type.Country();
     SetSide(country >= 0 && country < kCountries ? country : 0);
     PlaceTankRows(motion_, position, direction, VECTOR3{0.0f, 0.0f, 1.0f}, false);
@@ -86,7 +91,8 @@ TANK::TANK(const TANK_TYPE_RECORD& type, const REMOTE& remote)
     : GAME_UNIT("", kObjectFlags, kNetworkKind),
       type_(type),
       turret_(type.TurretGun(), *this),
-      target_(*this) {
+      target_(*this),
+      obstacle_(kFootprintHalfWidth, kFootprintHalfLength) {
     SetSide(remote.side >= 0 && remote.side < kCountries ? remote.side : 0);
     SetRemote(true);
     PlaceTankRows(motion_, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, VECTOR3{0.0f, 0.0f, 1.0f}, false);
@@ -167,6 +173,12 @@ void TANK::PlaceAt(const VECTOR3& p, const VECTOR3& d) {
     PlaceTankRows(motion_, at, d, normal, onRoad);
     if (target_.IsRegistered())
         target_.Move(motion_.position);
+    obstacle_.Place(motion_.position, motion_.forward);
+}
+
+void TANK::MoveToFreePlace() {
+    const VECTOR3 free = obstacle_.FreePlace();
+    PlaceAt(VECTOR3{free.x, free.y, motion_.position.z}, motion_.forward);
 }
 
 void TANK::SetMotionRates(float speed, float turnRate) {
@@ -182,6 +194,7 @@ void TANK::Activate() {
     PlaceAt(motion_.position, motion_.forward);
     EnterGame();
     RegisterTarget();
+    obstacle_.File();
     motion_.velocity = VECTOR3{0, 0, 0};
     hitPoints = type_.HitPoints();
     if (!IsRemote() && !IsNetRegistered()) {
@@ -205,6 +218,7 @@ void TANK::Deactivate() {
     active_ = false;
     PushTaskOfKind(0, nullptr);
     UnregisterTarget();
+    obstacle_.Drop();
     LeaveGame(HasHitPoints() ? kReasonRemoved : kReasonDestroyed);
 }
 

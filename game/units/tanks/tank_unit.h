@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ai/framework/unit.h"
+#include "ai/ground/unit_obstacle.h"
 #include "ai/guns/gun_target.h"
 #include "ai/guns/gunner.h"
 #include "units/roads/road_map.h"
@@ -156,8 +157,9 @@ public:
     GUNTARGET& Target() { return target_; }
     const GUNTARGET& Target() const { return target_; }
     int GetObjectType() const override { return kObjectType; }
-    // Into the world: sent at once, placed, a ground target with full hit
-    // points; out: the idle task, the loss reported, out of the targets.
+    // Into the world: sent at once, placed, a ground target and an obstacle
+    // with full hit points; out: the idle task, the loss reported, out of
+    // the targets and obstacles.
     void Activate() override;
     void Deactivate() override;
     bool IsActive() const { return active_; }
@@ -181,6 +183,11 @@ public:
 
     // The point guns aim at: above the position by the aim height.
     VECTOR3 AimPoint() const;
+    // Its footprint among the ground obstacles (filed while active).
+    const UNIT_OBSTACLE& Obstacle() const { return obstacle_; }
+    // Moved to the nearest place where its footprint overlaps no filed
+    // obstacle (where a new tank stands).
+    void MoveToFreePlace();
 
 private:
     // What guns see of the tank: its aim point, armour, side and value.
@@ -215,6 +222,7 @@ private:
     LAST_ATTACKER lastAttacker_;
     float aimHeight_ = 1.2f;
     BRIDGE_CURSOR bridges_;
+    UNIT_OBSTACLE obstacle_;
 };
 
 // The tank a unit is (its class name "TANK"), or null.

@@ -1,7 +1,8 @@
 // The mission's ordered ships: an order of a ship type makes its ships,
 // they sail to their goal and are listed for the flight displays; a ship
 // whose boxes are shot through floods, heels and settles, and once its
-// sinking has run it goes under and its line says it is sunk.
+// sinking has run it goes under and its line says it is sunk. The order's
+// "player" hands the ship to the driving keys.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "ai/routing/router.h"
 #include "base/events/time_events.h"
 #include "base/small_utilities.h"
+#include "units/roadcars/drive_keys.h"
 #include "units/ships/ship_mission_kind.h"
 #include "units/tests/ship_fixture.h"
 
@@ -97,6 +99,34 @@ TEST_F(ShipMissionKindTest, AShipShotThroughFloodsHeelsAndSinks) {
     Run(kind, 20000);
     EXPECT_TRUE(kind.Units()[0].gone) << "under by more than its radius + 10";
     EXPECT_NE(AI::SHIP_MISSION_KIND::Line(kind.Units()[0]).find(" sunk"), std::string::npos);
+}
+
+TEST_F(ShipMissionKindTest, ThePlayersShipIsDrivenByTheKeysInPlaceOfItsGoTo) {
+    AI::SHIP_MISSION_KIND kind(&fixture.types);
+    AI::MISSION_UNIT_ORDER order;
+    order.type = "cargo1", order.player = true;
+    order.goTo = true, order.goalX = 2000, order.goalY = 0;  // the keys win over the go-to
+    ASSERT_TRUE(kind.Take(order));
+    order.player = false, order.x = 500;
+    ASSERT_TRUE(kind.Take(order));
+    ASSERT_EQ(kind.Units().size(), 2u);
+    const AI::SHIP_MISSION_KIND::UNIT& driven = kind.Units()[0];
+    ASSERT_NE(driven.member->TopTask(), nullptr);
+    EXPECT_EQ(driven.member->TopTask()->Kind(), AI::kTaskKindUzer);
+    EXPECT_NE(kind.Units()[1].member->TopTask()->Kind(), AI::kTaskKindUzer) << "only the order's ship";
+    EXPECT_FALSE(driven.goTo);
+    EXPECT_FLOAT_EQ(driven.ship->Motion().engine, 0.0f);
+    AI::RaiseDriveKey(0, 0.25f);
+    Run(kind, 1);
+    EXPECT_FLOAT_EQ(driven.ship->Motion().engine, 0.25f) << "the forward key raises its engine demand";
+    Run(kind, 500);
+    EXPECT_GT(driven.ship->Motion().position.y, 1.0f) << "and it sails ahead";
+    EXPECT_NEAR(driven.ship->Motion().position.x, 0.0f, 1.0f) << "not toward the go-to";
+    EXPECT_NE(AI::SHIP_MISSION_KIND::Line(driven).find(" player-driven"), std::string::npos)
+        << AI::SHIP_MISSION_KIND::Line(driven);
+    AI::RaiseDriveKey(2, 0.0f);
+    Run(kind, 1);
+    EXPECT_FLOAT_EQ(driven.ship->Motion().engine, 0.0f) << "the brakes";
 }
 
 }  // namespace

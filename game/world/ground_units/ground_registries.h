@@ -65,6 +65,10 @@ struct GROUND_REGISTRIES {
     virtual void InsertObstacle(GROUND_OBSTACLE& obstacle) = 0;
     virtual void RemoveObstacle(GROUND_OBSTACLE& obstacle) = 0;
     virtual bool IsObstacleRegistered(const GROUND_OBSTACLE& obstacle) const = 0;
+    // Where a new unit's footprint (not filed itself) stands clear of every
+    // filed obstacle: its centre pushed out of the ones it overlaps (x, y;
+    // z kept).
+    virtual VECTOR3 FreePlaceFor(const GROUND_OBSTACLE& footprint) const = 0;
     // The filed targets within range of the centre (horizontal distance) of
     // a side in the mask.
     virtual std::vector<GROUND_TARGET*> FindTargets(const VECTOR3& centre, float range,

@@ -41,6 +41,10 @@ public:
     bool IsObstacleRegistered(const GROUND_OBSTACLE& obstacle) const override {
         return obstacles.count(&obstacle) != 0;
     }
+    // Nothing is pushed: the footprint keeps its centre.
+    VECTOR3 FreePlaceFor(const GROUND_OBSTACLE& footprint) const override {
+        return footprint.ObstacleCentre();
+    }
     std::vector<GROUND_TARGET*> FindTargets(const VECTOR3& centre, float range,
                                             unsigned sideMask) const override {
         std::vector<GROUND_TARGET*> found;
