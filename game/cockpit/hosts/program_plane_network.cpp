@@ -8,6 +8,7 @@
 #include "base/interfaces.h"
 #include "cockpit/hosts/program_victim_reports.h"
 #include "cockpit/view_state.h"
+#include "core/base/debug_log.h"
 #include "net/client/game_client.h"
 #include "net/client/object_events.h"
 #include "net/session/net_objects.h"
@@ -193,10 +194,14 @@ void PROGRAM_PLANE_NETWORK::OnDamageRecord(int victim, int shooter, int weapon, 
     PLANES::PLANE* plane = OwnedPlane(victim);
     PLANES::PLANE* by = CopySentBy(shooter, sender);
     if (plane == nullptr || by == nullptr || section < 0 || section > PLANES::kLastSectionCode ||
-        !(amount >= 0.05f))
+        !(amount >= 0.05f)) {
+        DebugLogPrintf(nullptr, "Damage record on %i by %i dropped\n", victim, shooter);
         return;
-    plane->ApplyDamage(weapon, PLANES::HIT_CLASS::kCopyGun, by, by->Side(), section,
-                       std::min(amount, PLANES::kLargestReportStrength), nullptr);
+    }
+    const int text = plane->ApplyDamage(weapon, PLANES::HIT_CLASS::kCopyGun, by, by->Side(), section,
+                                        std::min(amount, PLANES::kLargestReportStrength), nullptr);
+    DebugLogPrintf(nullptr, "Damage record on %i by %i (camps %i, %i): section text %i\n", victim, shooter,
+                   plane->Side(), by->Side(), text);
 }
 
 void PROGRAM_PLANE_NETWORK::SetLossReports(const OBJECT_TYPE_TABLE* types, OBJECT_TYPE_REPORTS* reports) {
