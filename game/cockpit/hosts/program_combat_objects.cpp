@@ -133,6 +133,19 @@ void PROGRAM_COMBAT_OBJECTS::ObjectDestroyed(int victim, int killer) {
     flight->CreatePlayerPlane(0, 1, 0, 0);
 }
 
+// The owner travels in 16 bits: 0xFFFF is an attacker of no client.
+void PROGRAM_COMBAT_OBJECTS::RenumberAttacker(int owner, int oldNumber, int newNumber) {
+    if (owner == 0xFFFF)
+        owner = -1;
+    if (PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current()) {
+        player->RenumberAttacker(owner, oldNumber, newNumber);
+        return;
+    }
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes())
+        if (plane != nullptr)
+            plane->RenumberAttacker(owner, oldNumber, newNumber);
+}
+
 void PROGRAM_COMBAT_OBJECTS::PlaneDamaged(int victim, int shooter, int a, int b, float amount) {
     if (PROGRAM_PLANE_NETWORK* network = network_)
         network->OnDamageRecord(victim, shooter, a, b, amount);

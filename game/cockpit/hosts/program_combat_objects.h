@@ -76,7 +76,9 @@ public:
     // its plane, a ship's with its deck and radar); this client's own
     // objects stay.
     void RemoveObject(int object) override;
-    void RenumberAttacker(int, int, int) override {}
+    // Message 94: the player's plane's attacker records, or without one
+    // every plane's in the world (a dead one's too), follow the attacker's new number.
+    void RenumberAttacker(int owner, int oldNumber, int newNumber) override;
     // Another client's plane (its network copy) farther from the position
     // than the arena's information range; false for any other object.
     bool BeyondInformationRange(int object, const float position[3]) override;

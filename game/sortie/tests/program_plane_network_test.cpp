@@ -299,8 +299,9 @@ TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
 // Damage without a point travels as a damage record (message 29): the
 // local plane's blast on a copy goes out as [victim][shooter][weapon]
 // [section][amount]; the owner's client applies a received record to the
-// plane it owns with the copy as shooter, and drops the others.
-TEST_F(ProgramPlaneNetworkTest, DamageWithoutAPointTravelsAsADamageRecord) {
+// plane it owns with the copy as shooter, and drops the others; the copy,
+// now its attacker, keeps that place under its new number (message 94).
+TEST_F(ProgramPlaneNetworkTest, DamageWithoutAPointTravelsAsADamageRecordAndItsAttackerIsRenumbered) {
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
     PLANES::PROGRAM_PLANE_HITS hits{mission};
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> hitsInstalled{hits};
@@ -346,6 +347,28 @@ TEST_F(ProgramPlaneNetworkTest, DamageWithoutAPointTravelsAsADamageRecord) {
                 << c.victim << " by " << c.shooter << " section " << c.section;
     }
     EXPECT_EQ(owned->LastHitInfo().number, 20);
+
+    // The attacker's number changes (message 94: owner, old, new): the last
+    // hit and the attacker entry follow; five minutes on, the entry goes.
+    ASSERT_EQ(owned->Attackers().size(), 1u);
+    const int owner = owned->Attackers()[0].ownerClient;
+    const auto renumber = [&](int from, int to) {
+        const BYTES message{94,
+                            static_cast<std::uint8_t>(owner),
+                            static_cast<std::uint8_t>(owner >> 8),
+                            static_cast<std::uint8_t>(from),
+                            0,
+                            static_cast<std::uint8_t>(to),
+                            0};
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    };
+    renumber(20, 25);
+    EXPECT_EQ(owned->LastHitInfo().number, 25);
+    ASSERT_EQ(owned->Attackers().size(), 1u);
+    EXPECT_EQ(owned->Attackers()[0].number, 25);
+    world_.now = owned->Attackers()[0].time + 300001;
+    renumber(30, 31);
+    EXPECT_TRUE(owned->Attackers().empty());
     GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
 
