@@ -130,6 +130,19 @@ protected:
         return all;
     }
 
+    // The program's plane hits over recording object services, for one test.
+    struct PROGRAM_HITS {
+        MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+        PLANES::PROGRAM_PLANE_HITS hits{mission};
+        GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> installed{hits};
+        RECORDING_OBJECT_SERVICES services;
+        GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+        PROGRAM_HITS() { GAME_OBJECT_SERVICES::SetCurrent(&services); }
+        ~PROGRAM_HITS() { GAME_OBJECT_SERVICES::SetCurrent(previous); }
+        PROGRAM_HITS(const PROGRAM_HITS&) = delete;
+        PROGRAM_HITS& operator=(const PROGRAM_HITS&) = delete;
+    };
+
     PLANES::PLANE_TYPE_TABLE types_;
     int typeId_ = 0;
     CODE_MODELS models_;
@@ -240,18 +253,13 @@ TEST_F(ProgramPlaneNetworkTest, AnOwnedPlaneIsAnnouncedAndCopiedFromItsRecords) 
 // owner's client applies a received report to the plane it owns, never to
 // a copy, and only with a copy as the shooter.
 TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
-    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
-    PLANES::PROGRAM_PLANE_HITS hits{mission};
-    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> hitsInstalled{hits};
-    RECORDING_OBJECT_SERVICES services;
-    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
-    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    PROGRAM_HITS program;
 
     auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 2);
     const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
     owned->PlaceForStart(false, &start, &heading);
     owned->SetOwner(std::make_shared<OWNER_RECORD>());
-    owned->SetClient(services.PlayerClient());
+    owned->SetClient(program.services.PlayerClient());
     network_.ReplicatePlanes(1000);
     const BYTES confirm{5, 9, 0, 0, 0};
     client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
@@ -293,7 +301,6 @@ TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
     EXPECT_LT(owned->FindDescendant(kElemWing, 2)->strength, wing);
     EXPECT_EQ(owned->LastHitInfo().number, 20);
     EXPECT_EQ(owned->LastHitInfo().sourceClass, PLANES::HIT_CLASS::kCopyGun);
-    GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
 
 // Damage without a point travels as a damage record (message 29): the
@@ -302,15 +309,10 @@ TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
 // plane it owns with the copy as shooter, and drops the others; the copy,
 // now its attacker, keeps that place under its new number (message 94).
 TEST_F(ProgramPlaneNetworkTest, DamageWithoutAPointTravelsAsADamageRecordAndItsAttackerIsRenumbered) {
-    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
-    PLANES::PROGRAM_PLANE_HITS hits{mission};
-    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> hitsInstalled{hits};
-    RECORDING_OBJECT_SERVICES services;
-    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
-    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    PROGRAM_HITS program;
     std::unique_ptr<PLANE> owned = OwnedNumbered();
     owned->SetOwner(std::make_shared<OWNER_RECORD>());
-    owned->SetClient(services.PlayerClient());
+    owned->SetClient(program.services.PlayerClient());
     ASSERT_EQ(network_.OwnedPlane(9), owned.get());
     PLANE* copy = AnnounceCopy(20, 3);
     ASSERT_NE(copy, nullptr);
@@ -369,7 +371,6 @@ TEST_F(ProgramPlaneNetworkTest, DamageWithoutAPointTravelsAsADamageRecordAndItsA
     world_.now = owned->Attackers()[0].time + 300001;
     renumber(30, 31);
     EXPECT_TRUE(owned->Attackers().empty());
-    GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
 
 // Another client's hits on a ship this client sails (message 75) reach its
