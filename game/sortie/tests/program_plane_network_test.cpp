@@ -373,6 +373,31 @@ TEST_F(ProgramPlaneNetworkTest, DamageWithoutAPointTravelsAsADamageRecordAndItsA
     EXPECT_TRUE(owned->Attackers().empty());
 }
 
+// Message 22 without a player's plane (a spectator, the computer host): the
+// session plane named as destroyed explodes and goes; an unknown victim or
+// killer changes nothing, and with a player's plane a victim other than it
+// stays.
+TEST_F(ProgramPlaneNetworkTest, MessageTwentyTwoEndsTheNamedCopy) {
+    ASSERT_NE(AnnounceCopy(20, 3), nullptr);
+    ASSERT_NE(AnnounceCopy(21, 3), nullptr);
+    const auto destroyed = [&](int victim, int killer) {
+        const BYTES message{22, 0, 0, static_cast<std::uint8_t>(victim), 0, static_cast<std::uint8_t>(killer),
+                            0};
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    };
+    PLANES::PLAYER_PLANE player(types_, typeId_, 1);
+    player.SetNumber(40);
+    PLANES::PLAYER_PLANE::SetCurrent(&player);
+    destroyed(20, 21);
+    PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    EXPECT_NE(network_.CopyOf(20), nullptr) << "not the player's plane";
+    destroyed(22, 21);
+    EXPECT_NE(network_.CopyOf(21), nullptr);
+    destroyed(20, 21);
+    EXPECT_EQ(network_.CopyOf(20), nullptr);
+    EXPECT_NE(network_.CopyOf(21), nullptr);
+}
+
 // Another client's hits on a ship this client sails (message 75) reach its
 // damage when the attacker is a session object; a block naming a plane as
 // the ship, or an unknown attacker, is skipped.
