@@ -1,7 +1,9 @@
 // A ship's network records as they arrive through the surface makers: the
 // first 6 bytes as a creation record (a copy is made only of a known type
 // code and a side of 0 to 4), the rest as states the copy takes and steps
-// on; every state taken must leave the copy's place and angles finite.
+// on; every state taken must leave the copy's place and angles finite. The
+// same rest is then the owner's object data (message 12) for the copy: hit
+// marks, and smoke entries that start and end its boxes' states.
 
 #include <cmath>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "units/ships/ship_group.h"
 #include "units/ships/ship_net.h"
 #include "units/ships/ship_types.h"
+#include "world/testing/recording_object_services.h"
 
 namespace {
 
@@ -71,6 +74,18 @@ AI::SHIP_TYPES& Types() {
     return types;
 }
 
+// The program's answer: a ship's smoke entry is its box's state.
+struct SHIP_SMOKE_SERVICES final : RECORDING_OBJECT_SERVICES {
+    void StartSmoke(GAME_OBJECT& object, int index, int kind, const VECTOR3& point) override {
+        if (auto* member = dynamic_cast<AI::SHIP_MEMBER*>(&object))
+            member->Ship().OnBoxState(kind, index, 1, point);
+    }
+    void RemoveSmoke(GAME_OBJECT& object, int index) override {
+        if (auto* member = dynamic_cast<AI::SHIP_MEMBER*>(&object))
+            member->Ship().OnBoxState(0, index, 0, VECTOR3{0.0f, 0.0f, 0.0f});
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -90,5 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return FUZZ::Finite(m.position) && FUZZ::Finite(m.forward) &&
                std::isfinite(m.heading + m.pitch + m.roll);
     });
+    SHIP_SMOKE_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    const int rest = static_cast<int>(size - AI::SHIP_CREATION::kBytes);
+    for (const int kind : {0, 1, 2}) copy->OnObjectData(kind, data + AI::SHIP_CREATION::kBytes, rest, -1);
+    const std::uint8_t emptied[AI::SHIP::kBoxes] = {};
+    copy->OnObjectData(1, emptied, static_cast<int>(sizeof emptied), -1);
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
     return 0;  // the copy leaves the targets as it goes
 }

@@ -46,6 +46,11 @@ void WriteShipFileSeeds() {
     Save("ship_messages", "hits.bin", block + block);
     // A copy's creation record of the first type code followed by two states.
     Save("ship_records", "copy.bin", std::string("\x26\x01\xff\xff\x03\x00", 6) + state + state);
+    // A copy's creation record, then smoke entries as object data: box 0
+    // burning at a point, box 1 empty, box 2 smoking.
+    Save("ship_records", "smoke.bin",
+         std::string("\x26\x01\xff\xff\x03\x00", 6) +
+             std::string("\x03\x10\x00\x20\x00\x05\x00\x01\xf0\xff\x08\x00\x02", 13));
 }
 
 }  // namespace SEEDS

@@ -8,11 +8,16 @@
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
 #include "files/game_texts.h"
+#include "mission/core/game_mission_runtime.h"
+#include "mission/player/player_flight.h"
 #include "mission/records/game_log.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "planes/core/player_plane.h"
 #include "prefs/game_config.h"
+#include "units/net/unit_net_object.h"
+#include "units/ships/ship_group.h"
+#include "units/ships/ship_unit.h"
 
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/world_files.h"
@@ -28,6 +33,8 @@ constexpr int kHostileKillColour = 11;
 constexpr int kFriendlyKillColour = 12;
 constexpr int kFlaggedTypeScoreWord = 10;
 constexpr int kOtherTypeScoreWord = 11;
+constexpr int kDeadFlightState = 4;
+constexpr int kDestroyedResult = 4;
 
 }  // namespace
 
@@ -104,6 +111,52 @@ void PROGRAM_COMBAT_OBJECTS::PlaneState(int object, const std::uint8_t* record, 
 void PROGRAM_COMBAT_OBJECTS::PlaneHit(int target, int shooter, const HIT& hit, int sender) {
     if (PROGRAM_PLANE_NETWORK* network = network_)
         network->OnHitReport(target, shooter, hit.a, hit.b, hit.c, hit.damage, hit.offset, sender);
+}
+
+void PROGRAM_COMBAT_OBJECTS::ObjectDestroyed(int victim, int killer) {
+    PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
+    if (player == nullptr) {
+        PROGRAM_PLANE_NETWORK* network = network_;
+        if (PLANES::PLANE* copy = network != nullptr ? network->CopyOf(victim) : nullptr) {
+            copy->Explode();
+            RemoveObject(victim);
+        }
+        return;
+    }
+    if (player->flightState == kDeadFlightState || player->Number() != victim)
+        return;
+    GAME_OBJECT* by = AI::GameObjectNumbered(killer);
+    MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
+    if (by == nullptr || flight == nullptr)
+        return;
+    flight->EndPlayerFlight(kDestroyedResult, by);
+    flight->CreatePlayerPlane(0, 1, 0, 0);
+}
+
+// The owner travels in 16 bits: 0xFFFF is an attacker of no client.
+void PROGRAM_COMBAT_OBJECTS::RenumberAttacker(int owner, int oldNumber, int newNumber) {
+    if (owner == 0xFFFF)
+        owner = -1;
+    if (PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current()) {
+        player->RenumberAttacker(owner, oldNumber, newNumber);
+        return;
+    }
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes())
+        if (plane != nullptr)
+            plane->RenumberAttacker(owner, oldNumber, newNumber);
+}
+
+void PROGRAM_COMBAT_OBJECTS::PlaneDamaged(int victim, int shooter, int a, int b, float amount) {
+    if (PROGRAM_PLANE_NETWORK* network = network_)
+        network->OnDamageRecord(victim, shooter, a, b, amount);
+}
+
+void PROGRAM_COMBAT_OBJECTS::ShipHit(int ship, int attacker, int kind, float damage, const float offset[3]) {
+    auto* member = dynamic_cast<AI::SHIP_MEMBER*>(AI::GameObjectNumbered(ship));
+    NET::VNET* client = NET::VNET::Instance();
+    if (member == nullptr || offset == nullptr || client == nullptr || client->GetObject(attacker) == nullptr)
+        return;
+    member->Ship().ApplyNetHit(kind, damage, VECTOR3{offset[0], offset[1], offset[2]});
 }
 
 bool PROGRAM_COMBAT_OBJECTS::KillConfirmed(int object) {

@@ -6,8 +6,9 @@
 // player, its client record the player's own in the arena, so a loss of a
 // session object that names the player as its killer asks for the
 // statistics again; a session plane's loss with its killer is worded by
-// the mission's object types. The rest waits for the units' side and is
-// dropped.
+// the mission's object types; the other clients' damage to this client's
+// planes and hits on the session's ships reach them. The rest waits for
+// the units' side and is dropped.
 
 #include <string>
 
@@ -36,12 +37,18 @@ public:
     // first type flag, 11 for the others; -1 without a player's plane.
     int GroundScoreWord() override;
     int GroundObjectCount() override;
-    void ObjectDestroyed(int, int) override {}
+    // Message 22: the player's plane destroyed by an existing session
+    // object ends the player's flight (result 4, that killer) and makes the
+    // next plane; not while the player's plane is in flight state 4.
+    // Without a player's plane a network copy of a plane named explodes and
+    // goes.
+    void ObjectDestroyed(int victim, int killer) override;
     // Messages 23 and 93: the spot given (-1 none) to the queued plane.
     void StartSlotAnswered(const void* plane, int spot) override;
     // Message 28: another client's hit on a plane this client owns.
     void PlaneHit(int target, int shooter, const HIT& hit, int sender) override;
-    void PlaneDamaged(int, int, int, int, float) override {}
+    // Message 29: another client's damage to a plane this client owns.
+    void PlaneDamaged(int victim, int shooter, int a, int b, float amount) override;
     void GroundObjectDamaged(int index, bool destroyed, std::uint32_t ageMs, bool burning) override;
     bool GroundObjectBurned(int index, std::string& typeName, int& typeClass) override;
     // Whether the session holds the lost object; a plane's loss with its
@@ -52,7 +59,10 @@ public:
     void PlaneStart(int, int) override {}
     // Message 73: a network copy's supplies.
     void PlaneState(int object, const std::uint8_t* record, int length, int sender) override;
-    void ShipHit(int, int, int, float, const float*) override {}
+    // Message 75: another client's hit on a ship of the session (its copy
+    // or one this client sails) reaches its damage when the attacker is a
+    // session object too.
+    void ShipHit(int ship, int attacker, int kind, float damage, const float offset[3]) override;
     // Message 76: the player's kill of a session plane confirmed: the kill
     // line (text 198) in the event log, the last-kill text, the player's
     // hits on it shown and the score message (text 977) queued. False
@@ -66,7 +76,9 @@ public:
     // its plane, a ship's with its deck and radar); this client's own
     // objects stay.
     void RemoveObject(int object) override;
-    void RenumberAttacker(int, int, int) override {}
+    // Message 94: the player's plane's attacker records, or without one
+    // every plane's in the world (a dead one's too), follow the attacker's new number.
+    void RenumberAttacker(int owner, int oldNumber, int newNumber) override;
     // Another client's plane (its network copy) farther from the position
     // than the arena's information range; false for any other object.
     bool BeyondInformationRange(int object, const float position[3]) override;

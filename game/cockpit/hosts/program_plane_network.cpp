@@ -1,5 +1,6 @@
 #include "cockpit/hosts/program_plane_network.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -7,12 +8,14 @@
 #include "base/interfaces.h"
 #include "cockpit/hosts/program_victim_reports.h"
 #include "cockpit/view_state.h"
+#include "core/base/debug_log.h"
 #include "net/client/game_client.h"
 #include "net/client/object_events.h"
 #include "net/session/net_objects.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/player_plane.h"
+#include "planes/damage/plane_hits.h"
 #include "planes/replication/plane_replication.h"
 #include "world/objects/game_object.h"
 
@@ -184,6 +187,21 @@ void PROGRAM_PLANE_NETWORK::OnHitReport(int target, int shooter, int weapon, int
     // The class travels as a byte: 255 is "none".
     plane->ApplyHitReport(*by, weapon, static_cast<std::int8_t>(sourceClass), section, strength,
                           packed(offset[0], 100.0f), packed(offset[1], 50.0f), packed(offset[2], 25.0f));
+}
+
+void PROGRAM_PLANE_NETWORK::OnDamageRecord(int victim, int shooter, int weapon, int section, float amount,
+                                           int sender) {
+    PLANES::PLANE* plane = OwnedPlane(victim);
+    PLANES::PLANE* by = CopySentBy(shooter, sender);
+    if (plane == nullptr || by == nullptr || section < 0 || section > PLANES::kLastSectionCode ||
+        !(amount >= 0.05f)) {
+        DebugLogPrintf(nullptr, "Damage record on %i by %i dropped\n", victim, shooter);
+        return;
+    }
+    const int text = plane->ApplyDamage(weapon, PLANES::HIT_CLASS::kCopyGun, by, by->Side(), section,
+                                        std::min(amount, PLANES::kLargestReportStrength), nullptr);
+    DebugLogPrintf(nullptr, "Damage record on %i by %i (camps %i, %i): section text %i\n", victim, shooter,
+                   plane->Side(), by->Side(), text);
 }
 
 void PROGRAM_PLANE_NETWORK::SetLossReports(const OBJECT_TYPE_TABLE* types, OBJECT_TYPE_REPORTS* reports) {

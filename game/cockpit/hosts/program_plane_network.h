@@ -68,6 +68,12 @@ public:
     // sender, -1); the point comes in the plane's axes, the strength as sent.
     void OnHitReport(int target, int shooter, int weapon, int sourceClass, int section, float strength,
                      const float offset[3], int sender = -1);
+    // A damage record another client sent (message 29): the owned plane
+    // of the victim's number takes the amount from the shooter's copy with
+    // the weapon and section, no point; a section outside the table, a
+    // non-positive amount or an unknown plane drops it, a large amount is
+    // cut to a hit report's largest.
+    void OnDamageRecord(int victim, int shooter, int weapon, int section, float amount, int sender = -1);
     // The network copy of a session object number, null when none.
     PLANES::PLANE* CopyOf(int number) const;
     // The copy of the number when a message from the sender may speak for

@@ -14,6 +14,8 @@
 #include "mission/player/mission_flight.h"
 #include "mission/player/player_flight.h"
 #include "net/client/game_client.h"
+#include "net/session/net_objects.h"
+#include "world/objects/game_object.h"
 #include "world/objects/interface_object.h"
 #include "world/world_queries.h"
 
@@ -47,9 +49,11 @@ void PROGRAM_MISSION_NETWORK::BeginMission() {
 }
 
 // The mission's end sends what the combat batches hold at once and drops
-// the in-game state (cargo, legion and spent batches, the mission groups).
+// the in-game state (cargo, legion and spent batches, the mission groups);
+// the creations still queued are dropped with their numbers handed back.
 void PROGRAM_MISSION_NETWORK::EndMission() {
     if (Client() != nullptr) {
+        Client()->DiscardQueuedObjects();
         Client()->Batches().FlushAllBatches();
         Client()->Batches().ClearInGameState();
     }
@@ -225,6 +229,17 @@ void PROGRAM_MISSION_NETWORK::FlushObjectBookkeeping() {
 void PROGRAM_MISSION_NETWORK::DropStaleRemoteObjects() {
     if (Client() != nullptr)
         Client()->DropStaleRemoteObjects(nullptr);
+}
+
+// Every network class's game objects; an object without a session, or a
+// copy, sends nothing.
+void PROGRAM_MISSION_NETWORK::SendObjectData(std::uint32_t frameTime) {
+    if (Client() == nullptr)
+        return;
+    for (int networkClass = 0; networkClass < NET::kKindCount; ++networkClass)
+        for (GAME_OBJECT* object : GAME_OBJECT::ClassList(networkClass).Members())
+            if (!object->IsRemote())
+                object->SendObjectData(frameTime);
 }
 
 void PROGRAM_MISSION_NETWORK::FlushDueBatches() {

@@ -48,6 +48,7 @@ public:
     void PublishCameraPosition() override;
     void FlushObjectBookkeeping() override;
     void DropStaleRemoteObjects() override;
+    void SendObjectData(std::uint32_t frameTime) override;
     void FlushDueBatches() override;
     void FlushStartSlots() override;
     void Send(const std::uint8_t* bytes, int length) override;

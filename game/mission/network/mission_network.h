@@ -62,6 +62,9 @@ struct MISSION_NETWORK {
     virtual void PublishCameraPosition() = 0;
     virtual void FlushObjectBookkeeping() = 0;
     virtual void DropStaleRemoteObjects() = 0;
+    // The local game objects' pending hit marks and changed smoke points go
+    // to their copies (message 12), each when its time came by the frame time.
+    virtual void SendObjectData(std::uint32_t frameTime) = 0;
     virtual void FlushDueBatches() = 0;
     virtual void FlushStartSlots() = 0;  // the batches of messages 24 and 23
     virtual void Send(const std::uint8_t* bytes, int length) = 0;

@@ -148,6 +148,7 @@ void NETWORK_STEPS::NetworkFrameStep(std::int32_t tickTime) {
         }
     }
     net.DropStaleRemoteObjects();
+    net.SendObjectData(net.LastTickTime());
     net.FlushDueBatches();
     if (net.PlayerIsPlane())
         net.CarryOutAirfieldAnswers();

@@ -80,6 +80,7 @@ struct FAKE_MISSION_NETWORK : MISSION_NETWORK {
     void PublishCameraPosition() override { Note("camera"); }
     void FlushObjectBookkeeping() override { Note("bookkeeping"); }
     void DropStaleRemoteObjects() override { Note("stale"); }
+    void SendObjectData(std::uint32_t) override { Note("objectData"); }
     void FlushDueBatches() override { Note("batches"); }
     void FlushStartSlots() override { Note("slots"); }
     void Send(const std::uint8_t* bytes, int length) override { sent.emplace_back(bytes, bytes + length); }

@@ -132,6 +132,7 @@ TEST(NetworkFrameStep, AFrameStalledPastTheLastTickSendsNoPlaneStates) {
     EXPECT_TRUE(net.playerStates.empty());
     EXPECT_EQ(net.Count("localPlanes"), 0);
     EXPECT_EQ(net.Count("stale"), 1);
+    EXPECT_EQ(net.Count("objectData"), 1) << "the objects' marks go once a frame";
     EXPECT_EQ(net.Count("batches"), 1);
     EXPECT_EQ(net.Count("slots"), 1);
     net.lastTick = 9500;

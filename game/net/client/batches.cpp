@@ -187,14 +187,18 @@ void GAME_BATCHES::FlushHitReports() {
     hits_.due = Now() + kHitInterval;
 }
 
+// The packer takes the whole message and keeps what follows its code.
 void GAME_BATCHES::QueueDamageRecord(int victim, int shooter, int a, int b, float amount) {
-    std::uint8_t record[8];
-    PutU16(record, static_cast<std::uint32_t>(victim));
-    PutU16(record + 2, static_cast<std::uint32_t>(shooter));
-    record[4] = static_cast<std::uint8_t>(a);
-    record[5] = static_cast<std::uint8_t>(b);
-    PutU16(record + 6, static_cast<std::uint32_t>(static_cast<int>(amount)));
-    damage_.AppendMessage(record, sizeof record);
+    std::uint8_t message[9];
+    message[0] = 29;
+    PutU16(message + 1, static_cast<std::uint32_t>(victim));
+    PutU16(message + 3, static_cast<std::uint32_t>(shooter));
+    message[5] = static_cast<std::uint8_t>(a);
+    message[6] = static_cast<std::uint8_t>(b);
+    // The amount travels truncated in 16 bits: beyond them it stays the largest.
+    const float kept = amount >= 0.0f ? (amount < 65535.0f ? amount : 65535.0f) : 0.0f;
+    PutU16(message + 7, static_cast<std::uint32_t>(kept));
+    damage_.AppendMessage(message, sizeof message);
 }
 
 // Amounts of one key are summed into a record while the sum fits 16 bits:

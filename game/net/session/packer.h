@@ -22,7 +22,8 @@ public:
     }
 
     void Append(std::uint8_t type, const std::uint8_t* entry, int length);
-    // A message without its code byte (at most 1452 bytes in all).
+    // A whole message: what follows its code byte goes into the block (at
+    // most 1452 bytes in all).
     void AppendMessage(const std::uint8_t* message, int length);
     void Flush();
     void FlushIfDue(std::uint32_t frameTime);

@@ -82,6 +82,20 @@ TEST_F(BatchesTest, NetworkSyncTimeRestartsTheDamageBatchsFlushTime) {
     EXPECT_EQ(sent[0][0], 29);
 }
 
+// Damage records go out whole after the code: [victim][shooter][a][b]
+// [amount], the amount truncated and held within its 16 bits.
+TEST_F(BatchesTest, DamageRecordsKeepEveryByteAfterTheCode) {
+    NET::GAME_BATCHES& batches = Batches();
+    batches.QueueDamageRecord(0x0120, 9, 7, 31, 10.9f);
+    batches.QueueDamageRecord(20, 9, 1, 2, 70000.0f);
+    batches.QueueDamageRecord(21, 9, 1, 2, -5.0f);
+    batches.FlushAllBatches();
+    const std::vector<BYTES> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (BYTES{29, 0x20, 1,    9,    0,  7, 31, 10, 0, 20, 0, 9, 0,
+                              1,  2,    0xFF, 0xFF, 21, 0, 9,  0,  1, 2,  0, 0}));
+}
+
 TEST_F(BatchesTest, AFullHitBatchIsSentBeforeTheEntryThatWouldNotFit) {
     NET::GAME_BATCHES& batches = Batches();
     for (int i = 0; i < 200; ++i) batches.QueueHitReport(i, 1, 0, 0, 0, 1, nullptr);

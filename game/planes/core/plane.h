@@ -539,6 +539,10 @@ public:
     // The attacker who last hit the player's plane (count 0: none).
     const PLANE_ATTACKER& HitBy() const { return hitBy_; }
     void ClearHitBy() { hitBy_ = PLANE_ATTACKER{}; }
+    // An attacker's object number changed (message 94): the last hit's and
+    // the attackers' entries of that owner and number take the new number;
+    // attackers not heard of for five minutes of game time go.
+    void RenumberAttacker(int owner, int oldNumber, int newNumber);
     // Read from the type's physics data at the first hit; tests may set it.
     PLANE_HIT_GEOMETRY& HitGeometry();
     // Where the next cut of a section falls (the flight model's section order).

@@ -340,6 +340,18 @@ int PLANE::RackHit(int weapon, int section, float x, const VECTOR3* lp) {
     return rack->ApplyHit(x, weapon, lp) ? SECTION_TEXT::kStores : 0;
 }
 
+void PLANE::RenumberAttacker(int owner, int oldNumber, int newNumber) {
+    constexpr std::uint32_t kAttackerKept = 300000;
+    if (lastHitInfo_.ownerClient == owner && lastHitInfo_.number == oldNumber)
+        lastHitInfo_.number = newNumber;
+    const std::uint32_t now = PlaneWorld().GameTime();
+    std::erase_if(attackers_,
+                  [now](const PLANE_ATTACKER& attacker) { return now - attacker.time > kAttackerKept; });
+    for (PLANE_ATTACKER& attacker : attackers_)
+        if (attacker.ownerClient == owner && attacker.number == oldNumber)
+            attacker.number = newNumber;
+}
+
 void PLANE::RecordAttacker(GAME_OBJECT* shooter, int sourceClass, int camp, float x) {
     lastHitInfo_.sourceClass = sourceClass;
     lastHitInfo_.camp = camp;

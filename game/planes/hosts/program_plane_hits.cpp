@@ -205,9 +205,16 @@ void PROGRAM_PLANE_HITS::QueueHitReport(const PLANES::PLANE_HIT_REPORT& report) 
     NET::VNET* client = NET::VNET::Instance();
     if (client == nullptr)
         return;
+    // A hit without a point goes as a damage record (message 29: weapon and
+    // section), one with a point as a hit report (message 28).
+    if (!report.hasPoint) {
+        client->Batches().QueueDamageRecord(report.target, report.shooter, report.weapon, report.section,
+                                            report.strength);
+        return;
+    }
     const float offset[3] = {report.point.x, report.point.y, report.point.z};
     client->Batches().QueueHitReport(report.target, report.shooter, report.weapon, report.sourceClass,
-                                     report.section, report.strength, report.hasPoint ? offset : nullptr);
+                                     report.section, report.strength, offset);
 }
 
 bool PROGRAM_PLANE_HITS::ForceFeedbackOn() {

@@ -528,7 +528,8 @@ TEST_F(ArenaOnlineProgram,
 // coordinates with each of the client's frame states), stops updating the
 // others until the clock moves on, 35 s in five steps from frame 580: then
 // the third goes by message 80 at once, and the stale sweep drops the
-// silent second and keeps the updated first.
+// silent second and keeps the updated first. With message 80 comes Wing's
+// damage record (29) of the updated copy's hit on the player's plane.
 TEST_F(ArenaOnlineProgram, ACopyTheServerStopsUpdatingIsDroppedAndMessage80RemovesAnother) {
     const BYTES definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     // What the server's hooks keep outlives the server's thread.
@@ -573,7 +574,7 @@ TEST_F(ArenaOnlineProgram, ACopyTheServerStopsUpdatingIsDroppedAndMessage80Remov
         if (announced.exchange(true))
             return;
         // Wing's client record, then three copies of the player's own plane
-        // record made his (not tied to a client).
+        // record made his (the first tied to his client).
         BYTES created{2, 0, 0, 0, 'W', 'i', 'n', 'g'};
         created.resize(1 + 35, 0);
         PutU16(created, 9);
@@ -587,7 +588,13 @@ TEST_F(ArenaOnlineProgram, ACopyTheServerStopsUpdatingIsDroppedAndMessage80Remov
                 for (const int number : {kUpdated, kSilent, kRemoved}) {
                     created.insert(created.end(), data.begin() + static_cast<std::ptrdiff_t>(at + 2),
                                    data.begin() + static_cast<std::ptrdiff_t>(at + 2 + full));
-                    created[created.size() - full] &= 0x7F;
+                    // The updated copy is Wing's own plane and flies for
+                    // camp 3, hostile to the player's: its damage counts.
+                    if (number == kUpdated)
+                        created[created.size() - full] =
+                            static_cast<std::uint8_t>((created[created.size() - full] & 0x8F) | 3 << 4);
+                    else
+                        created[created.size() - full] &= 0x7F;
                     PutU16(created, 9);
                     PutU16(created, static_cast<std::uint32_t>(number));
                     const float position[3] = {-1900.0f + 50.0f * static_cast<float>(number - kUpdated),
@@ -612,8 +619,27 @@ TEST_F(ArenaOnlineProgram, ACopyTheServerStopsUpdatingIsDroppedAndMessage80Remov
         const BYTES& last = frames.back();
         if (last.size() >= 3 && last[0] == 10) {
             const int tick = last[1] | last[2] << 8;
-            if (lastTick >= 0 && static_cast<std::uint16_t>(tick - lastTick) > 300 && !stepped.exchange(true))
+            if (lastTick >= 0 && static_cast<std::uint16_t>(tick - lastTick) > 300 &&
+                !stepped.exchange(true)) {
                 server.SendApplication(0, {80, 0, static_cast<std::uint8_t>(kRemoved), kRemoved >> 8});
+                // Wing's damage records: his copy's blast on the player's
+                // wings, fuselage and tail (a blast strikes a part by chance).
+                const int own = remade.load() >= 0 ? remade.load() : plane.load();
+                BYTES damage{29};
+                for (const std::uint8_t section : {31, 21, 1, 41}) {
+                    const BYTES record{static_cast<std::uint8_t>(own),
+                                       static_cast<std::uint8_t>(own >> 8),
+                                       static_cast<std::uint8_t>(kUpdated),
+                                       kUpdated >> 8,
+                                       7,
+                                       section,
+                                       40,
+                                       0};
+                    damage.insert(damage.end(), record.begin(), record.end());
+                }
+                if (own >= 0)
+                    server.SendApplication(0, damage);
+            }
             lastTick = tick;
         }
         server.SendApplication(0, coordinates(kUpdated, -1900.0f));
@@ -655,6 +681,15 @@ TEST_F(ArenaOnlineProgram, ACopyTheServerStopsUpdatingIsDroppedAndMessage80Remov
     EXPECT_NE(run.output.find("Network copy 902 removed"), std::string::npos) << run.output;
     for (const char* kept : {"Stale network object 900", "Stale network object 902"})
         EXPECT_EQ(run.output.find(kept), std::string::npos) << kept << "\n" << run.output;
+    // The damage record reached the player's plane: Wing's copy is its attacker.
+    const auto player = [&probe](int frame) {
+        return APP_TEST::LinesWith(
+            probe, {"\"kind\":\"plane\"", "\"frame\":" + std::to_string(frame), "\"player\":true"});
+    };
+    ASSERT_EQ(player(560).size(), 1u) << probe;
+    EXPECT_NE(player(560)[0].find("\"attackers\":0,"), std::string::npos) << player(560)[0];
+    ASSERT_EQ(player(690).size(), 1u) << probe;
+    EXPECT_NE(player(690)[0].find("\"attackers\":1,"), std::string::npos) << player(690)[0] << run.output;
 }
 
 }  // namespace

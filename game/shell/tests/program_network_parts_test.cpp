@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -107,6 +108,23 @@ TEST_F(ProgramNetworkPartsTest, TheMissionsEndSendsWhatTheBatchesHold) {
     EXPECT_EQ(codes, (std::vector<int>{31, 105}));
     network.EndMission();
     EXPECT_TRUE(Sent().empty());
+}
+
+// A creation the server queued but the mission never made is dropped at
+// the mission's end, its number handed back as a type-3 entry.
+TEST_F(ProgramNetworkPartsTest, TheMissionsEndHandsBackTheQueuedCreations) {
+    StartClient();
+    MISSION_LOOP::PROGRAM_MISSION_NETWORK network;
+    network.BeginMission();
+    BYTES record(4 + 13, 0);
+    record[4 + 2] = 0x23, record[4 + 3] = 0x01;
+    client_->CreateQueue().Add(record.data(), 4);
+    ASSERT_EQ(client_->CreateQueue().Count(), 1u);
+    network.EndMission();
+    EXPECT_EQ(client_->CreateQueue().Count(), 0u);
+    const std::vector<BYTES> sent = Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), BYTES{3, 0x23, 0x01}), sent.end())
+        << testing::PrintToString(sent);
 }
 
 // A typed chat line and a "##" administrator command leave through the game

@@ -65,20 +65,6 @@ int CaptureKeyFilter(int code, int down) {
 
 constexpr int kEndSound = 76;
 
-TOURNAMENT_RULES TournamentRules() {
-    TOURNAMENT_RULES rules;
-    const GAME_DEF* definition = CurrentGameDef();
-    if (definition == nullptr)
-        return rules;
-    rules.active = definition->tournamentActive != 0;
-    rules.startDelayMinutes = definition->startDelay;
-    rules.shootDelayMinutes = definition->shootDelay;
-    rules.lives = definition->lives;
-    rules.ghosting = definition->ghosting != 0;
-    rules.startKnown = GAME::Use<PLANES::PLANE_WORLD>().TournamentStart(rules.start);
-    return rules;
-}
-
 }  // namespace
 
 bool FLYING_FRAME::Online() {
@@ -217,7 +203,7 @@ bool FLYING_FRAME::RequestNextFreeAirfield() {
 }
 
 int FLYING_FRAME::LivesState() {
-    const TOURNAMENT_RULES rules = TournamentRules();
+    const TOURNAMENT_RULES rules = CurrentTournamentRules();
     const std::uint32_t now = GAME::GAME_TIME::GetFrameTime();
     MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
     if (const MISSION_LOOP::PLAYER_FLIGHT* flight =

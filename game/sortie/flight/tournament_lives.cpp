@@ -1,8 +1,25 @@
 #include "sortie/flight/tournament_lives.h"
 
+#include "base/interfaces.h"
+#include "defs/game_def.h"
 #include "mission/network/object_losses.h"
+#include "planes/core/plane_world.h"
 
 namespace SORTIE {
+
+TOURNAMENT_RULES CurrentTournamentRules() {
+    TOURNAMENT_RULES rules;
+    const GAME_DEF* definition = CurrentGameDef();
+    if (definition == nullptr)
+        return rules;
+    rules.active = definition->tournamentActive != 0;
+    rules.startDelayMinutes = definition->startDelay;
+    rules.shootDelayMinutes = definition->shootDelay;
+    rules.lives = definition->lives;
+    rules.ghosting = definition->ghosting != 0;
+    rules.startKnown = GAME::Use<PLANES::PLANE_WORLD>().TournamentStart(rules.start);
+    return rules;
+}
 
 bool TOURNAMENT_LIVES::Counting(const TOURNAMENT_RULES& rules, std::uint32_t frameTime) {
     return rules.active && rules.lives != 0 && rules.startKnown &&

@@ -20,6 +20,10 @@ struct TOURNAMENT_RULES {
     bool ghosting = false;
 };
 
+// The current game definition's tournament with the start the planes'
+// world knows (not active without a definition).
+TOURNAMENT_RULES CurrentTournamentRules();
+
 // What the next flight of the player is.
 enum class LIVES_STATE { FLIES_ON = 0, OUT = 1, GHOST = 2 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/events/game_clock.h"
 #include "base/events/receivers.h"
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
@@ -39,6 +40,7 @@
 #include "scene/objects/scene_object.h"
 #include "sortie/film/program_film_world.h"
 #include "sortie/flight/flight_planes.h"
+#include "sortie/flight/tournament_lives.h"
 #include "sortie/player/program_view_host.h"
 #include "sortie/world/program_parachutists.h"
 #include "world/objects/object_models.h"
@@ -297,6 +299,11 @@ std::int32_t PROGRAM_PLAYER_PLANES::NextRandom() {
 // The loss record of the player's plane: offline nothing goes out; online
 // the messages a sent loss makes go through the game client (a kept record
 // waits for the deletion record of the plane, which the session still lacks).
+void PROGRAM_PLAYER_PLANES::FlushDeletedObjects() {
+    if (NET::VNET* client = NET::VNET::Instance())
+        client->DiscardQueuedObjects();
+}
+
 void PROGRAM_PLAYER_PLANES::ReportLoss(bool store, const MISSION_LOOP::FLIGHT_KILLER& killer, int code,
                                        int score, int counts) {
     DebugLogPrintf(nullptr, "Player's loss: code 0x%02X score %i counts %i killer kind %i%s\n", code, score,
@@ -323,6 +330,11 @@ void PROGRAM_PLAYER_PLANES::ReportLoss(bool store, const MISSION_LOOP::FLIGHT_KI
     context.online = network.GameClientExists();
     context.localClientIndex = plane->Client();
     context.sendingSuspended = network.SendingStopped() || network.SendingSuspended();
+    // A ghost's loss is not reported; a death counts once the tournament's delays are over.
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    context.ghost = frame != nullptr && frame->End().ghost != 0;
+    context.tournamentDelaysOver =
+        TOURNAMENT_LIVES::Counting(CurrentTournamentRules(), GAME::GAME_TIME::GetFrameTime());
     const MISSION_LOOP::LOSS_OUTCOME outcome = MISSION_LOOP::SendObjectLoss(
         store, object, by, code, score, static_cast<std::uint8_t>(counts), context);
     for (const std::vector<std::uint8_t>& message : outcome.sent)

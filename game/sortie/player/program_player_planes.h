@@ -76,7 +76,10 @@ public:
     // The pilot file's plane set-up is not applied to planes yet.
     void ApplyPilotRecord() override {}
     void ViewPlayer() override;
-    void FlushDeletedObjects() override {}
+    // Online, the creations the server queued for the flight that ended
+    // are dropped and their numbers handed back (the session's queue
+    // discarded with its packers flushed and the frame ended).
+    void FlushDeletedObjects() override;
 
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/events/time_events.h"
 #include "base/packed_positions.h"
 #include "base/testing/scoped_interface.h"
 #include "cockpit/hosts/program_combat_objects.h"
@@ -50,6 +51,9 @@
 #include "sortie/world/program_object_services.h"
 #include "sortie/world/program_parachutists.h"
 #include "testing/scratch_folder.h"
+#include "units/ships/ship_group.h"
+#include "units/ships/ship_net.h"
+#include "units/tests/ship_fixture.h"
 #include "world/objects/object_models.h"
 #include "world/terrain_world/world_tables.h"
 #include "world/testing/recording_object_services.h"
@@ -125,6 +129,19 @@ protected:
         library_.sent.clear();
         return all;
     }
+
+    // The program's plane hits over recording object services, for one test.
+    struct PROGRAM_HITS {
+        MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+        PLANES::PROGRAM_PLANE_HITS hits{mission};
+        GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> installed{hits};
+        RECORDING_OBJECT_SERVICES services;
+        GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+        PROGRAM_HITS() { GAME_OBJECT_SERVICES::SetCurrent(&services); }
+        ~PROGRAM_HITS() { GAME_OBJECT_SERVICES::SetCurrent(previous); }
+        PROGRAM_HITS(const PROGRAM_HITS&) = delete;
+        PROGRAM_HITS& operator=(const PROGRAM_HITS&) = delete;
+    };
 
     PLANES::PLANE_TYPE_TABLE types_;
     int typeId_ = 0;
@@ -236,18 +253,13 @@ TEST_F(ProgramPlaneNetworkTest, AnOwnedPlaneIsAnnouncedAndCopiedFromItsRecords) 
 // owner's client applies a received report to the plane it owns, never to
 // a copy, and only with a copy as the shooter.
 TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
-    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
-    PLANES::PROGRAM_PLANE_HITS hits{mission};
-    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> hitsInstalled{hits};
-    RECORDING_OBJECT_SERVICES services;
-    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
-    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    PROGRAM_HITS program;
 
     auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 2);
     const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
     owned->PlaceForStart(false, &start, &heading);
     owned->SetOwner(std::make_shared<OWNER_RECORD>());
-    owned->SetClient(services.PlayerClient());
+    owned->SetClient(program.services.PlayerClient());
     network_.ReplicatePlanes(1000);
     const BYTES confirm{5, 9, 0, 0, 0};
     client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
@@ -289,7 +301,130 @@ TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
     EXPECT_LT(owned->FindDescendant(kElemWing, 2)->strength, wing);
     EXPECT_EQ(owned->LastHitInfo().number, 20);
     EXPECT_EQ(owned->LastHitInfo().sourceClass, PLANES::HIT_CLASS::kCopyGun);
-    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// Damage without a point travels as a damage record (message 29): the
+// local plane's blast on a copy goes out as [victim][shooter][weapon]
+// [section][amount]; the owner's client applies a received record to the
+// plane it owns with the copy as shooter, and drops the others; the copy,
+// now its attacker, keeps that place under its new number (message 94).
+TEST_F(ProgramPlaneNetworkTest, DamageWithoutAPointTravelsAsADamageRecordAndItsAttackerIsRenumbered) {
+    PROGRAM_HITS program;
+    std::unique_ptr<PLANE> owned = OwnedNumbered();
+    owned->SetOwner(std::make_shared<OWNER_RECORD>());
+    owned->SetClient(program.services.PlayerClient());
+    ASSERT_EQ(network_.OwnedPlane(9), owned.get());
+    PLANE* copy = AnnounceCopy(20, 3);
+    ASSERT_NE(copy, nullptr);
+
+    EXPECT_EQ(copy->ApplyDamage(7, 0, owned.get(), 2, 31, 10.0f, nullptr), 87);
+    library_.sent.clear();
+    client_->Batches().FlushAllBatches();
+    const BYTES sent = SentBytes();
+    EXPECT_TRUE(Contains(sent, BYTES{29, 20, 0, 9, 0, 7, 31, 10, 0})) << "message 29";
+    EXPECT_FALSE(Contains(sent, BYTES{28, 20, 0, 9, 0})) << "no hit report";
+
+    struct CASE {
+        int victim, shooter, section, amount;
+        bool damages;
+    };
+    const float wing = owned->FindDescendant(kElemWing, 2)->strength;
+    for (const CASE& c :
+         {CASE{20, 9, 31, 40, false}, CASE{9, 9, 31, 40, false}, CASE{9, 21, 31, 40, false},
+          CASE{9, 20, 200, 40, false}, CASE{9, 20, 31, 0, false}, CASE{9, 20, 31, 40, true}}) {
+        const BYTES message{29,
+                            static_cast<std::uint8_t>(c.victim),
+                            0,
+                            static_cast<std::uint8_t>(c.shooter),
+                            0,
+                            7,
+                            static_cast<std::uint8_t>(c.section),
+                            static_cast<std::uint8_t>(c.amount),
+                            0};
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+        if (c.damages)
+            EXPECT_LT(owned->FindDescendant(kElemWing, 2)->strength, wing);
+        else
+            EXPECT_EQ(owned->FindDescendant(kElemWing, 2)->strength, wing)
+                << c.victim << " by " << c.shooter << " section " << c.section;
+    }
+    EXPECT_EQ(owned->LastHitInfo().number, 20);
+
+    // The attacker's number changes (message 94: owner, old, new): the last
+    // hit and the attacker entry follow; five minutes on, the entry goes.
+    ASSERT_EQ(owned->Attackers().size(), 1u);
+    const int owner = owned->Attackers()[0].ownerClient;
+    const auto renumber = [&](int from, int to) {
+        const BYTES message{94,
+                            static_cast<std::uint8_t>(owner),
+                            static_cast<std::uint8_t>(owner >> 8),
+                            static_cast<std::uint8_t>(from),
+                            0,
+                            static_cast<std::uint8_t>(to),
+                            0};
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    };
+    renumber(20, 25);
+    EXPECT_EQ(owned->LastHitInfo().number, 25);
+    ASSERT_EQ(owned->Attackers().size(), 1u);
+    EXPECT_EQ(owned->Attackers()[0].number, 25);
+    world_.now = owned->Attackers()[0].time + 300001;
+    renumber(30, 31);
+    EXPECT_TRUE(owned->Attackers().empty());
+}
+
+// Message 22 without a player's plane (a spectator, the computer host): the
+// session plane named as destroyed explodes and goes; an unknown victim or
+// killer changes nothing, and with a player's plane a victim other than it
+// stays.
+TEST_F(ProgramPlaneNetworkTest, MessageTwentyTwoEndsTheNamedCopy) {
+    ASSERT_NE(AnnounceCopy(20, 3), nullptr);
+    ASSERT_NE(AnnounceCopy(21, 3), nullptr);
+    const auto destroyed = [&](int victim, int killer) {
+        const BYTES message{22, 0, 0, static_cast<std::uint8_t>(victim), 0, static_cast<std::uint8_t>(killer),
+                            0};
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    };
+    PLANES::PLAYER_PLANE player(types_, typeId_, 1);
+    player.SetNumber(40);
+    PLANES::PLAYER_PLANE::SetCurrent(&player);
+    destroyed(20, 21);
+    PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    EXPECT_NE(network_.CopyOf(20), nullptr) << "not the player's plane";
+    destroyed(22, 21);
+    EXPECT_NE(network_.CopyOf(21), nullptr);
+    destroyed(20, 21);
+    EXPECT_EQ(network_.CopyOf(20), nullptr);
+    EXPECT_NE(network_.CopyOf(21), nullptr);
+}
+
+// Another client's hits on a ship this client sails (message 75) reach its
+// damage when the attacker is a session object; a block naming a plane as
+// the ship, or an unknown attacker, is skipped.
+TEST_F(ProgramPlaneNetworkTest, AnotherClientsShipHitsDamageTheSessionShip) {
+    GAME::TIME_EVENTS::Reset();
+    SHIP_TEST::FIXTURE ships;
+    ASSERT_TRUE(ships.Add("cargo1", SHIP_TEST::FIXTURE::Plain(), 100));
+    {
+        AI::SHIP_MEMBER ship(std::make_unique<AI::SHIP>(*ships.types.FindRequested("cargo1"),
+                                                        VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}));
+        ship.SetNumber(40);
+        ASSERT_NE(AnnounceCopy(20, 3), nullptr);
+        std::vector<AI::SHIP_NET_HIT> hits(1);
+        hits[0].power = 350, hits[0].point = VECTOR3{-2, 10, 1};
+        const auto send = [&](int target, int attacker) {
+            const std::string block = AI::WriteShipHitBlock(target, attacker, hits);
+            BYTES message{75};
+            message.insert(message.end(), block.begin(), block.end());
+            client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+        };
+        send(40, 21);
+        send(20, 20);
+        EXPECT_EQ(ship.Ship().Damage()->Box(0).total, 0) << "unknown attacker, or not a ship";
+        send(40, 20);
+        EXPECT_GT(ship.Ship().Damage()->Box(0).total, 0);
+    }
+    GAME::TIME_EVENTS::Reset();
 }
 
 // Another client cannot speak for a plane it does not own: a hit report

@@ -16,6 +16,7 @@
 #include "net/session/net_objects.h"
 #include "planes/core/player_plane.h"
 #include "sortie/world/program_unit_losses.h"
+#include "units/ships/ship_group.h"
 #include "world/objects/object_models.h"
 
 namespace SORTIE {
@@ -37,6 +38,18 @@ void PROGRAM_OBJECT_SERVICES::SendObjectData(GAME_OBJECT& object, int kind,
     message[3] = static_cast<std::uint8_t>(object.Number() >> 8);
     std::copy(data.begin(), data.end(), message.begin() + 4);
     Send(message);
+}
+
+// A ship's smoke entries are its damage boxes' states: the copy takes the
+// owner's box state (its smoke and fire) as its own.
+void PROGRAM_OBJECT_SERVICES::StartSmoke(GAME_OBJECT& object, int index, int kind, const VECTOR3& point) {
+    if (auto* member = dynamic_cast<AI::SHIP_MEMBER*>(&object))
+        member->Ship().OnBoxState(kind, index, 1, point);
+}
+
+void PROGRAM_OBJECT_SERVICES::RemoveSmoke(GAME_OBJECT& object, int index) {
+    if (auto* member = dynamic_cast<AI::SHIP_MEMBER*>(&object))
+        member->Ship().OnBoxState(0, index, 0, VECTOR3{0.0f, 0.0f, 0.0f});
 }
 
 void PROGRAM_OBJECT_SERVICES::Send(const std::vector<std::uint8_t>& message) {

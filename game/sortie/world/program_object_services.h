@@ -31,9 +31,12 @@ public:
     bool RestorePlayerPlane() override;
     void EndFlight(int result) override;
     bool AreSidesHostile(int a, int b) override;
-    // Ships' smoke waits for the ships themselves.
-    void StartSmoke(GAME_OBJECT&, int, int, const VECTOR3&) override {}
-    void RemoveSmoke(GAME_OBJECT&, int) override {}
+    // A ship copy's smoke entry the owner's smoke points name, one of its
+    // four damage boxes: the box's state (its smoke and fire) started at
+    // the point in the ship's axes, or ended; other objects and entries
+    // beyond the boxes are left.
+    void StartSmoke(GAME_OBJECT& object, int index, int kind, const VECTOR3& point) override;
+    void RemoveSmoke(GAME_OBJECT& object, int index) override;
     // A surface unit's loss and a part's (program_unit_losses.h); other
     // objects' losses are not reported here.
     void SendObjectLoss(GAME_OBJECT& object, int kind, int reason) override;

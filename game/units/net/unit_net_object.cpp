@@ -28,6 +28,11 @@ void UNIT_NET_OBJECT::OnConfirmed() {
     unit_->OnNetConfirmed();
 }
 
+void UNIT_NET_OBJECT::OnState(int kind, const std::uint8_t* data, int length) {
+    if (unit_ != nullptr && data != nullptr)
+        unit_->OnObjectData(kind, data, length, -1);
+}
+
 void UNIT_NET_OBJECT::AdvanceTicks(int n) {
     for (int i = 0; i < n && unit_ != nullptr; ++i) unit_->NetStep();
 }

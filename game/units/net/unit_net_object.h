@@ -26,6 +26,9 @@ public:
     void Forget() { unit_ = nullptr; }
 
     void ApplyCoordinates(const std::uint8_t* state, int length) override;
+    // Message 12 of a copy: its owner's hit marks (kind 0) and smoke points
+    // (kind 1) for the copy's game object.
+    void OnState(int kind, const std::uint8_t* data, int length) override;
     void OnConfirmed() override;
     void AdvanceTicks(int n) override;
     void StepTick() override;

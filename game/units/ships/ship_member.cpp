@@ -26,6 +26,7 @@ SHIP_MEMBER::SHIP_MEMBER(std::unique_ptr<SHIP> ship)
     : GAME_UNIT("", kObjectFlags, kNetworkKind), ship_(std::move(ship)) {
     SetSide(ship_->side);
     SetRemote(ship_->IsReplica());
+    SetSmokeCount(SHIP::kBoxes);
     ship_->unit = this;
 }
 

@@ -13,6 +13,7 @@
 #include "units/ships/ship_radar.h"
 #include "units/ships/ship_types.h"
 #include "units/unit_life.h"
+#include "world/objects/game_object.h"
 #include "world/terrain_world/world_rules.h"
 
 namespace AI {
@@ -277,7 +278,7 @@ void SHIP::DropSmoke(int entry) {
 }
 
 void SHIP::OnBoxState(int state, int box, int start, const VECTOR3& localPoint) {
-    if (box < 0 || box > 3)
+    if (box < 0 || box >= kBoxes)
         return;
     if (damage_ != nullptr && !dead && damage_->sunk) {
         SendEvent1();
@@ -292,9 +293,13 @@ void SHIP::OnBoxState(int state, int box, int start, const VECTOR3& localPoint) 
             member->SendLossNow(GAME_UNIT::kReasonDestroyed);
     }
     SHIP_EFFECTS* effects = ShipEffects();
+    // The unit's smoke entry of the box goes to the session's copies.
+    auto* object = dynamic_cast<GAME_OBJECT*>(unit);
     if (start != 0 && state != 0) {
         const int effect = state == 1 ? 13 : state == 2 ? 12 : (submarine_ ? 24 : 14);
         SetSmoke(box, effect, localPoint);
+        if (object != nullptr)
+            object->SetSmokePoint(box, localPoint, state, GAME::GAME_TIME::GetFrameTime());
         if (state > 2) {
             if (!fireSound[box]) {
                 fireSound[box] = true;
@@ -304,6 +309,8 @@ void SHIP::OnBoxState(int state, int box, int start, const VECTOR3& localPoint) 
             return;
         }
     } else if (smokeEffect[box] != 0) {
+        if (object != nullptr)
+            object->ClearSmokePoint(box, GAME::GAME_TIME::GetFrameTime());
         DropSmoke(box + 4);
         smokeEffect[box + 4] = smokeEffect[box], smokeHandle_[box + 4] = smokeHandle_[box];
         if (effects != nullptr && smokeHandle_[box + 4] >= 0)

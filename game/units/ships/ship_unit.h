@@ -53,6 +53,8 @@ class SHIP final : public GUNOWNER, public GUNTARGET, public GRDTARGET {
 public:
     static constexpr int kCountries = 5;
     static constexpr int kSmokes = 8;
+    // The damage boxes, each with its smoke entry the session shares.
+    static constexpr int kBoxes = 4;
     static constexpr int kEngineSound = 54;
     static constexpr int kSinkSound = 86;
 
