@@ -16,6 +16,7 @@
 #include "mission/weapons/world_projectile_world.h"
 #include "scene/objects/scene_object.h"
 #include "world/collision/collision_file_writer.h"
+#include "world/objects/game_object.h"
 
 namespace {
 
@@ -23,6 +24,17 @@ struct RECORDING_PLANE_TARGETS : MISSION_LOOP::PLANE_TARGETS {
     std::vector<INTERFACE_OBJECT*> struck;
     void ShotHit(INTERFACE_OBJECT& target, PROJTILE&, const VECTOR3&) override { struck.push_back(&target); }
     float BlastHit(INTERFACE_OBJECT&, BLAST_SOURCE&, float, float) override { return 0.0f; }
+    struct EXPLOSION {
+        INTERFACE_OBJECT* plane;
+        float strength;
+        GAME_OBJECT* destroyer;
+        int camp;
+    };
+    std::vector<EXPLOSION> explosions;
+    void ExplosionHit(INTERFACE_OBJECT& plane, float strength, GAME_OBJECT* destroyer, int camp,
+                      const VECTOR3&) override {
+        explosions.push_back(EXPLOSION{&plane, strength, destroyer, camp});
+    }
 };
 
 class FLYING_THING : public INTERFACE_OBJECT {
@@ -103,6 +115,41 @@ TEST(WorldProjectileHits, AShotPassesTheBoxOfAPartThePlaneLost) {
         EXPECT_EQ(hit.box, c.box);
     }
     COLLISION_OBJECT::SetLoader(saved);
+}
+
+// A destroyed object's secondary explosion reaches the planes of the cells
+// through the plane targets, credited to its destroyer: a plane 250 m away
+// takes s x 10 / (1 + 0.0075 d^2), one beyond 300 m nothing.
+TEST(WorldProjectileHits, ASecondaryExplosionReachesThePlanesWithinItsReach) {
+    RECORDING_PLANE_TARGETS planeTargets;
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLANE_TARGETS> installed(planeTargets);
+    GAME_OBJECT destroyer(new OBJECT, "d.o6", nullptr, 0, 2);
+    struct DESTROYED_BY final : WORLD_HIT_TARGETS {
+        GAME_OBJECT* by = nullptr;
+        GAME_OBJECT* Destroyer() override { return by; }
+    } targets;
+    targets.by = &destroyer;
+    const auto at = [](float x) {
+        MATRIX4 m = MATRIX4::Identity;
+        m.m[3][0] = x;
+        return m;
+    };
+    CELL_TABLE ground{13}, planes{13};
+    INTERFACE_OBJECT house(new OBJECT(at(0)), "h.o6", nullptr, 0, false);
+    INTERFACE_OBJECT near(new OBJECT(at(250)), "n.o6", nullptr, 0, false);
+    INTERFACE_OBJECT far(new OBJECT(at(310)), "f.o6", nullptr, 0, false);
+    near.cellNode.category = far.cellNode.category = AREA_CATEGORY::kPlane;
+    planes.Place(near.cellNode, 250, 0);
+    planes.Place(far.cellNode, 310, 0);
+    MISSION_HITS::SceneObjectSecondaryExplosion(ground, planes, targets, house, 100, 2);
+    ASSERT_EQ(planeTargets.explosions.size(), 1u);
+    const auto& hit = planeTargets.explosions[0];
+    EXPECT_EQ(hit.plane, &near);
+    EXPECT_NEAR(hit.strength, 1000.0f / (1.0f + 0.0075f * 250 * 250), 1e-3f);
+    EXPECT_EQ(hit.destroyer, &destroyer) << "credited to the destroyer";
+    EXPECT_EQ(hit.camp, 2) << "the destroyer's own side is not spared";
+    planes.Remove(near.cellNode);
+    planes.Remove(far.cellNode);
 }
 
 }  // namespace

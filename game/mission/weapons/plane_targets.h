@@ -7,6 +7,7 @@
 
 #include "core/maths/vector.h"
 
+class GAME_OBJECT;
 class INTERFACE_OBJECT;
 class PROJTILE;
 class BLAST_SOURCE;
@@ -15,7 +16,7 @@ namespace MISSION_LOOP {
 
 struct PLANE_TARGETS {
     static constexpr const char* kInterfaceName = "PLANE_TARGETS";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~PLANE_TARGETS();
 
     // The shot struck the plane at a world point.
@@ -23,6 +24,11 @@ struct PLANE_TARGETS {
     // A burst or blast at a distance (damage -1: the source's damage at the
     // distance); answers the damage the plane took.
     virtual float BlastHit(INTERFACE_OBJECT& plane, BLAST_SOURCE& source, float distance, float damage) = 0;
+    // A destroyed object's secondary explosion of a strength at the point,
+    // credited to its destroyer of a camp (null: no game object destroyed
+    // it, and the plane takes nothing).
+    virtual void ExplosionHit(INTERFACE_OBJECT& plane, float strength, GAME_OBJECT* destroyer, int camp,
+                              const VECTOR3& at) = 0;
 };
 
 // The installed targets, null when none.

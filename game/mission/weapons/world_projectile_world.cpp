@@ -216,6 +216,12 @@ void WORLD_HIT_TARGETS::ObjectExplosion(INTERFACE_OBJECT& object, float damage, 
         ground->TakeDamage(damage, nullptr, destroyerSide);
 }
 
+void WORLD_HIT_TARGETS::PlaneExplosion(INTERFACE_OBJECT& plane, float damage, int destroyerSide,
+                                       const VECTOR3& at) {
+    if (MISSION_LOOP::PLANE_TARGETS* planes = MISSION_LOOP::PlaneTargets())
+        planes->ExplosionHit(plane, damage, Destroyer(), destroyerSide, at);
+}
+
 std::int32_t WORLD_PROJECTILE_WORLD::NextRandom() {
     return static_cast<std::int32_t>(GAME::TABLE_RANDOM::Next());
 }

@@ -14,6 +14,8 @@
 #include "mission/weapons/mission_hits.h"
 #include "mission/weapons/projectile.h"
 
+class GAME_OBJECT;
+
 // How the loaded world's objects take area hits: a ground object of the
 // world takes a blast as a projectile hit and an explosion as damage; a
 // plane takes a burst or blast through the installed PLANE_TARGETS.
@@ -26,7 +28,11 @@ public:
     bool AreSidesHostile(int a, int b) override;
     void ObjectExplosion(INTERFACE_OBJECT& object, float damage, int destroyerSide,
                          const VECTOR3& at) override;
-    void PlaneExplosion(INTERFACE_OBJECT&, float, int, const VECTOR3&) override {}
+    // The plane takes the explosion through the installed PLANE_TARGETS,
+    // credited to the destroyer.
+    void PlaneExplosion(INTERFACE_OBJECT& plane, float damage, int destroyerSide, const VECTOR3& at) override;
+    // The game object that destroyed the exploding object; none here.
+    virtual GAME_OBJECT* Destroyer() { return nullptr; }
 };
 
 class WORLD_PROJECTILE_WORLD : public PROJECTILE_WORLD {

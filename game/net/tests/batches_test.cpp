@@ -184,6 +184,33 @@ TEST_F(BatchesTest, SpentCargoOfAnotherCampSendsThePendingCountFirst) {
     EXPECT_TRUE(TakeSent().empty()) << "camp 255: nothing";
 }
 
+TEST_F(BatchesTest, TheMissionsEndSendsEveryQueuedCombatAndCargoBatch) {
+    NET::GAME_BATCHES& batches = Batches();
+    const float position[3] = {100, 200, 0};
+    batches.QueueHitReport(10, 20, 0, 0, 0, 1, nullptr);
+    batches.QueueDamageRecord(1, 2, 3, 4, 5.0f);
+    batches.QueueGroundObjectDamage(3, 7, 10);
+    batches.QueueUnitDamage(3, 8, 10);
+    batches.QueueShipHit(3, 9, 1, 2.0f, nullptr);
+    batches.QueueCargoPoint(position, 1, 2, 3);
+    batches.QueueLegionPoint(position, 4);
+    batches.QueueCargoSpent(1);
+    batches.QueueSceneObject(5, 6, 7);
+    EXPECT_TRUE(TakeSent().empty()) << "nothing is due yet";
+    // The mission's end: the combat batches, then the cargo batches.
+    batches.FlushAllBatches();
+    batches.ClearInGameState();
+    std::vector<int> codes;
+    for (const BYTES& message : TakeSent()) codes.push_back(message[0]);
+    EXPECT_EQ(codes, (std::vector<int>{28, 29, 31, 51, 75, 105, 112, 115}));
+    // Scene objects are not part of the mission's end; they wait for their time.
+    clocks.frameTime += 10000;
+    batches.FlushTimedBatches();
+    codes.clear();
+    for (const BYTES& message : TakeSent()) codes.push_back(message[0]);
+    EXPECT_EQ(codes, (std::vector<int>{117}));
+}
+
 TEST_F(BatchesTest, MissionGroupsAreAskedForAtMostEveryThirtySeconds) {
     NET::GAME_BATCHES& batches = Batches();
     batches.RequestMissionGroups(false);

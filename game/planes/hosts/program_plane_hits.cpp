@@ -175,6 +175,14 @@ float PROGRAM_PLANE_HITS::BlastHit(INTERFACE_OBJECT& object, BLAST_SOURCE& sourc
     return strength;
 }
 
+void PROGRAM_PLANE_HITS::ExplosionHit(INTERFACE_OBJECT& object, float strength, GAME_OBJECT* destroyer,
+                                      int camp, const VECTOR3& at) {
+    auto* plane = dynamic_cast<PLANES::PLANE*>(&object);
+    if (plane == nullptr || plane->OnExplosionHit(strength, destroyer, camp, at) == 0)
+        return;
+    Count(*plane, dynamic_cast<PLANES::PLANE*>(destroyer));
+}
+
 void PROGRAM_PLANE_HITS::Count(PLANES::PLANE& plane, PLANES::PLANE* shooter) {
     const std::string by = shooter != nullptr ? shooter->Name() : std::string("nobody");
     for (TAKEN& taken : taken_)

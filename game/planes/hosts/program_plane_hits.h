@@ -87,6 +87,9 @@ public:
     // hit at its distance.
     void ShotHit(INTERFACE_OBJECT& plane, PROJTILE& shot, const VECTOR3& point) override;
     float BlastHit(INTERFACE_OBJECT& plane, BLAST_SOURCE& source, float distance, float damage) override;
+    // A plane takes a secondary explosion as its explosion hit.
+    void ExplosionHit(INTERFACE_OBJECT& plane, float strength, GAME_OBJECT* destroyer, int camp,
+                      const VECTOR3& at) override;
 
     // PLANE_HIT_SERVICES over the current game definition and the session.
     bool GunnerQuality() override;

@@ -64,8 +64,12 @@ VECTOR3 FILM_WORLD_REPLAY::ViewVelocity() const {
     return VECTOR3{velocity[0], velocity[1], velocity[2]};
 }
 
-void FILM_WORLD_REPLAY::PlaceListener() const {
+// The frame's sounds are heard from the camera the frame was placed at: the
+// dialog pass of the film's key step updated them before the replay moved
+// the listener, so they are updated again once it stands at the view.
+void FILM_WORLD_REPLAY::HearFromTheView() const {
     PlaceSoundListener(COCKPIT::LastViewMatrix(), ViewVelocity());
+    GAME::SOUND::UpdateSources();
 }
 
 }  // namespace SORTIE

@@ -139,7 +139,7 @@ public:
         planes_.ShowGunnerFire(planeGuns_, filmTime);
         definition_.Follow(filmTime);
         StepSceneSirens();
-        PlaceListener();
+        HearFromTheView();
     }
     // The film's traced bullets and shells, and its rockets, bombs, drop
     // tanks and torpedoes on their paths.
@@ -356,7 +356,7 @@ private:
     }
     // The film's sounds are heard from the camera of the frame, moving with
     // what the view follows.
-    void PlaceListener() const;
+    void HearFromTheView() const;
     // The velocity of what the view follows: a film plane's recorded one.
     VECTOR3 ViewVelocity() const;
     static void StartOrStopSceneGuns(int index, bool start) {

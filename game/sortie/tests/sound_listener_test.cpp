@@ -1,5 +1,6 @@
 // The sound listener at the view camera: after a flying frame's listener
-// step and after a played film's frame, a static source 100 m east of a
+// step and after a played film's frame (whose own update hears them, with
+// no frame's lag), a static source 100 m east of a
 // camera far from the map's origin, looking north, is panned fully right at
 // the level of its 100 m; a camera sound stays at the listener; the
 // listener moves with what the view follows (in a film, the film plane's
@@ -58,10 +59,13 @@ protected:
     }
     // A static source 100 m east of the camera and a camera source, heard.
     void SoundAroundTheCamera() {
+        CreateSoundsAroundTheCamera();
+        S::UpdateSources();
+    }
+    void CreateSoundsAroundTheCamera() {
         const VECTOR3 at = CameraAt();
         ASSERT_EQ(S::CreateStaticSource(VECTOR3{at.x + 100.0f, at.y, at.z}, kSound), 1);
         ASSERT_EQ(S::CreateCameraSource(kSound), 1);
-        S::UpdateSources();
     }
     const SOUND_TESTING::COUNTING_CHANNEL* ChannelOf(bool camera) const {
         for (const auto& channel : channels.channels)
@@ -126,8 +130,10 @@ TEST_F(SoundListenerTest, AfterAFilmFrameTheSoundsAreHeardFromTheViewCamera) {
     replay.PlaneRecord(1, record, true);
     COCKPIT::View().target = replay.Planes().Object(1);
     COCKPIT::View().followTarget = true;
+    // The frame's own update hears the sounds from where it placed the
+    // listener: no frame behind the camera.
+    CreateSoundsAroundTheCamera();
     replay.UpdateFromFilm(0);
-    SoundAroundTheCamera();
     ExpectHeardFromTheCamera();
     EXPECT_FLOAT_EQ(S::Listener().velocity.y, 50.0f) << "the film plane's recorded velocity";
     replay.Stopped();
