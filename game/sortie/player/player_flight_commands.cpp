@@ -16,6 +16,7 @@
 #include "hud/hosts/mission_chat_log.h"
 #include "hud/hosts/program_chat_network.h"
 #include "hud/hosts/program_message_screens.h"
+#include "hud/map_view.h"
 #include "hud/message_screens.h"
 #include "input/peripherals.h"
 #include "mission/core/game_mission_runtime.h"
@@ -269,6 +270,13 @@ int PLAYER_FLIGHT_COMMANDS::ListStart() {
 
 void PLAYER_FLIGHT_COMMANDS::SetListStart(int start) {
     HUD::ProgramPilotList().SetFirstLine(start - 1);
+}
+
+void PLAYER_FLIGHT_COMMANDS::DisplaySwitchChanged(int command) {
+    // Ranges and link lines live in the maps' textures; contacts are drawn
+    // each frame.
+    if (command == 319 || command == 323)
+        MAPI::ResetAllMaps(0);
 }
 
 void PLAYER_FLIGHT_COMMANDS::RunModeCommand(int mode, int command, int event) {
