@@ -133,23 +133,21 @@ TEST(InFlightMapClickProgramTest, ALeftClickOnAnotherAirfieldsMarkMovesTheStartT
     unsetenv("VEXGAME_INPUT_SCRIPT");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
-    const auto line = [&](const char* kind, int frame) {
-        const std::vector<std::string> lines =
-            APP_TEST::LinesWith(probe, {kind, "\"frame\":" + std::to_string(frame) + ","});
+    // The one probe line of the frame that has the given texts.
+    const auto line = [&](int frame, std::vector<std::string> texts) {
+        texts.push_back("\"frame\":" + std::to_string(frame) + ",");
+        const std::vector<std::string> lines = APP_TEST::LinesWith(probe, texts);
         return lines.size() == 1 ? lines[0] : std::string();
     };
-    const auto player = [&](int frame) {
-        const std::vector<std::string> lines = APP_TEST::LinesWith(
-            probe, {"\"kind\":\"plane\"", "\"player\":true", "\"frame\":" + std::to_string(frame) + ","});
-        return lines.size() == 1 ? lines[0] : std::string();
-    };
-    const std::string opened = line("\"kind\":\"view\"", 13), clicked = line("\"kind\":\"view\"", 16);
+    const std::string opened = line(13, {"\"kind\":\"view\""}), clicked = line(16, {"\"kind\":\"view\""});
+    const std::string before = line(13, {"\"kind\":\"plane\"", "\"player\":true"}),
+                      after = line(16, {"\"kind\":\"plane\"", "\"player\":true"});
     ASSERT_FALSE(opened.empty()) << probe;
     EXPECT_EQ(APP_TEST::Field(opened, "screenMode"), 2) << opened;
     EXPECT_EQ(APP_TEST::Field(opened, "mapScale"), 24000) << opened;
     EXPECT_EQ(APP_TEST::Field(clicked, "mapAirfield"), 1) << clicked;
-    EXPECT_EQ(APP_TEST::Field(player(13), "airfield"), 0) << player(13);
-    EXPECT_EQ(APP_TEST::Field(player(16), "airfield"), 1) << player(16);
+    EXPECT_EQ(APP_TEST::Field(before, "airfield"), 0) << probe;
+    EXPECT_EQ(APP_TEST::Field(after, "airfield"), 1) << after;
     EXPECT_NE(run.output.find("Start airfield: Fighter One(0) moved to airfield 1 spot "), std::string::npos)
         << run.output;
 }
