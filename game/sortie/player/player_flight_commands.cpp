@@ -46,6 +46,8 @@ namespace {
 constexpr int kFilmKeyCommand = 475;
 constexpr int kPauseKeyCommand = 98;
 constexpr int kGunnerClutchKeyCommand = 178;
+// Alt+F3: the maps' airfield highlight, where the arena allows it.
+constexpr int kAirfieldHighlightCommand = 302;
 constexpr int kFirstSteeringCommand = 101;
 constexpr int kLastSteeringCommand = 106;
 constexpr int kThrottleUpCommand = 116;
@@ -162,6 +164,8 @@ void PLAYER_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         PLANES::RunCargoCommand();
     else if (command == kGunnerClutchKeyCommand)
         viewCommands_.ToggleGunnerClutch();
+    else if (command == kAirfieldHighlightCommand)
+        MAPI::ToggleAirfieldHighlight();
 }
 
 bool PLAYER_FLIGHT_COMMANDS::EngineRunning(int engine) {

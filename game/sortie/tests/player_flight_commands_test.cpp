@@ -121,6 +121,22 @@ TEST_F(PlayerFlightCommands, TheMapSwitchKeysRedrawTheMapsThatShowThem) {
     GameConfig() = saved;
 }
 
+// Alt+F3 switches the maps' airfield highlight on and off and redraws them
+// (the neutral map world's rules allow it).
+TEST_F(PlayerFlightCommands, TheAirfieldHighlightKeyTogglesTheMapsHighlight) {
+    GAME_TESTING::SCOPED_INTERFACE<FLIGHT_COMMANDS> installed{commands_};
+    MAPI::MAP map(1, 0);
+    const GAME::KEY_COMMAND* command = GAME::FindFlightCommand(302);
+    ASSERT_NE(command, nullptr);
+    const int highlight = MAPI::MapState().highlightAirfields;
+    for (const int expected : {highlight != 0 ? 0 : 1, highlight}) {
+        map.dirty = 0;
+        command->handler(GAME::KEY_EVENT_PRESS);
+        EXPECT_EQ(MAPI::MapState().highlightAirfields, expected);
+        EXPECT_NE(map.dirty, 0);
+    }
+}
+
 TEST_F(PlayerFlightCommands, TheCursorLeavingThePictureLetsTheMouseButtonsUp) {
     PERIPHERALS::g_MouseButtons = 3;
     commands_.ReleaseMouseButtons();
