@@ -135,9 +135,10 @@ std::string ViewLine(int frame) {
     JSON_LINE line = Line(frame, "view");
     line.Whole("mode", COCKPIT::View().mode);
     line.Whole("screenMode", FLIGHT_KEYS::ProgramScreenModes().Mode());
-    // The in-flight map while screen mode 2 shows it: the map scale.
+    // The in-flight map while screen mode 2 shows it: the map scale and the
+    // airfield under the pointer (-1 none).
     if (HUD::InFlightMap() != nullptr)
-        line.Whole("mapScale", MAPI::MapState().scale);
+        line.Whole("mapScale", MAPI::MapState().scale).Whole("mapAirfield", HUD::HoveredMapAirfield());
     // The message log's page while screen mode 5 shows it: its current list
     // and how far that list is scrolled back.
     if (HUD::MissionChatLogPageOpen() && HUD::MissionChatLogIfMade() != nullptr) {
@@ -403,7 +404,9 @@ std::string PlaneLine(int frame, const PLANES::PLANE& plane) {
     line.Text("name", plane.GetName())
         .Whole("side", plane.GetSide())
         .Flag("human", plane.IsHuman())
-        .Flag("player", &plane == PLANES::PLAYER_PLANE::Current());
+        .Flag("player", &plane == PLANES::PLAYER_PLANE::Current())
+        // The plane's start airfield (-1 none).
+        .Whole("airfield", plane.Airfield() != nullptr ? plane.Airfield()->id : -1);
     AddVector(line, "position", plane.GetPosition());
     AddVector(line, "velocity", plane.GetVelocity());
     line.Number("pitch", plane.attitude.pitchAngle)

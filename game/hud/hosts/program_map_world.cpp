@@ -239,8 +239,15 @@ MAPI::MAP_RULES PROGRAM_MAP_WORLD::Rules() const {
 }
 
 MAPI::MAP_PREFERENCES PROGRAM_MAP_WORLD::Preferences() const {
+    // The map switches the flight keys toggle (ranges, link lines, contacts);
+    // one link switch serves the scenes' and the airfields' lines.
+    const GAME_CONFIG& config = GameConfig();
     MAPI::MAP_PREFERENCES preferences;
-    preferences.metric = GameConfig().metric != 0;
+    preferences.ranges = config.mapRanges != 0;
+    preferences.linkLines = config.mapLinks != 0;
+    preferences.airfieldLinks = config.mapLinks != 0;
+    preferences.contacts = config.mapContacts != 0;
+    preferences.metric = config.metric != 0;
     return preferences;
 }
 

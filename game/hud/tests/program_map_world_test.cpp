@@ -143,6 +143,27 @@ TEST_F(ProgramMapWorldTest, TheDefinitionGivesTheRulesAndAlliancesAndThePreferen
     EXPECT_FALSE(world_.SessionExists());
 }
 
+// The flight keys toggle these switches in the configuration; the map
+// drawers read them only through the world's preferences.
+TEST_F(ProgramMapWorldTest, TheMapSwitchesOfTheConfigurationAreThePreferences) {
+    GAME_CONFIG& config = GameConfig();
+    const GAME_CONFIG saved = config;
+    struct CASE {
+        std::int32_t ranges, links, contacts;
+    };
+    for (const CASE c : {CASE{0, 1, 1}, CASE{1, 0, 1}, CASE{1, 1, 0}, CASE{1, 1, 1}}) {
+        config.mapRanges = c.ranges;
+        config.mapLinks = c.links;
+        config.mapContacts = c.contacts;
+        const MAPI::MAP_PREFERENCES p = world_.Preferences();
+        EXPECT_EQ(p.ranges, c.ranges != 0);
+        EXPECT_EQ(p.linkLines, c.links != 0);
+        EXPECT_EQ(p.airfieldLinks, c.links != 0);
+        EXPECT_EQ(p.contacts, c.contacts != 0);
+    }
+    config = saved;
+}
+
 TEST_F(ProgramMapWorldTest, ThePlayersCampIsTheCurrentPilots) {
     EXPECT_EQ(world_.PlayerCamp(), -1);  // no pilot records
     GAME_TESTING::FAKE_PILOT_RECORDS records;

@@ -11,6 +11,8 @@
 #include "mission/network/arming_selection.h"
 #include "mission/player/player_flight.h"
 #include "net/client/game_client.h"
+#include "planes/core/plane_type_list.h"
+#include "planes/core/plane_type_record.h"
 #include "planes/core/player_plane.h"
 #include "planes/crew/plane_pilot.h"
 #include "world/terrain_world/airfields.h"
@@ -137,6 +139,9 @@ MISSION_LOOP::START_PLANE StartPlaneOf(const PLANES::PLANE& plane) {
     s.airfield = plane.Airfield() != nullptr ? plane.Airfield()->id : -1;
     s.spot = plane.Spot();
     s.sizeClass = plane.SizeClass();
+    // The type's two carrier abilities: with arrested landings and without.
+    s.arrestedLanding = PLANES::TypeCarrierByte(plane.TypeInfo().bytes, true) != 0;
+    s.carrierUse = PLANES::TypeCarrierByte(plane.TypeInfo().bytes, false) != 0;
     s.requestPending = plane.SpotRequested();
     s.hasNetworkNumber = plane.Number() >= 0;
     const TERRAIN_WORLD::AIRFIELD* under = TERRAIN_WORLD::FindAirfieldAt(plane.GetPosition());

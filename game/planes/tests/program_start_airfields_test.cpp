@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "defs/game_def.h"
+#include "planes/core/plane_type_list.h"
 #include "planes/core/player_plane.h"
 #include "planes/crew/plane_pilot.h"
 #include "planes/hosts/program_start_airfields.h"
@@ -112,6 +114,27 @@ TEST_F(ProgramStartAirfields, TheOfflineMoveBooksTheNewSpotAndGivesTheOldOneBack
     EXPECT_EQ(Booked(*decks_[0]), 1) << "the plane's own spot alone";
     EXPECT_EQ(Booked(*decks_[1]), 3) << "the three booked before, the plane's given back";
     EXPECT_EQ(Booked(*decks_[2]), 0);
+}
+
+// The start plane carries its type's two carrier abilities (with arrested
+// landings, without), which decide whether a land start may move to a deck.
+TEST_F(ProgramStartAirfields, TheStartPlaneHasItsTypesCarrierAbilities) {
+    const struct {
+        const char* type;
+        bool arrested, use;
+    } types[] = {{"Fighter One", false, true}, {"Torpedo One", true, true}, {"Bomber One", false, false}};
+    for (const auto& t : types) {
+        const PLANES::PLN_INFO* info = nullptr;
+        for (int i = 0; types_.ByIndex(i) != nullptr; ++i)
+            if (types_.ByIndex(i)->record.displayName != nullptr &&
+                std::string(types_.ByIndex(i)->record.displayName) == t.type)
+                info = types_.ByIndex(i);
+        ASSERT_NE(info, nullptr) << t.type;
+        const PLANES::PLAYER_PLANE plane(types_, info->record.typeId, 2);
+        const MISSION_LOOP::START_PLANE start = PLANES::StartPlaneOf(plane);
+        EXPECT_EQ(start.arrestedLanding, t.arrested) << t.type;
+        EXPECT_EQ(start.carrierUse, t.use) << t.type;
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // deck's top; Ctrl and minus take it out to the big map's whole region, the
 // terrain's map picture around the plane (each compared with its golden, see
 // golden_pictures_test.cpp); the equals key steps it back to the small map,
-// and M again leaves the page for the flight, as the probe sees.
+// and M again leaves the page for the flight, as the probe sees. On the
+// recording renderer, a left click on a carrier deck's mark of the player's
+// camp moves the standing fighter's start there.
 
 #include <gtest/gtest.h>
 
@@ -16,10 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "shell/tests/built_run_folder.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "testbed/testing/golden_pictures.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -99,6 +103,53 @@ TEST_F(InFlightMapProgramTest, TheMapKeyShowsTheMapAndItsZoomKeysStepIt) {
     EXPECT_EQ(APP_TEST::Field(stepped, "mapScale"), 36000) << stepped;
     EXPECT_EQ(APP_TEST::Field(left, "screenMode"), 1) << left;
     EXPECT_TRUE(std::isnan(APP_TEST::Field(left, "mapScale"))) << left;
+}
+
+// The fighter stands on terrain 1's airfield 0, a carrier of its camp lies
+// at sea as airfield 1; the fighter's type may use carriers. On the small
+// map (24000) the deck's mark covers the picture's 271..292 x 219..240.
+// The headless console's screen rectangle starts at -666 on both axes, so
+// the script's client point is the picture's point less 666.
+TEST(InFlightMapClickProgramTest, ALeftClickOnAnotherAirfieldsMarkMovesTheStartThere) {
+    const TESTING::SCRATCH_FOLDER folder("vexgame-map-click");
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    folder.Put("scenario.cfg",
+               "mission_unit \"Carrier -3500 0 1\"\r\n"
+               "mission_plane \"Fighter_One ground player\"\r\n"
+               "testbed_at \"13 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"16 testbed_probe probe.jsonl\"\r\n");
+    // M (scancode 16) at frame 10; the pointer to the deck's mark (282, 230)
+    // at 12, the left button down at 14 and up at 15.
+    folder.Put(
+        "input.txt",
+        "# frame event\n0 mouse\n10 key 16\n11 keyup 16\n12 move -384 -436\n14 press 0\n15 release 0\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                             {"-fixedframe=40", "-framelimit=17", "-exec=scenario.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    // The one probe line of the frame that has the given texts.
+    const auto line = [&](int frame, std::vector<std::string> texts) {
+        texts.push_back("\"frame\":" + std::to_string(frame) + ",");
+        const std::vector<std::string> lines = APP_TEST::LinesWith(probe, texts);
+        return lines.size() == 1 ? lines[0] : std::string();
+    };
+    const std::string opened = line(13, {"\"kind\":\"view\""}), clicked = line(16, {"\"kind\":\"view\""});
+    const std::string before = line(13, {"\"kind\":\"plane\"", "\"player\":true"}),
+                      after = line(16, {"\"kind\":\"plane\"", "\"player\":true"});
+    ASSERT_FALSE(opened.empty()) << probe;
+    EXPECT_EQ(APP_TEST::Field(opened, "screenMode"), 2) << opened;
+    EXPECT_EQ(APP_TEST::Field(opened, "mapScale"), 24000) << opened;
+    EXPECT_EQ(APP_TEST::Field(clicked, "mapAirfield"), 1) << clicked;
+    EXPECT_EQ(APP_TEST::Field(before, "airfield"), 0) << probe;
+    EXPECT_EQ(APP_TEST::Field(after, "airfield"), 1) << after;
+    EXPECT_NE(run.output.find("Start airfield: Fighter One(0) moved to airfield 1 spot "), std::string::npos)
+        << run.output;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "hud/hosts/mission_chat_log.h"
 #include "hud/hosts/program_chat_network.h"
 #include "hud/hosts/program_message_screens.h"
+#include "hud/map_view.h"
 #include "hud/message_screens.h"
 #include "input/peripherals.h"
 #include "mission/core/game_mission_runtime.h"
@@ -45,6 +46,8 @@ namespace {
 constexpr int kFilmKeyCommand = 475;
 constexpr int kPauseKeyCommand = 98;
 constexpr int kGunnerClutchKeyCommand = 178;
+// Alt+F3: the maps' airfield highlight, where the arena allows it.
+constexpr int kAirfieldHighlightCommand = 302;
 constexpr int kFirstSteeringCommand = 101;
 constexpr int kLastSteeringCommand = 106;
 constexpr int kThrottleUpCommand = 116;
@@ -161,6 +164,8 @@ void PLAYER_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         PLANES::RunCargoCommand();
     else if (command == kGunnerClutchKeyCommand)
         viewCommands_.ToggleGunnerClutch();
+    else if (command == kAirfieldHighlightCommand)
+        MAPI::ToggleAirfieldHighlight();
 }
 
 bool PLAYER_FLIGHT_COMMANDS::EngineRunning(int engine) {
@@ -269,6 +274,13 @@ int PLAYER_FLIGHT_COMMANDS::ListStart() {
 
 void PLAYER_FLIGHT_COMMANDS::SetListStart(int start) {
     HUD::ProgramPilotList().SetFirstLine(start - 1);
+}
+
+void PLAYER_FLIGHT_COMMANDS::DisplaySwitchChanged(int command) {
+    // Ranges and link lines live in the maps' textures; contacts are drawn
+    // each frame.
+    if (command == 319 || command == 323)
+        MAPI::ResetAllMaps(0);
 }
 
 void PLAYER_FLIGHT_COMMANDS::RunModeCommand(int mode, int command, int event) {

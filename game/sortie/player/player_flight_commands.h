@@ -103,9 +103,9 @@ public:
     void StopExitCountdown() override;
     void SetExitNotice(int milliseconds) override;
     void EndFlight(int code) override;
-    // The film writer has no state record for the display switches: a
-    // change is not mirrored.
-    void DisplaySwitchChanged(int) override {}
+    // The map's range and link-line switches redraw the maps; the film
+    // writer has no state record for the display switches.
+    void DisplaySwitchChanged(int command) override;
     // The key help's page shown in its screen mode; a page exists where the
     // key help laid one out (the first always).
     int KeyPage() override { return keyPage_; }

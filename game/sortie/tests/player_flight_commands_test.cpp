@@ -13,12 +13,14 @@
 
 #include "base/command_table.h"
 #include "base/testing/scoped_interface.h"
+#include "controls/flight_commands.h"
 #include "controls/key_tables.h"
 #include "hud/chat_line.h"
 #include "hud/chat_log.h"
 #include "hud/choice_menus.h"
 #include "hud/hosts/mission_chat_log.h"
 #include "hud/hosts/program_message_screens.h"
+#include "hud/map_view.h"
 #include "hud/message_screens.h"
 #include "input/peripherals.h"
 #include "mission/core/game_mission_runtime.h"
@@ -29,6 +31,7 @@
 #include "mission/testing/fake_view_command_host.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "prefs/game_config.h"
 #include "render/device/backlog.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
@@ -95,6 +98,43 @@ TEST_F(PlayerFlightCommands, TheKeyPageIsKeptAndPagesExistWhereLaidOut) {
     for (const int page : {-1, 1, 19, 20}) EXPECT_FALSE(commands_.KeyPageExists(page)) << page;
     commands_.SetKeyPage(2);
     EXPECT_EQ(commands_.KeyPage(), 2);
+}
+
+// The map's range and link-line keys redraw the maps, whose textures hold
+// what those switches show; the contact key (drawn each frame) and the
+// other display switches leave them as they are.
+TEST_F(PlayerFlightCommands, TheMapSwitchKeysRedrawTheMapsThatShowThem) {
+    GAME_TESTING::SCOPED_INTERFACE<FLIGHT_COMMANDS> installed{commands_};
+    const GAME_CONFIG saved = GameConfig();
+    MAPI::MAP map(1, 0);
+    struct CASE {
+        int command;
+        bool redrawn;
+    };
+    for (const CASE c : {CASE{319, true}, CASE{323, true}, CASE{324, false}, CASE{314, false}}) {
+        map.dirty = 0;
+        const GAME::KEY_COMMAND* command = GAME::FindFlightCommand(c.command);
+        ASSERT_NE(command, nullptr) << c.command;
+        command->handler(GAME::KEY_EVENT_PRESS);
+        EXPECT_EQ(map.dirty != 0, c.redrawn) << c.command;
+    }
+    GameConfig() = saved;
+}
+
+// Alt+F3 switches the maps' airfield highlight on and off and redraws them
+// (the neutral map world's rules allow it).
+TEST_F(PlayerFlightCommands, TheAirfieldHighlightKeyTogglesTheMapsHighlight) {
+    GAME_TESTING::SCOPED_INTERFACE<FLIGHT_COMMANDS> installed{commands_};
+    MAPI::MAP map(1, 0);
+    const GAME::KEY_COMMAND* command = GAME::FindFlightCommand(302);
+    ASSERT_NE(command, nullptr);
+    const int highlight = MAPI::MapState().highlightAirfields;
+    for (const int expected : {highlight != 0 ? 0 : 1, highlight}) {
+        map.dirty = 0;
+        command->handler(GAME::KEY_EVENT_PRESS);
+        EXPECT_EQ(MAPI::MapState().highlightAirfields, expected);
+        EXPECT_NE(map.dirty, 0);
+    }
 }
 
 TEST_F(PlayerFlightCommands, TheCursorLeavingThePictureLetsTheMouseButtonsUp) {
