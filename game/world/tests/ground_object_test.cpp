@@ -403,7 +403,8 @@ TEST_F(GroundObject, ABurntOutObjectsBlastHurtsItsSurroundingsForItsAttacker) {
     // player who set the fire (no network id offline).
     TRN_OBJECT* fire = place(1, burns, 100, 200);
     TRN_OBJECT* near = place(2, sturdy, 200, 200);
-    TRN_OBJECT* shed = place(3, Type(0, 10), 150, 200);
+    const TRN_OBJECT_TYPE weak = Type(0, 10);  // objects keep their type by address
+    TRN_OBJECT* shed = place(3, weak, 150, 200);
     {
         ATTACKER player;
         player.id = -1;
