@@ -2,7 +2,8 @@
 
 // Test support: what the film commands reach outside the film, noted as
 // lines of text ("transport 2", "camera 2 keep", "mode 7", "game 160",
-// "viewed next", "close dialogs", "unload", "save").
+// "viewed next", "close dialogs", "unload", "save", "look at target",
+// "screen lock 2").
 
 #include <cstdint>
 #include <set>
@@ -38,6 +39,13 @@ struct RECORDING_FILM_CONTROL : FILM::FILM_CONTROL {
     bool HelpPageExists(int page) override { return helpPages.count(page) != 0; }
     std::string GameText(int id) override { return "text " + std::to_string(id); }
     void SavePreferences() override { calls.push_back("save"); }
+    void SetLookAtTarget(bool on) override { calls.push_back(on ? "look at target" : "look ahead"); }
+    int screenLock = 2;
+    int ScreenLockMode() override { return screenLock; }
+    void SetScreenLockMode(int mode) override {
+        screenLock = mode;
+        calls.push_back("screen lock " + std::to_string(mode));
+    }
 };
 
 }  // namespace FILM_TESTING

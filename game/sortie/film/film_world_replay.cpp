@@ -25,6 +25,10 @@ void FILM_WORLD_REPLAY::SetPlacedCamera(const std::array<float, 3>& position,
     }
 }
 
+void FILM_WORLD_REPLAY::SetLookAtTarget(bool on) {
+    COCKPIT::View().lookAtTarget = on;
+}
+
 // The record keeps a side in four bits: 15 is a neutral scene's -1, and 8
 // to 14 name no camp of the game (a damaged record), which is left alone.
 void FILM_WORLD_REPLAY::SetSceneSide(int scene, int side) {
