@@ -100,8 +100,13 @@ bool FILM_COMMANDS::ViewCommand(int command) {
         return true;
     }
     if (command >= 480 && command <= 485) {
+        // Across, zoom and up, each one way and back.
+        static constexpr float kSteps[6][3] = {{0.05f, 0.0f, 0.0f}, {-0.05f, 0.0f, 0.0f},
+                                               {0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 1.0f},
+                                               {0.0f, 0.05f, 0.0f}, {0.0f, -0.05f, 0.0f}};
+        const float* step = kSteps[command - 480];
         if (scene_.OwnView())
-            control_.GameCommand(command);
+            control_.SteerView(step[0], step[1], step[2]);
         return true;
     }
     return false;

@@ -48,6 +48,8 @@ struct FILM_CONTROL {
     virtual void SavePreferences() = 0;
     // The view camera turned towards the viewed object, or not.
     virtual void SetLookAtTarget(bool on) = 0;
+    // The viewer's camera turned across and up (radians) and zoomed by steps.
+    virtual void SteerView(float across, float up, float zoom) = 0;
     // The screen lock mode of the start-up options (0 after "/NoLock").
     virtual int ScreenLockMode() = 0;
     virtual void SetScreenLockMode(int mode) = 0;

@@ -151,6 +151,9 @@ public:
     std::string GameText(int id) override { return GAME::GameText(id); }
     void SavePreferences() override {}
     void SetLookAtTarget(bool on) override { GAME::Use<FILM_REPLAY>().SetLookAtTarget(on); }
+    void SteerView(float across, float up, float zoom) override {
+        GAME::Use<FILM_REPLAY>().SteerView(across, up, zoom);
+    }
     int ScreenLockMode() override { return StartOptions().screenLockMode; }
     void SetScreenLockMode(int mode) override { StartOptions().screenLockMode = mode; }
 

@@ -91,6 +91,9 @@ struct FILM_REPLAY {
     // The viewer's look-at-target switch: the view camera turns towards the
     // viewed object while it is on.
     virtual void SetLookAtTarget(bool /*on*/) {}
+    // The viewer's keys steering the view: turned across and up (radians),
+    // zoomed by steps.
+    virtual void SteerView(float /*across*/, float /*up*/, float /*zoom*/) {}
     // The placed camera: position, then its forward, up and side axes.
     virtual void SetPlacedCamera(const std::array<float, 3>& position,
                                  const std::array<std::array<float, 3>, 3>& axes) = 0;

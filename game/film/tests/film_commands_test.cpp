@@ -76,7 +76,9 @@ TEST_F(FilmCommandsTest, ViewModesNeedTheOwnView) {
               (CALLS{"mode 1", "mode 2", "mode 7", "mode 8", "mode 9", "mode 10", "mode 16"}));
     EXPECT_EQ(Press({54}), CALLS{"look at target"});
     EXPECT_TRUE(commands_.State().lookAtTarget);
-    EXPECT_EQ(Press({480, 485}), (CALLS{"game 480", "game 485"}));
+    EXPECT_EQ(Press({480, 481, 482, 483, 484, 485}),
+              (CALLS{"steer 0.05 0 0", "steer -0.05 0 0", "steer 0 0 -1", "steer 0 0 1", "steer 0 0.05 0",
+                     "steer 0 -0.05 0"}));
     replay_.calls.clear();
     Press({10});
     EXPECT_FALSE(replay_.calls.empty()) << "own view off: the recorded view comes back";
