@@ -156,6 +156,8 @@ std::string ViewLine(int frame) {
     // The second object the view refers to: the padlock's target, a chased plane.
     const INTERFACE_OBJECT* second = COCKPIT::View().second;
     line.Flag("padlocked", COCKPIT::View().Padlocked());
+    // The free camera turned towards the viewed object.
+    line.Flag("lookAtTarget", COCKPIT::View().lookAtTarget);
     if (second != nullptr && second->Model() != nullptr)
         AddVector(line, "second", second->ModelPosition());
     line.Flag("onPlayer", target != nullptr && target == PLANES::PLAYER_PLANE::Current())

@@ -86,8 +86,10 @@ void FILM_COMMANDS::LogCommand(int command) {
 
 bool FILM_COMMANDS::ViewCommand(int command) {
     if (command == 54) {
-        if (scene_.OwnView())
+        if (scene_.OwnView()) {
             state_.lookAtTarget = !state_.lookAtTarget;
+            control_.SetLookAtTarget(state_.lookAtTarget);
+        }
         return true;
     }
     if (const int mode = OwnViewMode(command); mode >= 0) {
@@ -98,8 +100,13 @@ bool FILM_COMMANDS::ViewCommand(int command) {
         return true;
     }
     if (command >= 480 && command <= 485) {
+        // Across, zoom and up, each one way and back.
+        static constexpr float kSteps[6][3] = {{0.05f, 0.0f, 0.0f}, {-0.05f, 0.0f, 0.0f},
+                                               {0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 1.0f},
+                                               {0.0f, 0.05f, 0.0f}, {0.0f, -0.05f, 0.0f}};
+        const float* step = kSteps[command - 480];
         if (scene_.OwnView())
-            control_.GameCommand(command);
+            control_.SteerView(step[0], step[1], step[2]);
         return true;
     }
     return false;
@@ -198,8 +205,8 @@ bool FILM_COMMANDS::Execute(int command) {
                 state_.exitRequest = true;
             return true;
         case 500:
-            if (state_.screenLock == 0)
-                state_.screenLock = 2;
+            if (control_.ScreenLockMode() == 0)
+                control_.SetScreenLockMode(2);
             return true;
         case 1014:
             if (state_.cameraType == kHelpCamera)

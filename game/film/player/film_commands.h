@@ -46,6 +46,13 @@ struct FILM_CONTROL {
     virtual std::string GameText(int id) = 0;
     // The player's preferences changed (information level, heading, lines).
     virtual void SavePreferences() = 0;
+    // The view camera turned towards the viewed object, or not.
+    virtual void SetLookAtTarget(bool on) = 0;
+    // The viewer's camera turned across and up (radians) and zoomed by steps.
+    virtual void SteerView(float across, float up, float zoom) = 0;
+    // The screen lock mode of the start-up options (0 after "/NoLock").
+    virtual int ScreenLockMode() = 0;
+    virtual void SetScreenLockMode(int mode) = 0;
 };
 
 struct FILM_PLAYER_STATE {
@@ -62,7 +69,6 @@ struct FILM_PLAYER_STATE {
     int infoLevel = 1;
     bool heading = false;
     int messageLines = 0;
-    int screenLock = 1;
     std::int64_t lastUnload = -1;  // -1: never released
 };
 

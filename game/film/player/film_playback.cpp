@@ -11,12 +11,14 @@
 #include "controls/key_help_pages.h"
 #include "controls/key_tables.h"
 #include "core/base/debug_log.h"
+#include "files/game_texts.h"
 #include "film/player/film_camera.h"
 #include "film/player/film_host.h"
 #include "film/player/film_key_table.h"
 #include "film/player/film_status_line.h"
 #include "film/writer/film_writer.h"
 #include "hud/chat_log.h"
+#include "prefs/start_options.h"
 #include "render/textures/texture_animation.h"
 #include "screen2d/game_picture.h"
 #include "world/world_settings.h"
@@ -69,9 +71,10 @@ private:
     FILM_PLAYBACK& playback_;
 };
 
-// The commands' reach outside the film: the transport here; the camera
-// types, views, dialogs and the game's own commands answer neutrally until
-// the film screens and the key layouts of the program take them.
+// The commands' reach outside the film: the transport here, the camera
+// types with their keys, the views and the free camera's look at the viewed
+// object through the replay, the game's own commands as the flight keys'
+// presses, the game texts and the start-up options' screen lock.
 class FILM_PLAYBACK::CONTROL : public FILM_CONTROL {
 public:
     explicit CONTROL(FILM_PLAYBACK& playback) : playback_(playback) {}
@@ -145,8 +148,14 @@ public:
     std::int64_t Now() override { return GAME::Use<FILM_HOST>().Now(); }
     // The first page always; the others as the key help laid them out.
     bool HelpPageExists(int page) override { return page == 0 || GAME::KeyHelpPageExists(page); }
-    std::string GameText(int) override { return {}; }
+    std::string GameText(int id) override { return GAME::GameText(id); }
     void SavePreferences() override {}
+    void SetLookAtTarget(bool on) override { GAME::Use<FILM_REPLAY>().SetLookAtTarget(on); }
+    void SteerView(float across, float up, float zoom) override {
+        GAME::Use<FILM_REPLAY>().SteerView(across, up, zoom);
+    }
+    int ScreenLockMode() override { return StartOptions().screenLockMode; }
+    void SetScreenLockMode(int mode) override { StartOptions().screenLockMode = mode; }
 
 private:
     // The help window and the message log view bind their own keys while
@@ -221,6 +230,7 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     // The help page and the status line stay from one film to the next.
     commands_->State().helpPage = keptHelpPage_;
     commands_->State().statusLine = keptStatusLine_;
+    GAME::Use<FILM_REPLAY>().SetLookAtTarget(false);
     GAME::Use<FILM_REPLAY>().Started();
     film_->SetClockReference(GAME::Use<FILM_HOST>().Now());
     cameraCursor_.reset(LoadGamePicture("JPG\\Camera.bmp", "JPG\\CameraA.bmp"));
@@ -244,6 +254,7 @@ void FILM_PLAYBACK::StopPlayback() {
     commands_.reset();
     film_.reset();
     log_.reset();
+    GAME::Use<FILM_REPLAY>().SetLookAtTarget(false);
     messages_.Clear();
     caption_ = {};
     cameraCursor_.reset();

@@ -25,7 +25,7 @@ class FILM_GUN;
 
 struct FILM_REPLAY {
     static constexpr const char* kInterfaceName = "FILM_REPLAY";
-    static constexpr int kInterfaceVersion = 8;
+    static constexpr int kInterfaceVersion = 9;
     virtual ~FILM_REPLAY();
 
     struct PLANE_BIRTH {
@@ -88,6 +88,12 @@ struct FILM_REPLAY {
     // The viewer's choice of the object the view follows (the film's next
     // or previous object key): a film plane or a film parachuter.
     virtual void ViewObject(bool /*parachuter*/, int /*number*/) {}
+    // The viewer's look-at-target switch: the view camera turns towards the
+    // viewed object while it is on.
+    virtual void SetLookAtTarget(bool /*on*/) {}
+    // The viewer's keys steering the view: turned across and up (radians),
+    // zoomed by steps.
+    virtual void SteerView(float /*across*/, float /*up*/, float /*zoom*/) {}
     // The placed camera: position, then its forward, up and side axes.
     virtual void SetPlacedCamera(const std::array<float, 3>& position,
                                  const std::array<std::array<float, 3>, 3>& axes) = 0;

@@ -2,10 +2,12 @@
 
 // Test support: what the film commands reach outside the film, noted as
 // lines of text ("transport 2", "camera 2 keep", "mode 7", "game 160",
-// "viewed next", "close dialogs", "unload", "save").
+// "viewed next", "close dialogs", "unload", "save", "look at target",
+// "screen lock 2", "steer 0.05 0 0").
 
 #include <cstdint>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +40,18 @@ struct RECORDING_FILM_CONTROL : FILM::FILM_CONTROL {
     bool HelpPageExists(int page) override { return helpPages.count(page) != 0; }
     std::string GameText(int id) override { return "text " + std::to_string(id); }
     void SavePreferences() override { calls.push_back("save"); }
+    void SetLookAtTarget(bool on) override { calls.push_back(on ? "look at target" : "look ahead"); }
+    void SteerView(float across, float up, float zoom) override {
+        std::ostringstream line;
+        line << "steer " << across << " " << up << " " << zoom;
+        calls.push_back(line.str());
+    }
+    int screenLock = 2;
+    int ScreenLockMode() override { return screenLock; }
+    void SetScreenLockMode(int mode) override {
+        screenLock = mode;
+        calls.push_back("screen lock " + std::to_string(mode));
+    }
 };
 
 }  // namespace FILM_TESTING

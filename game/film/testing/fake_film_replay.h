@@ -61,6 +61,11 @@ struct RECORDING_REPLAY : FILM_REPLAY {
     void SetPlayerInPlane(bool inPlane, int watched) override {
         calls.push_back(std::string("in plane ") + (inPlane ? "1 " : "0 ") + std::to_string(watched));
     }
+    void SteerView(float across, float up, float zoom) override {
+        std::ostringstream line;
+        line << "steer " << across << " " << up << " " << zoom;
+        calls.push_back(line.str());
+    }
     void ViewObject(bool parachuter, int number) override {
         calls.push_back(std::string(parachuter ? "view parachuter " : "view plane ") +
                         std::to_string(number));

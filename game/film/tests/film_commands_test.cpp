@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "base/interfaces.h"
 #include "base/small_utilities.h"
+#include "controls/key_def.h"
+#include "film/player/film_key_table.h"
 #include "film/player/film_screen_messages.h"
 #include "film/reader/film_scene_records.h"
 #include "film/testing/fake_film_control.h"
+#include "film/testing/fake_film_player.h"
 #include "film/testing/fake_film_replay.h"
 
 namespace {
@@ -70,9 +74,11 @@ TEST_F(FilmCommandsTest, ViewModesNeedTheOwnView) {
     EXPECT_TRUE(scene_.OwnView());
     EXPECT_EQ(Press({51, 52, 55, 56, 57, 58, 53}),
               (CALLS{"mode 1", "mode 2", "mode 7", "mode 8", "mode 9", "mode 10", "mode 16"}));
-    Press({54});
+    EXPECT_EQ(Press({54}), CALLS{"look at target"});
     EXPECT_TRUE(commands_.State().lookAtTarget);
-    EXPECT_EQ(Press({480, 485}), (CALLS{"game 480", "game 485"}));
+    EXPECT_EQ(Press({480, 481, 482, 483, 484, 485}),
+              (CALLS{"steer 0.05 0 0", "steer -0.05 0 0", "steer 0 0 -1", "steer 0 0 1", "steer 0 0.05 0",
+                     "steer 0 -0.05 0"}));
     replay_.calls.clear();
     Press({10});
     EXPECT_FALSE(replay_.calls.empty()) << "own view off: the recorded view comes back";
@@ -180,6 +186,54 @@ TEST_F(FilmCommandsTest, TheHelpPageFallsToTheLastPageThatExists) {
         commands_.State().helpPage = c.page;
         commands_.FitHelpPage();
         EXPECT_EQ(commands_.State().helpPage, c.fitted) << c.page;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A press of the film key table's row, handed to these commands as the
+// film player hands it.
+class FilmKeyPressTest : public FilmCommandsTest {
+protected:
+    FilmKeyPressTest() {
+        player_.filmCommand = [this](int command) { return commands_.Execute(command); };
+        GAME::Install<FILM_PLAYER>(player_);
+    }
+    ~FilmKeyPressTest() override { GAME::Remove<FILM_PLAYER>(); }
+    CALLS Key(int command) {
+        control_.calls.clear();
+        const GAME::KEY_COMMAND* row = FILM::FilmKeyCommands();
+        while (row->id >= 0 && row->id != command) ++row;
+        EXPECT_EQ(row->id, command);
+        if (row->id == command && row->handler != nullptr)
+            row->handler(GAME::KEY_EVENT_PRESS);
+        return control_.calls;
+    }
+    GAME_TESTING::FAKE_FILM_PLAYER player_;
+};
+
+TEST_F(FilmKeyPressTest, LookAtTargetTurnsTheViewCameraOnlyInTheOwnView) {
+    EXPECT_EQ(Key(54), CALLS{}) << "the recorded view steers the camera";
+    EXPECT_FALSE(commands_.State().lookAtTarget);
+    Key(10);
+    EXPECT_EQ(Key(54), CALLS{"look at target"});
+    EXPECT_EQ(Key(54), CALLS{"look ahead"});
+    EXPECT_EQ(Key(54), CALLS{"look at target"});
+}
+
+TEST_F(FilmKeyPressTest, ScreenLockKeyLocksOnlyAfterNoLock) {
+    struct CASE {
+        int before, after;
+        CALLS calls;
+    };
+    for (const CASE& c : {CASE{0, 2, {"screen lock 2"}}, CASE{2, 2, {}}, CASE{1, 1, {}}}) {
+        control_.screenLock = c.before;
+        EXPECT_EQ(Key(500), c.calls) << c.before;
+        EXPECT_EQ(control_.screenLock, c.after) << c.before;
+        EXPECT_EQ(Key(503), CALLS{}) << "bound, without effect";
+        EXPECT_EQ(control_.screenLock, c.after);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -243,23 +244,25 @@ TEST_F(FilmPlaybackTest, ChatLogAndTheFlightsOwnCommands) {
         EXPECT_EQ(0, player.Log()->Ring(0).Count());
 
         player.Playing()->Scene().SetOwnView(true);
+        replay.calls.clear();
         EXPECT_TRUE(player.FilmCommand(302));
         EXPECT_TRUE(player.FilmCommand(480));
-        EXPECT_EQ((std::vector<int>{302, 480}), commands);
+        EXPECT_EQ((std::vector<int>{302}), commands);
+        EXPECT_EQ((std::vector<std::string>{"steer 0.05 0 0"}), replay.calls) << "the viewer's camera turns";
         // A held analogue command runs once a frame until its key goes up.
         std::int32_t* held = nullptr;
         for (const GAME::KEY_COMMAND* c = FILM::FilmKeyCommands(); c->id >= 0; ++c)
             if (c->id == 484)
                 held = c->state;
         ASSERT_NE(held, nullptr);
-        commands.clear();
         player.Transport(1);
+        replay.calls.clear();
         *held = 1;
         player.StepFilm();
         player.StepFilm();
         *held = 0;
         player.StepFilm();
-        EXPECT_EQ((std::vector<int>{484, 484}), commands);
+        EXPECT_EQ(std::count(replay.calls.begin(), replay.calls.end(), "steer 0 0.05 0"), 2);
         host.now = 1000;
         player.FilmCommand(402);  // the map view: the backlog goes
         player.FilmCommand(402);

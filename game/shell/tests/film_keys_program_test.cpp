@@ -24,6 +24,7 @@
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
 #include "prefs/game_config.h"
+#include "probe_lines.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/preferences_record.h"
@@ -115,6 +116,10 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         const char* lastStatus;
         int helpFrames;  // the frames that drew the help window
         int mapFrames;   // and the film's map
+        // The probe's view at frame 58 has the own free camera set to turn
+        // towards the viewed plane (on the recording renderer the replayed
+        // plane has no model to aim at).
+        bool looksAtTarget = false;
     };
     const CASE cases[] = {
         {"hold, help, play, end",
@@ -162,9 +167,12 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          "Pause",
          0,
          0},
-        // M 16: the map view with the hand pointer, M again back, then out.
-        {"map view, back, leave",
-         "40 key 16\n41 keyup 16\n50 key 16\n51 keyup 16\n60 key 41\n61 keyup 41\n",
+        // M 16: the map view with the hand pointer, M again back; V 25, F2
+        // 59 and T 23: the own view's free camera looks at the plane; then out.
+        {"map view, back, own free camera at the plane, leave",
+         "40 key 16\n41 keyup 16\n50 key 16\n51 keyup 16\n"
+         "52 key 25\n53 keyup 25\n54 key 59\n55 keyup 59\n56 key 23\n57 keyup 23\n"
+         "60 key 41\n61 keyup 41\n",
          {"Film camera type 2", "Film pointer set: hand", "Film camera type 1", "Film pointer set: none",
           "Film left by the viewer at 2360 ms"},
          "Film ended at",
@@ -174,14 +182,17 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          2,
          "Play",
          0,
-         10},
+         10,
+         true},
     };
     for (const CASE& c : cases) {
         folder.Put("input.txt", std::string("# frame event\n") + c.keys);
+        std::filesystem::remove(folder.Path() + "/view.txt");
+        folder.Put("scenario.cfg", c.looksAtTarget ? "testbed_at \"58 testbed_probe view.txt\"\r\n" : "");
         setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
         setenv("VEXGAME_DEBUG_LOG", "1", 1);
-        const APP_TEST::RUN run =
-            APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=5000", "keys.Vex"});
+        const APP_TEST::RUN run = APP_TEST::RunProgram(
+            VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=5000", "-exec=scenario.cfg", "keys.Vex"});
         unsetenv("VEXGAME_DEBUG_LOG");
         unsetenv("VEXGAME_INPUT_SCRIPT");
         EXPECT_EQ(run.exitCode, 0) << c.name << run.output;
@@ -235,6 +246,14 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         std::smatch map;
         ASSERT_TRUE(std::regex_search(out, map, std::regex("map drawn in ([0-9]+) frames"))) << out;
         EXPECT_EQ(std::stoi(map[1]), c.mapFrames) << c.name << ": M shows it, again takes it away";
+        if (c.looksAtTarget) {
+            const std::vector<std::string> views =
+                APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/view.txt"), {"\"kind\":\"view\""});
+            ASSERT_EQ(views.size(), 1u) << c.name << out;
+            const std::string& view = views[0];
+            EXPECT_EQ(APP_TEST::Field(view, "mode"), 16) << view;
+            EXPECT_NE(view.find("\"lookAtTarget\":true"), std::string::npos) << view;
+        }
     }
 }
 

@@ -25,6 +25,19 @@ void FILM_WORLD_REPLAY::SetPlacedCamera(const std::array<float, 3>& position,
     }
 }
 
+void FILM_WORLD_REPLAY::SetLookAtTarget(bool on) {
+    COCKPIT::View().lookAtTarget = on;
+}
+
+void FILM_WORLD_REPLAY::SteerView(float across, float up, float zoom) {
+    if (across != 0.0f)
+        COCKPIT::RotateViewHorizontal(across);
+    if (up != 0.0f)
+        COCKPIT::RotateViewVertical(up);
+    if (zoom != 0.0f)
+        COCKPIT::SetViewZoom(zoom);
+}
+
 // The record keeps a side in four bits: 15 is a neutral scene's -1, and 8
 // to 14 name no camp of the game (a damaged record), which is left alone.
 void FILM_WORLD_REPLAY::SetSceneSide(int scene, int side) {

@@ -253,6 +253,9 @@ public:
         planes_.ViewParachuter(nullptr);
         planes_.Watch(number);
     }
+    // The free camera turns towards the viewed object while it is on.
+    void SetLookAtTarget(bool on) override;
+    void SteerView(float across, float up, float zoom) override;
     // Records 30 and 31: the placed camera of the orbit and recede views,
     // its centre and its turn as the recorder wrote them.
     void SetPlacedCamera(const std::array<float, 3>& position,
