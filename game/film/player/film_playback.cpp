@@ -138,6 +138,13 @@ public:
             flight->handler(GAME::KEY_EVENT_PRESS);
     }
     void CloseAllDialogs() override { GAME::Use<FILM_HOST>().CloseAllDialogs(); }
+    bool OpenControlPanel() override {
+        const bool opened = GAME::Use<FILM_HOST>().OpenControlPanel();
+        DebugLogPrintf(nullptr, "Film control panel %s\n", opened ? "opened" : "not opened");
+        return opened;
+    }
+    bool ControlPanelOpen() override { return GAME::Use<FILM_HOST>().ControlPanelOpen(); }
+    void CloseControlPanel() override { GAME::Use<FILM_HOST>().CloseControlPanel(); }
     bool TakeMapMark() override {
         return GAME::IsInstalled<FLIGHT_COMMANDS>() && GAME::Use<FLIGHT_COMMANDS>().TakeMapRequest();
     }
@@ -248,6 +255,7 @@ void FILM_PLAYBACK::StopPlayback() {
     control_->LeaveCamera();
     DetachFilmKeys();
     if (commands_) {
+        commands_->CloseControlPanel();
         keptHelpPage_ = commands_->State().helpPage;
         keptStatusLine_ = commands_->State().statusLine;
     }
@@ -318,8 +326,10 @@ void FILM_PLAYBACK::StepFilm() {
         return;
     }
     host.DrawFrame();
-    // The film menu over the picture: opened, passed or ended.
+    // The film menu over the picture: opened, passed or ended; then the
+    // control panel, which the next frame's dialog pass draws.
     MISSION_LOOP::RunFilmMenuFrame(commands_->State().menuRequest, commands_->State().menuOpened);
+    commands_->UpdateControlPanel();
 }
 
 void FILM_PLAYBACK::ScreenChanged() {
@@ -366,6 +376,11 @@ std::string FILM_PLAYBACK::StatusLine() {
     const std::int32_t length =
         film_->HasHeader() ? static_cast<std::int32_t>(GetU32(film_->Header().data() + kHeaderDuration)) : 0;
     return FilmStatusLine(TransportOf(held_, fast_, film_->Forward()), film_->FilmTime(), length);
+}
+
+void FILM_PLAYBACK::TransportCommand(int code) {
+    if (commands_)
+        commands_->DoTransportCommand(code);
 }
 
 bool FILM_PLAYBACK::FilmCommand(int command) {

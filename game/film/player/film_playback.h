@@ -58,6 +58,9 @@ public:
     // back (then hold), 6 and 7 fast forwards and backwards, 8 and 9 to
     // the start and to the end (then hold).
     void Transport(int code);
+    // A transport code as the transport keys give it (the play toggle
+    // cleared): the control panel's buttons. Nothing without a film.
+    void TransportCommand(int code);
     FILM_SCREEN_MESSAGE_MANAGER& Messages() { return messages_; }
     FILM_COMMANDS* Commands() { return commands_.get(); }
     bool Held() const { return held_; }

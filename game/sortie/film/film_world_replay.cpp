@@ -4,6 +4,7 @@
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "defs/game_def.h"
+#include "dialogs/dialog_stack.h"
 #include "film/writer/film_writer.h"
 #include "sortie/flight/sound_listener.h"
 #include "sound/sound_sources.h"
@@ -77,12 +78,17 @@ VECTOR3 FILM_WORLD_REPLAY::ViewVelocity() const {
     return VECTOR3{velocity[0], velocity[1], velocity[2]};
 }
 
-// The frame's sounds are heard from the camera the frame was placed at: the
-// dialog pass of the film's key step updated them before the replay moved
-// the listener, so they are updated again once it stands at the view.
+// The frame's sounds are heard from the camera the frame was placed at:
+// updated once the listener stands at the view (the dialog pass of the
+// film's key step, before the replay moved it, leaves them while a film
+// plays).
 void FILM_WORLD_REPLAY::HearFromTheView() const {
     PlaceSoundListener(COCKPIT::LastViewMatrix(), ViewVelocity());
     GAME::SOUND::UpdateSources();
+}
+
+void FILM_WORLD_REPLAY::FrameHearsTheSounds(bool on) {
+    UI::SetFrameUpdatesSounds(on);
 }
 
 }  // namespace SORTIE

@@ -185,8 +185,11 @@ public:
         if (worldLoaded_)
             StartOrStopSceneGuns(scene, start);
     }
-    void Started() override {}
+    // While the film plays its frame updates the sounds, once, after the
+    // listener is placed (HearFromTheView); the dialog pass leaves them.
+    void Started() override { FrameHearsTheSounds(true); }
     void Stopped() override {
+        FrameHearsTheSounds(false);
         debris_.Clear();
         debrisTime_.Reset();
         planeGuns_.Clear();
@@ -360,6 +363,7 @@ private:
     // The film's sounds are heard from the camera of the frame, moving with
     // what the view follows.
     void HearFromTheView() const;
+    static void FrameHearsTheSounds(bool on);
     // The velocity of what the view follows: a film plane's recorded one.
     VECTOR3 ViewVelocity() const;
     static void StartOrStopSceneGuns(int index, bool start) {

@@ -17,6 +17,8 @@
 #include "cockpit/tests/view_test_support.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
+#include "dialogs/dialog_stack.h"
+#include "dialogs/testing/recording_toolkit_host.h"
 #include "sortie/film/film_world_replay.h"
 #include "sortie/flight/sound_listener.h"
 #include "sound/sound_sources.h"
@@ -137,6 +139,20 @@ TEST_F(SoundListenerTest, AfterAFilmFrameTheSoundsAreHeardFromTheViewCamera) {
     ExpectHeardFromTheCamera();
     EXPECT_FLOAT_EQ(S::Listener().velocity.y, 50.0f) << "the film plane's recorded velocity";
     replay.Stopped();
+}
+
+// While a film plays the dialog pass of its key step leaves the sounds to
+// the frame, which updates them once its listener stands at the camera;
+// outside a film the pass updates them.
+TEST_F(SoundListenerTest, WhileAFilmPlaysTheDialogPassLeavesTheSoundsToTheFrame) {
+    UI_TESTING::RECORDING_HOST toolkit;
+    SORTIE::FILM_WORLD_REPLAY replay;
+    replay.Started();
+    UI::ProcessDialogs();
+    EXPECT_TRUE(toolkit.Lines("sounds").empty());
+    replay.Stopped();
+    UI::ProcessDialogs();
+    EXPECT_EQ(toolkit.Lines("sounds").size(), 1u);
 }
 
 }  // namespace
