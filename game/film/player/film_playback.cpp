@@ -156,7 +156,16 @@ public:
     // The first page always; the others as the key help laid them out.
     bool HelpPageExists(int page) override { return page == 0 || GAME::KeyHelpPageExists(page); }
     std::string GameText(int id) override { return GAME::GameText(id); }
-    void SavePreferences() override {}
+    // The preferences record has no place for the information level, the
+    // heading display or the message lines: they stay the program's, kept
+    // from one film to the next by the playback, and nothing is written.
+    void SavePreferences() override {
+        if (!playback_.commands_)
+            return;
+        const FILM_PLAYER_STATE& state = playback_.commands_->State();
+        DebugLogPrintf(nullptr, "Film overlays: information level %i, heading display %s, %i message lines\n",
+                       state.infoLevel, state.heading ? "on" : "off", state.messageLines);
+    }
     void SetLookAtTarget(bool on) override { GAME::Use<FILM_REPLAY>().SetLookAtTarget(on); }
     void SteerView(float across, float up, float zoom) override {
         GAME::Use<FILM_REPLAY>().SteerView(across, up, zoom);
@@ -234,9 +243,14 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     if (const int set = GAME_SETTINGS::RunWorldSettings(); set > 0)
         DebugLogPrintf(nullptr, "Film world settings: %i set\n", set);
     commands_ = std::make_unique<FILM_COMMANDS>(*control_, film_->Scene(), messages_, log_.get());
-    // The help page and the status line stay from one film to the next.
-    commands_->State().helpPage = keptHelpPage_;
-    commands_->State().statusLine = keptStatusLine_;
+    // The help page and the overlay settings stay from one film to the next
+    // (the message lines' count stays in the messages themselves).
+    FILM_PLAYER_STATE& state = commands_->State();
+    state.helpPage = keptHelpPage_;
+    state.statusLine = keptStatusLine_;
+    state.infoLevel = keptInfoLevel_ == 2 ? 2 : 1;
+    state.heading = keptHeading_;
+    state.messageLines = keptMessageLines_;
     GAME::Use<FILM_REPLAY>().SetLookAtTarget(false);
     GAME::Use<FILM_REPLAY>().Started();
     film_->SetClockReference(GAME::Use<FILM_HOST>().Now());
@@ -256,8 +270,12 @@ void FILM_PLAYBACK::StopPlayback() {
     DetachFilmKeys();
     if (commands_) {
         commands_->CloseControlPanel();
-        keptHelpPage_ = commands_->State().helpPage;
-        keptStatusLine_ = commands_->State().statusLine;
+        const FILM_PLAYER_STATE& state = commands_->State();
+        keptHelpPage_ = state.helpPage;
+        keptStatusLine_ = state.statusLine;
+        keptInfoLevel_ = state.infoLevel;
+        keptHeading_ = state.heading;
+        keptMessageLines_ = state.messageLines;
     }
     commands_.reset();
     film_.reset();

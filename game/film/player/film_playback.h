@@ -108,8 +108,13 @@ private:
     VIEWED_OBJECT viewed_;
     bool viewerSteered_ = false;  // viewed_ chosen by the viewer since the own view went on
     CAPTION caption_;
+    // Kept from one film to the next: the help page and the overlay
+    // settings (the preferences record has no place for them).
     int keptHelpPage_ = 0;
     bool keptStatusLine_ = true;
+    int keptInfoLevel_ = 1;
+    bool keptHeading_ = false;
+    int keptMessageLines_ = 0;
     std::unique_ptr<TEXTURE_ANIMATION> cameraCursor_;
     std::unique_ptr<TEXTURE_ANIMATION> handCursor_;
 };

@@ -120,6 +120,8 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         // towards the viewed plane (on the recording renderer the replayed
         // plane has no model to aim at).
         bool looksAtTarget = false;
+        // The information level 2 and the heading display drawn.
+        bool overlays = false;
     };
     const CASE cases[] = {
         {"hold, help, play, end",
@@ -138,9 +140,15 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          "Play",
          10,
          0},
-        {"reverse, leave",
-         "40 key 21\n41 keyup 21\n50 key 41\n51 keyup 41\n",
-         {"Film transport 3 at 1520 ms", "Film left by the viewer at 1120 ms"},
+        // Alt 226 with A 4: the information level 2; Ctrl with R: the
+        // heading display (nothing to draw them of: the recording
+        // renderer's replayed plane has no object for the view to follow).
+        {"reverse, overlays, leave",
+         "40 key 21\n41 keyup 21\n"
+         "42 key 226\n43 key 4\n44 keyup 4\n45 keyup 226\n46 key 224\n47 key 21\n48 keyup 21\n49 keyup 224\n"
+         "50 key 41\n51 keyup 41\n",
+         {"Film transport 3 at 1520 ms", "Film overlays: information level 2, heading display off",
+          "Film overlays: information level 2, heading display on", "Film left by the viewer at 1120 ms"},
          "Film ended at",
          true,
          1,
@@ -248,6 +256,14 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         std::smatch map;
         ASSERT_TRUE(std::regex_search(out, map, std::regex("map drawn in ([0-9]+) frames"))) << out;
         EXPECT_EQ(std::stoi(map[1]), c.mapFrames) << c.name << ": M shows it, again takes it away";
+        std::smatch overlays;
+        ASSERT_TRUE(std::regex_search(out, overlays,
+                                      std::regex("information drawn in ([0-9]+) frames; heading drawn in "
+                                                 "([0-9]+) frames, last \"([0-9]*)\"")))
+            << out;
+        EXPECT_EQ(std::stoi(overlays[1]) > 0, c.overlays) << c.name << ": " << overlays[0];
+        EXPECT_EQ(std::stoi(overlays[2]) > 0, c.overlays) << c.name << ": " << overlays[0];
+        EXPECT_EQ(overlays[3].length(), c.overlays ? 3u : 0u) << c.name << ": " << overlays[0];
         if (c.looksAtTarget) {
             const std::vector<std::string> views =
                 APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/view.txt"), {"\"kind\":\"view\""});

@@ -61,18 +61,35 @@ void FILM_WORLD_REPLAY::PlaySound(int sound) {
     DebugLogPrintf(nullptr, "Film sound %i %s\n", sound, played != 0 ? "played" : "not played");
 }
 
-VECTOR3 FILM_WORLD_REPLAY::ViewVelocity() const {
+// The film plane the view follows, -1 for none (and the object it follows
+// when that is no film plane).
+int FILM_WORLD_REPLAY::FollowedPlane(const INTERFACE_OBJECT** object) const {
     const COCKPIT::VIEW_STATE& view = COCKPIT::View();
-    const INTERFACE_OBJECT* object = view.followTarget   ? view.target
-                                     : view.followSecond ? view.second
-                                                         : nullptr;
+    const INTERFACE_OBJECT* followed = view.followTarget   ? view.target
+                                       : view.followSecond ? view.second
+                                                           : nullptr;
+    if (object != nullptr)
+        *object = followed;
+    if (followed != nullptr)
+        for (int number = 0; number < FILM::WRITER::kPlanes; ++number)
+            if (planes_.Object(number) == followed)
+                return number;
+    return -1;
+}
+
+std::optional<FILM_COCKPIT_PLANE> FILM_WORLD_REPLAY::ViewedPlane() const {
+    const int number = FollowedPlane(nullptr);
+    return number >= 0 ? planes_.CockpitPlane(number) : std::nullopt;
+}
+
+VECTOR3 FILM_WORLD_REPLAY::ViewVelocity() const {
+    const INTERFACE_OBJECT* object = nullptr;
+    if (const int number = FollowedPlane(&object); number >= 0) {
+        const std::array<float, 3>& v = planes_.Track(number)->velocity;
+        return VECTOR3{v[0], v[1], v[2]};
+    }
     if (object == nullptr)
         return VECTOR3{0.0f, 0.0f, 0.0f};
-    for (int number = 0; number < FILM::WRITER::kPlanes; ++number)
-        if (planes_.Object(number) == object) {
-            const std::array<float, 3>& v = planes_.Track(number)->velocity;
-            return VECTOR3{v[0], v[1], v[2]};
-        }
     float velocity[3];
     COCKPIT::GetViewVelocity(velocity);
     return VECTOR3{velocity[0], velocity[1], velocity[2]};

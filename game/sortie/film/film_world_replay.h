@@ -324,6 +324,9 @@ public:
     }
 
     const FILM_PLANE_MODELS& Planes() const { return planes_; }
+    // The film plane the view follows now, as its cockpit reads it (none
+    // while the view follows no film plane).
+    std::optional<FILM_COCKPIT_PLANE> ViewedPlane() const;
     const FILM_PARACHUTER_MODELS& Parachuters() const { return parachuters_; }
     const FILM_UNIT_MODELS& Units() const { return units_; }
     const FILM_SHIP_MODELS& Ships() const { return ships_; }
@@ -366,6 +369,7 @@ private:
     static void FrameHearsTheSounds(bool on);
     // The velocity of what the view follows: a film plane's recorded one.
     VECTOR3 ViewVelocity() const;
+    int FollowedPlane(const INTERFACE_OBJECT** object) const;
     static void StartOrStopSceneGuns(int index, bool start) {
         const auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
         if (index >= static_cast<int>(scenes.size()) || scenes[static_cast<std::size_t>(index)] == nullptr)

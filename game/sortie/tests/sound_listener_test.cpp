@@ -28,7 +28,7 @@ namespace {
 
 namespace S = GAME::SOUND;
 
-constexpr unsigned char kWave[4] = {};
+constexpr unsigned char kSilentWave[4] = {};
 constexpr int kSound = 9;
 // Full level within 50 m, silent beyond 1050 m.
 const S::DEFINITION kDefinition{50.0f, 1050.0f, 1.0f / 1000.0f, 1, 0, 1.0f};
@@ -41,7 +41,7 @@ protected:
         GAME::Remove<COCKPIT::VIEW_HOST>();
         GAME::Install<COCKPIT::VIEW_HOST>(host);
         COCKPIT::ResetView();
-        S::DefineSound(kSound, kDefinition, S::WAVE{kWave, 4});
+        S::DefineSound(kSound, kDefinition, S::WAVE{kSilentWave, 4});
         // The view camera of the frame: the pilot's eye of a plane heading north.
         COCKPIT::SetViewMode(COCKPIT::VIEW_FULLSCREEN, plane.get(), false);
         COCKPIT::UpdateViewCamera(*camera);

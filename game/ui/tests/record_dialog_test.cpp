@@ -19,14 +19,11 @@ using UI_TESTING::RECORDING_HOST;
 
 class RecordDialog : public UI_TESTS::BUILT_TEXTS {
 protected:
+    // A click at the middle of one of the panel's controls.
     void Click(RECORDING_HOST& host, const UI::CONTROL& control) {
-        const UI::DIALOG* dialog = UI::RECORD_DIALOG::Open();
-        host.MoveMouse(dialog->left + (control.left + control.right) / 2,
-                       dialog->top + (control.top + control.bottom) / 2);
-        host.Key(250, 1);
-        UI::ProcessDialogs();
-        host.Key(250, 0);
-        UI::ProcessDialogs();
+        const UI::DIALOG* panel = UI::RECORD_DIALOG::Open();
+        host.Click(panel->left + (control.left + control.right) / 2,
+                   panel->top + (control.top + control.bottom) / 2);
     }
 };
 
