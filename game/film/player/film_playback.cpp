@@ -345,9 +345,11 @@ void FILM_PLAYBACK::StepFilm() {
     }
     host.DrawFrame();
     // The film menu over the picture: opened, passed or ended; then the
-    // control panel, which the next frame's dialog pass draws.
+    // control panel, which the next frame's dialog pass draws (unless the
+    // menu ended the playback).
     MISSION_LOOP::RunFilmMenuFrame(commands_->State().menuRequest, commands_->State().menuOpened);
-    commands_->UpdateControlPanel();
+    if (commands_)
+        commands_->UpdateControlPanel();
 }
 
 void FILM_PLAYBACK::ScreenChanged() {
