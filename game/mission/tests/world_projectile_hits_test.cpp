@@ -17,6 +17,7 @@
 #include "scene/objects/scene_object.h"
 #include "world/collision/collision_file_writer.h"
 #include "world/objects/game_object.h"
+#include "world/terrain_world/ground_object.h"
 
 namespace {
 
@@ -29,11 +30,19 @@ struct RECORDING_PLANE_TARGETS : MISSION_LOOP::PLANE_TARGETS {
         float strength;
         GAME_OBJECT* destroyer;
         int camp;
+        // The destroyer as the plane saw it.
+        int destroyerSide = -1, destroyerNumber = -1;
+        VECTOR3 destroyerAt{};
     };
     std::vector<EXPLOSION> explosions;
     void ExplosionHit(INTERFACE_OBJECT& plane, float strength, GAME_OBJECT* destroyer, int camp,
                       const VECTOR3&) override {
         explosions.push_back(EXPLOSION{&plane, strength, destroyer, camp});
+        if (destroyer != nullptr) {
+            explosions.back().destroyerSide = destroyer->Side();
+            explosions.back().destroyerNumber = destroyer->Number();
+            explosions.back().destroyerAt = destroyer->ModelPosition();
+        }
     }
 };
 
@@ -148,6 +157,55 @@ TEST(WorldProjectileHits, ASecondaryExplosionReachesThePlanesWithinItsReach) {
     EXPECT_NEAR(hit.strength, 1000.0f / (1.0f + 0.0075f * 250 * 250), 1e-3f);
     EXPECT_EQ(hit.destroyer, &destroyer) << "credited to the destroyer";
     EXPECT_EQ(hit.camp, 2) << "the destroyer's own side is not spared";
+    planes.Remove(near.cellNode);
+    planes.Remove(far.cellNode);
+}
+
+struct ATTACKER final : TERRAIN_WORLD::GROUND_ATTACKER {
+    int NetworkId() const override { return 17; }
+    bool IsPlayers() const override { return false; }
+};
+
+// A burnt-out object's blast reaches a plane within 300 m as the secondary
+// explosion's formula says, from a game object of the attacker's camp at
+// the object's place, numbered as the attacker (none: -1); a plane beyond
+// takes nothing.
+TEST(WorldProjectileHits, ABurntOutObjectsBlastReachesThePlanesFromTheObjectForItsAttacker) {
+    RECORDING_PLANE_TARGETS planeTargets;
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLANE_TARGETS> installed(planeTargets);
+    const auto at = [](float x) {
+        MATRIX4 m = MATRIX4::Identity;
+        m.m[3][0] = x;
+        m.m[3][1] = 40;
+        return m;
+    };
+    CELL_TABLE ground{13}, planes{13};
+    INTERFACE_OBJECT house(new OBJECT(at(0)), "h.o6", nullptr, 0, false);
+    INTERFACE_OBJECT near(new OBJECT(at(120)), "n.o6", nullptr, 0, false);
+    INTERFACE_OBJECT far(new OBJECT(at(305)), "f.o6", nullptr, 0, false);
+    near.cellNode.category = far.cellNode.category = AREA_CATEGORY::kPlane;
+    planes.Place(near.cellNode, 120, 40);
+    planes.Place(far.cellNode, 305, 40);
+    ATTACKER attacker;
+    const struct {
+        TERRAIN_WORLD::GROUND_ATTACKER* attacker;
+        int number;
+    } cases[] = {{&attacker, 17}, {nullptr, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        planeTargets.explosions.clear();
+        MISSION_HITS::BurntObjectBlast(ground, planes, house, 100, c.attacker, 3);
+        ASSERT_EQ(planeTargets.explosions.size(), 1u);
+        const auto& hit = planeTargets.explosions[0];
+        EXPECT_EQ(hit.plane, &near);
+        EXPECT_NEAR(hit.strength, 1000.0f / (1.0f + 0.0075f * 120 * 120), 1e-3f);
+        EXPECT_NE(hit.destroyer, nullptr);
+        EXPECT_EQ(hit.camp, 3);
+        EXPECT_EQ(hit.destroyerSide, 3);
+        EXPECT_EQ(hit.destroyerNumber, c.number);
+        EXPECT_FLOAT_EQ(hit.destroyerAt.x, 0.0f);
+        EXPECT_FLOAT_EQ(hit.destroyerAt.y, 40.0f);
+    }
     planes.Remove(near.cellNode);
     planes.Remove(far.cellNode);
 }
