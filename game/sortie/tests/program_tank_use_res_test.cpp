@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "ai/framework/alarm.h"
 #include "ai/framework/hostility.h"
 #include "ai/framework/unit_settings.h"
+#include "ai/guns/gun_target.h"
 #include "gamedata/unit_files.h"
 #include "script/script_service.h"
 #include "script/testing/memory_sources.h"
@@ -54,6 +56,7 @@ TEST(ProgramTankUseRes, TheScriptsSettingDrawsOrderedGroupsFromTheirSupplier) {
         ASSERT_EQ(units.Units().size(), 3u) << "without the setting where ordered";
         EXPECT_NEAR(units.Units()[0].tank->Motion().position.x, 1000.0f, 1.0f);
         EXPECT_EQ(scenes.Units(1), 5);
+        units.EndMission();
     }
     RunScript(
         "import void SetTankUseRes(int): 41;\nint main(int x) { lock { SetTankUseRes(1); } return 0; }");
@@ -68,7 +71,10 @@ TEST(ProgramTankUseRes, TheScriptsSettingDrawsOrderedGroupsFromTheirSupplier) {
         EXPECT_EQ(scenes.Units(1), 2) << "drawn from the supplier";
         EXPECT_EQ(scenes.Units(0), 1);
         EXPECT_LT(scenes.Balance(0, 2), 0) << "the nearest scene was ordered the tanks";
+        units.EndMission();
     }
+    AI::ALARMSYSTEM::ClearAll();
+    AI::ClearTargetIndexes();
     AI::UnitSettings() = saved;
 }
 
