@@ -70,7 +70,12 @@ CANDIDATES Candidates(const PLANES::PLANE& player, int kind) {
     MISSION* mission = MISSION::Current();
     if (mission == nullptr || (kind != 1 && kind != 2))
         return c;
-    std::vector<MISSION_LOOP::TARGET_LISTS::KEY>& kept = mission->Registry().targets.List(kind);
+    MISSION_LOOP::TARGET_LISTS& lists = mission->Registry().targets;
+    // Filed for the camp of the player's plane (a plane made for no chosen
+    // side takes its type's).
+    if (lists.Camp() != player.Side())
+        lists.OnChangeCamp(player.Side());
+    std::vector<MISSION_LOOP::TARGET_LISTS::KEY>& kept = lists.List(kind);
     const VECTOR3 at = player.GetPosition();
     MISSION_LOOP::TARGET_LISTS::Sort(kept, [&at](MISSION_LOOP::TARGET_LISTS::KEY key) {
         const auto* object = static_cast<const INTERFACE_OBJECT*>(key);
