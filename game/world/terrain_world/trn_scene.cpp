@@ -1,6 +1,7 @@
 #include "world/terrain_world/trn_scene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/events/game_clock.h"
 #include "base/events/receivers.h"
@@ -87,6 +88,47 @@ void TRN_SCENE::ExchangeGoods(const std::int32_t cargo[3], const std::int32_t fr
     PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
     if (PRODUCTION::PRODUCTION_SCENE* part = production.Loaded() ? production.SceneOf(index) : nullptr)
         PRODUCTION::ExchangeWithVisitor(*part, cargo, freeCapacity, balance, GAME::GAME_TIME::Now());
+}
+
+namespace {
+
+PRODUCTION::PRODUCTION_SCENE* ProductionOf(int index) {
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    return production.Loaded() ? production.SceneOf(index) : nullptr;
+}
+
+bool NeedCountFits(const std::int32_t* needs, int n) {
+    return n >= 0 && n < PRODUCTION::kColumns && (n == 0 || needs != nullptr);
+}
+
+}  // namespace
+
+bool TRN_SCENE::HasResourceStorage() const {
+    const PRODUCTION::PRODUCTION_SCENE* part = ProductionOf(index);
+    return part != nullptr && part->HasStorage();
+}
+
+std::int32_t TRN_SCENE::RequestForUnit(int item, std::int32_t count, std::int32_t unitsPerItem, bool commit,
+                                       const std::int32_t* needs, int n) {
+    PRODUCTION::PRODUCTION_SCENE* part = ProductionOf(index);
+    if (part == nullptr || !NeedCountFits(needs, n))
+        return 0;
+    // The shared needs take the values in entries 1 to n, entry 0 holding 0.
+    PRODUCTION::AMOUNTS& shared = PRODUCTION::Production().Needs();
+    shared.fill(0);
+    for (int i = 0; i < n; ++i) shared[static_cast<std::size_t>(i + 1)] = needs[i];
+    return part->RequestUnits(item, count, unitsPerItem, commit, GAME::GAME_TIME::Now());
+}
+
+void TRN_SCENE::OrderUnits(std::int32_t count, const std::int32_t* needs, int n) {
+    PRODUCTION::PRODUCTION_SCENE* part = ProductionOf(index);
+    if (part == nullptr || !NeedCountFits(needs, n) || count <= 0)
+        return;
+    PRODUCTION::AMOUNTS wanted{};
+    for (int i = 0; i < n; ++i)
+        wanted[static_cast<std::size_t>(i + 1)] = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(static_cast<std::int64_t>(count) * needs[i], 0, INT32_MAX));
+    part->AddShortfall(wanted, GAME::GAME_TIME::Now());
 }
 
 int TRN_SCENE::Kind() const {
