@@ -4,6 +4,7 @@
 
 #include "core/base/debug_log.h"
 #include "mission/weapons/projectile.h"
+#include "units/ships/ship_group.h"
 #include "units/ships/ship_mission_kind.h"
 #include "units/ships/ship_types.h"
 #include "units/ships/ship_unit.h"
@@ -36,6 +37,26 @@ void LogHit(const SHIP& ship, const char* what, int kind, float power, const VEC
                    damage != nullptr ? damage->Box(box).percent : 0);
 }
 
+// The session's ship copies in the world that still float.
+std::vector<SHIP_MEMBER*> ShipCopies() {
+    std::vector<SHIP_MEMBER*> copies;
+    for (GAME_OBJECT* object : GAME_OBJECT::ClassList(SHIP_MEMBER::kNetworkKind).Members())
+        if (auto* member = dynamic_cast<SHIP_MEMBER*>(object);
+            member != nullptr && member->IsRemote() && member->IsActive() && !member->Ship().dead)
+            copies.push_back(member);
+    return copies;
+}
+
+// The network number of a shooter that scores: the player's plane's, -1 for
+// every other shooter (their hits on a copy are no one's to report).
+int ScoringHitter(PROJTILE_OWNER* owner) {
+    if (owner == nullptr || !owner->IsPlayer())
+        return -1;
+    GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT* player = services != nullptr ? services->PlayerObject() : nullptr;
+    return player != nullptr ? player->Number() : -1;
+}
+
 }  // namespace SHIP_TARGETS_LOCAL
 
 using namespace SHIP_TARGETS_LOCAL;
@@ -48,10 +69,21 @@ VECTOR3 NearestHullPoint(const SHIP_SECTIONS_DESC& hull, const VECTOR3& point) {
     return NearestBoxPoint(BoxOf(hull), point);
 }
 
-SHIP* SHIP_TARGETS::ShipOf(const INTERFACE_OBJECT& object) const {
+std::vector<SHIP_TARGETS::BODY> SHIP_TARGETS::Bodies() const {
+    std::vector<BODY> bodies;
     for (const SHIP_MISSION_KIND::UNIT& unit : ships_.Units())
-        if (!unit.gone && ships_.HullObject(*unit.ship) == &object)
-            return unit.ship;
+        if (!unit.gone)
+            if (INTERFACE_OBJECT* object = ships_.HullObject(*unit.ship))
+                bodies.push_back(BODY{unit.ship, object});
+    // A copy is struck as its game object.
+    for (SHIP_MEMBER* copy : ShipCopies()) bodies.push_back(BODY{&copy->Ship(), copy});
+    return bodies;
+}
+
+SHIP* SHIP_TARGETS::ShipOf(const INTERFACE_OBJECT& object) const {
+    for (const BODY& body : Bodies())
+        if (body.object == &object)
+            return body.ship;
     return nullptr;
 }
 
@@ -59,12 +91,10 @@ INTERFACE_OBJECT* SHIP_TARGETS::SegmentHit(PROJTILE& shot, const VECTOR3& from, 
                                            VECTOR3& point) {
     INTERFACE_OBJECT* nearest = nullptr;
     float best = 2.0f;
-    for (const SHIP_MISSION_KIND::UNIT& unit : ships_.Units()) {
-        if (unit.gone)
-            continue;
-        const SHIP& ship = *unit.ship;
-        INTERFACE_OBJECT* object = ships_.HullObject(ship);
-        if (object == nullptr || ships_.Rounds().OwnsFor(shot.Owner(), ship.side))
+    for (const BODY& body : Bodies()) {
+        const SHIP& ship = *body.ship;
+        INTERFACE_OBJECT* object = body.object;
+        if (ships_.Rounds().OwnsFor(shot.Owner(), ship.side))
             continue;
         float t = 0.0f;
         if (!HullSegmentEntry(ship.Type().sections, ship.PointFromWorld(from), ship.PointFromWorld(to), t) ||
@@ -84,7 +114,7 @@ void SHIP_TARGETS::ShotHit(INTERFACE_OBJECT& unit, PROJTILE& shot, const VECTOR3
         return;
     const VECTOR3 local = ship->PointFromWorld(point);
     const float power = shot.GetHitEnergy(ship->GetVelocity());
-    if (ship->Hit(local, power, shot.GetKind(), true))
+    if (ship->Hit(local, power, shot.GetKind(), true, ScoringHitter(shot.Owner())))
         LogHit(*ship, "shot", shot.GetKind(), power, local);
 }
 
@@ -92,12 +122,11 @@ void SHIP_TARGETS::Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) {
     auto* projectile = dynamic_cast<PROJTILE*>(&source);
     const int kind = projectile != nullptr ? projectile->GetKind() : 0;
     const VECTOR3 at = source.BlastPosition();
-    for (const SHIP_MISSION_KIND::UNIT& unit : ships_.Units()) {
-        if (unit.gone)
-            continue;
-        SHIP& ship = *unit.ship;
-        INTERFACE_OBJECT* object = ships_.HullObject(ship);
-        if (object == nullptr || object == directHit)
+    const int hitter = ScoringHitter(projectile != nullptr ? projectile->Owner() : nullptr);
+    for (const BODY& body : Bodies()) {
+        SHIP& ship = *body.ship;
+        INTERFACE_OBJECT* object = body.object;
+        if (object == directHit)
             continue;
         const VECTOR3 local = ship.PointFromWorld(at);
         const VECTOR3 nearest = NearestHullPoint(ship.Type().sections, local);
@@ -105,7 +134,7 @@ void SHIP_TARGETS::Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) {
         if (!(distance < MISSION_HITS::kBlastRadius))
             continue;
         const float damage = source.GetBlastDamage(distance, false);
-        if (!(damage >= 1.0f) || !ship.Hit(nearest, damage, kind, false))
+        if (!(damage >= 1.0f) || !ship.Hit(nearest, damage, kind, false, hitter))
             continue;
         LogHit(ship, "blast", kind, damage, nearest);
         if (projectile != nullptr && projectile->Owner() != nullptr)

@@ -244,15 +244,29 @@ void SHIP::TransferCargo(std::int32_t values[3]) {
     AI::TransferCargo(cargo_, capacity, values);
 }
 
-bool SHIP::Hit(const VECTOR3& localPoint, float power, int kind, bool projectile) {
+bool SHIP::Hit(const VECTOR3& localPoint, float power, int kind, bool projectile, int hitter) {
     const float p = power - type_.record.Armour();
     if (!(p >= 1.0f))
         return false;
+    if (replica_) {
+        SendNetHit(localPoint, p, kind, hitter);
+        return true;
+    }
     if (damage_ != nullptr && (!projectile || p > kMinProjectileDamage)) {
         float area = 0.0f;
         damage_->Hit(localPoint, p, kind == 1 ? 1 : 0, &area, ShipNow());
     }
     return true;
+}
+
+void SHIP::SendNetHit(const VECTOR3& localPoint, float power, int kind, int hitter) const {
+    const auto* object = dynamic_cast<const GAME_OBJECT*>(unit);
+    NET::VNET* client = NET::VNET::Instance();
+    if (hitter < 0 || object == nullptr || object->Number() < 0 || client == nullptr || client->StopSending())
+        return;
+    const float offset[3] = {localPoint.x, localPoint.y, localPoint.z};
+    client->Batches().QueueShipHit(hitter, object->Number(), kind,
+                                   static_cast<float>(static_cast<int>(power)), offset);
 }
 
 void SHIP::ApplyNetHit(int kind, float power, const VECTOR3& localPoint) {

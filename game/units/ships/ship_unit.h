@@ -104,7 +104,10 @@ public:
     // A hit at a ship-space point: the power above the type's armour, from
     // a projectile (only above 100 it reaches the damage model) or not
     // (kind 1 penetrates); false when nothing is left after the armour.
-    bool Hit(const VECTOR3& localPoint, float power, int kind, bool projectile);
+    // hitter: the network number of a hitter that scores (the player's
+    // plane), -1 none. A network copy takes no damage here: online a scoring
+    // hitter's hit on a numbered copy goes to the ship's owner (message 75).
+    bool Hit(const VECTOR3& localPoint, float power, int kind, bool projectile, int hitter = -1);
     // One hit of the network's ship-hit message: only above 100 it reaches
     // the damage model (a copy has none).
     void ApplyNetHit(int kind, float power, const VECTOR3& localPoint);
@@ -162,6 +165,8 @@ public:
 
 private:
     void MakeGuns();
+    // A copy's hit by a scoring hitter to the ship's owner through the session.
+    void SendNetHit(const VECTOR3& localPoint, float power, int kind, int hitter) const;
     void SetSmoke(int entry, int effect, const VECTOR3& localPoint);
     void DropSmoke(int entry);
 

@@ -12,6 +12,7 @@
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
 #include "base/small_utilities.h"
+#include "mission/testing/fake_projectile_world.h"
 #include "net/client/game_client.h"
 #include "net/session/session_times.h"
 #include "net/testing/fake_hooks.h"
@@ -20,8 +21,11 @@
 #include "units/net/unit_net_object.h"
 #include "units/ships/ship_deck.h"
 #include "units/ships/ship_group.h"
+#include "units/ships/ship_mission_kind.h"
 #include "units/ships/ship_net.h"
 #include "units/ships/ship_radar.h"
+#include "units/ships/ship_targets.h"
+#include "units/tests/fixed_shot.h"
 #include "units/tests/life_recorder.h"
 #include "units/tests/ship_fixture.h"
 #include "world/grids/radar_grid.h"
@@ -433,6 +437,92 @@ TEST_F(ShipNetUnitTest, ALocalShipSpendsItsSendingBudgetByItsMotionsChanges) {
     cargo->StepTick(0.02f);
     cargo->StepTick(0.02f);
     EXPECT_EQ(cargo->sendCountdown, SHIP_MEMBER::kSendCountdown) << "gathering speed spends it all each step";
+}
+
+namespace SHIP_HIT_SENDS {
+
+// The player's plane, numbered 12 by the server.
+struct PLAYER_SERVICES final : RECORDING_OBJECT_SERVICES {
+    PLAYER_SERVICES() {
+        plane.SetNumber(12);
+        SetCurrent(this);
+    }
+    ~PLAYER_SERVICES() override { SetCurrent(nullptr); }
+    GAME_OBJECT* PlayerObject() override { return &plane; }
+    GAME_OBJECT plane{nullptr, "", nullptr, 0, 1};
+};
+
+// The one hit of the one ship-hit message sent (a ship number -1: none or more).
+SHIP_NET_HIT OnlyHit(const std::vector<BYTES>& sent) {
+    if (sent.size() != 1 || sent[0].empty())
+        return SHIP_NET_HIT{-1};
+    const std::vector<SHIP_NET_HIT> hits = ReadShipHitMessage(sent[0].data() + 1, sent[0].size() - 1);
+    return hits.size() == 1 ? hits[0] : SHIP_NET_HIT{-1};
+}
+
+}  // namespace SHIP_HIT_SENDS
+
+// A shot or blast that strikes a ship copy is sent to the ship's owner as a
+// ship hit (75) when the player's plane fired it: the power above the
+// armour and the ship-space point; the copy itself takes no damage. Other
+// shooters' hits send nothing.
+TEST_F(ShipNetUnitTest, ThePlayersHitsOnAShipCopyGoToItsOwnerAsShipHits) {
+    using namespace SHIP_HIT_SENDS;
+    NET::VNET& session = Session(false);
+    PLAYER_SERVICES services;
+    SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
+    auto cargo = Make("cargo1", VECTOR3{300, 400, 0});
+    UNIT_NET_OBJECT* object = nullptr;
+    SHIP_MEMBER* copy = CopyOf(makers, *cargo, object);
+    ASSERT_NE(copy, nullptr);
+    std::uint8_t state[SHIP_STATE::kBytes];
+    WriteShipState(StateOf(cargo->Ship()), state);
+    object->ApplyCoordinates(state, sizeof state);
+    ASSERT_TRUE(copy->IsActive());
+    EXPECT_EQ(copy->Ship().Damage(), nullptr);
+    const int armour = static_cast<int>(copy->Ship().Type().record.Armour());
+
+    SHIP_MISSION_KIND noShips{&fixture.types};
+    SHIP_TARGETS targets{noShips};
+    FAKE_PROJECTILE_WORLD world;
+    std::vector<std::string> calls;
+    RECORDING_PROJECTILE_OWNER player(calls), gunner(calls);
+    player.player = true;
+    player.side = gunner.side = (copy->GetSide() + 1) % 5;
+    for (RECORDING_PROJECTILE_OWNER* owner : {&player, &gunner}) {
+        SCOPED_TRACE(owner == &player ? "the player's shot" : "another shooter's");
+        library.sent.clear();
+        // Along +x into the copy's left side, 10 m behind its middle.
+        FIXED_SHOT shot(world, owner, 500.0f, 0.0f, {290, 390, 2});
+        VECTOR3 point;
+        INTERFACE_OBJECT* struck = targets.SegmentHit(shot, {290, 390, 2}, {300, 390, 2}, point);
+        ASSERT_EQ(struck, copy) << "a copy is struck as its game object";
+        targets.ShotHit(*struck, shot, point);
+        session.Batches().FlushShipHits();
+        if (owner != &player) {
+            EXPECT_TRUE(SentWith(75).empty());
+            continue;
+        }
+        const SHIP_NET_HIT hit = OnlyHit(SentWith(75));
+        EXPECT_EQ(hit.ship, 77);
+        EXPECT_EQ(hit.attacker, 12);
+        EXPECT_EQ(hit.kind, 8);
+        EXPECT_EQ(hit.power, 500 - armour);
+        EXPECT_NEAR(hit.point.x, -6.0f, 1.0f);
+        EXPECT_NEAR(hit.point.y, -10.0f, 1.0f);
+        EXPECT_NEAR(hit.point.z, 2.0f, 1.0f);
+    }
+    // A player's blast 3 m off the right side reaches the hull's nearest point.
+    library.sent.clear();
+    FIXED_SHOT bomb(world, &player, 0.0f, 2400.0f, {309, 410, 0});
+    targets.Blast(bomb, nullptr);
+    session.Batches().FlushShipHits();
+    const SHIP_NET_HIT blast = OnlyHit(SentWith(75));
+    EXPECT_EQ(blast.ship, 77);
+    EXPECT_EQ(blast.power, 600 - armour) << "2400 / (1 + 3) less the armour";
+    EXPECT_NEAR(blast.point.x, 6.0f, 1.0f);
+    EXPECT_EQ(calls, std::vector<std::string>{"target hit"});
+    makers.RemoveObject(object);
 }
 
 }  // namespace
