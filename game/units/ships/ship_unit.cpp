@@ -46,6 +46,8 @@ int& DemiseCounter() {
 }
 
 constexpr float kMinProjectileDamage = 100.0f;
+// The value a ship's hit test is given with its hole (its radius).
+constexpr float kHitMarkValue = 5.0f;
 
 }  // namespace SHIP_UNIT_LOCAL
 
@@ -254,9 +256,21 @@ bool SHIP::Hit(const VECTOR3& localPoint, float power, int kind, bool projectile
     }
     if (damage_ != nullptr && (!projectile || p > kMinProjectileDamage)) {
         float area = 0.0f;
-        damage_->Hit(localPoint, p, kind == 1 ? 1 : 0, &area, ShipNow());
+        const int made = damage_->Hit(localPoint, p, kind == 1 ? 1 : 0, &area, ShipNow());
+        if (projectile && kind == 1 && made != 0 && area > 0.0f)
+            PlaceHitMark(localPoint, area);
     }
     return true;
+}
+
+void SHIP::PlaceHitMark(const VECTOR3& localPoint, float area) {
+    auto* object = dynamic_cast<GAME_OBJECT*>(unit);
+    if (object == nullptr)
+        return;
+    const VECTOR3 at = PointToWorld(localPoint);
+    const VECTOR3 centre = GetPosition();
+    object->HitTest(localPoint, VECTOR3{centre.x - at.x, centre.y - at.y, centre.z - at.z}, kHitMarkValue,
+                    area);
 }
 
 void SHIP::SendNetHit(const VECTOR3& localPoint, float power, int kind, int hitter) const {
@@ -273,7 +287,9 @@ void SHIP::ApplyNetHit(int kind, float power, const VECTOR3& localPoint) {
     if (damage_ == nullptr || !(power > kMinProjectileDamage))
         return;
     float area = 0.0f;
-    damage_->Hit(localPoint, power, kind == 1 ? 1 : 0, &area, ShipNow());
+    const int made = damage_->Hit(localPoint, power, kind == 1 ? 1 : 0, &area, ShipNow());
+    if (kind == 1 && made != 0 && area > 0.0f)
+        PlaceHitMark(localPoint, area);
 }
 
 void SHIP::SetSmoke(int entry, int effect, const VECTOR3& localPoint) {

@@ -109,7 +109,8 @@ public:
     // hitter's hit on a numbered copy goes to the ship's owner (message 75).
     bool Hit(const VECTOR3& localPoint, float power, int kind, bool projectile, int hitter = -1);
     // One hit of the network's ship-hit message: only above 100 it reaches
-    // the damage model (a copy has none).
+    // the damage model (a copy has none). A penetrating projectile's hole
+    // (kind 1) and a network hit's of kind 1 leave a hit mark.
     void ApplyNetHit(int kind, float power, const VECTOR3& localPoint);
     // The damage model's box state changes and its end.
     void OnBoxState(int state, int box, int start, const VECTOR3& localPoint);
@@ -165,6 +166,10 @@ public:
 
 private:
     void MakeGuns();
+    // A penetrating hole's mark through the unit's hit test, from the hit
+    // point toward the ship's position (a local ship's, online shared with
+    // the copies as its object data).
+    void PlaceHitMark(const VECTOR3& localPoint, float area);
     // A copy's hit by a scoring hitter to the ship's owner through the session.
     void SendNetHit(const VECTOR3& localPoint, float power, int kind, int hitter) const;
     void SetSmoke(int entry, int effect, const VECTOR3& localPoint);

@@ -525,4 +525,59 @@ TEST_F(ShipNetUnitTest, ThePlayersHitsOnAShipCopyGoToItsOwnerAsShipHits) {
     makers.RemoveObject(object);
 }
 
+// The object data a session would send: "<kind> <bytes>".
+struct OBJECT_DATA_SENDS final : RECORDING_OBJECT_SERVICES {
+    OBJECT_DATA_SENDS() { SetCurrent(this); }
+    ~OBJECT_DATA_SENDS() override { SetCurrent(nullptr); }
+    void SendObjectData(GAME_OBJECT&, int kind, const BYTES& data) override {
+        sends.push_back(std::to_string(kind) + " " + std::to_string(data.size()));
+    }
+    std::vector<std::string> sends;
+};
+
+// A penetrating projectile (kind 1) that holes a local ship leaves a hit
+// mark on its game object at the hit point, as does another client's hit
+// of kind 1; online the marks go to the copies as object data of kind 0
+// (10 bytes a mark) once their second is up. Other hits leave none.
+TEST_F(ShipNetUnitTest, APenetratingHoleLeavesAHitMarkTheCopiesAreSent) {
+    OBJECT_DATA_SENDS session;
+    auto cargo = Make("cargo1");
+    cargo->Activate();
+    SHIP& ship = cargo->Ship();
+    const float armour = ship.Type().record.Armour();
+    struct CASE {
+        const char* what;
+        int kind;
+        bool projectile;
+        float power;
+        std::size_t marks;
+    };
+    const CASE cases[] = {
+        {"a shell of kind 8", 8, true, 400, 0},
+        {"a blast of kind 1", 1, false, 400, 0},
+        {"a penetrating round too weak to count", 1, true, 90, 0},
+        {"a penetrating round", 1, true, 400, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(ship.Hit(VECTOR3{1, 1, -1}, c.power + armour, c.kind, c.projectile));
+        EXPECT_EQ(cargo->PendingHitMarks().size(), c.marks);
+    }
+    ASSERT_EQ(cargo->PendingHitMarks().size(), 1u);
+    const GAME::HIT_MARK& mark = cargo->PendingHitMarks()[0];
+    EXPECT_FLOAT_EQ(mark.point[0], 1.0f);
+    EXPECT_FLOAT_EQ(mark.point[2], -1.0f);
+    EXPECT_GT(mark.size, 0.0f) << "the hole's area";
+    ship.ApplyNetHit(1, 400.0f, VECTOR3{-1, -20, -1});
+    ship.ApplyNetHit(0, 400.0f, VECTOR3{-1, 20, -1});
+    EXPECT_EQ(cargo->PendingHitMarks().size(), 2u);
+    const std::uint32_t now = GAME::GAME_TIME::GetFrameTime();
+    cargo->SendObjectData(now);
+    EXPECT_TRUE(session.sends.empty()) << "not before the second is up";
+    cargo->SendObjectData(now + 1000);
+    ASSERT_FALSE(session.sends.empty()) << "the boxes' smoke points may follow";
+    EXPECT_EQ(session.sends[0], "0 20");
+    cargo->Deactivate();
+}
+
 }  // namespace
