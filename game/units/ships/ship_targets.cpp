@@ -37,16 +37,6 @@ void LogHit(const SHIP& ship, const char* what, int kind, float power, const VEC
                    damage != nullptr ? damage->Box(box).percent : 0);
 }
 
-// The session's ship copies in the world that still float.
-std::vector<SHIP_MEMBER*> ShipCopies() {
-    std::vector<SHIP_MEMBER*> copies;
-    for (GAME_OBJECT* object : GAME_OBJECT::ClassList(SHIP_MEMBER::kNetworkKind).Members())
-        if (auto* member = dynamic_cast<SHIP_MEMBER*>(object);
-            member != nullptr && member->IsRemote() && member->IsActive() && !member->Ship().dead)
-            copies.push_back(member);
-    return copies;
-}
-
 // The network number of a shooter that scores: the player's plane's, -1 for
 // every other shooter (their hits on a copy are no one's to report).
 int ScoringHitter(PROJTILE_OWNER* owner) {
@@ -69,19 +59,23 @@ VECTOR3 NearestHullPoint(const SHIP_SECTIONS_DESC& hull, const VECTOR3& point) {
     return NearestBoxPoint(BoxOf(hull), point);
 }
 
-std::vector<SHIP_TARGETS::BODY> SHIP_TARGETS::Bodies() const {
-    std::vector<BODY> bodies;
+void SHIP_TARGETS::Bodies(std::vector<BODY>& out) const {
+    out.clear();
     for (const SHIP_MISSION_KIND::UNIT& unit : ships_.Units())
         if (!unit.gone)
             if (INTERFACE_OBJECT* object = ships_.HullObject(*unit.ship))
-                bodies.push_back(BODY{unit.ship, object});
-    // A copy is struck as its game object.
-    for (SHIP_MEMBER* copy : ShipCopies()) bodies.push_back(BODY{&copy->Ship(), copy});
-    return bodies;
+                out.push_back(BODY{unit.ship, object});
+    // The session's copies that still float, struck as their game objects.
+    for (GAME_OBJECT* object : GAME_OBJECT::ClassList(SHIP_MEMBER::kNetworkKind).Members())
+        if (auto* copy = dynamic_cast<SHIP_MEMBER*>(object);
+            copy != nullptr && copy->IsRemote() && copy->IsActive() && !copy->Ship().dead)
+            out.push_back(BODY{&copy->Ship(), copy});
 }
 
 SHIP* SHIP_TARGETS::ShipOf(const INTERFACE_OBJECT& object) const {
-    for (const BODY& body : Bodies())
+    std::vector<BODY> bodies;
+    Bodies(bodies);
+    for (const BODY& body : bodies)
         if (body.object == &object)
             return body.ship;
     return nullptr;
@@ -91,7 +85,8 @@ INTERFACE_OBJECT* SHIP_TARGETS::SegmentHit(PROJTILE& shot, const VECTOR3& from, 
                                            VECTOR3& point) {
     INTERFACE_OBJECT* nearest = nullptr;
     float best = 2.0f;
-    for (const BODY& body : Bodies()) {
+    Bodies(segmentBodies_);
+    for (const BODY& body : segmentBodies_) {
         const SHIP& ship = *body.ship;
         INTERFACE_OBJECT* object = body.object;
         if (ships_.Rounds().OwnsFor(shot.Owner(), ship.side))
@@ -123,7 +118,10 @@ void SHIP_TARGETS::Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) {
     const int kind = projectile != nullptr ? projectile->GetKind() : 0;
     const VECTOR3 at = source.BlastPosition();
     const int hitter = ScoringHitter(projectile != nullptr ? projectile->Owner() : nullptr);
-    for (const BODY& body : Bodies()) {
+    // A hit may end ships: a list of its own.
+    std::vector<BODY> bodies;
+    Bodies(bodies);
+    for (const BODY& body : bodies) {
         SHIP& ship = *body.ship;
         INTERFACE_OBJECT* object = body.object;
         if (object == directHit)

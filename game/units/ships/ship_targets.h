@@ -44,11 +44,13 @@ private:
         INTERFACE_OBJECT* object;
     };
     // The mission's floating ships with their hull objects, then the
-    // session's floating copies as their game objects.
-    std::vector<BODY> Bodies() const;
+    // session's floating copies as their game objects (out cleared first).
+    void Bodies(std::vector<BODY>& out) const;
     SHIP* ShipOf(const INTERFACE_OBJECT& object) const;
 
     SHIP_MISSION_KIND& ships_;
+    // Kept between the shots' segment tests, which run every step of every shot.
+    std::vector<BODY> segmentBodies_;
 };
 
 }  // namespace AI
