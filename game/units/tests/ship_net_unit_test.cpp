@@ -96,6 +96,17 @@ protected:
             makers.MakeObject(6, ship.GetSide(), 2, 77, record, sizeof record).object);
         return object != nullptr ? dynamic_cast<SHIP_MEMBER*>(object->Unit()) : nullptr;
     }
+    // The same copy placed in the world by the ship's state.
+    SHIP_MEMBER* PlacedCopyOf(SURFACE_UNIT_MAKERS& makers, const SHIP_MEMBER& ship,
+                              UNIT_NET_OBJECT*& object) {
+        SHIP_MEMBER* copy = CopyOf(makers, ship, object);
+        if (copy != nullptr) {
+            std::uint8_t state[SHIP_STATE::kBytes];
+            WriteShipState(StateOf(ship.Ship()), state);
+            object->ApplyCoordinates(state, sizeof state);
+        }
+        return copy;
+    }
     // The messages sent to the server that begin with the code.
     std::vector<BYTES> SentWith(std::uint8_t code) const { return library.MessagesWith(code); }
     void Confirm(int number, int registration) {
@@ -340,13 +351,11 @@ TEST_F(ShipNetUnitTest, ACopyEasesOntoItsStatesOverTwoSecondsAndIsNearWithinTwoA
     SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
     auto cargo = Make("cargo1", VECTOR3{300, 400, 0});
     UNIT_NET_OBJECT* object = nullptr;
-    SHIP_MEMBER* copy = CopyOf(makers, *cargo, object);
+    SHIP_MEMBER* copy = PlacedCopyOf(makers, *cargo, object);
     ASSERT_NE(copy, nullptr);
-    std::uint8_t state[SHIP_STATE::kBytes];
-    WriteShipState(StateOf(cargo->Ship()), state);
-    object->ApplyCoordinates(state, sizeof state);
     clock.Set(70000);
     cargo->Ship().Motion().position.x = 340.0f;
+    std::uint8_t state[SHIP_STATE::kBytes];
     WriteShipState(StateOf(cargo->Ship()), state);
     object->ApplyCoordinates(state, sizeof state);
     EXPECT_NEAR(copy->GetPosition().x, 300.0f, 0.01f) << "shown where it was";
@@ -473,11 +482,8 @@ TEST_F(ShipNetUnitTest, ThePlayersHitsOnAShipCopyGoToItsOwnerAsShipHits) {
     SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
     auto cargo = Make("cargo1", VECTOR3{300, 400, 0});
     UNIT_NET_OBJECT* object = nullptr;
-    SHIP_MEMBER* copy = CopyOf(makers, *cargo, object);
+    SHIP_MEMBER* copy = PlacedCopyOf(makers, *cargo, object);
     ASSERT_NE(copy, nullptr);
-    std::uint8_t state[SHIP_STATE::kBytes];
-    WriteShipState(StateOf(cargo->Ship()), state);
-    object->ApplyCoordinates(state, sizeof state);
     ASSERT_TRUE(copy->IsActive());
     EXPECT_EQ(copy->Ship().Damage(), nullptr);
     const int armour = static_cast<int>(copy->Ship().Type().record.Armour());
