@@ -195,11 +195,42 @@ TRN_SCENE* FindNearestSceneOfType(const VECTOR3& p, int type, int camp) {
     });
 }
 
+namespace {
+
+// The parachute resource radius, truncated as the drops' reach counts it.
+float ParachuteReach() {
+    return static_cast<float>(static_cast<int>(WorldRules().production.parachuteRadius));
+}
+
+}  // namespace
+
+TRN_SCENE* NearestProducingScene(const float* points, int count) {
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    if (points == nullptr || count <= 0 || !production.Loaded())
+        return nullptr;
+    const float reach = ParachuteReach();
+    TRN_SCENE* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const std::unique_ptr<TRN_SCENE>& scene : WorldTables().scenes) {
+        if (production.SceneOf(scene->index) == nullptr)
+            continue;
+        for (int i = 0; i < count; ++i) {
+            const float d =
+                Distance(VECTOR3{points[i * 3], points[i * 3 + 1], points[i * 3 + 2]}, scene->Centre());
+            if (d <= scene->Radius() + reach && (nearest == nullptr || d < nearestDistance)) {
+                nearest = scene.get();
+                nearestDistance = d;
+            }
+        }
+    }
+    return nearest;
+}
+
 bool DeliverToScenes(const VECTOR3& p, std::int32_t amounts[3]) {
     PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
     if (!production.Loaded())
         return false;
-    const float reach = static_cast<float>(static_cast<int>(WorldRules().production.parachuteRadius));
+    const float reach = ParachuteReach();
     bool handed = false;
     // Each pass the next scene farther than the last one taken; a drop at a
     // scene's very centre counts as in reach.

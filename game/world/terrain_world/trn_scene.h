@@ -105,5 +105,9 @@ TRN_SCENE* FindNearestSceneOfType(const VECTOR3& p, int type, int camp);
 // first); amounts keep what no scene took. True when some scene was handed
 // a part.
 bool DeliverToScenes(const VECTOR3& p, std::int32_t amounts[3]);
+// Of the scenes with production, the one nearest to any of the points
+// (count x, y, z triples) among those whose radius plus the parachute
+// resource radius reaches it; null when none does.
+TRN_SCENE* NearestProducingScene(const float* points, int count);
 
 }  // namespace TERRAIN_WORLD
