@@ -147,6 +147,9 @@ TEST(InFlightMapClickProgramTest, ALeftClickOnAnotherAirfieldsMarkMovesTheStartT
     EXPECT_EQ(APP_TEST::Field(clicked, "mapAirfield"), 1) << clicked;
     EXPECT_EQ(APP_TEST::Field(before, "airfield"), 0) << probe;
     EXPECT_EQ(APP_TEST::Field(after, "airfield"), 1) << after;
+    // Placed on the ground, on either airfield, it stands braked.
+    EXPECT_EQ(APP_TEST::Field(before, "wheelBrake"), 1) << before;
+    EXPECT_EQ(APP_TEST::Field(after, "wheelBrake"), 1) << after;
     EXPECT_NE(run.output.find("Start airfield: Fighter One(0) moved to airfield 1 spot "), std::string::npos)
         << run.output;
 }
