@@ -137,6 +137,19 @@ void OXLIN_INTERFACE::ReplayEffectWithParameter(const VECTOR3& point, int parame
     Make(type, point, parameter, -1);
 }
 
+bool OXLIN_INTERFACE::ReplayRecord(std::span<const std::uint8_t> record) {
+    if (record.size() < 12 || (record[0] != kEffectRecord && record[0] != kEffectWithParameterRecord))
+        return false;
+    float p[3];
+    GAME::UnpackPositionFine(record.data() + 3, p);
+    const VECTOR3 point{p[0], p[1], p[2]};
+    if (record[0] == kEffectRecord)
+        ReplayEffect(record[1], point, record[2] == 255 ? -1 : record[2]);
+    else
+        ReplayEffectWithParameter(point, record[1], record[2]);
+    return true;
+}
+
 int OXLIN_INTERFACE::HitSound(int hitKind, int ownSide, int random) {
     const bool own = ownSide != 0;
     if (hitKind >= 1 && hitKind <= 10)

@@ -11,6 +11,7 @@
 // sound calls go through it until the sound manager is in place.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/maths/vector.h"
@@ -60,6 +61,9 @@ public:
     static void StartEffectWithParameter(const VECTOR3& point, int parameter, int type);
     static void ReplayEffect(int type, const VECTOR3& point, int sound);
     static void ReplayEffectWithParameter(const VECTOR3& point, int parameter, int type);
+    // A played film's record 26 or 27: its effect started again where it
+    // was filmed, unrecorded; false for any other record or a short one.
+    static bool ReplayRecord(std::span<const std::uint8_t> record);
     // Hit effect and hit sound on an interface object; the point in its frame.
     static void StartHitEffect(INTERFACE_OBJECT& object, int kind, int hitKind, const VECTOR3& point,
                                int ownSide);

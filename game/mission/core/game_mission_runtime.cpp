@@ -428,6 +428,9 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     conditions_.reset();
     objectTypes_.DeleteObjectTypeDescriptors();
     mission_.reset();
+    // The frame clock stops with its mission: until the next one starts it,
+    // the network session's creation queue makes nothing.
+    GAME::GAME_TIME::Stop();
 }
 
 void GAME_MISSION_RUNTIME::UnloadWorldOrMission() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "defs/game_def.h"
 #include "defs/named_values.h"
@@ -170,8 +171,10 @@ TEST_F(GameMissionRuntimeTest, MakesRunsAndTakesDownTheMissionWithItsScripts) {
     EXPECT_EQ(runtime.Frame()->FramesRun(), 6u);
     EXPECT_EQ(runtime.Frame()->TicksRun(), 6u) << "one whole tick a frame";
     EXPECT_TRUE(runtime.Frame()->StepIs(&MISSION_LOOP::MISSION_FRAME::UpdateMissionFrame));
+    EXPECT_EQ(GAME::GAME_TIME::State().started, 1) << "the mission's frames run the frame clock";
 
     runtime.DestroyMission();
+    EXPECT_EQ(GAME::GAME_TIME::State().started, 0) << "the frame clock stops with its mission";
     EXPECT_FALSE(runtime.Exists());
     EXPECT_EQ(runtime.MissionStep(), nullptr);
     EXPECT_FALSE(SCRIPT::MissionScripts().Active());

@@ -22,7 +22,7 @@ std::shared_ptr<ON_SCREEN_WINDOW> ShowHelp(const char* helpFile, const char* top
         return nullptr;
     const std::string book = GAME::HELP::HelpBookFolder(helpFile);
     std::string page;
-    if (book.empty() || !GAME::HELP::ReadHelpPage(platform::CurrentDirectory() + "/" + book, topic, page))
+    if (book.empty() || !GAME::HELP::ReadHelpPage(MakeHelpPath(book.c_str()), topic, page))
         return nullptr;
     return std::make_shared<GAME::HELP_VIEWER>(topic, std::move(page), rect,
                                                GAME::HELP::IsJapaneseHelpBook(helpFile));

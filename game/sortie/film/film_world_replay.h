@@ -28,6 +28,7 @@
 #include "sortie/film/program_film_world.h"
 #include "sortie/player/program_view_host.h"
 #include "sortie/world/program_scene_sirens.h"
+#include "world/engine_effects.h"
 #include "world/objects/interface_object.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_rules.h"
@@ -54,7 +55,8 @@ namespace SORTIE {
 // scenes' guns started and stopped by records 182 and 183, sounding the
 // scenes' sirens; its scenes changing sides (record 24), its sounds at the
 // listener (record 45), its guns' sounds at their muzzles, the placed
-// camera of its orbit and recede views (records 30 and 31), and every
+// camera of its orbit and recede views (records 30 and 31), its effects
+// started again where they were filmed (records 26 and 27), and every
 // played frame the sound listener at the view camera; the other objects'
 // records play to nothing shown yet.
 class FILM_WORLD_REPLAY : public FILM_REPLAY {
@@ -179,7 +181,13 @@ public:
         else
             torpedo->Release();
     }
-    void Record(RECORD record, bool forward) override { NoteFilmWorldRecord(record, forward); }
+    // A filmed effect (records 26 and 27) starts again forwards; played
+    // backwards it is not undone.
+    void Record(RECORD record, bool forward) override {
+        if (forward && worldLoaded_ && OXLIN_INTERFACE::ReplayRecord(record))
+            return;
+        NoteFilmWorldRecord(record, forward);
+    }
     // A scene's guns starting and stopping in the film's world sound its siren.
     void SceneGuns(int scene, bool start) override {
         if (worldLoaded_)

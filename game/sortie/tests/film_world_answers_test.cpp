@@ -3,21 +3,29 @@
 // names (the reader gives the new side forwards, the old one backwards; 15
 // is neutral, other sides beyond the game's camps are refused), and leaves
 // the scenes alone while no film world is loaded; records 30 and 31
-// place the camera the recede view starts from as it was recorded.
+// place the camera the recede view starts from as it was recorded; records
+// 26 and 27 start their effect again where it was filmed, forwards and in
+// the film's world only, recording nothing.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/events/time_events.h"
 #include "base/testing/scoped_interface.h"
 #include "cockpit/tests/view_test_support.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
+#include "film/writer/film_effect_services.h"
+#include "scene/objects/scene_object.h"
 #include "sortie/film/film_world_replay.h"
 #include "sound/sound_sources.h"
 #include "sound/testing/counting_channels.h"
+#include "world/effect_makers.h"
+#include "world/engine_effects.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -100,6 +108,66 @@ TEST(FilmWorldAnswers, ThePlacedCameraRecordsPlaceTheRecedeViewsCamera) {
     EXPECT_NEAR(m.m[2][1], 10.0f / length, 1e-4f);
     replay.Stopped();
     COCKPIT::ResetView();
+}
+
+struct EFFECT_CALLS final : EFFECT_MAKERS, FILM::FILM_EFFECT_SERVICES {
+    std::vector<std::string> calls;
+    int recorded = 0;
+    bool Showing() override { return true; }
+    OBJECT* MakeSprite(int type) override { return Made("sprite " + std::to_string(type)); }
+    OBJECT* MakeParticleSystem(int type, int parameter) override {
+        return Made("particles " + std::to_string(type) + " " + std::to_string(parameter));
+    }
+    void PutHitEffect(OBJECT&, int kind, const VECTOR3&) override {
+        calls.push_back("hit " + std::to_string(kind));
+    }
+    void PlayStaticSound(int number, const VECTOR3& at) override {
+        calls.push_back("sound " + std::to_string(number) + At(at));
+    }
+    bool Recording() override { return true; }
+    void RecordFilm(const std::vector<std::uint8_t>&) override { ++recorded; }
+    OBJECT* Made(const std::string& call) {
+        calls.push_back(call);
+        return new OBJECT();
+    }
+    static std::string At(const VECTOR3& p) {
+        return " at " + std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)) + "," +
+               std::to_string(std::lround(p.z));
+    }
+};
+
+TEST(FilmWorldAnswers, EffectRecordsStartTheirEffectsAgainForwards) {
+    EFFECT_CALLS effects;
+    GAME_TESTING::SCOPED_INTERFACE<EFFECT_MAKERS> makers{effects};
+    EFFECT_SERVICES::SetCurrent(&effects);
+    GAME_TESTING::FAKE_TERRAIN_WORLDS worlds;
+    worlds.terrainExists = [](int) { return true; };
+    GAME_TESTING::SCOPED_INTERFACE<TERRAIN_WORLDS> installed{worlds};
+    const VECTOR3 at{1200.0f, -3400.0f, 250.0f};
+    const std::vector<std::uint8_t> withSound = OXLIN_INTERFACE::EffectRecord(4, at, 7);
+    const std::vector<std::uint8_t> silent = OXLIN_INTERFACE::EffectRecord(2, at, -1);
+    const std::vector<std::uint8_t> withParameter = OXLIN_INTERFACE::EffectWithParameterRecord(at, 9, 25);
+    {
+        SORTIE::FILM_WORLD_REPLAY replay;
+        replay.Record(withSound, true);
+        EXPECT_TRUE(effects.calls.empty()) << "no film world loaded";
+        replay.LoadWorld(3);
+        replay.Record(withSound, false);
+        EXPECT_TRUE(effects.calls.empty()) << "backwards nothing";
+        replay.Record(withSound, true);
+        replay.Record(silent, true);
+        replay.Record(withParameter, true);
+        replay.Record(std::vector<std::uint8_t>(withSound.begin(), withSound.end() - 1), true);
+        EXPECT_EQ(effects.calls, (std::vector<std::string>{"particles 4 0", "sound 7 at 1200,-3400,250",
+                                                           "sprite 2", "particles 25 9"}))
+            << "255 is no sound; a short record starts nothing";
+        ASSERT_EQ(OXLIN_INTERFACE::RunningCount(), 3);
+        EXPECT_EQ(effects.recorded, 0) << "a replayed effect is not filmed again";
+        replay.Stopped();
+    }
+    OXLIN_INTERFACE::StopAllEffects();
+    EFFECT_SERVICES::SetCurrent(nullptr);
+    GAME::TIME_EVENTS::Reset();
 }
 
 }  // namespace
