@@ -33,13 +33,10 @@
 #include "mission/player/view_commands.h"
 #include "mission/records/film_recording.h"
 #include "mission/records/game_log.h"
-#include "mission/testing/fake_condition_world.h"
 #include "mission/testing/fake_film_recorder.h"
 #include "mission/testing/fake_game_log_sinks.h"
-#include "mission/testing/fake_mission_flight.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "mission/testing/fake_view_command_host.h"
-#include "mission/testing/fake_world_clock.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
 #include "prefs/game_config.h"
@@ -47,8 +44,8 @@
 #include "screen2d/keys/keyboard.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
+#include "sortie/tests/mission_world_fakes.h"
 #include "testing/scratch_folder.h"
-#include "world/testing/fake_terrain_worlds.h"
 
 namespace {
 
@@ -266,16 +263,9 @@ protected:
 
     TESTING::SCRATCH_FOLDER scratch_{"film-name-key"};
     SCREEN_LAYOUT layout_;
-    GAME_TESTING::FAKE_TERRAIN_WORLDS terrains_;
-    GAME_TESTING::FAKE_MISSION_FLIGHT flight_;
-    GAME_TESTING::FAKE_CONDITION_WORLD conditions_;
-    GAME_TESTING::FAKE_WORLD_CLOCK worldClock_;
+    SORTIE_TESTING::MISSION_WORLD_FAKES world_;
     GAME_TESTING::FAKE_FILM_RECORDER recorder_;
     GAME_TESTING::FAKE_GAME_LOG_SINKS sinks_;
-    GAME_TESTING::SCOPED_INTERFACE<TERRAIN_WORLDS> terrainsInstalled_{terrains_};
-    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::MISSION_FLIGHT> flightInstalled_{flight_};
-    GAME_TESTING::SCOPED_INTERFACE<CONDITION_WORLD> conditionsInstalled_{conditions_};
-    GAME_TESTING::SCOPED_INTERFACE<WORLD_CLOCK> worldClockInstalled_{worldClock_};
     GAME_TESTING::SCOPED_INTERFACE<FILM_RECORDER> recorderInstalled_{recorder_};
     GAME_TESTING::SCOPED_INTERFACE<GAME_LOG_SINKS> sinksInstalled_{sinks_};
     GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> runtimeInstalled_{mission_};
