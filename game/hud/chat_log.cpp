@@ -359,7 +359,8 @@ void CHAT_LOG::Dump(std::string& out, int filter) const {
     if (filter == -1)
         filter = GameConfig().writeLogs;
     std::string arena;
-    if (GAME::Use<GAME_DEFINITIONS>().GameName(arena) && !arena.empty())
+    GAME_DEFINITIONS* definitions = GAME::Installed<GAME_DEFINITIONS>();
+    if (definitions != nullptr && definitions->GameName(arena) && !arena.empty())
         out += "      Current Arena: \"" + Blanked(arena.c_str()) + "\"\n";
     const std::string continuation = std::string(11, ' ') + (GameConfig().metric != 0 ? "" : "  ") + " ";
     for (int ring = 0; ring < mode_; ++ring) {

@@ -88,30 +88,50 @@ void ClearMarkerArrays() {
 }
 
 void MAP_MARKER::SetFromContact(std::uint32_t word, float baseX, float baseY) {
+    MARK_PLACE place;
+    place.cross = static_cast<int>((word >> 28) & 1u);
+    place.camp = static_cast<int>(word >> 29);
+    place.x = baseX + static_cast<float>(SignedField(word, 18, 10) * 64);
+    place.y = baseY + static_cast<float>(SignedField(word, 8, 10) * 64);
+    place.z = static_cast<float>((word & 0xFFu) * 16u);
+    SetFromContactPlace(place);
+}
+
+void MAP_MARKER::SetFromContactPlace(const MARK_PLACE& place) {
     number = kind = -1;
-    shape = static_cast<int>((word >> 28) & 1u);
-    camp = static_cast<int>(word >> 29);
-    worldX = baseX + static_cast<float>(SignedField(word, 18, 10) * 64);
-    worldY = baseY + static_cast<float>(SignedField(word, 8, 10) * 64);
-    worldZ = static_cast<float>((word & 0xFFu) * 16u);
+    shape = place.cross != 0 ? 1 : 0;
+    camp = place.camp;
+    worldX = place.x;
+    worldY = place.y;
+    worldZ = place.z;
     FinishMarker(*this);
 }
 
 void MAP_MARKER::SetFromObjectMark(const OBJECT_MARK& mark) {
+    MARK_PLACE place;
+    place.number = mark.number;
+    place.x = static_cast<float>(SignedField(mark.word, 18, 14) * 32);
+    place.y = static_cast<float>(SignedField(mark.word, 4, 14) * 32);
+    place.z =
+        static_cast<float>((((mark.word & 1u) << 8) | (static_cast<unsigned>(mark.heightLow) & 0xFFu)) * 16u);
+    place.camp = static_cast<int>((mark.word >> 1) & 7u);
+    SetFromObjectPlace(place);
+}
+
+void MAP_MARKER::SetFromObjectPlace(const MARK_PLACE& place) {
     kind = -1;
-    number = mark.number;
+    number = place.number;
     // An object number outside the table is drawn as a square.
     shape = 0;
     int value = -1;
-    if (World().ObjectKind(mark.number, value)) {
+    if (World().ObjectKind(place.number, value)) {
         kind = value;
         shape = value == 0 || value == 1 ? 1 : 0;
     }
-    worldX = static_cast<float>(SignedField(mark.word, 18, 14) * 32);
-    worldY = static_cast<float>(SignedField(mark.word, 4, 14) * 32);
-    worldZ =
-        static_cast<float>((((mark.word & 1u) << 8) | (static_cast<unsigned>(mark.heightLow) & 0xFFu)) * 16u);
-    camp = static_cast<int>((mark.word >> 1) & 7u);
+    worldX = place.x;
+    worldY = place.y;
+    worldZ = place.z;
+    camp = place.camp;
     FinishMarker(*this);
 }
 
@@ -140,18 +160,61 @@ void MAP_MARKER::Draw() {
     }
 }
 
+namespace {
+
+// The array sized for count entries (none for a bad count or no entries),
+// each set by set.
+template <typename T, typename SET>
+void FillMarkers(std::vector<MAP_MARKER>& markers, int count, const T* entries, SET set) {
+    markers.assign(count > 0 && entries != nullptr ? static_cast<std::size_t>(count) : 0, MAP_MARKER());
+    for (std::size_t i = 0; i < markers.size(); ++i) set(markers[i], entries[i]);
+}
+
+void MarkOwn(std::vector<MAP_MARKER>& markers, int ownIndex) {
+    if (ownIndex >= 0 && static_cast<std::size_t>(ownIndex) < markers.size())
+        markers[static_cast<std::size_t>(ownIndex)].own = 1;
+}
+
+}  // namespace
+
 void FillContacts(int count, const std::uint32_t* words, float baseX, float baseY) {
-    std::vector<MAP_MARKER>& markers = ContactMarkers();
-    markers.assign(count > 0 && words != nullptr ? static_cast<std::size_t>(count) : 0, MAP_MARKER());
-    for (std::size_t i = 0; i < markers.size(); ++i) markers[i].SetFromContact(words[i], baseX, baseY);
+    FillMarkers(ContactMarkers(), count, words, [baseX, baseY](MAP_MARKER& marker, std::uint32_t word) {
+        marker.SetFromContact(word, baseX, baseY);
+    });
 }
 
 void FillObjectMarks(int count, const OBJECT_MARK* marks, int ownIndex) {
-    std::vector<MAP_MARKER>& markers = ObjectMarkers();
-    markers.assign(count > 0 && marks != nullptr ? static_cast<std::size_t>(count) : 0, MAP_MARKER());
-    for (std::size_t i = 0; i < markers.size(); ++i) markers[i].SetFromObjectMark(marks[i]);
-    if (ownIndex >= 0 && static_cast<std::size_t>(ownIndex) < markers.size())
-        markers[ownIndex].own = 1;
+    FillMarkers(ObjectMarkers(), count, marks,
+                [](MAP_MARKER& marker, const OBJECT_MARK& mark) { marker.SetFromObjectMark(mark); });
+    MarkOwn(ObjectMarkers(), ownIndex);
+}
+
+void FillContactPlaces(int count, const MARK_PLACE* places) {
+    FillMarkers(ContactMarkers(), count, places,
+                [](MAP_MARKER& marker, const MARK_PLACE& place) { marker.SetFromContactPlace(place); });
+}
+
+void FillObjectPlaces(int count, const MARK_PLACE* places, int ownIndex) {
+    FillMarkers(ObjectMarkers(), count, places,
+                [](MAP_MARKER& marker, const MARK_PLACE& place) { marker.SetFromObjectPlace(place); });
+    MarkOwn(ObjectMarkers(), ownIndex);
+}
+
+int NearestMarkOf(int count, const MARK_PLACE* places, int camp, int number, const VECTOR3& point) {
+    int nearest = -1;
+    float best = 0.0f;
+    for (int i = 0; places != nullptr && i < count; ++i) {
+        const MARK_PLACE& place = places[i];
+        if (place.camp != camp || place.number != number)
+            continue;
+        const float dx = place.x - point.x, dy = place.y - point.y, dz = place.z - point.z;
+        const float distance = dx * dx + dy * dy + dz * dz;
+        if (nearest < 0 || distance < best) {
+            nearest = i;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 bool PassesMapCampFilter(int camp) {

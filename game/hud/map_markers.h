@@ -4,8 +4,9 @@
 // contact words of game message 57 for the small map, object marks of game
 // message 70 for the big map) shown only inside the cover of a radar of the
 // player's alliance, and the airfield the arena screen selected, blinking on
-// the dialog maps. The session decodes the messages and hands the decoded
-// entries to FillContacts and FillObjectMarks.
+// the dialog maps. The arrays are filled from the messages' words
+// (FillContacts, FillObjectMarks) or from the places the session decoded
+// them into (FillContactPlaces, FillObjectPlaces).
 
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,14 @@ struct OBJECT_MARK {
     int heightLow;
 };
 
+// A contact (message 57) or an object mark (70) as the session decoded it.
+struct MARK_PLACE {
+    int camp = -1;
+    int cross = 0;    // contacts: the word's shape flag
+    int number = -1;  // object marks: the object number
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+};
+
 struct MAP_MARKER {
     int x = -1, y = -1;
     int size = 5, halfSize = 2;
@@ -35,6 +44,8 @@ struct MAP_MARKER {
 
     void SetFromContact(std::uint32_t word, float baseX, float baseY);
     void SetFromObjectMark(const OBJECT_MARK& mark);
+    void SetFromContactPlace(const MARK_PLACE& place);
+    void SetFromObjectPlace(const MARK_PLACE& place);
     // Stores the screen point; false outside the view (and for the own plane).
     bool Project(const MAP& map);
     void Draw();
@@ -48,6 +59,11 @@ void ClearMarkerArrays();
 // player's plane (-1: none).
 void FillContacts(int count, const std::uint32_t* words, float baseX, float baseY);
 void FillObjectMarks(int count, const OBJECT_MARK* marks, int ownIndex);
+void FillContactPlaces(int count, const MARK_PLACE* places);
+void FillObjectPlaces(int count, const MARK_PLACE* places, int ownIndex);
+// The index of the place of the camp and object number nearest to the
+// point (-1: none of them).
+int NearestMarkOf(int count, const MARK_PLACE* places, int camp, int number, const VECTOR3& point);
 
 // The filters of the object pass.
 bool PassesMapCampFilter(int camp);

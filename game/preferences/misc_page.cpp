@@ -6,6 +6,8 @@
 #include "base/interfaces.h"
 #include "defs/game_definitions.h"
 #include "files/game_texts.h"
+#include "hud/chat_log.h"
+#include "hud/hosts/mission_chat_log.h"
 #include "mission/core/mission_runtime.h"
 #include "prefs/game_config.h"
 #include "world/world_queries.h"
@@ -57,11 +59,20 @@ void PREF_MISCELLANEOUS::SaveLogTYPE::LoadValue() {
         Select(c.writeLogs, 0);
 }
 
+// Turned on during a mission the log starts now, once, with the mission's
+// log window so far as the new setting filters it (the arena line first);
+// before the window has its first line, with the arena line alone.
 int PREF_MISCELLANEOUS::SaveLogTYPE::OnSelChange(int index) {
     GameConfig().writeLogs = std::clamp(index, 0, 3);
-    // Turned on during a mission: the log starts now, once.
-    if (GameConfig().writeLogs != 0 && MissionExists() && !ArenaLogOpen() && OpenArenaLog())
+    if (GameConfig().writeLogs == 0 || !MissionExists() || ArenaLogOpen() || !OpenArenaLog())
+        return 1;
+    if (const CHAT_LOG* log = HUD::MissionChatLogIfMade()) {
+        std::string lines;
+        log->Dump(lines);
+        WriteArenaLog(lines);
+    } else {
         WriteArenaLog(CurrentArenaLine());
+    }
     return 1;
 }
 

@@ -23,6 +23,7 @@
 #include "hud/chat_log.h"
 #include "hud/hosts/in_flight_map.h"
 #include "hud/hosts/mission_chat_log.h"
+#include "hud/map_markers.h"
 #include "hud/map_view.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_condition_table.h"
@@ -139,6 +140,11 @@ std::string ViewLine(int frame) {
     // airfield under the pointer (-1 none).
     if (HUD::InFlightMap() != nullptr)
         line.Whole("mapScale", MAPI::MapState().scale).Whole("mapAirfield", HUD::HoveredMapAirfield());
+    // The server's marks the in-flight maps hold, once any came: the small
+    // map's contacts and the big map's object marks.
+    if (!MAPI::ContactMarkers().empty() || !MAPI::ObjectMarkers().empty())
+        line.Whole("mapContacts", static_cast<int>(MAPI::ContactMarkers().size()))
+            .Whole("mapMarks", static_cast<int>(MAPI::ObjectMarkers().size()));
     // The message log's page while screen mode 5 shows it: its current list
     // and how far that list is scrolled back.
     if (HUD::MissionChatLogPageOpen() && HUD::MissionChatLogIfMade() != nullptr) {

@@ -23,6 +23,7 @@
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
+#include "world/world_queries.h"
 
 namespace HUD {
 
@@ -299,6 +300,14 @@ bool PROGRAM_MAP_WORLD::PlayerPosition(VECTOR3& out) const {
 
 bool PROGRAM_MAP_WORLD::MissionExists() const {
     return MISSION::Current() != nullptr;
+}
+
+bool PROGRAM_MAP_WORLD::ObjectKind(int number, int& kind) const {
+    const GAME_OBJECT_INFO* type = FindObjectType(number);
+    if (type == nullptr)
+        return false;
+    kind = type->kind;
+    return true;
 }
 
 bool PROGRAM_MAP_WORLD::SessionExists() const {

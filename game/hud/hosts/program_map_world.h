@@ -44,6 +44,9 @@ public:
     // Where the player's object (plane or parachutist) stands; false without one.
     bool PlayerPosition(VECTOR3& out) const override;
     bool MissionExists() const override;
+    // The kind of the program's object-type table (filled from every loaded
+    // type at start): planes 0 or 1, drawn as crosses.
+    bool ObjectKind(int number, int& kind) const override;
 
     bool SessionExists() const override;
     bool StopSending() const override;

@@ -14,6 +14,7 @@
 #include "flight/testing/fake_physics_options.h"
 #include "hud/hosts/program_map_world.h"
 #include "hud/map_coords.h"
+#include "hud/map_markers.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_pilot_records.h"
 #include "mission/testing/fake_player_planes.h"
@@ -29,6 +30,7 @@
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
+#include "world/world_queries.h"
 
 namespace {
 
@@ -196,6 +198,29 @@ TEST_F(ProgramMapWorldTest, ThePlayersPositionIsThePlayersObjects) {
     EXPECT_FLOAT_EQ(at.y, 350.0f);
     EXPECT_FLOAT_EQ(at.z, 120.0f);
     GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
+}
+
+// An object mark's number is looked up in the program's object-type table:
+// a plane's kind (0 or 1) draws it as a cross, another kind as a square, an
+// unknown number as a square of no kind.
+TEST_F(ProgramMapWorldTest, ObjectMarksTakeTheirKindFromTheObjectTypeTable) {
+    AddObjectType("Spit", 9, 1);
+    AddObjectType("Truck", 40, 5);
+    MAPI::MAP_WORLD* previous = &MAPI::MAP_WORLD::Current();
+    MAPI::MAP_WORLD::SetCurrent(&world_);
+    struct CASE {
+        int number, kind, shape;
+    };
+    for (const CASE c : {CASE{9, 1, 1}, CASE{40, 5, 0}, CASE{41, -1, 0}}) {
+        MAPI::MARK_PLACE place;
+        place.number = c.number;
+        MAPI::MAP_MARKER marker;
+        marker.SetFromObjectPlace(place);
+        EXPECT_EQ(marker.kind, c.kind) << c.number;
+        EXPECT_EQ(marker.shape, c.shape) << c.number;
+    }
+    MAPI::MAP_WORLD::SetCurrent(previous);
+    ClearObjectTypes();
 }
 
 // The radar grid gives the range rings (ground objects' and ships') and the

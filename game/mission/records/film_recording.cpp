@@ -85,6 +85,17 @@ std::string FilmFileName(const std::string& base, int retry) {
     return name + suffix;
 }
 
+std::string TypedFilmName(const std::string& text) {
+    std::string name;
+    for (const char c : FilmFileName(text, 0))
+        if (c != '.' || name.empty() || name.back() != '.')
+            name.push_back(c);
+    const std::size_t first = name.find_first_not_of(" .");
+    if (first == std::string::npos)
+        return "";
+    return name.substr(first, name.find_last_not_of(" .") - first + 1);
+}
+
 int FilmStartMinutes(int nowMinutes, int missionStartMinutes) {
     const int start = nowMinutes - missionStartMinutes;
     return start < 0 ? start + 1440 : start;
@@ -156,18 +167,37 @@ void FILM_RECORDING::Fail() {
     GAME_LOG::LogGameEvent(kFailedColour, "%s", GAME::GameText(kFailedText));
 }
 
-void FILM_RECORDING::RenameCurrentFilm(const std::string& text, int key) {
+bool FILM_RECORDING::RenameCurrentFilm(const std::string& text, int key) {
     if (key != kEnterKey || films_.empty())
-        return;
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return;
-    const std::string name = text.substr(first);
+        return false;
     RECORDED_FILM& current = films_.back();
-    if (name == current.name)
-        return;
-    current.renamed = 1;
-    current.name = name;
+    const std::string base = TypedFilmName(text);
+    if (base.empty() || base == current.name)
+        return false;
+    const std::string folder = current.path.substr(0, current.path.rfind('/') + 1);
+    // The new name is taken by making its file, then the film is moved over
+    // it: another film of that name is never replaced.
+    for (int retry = 0; retry <= kMaxRetries; ++retry) {
+        const std::string name = FilmFileName(base, retry);
+        const std::string path = folder + name + ".Vex";
+        if (path == current.path)
+            return false;
+        const platform::NEW_FILE made = platform::CreateNewFile(path);
+        if (made == platform::NEW_FILE::FAILED)
+            return false;
+        if (made == platform::NEW_FILE::EXISTS)
+            continue;
+        if (platform::RenameOver(current.path, path) != 0) {
+            platform::RemoveFile(path);
+            return false;
+        }
+        platform::SyncFolder(folder);
+        current.name = name;
+        current.path = path;
+        current.renamed = 1;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace MISSION_LOOP

@@ -30,6 +30,11 @@ std::string FilmBaseName(const FILM_NAME_PARTS& parts, const std::string& gameNa
 // blank, '\' '-'), then every byte outside [A-Za-z0-9 _-(),.] made '-', and
 // the base cut so that the whole name fits kFilmNameBytes with its "-n".
 std::string FilmFileName(const std::string& base, int retry);
+// A name the player typed for a film as the film folder holds it: the
+// characters of FilmFileName, a run of dots made one, no leading or trailing
+// blanks or dots (no "..", no hidden file), at most kFilmNameBytes; empty
+// when nothing is left.
+std::string TypedFilmName(const std::string& text);
 // Minutes since the mission's start of a local time of day (both in
 // minutes since midnight), over midnight too.
 int FilmStartMinutes(int nowMinutes, int missionStartMinutes);
@@ -56,8 +61,12 @@ public:
     // The frame's ticks: the film steps once each; a failed write stops
     // the recording with text 250.
     void StepTicks(int ticks);
-    // The film-name prompt's answer: only Enter acts; leading blanks go.
-    void RenameCurrentFilm(const std::string& text, int key);
+    // The film-name prompt's answer: only Enter acts. The typed name
+    // (TypedFilmName) becomes the current film's name and its file is
+    // renamed in the film folder (the recording goes on into it); a name
+    // taken by another film gets "-n" as a new film's does. True when
+    // renamed; an empty name, the same name or a failed rename keep it.
+    bool RenameCurrentFilm(const std::string& text, int key);
 
     const std::vector<RECORDED_FILM>& Films() const { return films_; }
     const RECORDED_FILM* CurrentFilm() const { return films_.empty() ? nullptr : &films_.back(); }

@@ -174,6 +174,56 @@ TEST_F(FilmRecordingTest, OnlyEnterRenamesTheCurrentFilmAndLeadingBlanksGo) {
     EXPECT_EQ(films.CurrentFilm(), nullptr);
 }
 
+// A typed name stays a plain file name of the film folder.
+TEST(FilmName, ATypedNameStaysAPlainFileNameOfTheFolder) {
+    struct CASE {
+        std::string typed;
+        std::string name;
+    };
+    const CASE cases[] = {
+        {"  Dogfight ", "Dogfight"},
+        {"../../etc/passwd", "-.-etc-passwd"},
+        {"a\\b:c", "a-b-c"},
+        {" .hidden..Vex.", "hidden.Vex"},
+        {" . .. ", ""},
+        {std::string(300, 'x'), std::string(120, 'x')},
+    };
+    for (const CASE& c : cases) EXPECT_EQ(MISSION_LOOP::TypedFilmName(c.typed), c.name) << c.typed;
+}
+
+// The rename moves the film's file while it is recorded; another film of
+// the typed name is kept and the renamed one takes "-1"; Escape, the same
+// name and nothing typed change nothing.
+TEST_F(FilmRecordingTest, ARenameMovesTheFilmsFileAndNeverReplacesAnother) {
+    FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_EQ(films.Films().size(), 1u);
+    const std::string generated = films.Films()[0].path;
+    const std::string folder = recorder.folder;
+    scratch.Put("FILM/Dogfight.Vex", "another film");
+    EXPECT_FALSE(films.RenameCurrentFilm("Dogfight", 27));
+    EXPECT_FALSE(films.RenameCurrentFilm(" . .. ", 13));
+    EXPECT_FALSE(films.RenameCurrentFilm(films.Films()[0].name, 13));
+    EXPECT_EQ(films.Films()[0].renamed, 0);
+    ASSERT_TRUE(films.RenameCurrentFilm("  Dogfight", 13));
+    const MISSION_LOOP::RECORDED_FILM& film = films.Films()[0];
+    EXPECT_EQ(film.name, "Dogfight-1");
+    EXPECT_EQ(film.path, folder + "Dogfight-1.Vex");
+    EXPECT_EQ(film.renamed, 1);
+    EXPECT_TRUE(std::filesystem::exists(film.path));
+    EXPECT_FALSE(std::filesystem::exists(generated));
+    EXPECT_EQ(scratch.Get("FILM/Dogfight.Vex"), "another film");
+    EXPECT_TRUE(films.Recording());
+    // Named again as the other film, it keeps its "-1" rather than moving on.
+    EXPECT_FALSE(films.RenameCurrentFilm("Dogfight", 13));
+    EXPECT_EQ(films.Films()[0].path, folder + "Dogfight-1.Vex");
+    // A file that went from under it cannot be renamed: the name stays.
+    std::filesystem::remove(film.path);
+    EXPECT_FALSE(films.RenameCurrentFilm("Lost", 13));
+    EXPECT_EQ(films.Films()[0].name, "Dogfight-1");
+    EXPECT_FALSE(std::filesystem::exists(folder + "Lost.Vex"));
+}
+
 TEST_F(FilmRecordingTest, AFilmStillRecordedClosesWhenTheRecordingGoes) {
     {
         FILM_RECORDING films(recorder);

@@ -7,8 +7,10 @@
 
 #include "base/testing/scoped_interface.h"
 #include "defs/testing/fake_game_definitions.h"
+#include "hud/hosts/mission_chat_log.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "preferences/tests/pref_fixture.h"
+#include "screen2d/managers/vex_screen_manager.h"
 #include "world/world_queries.h"
 
 namespace PREFS_TESTS {
@@ -94,6 +96,36 @@ TEST_F(MISC_PREFS, TurningTheLogOnDuringAMissionOpensItOnce) {
     WriteArenaLog("line\n");
     d.miscellaneous.saveLog.Select(3, 1);
     EXPECT_EQ(Log(), "      Current Arena: \"Arena 1\"\nline\n") << "not opened again";
+}
+
+// Turned on with lines in the mission's log window, the log starts with
+// them as the new setting filters them: chat, events or both, each list
+// oldest first, under the arena line.
+TEST_F(MISC_PREFS, TurningTheLogOnWritesTheMissionsLogWindowByTheSetting) {
+    missionRuns = true;
+    GameConfig().metric = 1;
+    const SCREEN_LAYOUT layout = ScreenLayout();
+    RecalcLayout(800, 600);
+    HUD::AddMissionLogLine(61, 0, 12, "engine fire");
+    HUD::AddMissionLogLine(62, 1, 15, "hello");
+    HUD::AddMissionLogLine(63, 0, 12, "gear down");
+    const std::string arena = "      Current Arena: \"Arena 1\"\n";
+    const std::string events = "EVENT 01:01 engine fire\nEVENT 01:03 gear down\n";
+    const std::string chat = "CHAT  01:02 hello\n";
+    struct CASE {
+        int setting;
+        std::string lines;
+    };
+    for (const CASE& c : {CASE{1, chat}, CASE{2, events}, CASE{3, events + chat}}) {
+        GameConfig().writeLogs = 0;
+        PREFS_DIALOG& d = Open();
+        d.miscellaneous.saveLog.Select(c.setting, 1);
+        EXPECT_EQ(Log(), arena + c.lines) << c.setting;
+        UI::CloseAllDialogs();
+        CloseArenaLog();
+    }
+    HUD::EndMissionChatLog();
+    ScreenLayout() = layout;
 }
 
 }  // namespace

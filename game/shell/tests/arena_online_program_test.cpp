@@ -250,7 +250,8 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
 // flight's score message. A truck "mission_unit" orders on terrain 1's road
 // registers with the server (which confirms every registration) and a rocket
 // fired into it in flight destroys it: its loss reaches the server in the
-// deletion of its record.
+// deletion of its record. The server's ship places and map marks of the
+// flight's start reach the world and the maps.
 TEST_F(ArenaOnlineProgram,
        TheOnlineFlightRunsItsChatPageSendsTheLineAndADestroyedTrucksLossReachesTheServer) {
     const BYTES definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
@@ -274,8 +275,22 @@ TEST_F(ArenaOnlineProgram,
                     server.SendApplication(0, Confirmations(data, next, car, plane, remade));
                     // Once in the world: a carrier (type code 42) out of it,
                     // its deck under id 200, open, at (1600, 3200).
-                    if (!shipsPlaced.exchange(true))
+                    // With them the map's marks: a contact around (1000,
+                    // 2000) and two object marks.
+                    if (!shipsPlaced.exchange(true)) {
                         server.SendApplication(0, {65, 42, 200, 0x10 | 1, 0, 0x84, 0x03, 100, 0, 200, 0});
+                        BYTES contacts{57};
+                        PutU32(contacts, std::bit_cast<std::uint32_t>(1000.0f));
+                        PutU32(contacts, std::bit_cast<std::uint32_t>(2000.0f));
+                        PutU32(contacts, 1u << 29 | 1u << 28 | 3u << 18 | 5u << 8 | 10u);
+                        server.SendApplication(0, contacts);
+                        BYTES marks{70};
+                        PutU32(marks, 50u << 18 | 100u << 4 | 1u << 1);
+                        marks.insert(marks.end(), {9, 60});
+                        PutU32(marks, 60u << 18 | 100u << 4 | 2u << 1);
+                        marks.insert(marks.end(), {9, 60});
+                        server.SendApplication(0, marks);
+                    }
                     break;
                 case 20: {
                     // The line back from client 5 on channel 0, no squadron.
@@ -347,6 +362,11 @@ TEST_F(ArenaOnlineProgram,
         APP_TEST::LinesWith(probe, {"\"kind\":\"shipRadar\"", "\"frame\":545", "\"owner\":900,"});
     ASSERT_EQ(radars.size(), 1u) << probe;
     EXPECT_NE(radars[0].find("\"x\":1600,\"y\":3200,"), std::string::npos) << radars[0];
+    // The server's contact and object marks fill the in-flight maps' arrays.
+    const std::vector<std::string> views =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"view\"", "\"frame\":515,"});
+    ASSERT_EQ(views.size(), 1u) << probe;
+    EXPECT_NE(views[0].find("\"mapContacts\":1,\"mapMarks\":2"), std::string::npos) << views[0];
     const std::vector<std::string> menu =
         APP_TEST::LinesWith(probe, {"\"kind\":\"screen\"", "\"frame\":485"});
     ASSERT_EQ(menu.size(), 1u) << "F12 opened the menu: " << probe;

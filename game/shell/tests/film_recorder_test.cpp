@@ -103,6 +103,28 @@ TEST_F(FilmRecorderTest, AStoppedFilmReadsBackWithThePlayersDeathBeforeItsLastTi
     EXPECT_NE(records[records.size() - 2][0], FILM::kFrameTick);
 }
 
+// A film renamed while it is recorded goes on into its new name and reads
+// back whole there; nothing is left under the old one.
+TEST_F(FilmRecorderTest, AFilmRenamedWhileRecordedReadsBackWholeUnderItsNewName) {
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_TRUE(films.Recording());
+    const std::string generated = films.Films()[0].path;
+    films.StepTicks(3);
+    ASSERT_TRUE(films.RenameCurrentFilm("Dogfight", 13));
+    films.StepTicks(3);
+    films.StartFilmRecording();
+    EXPECT_FALSE(std::filesystem::exists(generated));
+    const auto records = Records(scratch.Get("FILM/Dogfight.Vex"));
+    ASSERT_GE(records.size(), 5u);
+    EXPECT_TRUE(FILM::IsFilmHeader(records[0].data(), records[0].size()));
+    EXPECT_EQ(records.back()[0], FILM::kFrameTick);
+    const auto ticks = std::count_if(records.begin(), records.end(), [](const std::vector<std::uint8_t>& r) {
+        return r[0] == FILM::kFrameTick;
+    });
+    EXPECT_GE(ticks, 3) << "the ticks before and after the rename";
+}
+
 // A film started while the player flies on as a ghost opens with the ghost
 // look (record 105) after the player's birth; one started otherwise has none.
 TEST_F(FilmRecorderTest, AGhostsFilmOpensWithTheGhostLook) {

@@ -11,6 +11,8 @@
 #include "controls/key_tables.h"
 #include "defs/current_definitions.h"
 #include "defs/game_def.h"
+#include "files/game_texts.h"
+#include "hud/chat_line.h"
 #include "hud/chat_log.h"
 #include "hud/choice_menus.h"
 #include "hud/hosts/mission_chat_log.h"
@@ -26,6 +28,7 @@
 #include "mission/player/screen_modes.h"
 #include "mission/player/view_commands.h"
 #include "mission/player/view_rules.h"
+#include "mission/records/film_recording.h"
 #include "net/client/game_client.h"
 #include "net/network_client.h"
 #include "planes/core/player_plane.h"
@@ -44,6 +47,11 @@ namespace SORTIE {
 namespace {
 
 constexpr int kFilmKeyCommand = 475;
+// R: the current film's name in the chat line under text 236.
+constexpr int kFilmNameKeyCommand = 476;
+constexpr int kFilmNamePrompt = 236;
+// The film names' own history, apart from the chat's.
+constexpr int kFilmNameHistory = 1;
 constexpr int kPauseKeyCommand = 98;
 constexpr int kGunnerClutchKeyCommand = 178;
 // Alt+F3: the maps' airfield highlight, where the arena allows it.
@@ -158,6 +166,8 @@ void PLAYER_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         return;
     if (command == kFilmKeyCommand)
         mission_.StartFilmRecording();
+    else if (command == kFilmNameKeyCommand)
+        OpenFilmNameLine();
     else if (command == kPauseKeyCommand)
         mission_.TogglePause();
     else if (command == GAME::FLIGHT_KEYS::kServiceCommand)
@@ -166,6 +176,20 @@ void PLAYER_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         viewCommands_.ToggleGunnerClutch();
     else if (command == kAirfieldHighlightCommand)
         MAPI::ToggleAirfieldHighlight();
+}
+
+// Nothing without a film recorded in this mission, nor over an open pick
+// list or line; Enter renames the film, Escape keeps its name.
+void PLAYER_FLIGHT_COMMANDS::OpenFilmNameLine() {
+    const MISSION_LOOP::FILM_RECORDING* films = mission_.Films();
+    const MISSION_LOOP::RECORDED_FILM* film = films != nullptr ? films->CurrentFilm() : nullptr;
+    if (film == nullptr || ChoiceMenus().OpenList() >= 0)
+        return;
+    MISSION_LOOP::GAME_MISSION_RUNTIME* mission = &mission_;
+    StartChatLine(film->name.c_str(), GAME::GameText(kFilmNamePrompt), MISSION_LOOP::kFilmNameBytes, 45, 15,
+                  kFilmNameHistory, [mission](const char* text, int key) {
+                      mission->RenameCurrentFilm(text != nullptr ? text : "", key);
+                  });
 }
 
 bool PLAYER_FLIGHT_COMMANDS::EngineRunning(int engine) {

@@ -6,7 +6,8 @@
 // fire the player's guns while the weapons rule allows; the bomb sight's
 // sweep, the instrument slots, the display mode, the start airfield and the
 // view keys act on their parts; the film, pause, cargo and gunner clutch
-// keys on the mission. The engine keys work the player's plane's engines by
+// keys on the mission, the film-name key the chat line over the current
+// film's name. The engine keys work the player's plane's engines by
 // slot, the field-of-view keys the bomb sight's angle, the pages are the
 // mission's screen modes, and the exit request acts on the running
 // mission's end of flight under the game definition's exit rules.
@@ -40,7 +41,9 @@ public:
                            MISSION_LOOP::VIEW_COMMANDS& viewCommands,
                            PLANES::PROGRAM_FORCE_FEEDBACK* forceFeedback = nullptr)
         : mission_(mission), chat_(chat), viewCommands_(viewCommands), forceFeedback_(forceFeedback) {}
-    // The film key starts or stops a film of the running mission.
+    // The film key starts or stops a film of the running mission; the
+    // film-name key opens the chat line on the current film's name, which
+    // Enter gives the film.
     void RunCommand(int command, int event) override;
     // The map screen's airfield keys step the player's start airfield; the
     // message log's Tab and Shift+Tab step its current list.
@@ -126,6 +129,7 @@ private:
     // The player's keys over the mission's controls and frame.
     bool PlayerMayFire(const PLANES::PLAYER_PLANE& plane);
     void RunSteeringKey(int command);
+    void OpenFilmNameLine();
     void RunThrottleKey(int command, int event);
     // The player's plane's own keys (player_plane_keys.cpp): true when the
     // command is one of them.

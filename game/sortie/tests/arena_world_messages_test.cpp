@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/interfaces.h"
+#include "base/testing/scoped_interface.h"
+#include "hud/map_markers.h"
+#include "net/client/game_client.h"
 #include "net/hooks/mission_exit.h"
+#include "net/testing/fake_library.h"
+#include "planes/core/plane_type_record.h"
 #include "planes/hosts/arena_airfield_messages.h"
+#include "planes/tests/player_plane_fixture.h"
 #include "sortie/world/arena_world_messages.h"
 #include "world/airfield/airfield_host.h"
 #include "world/arena/dynamic_missions.h"
@@ -134,6 +141,105 @@ TEST(ArenaAirfieldMessages, DeliveriesOfCargoChecksAreAnsweredByTheHost) {
     airfield.OnMessage(answer, sizeof answer, 0, out);
     EXPECT_TRUE(out.empty());
     AIRFIELD_SERVICES::AirfieldHost().Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The server's contacts (57) and object marks (70) through the game
+// client's handler table, with the player's fighter in the air.
+class ArenaMapMarks : public PLANES_TESTING::PLAYER_PLANE_FIXTURE {
+protected:
+    void SetUp() override {
+        PLAYER_PLANE_FIXTURE::SetUp();
+        const VECTOR3 point{3200, 6400, 1600}, heading{0, 1, 0};
+        plane_->PlaceForStart(false, &point, &heading);
+        PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+        client_ = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
+        ASSERT_NE(client_, nullptr);
+        client_->InstallModeHandlers();
+    }
+    void TearDown() override {
+        MAPI::ClearMarkerArrays();
+        NET::VNET::StopClient();
+        PLAYER_PLANE_FIXTURE::TearDown();
+    }
+    void Receive(const std::vector<std::uint8_t>& message) {
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    }
+    static void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+    // A 6-byte mark at whole steps of 32 (x, y) and 16 (height).
+    static void PutMark(std::vector<std::uint8_t>& out, int x32, int y32, int camp, int number,
+                        int height16) {
+        const std::uint32_t word = (static_cast<std::uint32_t>(x32) & 0x3FFFu) << 18 |
+                                   (static_cast<std::uint32_t>(y32) & 0x3FFFu) << 4 |
+                                   static_cast<std::uint32_t>(camp) << 1 |
+                                   (static_cast<std::uint32_t>(height16) >> 8 & 1u);
+        Put32(out, word);
+        out.push_back(static_cast<std::uint8_t>(number));
+        out.push_back(static_cast<std::uint8_t>(height16));
+    }
+
+    NET_TESTING::FAKE_LIBRARY library_;
+    NET::VNET* client_ = nullptr;
+    SORTIE::ARENA_WORLD_MESSAGES world_;
+    GAME_TESTING::SCOPED_INTERFACE<WORLD_MESSAGES> worldInstalled_{world_};
+};
+
+// A contact word around the message's origin fills the small map's array.
+TEST_F(ArenaMapMarks, ContactsFillTheSmallMapsMarkers) {
+    std::vector<std::uint8_t> message{57};
+    Put32(message, std::bit_cast<std::uint32_t>(1000.0f));
+    Put32(message, std::bit_cast<std::uint32_t>(2000.0f));
+    const std::uint32_t dx = static_cast<std::uint32_t>(-3) & 0x3FFu, dy = 5;
+    Put32(message, 2u << 29 | 1u << 28 | dx << 18 | dy << 8 | 10u);
+    Put32(message, 4u << 29 | 0u << 28 | 0u << 18 | 0u << 8 | 0u);
+    Receive(message);
+    const std::vector<MAPI::MAP_MARKER>& markers = MAPI::ContactMarkers();
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_FLOAT_EQ(markers[0].worldX, 1000.0f - 3 * 64);
+    EXPECT_FLOAT_EQ(markers[0].worldY, 2000.0f + 5 * 64);
+    EXPECT_FLOAT_EQ(markers[0].worldZ, 160.0f);
+    EXPECT_EQ(markers[0].camp, 2);
+    EXPECT_EQ(markers[0].shape, 1) << "a cross";
+    EXPECT_EQ(markers[1].camp, 4);
+    EXPECT_EQ(markers[1].shape, 0);
+    EXPECT_EQ(markers[1].number, -1);
+}
+
+// The big map's marks: of the player's camp and plane type, the nearest
+// to the player's plane is its own; a nearer mark of another camp or
+// another object number is not. Without the player's plane none is own.
+TEST_F(ArenaMapMarks, ObjectMarksFillTheBigMapsMarkersWithThePlayersOwnFlagged) {
+    const int camp = plane_->Side();
+    const int number = plane_->TypeRecord().networkCode & 0xFF;
+    const VECTOR3 at = plane_->ModelPosition();
+    const int x32 = static_cast<int>(at.x) / 32, y32 = static_cast<int>(at.y) / 32;
+    const int z16 = static_cast<int>(at.z) / 16;
+    std::vector<std::uint8_t> message{70};
+    PutMark(message, x32 + 10, y32, camp, number, z16);
+    PutMark(message, x32 + 1, y32, camp, number, z16);
+    PutMark(message, x32, y32, (camp + 1) % 5, number, z16);
+    PutMark(message, x32, y32, camp, (number + 1) & 0xFF, z16);
+    PutMark(message, -5, 7, 3, 9, 300);
+    Receive(message);
+    const std::vector<MAPI::MAP_MARKER>& markers = MAPI::ObjectMarkers();
+    ASSERT_EQ(markers.size(), 5u);
+    const int own[] = {0, 1, 0, 0, 0};
+    for (std::size_t i = 0; i < markers.size(); ++i) EXPECT_EQ(markers[i].own, own[i]) << i;
+    EXPECT_FLOAT_EQ(markers[4].worldX, -5 * 32.0f);
+    EXPECT_FLOAT_EQ(markers[4].worldY, 7 * 32.0f);
+    EXPECT_FLOAT_EQ(markers[4].worldZ, 300 * 16.0f);
+    EXPECT_EQ(markers[4].camp, 3);
+    EXPECT_EQ(markers[4].number, 9);
+    EXPECT_EQ(markers[1].number, number);
+
+    PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    Receive(message);
+    for (const MAPI::MAP_MARKER& marker : MAPI::ObjectMarkers()) EXPECT_EQ(marker.own, 0);
 }
 
 }  // namespace

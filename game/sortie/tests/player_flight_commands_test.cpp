@@ -1,13 +1,15 @@
 // The player's flight commands' answers below the flight keys: a session
 // while the game client exists and the owner once the client has its own
 // gamer record, the mission's numbered menus for the exit key, the key
-// help's pages, the lists of the message screens and the mouse's buttons.
+// help's pages, the lists of the message screens and the mouse's buttons;
+// the film-name key over a running mission's film.
 
 #include "sortie/player/player_flight_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "base/testing/scoped_interface.h"
 #include "controls/flight_commands.h"
 #include "controls/key_tables.h"
+#include "files/game_texts.h"
 #include "hud/chat_line.h"
 #include "hud/chat_log.h"
 #include "hud/choice_menus.h"
@@ -24,17 +27,25 @@
 #include "hud/message_screens.h"
 #include "input/peripherals.h"
 #include "mission/core/game_mission_runtime.h"
+#include "mission/core/mission_runtime.h"
 #include "mission/network/admin_commands.h"
 #include "mission/network/chat_entry.h"
 #include "mission/player/view_commands.h"
+#include "mission/records/film_recording.h"
+#include "mission/records/game_log.h"
+#include "mission/testing/fake_film_recorder.h"
+#include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "mission/testing/fake_view_command_host.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
 #include "prefs/game_config.h"
 #include "render/device/backlog.h"
+#include "screen2d/keys/keyboard.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
+#include "sortie/tests/mission_world_fakes.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -220,6 +231,76 @@ TEST_F(PlayerFlightCommands, TheListScreensListIsTheMissionsMessageLog) {
     HUD::EndMissionChatLog();
     SetOverlayScreen(nullptr);
     ScreenLayout() = layout;
+}
+
+// A running mission whose films go to a scratch folder.
+class FilmNameKey : public PlayerFlightCommands {
+protected:
+    void SetUp() override {
+        recorder_.folder = scratch_.Path() + "/FILM/";
+        layout_ = ScreenLayout();
+        RecalcLayout(800, 600);
+        mission_.MakeMission();
+        ASSERT_NE(mission_.Frame(), nullptr);
+    }
+    void TearDown() override {
+        StopChatLine();
+        mission_.DestroyMission();
+        ScreenLayout() = layout_;
+        PlayerFlightCommands::TearDown();
+    }
+    static void Press(int command) {
+        const GAME::KEY_COMMAND* entry = GAME::FindFlightCommand(command);
+        ASSERT_NE(entry, nullptr) << command;
+        entry->handler(GAME::KEY_EVENT_PRESS);
+    }
+    // Characters as the keyboard hands them on (the line skips the one of
+    // the key that opened it).
+    static void Type(const std::string& text) {
+        for (const char c : text) GAME::KEYBOARD::QueueChar(static_cast<unsigned char>(c));
+        GAME::KEYBOARD::DispatchQueuedKeys();
+    }
+
+    TESTING::SCRATCH_FOLDER scratch_{"film-name-key"};
+    SCREEN_LAYOUT layout_;
+    SORTIE_TESTING::MISSION_WORLD_FAKES world_;
+    GAME_TESTING::FAKE_FILM_RECORDER recorder_;
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks_;
+    GAME_TESTING::SCOPED_INTERFACE<FILM_RECORDER> recorderInstalled_{recorder_};
+    GAME_TESTING::SCOPED_INTERFACE<GAME_LOG_SINKS> sinksInstalled_{sinks_};
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> runtimeInstalled_{mission_};
+    GAME_TESTING::SCOPED_INTERFACE<FLIGHT_COMMANDS> commandsInstalled_{commands_};
+};
+
+// R opens the chat line on the current film's name under text 236; the
+// name typed over it and Enter rename the film's file; Escape keeps it.
+// Before a film is recorded R opens nothing.
+TEST_F(FilmNameKey, RenamesTheCurrentFilmOnDiskFromTheChatLine) {
+    Press(476);
+    EXPECT_FALSE(IsChatLineOpen()) << "no film yet";
+    Press(475);
+    ASSERT_EQ(mission_.RecordedFilms(), 1);
+    const std::string generated = mission_.Films()->CurrentFilm()->path;
+    ASSERT_TRUE(std::filesystem::exists(generated));
+
+    Press(476);
+    ASSERT_TRUE(IsChatLineOpen());
+    EXPECT_EQ(ChatLine().prompt, GAME::GameText(236));
+    EXPECT_EQ(ChatLine().text, mission_.Films()->CurrentFilm()->name);
+    Type("r" + std::string(ChatLine().text.size(), '\b') + "Dogfight\x1b");
+    EXPECT_FALSE(IsChatLineOpen());
+    EXPECT_TRUE(std::filesystem::exists(generated)) << "Escape keeps the name";
+
+    Press(476);
+    Type("r" + std::string(ChatLine().text.size(), '\b') + "Dog/fight\r");
+    EXPECT_FALSE(IsChatLineOpen());
+    const MISSION_LOOP::RECORDED_FILM* film = mission_.Films()->CurrentFilm();
+    EXPECT_EQ(film->name, "Dog-fight");
+    EXPECT_EQ(film->renamed, 1);
+    EXPECT_EQ(film->path, recorder_.folder + "Dog-fight.Vex");
+    EXPECT_TRUE(std::filesystem::exists(film->path));
+    EXPECT_FALSE(std::filesystem::exists(generated));
+    EXPECT_TRUE(mission_.Films()->Recording()) << "the film goes on being recorded";
 }
 
 }  // namespace

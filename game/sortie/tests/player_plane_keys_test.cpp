@@ -23,19 +23,16 @@
 #include "mission/network/chat_entry.h"
 #include "mission/player/player_control_input.h"
 #include "mission/player/view_commands.h"
-#include "mission/testing/fake_condition_world.h"
 #include "mission/testing/fake_game_clock.h"
-#include "mission/testing/fake_mission_flight.h"
 #include "mission/testing/fake_player_control_plane.h"
 #include "mission/testing/fake_view_command_host.h"
-#include "mission/testing/fake_world_clock.h"
 #include "net/testing/fake_network_client.h"
 #include "planes/hosts/program_force_feedback.h"
 #include "planes/tests/plane_fixture.h"
 #include "planes/tests/player_plane_fixture.h"
 #include "planes/weapons/gun_manager.h"
 #include "sortie/player/player_flight_commands.h"
-#include "world/testing/fake_terrain_worlds.h"
+#include "sortie/tests/mission_world_fakes.h"
 
 namespace {
 
@@ -89,16 +86,9 @@ protected:
     MISSION_LOOP::PLAYER_CONTROL_INPUT& Controls() { return *mission_.Controls(); }
 
     GAME_TESTING::FAKE_GAME_CLOCK clock_{5000};
-    GAME_TESTING::FAKE_TERRAIN_WORLDS terrains_;
-    GAME_TESTING::FAKE_MISSION_FLIGHT flight_;
-    GAME_TESTING::FAKE_CONDITION_WORLD conditions_;
-    GAME_TESTING::FAKE_WORLD_CLOCK worldClock_;
+    SORTIE_TESTING::MISSION_WORLD_FAKES world_;
     GAME_TESTING::FAKE_NETWORK_CLIENT network_;
     GAME_TESTING::FAKE_PLAYER_CONTROL_PLANE controlPlane_;
-    GAME_TESTING::SCOPED_INTERFACE<TERRAIN_WORLDS> terrainsInstalled_{terrains_};
-    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::MISSION_FLIGHT> flightInstalled_{flight_};
-    GAME_TESTING::SCOPED_INTERFACE<CONDITION_WORLD> conditionsInstalled_{conditions_};
-    GAME_TESTING::SCOPED_INTERFACE<WORLD_CLOCK> worldClockInstalled_{worldClock_};
     GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> networkInstalled_{network_};
     GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_CONTROL_PLANE> controlPlaneInstalled_{controlPlane_};
     MISSION_LOOP::GAME_MISSION_RUNTIME mission_{nullptr};

@@ -13,9 +13,6 @@
 #include "files/game_texts.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/player/flight_end_state.h"
-#include "mission/testing/fake_condition_world.h"
-#include "mission/testing/fake_mission_flight.h"
-#include "mission/testing/fake_world_clock.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "net/testing/fake_library.h"
@@ -23,8 +20,8 @@
 #include "scene/objects/scene_object.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
+#include "sortie/tests/mission_world_fakes.h"
 #include "world/objects/game_object.h"
-#include "world/testing/fake_terrain_worlds.h"
 
 namespace {
 
@@ -86,14 +83,7 @@ TEST_F(ProgramMessageScreensTest, TheScoreSheetShowsTheOwnStatistics) {
 // flight end record, and the score sheet shows that record's four lines
 // beside their labels.
 TEST_F(ProgramMessageScreensTest, TheScoreSheetShowsTheFlightsReportLines) {
-    GAME_TESTING::FAKE_TERRAIN_WORLDS terrains;
-    GAME_TESTING::FAKE_MISSION_FLIGHT flight;
-    GAME_TESTING::FAKE_CONDITION_WORLD conditions;
-    GAME_TESTING::FAKE_WORLD_CLOCK clock;
-    GAME_TESTING::SCOPED_INTERFACE<TERRAIN_WORLDS> terrainsInstalled(terrains);
-    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::MISSION_FLIGHT> flightInstalled(flight);
-    GAME_TESTING::SCOPED_INTERFACE<CONDITION_WORLD> conditionsInstalled(conditions);
-    GAME_TESTING::SCOPED_INTERFACE<WORLD_CLOCK> clockInstalled(clock);
+    SORTIE_TESTING::MISSION_WORLD_FAKES world;
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
     PLANES::PROGRAM_PLANE_HITS hits{mission};
     GAME_OBJECT shooter(new OBJECT(MATRIX4::Identity), "s.o6", nullptr, 0, 0);

@@ -10,11 +10,14 @@
 #include "defs/cost_table.h"
 #include "defs/game_def.h"
 #include "hud/map_coords.h"
+#include "hud/map_markers.h"
 #include "hud/map_view.h"
 #include "mission/core/mission_runtime.h"
 #include "mission/network/ground_triggers.h"
 #include "net/hooks/mission_exit.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_type_record.h"
+#include "planes/core/player_plane.h"
 #include "script/script_game.h"
 #include "script/script_service.h"
 #include "sortie/world/program_scene_capture.h"
@@ -47,6 +50,33 @@ std::vector<ARENA_TABLES::MAP_ENTRY> MapEntries(const WORLD_MESSAGES::MAP_ENTRY*
         out.push_back(entry);
     }
     return out;
+}
+
+// The entries as the maps' marker arrays take them: a contact's flag is its
+// cross, an object mark's key its object number.
+std::vector<MAPI::MARK_PLACE> MarkPlaces(const WORLD_MESSAGES::MAP_ENTRY* entries, int count) {
+    std::vector<MAPI::MARK_PLACE> places;
+    for (int i = 0; entries != nullptr && i < count; ++i) {
+        MAPI::MARK_PLACE place;
+        place.camp = entries[i].camp;
+        place.cross = entries[i].flag;
+        place.number = entries[i].key;
+        place.x = entries[i].position[0];
+        place.y = entries[i].position[1];
+        place.z = entries[i].position[2];
+        places.push_back(place);
+    }
+    return places;
+}
+
+// The object mark standing for the player's plane: the one of its camp and
+// its type's object number nearest to it (-1: no plane or none).
+int PlayerPlaneMark(const std::vector<MAPI::MARK_PLACE>& places) {
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr)
+        return -1;
+    return MAPI::NearestMarkOf(static_cast<int>(places.size()), places.data(), plane->Side(),
+                               plane->TypeRecord().networkCode, plane->ModelPosition());
 }
 
 }  // namespace
@@ -172,12 +202,19 @@ void ARENA_WORLD_MESSAGES::DeleteFloatAirfield(int airfield) {
     TERRAIN_WORLD::DeleteFloatAirfield(deck);
 }
 
+// The small map's contacts.
 void ARENA_WORLD_MESSAGES::SetFriendlyObjects(const MAP_ENTRY* entries, int count) {
     ArenaTables().FriendlyObjects() = MapEntries(entries, count);
+    const std::vector<MAPI::MARK_PLACE> places = MarkPlaces(entries, count);
+    MAPI::FillContactPlaces(static_cast<int>(places.size()), places.data());
 }
 
+// The big map's object marks, the player's own flagged (the map draws its
+// own cross there instead).
 void ARENA_WORLD_MESSAGES::SetObjectPlaces(const MAP_ENTRY* entries, int count) {
     ArenaTables().ObjectPlaces() = MapEntries(entries, count);
+    const std::vector<MAPI::MARK_PLACE> places = MarkPlaces(entries, count);
+    MAPI::FillObjectPlaces(static_cast<int>(places.size()), places.data(), PlayerPlaneMark(places));
 }
 
 void ARENA_WORLD_MESSAGES::PlaceShips(const SHIP_PLACE* ships, int count) {
