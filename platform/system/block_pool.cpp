@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <new>
 
 // Under the address sanitizer a block given back stays poisoned until it is
 // taken again, so a use after release is caught in a pool as on the heap.
@@ -107,6 +108,20 @@ bool BLOCK_POOL::Owns(const void* address) const noexcept {
         if (r == region)
             return true;
     return false;
+}
+
+void* BLOCK_POOL::New(std::size_t size) {
+    if (size <= blockSize_)
+        if (void* block = Take())
+            return block;
+    return ::operator new(size);
+}
+
+void BLOCK_POOL::Delete(void* block) noexcept {
+    if (Owns(block))
+        Give(block);
+    else
+        ::operator delete(block);
 }
 
 std::size_t BLOCK_POOL::LiveBlocks() const {

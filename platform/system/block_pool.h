@@ -33,6 +33,12 @@ public:
     // Whether the address lies in one of the pool's regions.
     bool Owns(const void* address) const noexcept;
 
+    // For a class's operator new and delete: a block of the pool when the
+    // size fits and the pool has memory, else one of the global operator new
+    // (which throws as it does); Delete gives either back where it came from.
+    void* New(std::size_t size);
+    void Delete(void* block) noexcept;
+
     std::size_t LiveBlocks() const;
     std::size_t Regions() const;
 

@@ -85,4 +85,22 @@ TEST(BlockPool, ReusesGivenBlocksAndReturnsRegionsWhenEmpty) {
     pool.Give(again);
 }
 
+// A class's operator new over the pool: what fits comes from the pool,
+// a larger derived object from the heap, each given back where it came from.
+TEST(BlockPool, NewTakesWhatFitsAndDeleteGivesEachBackWhereItCameFrom) {
+    BLOCK_POOL pool(256);
+    void* fits = pool.New(200);
+    void* larger = pool.New(300);
+    EXPECT_TRUE(pool.Owns(fits));
+    EXPECT_FALSE(pool.Owns(larger));
+    EXPECT_EQ(pool.LiveBlocks(), 1u);
+    std::memset(larger, 1, 300);
+    pool.Delete(larger);
+    pool.Delete(nullptr);  // ignored
+    EXPECT_EQ(pool.LiveBlocks(), 1u);
+    pool.Delete(fits);
+    EXPECT_EQ(pool.LiveBlocks(), 0u);
+    EXPECT_EQ(pool.Regions(), 0u);
+}
+
 }  // namespace

@@ -66,17 +66,11 @@ platform::BLOCK_POOL& PlanePool() {
 }  // namespace
 
 void* PLANE::operator new(std::size_t size) {
-    if (size <= PlanePool().BlockSize())
-        if (void* block = PlanePool().Take())
-            return block;
-    return ::operator new(size);
+    return PlanePool().New(size);
 }
 
 void PLANE::operator delete(void* block) noexcept {
-    if (PlanePool().Owns(block))
-        PlanePool().Give(block);
-    else
-        ::operator delete(block);
+    PlanePool().Delete(block);
 }
 
 PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int country)
