@@ -14,13 +14,21 @@
 #define OXLIN_POOL_POISON 1
 #endif
 #endif
+// The leak checker does not look into memory mapped by the program: each
+// region is one of its roots, so what the pool's objects point to stays
+// reachable while they live.
 #if defined(OXLIN_POOL_POISON)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #define POOL_POISON(at, bytes) ASAN_POISON_MEMORY_REGION(at, bytes)
 #define POOL_UNPOISON(at, bytes) ASAN_UNPOISON_MEMORY_REGION(at, bytes)
+#define POOL_ROOT(at, bytes) __lsan_register_root_region(at, bytes)
+#define POOL_UNROOT(at, bytes) __lsan_unregister_root_region(at, bytes)
 #else
 #define POOL_POISON(at, bytes) ((void)(at), (void)(bytes))
 #define POOL_UNPOISON(at, bytes) ((void)(at), (void)(bytes))
+#define POOL_ROOT(at, bytes) ((void)(at), (void)(bytes))
+#define POOL_UNROOT(at, bytes) ((void)(at), (void)(bytes))
 #endif
 
 namespace platform {
@@ -47,6 +55,7 @@ char* MapRegion() noexcept {
 #if defined(MADV_HUGEPAGE)
     madvise(region, kRegion, MADV_HUGEPAGE);  // a hint: plain pages where refused
 #endif
+    POOL_ROOT(region, kRegion);
     return region;
 }
 
@@ -71,17 +80,16 @@ void* BLOCK_POOL::Take() noexcept {
         return block;
     }
     if (regions_.empty() || (carved_ + 1) * blockSize_ > kRegion) {
-        char* region = MapRegion();
-        if (region == nullptr)
-            return nullptr;
         try {
             // Every block the regions hold may come back: room kept so Give never allocates.
             freed_.reserve((regions_.size() + 1) * (kRegion / blockSize_));
             regions_.reserve(regions_.size() + 1);
         } catch (...) {
-            munmap(region, kRegion);
             return nullptr;
         }
+        char* region = MapRegion();
+        if (region == nullptr)
+            return nullptr;
         regions_.push_back(region);
         carved_ = 0;
     }
@@ -137,6 +145,7 @@ std::size_t BLOCK_POOL::Regions() const {
 void BLOCK_POOL::ReleaseRegions() noexcept {
     for (char* region : regions_) {
         POOL_UNPOISON(region, kRegion);
+        POOL_UNROOT(region, kRegion);
         munmap(region, kRegion);
     }
     regions_.clear();
