@@ -6,6 +6,8 @@
 #include <new>
 #include <vector>
 
+#include "platform/system/block_pool.h"
+
 // Under the address sanitizer a released block stays poisoned until it is
 // handed out again, so a use after release is still caught in an arena.
 #if defined(__SANITIZE_ADDRESS__)
@@ -28,6 +30,14 @@ struct ARENA_BLOCK_HEADER {
     std::uint32_t mark;
 };
 using HEADER = ARENA_BLOCK_HEADER;
+
+// A run of memory the blocks are carved from.
+struct ARENA_CHUNK {
+    char* begin;
+    std::size_t used, capacity;
+    bool pooled;  // from the first chunks' pool, else the heap
+};
+using CHUNK = ARENA_CHUNK;
 
 namespace {
 
@@ -54,6 +64,33 @@ void Unpoison([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes) {
 
 thread_local ELEMENT_ARENA* g_current = nullptr;
 
+// Every arena's first chunk comes from one pool of huge-page regions: the
+// trees of planes made one after another lie side by side on a few pages, so
+// a step over thousands of planes does not pay a page walk for each. Never
+// destroyed: arenas may outlive any static; its regions go back to the
+// system whenever no first chunk is live.
+platform::BLOCK_POOL& FirstChunks() {
+    static platform::BLOCK_POOL* pool = new platform::BLOCK_POOL(kFirstChunk);
+    return *pool;
+}
+
+// A chunk of the pool's size from the pool, others (or when the pool has no
+// memory) from the heap.
+CHUNK NewChunk(std::size_t capacity) {
+    if (capacity == kFirstChunk)
+        if (void* block = FirstChunks().Take())
+            return CHUNK{static_cast<char*>(block), 0, capacity, true};
+    return CHUNK{static_cast<char*>(::operator new(capacity)), 0, capacity, false};
+}
+
+void DeleteChunk(const CHUNK& chunk) noexcept {
+    Unpoison(chunk.begin, chunk.capacity);
+    if (chunk.pooled)
+        FirstChunks().Give(chunk.begin);
+    else
+        ::operator delete(chunk.begin);
+}
+
 std::size_t BlockBytes(std::size_t size) {
     return ((size + 15) & ~std::size_t{15}) + kHeader;
 }
@@ -69,10 +106,7 @@ void* Stamp(void* at, ELEMENT_ARENA* arena, std::size_t bytes) {
 class ELEMENT_ARENA {
 public:
     ~ELEMENT_ARENA() {
-        for (const CHUNK& chunk : chunks_) {
-            Unpoison(chunk.begin, chunk.capacity);
-            ::operator delete(chunk.begin);
-        }
+        for (const CHUNK& chunk : chunks_) DeleteChunk(chunk);
     }
 
     void* Take(std::size_t bytes) {
@@ -113,7 +147,7 @@ public:
             chunk.used = 0;
         }
         while (chunks_.size() > 1) {
-            ::operator delete(chunks_.back().begin);
+            DeleteChunk(chunks_.back());
             chunks_.pop_back();
         }
     }
@@ -147,10 +181,6 @@ public:
     }
 
 private:
-    struct CHUNK {
-        char* begin;
-        std::size_t used, capacity;
-    };
     // The chunks grow by doubling; a block larger than that gets its own.
     // The list of released blocks is sized for every block carved, so a
     // release never allocates.
@@ -160,7 +190,8 @@ private:
             capacity = kLargestChunk;
         if (capacity < bytes)
             capacity = bytes;
-        chunks_.push_back(CHUNK{static_cast<char*>(::operator new(capacity)), 0, capacity});
+        chunks_.reserve(chunks_.size() + 1);
+        chunks_.push_back(NewChunk(capacity));
         // No block is smaller than its header.
         blockRoom_ += capacity / kHeader;
         freed_.reserve(blockRoom_);

@@ -4,7 +4,8 @@
 // then the state records of those due sent), over N = 10 to 5,000 planes at
 // one density (a plane in every 400 x 400 square), the guns' belts kept
 // full so every gunner searches every step. The peer ("peer_ms") is the
-// bare flight-model step of as many planes; "us_per_plane" shows the cost
+// bare flight-model step of as many planes (their models and arenas in the
+// same huge-page pools as the planes'); "us_per_plane" shows the cost
 // of one plane's step as N grows. Also the once-a-frame state checks of 200
 // planes against writing as many model matrices directly (the floor).
 // "BM_PlaneGridSearch" times the air-target index alone: every plane moves
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_air_targets.h"
 #include "planes/weapons/plane_gunners.h"
+#include "platform/system/block_pool.h"
 #include "scene/objects/scene_object.h"
 #include "world/objects/object_models.h"
 
@@ -150,13 +153,32 @@ void PlaneTick(FIXTURE& f) {
     f.world.now += 20;
 }
 
-std::vector<std::unique_ptr<PLN_PHYS>> BareModels(int count) {
+// The bare models lie side by side in a pool of huge-page regions as the
+// planes do (`PLANE::operator new`), so both lines pay the same for their memory.
+platform::BLOCK_POOL& BareModelPool() {
+    static platform::BLOCK_POOL pool(sizeof(PLN_PHYS));
+    return pool;
+}
+
+struct BARE_MODEL_DELETE {
+    void operator()(PLN_PHYS* model) const {
+        model->~PLN_PHYS();
+        BareModelPool().Give(model);
+    }
+};
+using BARE_MODELS = std::vector<std::unique_ptr<PLN_PHYS, BARE_MODEL_DELETE>>;
+
+BARE_MODELS BareModels(int count) {
+    static_assert(alignof(PLN_PHYS) <= 64);
     FIXTURE& f = Fixture();
-    std::vector<std::unique_ptr<PLN_PHYS>> models;
+    BARE_MODELS models;
     for (int i = 0; i < count; ++i) {
         const VECTOR3 p = PlaceOf(i, count);
         const double position[3] = {p.x, p.z, p.y};
-        models.push_back(std::make_unique<PLN_PHYS>());
+        void* block = BareModelPool().Take();
+        if (block == nullptr)
+            throw std::bad_alloc();
+        models.emplace_back(::new (block) PLN_PHYS);
         models.back()->Setup(&f.table.ByIndex(0)->physData);
         models.back()->ConfigureOptions(3, nullptr, 1, 1);
         models.back()->PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false);
@@ -174,7 +196,7 @@ void BM_PlaneTick(benchmark::State& state) {
     FIXTURE& f = Fixture();
     const int n = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<PLANES::PLANE>> planes = Planes(n);
-    std::vector<std::unique_ptr<PLN_PHYS>> models = BareModels(n);
+    BARE_MODELS models = BareModels(n);
     double peer = 0.0, ours = 0.0;
     int ticks = 0;
     f.network.states = 0;

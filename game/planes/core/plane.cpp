@@ -19,6 +19,7 @@
 #include "planes/drawing/plane_draw_source.h"
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_gunners.h"
+#include "platform/system/block_pool.h"
 #include "scene/meshes/texture_frames.h"
 #include "scene/tracks/object_animation.h"
 #include "scene/view/lod.h"
@@ -55,7 +56,22 @@ OBJECT* LoadPlaneModel(const char* name) {
     return model;
 }
 
+// Never destroyed: planes may outlive any static; its regions go back to
+// the system whenever no plane is live.
+platform::BLOCK_POOL& PlanePool() {
+    static platform::BLOCK_POOL* pool = new platform::BLOCK_POOL(sizeof(PLANE));
+    return *pool;
+}
+
 }  // namespace
+
+void* PLANE::operator new(std::size_t size) {
+    return PlanePool().New(size);
+}
+
+void PLANE::operator delete(void* block) noexcept {
+    PlanePool().Delete(block);
+}
 
 PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int country)
     : GAME_OBJECT(LoadPlaneModel(TypeOf(types, typeId).record.modelName),

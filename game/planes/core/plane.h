@@ -82,6 +82,11 @@ public:
     // data the set-up refuses); country -1 takes the type's default.
     PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int country);
     ~PLANE() override;
+    // Planes lie side by side in a pool of huge-page regions (a larger
+    // derived plane on the heap): a step over thousands of planes reads
+    // memory on few pages.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
 
     INTERFACE_OBJECT* AsPlane() override { return this; }
     // One byte for each part of the collision boxes, 0 for a part broken
