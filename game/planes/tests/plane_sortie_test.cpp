@@ -1136,4 +1136,28 @@ TEST_F(PlaneSortieTest, ThePlayersPlaneDrawsItsHeadingAndCountsHitsPerTargetOnli
     EXPECT_FALSE(player.ReportHitsOn(*target).has_value());
 }
 
+// A plane rolling onto ground with no valid surface settles as a wreck: it
+// lies at rest on its belly, gear gone, its cargo door jammed (its triggers:
+// gun_manager_test).
+TEST_F(PlaneSortieTest, APlaneOnNoValidSurfaceSettlesAsAWreckAtRest) {
+    std::unique_ptr<PLANE> plane = Make();
+    plane->SelectAirfield(airfield_->id, -1, PLANE::kLandAirfields);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    ASSERT_EQ(plane->flightState, 0);
+    const float standing = plane->GetPosition().z;
+    world_.surface = 0;
+    EXPECT_FALSE(plane->Step());
+    EXPECT_EQ(plane->flightState, 4);
+    EXPECT_EQ(plane->stateFlags & PLN_STATE::kLevelAtRest, PLN_STATE::kLevelAtRest);
+    EXPECT_EQ(plane->stateFlags & PLN_STATE::kGearLost, PLN_STATE::kGearLost);
+    EXPECT_NE(plane->groundFlags & GROUND_FLAG::kOnBelly, 0);
+    EXPECT_EQ(plane->gearPosition, 0);
+    EXPECT_LT(plane->GetPosition().z, standing) << "down on its belly";
+    EXPECT_NEAR(plane->GetPosition().z, world_.ground, 2.0f);
+    EXPECT_FLOAT_EQ(plane->groundSpeed, 0.0f);
+    EXPECT_EQ(plane->CargoDoor().state, 4);
+    EXPECT_TRUE(plane->Canopy().state == 0 || plane->Canopy().state == 2 || plane->Canopy().state == 4)
+        << "the canopy opens unless open or torn off";
+}
+
 }  // namespace
