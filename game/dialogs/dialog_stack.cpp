@@ -33,6 +33,8 @@ struct TOOLKIT_STATE {
     // Set by a close from a handler: the running pass starts again.
     bool reprocess = false;
     int passDepth = 0;
+    // The frame updates the sounds itself (a film playing).
+    bool frameUpdatesSounds = false;
 };
 
 TOOLKIT_STATE& State() {
@@ -194,7 +196,8 @@ void OnePass() {
     }
     EmptyQueues();
     FireDueTimedEvents(Host().GameTime());
-    Host().UpdateSounds();
+    if (!s.frameUpdatesSounds)
+        Host().UpdateSounds();
 }
 
 }  // namespace
@@ -422,9 +425,14 @@ bool IsProgramCharHook(void (*hook)(int character)) {
     return g_hooksInstalled && hook == &ProgramCharHook;
 }
 
+void SetFrameUpdatesSounds(bool on) {
+    State().frameUpdatesSounds = on;
+}
+
 void ResetToolkit() {
     CloseAllDialogs();
     TOOLKIT_STATE& s = State();
+    s.frameUpdatesSounds = false;
     s.beingBuilt = nullptr;
     EmptyQueues();
     s.buttons[0] = s.buttons[1] = s.buttons[2] = 0;

@@ -7,7 +7,7 @@
 // per frame, moves the cursor with the mouse, finds the control under it,
 // delivers the events queued since the last frame to the top dialog, draws
 // every dialog from the bottom up, then fires the game clock's due events and
-// updates the sounds.
+// updates the sounds (unless the frame does that itself).
 
 #include <cstdint>
 
@@ -24,6 +24,10 @@ DIALOG* DialogBeingBuilt();
 bool IsDialogOpen();
 
 void ProcessDialogs();
+// Set while the frame updates the sounds itself once it has placed the
+// listener (a film playing): the pass then leaves them alone, so that the
+// frame's sounds are updated once, heard from where its camera stands.
+void SetFrameUpdatesSounds(bool on);
 // Closes the dialog (the top one when null); force skips CanClose and OnClose.
 void CloseDialogsDownTo(int force, DIALOG* dialog);
 void CloseAllDialogs();

@@ -17,6 +17,7 @@
 #include "shell/steps/progress_bar.h"
 #include "shell/steps/transitions.h"
 #include "sortie/film/film_displays.h"
+#include "ui/boxes/record_dialog.h"
 
 namespace SHELL {
 
@@ -81,6 +82,20 @@ void PROGRAM_FILM_HOST::PlaybackEnded() {
 
 void PROGRAM_FILM_HOST::CloseAllDialogs() {
     UI::CloseAllDialogs();
+}
+
+bool PROGRAM_FILM_HOST::OpenControlPanel() {
+    FILM::FILM_PLAYBACK& playback = playback_;
+    UI::OpenRecordDialog([&playback](int code) { playback.TransportCommand(code); });
+    return UI::RecordDialogOpen();
+}
+
+bool PROGRAM_FILM_HOST::ControlPanelOpen() {
+    return UI::RecordDialogOpen();
+}
+
+void PROGRAM_FILM_HOST::CloseControlPanel() {
+    UI::CloseRecordDialog();
 }
 
 void PROGRAM_FILM_HOST::PumpInput() {

@@ -71,6 +71,10 @@ public:
     std::int64_t Now() override;
     void PlaybackEnded() override;
     void CloseAllDialogs() override;
+    // The film control panel, its buttons on the playback's transport.
+    bool OpenControlPanel() override;
+    bool ControlPanelOpen() override;
+    void CloseControlPanel() override;
     void PumpInput() override;
     void DrawFrame() override;
     // The film's own map: the in-flight map with the film's objects.

@@ -424,6 +424,7 @@ std::string PlaneLine(int frame, const PLANES::PLANE& plane) {
         .Whole("crewAlive", plane.crewAlive)
         .Flag("engineRunning", plane.IsEngineRunning(0))
         .Number("throttle", plane.GetThrottle(0))
+        .Number("wheelBrake", plane.wheelBrake)
         .Number("rpm", plane.engineRpmAverage)
         .Number("thrust", plane.thrust)
         .Number("fuelShare", plane.fuel * plane.fuelCapacityInv)

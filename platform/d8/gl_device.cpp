@@ -1030,6 +1030,11 @@ void SetHeadlessSize(int width, int height) {
     g_headlessHeight = height > 0 ? height : 600;
 }
 
+void GetHeadlessSize(int& width, int& height) {
+    width = g_headlessWidth.load();
+    height = g_headlessHeight.load();
+}
+
 void DropGlDraws(bool dropped) {
     g_drawsDropped.store(dropped, std::memory_order_relaxed);
 }

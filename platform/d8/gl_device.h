@@ -31,6 +31,8 @@ std::unique_ptr<DIRECT3D> CreateGlDirect3D(std::string* why = nullptr);
 // 800 x 600 unless set (0 restores it). Benchmarks measuring fill rate set
 // it before the renderer opens; the display-mode list is not changed.
 void SetHeadlessSize(int width, int height);
+// That size as it stands now.
+void GetHeadlessSize(int& width, int& height);
 
 // The swap interval a device asks its context for: windowed, 1 when the
 // swap effect is SWAPEFFECT_COPY_VSYNC (the renderer's VSync setting), else

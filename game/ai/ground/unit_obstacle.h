@@ -19,14 +19,18 @@ public:
     UNIT_OBSTACLE& operator=(const UNIT_OBSTACLE&) = delete;
 
     // The footprint at the place, facing the direction (flattened; kept
-    // when too short), refiled when filed.
+    // when too short), refiled when filed. Its centre is the place moved by
+    // the box's offset (world x and y, unturned).
     void Place(const VECTOR3& at, const VECTOR3& direction);
+    // The box of the unit's model: its centre's offset from the unit's
+    // place and its half extents; refiled when filed.
+    void SetBox(const VECTOR3& offset, float halfAcross, float halfAlong);
     void File();
     // Taken out; nothing when not filed.
     void Drop();
     bool Filed() const { return filed_; }
-    // Where the footprint stands clear of the filed obstacles (its own
-    // place without registries).
+    // Where the unit stands with its footprint clear of the filed
+    // obstacles (its own place without registries).
     VECTOR3 FreePlace() const;
 
     VECTOR3 ObstacleDirection() const override { return direction_; }
@@ -35,6 +39,7 @@ public:
 
 private:
     VECTOR3 half_;
+    VECTOR3 offset_{0.0f, 0.0f, 0.0f};
     VECTOR3 centre_{0.0f, 0.0f, 0.0f};
     VECTOR3 direction_{0.0f, 1.0f, 0.0f};
     bool filed_ = false;

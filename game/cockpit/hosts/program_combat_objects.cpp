@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/interfaces.h"
 #include "cockpit/hosts/program_plane_network.h"
 #include "cockpit/hosts/program_victim_reports.h"
 #include "cockpit/score_queue.h"
@@ -14,6 +15,7 @@
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "planes/core/player_plane.h"
+#include "planes/hosts/program_start_airfields.h"
 #include "prefs/game_config.h"
 #include "units/net/unit_net_object.h"
 #include "units/ships/ship_group.h"
@@ -131,6 +133,34 @@ void PROGRAM_COMBAT_OBJECTS::ObjectDestroyed(int victim, int killer) {
         return;
     flight->EndPlayerFlight(kDestroyedResult, by);
     flight->CreatePlayerPlane(0, 1, 0, 0);
+}
+
+void PROGRAM_COMBAT_OBJECTS::PlaneStart(int object, int state) {
+    auto* plane = dynamic_cast<PLANES::PLANE*>(AI::GameObjectNumbered(object));
+    if (plane == nullptr || plane->StartState() == -1 || plane->StartState() == state)
+        return;
+    plane->SetStartState(state);
+    if (state != 1) {
+        plane->StopEngines();
+        return;
+    }
+    const bool player = plane == PLANES::PLAYER_PLANE::Current();
+    plane->LeaveWorld();
+    MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
+    if (player && plane->StartCount() > PLANES::kRestartsBeforeNewPlane && flight != nullptr) {
+        flight->RelocatePlayerPlane();
+        plane = PLANES::PLAYER_PLANE::Current();
+        if (plane == nullptr)
+            return;
+    }
+    if (player)
+        PLANES::PlacePlayerPlaneAgain(*plane);
+    else
+        plane->PlaceForStart(true, nullptr, nullptr);
+    if (MISSION_LOOP::PLAYER_PLANES* planes = GAME::Installed<MISSION_LOOP::PLAYER_PLANES>();
+        player && planes)
+        planes->ViewPlayer();
+    plane->StartEngines();
 }
 
 // The owner travels in 16 bits: 0xFFFF is an attacker of no client.

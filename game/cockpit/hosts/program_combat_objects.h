@@ -56,7 +56,12 @@ public:
     bool ObjectLost(const NET::OBJECT_EVENT& event) override;
     // Message 51: the event goes to the session object it names, when there is one.
     void UnitEvent(int object, int other, int kind, int value) override;
-    void PlaneStart(int, int) override {}
+    // Message 55: the named plane's start state, when it differs from the
+    // one it holds and that is not -1 (none since its start). State 1 ends
+    // its flight and places it again for its start on its airfield (a
+    // player's plane started more than 30 times is made afresh first),
+    // viewed, engines running; any other state stops its engines.
+    void PlaneStart(int object, int state) override;
     // Message 73: a network copy's supplies.
     void PlaneState(int object, const std::uint8_t* record, int length, int sender) override;
     // Message 75: another client's hit on a ship of the session (its copy

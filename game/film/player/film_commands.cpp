@@ -69,6 +69,26 @@ void FILM_COMMANDS::ResetCameraType() {
     control_.SetCameraType(kDefaultCamera, false);
 }
 
+void FILM_COMMANDS::DoTransportCommand(int code) {
+    state_.playToggle = false;
+    control_.Transport(code);
+}
+
+void FILM_COMMANDS::UpdateControlPanel() {
+    if (state_.panelOpened && !control_.ControlPanelOpen()) {
+        state_.panelOpened = false;
+        state_.panel = false;
+    }
+    if (state_.panel && !state_.panelOpened && !state_.menuRequest)
+        state_.panelOpened = control_.OpenControlPanel();
+}
+
+void FILM_COMMANDS::CloseControlPanel() {
+    if (state_.panelOpened)
+        control_.CloseControlPanel();
+    state_.panel = state_.panelOpened = false;
+}
+
 void FILM_COMMANDS::FitHelpPage() {
     while (state_.helpPage > 0 && !control_.HelpPageExists(state_.helpPage)) --state_.helpPage;
 }
@@ -140,8 +160,7 @@ bool FILM_COMMANDS::CameraCommand(int command) {
 bool FILM_COMMANDS::Execute(int command) {
     if (command >= 1 && command <= 9) {
         static constexpr int kTransport[10] = {0, 2, 3, 6, 7, 4, 5, 8, 9, 1};
-        state_.playToggle = false;
-        control_.Transport(kTransport[command]);
+        DoTransportCommand(kTransport[command]);
         return true;
     }
     if (ViewCommand(command) || CameraCommand(command))
@@ -164,8 +183,7 @@ bool FILM_COMMANDS::Execute(int command) {
             return true;
         case 12: {
             const bool play = !state_.playToggle;
-            state_.playToggle = false;
-            control_.Transport(play ? 2 : 1);
+            DoTransportCommand(play ? 2 : 1);
             state_.playToggle = play;
             return true;
         }

@@ -53,12 +53,19 @@ struct FILM_CONTROL {
     // The screen lock mode of the start-up options (0 after "/NoLock").
     virtual int ScreenLockMode() = 0;
     virtual void SetScreenLockMode(int mode) = 0;
+    // The film control panel: opened (false when it cannot be), whether it
+    // is open, and closed alone.
+    virtual bool OpenControlPanel() { return false; }
+    virtual bool ControlPanelOpen() { return false; }
+    virtual void CloseControlPanel() {}
 };
 
 struct FILM_PLAYER_STATE {
     int cameraType = kDefaultCamera;
     bool playToggle = false;
+    // The control panel is wanted (command 11), and it was opened for it.
     bool panel = false;
+    bool panelOpened = false;
     bool menuRequest = false;
     // The film menu was opened for the request (ended when no page is left).
     bool menuOpened = false;
@@ -81,6 +88,15 @@ public:
     // One press of a command; false for a command the film does not have.
     bool Execute(int command);
     void ResetCameraType();
+    // A transport code (1-9, FILM_CONTROL::Transport) after the play toggle
+    // is cleared: the transport keys and the control panel's buttons.
+    void DoTransportCommand(int code);
+    // Once a frame: the control panel opened while it is wanted and not
+    // open (not while the film menu is asked for); once it has been closed,
+    // by its own button or with every dialog, it is no longer wanted.
+    void UpdateControlPanel();
+    // The playback ends: the panel goes with it.
+    void CloseControlPanel();
     FILM_PLAYER_STATE& State() { return state_; }
     // The message log view's log (null: none).
     void SetLog(CHAT_LOG* log) { log_ = log; }

@@ -138,6 +138,13 @@ public:
             flight->handler(GAME::KEY_EVENT_PRESS);
     }
     void CloseAllDialogs() override { GAME::Use<FILM_HOST>().CloseAllDialogs(); }
+    bool OpenControlPanel() override {
+        const bool opened = GAME::Use<FILM_HOST>().OpenControlPanel();
+        DebugLogPrintf(nullptr, "Film control panel %s\n", opened ? "opened" : "not opened");
+        return opened;
+    }
+    bool ControlPanelOpen() override { return GAME::Use<FILM_HOST>().ControlPanelOpen(); }
+    void CloseControlPanel() override { GAME::Use<FILM_HOST>().CloseControlPanel(); }
     bool TakeMapMark() override {
         return GAME::IsInstalled<FLIGHT_COMMANDS>() && GAME::Use<FLIGHT_COMMANDS>().TakeMapRequest();
     }
@@ -149,7 +156,16 @@ public:
     // The first page always; the others as the key help laid them out.
     bool HelpPageExists(int page) override { return page == 0 || GAME::KeyHelpPageExists(page); }
     std::string GameText(int id) override { return GAME::GameText(id); }
-    void SavePreferences() override {}
+    // The preferences record has no place for the information level, the
+    // heading display or the message lines: they stay the program's, kept
+    // from one film to the next by the playback, and nothing is written.
+    void SavePreferences() override {
+        if (!playback_.commands_)
+            return;
+        const FILM_PLAYER_STATE& state = playback_.commands_->State();
+        DebugLogPrintf(nullptr, "Film overlays: information level %i, heading display %s, %i message lines\n",
+                       state.infoLevel, state.heading ? "on" : "off", state.messageLines);
+    }
     void SetLookAtTarget(bool on) override { GAME::Use<FILM_REPLAY>().SetLookAtTarget(on); }
     void SteerView(float across, float up, float zoom) override {
         GAME::Use<FILM_REPLAY>().SteerView(across, up, zoom);
@@ -227,9 +243,14 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     if (const int set = GAME_SETTINGS::RunWorldSettings(); set > 0)
         DebugLogPrintf(nullptr, "Film world settings: %i set\n", set);
     commands_ = std::make_unique<FILM_COMMANDS>(*control_, film_->Scene(), messages_, log_.get());
-    // The help page and the status line stay from one film to the next.
-    commands_->State().helpPage = keptHelpPage_;
-    commands_->State().statusLine = keptStatusLine_;
+    // The help page and the overlay settings stay from one film to the next
+    // (the message lines' count stays in the messages themselves).
+    FILM_PLAYER_STATE& state = commands_->State();
+    state.helpPage = keptHelpPage_;
+    state.statusLine = keptStatusLine_;
+    state.infoLevel = keptInfoLevel_ == 2 ? 2 : 1;
+    state.heading = keptHeading_;
+    state.messageLines = keptMessageLines_;
     GAME::Use<FILM_REPLAY>().SetLookAtTarget(false);
     GAME::Use<FILM_REPLAY>().Started();
     film_->SetClockReference(GAME::Use<FILM_HOST>().Now());
@@ -248,8 +269,13 @@ void FILM_PLAYBACK::StopPlayback() {
     control_->LeaveCamera();
     DetachFilmKeys();
     if (commands_) {
-        keptHelpPage_ = commands_->State().helpPage;
-        keptStatusLine_ = commands_->State().statusLine;
+        commands_->CloseControlPanel();
+        const FILM_PLAYER_STATE& state = commands_->State();
+        keptHelpPage_ = state.helpPage;
+        keptStatusLine_ = state.statusLine;
+        keptInfoLevel_ = state.infoLevel;
+        keptHeading_ = state.heading;
+        keptMessageLines_ = state.messageLines;
     }
     commands_.reset();
     film_.reset();
@@ -318,8 +344,12 @@ void FILM_PLAYBACK::StepFilm() {
         return;
     }
     host.DrawFrame();
-    // The film menu over the picture: opened, passed or ended.
+    // The film menu over the picture: opened, passed or ended; then the
+    // control panel, which the next frame's dialog pass draws (unless the
+    // menu ended the playback).
     MISSION_LOOP::RunFilmMenuFrame(commands_->State().menuRequest, commands_->State().menuOpened);
+    if (commands_)
+        commands_->UpdateControlPanel();
 }
 
 void FILM_PLAYBACK::ScreenChanged() {
@@ -366,6 +396,11 @@ std::string FILM_PLAYBACK::StatusLine() {
     const std::int32_t length =
         film_->HasHeader() ? static_cast<std::int32_t>(GetU32(film_->Header().data() + kHeaderDuration)) : 0;
     return FilmStatusLine(TransportOf(held_, fast_, film_->Forward()), film_->FilmTime(), length);
+}
+
+void FILM_PLAYBACK::TransportCommand(int code) {
+    if (commands_)
+        commands_->DoTransportCommand(code);
 }
 
 bool FILM_PLAYBACK::FilmCommand(int command) {

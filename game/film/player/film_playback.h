@@ -58,6 +58,9 @@ public:
     // back (then hold), 6 and 7 fast forwards and backwards, 8 and 9 to
     // the start and to the end (then hold).
     void Transport(int code);
+    // A transport code as the transport keys give it (the play toggle
+    // cleared): the control panel's buttons. Nothing without a film.
+    void TransportCommand(int code);
     FILM_SCREEN_MESSAGE_MANAGER& Messages() { return messages_; }
     FILM_COMMANDS* Commands() { return commands_.get(); }
     bool Held() const { return held_; }
@@ -105,8 +108,13 @@ private:
     VIEWED_OBJECT viewed_;
     bool viewerSteered_ = false;  // viewed_ chosen by the viewer since the own view went on
     CAPTION caption_;
+    // Kept from one film to the next: the help page and the overlay
+    // settings (the preferences record has no place for them).
     int keptHelpPage_ = 0;
     bool keptStatusLine_ = true;
+    int keptInfoLevel_ = 1;
+    bool keptHeading_ = false;
+    int keptMessageLines_ = 0;
     std::unique_ptr<TEXTURE_ANIMATION> cameraCursor_;
     std::unique_ptr<TEXTURE_ANIMATION> handCursor_;
 };

@@ -3,7 +3,7 @@
 // Test support: what the film commands reach outside the film, noted as
 // lines of text ("transport 2", "camera 2 keep", "mode 7", "game 160",
 // "viewed next", "close dialogs", "unload", "save", "look at target",
-// "screen lock 2", "steer 0.05 0 0").
+// "screen lock 2", "steer 0.05 0 0", "open panel", "close panel").
 
 #include <cstdint>
 #include <set>
@@ -33,7 +33,6 @@ struct RECORDING_FILM_CONTROL : FILM::FILM_CONTROL {
     int ViewMode() override { return viewMode; }
     void SelectViewedObject(bool next) override { calls.push_back(next ? "viewed next" : "viewed previous"); }
     void GameCommand(int command) override { calls.push_back("game " + std::to_string(command)); }
-    void CloseAllDialogs() override { calls.push_back("close dialogs"); }
     bool TakeMapMark() override { return std::exchange(mapMark, false); }
     void UnloadBacklog() override { calls.push_back("unload"); }
     std::int64_t Now() override { return now; }
@@ -51,6 +50,23 @@ struct RECORDING_FILM_CONTROL : FILM::FILM_CONTROL {
     void SetScreenLockMode(int mode) override {
         screenLock = mode;
         calls.push_back("screen lock " + std::to_string(mode));
+    }
+    // The control panel: open while panelOpen; refused while panelRefused.
+    bool panelOpen = false;
+    bool panelRefused = false;
+    bool OpenControlPanel() override {
+        calls.push_back("open panel");
+        panelOpen = !panelRefused;
+        return panelOpen;
+    }
+    bool ControlPanelOpen() override { return panelOpen; }
+    void CloseControlPanel() override {
+        calls.push_back("close panel");
+        panelOpen = false;
+    }
+    void CloseAllDialogs() override {
+        calls.push_back("close dialogs");
+        panelOpen = false;
     }
 };
 

@@ -260,9 +260,20 @@ struct FAKE_FILM_HOST : FILM_HOST {
     std::int64_t now = 0;
     int ended = 0;
     int dialogsClosed = 0;
+    bool panelOpen = false;
+    int panelsOpened = 0;
     std::int64_t Now() override { return now; }
     void PlaybackEnded() override { ++ended; }
-    void CloseAllDialogs() override { ++dialogsClosed; }
+    void CloseAllDialogs() override {
+        ++dialogsClosed;
+        panelOpen = false;
+    }
+    bool OpenControlPanel() override {
+        ++panelsOpened;
+        return panelOpen = true;
+    }
+    bool ControlPanelOpen() override { return panelOpen; }
+    void CloseControlPanel() override { panelOpen = false; }
 };
 
 }  // namespace FILM_TESTING

@@ -46,6 +46,9 @@ TEST_F(FilmCommandsTest, TransportCommands) {
 TEST_F(FilmCommandsTest, PlayToggleAlternatesAndAnyTransportClearsIt) {
     EXPECT_EQ(Press({12, 12}), (CALLS{"transport 2", "transport 1"}));
     EXPECT_EQ(Press({12, 9, 12}), (CALLS{"transport 2", "transport 1", "transport 2"}));
+    // The control panel's stop clears it as the key does.
+    commands_.DoTransportCommand(1);
+    EXPECT_EQ(Press({12}), CALLS{"transport 2"});
 }
 
 TEST_F(FilmCommandsTest, MessageLinesCycleOnlyInTheDefaultCamera) {
@@ -93,6 +96,48 @@ TEST_F(FilmCommandsTest, PanelAndMenu) {
     EXPECT_TRUE(commands_.State().menuRequest);
     EXPECT_EQ(Press({11}), CALLS{}) << "nothing while the menu is asked for";
     EXPECT_FALSE(commands_.State().panel);
+}
+
+// The film loop's part: the panel opened once while wanted, the flag
+// cleared once it has been closed (by its own button, or with every
+// dialog by command 11), none opened while the film menu is asked for, a
+// refused panel tried again the next frame, and the panel gone with the
+// playback.
+TEST_F(FilmCommandsTest, TheControlPanelOpensWhileWantedAndItsCloseClearsTheFlag) {
+    auto frame = [this] {
+        control_.calls.clear();
+        commands_.UpdateControlPanel();
+        return control_.calls;
+    };
+    EXPECT_EQ(frame(), CALLS{}) << "not wanted";
+    Press({11});
+    EXPECT_EQ(frame(), CALLS{"open panel"});
+    EXPECT_EQ(frame(), CALLS{}) << "open: not made again";
+    control_.panelOpen = false;  // its close button
+    EXPECT_EQ(frame(), CALLS{});
+    EXPECT_FALSE(commands_.State().panel);
+
+    Press({11});
+    frame();
+    EXPECT_EQ(Press({11}), CALLS{"close dialogs"});
+    EXPECT_EQ(frame(), CALLS{});
+    EXPECT_FALSE(commands_.State().panel);
+    EXPECT_FALSE(commands_.State().panelOpened);
+
+    control_.panelRefused = true;
+    Press({11});
+    EXPECT_EQ(frame(), CALLS{"open panel"});
+    EXPECT_EQ(frame(), CALLS{"open panel"}) << "still wanted, still not open";
+    control_.panelRefused = false;
+    commands_.State().menuRequest = true;
+    EXPECT_EQ(frame(), CALLS{}) << "not under the film menu's request";
+    commands_.State().menuRequest = false;
+    EXPECT_EQ(frame(), CALLS{"open panel"});
+    control_.calls.clear();
+    commands_.CloseControlPanel();
+    EXPECT_EQ(control_.calls, CALLS{"close panel"});
+    EXPECT_FALSE(commands_.State().panel);
+    EXPECT_EQ(frame(), CALLS{});
 }
 
 TEST_F(FilmCommandsTest, CameraTypesToggleAndTheBacklogGoesAtMostEveryFiveMinutes) {

@@ -480,11 +480,42 @@ TEST_F(FilmPlaybackTest, TheExitKeyLeavesAndThePagesSettingsStayForTheNextFilm) 
     EXPECT_EQ(host.ended, 1);
     player.Commands()->State().helpPage = 2;
     player.Commands()->State().statusLine = false;
+    // The overlay settings (the preferences record has no place for them).
     player.Commands()->State().infoLevel = 2;
+    player.Commands()->State().heading = true;
+    player.Commands()->State().messageLines = 3;
     player.StopPlayback();
     ASSERT_TRUE(player.StartPlayback(path.c_str()));
-    EXPECT_EQ(player.Commands()->State().helpPage, 2);
-    EXPECT_FALSE(player.Commands()->State().statusLine);
-    EXPECT_EQ(player.Commands()->State().infoLevel, 1) << "from the preferences, not kept here";
-    EXPECT_FALSE(player.Commands()->State().exitRequest);
+    const FILM::FILM_PLAYER_STATE& state = player.Commands()->State();
+    EXPECT_EQ(state.helpPage, 2);
+    EXPECT_FALSE(state.statusLine);
+    EXPECT_EQ(state.infoLevel, 2);
+    EXPECT_TRUE(state.heading);
+    EXPECT_EQ(state.messageLines, 3);
+    EXPECT_FALSE(state.exitRequest);
+    player.Commands()->State().infoLevel = 0;
+    player.StopPlayback();
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    EXPECT_EQ(player.Commands()->State().infoLevel, 1) << "a level other than 2 starts as 1";
+}
+
+// The control panel key: the next step opens the panel, which goes with
+// the playback; the next film starts without it.
+TEST_F(FilmPlaybackTest, TheControlPanelOpensAfterItsKeyAndGoesWithThePlayback) {
+    ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 50).empty());
+    const std::string path = folder.Path() + "/simple.Vex";
+    FILM::FILM_PLAYBACK player;
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    EXPECT_TRUE(player.FilmCommand(11));
+    EXPECT_FALSE(host.panelOpen) << "opened by the step";
+    player.StepFilm();
+    EXPECT_TRUE(host.panelOpen);
+    player.StepFilm();
+    EXPECT_EQ(host.panelsOpened, 1);
+    player.StopPlayback();
+    EXPECT_FALSE(host.panelOpen);
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    EXPECT_FALSE(player.Commands()->State().panel);
+    player.StepFilm();
+    EXPECT_EQ(host.panelsOpened, 1);
 }

@@ -155,11 +155,17 @@ void MISSION::MakePlayerPlane(int progress) {
         if (side_ < 0)
             side_ = 0;
     }
+    // The player's plane and those after it are filed by the flight's side.
+    OnChangeCamp(side_);
     if (!services_.MakePlayerPlane(planeType_, side_)) {
         GAME::SetErrorPlace("Mission", 355, "");
         GAME::FatalError("Incorrect StartPlaneID=%i", planeType_);
     }
     RaiseProgressBarIdle(progress);
+}
+
+void MISSION::OnChangeCamp(int camp) {
+    registry_->targets.OnChangeCamp(camp);
 }
 
 void MISSION::FillMessagesWindow() {

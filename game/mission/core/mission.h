@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/events/camp_change_event.h"
+#include "base/events/receivers.h"
 #include "core/maths/vector.h"
 #include "mission/core/mission_registry.h"
 #include "mission/network/player_kills.h"
@@ -151,7 +153,9 @@ public:
     virtual void UnloadWorld() = 0;
 };
 
-class MISSION {
+// The mission hears the player's change of camp and rebuilds its hostile
+// and friendly plane lists for it.
+class MISSION : public GAME::RECEIVER<UI::EVENT_LOBBY_CHANGE_CAMP> {
 public:
     static constexpr int kDefaultPlane = 10;
     static constexpr int kMaxQuality = 4;
@@ -169,6 +173,10 @@ public:
     ~MISSION();
     MISSION(const MISSION&) = delete;
     MISSION& operator=(const MISSION&) = delete;
+
+    // The lists made again for the new camp, the targets cleared.
+    void Receive(UI::EVENT_LOBBY_CHANGE_CAMP& event) override { OnChangeCamp(event.camp); }
+    void OnChangeCamp(int camp);
 
     static MISSION* Current();
 

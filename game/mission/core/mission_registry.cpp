@@ -1,11 +1,16 @@
 #include "mission/core/mission_registry.h"
 
 #include "mission/core/area_query.h"
+#include "mission/records/game_log.h"
 #include "world/objects/interface_object.h"
 
 MISSION_REGISTRY::MISSION_REGISTRY(REGISTRY_SERVICES& services, CELL_TABLE& planeCells,
                                    CELL_TABLE& objectCells)
-    : services_(services), planeCells_(planeCells), objectCells_(objectCells) {}
+    : targets([](int planeSide, int camp) { return GAME_LOG::AreSidesHostile(planeSide, camp) != 0; },
+              services.PlayerSide()),
+      services_(services),
+      planeCells_(planeCells),
+      objectCells_(objectCells) {}
 
 void MISSION_REGISTRY::UpdateCell(CELL_TABLE& table, INTERFACE_OBJECT& object) {
     const VECTOR3 p = object.ModelPosition();
@@ -19,6 +24,7 @@ void MISSION_REGISTRY::AddPlane(INTERFACE_OBJECT& plane, int side, bool isPlayer
     units.Add(&plane);
     plane.cellNode.category = AREA_CATEGORY::kPlane;
     UpdateCell(planeCells_, plane);
+    targets.Enter(&plane, side, isPlayer);
     if (isPlayer)
         return;
     if (side == services_.PlayerSide()) {
@@ -35,6 +41,7 @@ void MISSION_REGISTRY::RemovePlane(INTERFACE_OBJECT& plane) {
     gunOwners.Remove(&plane);
     units.Remove(&plane);
     planeCells_.Remove(plane.cellNode);
+    targets.Leave(&plane);
     // A plane that was in a side list may have been its current target.
     if (playerSidePlanes.Remove(&plane) || otherSidePlanes.Remove(&plane))
         services_.MoveTargetOn(plane);
@@ -166,6 +173,7 @@ void MISSION_REGISTRY::AddGroundObject(INTERFACE_OBJECT& object, bool add) {
 
 void MISSION_REGISTRY::ClearPlanes() {
     for (REGISTRY_LIST* list : {&gunOwners, &playerSidePlanes, &otherSidePlanes, &planesSeen}) list->Clear();
+    targets.Clear();
 }
 
 void MISSION_REGISTRY::ClearUnits() {

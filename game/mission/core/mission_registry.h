@@ -11,6 +11,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "mission/player/target_selection.h"
 #include "world/grids/cell_table.h"
 
 class INTERFACE_OBJECT;
@@ -112,6 +113,9 @@ public:
         groundObjects;
     // Planes the mission runtime has seen; a removed plane leaves it.
     REGISTRY_LIST planesSeen;
+    // The player's hostile and friendly plane lists and targets, by the
+    // sides' hostility (GAME_LOG::AreSidesHostile) to the player's camp.
+    MISSION_LOOP::TARGET_LISTS targets;
 
 private:
     // Moving bodies with a list of their own and film records.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace MISSION_LOOP {
 
@@ -195,18 +196,50 @@ const TARGET_TANK* SelectTankTarget(const std::vector<TARGET_TANK>& tanks, const
     return nullptr;
 }
 
-void TARGET_LISTS::OnChangeCamp(const TARGET_LIST& allPlanes, int side,
-                                const std::function<bool(int, int)>& hostile) {
-    this->hostile.clear();
-    friendly.clear();
-    hostileTarget = friendlyTarget = nullptr;
-    tankTarget = buildingTarget = padlockTarget = nullptr;
-    for (const TARGET_PLANE* plane : allPlanes) {
-        if (plane->player)
-            continue;
-        TARGET_LIST& list = hostile(plane->side, side) ? this->hostile : friendly;
-        list.insert(list.begin(), plane);
-    }
+void TARGET_LISTS::File(const MEMBER& member) {
+    if (member.player)
+        return;
+    std::vector<KEY>& list = hostility_(member.side, camp_) ? hostile_ : friendly_;
+    list.insert(list.begin(), member.key);
+}
+
+void TARGET_LISTS::Enter(KEY plane, int side, bool player) {
+    for (const MEMBER& member : all_)
+        if (member.key == plane)
+            return;
+    all_.push_back({plane, side, player});
+    File(all_.back());
+}
+
+void TARGET_LISTS::Leave(KEY plane) {
+    std::erase_if(all_, [plane](const MEMBER& member) { return member.key == plane; });
+    std::erase(hostile_, plane);
+    std::erase(friendly_, plane);
+    for (KEY* target : {&hostileTarget, &friendlyTarget, &padlockTarget})
+        if (*target == plane)
+            *target = nullptr;
+}
+
+void TARGET_LISTS::OnChangeCamp(int camp) {
+    camp_ = camp;
+    hostile_.clear();
+    friendly_.clear();
+    hostileTarget = friendlyTarget = tankTarget = buildingTarget = padlockTarget = nullptr;
+    for (const MEMBER& member : all_) File(member);
+}
+
+void TARGET_LISTS::Clear() {
+    all_.clear();
+    OnChangeCamp(camp_);
+}
+
+void TARGET_LISTS::Sort(std::vector<KEY>& list, const std::function<float(KEY)>& distance) {
+    std::vector<std::pair<float, KEY>> keyed;
+    keyed.reserve(list.size());
+    for (KEY key : list) keyed.emplace_back(distance(key), key);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].second;
 }
 
 }  // namespace MISSION_LOOP

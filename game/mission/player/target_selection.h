@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace MISSION_LOOP {
@@ -84,18 +85,53 @@ const TARGET_TANK* PickTankTarget(const std::vector<TARGET_TANK>& tanks, const T
 const TARGET_TANK* SelectTankTarget(const std::vector<TARGET_TANK>& tanks, const TARGET_TANK* current,
                                     const TARGET_VIEW& view, float range, bool forwards = true);
 
-// The hostile and friendly plane lists with the current targets.
-struct TARGET_LISTS {
-    TARGET_LIST hostile, friendly;
-    const TARGET_PLANE* hostileTarget = nullptr;
-    const TARGET_PLANE* friendlyTarget = nullptr;
-    const void* tankTarget = nullptr;
-    const void* buildingTarget = nullptr;
-    const void* padlockTarget = nullptr;
+// The planes' hostile and friendly lists, which the running mission keeps:
+// every plane of the world in order of arrival, each but the player's in
+// the list its side's hostility to the player's camp says (newest at the
+// front), and the current targets. Planes are keys (their objects).
+class TARGET_LISTS {
+public:
+    using KEY = const void*;
+    // 1 when a plane of the first side is hostile to a player of the second.
+    using HOSTILITY = std::function<bool(int planeSide, int camp)>;
 
-    // The player changed to side: targets cleared, every plane but the
-    // player's put at the front of the list its hostility says.
-    void OnChangeCamp(const TARGET_LIST& allPlanes, int side, const std::function<bool(int, int)>& hostile);
+    explicit TARGET_LISTS(HOSTILITY hostility, int camp = -1)
+        : hostility_(std::move(hostility)), camp_(camp) {}
+
+    const std::vector<KEY>& Hostile() const { return hostile_; }
+    const std::vector<KEY>& Friendly() const { return friendly_; }
+    // kind 1 the hostile list, 2 the friendly one.
+    std::vector<KEY>& List(int kind) { return kind == 2 ? friendly_ : hostile_; }
+    int Camp() const { return camp_; }
+
+    KEY hostileTarget = nullptr, friendlyTarget = nullptr, tankTarget = nullptr, buildingTarget = nullptr,
+        padlockTarget = nullptr;
+
+    // A plane enters the world (the player's only into the all-planes list).
+    void Enter(KEY plane, int side, bool player);
+    // A plane leaves: out of every list, and no longer a target.
+    void Leave(KEY plane);
+    // The player changed to camp: targets cleared, the lists made again
+    // from the all-planes list in its order, each plane put at the front.
+    void OnChangeCamp(int camp);
+    // Every list emptied and the targets cleared (the camp stays).
+    void Clear();
+    // The list nearest first by distance (stable: equal distances keep
+    // their order).
+    static void Sort(std::vector<KEY>& list, const std::function<float(KEY)>& distance);
+
+private:
+    struct MEMBER {
+        KEY key;
+        int side;
+        bool player;
+    };
+    void File(const MEMBER& member);
+
+    HOSTILITY hostility_;
+    int camp_;
+    std::vector<MEMBER> all_;
+    std::vector<KEY> hostile_, friendly_;
 };
 
 }  // namespace MISSION_LOOP

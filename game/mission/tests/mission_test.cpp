@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/language/console_registry.h"
@@ -18,6 +20,8 @@
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "mission/core/mission.h"
+#include "world/objects/interface_object.h"
+#include "world/terrain_world/world_tables.h"
 #include "world/world_settings.h"
 
 namespace {
@@ -364,6 +368,41 @@ TEST(Mission, OwnsTheRegistryAndUnlinksItsCellsWhenItEnds) {
     }
     EXPECT_EQ(survivor.table, nullptr);
     EXPECT_EQ(survivor.index, -1);
+}
+
+// The mission files its planes by the flight's side and, on the lobby's
+// change of camp, files them again for the new camp.
+TEST(Mission, TheChangeOfCampRebuildsThePlaneListsForTheNewCamp) {
+    using KEYS = std::vector<MISSION_LOOP::TARGET_LISTS::KEY>;
+    // The world's side relation on, without a definition: the camps differ or not.
+    const bool relation = std::exchange(TERRAIN_WORLD::WorldTables().sideRelation, true);
+    RECORDING_MISSION_SERVICES services;
+    MISSION_SETTINGS settings;
+    settings.chosenPlane = 5;
+    settings.chosenSide = 1;
+    MISSION mission(settings, services);
+    MISSION_LOOP::TARGET_LISTS& targets = mission.Registry().targets;
+    EXPECT_EQ(targets.Camp(), 1);
+    std::vector<std::unique_ptr<INTERFACE_OBJECT>> planes;
+    for (int i = 0; i < 3; ++i)
+        planes.push_back(
+            std::make_unique<INTERFACE_OBJECT>(new OBJECT(MATRIX4::Identity), "p.o6", nullptr, 0, false));
+    mission.Registry().AddPlane(*planes[0], 1, false);
+    mission.Registry().AddPlane(*planes[1], 2, false);
+    mission.Registry().AddPlane(*planes[2], 1, true);
+    EXPECT_EQ(targets.Friendly(), (KEYS{planes[0].get()}));
+    EXPECT_EQ(targets.Hostile(), (KEYS{planes[1].get()}));
+    targets.hostileTarget = planes[1].get();
+    UI::EVENT_LOBBY_CHANGE_CAMP change{2};
+    GAME::RECEIVER<UI::EVENT_LOBBY_CHANGE_CAMP>::Send(change);
+    EXPECT_EQ(targets.Camp(), 2);
+    EXPECT_EQ(targets.Friendly(), (KEYS{planes[1].get()}));
+    EXPECT_EQ(targets.Hostile(), (KEYS{planes[0].get()})) << "the player's plane in neither";
+    EXPECT_EQ(targets.hostileTarget, nullptr);
+    for (auto& plane : planes) mission.Registry().RemovePlane(*plane);
+    EXPECT_TRUE(targets.Hostile().empty());
+    EXPECT_TRUE(targets.Friendly().empty());
+    TERRAIN_WORLD::WorldTables().sideRelation = relation;
 }
 
 TEST(Mission, MissingPlaneTypeIsFatal) {

@@ -80,19 +80,48 @@ TEST(TargetSelection, SteppingWithOneEligiblePlaneReturnsItAgainAndWithNoneNothi
 }
 
 TEST(TargetSelection, AfterACampChangeTheListsHoldThePlanesInReverseOrder) {
+    using KEYS = std::vector<MISSION_LOOP::TARGET_LISTS::KEY>;
     TARGET_PLANE player = Plane(0, 0, 0, 0);
-    player.player = true;
     TARGET_PLANE a = Plane(1, 0, 0, 0), b = Plane(2, 0, 0, 0), c = Plane(3, 0, 0, 0), d = Plane(4, 0, 0, 0);
-    a.side = c.side = 1;
-    b.side = d.side = 0;
-    MISSION_LOOP::TARGET_LISTS lists;
+    MISSION_LOOP::TARGET_LISTS lists([](int plane, int side) { return plane != side; }, 1);
+    lists.Enter(&a, 1, false);
+    lists.Enter(&player, 0, true);
+    lists.Enter(&b, 0, false);
+    lists.Enter(&c, 1, false);
+    lists.Enter(&d, 0, false);
+    lists.Enter(&d, 0, false);  // entered once
+    EXPECT_EQ(lists.Hostile(), (KEYS{&d, &b})) << "filed for camp 1 as they came, newest first";
+    EXPECT_EQ(lists.Friendly(), (KEYS{&c, &a}));
     lists.hostileTarget = &a;
     lists.padlockTarget = &a;
-    lists.OnChangeCamp({&a, &player, &b, &c, &d}, 0, [](int plane, int side) { return plane != side; });
-    EXPECT_EQ(lists.hostile, (TARGET_LIST{&c, &a}));
-    EXPECT_EQ(lists.friendly, (TARGET_LIST{&d, &b}));
+    lists.tankTarget = lists.buildingTarget = &player;
+    lists.OnChangeCamp(0);
+    EXPECT_EQ(lists.Hostile(), (KEYS{&c, &a}));
+    EXPECT_EQ(lists.Friendly(), (KEYS{&d, &b}));
     EXPECT_EQ(lists.hostileTarget, nullptr);
     EXPECT_EQ(lists.padlockTarget, nullptr);
+    EXPECT_EQ(lists.tankTarget, nullptr);
+    EXPECT_EQ(lists.buildingTarget, nullptr);
+    // A plane leaving goes from its list and stops being a target.
+    lists.friendlyTarget = lists.padlockTarget = &d;
+    lists.Leave(&d);
+    EXPECT_EQ(lists.Friendly(), (KEYS{&b}));
+    EXPECT_EQ(lists.friendlyTarget, nullptr);
+    EXPECT_EQ(lists.padlockTarget, nullptr);
+    lists.OnChangeCamp(1);
+    EXPECT_EQ(lists.Hostile(), (KEYS{&b})) << "gone from the all-planes list too";
+}
+
+TEST(TargetSelection, SortingPutsTheNearestFirstAndKeepsEqualDistancesInOrder) {
+    using KEYS = std::vector<MISSION_LOOP::TARGET_LISTS::KEY>;
+    TARGET_PLANE far = Plane(1, 900, 0, 0), tieA = Plane(2, 0, 300, 0), near = Plane(3, 100, 0, 0),
+                 tieB = Plane(4, 300, 0, 0);
+    KEYS list{&far, &tieA, &near, &tieB};
+    MISSION_LOOP::TARGET_LISTS::Sort(list, [](MISSION_LOOP::TARGET_LISTS::KEY key) {
+        const auto* plane = static_cast<const TARGET_PLANE*>(key);
+        return std::hypot(plane->position[0], plane->position[1]);
+    });
+    EXPECT_EQ(list, (KEYS{&near, &tieA, &tieB, &far}));
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "scene/objects/scene_object.h"
 #include "world/collision/collision_file_writer.h"
 #include "world/objects/game_object.h"
+#include "world/terrain_world/ground_object.h"
 
 namespace {
 
@@ -29,11 +30,19 @@ struct RECORDING_PLANE_TARGETS : MISSION_LOOP::PLANE_TARGETS {
         float strength;
         GAME_OBJECT* destroyer;
         int camp;
+        // The destroyer as the plane saw it.
+        int destroyerSide = -1, destroyerNumber = -1;
+        VECTOR3 destroyerAt{};
     };
     std::vector<EXPLOSION> explosions;
     void ExplosionHit(INTERFACE_OBJECT& plane, float strength, GAME_OBJECT* destroyer, int camp,
                       const VECTOR3&) override {
         explosions.push_back(EXPLOSION{&plane, strength, destroyer, camp});
+        if (destroyer != nullptr) {
+            explosions.back().destroyerSide = destroyer->Side();
+            explosions.back().destroyerNumber = destroyer->Number();
+            explosions.back().destroyerAt = destroyer->ModelPosition();
+        }
     }
 };
 
@@ -117,6 +126,31 @@ TEST(WorldProjectileHits, AShotPassesTheBoxOfAPartThePlaneLost) {
     COLLISION_OBJECT::SetLoader(saved);
 }
 
+// An exploding house at (0, y) with a plane near it and one beyond its
+// reach, on the line y, in the cells of a mission's grids.
+struct HOUSE_AND_PLANES {
+    HOUSE_AND_PLANES(float nearX, float farX, float y)
+        : house(new OBJECT(At(0, y)), "h.o6", nullptr, 0, false),
+          near(new OBJECT(At(nearX, y)), "n.o6", nullptr, 0, false),
+          far(new OBJECT(At(farX, y)), "f.o6", nullptr, 0, false) {
+        near.cellNode.category = far.cellNode.category = AREA_CATEGORY::kPlane;
+        planes.Place(near.cellNode, nearX, y);
+        planes.Place(far.cellNode, farX, y);
+    }
+    ~HOUSE_AND_PLANES() {
+        planes.Remove(near.cellNode);
+        planes.Remove(far.cellNode);
+    }
+    static MATRIX4 At(float x, float y) {
+        MATRIX4 m = MATRIX4::Identity;
+        m.m[3][0] = x;
+        m.m[3][1] = y;
+        return m;
+    }
+    CELL_TABLE ground{13}, planes{13};
+    INTERFACE_OBJECT house, near, far;
+};
+
 // A destroyed object's secondary explosion reaches the planes of the cells
 // through the plane targets, credited to its destroyer: a plane 250 m away
 // takes s x 10 / (1 + 0.0075 d^2), one beyond 300 m nothing.
@@ -129,27 +163,49 @@ TEST(WorldProjectileHits, ASecondaryExplosionReachesThePlanesWithinItsReach) {
         GAME_OBJECT* Destroyer() override { return by; }
     } targets;
     targets.by = &destroyer;
-    const auto at = [](float x) {
-        MATRIX4 m = MATRIX4::Identity;
-        m.m[3][0] = x;
-        return m;
-    };
-    CELL_TABLE ground{13}, planes{13};
-    INTERFACE_OBJECT house(new OBJECT(at(0)), "h.o6", nullptr, 0, false);
-    INTERFACE_OBJECT near(new OBJECT(at(250)), "n.o6", nullptr, 0, false);
-    INTERFACE_OBJECT far(new OBJECT(at(310)), "f.o6", nullptr, 0, false);
-    near.cellNode.category = far.cellNode.category = AREA_CATEGORY::kPlane;
-    planes.Place(near.cellNode, 250, 0);
-    planes.Place(far.cellNode, 310, 0);
-    MISSION_HITS::SceneObjectSecondaryExplosion(ground, planes, targets, house, 100, 2);
+    HOUSE_AND_PLANES place(250, 310, 0);
+    MISSION_HITS::SceneObjectSecondaryExplosion(place.ground, place.planes, targets, place.house, 100, 2);
     ASSERT_EQ(planeTargets.explosions.size(), 1u);
     const auto& hit = planeTargets.explosions[0];
-    EXPECT_EQ(hit.plane, &near);
+    EXPECT_EQ(hit.plane, &place.near);
     EXPECT_NEAR(hit.strength, 1000.0f / (1.0f + 0.0075f * 250 * 250), 1e-3f);
     EXPECT_EQ(hit.destroyer, &destroyer) << "credited to the destroyer";
     EXPECT_EQ(hit.camp, 2) << "the destroyer's own side is not spared";
-    planes.Remove(near.cellNode);
-    planes.Remove(far.cellNode);
+}
+
+struct ATTACKER final : TERRAIN_WORLD::GROUND_ATTACKER {
+    int NetworkId() const override { return 17; }
+    bool IsPlayers() const override { return false; }
+};
+
+// A burnt-out object's blast reaches a plane within 300 m as the secondary
+// explosion's formula says, from a game object of the attacker's camp at
+// the object's place, numbered as the attacker (none: -1); a plane beyond
+// takes nothing.
+TEST(WorldProjectileHits, ABurntOutObjectsBlastReachesThePlanesFromTheObjectForItsAttacker) {
+    RECORDING_PLANE_TARGETS planeTargets;
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLANE_TARGETS> installed(planeTargets);
+    HOUSE_AND_PLANES place(120, 305, 40);
+    ATTACKER attacker;
+    const struct {
+        TERRAIN_WORLD::GROUND_ATTACKER* attacker;
+        int number;
+    } cases[] = {{&attacker, 17}, {nullptr, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        planeTargets.explosions.clear();
+        MISSION_HITS::BurntObjectBlast(place.ground, place.planes, place.house, 100, c.attacker, 3);
+        ASSERT_EQ(planeTargets.explosions.size(), 1u);
+        const auto& hit = planeTargets.explosions[0];
+        EXPECT_EQ(hit.plane, &place.near);
+        EXPECT_NEAR(hit.strength, 1000.0f / (1.0f + 0.0075f * 120 * 120), 1e-3f);
+        EXPECT_NE(hit.destroyer, nullptr);
+        EXPECT_EQ(hit.camp, 3);
+        EXPECT_EQ(hit.destroyerSide, 3);
+        EXPECT_EQ(hit.destroyerNumber, c.number);
+        EXPECT_FLOAT_EQ(hit.destroyerAt.x, 0.0f);
+        EXPECT_FLOAT_EQ(hit.destroyerAt.y, 40.0f);
+    }
 }
 
 }  // namespace

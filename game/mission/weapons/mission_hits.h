@@ -80,6 +80,12 @@ float SecondaryDamage(int strength, float distance);
 void SceneObjectSecondaryExplosion(const CELL_TABLE& ground, const CELL_TABLE& planes,
                                    AREA_HIT_TARGETS& targets, INTERFACE_OBJECT& object, int strength,
                                    int destroyerSide);
+// A burnt-out object's blast over the grids: its secondary explosion at the
+// strength, a ground object's damage credited to the attacker (or its camp),
+// a plane's coming from the burnt-out object as a game object of the
+// attacker's camp, numbered as the attacker.
+void BurntObjectBlast(const CELL_TABLE& ground, const CELL_TABLE& planes, INTERFACE_OBJECT& object,
+                      int strength, TERRAIN_WORLD::GROUND_ATTACKER* attacker, int attackerCamp);
 // The burnt-out ground object's blast in the running mission: its
 // secondary explosion at the object's blast strength over the mission's
 // grids, the ground objects' damage credited to the attacker (or its camp);

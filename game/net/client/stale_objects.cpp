@@ -26,10 +26,8 @@ void VNET::DropStaleRemoteObjects(const float* position) {
         if (object == nullptr || !object->Remote() ||
             (object->Owner() != nullptr && object->Owner()->Number() == arenaIndex_))
             continue;
-        // A copy heard from "later" than now (the clock re-based) is not old.
-        const bool stale = position != nullptr
-                               ? combat.BeyondInformationRange(number, position)
-                               : static_cast<std::int32_t>(now - object->LastReceiveTime()) > kStaleAge;
+        const bool stale = position != nullptr ? combat.BeyondInformationRange(number, position)
+                                               : object->SilentFor(now) > kStaleAge;
         if (stale) {
             DebugLogPrintf(nullptr, "Stale network object %d dropped\n", number);
             combat.DropStaleObject(number);

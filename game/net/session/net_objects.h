@@ -88,6 +88,10 @@ public:
     bool Remote() const { return remote_; }
     std::int32_t TickMark() const { return tickMark_; }
     std::uint32_t LastReceiveTime() const { return lastReceive_; }
+    // How long the copy has not been heard from at now (ms): a signed
+    // difference, so a copy heard "later" than now (the clock re-based) is
+    // not old.
+    std::int32_t SilentFor(std::uint32_t now) const { return static_cast<std::int32_t>(now - lastReceive_); }
     std::uint32_t StateTime() const { return stateTime_; }
     void SetStepWise(bool stepWise) { stepWise_ = stepWise; }
     bool StepWise() const { return stepWise_; }

@@ -365,6 +365,10 @@ public:
     // The deck start commands online (-1, 0, 1): 1 when refused or not
     // applicable, 0 when done.
     int CarrierDeckCommand(int command);
+    // The start state the plane last told the server with message 55 (1
+    // restarting at its airfield, 0 not, -1 none since its last start).
+    int StartState() const { return carrierState_; }
+    void SetStartState(int state) { carrierState_ = state; }
     bool OnDeck() const { return onDeck_; }
     TERRAIN_WORLD::AIRFIELD* NearDeck() const { return nearDeck_; }
     // The catapult and cables of the deck under the plane, before its step.

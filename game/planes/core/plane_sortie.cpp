@@ -263,14 +263,14 @@ void PLANE::PlaceForStart(bool onGround, const VECTOR3* position, const VECTOR3*
     PlaneWorld().ResetPlayerControls(PlayerControlValues().throttle);
 }
 
-// The player's controls start a sortie centred, the lever down on the
-// ground and up in the air.
+// The player's controls start a sortie centred, the lever (the wheel
+// brake) on in the flight model on the ground and off in the air.
 void PLANE::CentrePlayerControls(bool onGround) {
     PLAYER_CONTROL_VALUES& values = PlayerControlValues();
     values.roll = values.pitch = values.yaw = 0.0f;
     values.appliedRoll = values.appliedPitch = values.appliedYaw = 0.0f;
     values.lever = onGround ? 1.0f : 0.0f;
-    lever_ = values.lever;
+    SetLeverPosition(values.lever);
 }
 
 // An offline game of type 3 may start the player at its own height above
@@ -403,7 +403,8 @@ void PLANE::SetGroundStartDoors() {
     canopy_ = PLANE_DOOR{0, 50};
     cargoDoor_ = PLANE_DOOR{0, 20};
     bombBay_.state = 3;
-    lever_ = 1.0f;
+    // A plane placed on the ground stands braked.
+    SetLeverPosition(1.0f);
 }
 
 void PLANE::SetAirStartDoors() {

@@ -28,7 +28,6 @@ constexpr int kNextAirfieldKey = 1012;
 constexpr int kPreviousAirfieldKey = 1013;
 constexpr int kKeyPressed = 2;
 constexpr std::uint8_t kCarrierNotice = 65;
-constexpr int kRestartsBeforeNewPlane = 30;
 
 NET::VNET* Client() {
     return NET::VNET::Instance();

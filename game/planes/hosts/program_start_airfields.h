@@ -34,6 +34,8 @@ MISSION_LOOP::START_PLANE StartPlaneOf(const PLANES::PLANE& plane);
 // restart, a relocation): leaving the world gave it the idle pilot, so the
 // player's pilot flies it again.
 void PlacePlayerPlaneAgain(PLANES::PLANE& plane);
+// A player's plane started more often than this is made afresh at its next restart.
+inline constexpr int kRestartsBeforeNewPlane = 30;
 MISSION_LOOP::START_AIRFIELDS& ProgramStartAirfields();
 // The restart key: true when the command was it.
 bool RunStartAirfieldKey(int command, int event);

@@ -176,13 +176,19 @@ TEST_F(PlaneSortieTest, AnOfflineTypeThreeGameSetsThePlayersAirStartHeight) {
 // The player's controls left over from the last flight start centred: in
 // the air with the lever up and the throttle full, on the ground with the
 // lever down and the ground start's throttle, which the mission's controls
-// take too; a computer plane's start leaves them alone.
+// take too; a computer plane's start leaves them alone. Every plane placed
+// on the ground stands with its wheel brake (the lever) on in the flight
+// model, every one in the air with it off.
 TEST_F(PlaneSortieTest, ThePlayersStartCentresHisControls) {
     const struct {
         bool human, onGround;
         float lever, throttle;
-    } cases[] = {{true, false, 0.0f, 1.0f}, {true, true, 1.0f, 0.1f}, {false, false, 0.7f, 0.3f}};
+    } cases[] = {{true, false, 0.0f, 1.0f},
+                 {true, true, 1.0f, 0.1f},
+                 {false, false, 0.7f, 0.3f},
+                 {false, true, 0.7f, 0.3f}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.human ? "player " : "computer ") + (c.onGround ? "ground" : "air"));
         world_.controlResets.clear();
         PLANES::PLAYER_CONTROL_VALUES& values = PLANES::PlayerControlValues();
         values = PLANES::PLAYER_CONTROL_VALUES{};
@@ -202,14 +208,36 @@ TEST_F(PlaneSortieTest, ThePlayersStartCentresHisControls) {
         EXPECT_EQ(values.appliedYaw, applied);
         EXPECT_EQ(values.lever, c.lever) << c.human << c.onGround;
         EXPECT_EQ(values.throttle, c.throttle) << c.human << c.onGround;
+        const float braked = c.onGround ? 1.0f : 0.0f;
+        EXPECT_EQ(plane->Lever(), braked);
+        EXPECT_EQ(plane->wheelBrake, braked);
         if (c.human) {
-            EXPECT_EQ(plane->Lever(), c.lever);
             EXPECT_EQ(world_.controlResets, std::vector<float>{c.throttle});
         } else {
             EXPECT_TRUE(world_.controlResets.empty());
         }
         values = PLANES::PLAYER_CONTROL_VALUES{};
     }
+}
+
+// The player's first control input after a ground start hands the plane
+// his own brake (none held): the parked plane's brake comes off.
+TEST_F(PlaneSortieTest, ThePlayersFirstInputReleasesTheGroundStartsBrake) {
+    std::unique_ptr<PLANE> plane = Make(true);
+    plane->SelectAirfield(airfield_->id, 0, PLANE::kLandAirfields);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    plane->SetPilot(PLANES::PlayerPilot());
+    ASSERT_EQ(plane->wheelBrake, 1.0f);
+    PLANES::PLAYER_CONTROL_VALUES& values = PLANES::PlayerControlValues();
+    AI::REGULABLE_BASE::RegulateAll();
+    EXPECT_EQ(plane->wheelBrake, 1.0f) << "no input: the brake stays on";
+    values.inputActive = true;
+    values.lever = 0.0f;
+    AI::REGULABLE_BASE::RegulateAll();
+    EXPECT_EQ(plane->Lever(), 0.0f);
+    EXPECT_EQ(plane->wheelBrake, 0.0f);
+    values = PLANES::PLAYER_CONTROL_VALUES();
+    plane->ResetManeuver();
 }
 
 // The player's air start from his spot keeps the spot's heading only while

@@ -8,6 +8,7 @@
 #include "core/maths/algebra.h"
 #include "core/runtime/exception.h"
 #include "input/peripherals.h"
+#include "platform/d8/gl_device.h"
 #include "platform/display/message_box.h"
 #include "prefs/screen_preferences.h"
 #include "render/frontend/render_frontend.h"
@@ -89,6 +90,15 @@ SAVED_RENDER_CHOICE& SavedRenderChoice() {
 
 void SetupRender(const CORE::STRING& name, int modeIndex) {
     RENDER::Setup(name, modeIndex, GetRenderWindow(), RENDER::GetSettings());
+    SizeHeadlessScreen();
+}
+
+void SizeHeadlessScreen() {
+    if (GetRenderWindow() != nullptr || RENDER::GetInterface() == nullptr || RENDER::IsWindowMode() == 0)
+        return;
+    int width = 0, height = 0;
+    D8::GetHeadlessSize(width, height);
+    RENDER::Resize(RENDER::SCREEN_RECT{0, 0, width, height});
 }
 
 std::function<void(const CORE::STRING& name, int modeIndex)>& RenderOpener() {

@@ -354,14 +354,14 @@ TEST_F(AaSitePicture, TheSitesBarrelsRiseTowardsTheFighterAndItsMuzzleFireShowsA
     ASSERT_TRUE(TESTBED_TESTING::ReadPng(folder.Path() + "/ss000001.png", firing, &why)) << why;
     // The raised barrels cross the box above the resting ones.
     const auto steel = [](const std::uint8_t* p) { return p[0] < 70 && p[1] < 70 && p[2] < 70; };
-    EXPECT_EQ(CountPixels(resting, 265, 200, 290, 217, steel), 0);
-    EXPECT_GT(CountPixels(firing, 265, 200, 290, 217, steel), 15);
+    EXPECT_EQ(CountPixels(resting, 265, 167, 290, 189, steel), 0);
+    EXPECT_GT(CountPixels(firing, 265, 167, 290, 189, steel), 15);
     // The flame's yellow round the site, only while it fires.
     const auto flame = [](const std::uint8_t* p) {
         return p[0] > 180 && p[1] > 100 && p[2] < 140 && p[0] > p[2] + 60;
     };
-    EXPECT_EQ(CountPixels(resting, 180, 170, 340, 260, flame), 0);
-    EXPECT_GT(CountPixels(firing, 180, 170, 340, 260, flame), 12);
+    EXPECT_EQ(CountPixels(resting, 180, 127, 340, 247, flame), 0);
+    EXPECT_GT(CountPixels(firing, 180, 127, 340, 247, flame), 12);
 }
 
 }  // namespace

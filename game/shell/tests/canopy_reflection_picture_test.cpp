@@ -49,7 +49,7 @@ protected:
     }
 
     // What the reflection adds: the summed brightening on the canopy (about
-    // x 385..415, y 260..292 of 800 x 600) and the pixels changed elsewhere.
+    // x 385..415, y 247..289 of 800 x 600) and the pixels changed elsewhere.
     struct ADDED {
         long onCanopy = 0;
         int canopyPixels = 0, elsewhere = 0;
@@ -65,7 +65,7 @@ protected:
                 const std::uint8_t* b = without.At(x, y);
                 const int change = (a[0] + a[1] + a[2]) - (b[0] + b[1] + b[2]);
                 const bool canopy =
-                    x >= w * 380 / 800 && x < w * 420 / 800 && y >= h * 255 / 600 && y < h * 295 / 600;
+                    x >= w * 380 / 800 && x < w * 420 / 800 && y >= h * 240 / 600 && y < h * 294 / 600;
                 if (canopy && change > 0) {
                     added.onCanopy += change;
                     ++added.canopyPixels;

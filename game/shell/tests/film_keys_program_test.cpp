@@ -120,6 +120,8 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         // towards the viewed plane (on the recording renderer the replayed
         // plane has no model to aim at).
         bool looksAtTarget = false;
+        // The information level 2 and the heading display drawn.
+        bool overlays = false;
     };
     const CASE cases[] = {
         {"hold, help, play, end",
@@ -138,9 +140,15 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          "Play",
          10,
          0},
-        {"reverse, leave",
-         "40 key 21\n41 keyup 21\n50 key 41\n51 keyup 41\n",
-         {"Film transport 3 at 1520 ms", "Film left by the viewer at 1120 ms"},
+        // Alt 226 with A 4: the information level 2; Ctrl with R: the
+        // heading display (nothing to draw them of: the recording
+        // renderer's replayed plane has no object for the view to follow).
+        {"reverse, overlays, leave",
+         "40 key 21\n41 keyup 21\n"
+         "42 key 226\n43 key 4\n44 keyup 4\n45 keyup 226\n46 key 224\n47 key 21\n48 keyup 21\n49 keyup 224\n"
+         "50 key 41\n51 keyup 41\n",
+         {"Film transport 3 at 1520 ms", "Film overlays: information level 2, heading display off",
+          "Film overlays: information level 2, heading display on", "Film left by the viewer at 1120 ms"},
          "Film ended at",
          true,
          1,
@@ -150,14 +158,16 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          0,
          0},
         // Right 79, C 6, L 15: a tick on past the caption, the control panel
-        // out and away, the message log view, back and out.
+        // out and away (the key that opened it let go to the film), the
+        // message log view, back and out.
         {"a tick on, panel, log view, leave",
          "40 key 79\n41 keyup 79\n"
          "50 key 6\n51 keyup 6\n60 key 6\n61 keyup 6\n"
          "70 key 15\n71 keyup 15\n"
          "80 key 41\n81 keyup 41\n90 key 41\n91 keyup 41\n",
-         {"Film transport 4 at 1560 ms", "Film pointer set: camera", "Film pointer set: none",
-          "Film camera type 5", "Film pointer set: camera", "Film camera type 1", "Film pointer set: none",
+         {"Film transport 4 at 1560 ms", "Film pointer set: camera", "Film control panel opened",
+          "dialog closed: RECORD_DIALOG", "Film pointer set: none", "Film camera type 5",
+          "Film pointer set: camera", "Film camera type 1", "Film pointer set: none",
           "Film left by the viewer at 1560 ms"},
          "Film ended at",
          true,
@@ -246,6 +256,14 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         std::smatch map;
         ASSERT_TRUE(std::regex_search(out, map, std::regex("map drawn in ([0-9]+) frames"))) << out;
         EXPECT_EQ(std::stoi(map[1]), c.mapFrames) << c.name << ": M shows it, again takes it away";
+        std::smatch overlays;
+        ASSERT_TRUE(std::regex_search(out, overlays,
+                                      std::regex("information drawn in ([0-9]+) frames; heading drawn in "
+                                                 "([0-9]+) frames, last \"([0-9]*)\"")))
+            << out;
+        EXPECT_EQ(std::stoi(overlays[1]) > 0, c.overlays) << c.name << ": " << overlays[0];
+        EXPECT_EQ(std::stoi(overlays[2]) > 0, c.overlays) << c.name << ": " << overlays[0];
+        EXPECT_EQ(overlays[3].length(), c.overlays ? 3u : 0u) << c.name << ": " << overlays[0];
         if (c.looksAtTarget) {
             const std::vector<std::string> views =
                 APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/view.txt"), {"\"kind\":\"view\""});
@@ -302,7 +320,9 @@ std::vector<std::pair<std::string, int>> FilmComments(const std::string& bytes) 
 // at the play position as a banner (no type chosen); OK closes the menu and
 // End runs the film to its end, where the film is written again with the
 // comment. Played once more, the film shows "hi" as its caption from the
-// comment's time on.
+// comment's time on; there C brings the control panel out over the
+// playing film, its stop button holds the film and its close button puts
+// it away.
 class FilmCommentProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
     FilmCommentProgram() : GL_RUN_FOLDER_TEST("vexgame-film-comment") {}
@@ -319,12 +339,21 @@ TEST_F(FilmCommentProgram, ACommentAddedOnTheCommentPageIsInTheFilmAndCaptionsIt
         "56 move 160 267\n57 press 0\n58 release 0\n"
         "62 move 530 524\n63 press 0\n64 release 0\n"
         "70 key 77\n71 keyup 77\n",
+        // C 6; the panel's stop and close buttons.
+        "102 key 6\n103 keyup 6\n"
+        "108 move 376 506\n109 press 0\n110 release 0\n"
+        "114 move 616 506\n115 press 0\n116 release 0\n"
         "120 key 77\n121 keyup 77\n"};
     std::vector<std::string> outputs;
     for (const char* walk : walks) {
-        // The second playing's picture at frame 100.
-        folder.Put("scenario.cfg",
-                   outputs.empty() ? "" : "screenshot_ext png\r\ntestbed_at \"100 screenshot 1\"\r\n");
+        // The second playing's pictures at frame 100 and with the panel out,
+        // and the screen probed with the panel out and after it closed.
+        folder.Put("scenario.cfg", outputs.empty()
+                                       ? ""
+                                       : "screenshot_ext png\r\ntestbed_at \"100 screenshot 1\"\r\n"
+                                         "testbed_at \"106 screenshot 1\"\r\n"
+                                         "testbed_at \"112 testbed_probe open.txt\"\r\n"
+                                         "testbed_at \"118 testbed_probe closed.txt\"\r\n");
         folder.Put("input.txt", std::string("# frame event\n") + walk);
         setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
         setenv("VEXGAME_DEBUG_LOG", "1", 1);
@@ -356,6 +385,21 @@ TEST_F(FilmCommentProgram, ACommentAddedOnTheCommentPageIsInTheFilmAndCaptionsIt
     check.failureFolder = OXLIN_GOLDEN_FAILURES;
     EXPECT_TRUE(
         TESTBED_TESTING::MatchesGolden(check, "film-comment-banner", folder.Path() + "/ss000000.png"));
+
+    // The control panel: opened for C, its stop button held the film, its
+    // close button put it away before End ended the film.
+    const std::size_t opened = outputs[1].find("Film control panel opened");
+    EXPECT_NE(opened, std::string::npos) << outputs[1];
+    const std::size_t held = After(outputs[1], "Film transport 1 at", opened);
+    EXPECT_NE(held, std::string::npos) << outputs[1];
+    EXPECT_NE(After(outputs[1], "Film transport 9 at 60000 ms", held), std::string::npos) << outputs[1];
+    const std::vector<std::string> open =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/open.txt"), {"\"kind\":\"screen\""});
+    ASSERT_EQ(open.size(), 1u) << outputs[1];
+    EXPECT_NE(open[0].find("RECORD_DIALOG"), std::string::npos) << open[0];
+    EXPECT_NE(open[0].find("RECORD_PLAY"), std::string::npos) << open[0];
+    EXPECT_EQ(APP_TEST::ReadFile(folder.Path() + "/closed.txt").find("RECORD_DIALOG"), std::string::npos);
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "film-control-panel", folder.Path() + "/ss000001.png"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -266,12 +267,16 @@ TEST_F(FilmProgram, ThePlayedFilmsPlaneFollowsTheRecordedFlight) {
     ASSERT_EQ(films.size(), 1u) << recorded.output;
     // The viewer's keys: V the own view at frame 40, N the next film object
     // at 45 (the crippled plane), 52 (its pilot under his canopy) and 58
-    // (round to the player's plane), Ctrl+F4 the cockpit view at 62.
+    // (round to the player's plane), Ctrl+F4 the cockpit view at 62; after
+    // the probes F3 view mode 1 at 71, Ctrl+R the heading display at 73,
+    // Alt+A the information level 2 at 77 and Esc out at 82.
     const APP_TEST::RUN played =
         Run(ProbeEveryFrame(30, 70, "played.jsonl"),
             "40 key 25\n41 keyup 25\n45 key 17\n46 keyup 17\n52 key 17\n53 keyup 17\n58 key 17\n59 keyup 17\n"
-            "62 key 224\n63 key 61\n64 keyup 61\n65 keyup 224\n",
-            72, {films[0]});
+            "62 key 224\n63 key 61\n64 keyup 61\n65 keyup 224\n"
+            "71 key 60\n72 keyup 60\n73 key 224\n74 key 21\n75 keyup 21\n76 keyup 224\n"
+            "77 key 226\n78 key 4\n79 keyup 4\n80 keyup 226\n82 key 41\n83 keyup 41\n",
+            86, {films[0]});
     ASSERT_EQ(played.exitCode, 0) << played.output;
 
     const std::vector<POINT> flight = Points(ReadFile(folder.Path() + "/flight.jsonl"),
@@ -311,6 +316,16 @@ TEST_F(FilmProgram, ThePlayedFilmsPlaneFollowsTheRecordedFlight) {
         EXPECT_EQ(modes[frame - 30], 2) << frame;
         EXPECT_LT(Distance(at(camera, frame), at(shown, frame)), 5.0) << frame;
     }
+    // The overlays of the viewed plane: its heading from frame 74 on, its
+    // flight data from 78 on.
+    std::smatch overlays;
+    ASSERT_TRUE(
+        std::regex_search(played.output, overlays,
+                          std::regex("information drawn in ([0-9]+) frames; heading drawn in ([0-9]+) "
+                                     "frames, last \"([0-9]{3})\"")))
+        << played.output;
+    EXPECT_GE(std::stoi(overlays[1]), 4) << overlays[0];
+    EXPECT_GE(std::stoi(overlays[2]), 8) << overlays[0];
 }
 
 }  // namespace

@@ -59,12 +59,12 @@ TEST_F(FlightPagesProgramTest, TheKeyHelpAndTheMessageLogShowInTheirScreenModes)
                "testbed_at \"24 testbed_probe probe.jsonl\"\r\n");
     // F1 (scancode 58) at frame 8; Ctrl (224) with 8 (37) at 10, after the
     // script's lines; Ctrl with F1 at 12; Page Down (78) at 15; L (15) at 18;
-    // the mouse to the right half at 21, pressed at 22.
+    // the mouse low on the right half (600, 500) at 21, pressed at 22.
     folder.Put("input.txt",
                "# frame event\n0 mouse\n8 key 58\n9 keyup 58\n9 key 224\n10 key 37\n11 keyup 37\n"
                "11 keyup 224\n12 key 224\n13 key 58\n14 keyup 58\n"
                "14 keyup 224\n15 key 78\n16 keyup 78\n18 key 15\n19 keyup 15\n"
-               "21 move 600 300\n22 press 0\n23 release 0\n");
+               "21 move 600 500\n22 press 0\n23 release 0\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
         APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),

@@ -279,7 +279,7 @@ TEST_F(GoldenPictures, TheBombersDorsalTurretTurnedByItsGunnerFromOutside) {
     // The sky left of the turret (at 800 x 600), above the tail plane.
     const auto guns = [](const TESTBED_TESTING::PICTURE& p) {
         const int w = p.width, h = p.height;
-        return DarkPixels(p, w * 320 / 800, w * 372 / 800, h * 250 / 600, h * 266 / 600, 110);
+        return DarkPixels(p, w * 330 / 800, w * 372 / 800, h * 240 / 600, h * 250 / 600, 110);
     };
     EXPECT_LT(guns(resting), 4);
     EXPECT_GT(guns(turned), 8);
@@ -678,7 +678,7 @@ TEST_F(GoldenPictures, TheLowSunAheadGlaresOverTheCockpit) {
     ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
     ASSERT_TRUE(TESTBED_TESTING::ReadPng(OXLIN_GOLDEN_FOLDER "/cockpit-60.png", day, &why)) << why;
     const int w = shot.width, h = shot.height;
-    const std::uint8_t* sun = shot.At(w * 430 / 800, h * 160 / 600);
+    const std::uint8_t* sun = shot.At(w * 404 / 800, h * 113 / 600);
     EXPECT_GT(sun[0] + sun[1] + sun[2], 3 * 235);
     const std::uint8_t* sky = shot.At(w * 700 / 800, h * 100 / 600);
     EXPECT_GT(sky[2], sky[0] + 20) << "the sky's blue at noon";
@@ -715,8 +715,8 @@ TEST_F(GoldenPictures, TheMoonByNight) {
     std::string why;
     ASSERT_TRUE(TESTBED_TESTING::ReadPng(Shot(0), shot, &why)) << why;
     const int w = shot.width, h = shot.height;
-    const std::uint8_t* moon = shot.At(w * 497 / 800, h * 208 / 600);
-    const std::uint8_t* beside = shot.At(w * 460 / 800, h * 208 / 600);
+    const std::uint8_t* moon = shot.At(w * 497 / 800, h * 178 / 600);
+    const std::uint8_t* beside = shot.At(w * 460 / 800, h * 178 / 600);
     EXPECT_GT(moon[0] + moon[1] + moon[2], 3 * 180);
     EXPECT_LT(beside[0] + beside[1] + beside[2], 3 * 110);
     const std::array<double, 3> sky = MeanColour(shot, 0, h / 3);

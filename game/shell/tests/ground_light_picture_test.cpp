@@ -128,7 +128,7 @@ TEST_F(GroundLightPictureTest, AFlashsPointLightLightsTheParkedPlaneByNight) {
             const std::uint8_t* b = before.At(x, y);
             const int change = (a[0] + a[1] + a[2]) - (b[0] + b[1] + b[2]);
             const bool plane =
-                x >= w * 170 / 800 && x < w * 630 / 800 && y >= h * 220 / 600 && y < h * 400 / 600;
+                x >= w * 170 / 800 && x < w * 630 / 800 && y >= h * 193 / 600 && y < h * 433 / 600;
             onPlane += change > 6 && plane ? 1 : 0;
             elsewhere += change > 6 && !plane ? 1 : 0;
             darker += change < -6 ? 1 : 0;

@@ -107,9 +107,9 @@ TEST_F(InFlightMapProgramTest, TheMapKeyShowsTheMapAndItsZoomKeysStepIt) {
 
 // The fighter stands on terrain 1's airfield 0, a carrier of its camp lies
 // at sea as airfield 1; the fighter's type may use carriers. On the small
-// map (24000) the deck's mark covers the picture's 271..292 x 219..240.
-// The headless console's screen rectangle starts at -666 on both axes, so
-// the script's client point is the picture's point less 666.
+// map (24000) the deck's mark covers the picture's 271..292 x 219..240;
+// the headless screen is the frame buffer's, so the script's client point
+// is the picture's point.
 TEST(InFlightMapClickProgramTest, ALeftClickOnAnotherAirfieldsMarkMovesTheStartThere) {
     const TESTING::SCRATCH_FOLDER folder("vexgame-map-click");
     setenv("ALSOFT_DRIVERS", "null", 0);
@@ -121,9 +121,8 @@ TEST(InFlightMapClickProgramTest, ALeftClickOnAnotherAirfieldsMarkMovesTheStartT
                "testbed_at \"16 testbed_probe probe.jsonl\"\r\n");
     // M (scancode 16) at frame 10; the pointer to the deck's mark (282, 230)
     // at 12, the left button down at 14 and up at 15.
-    folder.Put(
-        "input.txt",
-        "# frame event\n0 mouse\n10 key 16\n11 keyup 16\n12 move -384 -436\n14 press 0\n15 release 0\n");
+    folder.Put("input.txt",
+               "# frame event\n0 mouse\n10 key 16\n11 keyup 16\n12 move 282 230\n14 press 0\n15 release 0\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const APP_TEST::RUN run =
@@ -148,6 +147,9 @@ TEST(InFlightMapClickProgramTest, ALeftClickOnAnotherAirfieldsMarkMovesTheStartT
     EXPECT_EQ(APP_TEST::Field(clicked, "mapAirfield"), 1) << clicked;
     EXPECT_EQ(APP_TEST::Field(before, "airfield"), 0) << probe;
     EXPECT_EQ(APP_TEST::Field(after, "airfield"), 1) << after;
+    // Placed on the ground, on either airfield, it stands braked.
+    EXPECT_EQ(APP_TEST::Field(before, "wheelBrake"), 1) << before;
+    EXPECT_EQ(APP_TEST::Field(after, "wheelBrake"), 1) << after;
     EXPECT_NE(run.output.find("Start airfield: Fighter One(0) moved to airfield 1 spot "), std::string::npos)
         << run.output;
 }

@@ -48,15 +48,22 @@ TEST(ProgramFreePlaceTest, ASecondTankAndShipOrderedOntoTheFirstsSpotStandClear)
                              {"-fixedframe=40", "-framelimit=10", "-exec=units.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    // Tanks 3.5 m wide and 7 m long, ships as wide and long as their hull:
-    // the second is out of the first's box grown by its own half diagonal
-    // and 2 m, so on one axis they lie farther apart than both half extents
-    // and 2 m.
+    // Tanks as wide and long as their model's box, ships as their hull: the
+    // second is out of the first's box grown by its own half diagonal and
+    // 2 m, so on one axis they lie farther apart than both half extents and
+    // 2 m.
+    float width = 0, length = 0;
+    const std::size_t box = run.output.find("Tank footprint: AntiAircraftTank ");
+    ASSERT_NE(box, std::string::npos) << "the type's model gives its box";
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + box, "Tank footprint: AntiAircraftTank %f x %f", &width, &length),
+        2);
+    EXPECT_GT(length, width);
     const std::vector<PLACE> tanks = Places(run.output, "Unit: AntiAircraftTank at (");
     ASSERT_EQ(tanks.size(), 2u) << run.output;
     EXPECT_EQ(tanks[0].x, 50.0f);
     EXPECT_EQ(tanks[0].y, 0.0f);
-    EXPECT_TRUE(std::fabs(tanks[1].x - 50.0f) >= 3.5f + 2.0f || std::fabs(tanks[1].y) >= 7.0f + 2.0f)
+    EXPECT_TRUE(std::fabs(tanks[1].x - 50.0f) >= width + 2.0f || std::fabs(tanks[1].y) >= length + 2.0f)
         << tanks[1].x << ", " << tanks[1].y;
     const std::vector<PLACE> ships = Places(run.output, "Ship: cargo1 at (");
     ASSERT_EQ(ships.size(), 2u) << run.output;

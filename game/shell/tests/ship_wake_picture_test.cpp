@@ -52,8 +52,8 @@ FOAM CountFoam(const std::string& shot) {
             }
         return n;
     };
-    foam.behind = count(372, 420);
-    foam.ahead = count(328, 350);
+    foam.behind = count(396, 460);
+    foam.ahead = count(337, 367);
     return foam;
 }
 
@@ -140,7 +140,7 @@ int FighterGreen(const std::string& shot) {
     if (!TESTING::ReadPng(shot, picture, &why))
         return -1;
     int n = 0;
-    for (int y = 230; y < 330; ++y)
+    for (int y = 207; y < 340; ++y)
         for (int x = 180; x < 620; ++x) {
             const std::uint8_t* p = picture.At(x, y);
             n += p[1] > p[0] + 10 && p[1] > p[2] + 10 ? 1 : 0;

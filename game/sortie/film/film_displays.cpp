@@ -1,8 +1,10 @@
 #include "sortie/film/film_displays.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "base/interfaces.h"
 #include "controls/key_help_pages.h"
 #include "core/base/debug_log.h"
 #include "film/player/film_commands.h"
@@ -16,7 +18,9 @@
 #include "screen2d/managers/screen_manager.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "sortie/film/film_cockpit_scene.h"
+#include "sortie/film/film_overlays.h"
 #include "sortie/film/film_tracers.h"
+#include "sortie/film/film_world_replay.h"
 
 namespace SORTIE {
 
@@ -40,6 +44,9 @@ struct FILM_DISPLAY_COUNTS {
     std::string lastStatus;
     unsigned helpFrames = 0;
     unsigned mapFrames = 0;
+    unsigned informationFrames = 0;
+    unsigned headingFrames = 0;
+    std::string lastHeading;
 };
 
 FILM_DISPLAY_COUNTS& Counts() {
@@ -81,10 +88,13 @@ void DrawCaption(SCREEN_MANAGER& screen, const FILM::FILM_PLAYBACK::CAPTION& cap
                     line.c_str());
 }
 
-// The transport and film time at the top left, in the caption's grey.
-void DrawStatusLine(SCREEN_MANAGER& screen, const std::string& line) {
-    const int font = ScreenLayout().fontA;
-    screen.DrawText(font, kCaptionGrey, 5, 5, line.c_str());
+// The transport and film time at the top left, in the caption's grey,
+// below the rows the overlays took.
+void DrawStatusLine(SCREEN_MANAGER& screen, const std::string& line, int rowsAbove) {
+    const SCREEN_LAYOUT& layout = ScreenLayout();
+    const int font = layout.fontA;
+    screen.DrawText(font, kCaptionGrey, 5, 5 + rowsAbove * (screen.GetFontHeight(layout.fontF) + 1),
+                    line.c_str());
     FILM_DISPLAY_COUNTS& counts = Counts();
     ++counts.statusFrames;
     counts.lastStatus = line;
@@ -115,6 +125,28 @@ void SetPointer(FILM_POINTER pointer, FILM::FILM_PLAYBACK& playback) {
         cursor->Update();
         cursor->Draw();
     }
+}
+
+// The information level's and the heading display's overlays of the
+// plane the view follows; the rows they took at the top.
+int DrawOverlays(SCREEN_MANAGER& screen, const FILM::FILM_PLAYER_STATE& state,
+                 FILM::FILM_PLAYBACK& playback) {
+    FILM::FILM* film = playback.Playing();
+    const auto* replay = dynamic_cast<const FILM_WORLD_REPLAY*>(GAME::Installed<FILM_REPLAY>());
+    if (film == nullptr || replay == nullptr)
+        return 0;
+    const std::optional<FILM_COCKPIT_PLANE> viewed = replay->ViewedPlane();
+    const FILM_OVERLAYS_DRAWN drawn = DrawFilmOverlays(
+        screen, FILM_OVERLAY_SWITCHES{state.infoLevel, state.heading, film->Scene().LiveViewMode()},
+        viewed ? &*viewed : nullptr);
+    FILM_DISPLAY_COUNTS& counts = Counts();
+    if (drawn.information)
+        ++counts.informationFrames;
+    if (!drawn.heading.empty()) {
+        ++counts.headingFrames;
+        counts.lastHeading = drawn.heading;
+    }
+    return drawn.rows;
 }
 
 }  // namespace
@@ -170,8 +202,9 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback, MAPI::MAP* map) {
             ++counts.captionFrames;
             counts.lastCaption = caption.text;
         }
+        const int rows = DrawOverlays(*screen, state, playback);
         if (state.statusLine)
-            DrawStatusLine(*screen, playback.StatusLine());
+            DrawStatusLine(*screen, playback.StatusLine(), rows);
     }
     if (IsChatLineOpen())
         DrawChatLine((screen->GetFontHeight(ScreenLayout().fontA) + 1) * 5);
@@ -188,10 +221,12 @@ void LogFilmDisplays() {
                    "Film displays at the film's end: caption drawn in %u frames, last \"%s\"; messages drawn "
                    "in %u frames; message log drawn in %u frames; pointer %s, set %u times; screen drawing "
                    "of %u frames drawn; status line drawn in %u frames, last \"%s\"; help window drawn in %u "
-                   "frames; map drawn in %u frames\n",
+                   "frames; map drawn in %u frames; information drawn in %u frames; heading drawn in %u "
+                   "frames, last \"%s\"\n",
                    counts.captionFrames, counts.lastCaption.c_str(), counts.messageFrames, counts.logFrames,
                    PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames,
-                   counts.statusFrames, counts.lastStatus.c_str(), counts.helpFrames, counts.mapFrames);
+                   counts.statusFrames, counts.lastStatus.c_str(), counts.helpFrames, counts.mapFrames,
+                   counts.informationFrames, counts.headingFrames, counts.lastHeading.c_str());
     LogFilmTracers();
     LogFilmCockpitPass();
 }

@@ -7,8 +7,10 @@
 // the default view, the film's chat log in the message log view, the open
 // chat line, and the film's pointer: the camera cursor while the viewer
 // works with the mouse on the control panel, the menu or the message log,
-// the hand cursor in the map view; the status line (transport and film
-// time) in the default view while its switch is on; the help window's page
+// the hand cursor in the map view; in the default view the overlays of the
+// plane the view follows (the information level's flight data, the
+// heading display, film_overlays.h) and below them the status line
+// (transport and film time) while its switch is on; the help window's page
 // of the film's key groups; the film's map in the map view. The system arrow stays hidden over the
 // picture (WIN_CURSOR_MANAGER), so the drawn pointer is the only one. Then
 // the frame's queued screen drawing is flushed.
@@ -41,8 +43,9 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback, MAPI::MAP* map = nullptr);
 // drew the caption with the last one, the frames that drew messages and the
 // message log, the pointer last set with the times it changed, the
 // frames whose screen drawing reached the renderer, the frames that drew
-// the status line with the last one, and those that drew the help window
-// and the map; then the film's tracers drawn (film_tracers.h).
+// the status line with the last one, those that drew the help window and
+// the map, the information text, and the heading with the last one; then
+// the film's tracers drawn (film_tracers.h).
 void LogFilmDisplays();
 // The film stopped: the counts start again and the film's game cursor goes
 // (it borrows the film's pictures).

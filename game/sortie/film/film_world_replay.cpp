@@ -4,6 +4,7 @@
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "defs/game_def.h"
+#include "dialogs/dialog_stack.h"
 #include "film/writer/film_writer.h"
 #include "sortie/flight/sound_listener.h"
 #include "sound/sound_sources.h"
@@ -60,29 +61,51 @@ void FILM_WORLD_REPLAY::PlaySound(int sound) {
     DebugLogPrintf(nullptr, "Film sound %i %s\n", sound, played != 0 ? "played" : "not played");
 }
 
-VECTOR3 FILM_WORLD_REPLAY::ViewVelocity() const {
+// The film plane the view follows, -1 for none (and the object it follows
+// when that is no film plane).
+int FILM_WORLD_REPLAY::FollowedPlane(const INTERFACE_OBJECT** object) const {
     const COCKPIT::VIEW_STATE& view = COCKPIT::View();
-    const INTERFACE_OBJECT* object = view.followTarget   ? view.target
-                                     : view.followSecond ? view.second
-                                                         : nullptr;
+    const INTERFACE_OBJECT* followed = view.followTarget   ? view.target
+                                       : view.followSecond ? view.second
+                                                           : nullptr;
+    if (object != nullptr)
+        *object = followed;
+    if (followed != nullptr)
+        for (int number = 0; number < FILM::WRITER::kPlanes; ++number)
+            if (planes_.Object(number) == followed)
+                return number;
+    return -1;
+}
+
+std::optional<FILM_COCKPIT_PLANE> FILM_WORLD_REPLAY::ViewedPlane() const {
+    const int number = FollowedPlane(nullptr);
+    return number >= 0 ? planes_.CockpitPlane(number) : std::nullopt;
+}
+
+VECTOR3 FILM_WORLD_REPLAY::ViewVelocity() const {
+    const INTERFACE_OBJECT* object = nullptr;
+    if (const int number = FollowedPlane(&object); number >= 0) {
+        const std::array<float, 3>& v = planes_.Track(number)->velocity;
+        return VECTOR3{v[0], v[1], v[2]};
+    }
     if (object == nullptr)
         return VECTOR3{0.0f, 0.0f, 0.0f};
-    for (int number = 0; number < FILM::WRITER::kPlanes; ++number)
-        if (planes_.Object(number) == object) {
-            const std::array<float, 3>& v = planes_.Track(number)->velocity;
-            return VECTOR3{v[0], v[1], v[2]};
-        }
     float velocity[3];
     COCKPIT::GetViewVelocity(velocity);
     return VECTOR3{velocity[0], velocity[1], velocity[2]};
 }
 
-// The frame's sounds are heard from the camera the frame was placed at: the
-// dialog pass of the film's key step updated them before the replay moved
-// the listener, so they are updated again once it stands at the view.
+// The frame's sounds are heard from the camera the frame was placed at:
+// updated once the listener stands at the view (the dialog pass of the
+// film's key step, before the replay moved it, leaves them while a film
+// plays).
 void FILM_WORLD_REPLAY::HearFromTheView() const {
     PlaceSoundListener(COCKPIT::LastViewMatrix(), ViewVelocity());
     GAME::SOUND::UpdateSources();
+}
+
+void FILM_WORLD_REPLAY::FrameHearsTheSounds(bool on) {
+    UI::SetFrameUpdatesSounds(on);
 }
 
 }  // namespace SORTIE

@@ -185,8 +185,11 @@ public:
         if (worldLoaded_)
             StartOrStopSceneGuns(scene, start);
     }
-    void Started() override {}
+    // While the film plays its frame updates the sounds, once, after the
+    // listener is placed (HearFromTheView); the dialog pass leaves them.
+    void Started() override { FrameHearsTheSounds(true); }
     void Stopped() override {
+        FrameHearsTheSounds(false);
         debris_.Clear();
         debrisTime_.Reset();
         planeGuns_.Clear();
@@ -321,6 +324,9 @@ public:
     }
 
     const FILM_PLANE_MODELS& Planes() const { return planes_; }
+    // The film plane the view follows now, as its cockpit reads it (none
+    // while the view follows no film plane).
+    std::optional<FILM_COCKPIT_PLANE> ViewedPlane() const;
     const FILM_PARACHUTER_MODELS& Parachuters() const { return parachuters_; }
     const FILM_UNIT_MODELS& Units() const { return units_; }
     const FILM_SHIP_MODELS& Ships() const { return ships_; }
@@ -360,8 +366,10 @@ private:
     // The film's sounds are heard from the camera of the frame, moving with
     // what the view follows.
     void HearFromTheView() const;
+    static void FrameHearsTheSounds(bool on);
     // The velocity of what the view follows: a film plane's recorded one.
     VECTOR3 ViewVelocity() const;
+    int FollowedPlane(const INTERFACE_OBJECT** object) const;
     static void StartOrStopSceneGuns(int index, bool start) {
         const auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
         if (index >= static_cast<int>(scenes.size()) || scenes[static_cast<std::size_t>(index)] == nullptr)

@@ -324,8 +324,10 @@ void PLAYER_FLIGHT_COMMANDS::RunWeaponKey(PLANES::PLAYER_PLANE& plane, int comma
                 plane.OpenBombBay();
             break;
         case kGunnerModeCommand:
+            // With the clutch in, the player has the gunners; held, the key
+            // hands them to the computer and its release takes them back.
             if (const GAME_DEF* definition = CurrentGameDef();
-                definition != nullptr && definition->bomberGunnerClutch == 1)
+                definition != nullptr && definition->bomberGunnerClutch == 1 && viewCommands_.GunnerClutch())
                 plane.SetGunOwnerMode(press ? 1 : 0);
             break;
         default:

@@ -124,6 +124,10 @@ int PROGRAM_COLLISION_SUBJECTS::ContactKind(INTERFACE_OBJECT& self) {
 
 void PROGRAM_COLLISION_SUBJECTS::SendCollision(int ownerIndex, int otherId, int playerId) {
     DebugLogPrintf(nullptr, "Collision with %i of owner %i (player %i)\n", otherId, ownerIndex, playerId);
+    // The player's plane destroyed the other: the server hears it as an
+    // object destroyed (22), the other as victim, the player's plane as killer.
+    if (NET::VNET* client = NET::VNET::Instance())
+        client->Batches().SendCode22(ownerIndex, otherId, playerId);
 }
 
 void PROGRAM_COLLISION_SUBJECTS::SendCrash() {

@@ -56,8 +56,9 @@ MISSION_LOOP::TARGET_VIEW TargetView(const PLANES::PLANE& player) {
     return view;
 }
 
-// The mission's planes of the kind's list, nearest to the player first,
-// with their target values.
+// The mission's list of the kind (1 hostile, 2 friendly), sorted nearest
+// to the player first where it is kept, with the target values of its
+// planes (the player's own left out).
 struct CANDIDATES {
     std::vector<PLANES::PLANE*> planes;
     std::vector<MISSION_LOOP::TARGET_PLANE> values;
@@ -69,29 +70,37 @@ CANDIDATES Candidates(const PLANES::PLANE& player, int kind) {
     MISSION* mission = MISSION::Current();
     if (mission == nullptr || (kind != 1 && kind != 2))
         return c;
-    const int playerMask = player.GetSideMask();
-    for (const REGISTRY_LIST* list :
-         {&mission->Registry().playerSidePlanes, &mission->Registry().otherSidePlanes})
-        for (INTERFACE_OBJECT* object : list->Objects())
-            if (auto* plane = dynamic_cast<PLANES::PLANE*>(object);
-                plane != nullptr && plane != &player &&
-                ((plane->GetSideMask() & playerMask) != 0) == (kind == 2))
-                c.planes.push_back(plane);
-    const MISSION_LOOP::POSITION at = Position(player.GetPosition());
-    const auto distance = [&at](const PLANES::PLANE* plane) {
-        const MISSION_LOOP::POSITION p = Position(plane->GetPosition());
-        return (p[0] - at[0]) * (p[0] - at[0]) + (p[1] - at[1]) * (p[1] - at[1]) +
-               (p[2] - at[2]) * (p[2] - at[2]);
-    };
-    std::stable_sort(c.planes.begin(), c.planes.end(), [&](const PLANES::PLANE* a, const PLANES::PLANE* b) {
-        return distance(a) < distance(b);
+    MISSION_LOOP::TARGET_LISTS& lists = mission->Registry().targets;
+    // Filed for the camp of the player's plane (a plane made for no chosen
+    // side takes its type's).
+    if (lists.Camp() != player.Side())
+        lists.OnChangeCamp(player.Side());
+    std::vector<MISSION_LOOP::TARGET_LISTS::KEY>& kept = lists.List(kind);
+    const VECTOR3 at = player.GetPosition();
+    MISSION_LOOP::TARGET_LISTS::Sort(kept, [&at](MISSION_LOOP::TARGET_LISTS::KEY key) {
+        const auto* object = static_cast<const INTERFACE_OBJECT*>(key);
+        const VECTOR3 p = object->ModelPosition();
+        return (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y) + (p.z - at.z) * (p.z - at.z);
     });
+    for (MISSION_LOOP::TARGET_LISTS::KEY key : kept)
+        if (auto* plane =
+                dynamic_cast<PLANES::PLANE*>(static_cast<INTERFACE_OBJECT*>(const_cast<void*>(key)));
+            plane != nullptr && plane != &player)
+            c.planes.push_back(plane);
     // The values first, whole, so the list's pointers into them stay put.
     c.values.reserve(c.planes.size());
     for (std::size_t i = 0; i < c.planes.size(); ++i)
         c.values.push_back(TargetPlaneOf(*c.planes[i], static_cast<int>(i)));
     for (const MISSION_LOOP::TARGET_PLANE& value : c.values) c.list.push_back(&value);
     return c;
+}
+
+// The plane found becomes the kind's target of the mission's lists.
+PLANES::PLANE* Found(int kind, PLANES::PLANE* plane) {
+    if (MISSION* mission = MISSION::Current())
+        (kind == 2 ? mission->Registry().targets.friendlyTarget : mission->Registry().targets.hostileTarget) =
+            static_cast<INTERFACE_OBJECT*>(plane);
+    return plane;
 }
 
 PLANES::PLANE* PlaneOf(const CANDIDATES& c, const MISSION_LOOP::TARGET_PLANE* found) {
@@ -159,8 +168,8 @@ void Padlock(INTERFACE_OBJECT* target, PADLOCK_KIND kind) {
 PLANES::PLANE* PickPlaneTarget(const PLANES::PLANE& player, int kind) {
     const CANDIDATES c = Candidates(player, kind);
     const MISSION_LOOP::TARGET_VIEW view = TargetView(player);
-    return PlaneOf(c, kind == 1 ? MISSION_LOOP::PickHostilePlaneTarget(c.list, true, view)
-                                : MISSION_LOOP::PickFriendlyPlaneTarget(c.list, view));
+    return Found(kind, PlaneOf(c, kind == 1 ? MISSION_LOOP::PickHostilePlaneTarget(c.list, true, view)
+                                            : MISSION_LOOP::PickFriendlyPlaneTarget(c.list, view)));
 }
 
 PLANES::PLANE* StepPlaneTarget(const PLANES::PLANE& player, int kind, const PLANES::PLANE* current,
@@ -171,7 +180,8 @@ PLANES::PLANE* StepPlaneTarget(const PLANES::PLANE& player, int kind, const PLAN
         if (c.planes[i] == current)
             from = &c.values[i];
     // Both lists are stepped inside the view cone, as the padlock picks.
-    return PlaneOf(c, MISSION_LOOP::SelectNextTarget(c.list, from, true, TargetView(player), forwards));
+    return Found(
+        kind, PlaneOf(c, MISSION_LOOP::SelectNextTarget(c.list, from, true, TargetView(player), forwards)));
 }
 
 INTERFACE_OBJECT* TankTarget(const PLANES::PLANE& player, const INTERFACE_OBJECT* current) {

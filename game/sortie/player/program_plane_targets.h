@@ -1,6 +1,7 @@
 #pragma once
 
-// The player's plane targets in the program: the mission's planes as the
+// The player's plane targets in the program: the planes of the mission's
+// hostile and friendly lists, sorted nearest first at each pick and step, as the
 // target rules read them (position, side, clouds, state, in play), the
 // arena's padlock range and cloud layer, and the view camera's place and
 // viewing axis; the hostile target is the pick inside the view cone when
@@ -52,8 +53,9 @@ MISSION_LOOP::PROGRAM_BUILDING_TARGETS& ProgramBuildingTargets();
 bool RunTargetKey(int command);
 
 // The player's change of camp clears the targets of the old camp: the
-// padlock's (the plane or tank target) and the building target. The plane
-// and tank lists are made by the player's side at each pick.
+// padlock's (the plane or tank target) and the building target. The
+// mission makes its plane lists again for the camp (MISSION::OnChangeCamp);
+// the tank list is made by the player's side at each pick.
 class CAMP_CHANGE_TARGETS : public GAME::RECEIVER<UI::EVENT_LOBBY_CHANGE_CAMP> {
 public:
     void Receive(UI::EVENT_LOBBY_CHANGE_CAMP& event) override;

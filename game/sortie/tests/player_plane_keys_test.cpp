@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "base/command_table.h"
 #include "base/testing/scoped_interface.h"
@@ -311,6 +312,38 @@ TEST_F(PlayerPlaneKeys, TheTriggerKeysPressTheirGroups) {
     }
     PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
     fighter->LeaveWorld();
+}
+
+// Ctrl+F is held for the gunners' mode only with the arena's clutch 1 and
+// the clutch in (the player has the gunners, mode 0): held, the computer has
+// them (1), let go, the player again. Without the clutch in, or with the
+// arena's other clutch rules, neither the press nor the release changes them.
+TEST_F(PlayerPlaneKeys, TheGunnerModeKeyLendsTheGunnersToTheComputerWhileHeldWithTheClutchIn) {
+    const struct {
+        int arenaClutch;
+        bool clutchIn;
+        int before, held, released;
+    } cases[] = {
+        {1, true, 0, 1, 0},   // the player's gunners, lent while held
+        {1, false, 1, 1, 1},  // the computer's: the release hands nothing over
+        {2, false, 0, 0, 0},  // the crew's gunners always
+        {0, false, 1, 1, 1},  // the computer's always
+        {0, true, 0, 0, 0},   // a clutch left in from an arena that allowed it
+    };
+    viewHost_.player = plane_.get();
+    viewHost_.usable = {true};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.arenaClutch) + (c.clutchIn ? " in" : " out"));
+        if (viewCommands_.GunnerClutch() != c.clutchIn)
+            viewCommands_.ToggleGunnerClutch();
+        ASSERT_EQ(viewCommands_.GunnerClutch(), c.clutchIn);
+        CurrentGameDef()->bomberGunnerClutch = c.arenaClutch;
+        plane_->SetGunOwnerMode(c.before);
+        Key(177, kPress);
+        EXPECT_EQ(plane_->GunOwnerMode(), c.held);
+        Key(177, kRelease);
+        EXPECT_EQ(plane_->GunOwnerMode(), c.released);
+    }
 }
 
 }  // namespace

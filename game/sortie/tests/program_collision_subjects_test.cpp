@@ -1,4 +1,5 @@
-// What the player's collisions ask of the program: the tournament's shoot
+// What the player's collisions ask of the program: the collision report
+// (message 22) online, the tournament's shoot
 // delay by the game definition and the known start, the world's side check,
 // a plane lying on a carrier's deck and the side of the ship met, and the
 // facts of a plane that the ram and ground-damage rules read.
@@ -13,6 +14,8 @@
 
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
+#include "net/client/game_client.h"
+#include "net/testing/fake_library.h"
 #include "planes/core/plane_type_loadout.h"
 #include "planes/tests/player_plane_fixture.h"
 #include "units/ships/ship_deck.h"
@@ -147,6 +150,23 @@ TEST_F(ProgramCollisionSubjects, APlaneLiesInsideAShipsAirfieldOnlyOnItsDeck) {
     deckShip.reset();
     plainShip.reset();
     GAME::TIME_EVENTS::Reset();
+}
+
+// A collision the player's plane caused goes to the server as an object
+// destroyed (22): [owner index][victim][killer], -1 as 0xFFFF; offline
+// nothing is sent and nothing fails.
+TEST_F(ProgramCollisionSubjects, ACollisionIsReportedAsAnObjectDestroyed) {
+    subjects_.SendCollision(3, 40, 12);
+    NET_TESTING::FAKE_LIBRARY library;
+    NET::VNET* client = NET::VNET::StartClient(library, NET::VNET::OPTIONS());
+    ASSERT_NE(client, nullptr);
+    library.sent.clear();
+    subjects_.SendCollision(3, 40, 12);
+    subjects_.SendCollision(-1, 0x1234, 7);
+    using BYTES = std::vector<std::uint8_t>;
+    EXPECT_EQ(library.MessagesWith(22),
+              (std::vector<BYTES>{{22, 3, 0, 40, 0, 12, 0}, {22, 0xFF, 0xFF, 0x34, 0x12, 7, 0}}));
+    NET::VNET::StopClient();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/packed_positions.h"
@@ -341,6 +342,39 @@ TEST_F(ProgramFlightRestartTest, AStandingPlanesCollisionAsksOnceForARestartInPl
     EXPECT_TRUE(player_->InWorld());
     EXPECT_EQ(restarts(), 0);
     PLANES::ProgramStartAirfields().ClearRequest();
+}
+
+// Message 55 on the numbered plane: nothing while it holds no start state
+// (-1) or the same one; state 1 places it again on its spot with its
+// engines running and views it; another state stops its engines.
+TEST_F(ProgramFlightRestartTest, APlaneStartStateRestartsThePlaneOrStopsItsEngines) {
+    Confirm();
+    const auto start = [this](int number, std::uint8_t state) {
+        const BYTES message{55, static_cast<std::uint8_t>(number), 0, 0, state};
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    };
+    player_->StopEngines();
+    start(kPlayerNumber, 1);
+    EXPECT_EQ(player_->StartState(), -1) << "no start state held";
+    EXPECT_TRUE(player_->AllEnginesStopped());
+    player_->SetStartState(0);
+    start(kPlayerNumber, 0);
+    start(kPlayerNumber + 1, 1);  // no such plane
+    EXPECT_TRUE(player_->AllEnginesStopped());
+    EXPECT_TRUE(playerPlanes_.calls.empty());
+
+    start(kPlayerNumber, 1);
+    EXPECT_EQ(player_->StartState(), 1);
+    EXPECT_TRUE(player_->InWorld());
+    EXPECT_EQ(player_->Airfield(), deck_);
+    EXPECT_EQ(player_->Spot(), 1);
+    EXPECT_FALSE(player_->AllEnginesStopped());
+    EXPECT_EQ(&player_->Pilot(), &PLANES::PlayerPilot());
+    EXPECT_EQ(playerPlanes_.calls, std::vector<std::string>{"view"});
+    start(kPlayerNumber, 0);
+    EXPECT_EQ(player_->StartState(), 0);
+    EXPECT_TRUE(player_->AllEnginesStopped());
+    EXPECT_TRUE(player_->InWorld());
 }
 
 }  // namespace

@@ -20,6 +20,11 @@
 #include "flight/elements/element.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "mission/core/game_mission_runtime.h"
+#include "mission/core/mission_frame.h"
+#include "mission/testing/fake_condition_world.h"
+#include "mission/testing/fake_mission_flight.h"
+#include "mission/testing/fake_player_control_plane.h"
+#include "mission/testing/fake_world_clock.h"
 #include "net/testing/fake_network_client.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_type_record.h"
@@ -35,6 +40,7 @@
 #include "sortie/player/program_player_planes.h"
 #include "world/airfield/airfield_messages.h"
 #include "world/objects/object_models.h"
+#include "world/testing/fake_terrain_worlds.h"
 
 namespace {
 
@@ -253,6 +259,54 @@ TEST_F(ProgramServicePlaneTest, ThePlayersLossRecordCarriesThePlaneTypesFlag) {
         PLANES::PLAYER_PLANE::SetCurrent(nullptr);
         EXPECT_EQ(sent_, (std::vector<std::vector<std::uint8_t>>{c.message})) << c.typeId << " " << c.score;
     }
+}
+
+// A ghost's loss goes nowhere, whatever its score; the same loss of a
+// player who is no ghost, or outside a running mission's frame, goes.
+TEST_F(ProgramServicePlaneTest, AGhostsLossIsNotReported) {
+    network_.gameClientExists = [] { return true; };
+    // What a mission's frame is made with.
+    GAME_TESTING::FAKE_TERRAIN_WORLDS terrains;
+    GAME_TESTING::FAKE_MISSION_FLIGHT flight;
+    GAME_TESTING::FAKE_CONDITION_WORLD conditions;
+    GAME_TESTING::FAKE_WORLD_CLOCK worldClock;
+    GAME_TESTING::FAKE_PLAYER_CONTROL_PLANE controlPlane;
+    GAME_TESTING::SCOPED_INTERFACE<TERRAIN_WORLDS> terrainsInstalled{terrains};
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::MISSION_FLIGHT> flightInstalled{flight};
+    GAME_TESTING::SCOPED_INTERFACE<CONDITION_WORLD> conditionsInstalled{conditions};
+    GAME_TESTING::SCOPED_INTERFACE<WORLD_CLOCK> worldClockInstalled{worldClock};
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_CONTROL_PLANE> controlPlaneInstalled{controlPlane};
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SORTIE::PROGRAM_PLAYER_PLANES planes(mission);
+    PLANES::PLAYER_PLANE player(types_, types_.ByIndex(0)->record.typeId, 1);
+    player.SetNumber(40);
+    player.SetClient(6);
+    PLANES::PLAYER_PLANE::SetCurrent(&player);
+    struct CASE {
+        bool frame;
+        int ghost, score;
+        bool sent;
+    };
+    const CASE cases[] = {
+        {false, 0, 12, true}, {true, 0, 12, true}, {true, 1, 12, false},
+        {true, 1, 14, false}, {true, 0, 14, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "frame " << c.frame << " ghost " << c.ghost << " score " << c.score);
+        if (c.frame && mission.Frame() == nullptr)
+            mission.MakeMission();
+        if (c.frame)
+            mission.Frame()->End().ghost = c.ghost;
+        sent_.clear();
+        planes.ReportLoss(false, MISSION_LOOP::FLIGHT_KILLER{}, 1, c.score, 0);
+        ASSERT_EQ(sent_.size(), c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_EQ(sent_[0][0], 33);
+        }
+    }
+    PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    mission.DestroyMission();
 }
 
 // A crash-landing's reason reads as its game text; a reason without one

@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "net/session/session_times.h"
+#include "sortie/world/program_server_ships.h"
 #include "sortie/world/server_ship_places.h"
+#include "units/net/surface_unit_makers.h"
+#include "units/net/unit_net_object.h"
+#include "units/ships/ship_group.h"
+#include "units/ships/ship_net.h"
+#include "units/tests/ship_fixture.h"
 #include "world/grids/radar_grid.h"
 #include "world/terrain_world/airfields.h"
 
@@ -170,6 +177,49 @@ TEST_F(ServerShipPlaces, AShipInTheWorldIsOnlySeenUnlessItsStatesAreOld) {
     world.now = 3000;
     Send({Place(kBargeType, 255, 78, 0, 0)});
     EXPECT_EQ(grid->RadarCount(), 1) << "the ship's own radar stays";
+}
+
+// A ship copy counts as stale for the server's places once it has not been
+// heard from for more than 24999 ms; a frame time before its last state
+// (the clock re-based) is no age at all.
+TEST(ProgramServerShips, AShipCopyIsStaleAfterTwentyFiveSilentSecondsOnly) {
+    struct CLOCKS : NET::SESSION_TIMES {
+        std::uint32_t now = 0;
+        std::uint32_t Now() override { return now; }
+        std::uint32_t FrameTime() override { return now; }
+        bool FrameClockRuns() override { return true; }
+        std::uint16_t CurrentTick() override { return 0; }
+    } clocks;
+    NET::SESSION_TIMES::Install(&clocks);
+    SHIP_TEST::FIXTURE fixture;
+    ASSERT_TRUE(fixture.Add("cargo1", SHIP_TEST::FIXTURE::Plain(), 100));
+    AI::SHIP_MEMBER local(std::make_unique<AI::SHIP>(*fixture.types.FindRequested("cargo1"), VECTOR3{0, 0, 0},
+                                                     VECTOR3{0, 1, 0}));
+    std::uint8_t record[AI::SHIP_CREATION::kBytes];
+    AI::WriteShipCreation(AI::CreationOf(local), record);
+    AI::SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
+    auto* object =
+        dynamic_cast<AI::UNIT_NET_OBJECT*>(makers.MakeObject(6, 0, 2, 77, record, sizeof record).object);
+    ASSERT_NE(object, nullptr);
+    std::uint8_t state[AI::SHIP_STATE::kBytes];
+    AI::WriteShipState(AI::StateOf(local.Ship()), state);
+    object->ApplyCoordinates(state, sizeof state);  // in the world: found by its number
+    SORTIE::PROGRAM_SERVER_SHIPS ships(&fixture.types);
+    struct CASE {
+        std::uint32_t now;
+        bool stale;
+    };
+    // Heard from last at time 0.
+    for (const CASE c : {CASE{24999, false}, CASE{25000, true}, CASE{0xFFFFF000u, false}}) {
+        clocks.now = c.now;
+        SORTIE::SERVER_SHIP_WORLD::SHIP found;
+        ASSERT_TRUE(ships.FindShip(77, found));
+        EXPECT_EQ(found.stale, c.stale) << c.now;
+    }
+    SORTIE::SERVER_SHIP_WORLD::SHIP none;
+    EXPECT_FALSE(ships.FindShip(78, none));
+    makers.RemoveObject(object);
+    NET::SESSION_TIMES::Install(nullptr);
 }
 
 }  // namespace

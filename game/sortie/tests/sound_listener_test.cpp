@@ -17,6 +17,8 @@
 #include "cockpit/tests/view_test_support.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
+#include "dialogs/dialog_stack.h"
+#include "dialogs/testing/recording_toolkit_host.h"
 #include "sortie/film/film_world_replay.h"
 #include "sortie/flight/sound_listener.h"
 #include "sound/sound_sources.h"
@@ -26,7 +28,7 @@ namespace {
 
 namespace S = GAME::SOUND;
 
-constexpr unsigned char kWave[4] = {};
+constexpr unsigned char kSilentWave[4] = {};
 constexpr int kSound = 9;
 // Full level within 50 m, silent beyond 1050 m.
 const S::DEFINITION kDefinition{50.0f, 1050.0f, 1.0f / 1000.0f, 1, 0, 1.0f};
@@ -39,7 +41,7 @@ protected:
         GAME::Remove<COCKPIT::VIEW_HOST>();
         GAME::Install<COCKPIT::VIEW_HOST>(host);
         COCKPIT::ResetView();
-        S::DefineSound(kSound, kDefinition, S::WAVE{kWave, 4});
+        S::DefineSound(kSound, kDefinition, S::WAVE{kSilentWave, 4});
         // The view camera of the frame: the pilot's eye of a plane heading north.
         COCKPIT::SetViewMode(COCKPIT::VIEW_FULLSCREEN, plane.get(), false);
         COCKPIT::UpdateViewCamera(*camera);
@@ -137,6 +139,20 @@ TEST_F(SoundListenerTest, AfterAFilmFrameTheSoundsAreHeardFromTheViewCamera) {
     ExpectHeardFromTheCamera();
     EXPECT_FLOAT_EQ(S::Listener().velocity.y, 50.0f) << "the film plane's recorded velocity";
     replay.Stopped();
+}
+
+// While a film plays the dialog pass of its key step leaves the sounds to
+// the frame, which updates them once its listener stands at the camera;
+// outside a film the pass updates them.
+TEST_F(SoundListenerTest, WhileAFilmPlaysTheDialogPassLeavesTheSoundsToTheFrame) {
+    UI_TESTING::RECORDING_HOST toolkit;
+    SORTIE::FILM_WORLD_REPLAY replay;
+    replay.Started();
+    UI::ProcessDialogs();
+    EXPECT_TRUE(toolkit.Lines("sounds").empty());
+    replay.Stopped();
+    UI::ProcessDialogs();
+    EXPECT_EQ(toolkit.Lines("sounds").size(), 1u);
 }
 
 }  // namespace

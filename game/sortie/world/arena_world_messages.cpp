@@ -295,18 +295,23 @@ int ARENA_WORLD_MESSAGES::RepairTime() {
     return definition ? definition->repairTime : 0;
 }
 
-// The scenes' production and resource storage are not built yet: no scene
-// produces or takes cargo.
+// The scenes' production summary for the server is not built yet.
 bool ARENA_WORLD_MESSAGES::SceneProductionSummary(int, float*, int*) {
     return false;
 }
 
-bool ARENA_WORLD_MESSAGES::DeliverCargo(const float*, int*) {
-    return false;
+// A player's dropped cargo, on the AI host, goes to the producing scenes in
+// reach; the amounts keep what none took.
+bool ARENA_WORLD_MESSAGES::DeliverCargo(const float position[3], int amounts[3]) {
+    std::int32_t left[3] = {amounts[0], amounts[1], amounts[2]};
+    const bool handed = TERRAIN_WORLD::DeliverToScenes(VECTOR3{position[0], position[1], position[2]}, left);
+    for (int kind = 0; kind < 3; ++kind) amounts[kind] = left[kind];
+    return handed;
 }
 
-int ARENA_WORLD_MESSAGES::NearestProductionScene(const float*, int) {
-    return -1;
+int ARENA_WORLD_MESSAGES::NearestProductionScene(const float* positions, int count) {
+    const TERRAIN_WORLD::TRN_SCENE* scene = TERRAIN_WORLD::NearestProducingScene(positions, count);
+    return scene != nullptr ? scene->index : -1;
 }
 
 void ARENA_WORLD_MESSAGES::DeliveryPercentages(int percents[3]) {

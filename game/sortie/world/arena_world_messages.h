@@ -7,8 +7,10 @@
 // removed, with the planes that were to start from them moved elsewhere;
 // the ships' places with their floating airfields and radars, the scenes'
 // server states, the dynamic missions' confirmations and the server's
-// legion orders. What has no owner yet (the scenes' production, storage
-// and cargo, the plane's scene question) answers neutrally.
+// legion orders; on the AI host a player's dropped cargo (105) goes to the
+// producing scenes in reach and the rest is offered to the nearest one.
+// What has no owner yet (the scenes' production summary, the plane's scene
+// question) answers neutrally.
 
 #include "net/hooks/world_messages.h"
 #include "sortie/world/program_server_ships.h"

@@ -15,7 +15,7 @@ namespace SORTIE {
 namespace {
 
 // A copy not heard from for longer is placed by the server's places.
-constexpr std::uint32_t kStaleMs = 24999;
+constexpr std::int32_t kStaleMs = 24999;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ bool PROGRAM_SERVER_SHIPS::FindShip(int object, SHIP& out) {
     out.deck = ship.Deck() != nullptr ? ship.Deck()->Airfield() : nullptr;
     const NET::OBJECT* record = member->NetRecord();
     out.stale = member->IsRemote() && record != nullptr &&
-                NET::SESSION_TIMES::Current().FrameTime() - record->LastReceiveTime() > kStaleMs;
+                record->SilentFor(NET::SESSION_TIMES::Current().FrameTime()) > kStaleMs;
     return true;
 }
 

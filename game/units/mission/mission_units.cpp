@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "ai/framework/unit_settings.h"
 #include "ai/ground/marker_units.h"
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
@@ -14,6 +15,7 @@
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_march.h"
 #include "units/tanks/tank_motion.h"
+#include "units/tanks/tank_supply.h"
 #include "units/tanks/tank_tasks.h"
 #include "units/tanks/tank_uzer.h"
 #include "units/unit_hostility.h"
@@ -101,6 +103,20 @@ MISSION_UNITS::~MISSION_UNITS() {
         InstallTankShellMaker(nullptr);
 }
 
+bool MISSION_UNITS::DrawnFromProduction(const TANK_TYPES::TYPE* type, int side,
+                                        const MISSION_UNIT_ORDER& order, VECTOR3& place) {
+    // Outside the production mode (and for a type that is not there) the
+    // group stands where ordered.
+    if (UnitSettings().tankUseRes == 0 || type == nullptr)
+        return true;
+    const int country = side >= 0 ? side : type->record.Country();
+    if (DrawTanksFromSupplier(type->record, country, order.count, place.x, place.y))
+        return true;
+    DebugLogPrintf(GetDebugLog(), "mission_unit: no scene of country %d supplies %d of \"%s\"\n", country,
+                   order.count, order.type.c_str());
+    return false;
+}
+
 bool MISSION_UNITS::TakenByKind(const MISSION_UNIT_ORDER& order) {
     for (MISSION_UNIT_KIND* kind : kinds_)
         if (kind->Take(order))
@@ -130,10 +146,13 @@ void MISSION_UNITS::MakeOrdered() {
             const float length = std::sqrt(gx * gx + gy * gy);
             facing = VECTOR3{gx / length, gy / length, 0.0f};
         }
-        auto group = std::make_unique<TANKGROUP>(order.count, VECTOR3{order.x, order.y, 0.0f},
-                                                 [&types, &type, side, facing](const VECTOR3& at) {
-                                                     return types.Create(type, at, facing, side);
-                                                 });
+        VECTOR3 place{order.x, order.y, 0.0f};
+        if (!DrawnFromProduction(types.Find(type), side, order, place))
+            continue;
+        auto group =
+            std::make_unique<TANKGROUP>(order.count, place, [&types, &type, side, facing](const VECTOR3& at) {
+                return types.Create(type, at, facing, side);
+            });
         if (group->GetUnitCount() == 0) {
             DebugLogPrintf(GetDebugLog(), "mission_unit: no unit type \"%s\"\n", order.type.c_str());
             continue;

@@ -6,9 +6,10 @@
 // step, those with a goal driving to it; at the mission's end each tank's
 // line (name, position, state, hit points) goes to the debug log and the
 // tanks go; the mission's reset makes them again from their orders. The attack word is still refused;
-// "player" gives the first unit the player's task where its kind has one. Orders for other kinds of unit
-// (ships, soldiers, road cars, trains) go to the kind that knows their type (MISSION_UNIT_KIND), offered
-// before the tanks.
+// "player" gives the first unit the player's task where its kind has one. With "TankUseRes" on, a
+// group is drawn from the production of a scene of its country and starts near it (tank_supply.h). Orders for
+// other kinds of unit (ships, soldiers, road cars, trains) go to the kind that knows their type
+// (MISSION_UNIT_KIND), offered before the tanks.
 
 #include <memory>
 #include <string>
@@ -115,6 +116,11 @@ private:
     // The living tank hostile to this one nearest (x, y), or null.
     TANK* HostileNear(const TANK& tank, float x, float y) const;
     bool TakenByKind(const MISSION_UNIT_ORDER& order);
+    // In the production mode ("TankUseRes" not 0) the order's group is
+    // drawn from a supplier of its country and starts near it (place moved);
+    // false, with a log line, when no scene supplies it.
+    static bool DrawnFromProduction(const TANK_TYPES::TYPE* type, int side, const MISSION_UNIT_ORDER& order,
+                                    VECTOR3& place);
 
     TANK_TYPES* types_;
     TANK_TYPES ownTypes_;

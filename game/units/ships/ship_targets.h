@@ -7,8 +7,12 @@
 // path with its impact power against the ship's velocity; a blast reaches
 // a ship within its radius at the hull's point nearest to it, with the
 // blast's damage at that distance, and its shooter hears of the hit. A
-// ship's own guns' rounds pass through the ships of their side. Each hit
-// goes to the debug log with the struck box's damage.
+// ship's own guns' rounds pass through the ships of their side. The
+// session's ship copies are struck too: the player's hits on them go to
+// their owners (see SHIP::Hit). Each hit goes to the debug log with the
+// struck box's damage.
+
+#include <vector>
 
 #include "core/maths/vector.h"
 #include "mission/weapons/unit_targets.h"
@@ -35,9 +39,18 @@ public:
     void Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) override;
 
 private:
+    struct BODY {
+        SHIP* ship;
+        INTERFACE_OBJECT* object;
+    };
+    // The mission's floating ships with their hull objects, then the
+    // session's floating copies as their game objects (out cleared first).
+    void Bodies(std::vector<BODY>& out) const;
     SHIP* ShipOf(const INTERFACE_OBJECT& object) const;
 
     SHIP_MISSION_KIND& ships_;
+    // Kept between the shots' segment tests, which run every step of every shot.
+    std::vector<BODY> segmentBodies_;
 };
 
 }  // namespace AI

@@ -46,6 +46,8 @@ int& DemiseCounter() {
 }
 
 constexpr float kMinProjectileDamage = 100.0f;
+// The value a ship's hit test is given with its hole (its radius).
+constexpr float kHitMarkValue = 5.0f;
 
 }  // namespace SHIP_UNIT_LOCAL
 
@@ -244,22 +246,50 @@ void SHIP::TransferCargo(std::int32_t values[3]) {
     AI::TransferCargo(cargo_, capacity, values);
 }
 
-bool SHIP::Hit(const VECTOR3& localPoint, float power, int kind, bool projectile) {
+bool SHIP::Hit(const VECTOR3& localPoint, float power, int kind, bool projectile, int hitter) {
     const float p = power - type_.record.Armour();
     if (!(p >= 1.0f))
         return false;
+    if (replica_) {
+        SendNetHit(localPoint, p, kind, hitter);
+        return true;
+    }
     if (damage_ != nullptr && (!projectile || p > kMinProjectileDamage)) {
         float area = 0.0f;
-        damage_->Hit(localPoint, p, kind == 1 ? 1 : 0, &area, ShipNow());
+        const int made = damage_->Hit(localPoint, p, kind == 1 ? 1 : 0, &area, ShipNow());
+        if (projectile && kind == 1 && made != 0 && area > 0.0f)
+            PlaceHitMark(localPoint, area);
     }
     return true;
+}
+
+void SHIP::PlaceHitMark(const VECTOR3& localPoint, float area) {
+    auto* object = dynamic_cast<GAME_OBJECT*>(unit);
+    if (object == nullptr)
+        return;
+    const VECTOR3 at = PointToWorld(localPoint);
+    const VECTOR3 centre = GetPosition();
+    object->HitTest(localPoint, VECTOR3{centre.x - at.x, centre.y - at.y, centre.z - at.z}, kHitMarkValue,
+                    area);
+}
+
+void SHIP::SendNetHit(const VECTOR3& localPoint, float power, int kind, int hitter) const {
+    const auto* object = dynamic_cast<const GAME_OBJECT*>(unit);
+    NET::VNET* client = NET::VNET::Instance();
+    if (hitter < 0 || object == nullptr || object->Number() < 0 || client == nullptr || client->StopSending())
+        return;
+    const float offset[3] = {localPoint.x, localPoint.y, localPoint.z};
+    client->Batches().QueueShipHit(hitter, object->Number(), kind,
+                                   static_cast<float>(static_cast<int>(power)), offset);
 }
 
 void SHIP::ApplyNetHit(int kind, float power, const VECTOR3& localPoint) {
     if (damage_ == nullptr || !(power > kMinProjectileDamage))
         return;
     float area = 0.0f;
-    damage_->Hit(localPoint, power, kind == 1 ? 1 : 0, &area, ShipNow());
+    const int made = damage_->Hit(localPoint, power, kind == 1 ? 1 : 0, &area, ShipNow());
+    if (kind == 1 && made != 0 && area > 0.0f)
+        PlaceHitMark(localPoint, area);
 }
 
 void SHIP::SetSmoke(int entry, int effect, const VECTOR3& localPoint) {

@@ -104,9 +104,13 @@ public:
     // A hit at a ship-space point: the power above the type's armour, from
     // a projectile (only above 100 it reaches the damage model) or not
     // (kind 1 penetrates); false when nothing is left after the armour.
-    bool Hit(const VECTOR3& localPoint, float power, int kind, bool projectile);
+    // hitter: the network number of a hitter that scores (the player's
+    // plane), -1 none. A network copy takes no damage here: online a scoring
+    // hitter's hit on a numbered copy goes to the ship's owner (message 75).
+    bool Hit(const VECTOR3& localPoint, float power, int kind, bool projectile, int hitter = -1);
     // One hit of the network's ship-hit message: only above 100 it reaches
-    // the damage model (a copy has none).
+    // the damage model (a copy has none). A penetrating projectile's hole
+    // (kind 1) and a network hit's of kind 1 leave a hit mark.
     void ApplyNetHit(int kind, float power, const VECTOR3& localPoint);
     // The damage model's box state changes and its end.
     void OnBoxState(int state, int box, int start, const VECTOR3& localPoint);
@@ -162,6 +166,12 @@ public:
 
 private:
     void MakeGuns();
+    // A penetrating hole's mark through the unit's hit test, from the hit
+    // point toward the ship's position (a local ship's, online shared with
+    // the copies as its object data).
+    void PlaceHitMark(const VECTOR3& localPoint, float area);
+    // A copy's hit by a scoring hitter to the ship's owner through the session.
+    void SendNetHit(const VECTOR3& localPoint, float power, int kind, int hitter) const;
     void SetSmoke(int entry, int effect, const VECTOR3& localPoint);
     void DropSmoke(int entry);
 

@@ -1,5 +1,6 @@
 #include "units/tanks/tank_models.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -148,6 +149,31 @@ std::unique_ptr<INTERFACE_OBJECT> MakeTankModel(const TANK_TYPE_RECORD& type) {
         DebugLogPrintf(GetDebugLog(), "Tank model %s loaded\n", model.c_str());
     }
     return made;
+}
+
+bool ModelFootprint(OBJECT& model, TANK_MODEL_BOX& box) {
+    VECTOR3 corners[8], centre;
+    float radius = 0.0f;
+    if (model.UpdateBounds(corners, radius, centre) == 0)
+        return false;
+    // The subtree's corners in the model's own space.
+    float minX = model.corners[0].x, maxX = minX, minY = model.corners[0].y, maxY = minY;
+    for (const VECTOR3& corner : model.corners) {
+        minX = std::min(minX, corner.x), maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y), maxY = std::max(maxY, corner.y);
+    }
+    if (!(maxX - minX > 0.01f) || !(maxY - minY > 0.01f) || !std::isfinite(maxX - minX) ||
+        !std::isfinite(maxY - minY))
+        return false;
+    box.centreX = 0.5f * (minX + maxX), box.centreY = 0.5f * (minY + maxY);
+    box.halfX = 0.5f * (maxX - minX), box.halfY = 0.5f * (maxY - minY);
+    return true;
+}
+
+bool TankModelBox(const TANK_TYPE_RECORD& type, TANK_MODEL_BOX& box) {
+    std::string model;
+    const std::unique_ptr<TANK_MODELS::MODEL> loaded = Loaded(type, model);
+    return loaded->Model() != nullptr && ModelFootprint(*loaded->Model(), box);
 }
 
 TANK_MODELS::TANK_MODELS() = default;

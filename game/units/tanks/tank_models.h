@@ -14,6 +14,7 @@
 #include "ai/framework/unit_views.h"
 
 class INTERFACE_OBJECT;
+class OBJECT;
 
 namespace AI {
 
@@ -25,6 +26,19 @@ class TANK_TYPE_RECORD;
 // turret at rest and no gun parts hooked up (a played film's tanks); an
 // object without a model when the type has none or it does not load.
 std::unique_ptr<INTERFACE_OBJECT> MakeTankModel(const TANK_TYPE_RECORD& type);
+
+// A model's box in its own frame, seen from above: its centre and half
+// extents in x (across) and y (along).
+struct TANK_MODEL_BOX {
+    float centreX = 0, centreY = 0;
+    float halfX = 0, halfY = 0;
+};
+// The model's box; false when the model has no bounds or they have no
+// extent on the ground.
+bool ModelFootprint(OBJECT& model, TANK_MODEL_BOX& box);
+// The box of the type's model, loaded for it (not shown); false when the
+// type has no model or it does not load.
+bool TankModelBox(const TANK_TYPE_RECORD& type, TANK_MODEL_BOX& box);
 
 class TANK_MODELS {
 public:

@@ -49,6 +49,16 @@ std::unique_ptr<TANK> TANK_TYPES::Create(const std::string& name, const VECTOR3&
         return nullptr;
     auto tank = std::make_unique<TANK>(type->record, p, d, type->built++, side);
     tank->name = type->name;
+    if (!type->boxAsked) {
+        type->boxAsked = true;
+        type->boxKnown = TankModelBox(type->record, type->box);
+        if (type->boxKnown)
+            DebugLogPrintf(GetDebugLog(), "Tank footprint: %s %.1f x %.1f from its model\n",
+                           type->name.c_str(), static_cast<double>(2.0f * type->box.halfX),
+                           static_cast<double>(2.0f * type->box.halfY));
+    }
+    if (type->boxKnown)
+        tank->SetFootprint(type->box.centreX, type->box.centreY, type->box.halfX, type->box.halfY);
     tank->PlaceAt(p, d);
     tank->MoveToFreePlace();  // clear of the units and objects already standing
     return tank;

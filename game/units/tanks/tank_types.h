@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "units/tanks/tank_models.h"
 #include "units/tanks/tank_unit.h"
 
 namespace AI {
@@ -21,6 +22,9 @@ public:
         std::string name;
         TANK_TYPE_RECORD record;
         std::uint32_t built = 0;
+        // Its model's box, asked for at its first tank.
+        bool boxAsked = false, boxKnown = false;
+        TANK_MODEL_BOX box;
     };
 
     // Reads the folder's type files (replacing what was loaded); the number loaded.
@@ -34,8 +38,10 @@ public:
     // The first loaded type whose type number's low byte is that, or null.
     TYPE* FindByNumber(int typeNumber);
 
-    // A tank of the named type at p facing d; null for an unknown type or a
-    // side outside 0..4 (-1: the type's country).
+    // A tank of the named type at p facing d, its footprint its model's box
+    // where the model loads, moved clear of the units and objects standing;
+    // null for an unknown type or a side outside 0..4 (-1: the type's
+    // country).
     std::unique_ptr<TANK> Create(const std::string& name, const VECTOR3& p, const VECTOR3& d, int side = -1);
 
 private:

@@ -30,8 +30,8 @@ STATICASCII_VAR<int> sendAICoordCommand("SendAICoord", &sendAICoord);
 constexpr int kObjectFlags = 64;
 
 constexpr int kCrewQuality = 6;
-// A tank's footprint among the ground obstacles: half its hull's width
-// and length (its model's box is the mission's, not the unit's).
+// A tank's footprint among the ground obstacles until its model's box is
+// known: half a hull's width and length.
 constexpr float kFootprintHalfWidth = 1.75f;
 constexpr float kFootprintHalfLength = 3.5f;
 constexpr int kTankText = 41;  // "tank", the kind word of the hit lines
@@ -174,6 +174,10 @@ void TANK::PlaceAt(const VECTOR3& p, const VECTOR3& d) {
     if (target_.IsRegistered())
         target_.Move(motion_.position);
     obstacle_.Place(motion_.position, motion_.forward);
+}
+
+void TANK::SetFootprint(float centreX, float centreY, float halfAcross, float halfAlong) {
+    obstacle_.SetBox(VECTOR3{centreX, centreY, 0.0f}, halfAcross, halfAlong);
 }
 
 void TANK::MoveToFreePlace() {

@@ -183,8 +183,12 @@ public:
 
     // The point guns aim at: above the position by the aim height.
     VECTOR3 AimPoint() const;
-    // Its footprint among the ground obstacles (filed while active).
+    // Its footprint among the ground obstacles (filed while active): half
+    // its hull's width and length until it is given its model's box.
     const UNIT_OBSTACLE& Obstacle() const { return obstacle_; }
+    // The footprint of its model's box (centre in the model's frame, half
+    // extents across and along).
+    void SetFootprint(float centreX, float centreY, float halfAcross, float halfAlong);
     // Moved to the nearest place where its footprint overlaps no filed
     // obstacle (where a new tank stands).
     void MoveToFreePlace();

@@ -12,6 +12,7 @@
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
 #include "base/small_utilities.h"
+#include "mission/testing/fake_projectile_world.h"
 #include "net/client/game_client.h"
 #include "net/session/session_times.h"
 #include "net/testing/fake_hooks.h"
@@ -20,8 +21,11 @@
 #include "units/net/unit_net_object.h"
 #include "units/ships/ship_deck.h"
 #include "units/ships/ship_group.h"
+#include "units/ships/ship_mission_kind.h"
 #include "units/ships/ship_net.h"
 #include "units/ships/ship_radar.h"
+#include "units/ships/ship_targets.h"
+#include "units/tests/fixed_shot.h"
 #include "units/tests/life_recorder.h"
 #include "units/tests/ship_fixture.h"
 #include "world/grids/radar_grid.h"
@@ -91,6 +95,17 @@ protected:
         object = dynamic_cast<UNIT_NET_OBJECT*>(
             makers.MakeObject(6, ship.GetSide(), 2, 77, record, sizeof record).object);
         return object != nullptr ? dynamic_cast<SHIP_MEMBER*>(object->Unit()) : nullptr;
+    }
+    // The same copy placed in the world by the ship's state.
+    SHIP_MEMBER* PlacedCopyOf(SURFACE_UNIT_MAKERS& makers, const SHIP_MEMBER& ship,
+                              UNIT_NET_OBJECT*& object) {
+        SHIP_MEMBER* copy = CopyOf(makers, ship, object);
+        if (copy != nullptr) {
+            std::uint8_t state[SHIP_STATE::kBytes];
+            WriteShipState(StateOf(ship.Ship()), state);
+            object->ApplyCoordinates(state, sizeof state);
+        }
+        return copy;
     }
     // The messages sent to the server that begin with the code.
     std::vector<BYTES> SentWith(std::uint8_t code) const { return library.MessagesWith(code); }
@@ -336,13 +351,11 @@ TEST_F(ShipNetUnitTest, ACopyEasesOntoItsStatesOverTwoSecondsAndIsNearWithinTwoA
     SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
     auto cargo = Make("cargo1", VECTOR3{300, 400, 0});
     UNIT_NET_OBJECT* object = nullptr;
-    SHIP_MEMBER* copy = CopyOf(makers, *cargo, object);
+    SHIP_MEMBER* copy = PlacedCopyOf(makers, *cargo, object);
     ASSERT_NE(copy, nullptr);
-    std::uint8_t state[SHIP_STATE::kBytes];
-    WriteShipState(StateOf(cargo->Ship()), state);
-    object->ApplyCoordinates(state, sizeof state);
     clock.Set(70000);
     cargo->Ship().Motion().position.x = 340.0f;
+    std::uint8_t state[SHIP_STATE::kBytes];
     WriteShipState(StateOf(cargo->Ship()), state);
     object->ApplyCoordinates(state, sizeof state);
     EXPECT_NEAR(copy->GetPosition().x, 300.0f, 0.01f) << "shown where it was";
@@ -433,6 +446,144 @@ TEST_F(ShipNetUnitTest, ALocalShipSpendsItsSendingBudgetByItsMotionsChanges) {
     cargo->StepTick(0.02f);
     cargo->StepTick(0.02f);
     EXPECT_EQ(cargo->sendCountdown, SHIP_MEMBER::kSendCountdown) << "gathering speed spends it all each step";
+}
+
+namespace SHIP_HIT_SENDS {
+
+// The player's plane, numbered 12 by the server.
+struct PLAYER_SERVICES final : RECORDING_OBJECT_SERVICES {
+    PLAYER_SERVICES() {
+        plane.SetNumber(12);
+        SetCurrent(this);
+    }
+    ~PLAYER_SERVICES() override { SetCurrent(nullptr); }
+    GAME_OBJECT* PlayerObject() override { return &plane; }
+    GAME_OBJECT plane{nullptr, "", nullptr, 0, 1};
+};
+
+// The one hit of the one ship-hit message sent (a ship number -1: none or more).
+SHIP_NET_HIT OnlyHit(const std::vector<BYTES>& sent) {
+    if (sent.size() != 1 || sent[0].empty())
+        return SHIP_NET_HIT{-1};
+    const std::vector<SHIP_NET_HIT> hits = ReadShipHitMessage(sent[0].data() + 1, sent[0].size() - 1);
+    return hits.size() == 1 ? hits[0] : SHIP_NET_HIT{-1};
+}
+
+}  // namespace SHIP_HIT_SENDS
+
+// A shot or blast that strikes a ship copy is sent to the ship's owner as a
+// ship hit (75) when the player's plane fired it: the power above the
+// armour and the ship-space point; the copy itself takes no damage. Other
+// shooters' hits send nothing.
+TEST_F(ShipNetUnitTest, ThePlayersHitsOnAShipCopyGoToItsOwnerAsShipHits) {
+    using namespace SHIP_HIT_SENDS;
+    NET::VNET& session = Session(false);
+    PLAYER_SERVICES services;
+    SURFACE_UNIT_MAKERS makers(nullptr, &fixture.types);
+    auto cargo = Make("cargo1", VECTOR3{300, 400, 0});
+    UNIT_NET_OBJECT* object = nullptr;
+    SHIP_MEMBER* copy = PlacedCopyOf(makers, *cargo, object);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->IsActive());
+    EXPECT_EQ(copy->Ship().Damage(), nullptr);
+    const int armour = static_cast<int>(copy->Ship().Type().record.Armour());
+
+    SHIP_MISSION_KIND noShips{&fixture.types};
+    SHIP_TARGETS targets{noShips};
+    FAKE_PROJECTILE_WORLD world;
+    std::vector<std::string> calls;
+    RECORDING_PROJECTILE_OWNER player(calls), gunner(calls);
+    player.player = true;
+    player.side = gunner.side = (copy->GetSide() + 1) % 5;
+    for (RECORDING_PROJECTILE_OWNER* owner : {&player, &gunner}) {
+        SCOPED_TRACE(owner == &player ? "the player's shot" : "another shooter's");
+        library.sent.clear();
+        // Along +x into the copy's left side, 10 m behind its middle.
+        FIXED_SHOT shot(world, owner, 500.0f, 0.0f, {290, 390, 2});
+        VECTOR3 point;
+        INTERFACE_OBJECT* struck = targets.SegmentHit(shot, {290, 390, 2}, {300, 390, 2}, point);
+        ASSERT_EQ(struck, copy) << "a copy is struck as its game object";
+        targets.ShotHit(*struck, shot, point);
+        session.Batches().FlushShipHits();
+        if (owner != &player) {
+            EXPECT_TRUE(SentWith(75).empty());
+            continue;
+        }
+        const SHIP_NET_HIT hit = OnlyHit(SentWith(75));
+        EXPECT_EQ(hit.ship, 77);
+        EXPECT_EQ(hit.attacker, 12);
+        EXPECT_EQ(hit.kind, 8);
+        EXPECT_EQ(hit.power, 500 - armour);
+        EXPECT_NEAR(hit.point.x, -6.0f, 1.0f);
+        EXPECT_NEAR(hit.point.y, -10.0f, 1.0f);
+        EXPECT_NEAR(hit.point.z, 2.0f, 1.0f);
+    }
+    // A player's blast 3 m off the right side reaches the hull's nearest point.
+    library.sent.clear();
+    FIXED_SHOT bomb(world, &player, 0.0f, 2400.0f, {309, 410, 0});
+    targets.Blast(bomb, nullptr);
+    session.Batches().FlushShipHits();
+    const SHIP_NET_HIT blast = OnlyHit(SentWith(75));
+    EXPECT_EQ(blast.ship, 77);
+    EXPECT_EQ(blast.power, 600 - armour) << "2400 / (1 + 3) less the armour";
+    EXPECT_NEAR(blast.point.x, 6.0f, 1.0f);
+    EXPECT_EQ(calls, std::vector<std::string>{"target hit"});
+    makers.RemoveObject(object);
+}
+
+// The object data a session would send: "<kind> <bytes>".
+struct OBJECT_DATA_SENDS final : RECORDING_OBJECT_SERVICES {
+    OBJECT_DATA_SENDS() { SetCurrent(this); }
+    ~OBJECT_DATA_SENDS() override { SetCurrent(nullptr); }
+    void SendObjectData(GAME_OBJECT&, int kind, const BYTES& data) override {
+        sends.push_back(std::to_string(kind) + " " + std::to_string(data.size()));
+    }
+    std::vector<std::string> sends;
+};
+
+// A penetrating projectile (kind 1) that holes a local ship leaves a hit
+// mark on its game object at the hit point, as does another client's hit
+// of kind 1; online the marks go to the copies as object data of kind 0
+// (10 bytes a mark) once their second is up. Other hits leave none.
+TEST_F(ShipNetUnitTest, APenetratingHoleLeavesAHitMarkTheCopiesAreSent) {
+    OBJECT_DATA_SENDS session;
+    auto cargo = Make("cargo1");
+    cargo->Activate();
+    SHIP& ship = cargo->Ship();
+    const float armour = ship.Type().record.Armour();
+    struct CASE {
+        const char* what;
+        int kind;
+        bool projectile;
+        float power;
+        std::size_t marks;
+    };
+    const CASE cases[] = {
+        {"a shell of kind 8", 8, true, 400, 0},
+        {"a blast of kind 1", 1, false, 400, 0},
+        {"a penetrating round too weak to count", 1, true, 90, 0},
+        {"a penetrating round", 1, true, 400, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(ship.Hit(VECTOR3{1, 1, -1}, c.power + armour, c.kind, c.projectile));
+        EXPECT_EQ(cargo->PendingHitMarks().size(), c.marks);
+    }
+    ASSERT_EQ(cargo->PendingHitMarks().size(), 1u);
+    const GAME::HIT_MARK& mark = cargo->PendingHitMarks()[0];
+    EXPECT_FLOAT_EQ(mark.point[0], 1.0f);
+    EXPECT_FLOAT_EQ(mark.point[2], -1.0f);
+    EXPECT_GT(mark.size, 0.0f) << "the hole's area";
+    ship.ApplyNetHit(1, 400.0f, VECTOR3{-1, -20, -1});
+    ship.ApplyNetHit(0, 400.0f, VECTOR3{-1, 20, -1});
+    EXPECT_EQ(cargo->PendingHitMarks().size(), 2u);
+    const std::uint32_t now = GAME::GAME_TIME::GetFrameTime();
+    cargo->SendObjectData(now);
+    EXPECT_TRUE(session.sends.empty()) << "not before the second is up";
+    cargo->SendObjectData(now + 1000);
+    ASSERT_FALSE(session.sends.empty()) << "the boxes' smoke points may follow";
+    EXPECT_EQ(session.sends[0], "0 20");
+    cargo->Deactivate();
 }
 
 }  // namespace

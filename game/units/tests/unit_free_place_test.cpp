@@ -11,7 +11,10 @@
 
 #include "ai/ground/ground_registry.h"
 #include "base/interfaces.h"
+#include "scene/objects/render_object.h"
+#include "scene/objects/scene_object.h"
 #include "units/ships/ship_group.h"
+#include "units/tanks/tank_models.h"
 #include "units/tests/ship_fixture.h"
 #include "units/tests/tank_fixture.h"
 
@@ -88,6 +91,63 @@ TEST_F(TankFreePlace, ATankFilesItsFootprintWhileInTheWorldAndMovesIt) {
     EXPECT_EQ(installed.registry.ObstacleCount(), 0);
     auto afterIt = types.Create("MediumTank", VECTOR3{200, 0, 0}, VECTOR3{0, 1, 0});
     EXPECT_EQ(afterIt->GetPosition().x, 200.0f) << "a tank gone is no obstacle";
+}
+
+// A render object of a fixed box, as a model's part.
+class BOX_PART final : public ROBJECT {
+public:
+    BOX_PART(const VECTOR3& min, const VECTOR3& max) : ROBJECT(CORE::STRING("box")), min_(min), max_(max) {}
+    ROBJECT* Clone() const override { return new BOX_PART(*this); }
+    bool GetBoundingBox(VECTOR3& min, VECTOR3& max, float& radius) const override {
+        min = min_, max = max_, radius = 5.0f;
+        return true;
+    }
+    const CORE::STRING& GetTypeName() const override {
+        static const CORE::STRING name("RBOX");
+        return name;
+    }
+
+private:
+    VECTOR3 min_, max_;
+};
+
+// The footprint of a model is its box seen from above, in the model's own
+// frame whatever its place: a hull 4 wide and 9 long whose box starts 4
+// behind the model's origin; a model without parts has none.
+TEST(TankModelBox, AModelsFootprintIsItsBoxFromAbove) {
+    MATRIX4 placed = MATRIX4::Identity;
+    placed.m[3][0] = 500;
+    OBJECT model(placed);
+    OBJECT* hull = model.AdoptChild(new OBJECT());
+    hull->SetRenderObject(new BOX_PART({-2, -4, 0}, {2, 5, 3}));
+    AI::TANK_MODEL_BOX box;
+    ASSERT_TRUE(AI::ModelFootprint(model, box));
+    EXPECT_FLOAT_EQ(box.centreX, 0.0f);
+    EXPECT_FLOAT_EQ(box.centreY, 0.5f);
+    EXPECT_FLOAT_EQ(box.halfX, 2.0f);
+    EXPECT_FLOAT_EQ(box.halfY, 4.5f);
+    OBJECT bare;
+    EXPECT_FALSE(AI::ModelFootprint(bare, box));
+}
+
+// A tank given its model's box files that box, its centre the tank's place
+// moved by the box's offset; pushed clear of a filed tank it stands where
+// its box is clear. Without a model the hull's 3.5 x 7 stays.
+TEST_F(TankFreePlace, ATankGivenItsModelsBoxFilesThatBox) {
+    auto plain = types.Create("MediumTank", VECTOR3{300, 0, 0}, VECTOR3{0, 1, 0});
+    EXPECT_FLOAT_EQ(plain->Obstacle().ObstacleHalfExtents().x, 1.75f);
+    EXPECT_FLOAT_EQ(plain->Obstacle().ObstacleHalfExtents().y, 3.5f);
+    auto first = Tank(0, 10);
+    auto boxed = types.Create("MediumTank", VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+    boxed->SetFootprint(0.0f, 10.0f, 3.0f, 6.0f);
+    EXPECT_FLOAT_EQ(boxed->Obstacle().ObstacleCentre().y, 10.0f);
+    EXPECT_FLOAT_EQ(boxed->Obstacle().ObstacleHalfExtents().x, 3.0f);
+    EXPECT_FLOAT_EQ(boxed->Obstacle().ObstacleHalfExtents().y, 6.0f);
+    boxed->MoveToFreePlace();
+    EXPECT_TRUE(ClearBy(boxed->Obstacle(), first->Obstacle(), 2.0f));
+    const VECTOR3 at = boxed->GetPosition();
+    EXPECT_FLOAT_EQ(boxed->Obstacle().ObstacleCentre().x, at.x);
+    EXPECT_FLOAT_EQ(boxed->Obstacle().ObstacleCentre().y, at.y + 10.0f) << "the box's offset kept";
 }
 
 TEST(ShipFreePlace, ANewShipIsPushedClearOfAFiledShipAndKeepsOpenWater) {

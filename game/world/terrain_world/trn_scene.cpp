@@ -1,6 +1,7 @@
 #include "world/terrain_world/trn_scene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/events/game_clock.h"
 #include "base/events/receivers.h"
@@ -89,6 +90,47 @@ void TRN_SCENE::ExchangeGoods(const std::int32_t cargo[3], const std::int32_t fr
         PRODUCTION::ExchangeWithVisitor(*part, cargo, freeCapacity, balance, GAME::GAME_TIME::Now());
 }
 
+namespace {
+
+PRODUCTION::PRODUCTION_SCENE* ProductionOf(int index) {
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    return production.Loaded() ? production.SceneOf(index) : nullptr;
+}
+
+bool NeedCountFits(const std::int32_t* needs, int n) {
+    return n >= 0 && n < PRODUCTION::kColumns && (n == 0 || needs != nullptr);
+}
+
+}  // namespace
+
+bool TRN_SCENE::HasResourceStorage() const {
+    const PRODUCTION::PRODUCTION_SCENE* part = ProductionOf(index);
+    return part != nullptr && part->HasStorage();
+}
+
+std::int32_t TRN_SCENE::RequestForUnit(int item, std::int32_t count, std::int32_t unitsPerItem, bool commit,
+                                       const std::int32_t* needs, int n) {
+    PRODUCTION::PRODUCTION_SCENE* part = ProductionOf(index);
+    if (part == nullptr || !NeedCountFits(needs, n))
+        return 0;
+    // The shared needs take the values in entries 1 to n, entry 0 holding 0.
+    PRODUCTION::AMOUNTS& shared = PRODUCTION::Production().Needs();
+    shared.fill(0);
+    for (int i = 0; i < n; ++i) shared[static_cast<std::size_t>(i + 1)] = needs[i];
+    return part->RequestUnits(item, count, unitsPerItem, commit, GAME::GAME_TIME::Now());
+}
+
+void TRN_SCENE::OrderUnits(std::int32_t count, const std::int32_t* needs, int n) {
+    PRODUCTION::PRODUCTION_SCENE* part = ProductionOf(index);
+    if (part == nullptr || !NeedCountFits(needs, n) || count <= 0)
+        return;
+    PRODUCTION::AMOUNTS wanted{};
+    for (int i = 0; i < n; ++i)
+        wanted[static_cast<std::size_t>(i + 1)] = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(static_cast<std::int64_t>(count) * needs[i], 0, INT32_MAX));
+    part->AddShortfall(wanted, GAME::GAME_TIME::Now());
+}
+
 int TRN_SCENE::Kind() const {
     return type != nullptr ? type->kind : -1;
 }
@@ -153,11 +195,42 @@ TRN_SCENE* FindNearestSceneOfType(const VECTOR3& p, int type, int camp) {
     });
 }
 
+namespace {
+
+// The parachute resource radius, truncated as the drops' reach counts it.
+float ParachuteReach() {
+    return static_cast<float>(static_cast<int>(WorldRules().production.parachuteRadius));
+}
+
+}  // namespace
+
+TRN_SCENE* NearestProducingScene(const float* points, int count) {
+    PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
+    if (points == nullptr || count <= 0 || !production.Loaded())
+        return nullptr;
+    const float reach = ParachuteReach();
+    TRN_SCENE* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const std::unique_ptr<TRN_SCENE>& scene : WorldTables().scenes) {
+        if (production.SceneOf(scene->index) == nullptr)
+            continue;
+        for (int i = 0; i < count; ++i) {
+            const float d =
+                Distance(VECTOR3{points[i * 3], points[i * 3 + 1], points[i * 3 + 2]}, scene->Centre());
+            if (d <= scene->Radius() + reach && (nearest == nullptr || d < nearestDistance)) {
+                nearest = scene.get();
+                nearestDistance = d;
+            }
+        }
+    }
+    return nearest;
+}
+
 bool DeliverToScenes(const VECTOR3& p, std::int32_t amounts[3]) {
     PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
     if (!production.Loaded())
         return false;
-    const float reach = static_cast<float>(static_cast<int>(WorldRules().production.parachuteRadius));
+    const float reach = ParachuteReach();
     bool handed = false;
     // Each pass the next scene farther than the last one taken; a drop at a
     // scene's very centre counts as in reach.

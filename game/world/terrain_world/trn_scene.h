@@ -51,6 +51,19 @@ public:
     void ExchangeGoods(const std::int32_t cargo[3], const std::int32_t freeCapacity[3],
                        std::int32_t balance[3]);
 
+    // Whether the scene's production has storages.
+    bool HasResourceStorage() const;
+    // How many of count items (a unit column) the scene's unit producers
+    // can give, each of unitsPerItem units and the n needs (resource columns
+    // 1 to n); taken, with a 20-minute reservation, with commit. 0 without
+    // production or with n outside 0..31.
+    std::int32_t RequestForUnit(int item, std::int32_t count, std::int32_t unitsPerItem, bool commit,
+                                const std::int32_t* needs, int n);
+    // An order for count items of the n needs each: their resources become
+    // the scene's shortfall, which its exchanges then fill. Nothing without
+    // production.
+    void OrderUnits(std::int32_t count, const std::int32_t* needs, int n);
+
     // The siren's sounds: rising, falling and the loop between.
     enum SIREN_SOUND { kSirenRise = 4, kSirenFall = 5, kSirenLoop = 6 };
     // A gun of the scene starts firing.
@@ -92,5 +105,9 @@ TRN_SCENE* FindNearestSceneOfType(const VECTOR3& p, int type, int camp);
 // first); amounts keep what no scene took. True when some scene was handed
 // a part.
 bool DeliverToScenes(const VECTOR3& p, std::int32_t amounts[3]);
+// Of the scenes with production, the one nearest to any of the points
+// (count x, y, z triples) among those whose radius plus the parachute
+// resource radius reaches it; null when none does.
+TRN_SCENE* NearestProducingScene(const float* points, int count);
 
 }  // namespace TERRAIN_WORLD

@@ -289,7 +289,8 @@ TEST_F(TerrainLoading, TheWorldsProductionServesTheAirfieldsAndReportsTheCamps) 
 // is left: here the first scene's fuel store fills, the next in reach (the
 // scene without a type, 1000 away) has no store, the far town's store takes
 // the rest; payload no store holds comes back. Out of every reach nothing
-// is handed.
+// is handed. The producing scene nearest to a set of drops is the one the
+// leftovers are offered to.
 TEST_F(TerrainLoading, DroppedGoodsGoToTheScenesInReachNearestFirst) {
     TRN_OBJECT_TYPE house = ObjectType("house.o6", 10);
     house.production = 0;  // a fuel store
@@ -313,6 +314,16 @@ TEST_F(TerrainLoading, DroppedGoodsGoToTheScenesInReachNearestFirst) {
     EXPECT_EQ(amounts[2], 40);
     EXPECT_EQ(PRODUCTION::Production().MemberOf(0)->amount, 1000);
     EXPECT_EQ(PRODUCTION::Production().MemberOf(1)->amount, 700);
+    // The producing scene nearest to any of the drops, within its reach.
+    const float drops[] = {20000, 20000, 0, 1400, 1300, 0, -1000, 0, 0};
+    const TRN_SCENE* nearest = NearestProducingScene(drops, 3);
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_EQ(nearest->index, WorldTables().scenes[0]->index) << "the drop at its centre";
+    nearest = NearestProducingScene(drops, 2);
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_EQ(nearest->index, WorldTables().scenes[1]->index);
+    EXPECT_EQ(NearestProducingScene(drops, 1), nullptr) << "out of every reach";
+    EXPECT_EQ(NearestProducingScene(drops, 0), nullptr);
     UnloadWorld();
 }
 
