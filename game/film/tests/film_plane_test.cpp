@@ -404,8 +404,10 @@ TEST(FilmPlanes, DamagedFilmsPlayWithoutNamingPlanesThatAreNotThere) {
 
 // A plane on a floating airfield's deck: taken onto it (121), its place in
 // the deck's frame (124) and its axes (125) each written again only once a
-// component moved by more than 0.1, released (122); the film hands them to
-// its plane's replay in that order with the place as written.
+// component moved by more than 0.1, released (122); standing on a deck the
+// film has it on none (as when the film began there), taken onto it first.
+// The film hands them to its plane's replay in that order with the place as
+// written.
 TEST(FilmPlanes, ADeckPassengersPlaceAndAxesAreWrittenAsTheyMoveAndReachTheReplay) {
     TESTING::SCRATCH_FOLDER folder{"film-plane"};
     FILM::WRITER writer;
@@ -427,12 +429,15 @@ TEST(FilmPlanes, ADeckPassengersPlaceAndAxesAreWrittenAsTheyMoveAndReachTheRepla
     };
     for (const auto& s : steps) {
         writer.NextFrame();
-        writer.WriteDeckPassenger(n, s.place, s.forward, up);
+        writer.WriteDeckPassenger(7, n, s.place, s.forward, up);
     }
     writer.NextFrame();
     writer.WriteRec122(7, n);
+    EXPECT_FALSE(writer.PlaneOnDeck(n));
     writer.NextFrame();
-    writer.WriteDeckPassenger(n + 1, steps[0].place, forward, up);  // no plane of that number
+    writer.WriteDeckPassenger(8, n, steps[0].place, forward, up);
+    EXPECT_TRUE(writer.PlaneOnDeck(n));
+    writer.WriteDeckPassenger(7, n + 1, steps[0].place, forward, up);  // no plane of that number
     writer.NextFrame();
     ASSERT_TRUE(writer.Finish(""));
 
@@ -447,8 +452,9 @@ TEST(FilmPlanes, ADeckPassengersPlaceAndAxesAreWrittenAsTheyMoveAndReachTheRepla
             deck.push_back(record);
     std::vector<int> opcodes;
     for (const BYTES& record : deck) opcodes.push_back(record[0]);
-    EXPECT_EQ(opcodes, (std::vector<int>{121, 124, 125, 124, 125, 122}));
-    ASSERT_EQ(deck.size(), 6u);
+    EXPECT_EQ(opcodes, (std::vector<int>{121, 124, 125, 124, 125, 122, 121, 124, 125}));
+    ASSERT_EQ(deck.size(), 9u);
+    EXPECT_EQ(deck[6][1], 8);
     EXPECT_EQ(deck[0][1], 7);
     EXPECT_EQ(deck[0][2], n);
     float place[3];

@@ -104,7 +104,7 @@ void PLANE::KeepDeckPlace(float steppedSeconds) {
     deckPlace_ = InDeckFrame(deck, p);
     deckForward_ = InDeckFrame(deck, Swapped(attitude.forward));
     deckUp_ = InDeckFrame(deck, Swapped(attitude.up));
-    PlaneWorld().FilmDeckPlace(*this, deckPlace_, deckForward_, deckUp_);
+    PlaneWorld().FilmDeckPlace(*this, deck.id, deckPlace_, deckForward_, deckUp_);
 }
 
 // The flight model moves a plane on a deck with the deck's velocity; the

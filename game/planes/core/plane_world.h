@@ -73,8 +73,8 @@ struct PLANE_WORLD {
     // taken onto it or released from it (the airfield's id), and each
     // step its place and its forward and up axes in the deck's frame.
     virtual void FilmDeckPassenger(PLANE& /*plane*/, int /*airfield*/, bool /*taken*/) {}
-    virtual void FilmDeckPlace(PLANE& /*plane*/, const VECTOR3& /*place*/, const VECTOR3& /*forward*/,
-                               const VECTOR3& /*up*/) {}
+    virtual void FilmDeckPlace(PLANE& /*plane*/, int /*airfield*/, const VECTOR3& /*place*/,
+                               const VECTOR3& /*forward*/, const VECTOR3& /*up*/) {}
 };
 
 }  // namespace PLANES

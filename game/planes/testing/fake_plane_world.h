@@ -87,7 +87,7 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     void FilmDeckPassenger(PLANES::PLANE&, int airfield, bool taken) override {
         deckEvents.push_back(taken ? airfield : -airfield - 1);
     }
-    void FilmDeckPlace(PLANES::PLANE&, const VECTOR3& place, const VECTOR3&, const VECTOR3&) override {
+    void FilmDeckPlace(PLANES::PLANE&, int, const VECTOR3& place, const VECTOR3&, const VECTOR3&) override {
         deckPlace = place;
         ++deckPlaces;
     }

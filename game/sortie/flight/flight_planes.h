@@ -95,7 +95,7 @@ public:
     // A recorded plane on a floating airfield's deck, into the film
     // (plane_deck_film.cpp).
     void FilmDeckPassenger(PLANES::PLANE& plane, int airfield, bool taken) override;
-    void FilmDeckPlace(PLANES::PLANE& plane, const VECTOR3& place, const VECTOR3& forward,
+    void FilmDeckPlace(PLANES::PLANE& plane, int airfield, const VECTOR3& place, const VECTOR3& forward,
                        const VECTOR3& up) override;
     void MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind, int source) override;
     // A falling case with a copy of the preloaded model of its size, made

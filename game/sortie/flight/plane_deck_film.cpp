@@ -1,6 +1,7 @@
 // The planes standing on a floating airfield's deck in the film being
-// recorded: taken onto the deck (record 121), released (122), and their
-// place and axes in the deck's frame as they change (124, 125).
+// recorded: taken onto the deck (record 121; a plane already standing there
+// when the film began at its first place), released (122), and their place
+// and axes in the deck's frame as they change (124, 125).
 
 #include "film/writer/film_writer.h"
 #include "sortie/film/program_film_world.h"
@@ -22,21 +23,21 @@ FILM::WRITER* Filmed(const PLANES::PLANE& plane, int& number) {
 void PROGRAM_PLANE_WORLD::FilmDeckPassenger(PLANES::PLANE& plane, int airfield, bool taken) {
     int number = -1;
     if (FILM::WRITER* film = Filmed(plane, number)) {
-        if (taken)
+        if (taken && !film->PlaneOnDeck(number))
             film->WriteRec121(airfield, number);
-        else
+        else if (!taken && film->PlaneOnDeck(number))
             film->WriteRec122(airfield, number);
     }
 }
 
-void PROGRAM_PLANE_WORLD::FilmDeckPlace(PLANES::PLANE& plane, const VECTOR3& place, const VECTOR3& forward,
-                                        const VECTOR3& up) {
+void PROGRAM_PLANE_WORLD::FilmDeckPlace(PLANES::PLANE& plane, int airfield, const VECTOR3& place,
+                                        const VECTOR3& forward, const VECTOR3& up) {
     int number = -1;
     if (FILM::WRITER* film = Filmed(plane, number)) {
         const float p[3] = {place.x, place.y, place.z};
         const float f[3] = {forward.x, forward.y, forward.z};
         const float u[3] = {up.x, up.y, up.z};
-        film->WriteDeckPassenger(number, p, f, u);
+        film->WriteDeckPassenger(airfield, number, p, f, u);
     }
 }
 
