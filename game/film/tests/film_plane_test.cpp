@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/packed_positions.h"
 #include "film/reader/film.h"
 #include "film/testing/fake_film_replay.h"
 #include "film/tests/film_test_support.h"
@@ -399,6 +400,71 @@ TEST(FilmPlanes, DamagedFilmsPlayWithoutNamingPlanesThatAreNotThere) {
             ASSERT_EQ(play(damaged), 0) << "byte " << at << " made " << int{value};
         }
     }
+}
+
+// A plane on a floating airfield's deck: taken onto it (121), its place in
+// the deck's frame (124) and its axes (125) each written again only once a
+// component moved by more than 0.1, released (122); standing on a deck the
+// film has it on none (as when the film began there), taken onto it first.
+// The film hands them to its plane's replay in that order with the place as
+// written.
+TEST(FilmPlanes, ADeckPassengersPlaceAndAxesAreWrittenAsTheyMoveAndReachTheReplay) {
+    TESTING::SCRATCH_FOLDER folder{"film-plane"};
+    FILM::WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/p.Vex", 1, 0));
+    writer.NextFrame();
+    const int n = writer.WritePlaneBirth(Plane());
+    writer.NextFrame();
+    writer.WriteRec121(7, n);
+    const float forward[3] = {0.0f, 1.0f, 0.0f}, up[3] = {0.0f, 0.0f, 1.0f};
+    const float turned[3] = {0.2f, 0.98f, 0.0f};
+    const struct {
+        float place[3];
+        const float* forward;
+    } steps[] = {
+        {{2.0f, -30.0f, 1.5f}, forward},    // both: the first after the taking
+        {{2.05f, -30.05f, 1.5f}, forward},  // nothing: within 0.1
+        {{2.0f, -29.5f, 1.5f}, forward},    // the place
+        {{2.0f, -29.5f, 1.5f}, turned},     // the axes
+    };
+    for (const auto& s : steps) {
+        writer.NextFrame();
+        writer.WriteDeckPassenger(7, n, s.place, s.forward, up);
+    }
+    writer.NextFrame();
+    writer.WriteRec122(7, n);
+    EXPECT_FALSE(writer.PlaneOnDeck(n));
+    writer.NextFrame();
+    writer.WriteDeckPassenger(8, n, steps[0].place, forward, up);
+    EXPECT_TRUE(writer.PlaneOnDeck(n));
+    writer.WriteDeckPassenger(7, n + 1, steps[0].place, forward, up);  // no plane of that number
+    writer.NextFrame();
+    ASSERT_TRUE(writer.Finish(""));
+
+    FILM_TESTING::RECORDING_REPLAY replay;
+    FILM::FILM film(replay);
+    ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
+    film.Start();
+    while (!film.AtEnd()) film.Step();
+    std::vector<BYTES> deck;
+    for (const BYTES& record : replay.records)
+        if (record[0] == 121 || record[0] == 122 || record[0] == 124 || record[0] == 125)
+            deck.push_back(record);
+    std::vector<int> opcodes;
+    for (const BYTES& record : deck) opcodes.push_back(record[0]);
+    EXPECT_EQ(opcodes, (std::vector<int>{121, 124, 125, 124, 125, 122, 121, 124, 125}));
+    ASSERT_EQ(deck.size(), 9u);
+    EXPECT_EQ(deck[6][1], 8);
+    EXPECT_EQ(deck[0][1], 7);
+    EXPECT_EQ(deck[0][2], n);
+    float place[3];
+    GAME::UnpackOffsetShort(deck[3].data() + 2, place);
+    EXPECT_NEAR(place[0], 2.0f, 0.03f);
+    EXPECT_NEAR(place[1], -29.5f, 0.03f);
+    EXPECT_NEAR(place[2], 1.5f, 0.03f);
+    float axis[3];
+    GAME::UnpackDirection(deck[4].data() + 2, axis);
+    EXPECT_NEAR(axis[0], 0.2f, 0.02f);
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ struct HELD_VALUES {
 struct WRITER::PLANE_COPIES {
     std::array<int, 3> velocity{-2, -2, -2};
     std::uint32_t lastStep = 0;
+    // On a floating airfield's deck in the film (from record 121 to 122):
+    // the place and axes in the deck's frame last written (zero from the
+    // taking onto the deck).
+    bool onDeck = false;
+    std::array<float, 3> deckPlace{}, deckForward{}, deckUp{};
     int status = -1;
     bool statusFlag = false;
     int second = -1;

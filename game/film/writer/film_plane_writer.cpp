@@ -427,8 +427,11 @@ void WRITER::WriteRec121(int airfield, int number) {
     Write(r);
     // The first position after a deck event is absolute.
     planes_[number].stored = {0.0f, 0.0f, -500.0f};
-    copies_[number].velocity = {0, 0, 0};
-    copies_[number].lastStep = 0;
+    PLANE_COPIES& copy = copies_[number];
+    copy.velocity = {0, 0, 0};
+    copy.lastStep = 0;
+    copy.onDeck = true;
+    copy.deckPlace = copy.deckForward = copy.deckUp = {0.0f, 0.0f, 0.0f};
 }
 
 void WRITER::WriteRec122(int airfield, int number) {
@@ -439,6 +442,11 @@ void WRITER::WriteRec122(int airfield, int number) {
     planes_[number].stored = {0.0f, 0.0f, -500.0f};
     copies_[number].velocity = {0, 0, 0};
     copies_[number].lastStep = 0;
+    copies_[number].onDeck = false;
+}
+
+bool WRITER::PlaneOnDeck(int number) const {
+    return PlaneRecorded(number) && copies_[number].onDeck;
 }
 
 void WRITER::WriteRec124(int number, const float offset[3]) {
@@ -447,6 +455,31 @@ void WRITER::WriteRec124(int number, const float offset[3]) {
     std::uint8_t r[7] = {124, Byte(number)};
     GAME::PackOffsetShort(r + 2, offset);
     Write(r);
+}
+
+void WRITER::WriteDeckPassenger(int airfield, int number, const float place[3], const float forward[3],
+                                const float up[3]) {
+    if (!PlaneRecorded(number))
+        return;
+    PLANE_COPIES& copy = copies_[number];
+    if (!copy.onDeck)
+        WriteRec121(airfield, number);
+    const auto moved = [](const std::array<float, 3>& last, const float now[3]) {
+        for (int k = 0; k < 3; ++k)
+            if (std::fabs(now[k] - last[static_cast<std::size_t>(k)]) > 0.1f)
+                return true;
+        return false;
+    };
+    const auto keep = [](std::array<float, 3>& last, const float now[3]) { last = {now[0], now[1], now[2]}; };
+    if (moved(copy.deckPlace, place)) {
+        WriteRec124(number, place);
+        keep(copy.deckPlace, place);
+    }
+    if (moved(copy.deckForward, forward) || moved(copy.deckUp, up)) {
+        WriteRec125(number, forward, up);
+        keep(copy.deckForward, forward);
+        keep(copy.deckUp, up);
+    }
 }
 
 void WRITER::WriteRec125(int number, const float first[3], const float second[3]) {

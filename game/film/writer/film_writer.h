@@ -82,6 +82,15 @@ public:
     void WriteRec122(int airfield, int number);
     void WriteRec124(int number, const float offset[3]);
     void WriteRec125(int number, const float first[3], const float second[3]);
+    // A plane standing on a floating airfield's deck, its place and its
+    // forward and up axes in the deck's frame: record 121 first when the
+    // film has it on no deck yet (standing there when the film began), then
+    // record 124 when a component of the place, 125 when one of the axes
+    // moved by more than 0.1 since the last written.
+    void WriteDeckPassenger(int airfield, int number, const float place[3], const float forward[3],
+                            const float up[3]);
+    // Between its records 121 and 122.
+    bool PlaneOnDeck(int number) const;
     bool PlaneRecorded(int number) const { return number >= 0 && number < kPlanes && planes_[number].used; }
 
     // Tanks, soldiers and road cars, one scheme with each kind's opcodes.

@@ -86,9 +86,11 @@ const std::vector<PLANE*>& PLANE::PlanesOnDeck(const AIRFIELD& deck) {
 
 void PLANE::JoinDeckList(AIRFIELD& deck) {
     std::vector<PLANE*>& list = DeckLists()[&deck];
-    if (std::find(list.begin(), list.end(), this) == list.end())
-        list.push_back(this);
     deckListed_ = &deck;
+    if (std::find(list.begin(), list.end(), this) != list.end())
+        return;
+    list.push_back(this);
+    PlaneWorld().FilmDeckPassenger(*this, deck.id, true);
 }
 
 void PLANE::KeepDeckPlace(float steppedSeconds) {
@@ -102,6 +104,7 @@ void PLANE::KeepDeckPlace(float steppedSeconds) {
     deckPlace_ = InDeckFrame(deck, p);
     deckForward_ = InDeckFrame(deck, Swapped(attitude.forward));
     deckUp_ = InDeckFrame(deck, Swapped(attitude.up));
+    PlaneWorld().FilmDeckPlace(*this, deck.id, deckPlace_, deckForward_, deckUp_);
 }
 
 // The flight model moves a plane on a deck with the deck's velocity; the
@@ -128,7 +131,11 @@ void PLANE::LeaveDeckList() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (list.empty())
         DeckLists().erase(deckListed_);
+    // A deck that went with its ship is gone from the film with it.
+    const int airfield = AirfieldExists(deckListed_) ? deckListed_->id : -1;
     deckListed_ = nullptr;
+    if (airfield >= 0)
+        PlaneWorld().FilmDeckPassenger(*this, airfield, false);
 }
 
 // On the deck and low over it: the flight model learns whether the plane
@@ -259,9 +266,15 @@ void PLANE::OnShipMoved(AIRFIELD& ship) {
         Mounting()->ResetMounting();
         worldPosition[1] += Mounting()->WheelHeight();
     }
-    attitude.forward = VECTOR3{ship.axis.x, 0.0f, ship.axis.y};
+    attitude.forward = Swapped(ship.axis);
+    attitude.up = Swapped(DeckUp(ship));
+    FLIGHT::RebuildRightAxis(attitude);
+    FLIGHT::UpdateAttitudeAngles(attitude);
     StepFlightModel();
     UpdateModelMatrix();
+    // The deck carries it on from its new place.
+    if (deckListed_ == &ship)
+        KeepDeckPlace(0.0f);
 }
 
 int PLANE::CarrierDeckCommand(int command) {

@@ -11,6 +11,7 @@
 #include "flight/ground/mounting_element.h"
 #include "mission/network/object_losses.h"
 #include "planes/core/plane.h"
+#include "planes/core/plane_state_host.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_world.h"
 #include "planes/core/table_message.h"
@@ -18,6 +19,7 @@
 #include "planes/crew/wreck_ring.h"
 #include "planes/damage/plane_parts.h"
 #include "planes/drawing/plane_draw_controller.h"
+#include "planes/drawing/plane_sounds.h"
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_air_targets.h"
 #include "planes/weapons/plane_gunners.h"
@@ -440,14 +442,32 @@ void PLANE::Ditch() {
     finished_ = true;
 }
 
+// The plane lies down where it is: the flight model puts it at rest in its
+// wreck pose on the ground under it, the guns fall silent, the canopy opens,
+// the cargo door jams, and the flight's end reaches the sounds and effects.
 void PLANE::SettleWreck() {
+    const int previous = flightState;
     MeasureSurface(true);
+    groundHeight = groundZ_;
+    SettleAtRest();
+    if (GAME::IsInstalled<PLANE_STATE_HOST>())
+        CheckDamageState();
     UpdateModelMatrix();
+    MeasureSurface(false);
+    guns_->ReleaseTrigger(2);
     if (canopy_.state != 0 && canopy_.state != 4)
         canopy_.state = 2;
-    // The wreck shows its last state whatever the distance.
-    if (PLANE_DRAW_CNTRL* draw = DrawController())
+    StepDoors();
+    JamCargoDoor();
+    if (inWorld_)
+        Sounds().OnFlightStateChanged(previous);
+    UpdateEffects();
+    // The wreck shows its last state whatever the distance, without the
+    // crew's bail-out parts.
+    if (PLANE_DRAW_CNTRL* draw = DrawController()) {
+        draw->RemoveNodes(8, 2);
         draw->RefreshAll();
+    }
 }
 
 void PLANE::UpdateModelMatrix() {

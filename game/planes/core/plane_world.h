@@ -69,6 +69,12 @@ struct PLANE_WORLD {
     virtual void ResetPlayerControls(float /*throttle*/) {}
     // The local time of day as the clock shows it ("" unknown).
     virtual std::string ClockText() { return std::string(); }
+    // A film records the planes standing on a floating airfield's deck:
+    // taken onto it or released from it (the airfield's id), and each
+    // step its place and its forward and up axes in the deck's frame.
+    virtual void FilmDeckPassenger(PLANE& /*plane*/, int /*airfield*/, bool /*taken*/) {}
+    virtual void FilmDeckPlace(PLANE& /*plane*/, int /*airfield*/, const VECTOR3& /*place*/,
+                               const VECTOR3& /*forward*/, const VECTOR3& /*up*/) {}
 };
 
 }  // namespace PLANES

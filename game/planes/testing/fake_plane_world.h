@@ -80,6 +80,17 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     }
     std::string ClockText() override { return clock; }
     void ResetPlayerControls(float throttle) override { controlResets.push_back(throttle); }
+    // The deck's film events: +id taken onto the deck, -id - 1 released; the last place given.
+    std::vector<int> deckEvents;
+    VECTOR3 deckPlace{0.0f, 0.0f, 0.0f};
+    int deckPlaces = 0;
+    void FilmDeckPassenger(PLANES::PLANE&, int airfield, bool taken) override {
+        deckEvents.push_back(taken ? airfield : -airfield - 1);
+    }
+    void FilmDeckPlace(PLANES::PLANE&, int, const VECTOR3& place, const VECTOR3&, const VECTOR3&) override {
+        deckPlace = place;
+        ++deckPlaces;
+    }
 };
 
 }  // namespace GAME_TESTING

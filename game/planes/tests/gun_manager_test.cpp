@@ -260,4 +260,19 @@ TEST_F(GunManagerTest, APlaneWithOnlyGunnersGunsBuildsButRefusesTheTriggers) {
     EXPECT_FALSE(guns.FireStep());
 }
 
+// A plane shot down settling as a wreck lets go of both triggers.
+TEST_F(GunManagerTest, SettlingAsAWreckReleasesBothTriggers) {
+    std::unique_ptr<PLANE> plane = Make();
+    FlyLevel(*plane);
+    for (int step = 0; step < 10; ++step) plane->Step();
+    GUN_MANAGER& guns = plane->Guns();
+    guns.PressTrigger(-1);
+    ASSERT_TRUE(guns.TriggerHeld(0) || guns.TriggerHeld(1));
+    plane->SettleWreck();
+    EXPECT_FALSE(guns.TriggerHeld(0));
+    EXPECT_FALSE(guns.TriggerHeld(1));
+    EXPECT_FALSE(guns.AnyFiring());
+    EXPECT_LT(plane->GetPosition().z, 10.0f) << "put down on the ground under it";
+}
+
 }  // namespace

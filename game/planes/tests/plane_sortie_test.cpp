@@ -1164,4 +1164,68 @@ TEST_F(PlaneSortieTest, ThePlayersPlaneDrawsItsHeadingAndCountsHitsPerTargetOnli
     EXPECT_FALSE(player.ReportHitsOn(*target).has_value());
 }
 
+// A plane rolling onto ground with no valid surface settles as a wreck: it
+// lies at rest on its belly, gear gone, its cargo door jammed (its triggers:
+// gun_manager_test).
+TEST_F(PlaneSortieTest, APlaneOnNoValidSurfaceSettlesAsAWreckAtRest) {
+    std::unique_ptr<PLANE> plane = Make();
+    plane->SelectAirfield(airfield_->id, -1, PLANE::kLandAirfields);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    ASSERT_EQ(plane->flightState, 0);
+    const float standing = plane->GetPosition().z;
+    world_.surface = 0;
+    EXPECT_FALSE(plane->Step());
+    EXPECT_EQ(plane->flightState, 4);
+    EXPECT_EQ(plane->stateFlags & PLN_STATE::kLevelAtRest, PLN_STATE::kLevelAtRest);
+    EXPECT_EQ(plane->stateFlags & PLN_STATE::kGearLost, PLN_STATE::kGearLost);
+    EXPECT_NE(plane->groundFlags & GROUND_FLAG::kOnBelly, 0);
+    EXPECT_EQ(plane->gearPosition, 0);
+    EXPECT_LT(plane->GetPosition().z, standing) << "down on its belly";
+    EXPECT_NEAR(plane->GetPosition().z, world_.ground, 2.0f);
+    EXPECT_FLOAT_EQ(plane->groundSpeed, 0.0f);
+    EXPECT_EQ(plane->CargoDoor().state, 4);
+    EXPECT_TRUE(plane->Canopy().state == 0 || plane->Canopy().state == 2 || plane->Canopy().state == 4)
+        << "the canopy opens unless open or torn off";
+}
+
+// The server's deck taken over by its ship at another place and heading: a
+// plane standing at the deck's start is put at the start place of the
+// deck where it now lies (0.2 of its length from the start, facing along
+// it) and rides on with it from there. The film hears of the plane's
+// taking onto the deck, its place on it and its release.
+TEST_F(PlaneSortieTest, APlaneOnADeckMovedToItsShipStandsAtTheNewDecksStartAndRidesOn) {
+    world_.surface = 1;
+    auto* deck = static_cast<TERRAIN_WORLD::FLOAT_AF*>(Deck());
+    ASSERT_NE(deck, nullptr);
+    std::unique_ptr<PLANE> plane = Make();
+    plane->SelectAirfield(deck->id, -1, PLANE::kAllAirfields);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    ASSERT_TRUE(plane->OnDeck());
+    EXPECT_EQ(world_.deckEvents, std::vector<int>{deck->id});
+    EXPECT_GT(world_.deckPlaces, 0);
+
+    deck->origin = VECTOR3{7000.0f, 1000.0f, 15.0f};
+    deck->axis = VECTOR3{1.0f, 0.0f, 0.0f};
+    deck->lateral = VECTOR3{0.0f, -1.0f, 0.0f};
+    deck->UpdateGeometry();
+    const int places = world_.deckPlaces;
+    plane->OnShipMoved(*deck);
+    EXPECT_EQ(world_.deckPlaces, places + 1) << "its place on the deck taken anew";
+    const VECTOR3 at = plane->GetPosition();
+    EXPECT_NEAR(at.x, deck->start.x + 0.2f * deck->length, 0.5f);
+    EXPECT_NEAR(at.y, deck->start.y, 0.5f);
+    EXPECT_NEAR(at.z, 15.0f, 3.0f);
+    const VECTOR3 f = plane->GetForward();
+    EXPECT_NEAR(f.x / std::hypot(f.x, f.y), 1.0f, 1e-3f) << "facing along the moved deck";
+    EXPECT_NEAR(world_.deckPlace.y, -0.3f * deck->length, 0.5f)
+        << "its place along the deck follows: 0.2 of it from the start, half of it behind the centre";
+
+    deck->origin.x += 10.0f;
+    deck->UpdateGeometry();
+    for (PLANE* on : PLANE::PlanesOnDeck(*deck)) on->RideDeck(*deck);
+    EXPECT_NEAR(plane->GetPosition().x, at.x + 10.0f, 0.01f) << "carried from its new place";
+    plane->LeaveWorld();
+    EXPECT_EQ(world_.deckEvents, (std::vector<int>{deck->id, -deck->id - 1}));
+}
+
 }  // namespace

@@ -192,11 +192,43 @@ TEST(ProgramShipsTest, RocketsFiredIntoTheDestroyersSternDoomIt) {
     EXPECT_GT(filmed.flooded, 0) << "its sections flood";
 }
 
+// The film records of a plane on a floating airfield's deck, in order:
+// taken onto it (121 with the airfield), its place (124), its axes (125),
+// released (122).
+std::vector<int> FilmedDeckRecords(const std::string& bytes, int number, int airfield) {
+    std::vector<int> records;
+    FILM::STREAM_READER reader;
+    if (!reader.OpenBytes(bytes))
+        return records;
+    for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next()) {
+        const int op = r[0];
+        const bool taken = (op == 121 || op == 122) && r.size() >= 3 && r[1] == airfield && r[2] == number;
+        const bool moved = (op == 124 || op == 125) && r.size() >= 2 && r[1] == number;
+        if ((taken || moved) && (records.empty() || records.back() != op))
+            records.push_back(op);
+    }
+    return records;
+}
+
 TEST(ProgramShipsTest, TheCarriersDeckSailsWithItAndAFighterStartsOnIt) {
+    // The player's bomber in the air, so the film key records; the fighter
+    // starts on the deck once the film runs.
+    std::string film;
     const APP_TEST::RUN run = RunShips(
+        "mission_plane \"Bomber_One air player\"\r\n"
         "mission_unit \"Carrier -3500 0 1 goto -3500 3000\"\r\n"
-        "testbed_at \"20 mission_plane \\\"Fighter_One deck\\\"\"\r\n");
+        "testbed_at \"40 mission_plane \\\"Fighter_One deck\\\"\"\r\n",
+        kFrames, &film);
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_FALSE(film.empty()) << "a film recorded";
+    // Taken onto the deck at its birth, then its place and its axes in the
+    // deck's frame; it stays on the deck to the film's end.
+    const std::vector<int> deck = FilmedDeckRecords(film, 1, 1);
+    ASSERT_GE(deck.size(), 3u) << ::testing::PrintToString(deck);
+    EXPECT_EQ(deck[0], 121) << ::testing::PrintToString(deck);
+    EXPECT_EQ(deck[1], 124);
+    EXPECT_EQ(deck[2], 125);
+    EXPECT_EQ(std::count(deck.begin(), deck.end(), 122), 0) << ::testing::PrintToString(deck);
     EXPECT_NE(run.output.find("Ship deck: airfield 1 of camp 0, 11 spots, at (-3500.0, 0.0, 16.0)\n"),
               std::string::npos)
         << run.output;

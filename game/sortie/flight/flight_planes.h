@@ -92,6 +92,11 @@ public:
     void ResetPlayerControls(float throttle) override;
     // The local time of day in the clock's form.
     std::string ClockText() override;
+    // A recorded plane on a floating airfield's deck, into the film
+    // (plane_deck_film.cpp).
+    void FilmDeckPassenger(PLANES::PLANE& plane, int airfield, bool taken) override;
+    void FilmDeckPlace(PLANES::PLANE& plane, int airfield, const VECTOR3& place, const VECTOR3& forward,
+                       const VECTOR3& up) override;
     void MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind, int source) override;
     // A falling case with a copy of the preloaded model of its size, made
     // only above the lowest plane-detail settings, not in a slow frame nor

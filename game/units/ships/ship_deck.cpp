@@ -46,11 +46,13 @@ namespace {
 // made under its id while the ship was out of the world (its state kept);
 // otherwise it makes its own.
 TERRAIN_WORLD::FLOAT_AF* CopyAirfield(int id, int camp, const SHIP_MOTION& pose,
-                                      const TERRAIN_WORLD::DECK_DESCRIPTION& deck, int shipId) {
+                                      const TERRAIN_WORLD::DECK_DESCRIPTION& deck, int shipId,
+                                      bool& takenOver) {
     auto* placed = dynamic_cast<TERRAIN_WORLD::FLOAT_AF*>(TERRAIN_WORLD::FindAirfieldById(id));
     if (placed == nullptr || !placed->serverPlaced)
         return TERRAIN_WORLD::CreateFloatAirfieldAt(id, camp, pose.position.x, pose.position.y, 0, deck,
                                                     shipId);
+    takenOver = true;
     placed->serverPlaced = false;
     placed->shipId = shipId;
     placed->deckOffset = deck.offset;
@@ -61,7 +63,7 @@ TERRAIN_WORLD::FLOAT_AF* CopyAirfield(int id, int camp, const SHIP_MOTION& pose,
 
 SHIP_DECK::SHIP_DECK(const TERRAIN_WORLD::DECK_DESCRIPTION& deck, float headingOffset, int camp, int shipId,
                      const SHIP_MOTION& pose, int copyId)
-    : airfield_(copyId >= 0 ? CopyAirfield(copyId, camp, pose, deck, shipId)
+    : airfield_(copyId >= 0 ? CopyAirfield(copyId, camp, pose, deck, shipId, takenOver_)
                             : TERRAIN_WORLD::CreateFloatAirfield(camp, pose.position.x, pose.position.y, 0,
                                                                  deck, shipId)),
       headingOffset_(headingOffset),
@@ -71,6 +73,12 @@ SHIP_DECK::SHIP_DECK(const TERRAIN_WORLD::DECK_DESCRIPTION& deck, float headingO
         return;
     }
     Place(pose);
+    // The planes standing on the deck the server placed go to their start
+    // place on the ship's.
+    if (takenOver_) {
+        const std::vector<PLANES::PLANE*> standing = PLANES::PLANE::PlanesOnDeck(*airfield_);
+        for (PLANES::PLANE* plane : standing) plane->OnShipMoved(*airfield_);
+    }
     DebugLogPrintf(GetDebugLog(), "Ship deck: airfield %i of camp %i, %i spots, at (%.1f, %.1f, %.1f)\n",
                    airfield_->id, camp, airfield_->spotCount, static_cast<double>(airfield_->origin.x),
                    static_cast<double>(airfield_->origin.y), static_cast<double>(airfield_->origin.z));

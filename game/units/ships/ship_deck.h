@@ -33,8 +33,10 @@ public:
 
     // The deck at the pose (no airfield when floating ones are not allowed
     // or none is free). A network copy's deck takes the owner's airfield id
-    // (none when that id is out of range or held) and leaves its state to
-    // the owner's messages.
+    // (none when that id is out of range or held; taken over when the
+    // server's ship places made it, the planes standing on it put at their
+    // start place on the ship's deck) and leaves its state to the owner's
+    // messages.
     SHIP_DECK(const TERRAIN_WORLD::DECK_DESCRIPTION& deck, float headingOffset, int camp, int shipId,
               const SHIP_MOTION& pose, int copyId = -1);
     ~SHIP_DECK();
@@ -49,6 +51,8 @@ public:
 private:
     void Place(const SHIP_MOTION& pose);
 
+    // Declared first: the airfield's making sets it.
+    bool takenOver_ = false;
     TERRAIN_WORLD::FLOAT_AF* airfield_ = nullptr;
     float headingOffset_ = 0;
     bool copy_ = false;

@@ -34,6 +34,10 @@ SHIP* SHIP_MISSION_KIND::Viewed() {
     return viewedShip;
 }
 
+SHIP_MISSION_KIND::SHIP_MISSION_KIND(SHIP_TYPES* types) : types_(types) {
+    RegisterShipTaskFactories();
+}
+
 SHIP_MISSION_KIND::~SHIP_MISSION_KIND() {
     viewedShip = nullptr;
     groups_.clear();

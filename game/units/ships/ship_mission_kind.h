@@ -26,8 +26,9 @@ class SHIP_MISSION_KIND final : public MISSION_UNIT_KIND {
 public:
     static constexpr float kTickSeconds = 0.02f;
 
-    // The types the ships are made of; none given: the archives' at the first order.
-    explicit SHIP_MISSION_KIND(SHIP_TYPES* types = nullptr) : types_(types) {}
+    // The types the ships are made of; none given: the archives' at the first
+    // order. The ships' listed task factories join their kinds' lists here.
+    explicit SHIP_MISSION_KIND(SHIP_TYPES* types = nullptr);
     ~SHIP_MISSION_KIND() override;
 
     bool Take(const MISSION_UNIT_ORDER& order) override;

@@ -501,4 +501,10 @@ SHIPSTRATEGYDEFENCEFACTORY& SHIPSTRATEGYDEFENCEFACTORY::Instance() {
     return factory;
 }
 
+void RegisterShipTaskFactories() {
+    SHIPSTRATEGYGOTOORG2FACTORY::Instance();
+    SHIPSTRATEGYDEFENCEFACTORY::Instance();
+    SHIPTASKGOTOORG2FACTORY::Instance();
+}
+
 }  // namespace AI

@@ -210,4 +210,8 @@ public:
     static SHIPSTRATEGYDEFENCEFACTORY& Instance();
 };
 
+// Makes the ships' factories that the task kinds' lists hold (a group's
+// go-to and defence, a lone ship's go-to), so a push by kind finds them.
+void RegisterShipTaskFactories();
+
 }  // namespace AI

@@ -10,6 +10,7 @@
 
 #include "ai/ground/marker_units.h"
 #include "ai/routing/router.h"
+#include "units/ships/ship_mission_kind.h"
 #include "units/ships/ship_net.h"
 #include "units/ships/ship_strategies.h"
 #include "units/tests/ship_group_fixture.h"
@@ -270,6 +271,32 @@ TEST_F(ShipStrategiesTest, AnEscortFarAwayApproachesTo2500ThenTakesItsPlaces) {
     EXPECT_EQ(escort.Members()[1]->TopTask(), &AI::IdleTask()) << "one member a frame";
     Frame(escort);
     EXPECT_EQ(escort.Members()[1]->TopTask(), order);
+}
+
+// The program's ship kind lists the factories that orders by kind look for:
+// a group's defence of another group, a lone ship's go-to.
+TEST_F(ShipStrategiesTest, OrdersByKindReachTheGroupsDefenceAndTheLoneShipsGoTo) {
+    const AI::SHIP_MISSION_KIND kind;
+    AI::SHIPGROUP& convoy = world.Make("cargo1", 2, 0, 0);
+    AI::SHIPGROUP& escort = world.Make("escort", 2, 1000, 0, 1, 0);
+    ASSERT_EQ(escort.PushTaskOfKind(AI::kTaskKindDefence, static_cast<AI::UNITI*>(&convoy)), 0);
+    ASSERT_NE(dynamic_cast<AI::SHIP2SHIPSTRATEGYDEFENCE*>(escort.TopTask()), nullptr);
+    const AI::TASKI* order = AI::SHIPTASKFOLLOWORDERFACTORY::Instance().CreateTask(nullptr, nullptr);
+    Frame(escort);
+    Frame(escort);
+    EXPECT_EQ(escort.Members()[0]->TopTask(), order) << "within 3500: the escort takes its places";
+    EXPECT_EQ(escort.Members()[1]->TopTask(), order);
+    EXPECT_EQ(convoy.PushTaskOfKind(AI::kTaskKindDefence, static_cast<AI::UNITI*>(convoy.First())), 2)
+        << "only a group is defended";
+
+    AI::SHIP_MEMBER& lone = *world.Make("boat", 1, 0, -3000).First();
+    AI::DUMMYUNIT goal;
+    goal.position = VECTOR3{0, -1000, 0};
+    ASSERT_EQ(lone.PushTaskOfKind(AI::kTaskKindGoto, static_cast<AI::UNITI*>(&goal)), 0);
+    ASSERT_NE(dynamic_cast<AI::SHIPTASKGOTOORG2*>(lone.TopTask()), nullptr);
+    const float before = lone.Ship().Motion().engine;
+    lone.StepTick(0.02f);
+    EXPECT_GT(lone.Ship().Motion().engine, before) << "it sails for the point";
 }
 
 }  // namespace
