@@ -108,7 +108,16 @@ TEST_P(JitterTest, LargeMessageAndFileArriveWholeBeforeTheyAreReportedComplete) 
     std::string file(2000000, '\0');
     for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<char>(i % 251);
     folder.Put("jitter.bin", file);
-    ASSERT_EQ(qlnkSendFile(0, 2, (folder.Path() + "/jitter.bin").c_str()), 0);
+    // The first transfer's last packets may still fill the large queue: a
+    // full queue (-103) is the library's "try again".
+    const std::string path = folder.Path() + "/jitter.bin";
+    int sent = qlnkSendFile(0, 2, path.c_str());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (sent == -103 && std::chrono::steady_clock::now() < deadline) {
+        PumpUntil([] { return false; }, std::chrono::milliseconds(5));
+        sent = qlnkSendFile(0, 2, path.c_str());
+    }
+    ASSERT_EQ(sent, 0);
     ASSERT_TRUE(PumpUntil([&] { return Count(kNoteOutComplete) + Count(kNoteOutFailed) >= 2; },
                           std::chrono::seconds(60)));
     EXPECT_EQ(Count(kNoteOutComplete), 2);
