@@ -37,6 +37,13 @@ std::string Stream(const std::vector<std::vector<std::uint8_t>>& records, std::u
     return bytes;
 }
 
+// The records with the tail after them (nothing when it is empty), as a stream.
+std::string WithTail(std::vector<std::vector<std::uint8_t>> records, const std::vector<std::uint8_t>& tail) {
+    if (!tail.empty())
+        records.push_back(tail);
+    return Stream(records, 0);
+}
+
 TEST(StreamWriter, OpenThenCloseLeavesOnlyTheHeader) {
     TESTING::SCRATCH_FOLDER folder{"film-stream"};
     FILM::STREAM_WRITER writer;
@@ -285,10 +292,7 @@ TEST(StreamReader, WalksToTheTickFindTheRecordsNextAndPrevFind) {
     const std::vector<BYTES> sound = {{15, 2, 7}, {1}, {25, 5, 0, 'a', 0, 5}, {45, 3}, {1}, {15, 4, 4}, {1}};
     const std::vector<BYTES> tails = {{}, {15, 2}, {25, 9, 0, 'a'}, {25, 5, 0, 'a', 0, 6}, {204, 0}, {45}};
     for (const BYTES& tail : tails) {
-        auto records = sound;
-        if (!tail.empty())
-            records.push_back(tail);
-        const std::string bytes = Stream(records, 0);
+        const std::string bytes = WithTail(sound, tail);
         for (int before = 0; before < 4; ++before) {
             const std::string what =
                 "tail " + std::to_string(tail.size()) + ", before " + std::to_string(before);
@@ -343,10 +347,7 @@ TEST(StreamReader, AWalkHandingNothingOverStopsWhereTheOtherWalkDoes) {
                a.NextEnd() == b.NextEnd() && a.AtEnd() == b.AtEnd() && a.AtFirst() == b.AtFirst();
     };
     for (const BYTES& tail : tails) {
-        auto records = sound;
-        if (!tail.empty())
-            records.push_back(tail);
-        const std::string bytes = Stream(records, 0);
+        const std::string bytes = WithTail(sound, tail);
         for (int before = 0; before < 4; ++before) {
             for (const std::uint8_t stop : {FILM::kFrameTick, std::uint8_t{25}}) {
                 const std::string what = "tail " + std::to_string(tail.size()) + ", before " +
