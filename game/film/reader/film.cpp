@@ -101,8 +101,9 @@ bool FILM::StepTick() {
 }
 
 void FILM::Dispatch(RECORD record) {
-    // Which family takes a record hangs on its opcode alone: after the
-    // first record of an opcode the family that took it takes the rest.
+    // Plane records first, the most of a film. Which family takes any other
+    // record hangs on its opcode alone: after the first record of an
+    // opcode the family that took it takes the rest.
     if (PlaneNumberOf(record) >= 0) {
         PlaneRecord(record);
         return;
@@ -125,7 +126,6 @@ void FILM::Dispatch(RECORD record) {
             weapons_.Handle(record, forward);
             return;
         case ROUTE::UNKNOWN:
-        case ROUTE::PLANE:
         case ROUTE::OTHER:
             break;
     }
@@ -155,10 +155,6 @@ FILM::ROUTE FILM::DispatchAnyWay(RECORD record) {
         ghostLook_ = Forward();
         replay_.SetGhostLook(ghostLook_);
         return ROUTE::OTHER;
-    }
-    if (PlaneNumberOf(record) >= 0) {
-        PlaneRecord(record);
-        return ROUTE::PLANE;
     }
     if (scene_.Handle(record, Forward(), FilmTime())) {
         if (record[0] == 10 && Forward() && HasHeader())

@@ -51,8 +51,9 @@ protected:
 private:
     // The family each opcode's records go to, learnt from its first record
     // (OTHER: the whole way, every time).
-    enum class ROUTE : std::uint8_t { UNKNOWN, PLANE, UNITS, SHIPS, PARACHUTERS, TRAINS, WEAPONS, OTHER };
+    enum class ROUTE : std::uint8_t { UNKNOWN, UNITS, SHIPS, PARACHUTERS, TRAINS, WEAPONS, OTHER };
     void Dispatch(RECORD record);
+    // A record of no plane handed every way in turn: the family that took it.
     ROUTE DispatchAnyWay(RECORD record);
     void PlaneRecord(RECORD record);
     void PlaneBirthOrDeath(RECORD record);
