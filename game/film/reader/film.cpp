@@ -96,49 +96,91 @@ void FILM::SceneGuns(RECORD record) {
         replay_.SceneGuns(GetU16(record.data() + 1), (record[0] == kSceneGunsStart) == Forward());
 }
 
-void FILM::DispatchRecord(RECORD record) {
+bool FILM::StepTick() {
+    return WalkTick([this](RECORD record) { Dispatch(record); });
+}
+
+void FILM::Dispatch(RECORD record) {
+    // Plane records first, the most of a film. Which family takes any other
+    // record hangs on its opcode alone: after the first record of an
+    // opcode the family that took it takes the rest.
+    if (PlaneNumberOf(record) >= 0) {
+        PlaneRecord(record);
+        return;
+    }
+    const bool forward = Forward();
+    switch (routes_[record[0]]) {
+        case ROUTE::UNITS:
+            units_.Handle(record, forward, FilmTime());
+            return;
+        case ROUTE::SHIPS:
+            ships_.Handle(record, forward, FilmTime());
+            return;
+        case ROUTE::PARACHUTERS:
+            parachuters_.Handle(record, forward);
+            return;
+        case ROUTE::TRAINS:
+            trains_.Handle(record, forward, FilmTime());
+            return;
+        case ROUTE::WEAPONS:
+            weapons_.Handle(record, forward);
+            return;
+        case ROUTE::UNKNOWN:
+        case ROUTE::OTHER:
+            break;
+    }
+    routes_[record[0]] = DispatchAnyWay(record);
+}
+
+void FILM::PlaneRecord(RECORD record) {
+    const int number = PlaneNumberOf(record);
+    if (!PlaneExists(number))
+        return;
+    const auto result = ApplyPlaneValueRecord(planeValues_[number], record, Forward(), planeLimits_[number]);
+    if (result == PLANE_VALUE_RESULT::CLEAR_DAMAGE_EFFECTS)
+        replay_.ClearPlaneDamageEffects(number);
+    replay_.PlaneRecord(number, record, Forward());
+}
+
+FILM::ROUTE FILM::DispatchAnyWay(RECORD record) {
     if (record[0] == 12) {
         PlaneBirthOrDeath(record);
-        return;
+        return ROUTE::OTHER;
     }
     if (record[0] == 33) {
         PlaneHit(record);
-        return;
+        return ROUTE::OTHER;
     }
     if (record[0] == 105) {
         ghostLook_ = Forward();
         replay_.SetGhostLook(ghostLook_);
-        return;
-    }
-    const int number = PlaneNumberOf(record);
-    if (number >= 0) {
-        if (!PlaneExists(number))
-            return;
-        const auto result =
-            ApplyPlaneValueRecord(planeValues_[number], record, Forward(), planeLimits_[number]);
-        if (result == PLANE_VALUE_RESULT::CLEAR_DAMAGE_EFFECTS)
-            replay_.ClearPlaneDamageEffects(number);
-        replay_.PlaneRecord(number, record, Forward());
-        return;
+        return ROUTE::OTHER;
     }
     if (scene_.Handle(record, Forward(), FilmTime())) {
         if (record[0] == 10 && Forward() && HasHeader())
             replay_.LoadWorld(Header()[kHeaderTerrain]);
-        return;
+        return ROUTE::OTHER;
     }
     if (record[0] >= 163 && record[0] <= 176) {
         if (record.size() >= 3)
             if (FILM_GUN* gun = replay_.Gun(record[0], GetU16(record.data() + 1)))
                 ApplyGunRecord(*gun, record, FilmTime(), Forward());
-        return;
+        return ROUTE::OTHER;
     }
-    if (units_.Handle(record, Forward(), FilmTime()) || ships_.Handle(record, Forward(), FilmTime()) ||
-        parachuters_.Handle(record, Forward()) || trains_.Handle(record, Forward(), FilmTime()) ||
-        weapons_.Handle(record, Forward()))
-        return;
+    if (units_.Handle(record, Forward(), FilmTime()))
+        return ROUTE::UNITS;
+    if (ships_.Handle(record, Forward(), FilmTime()))
+        return ROUTE::SHIPS;
+    if (parachuters_.Handle(record, Forward()))
+        return ROUTE::PARACHUTERS;
+    if (trains_.Handle(record, Forward(), FilmTime()))
+        return ROUTE::TRAINS;
+    if (weapons_.Handle(record, Forward()))
+        return ROUTE::WEAPONS;
     replay_.Record(record, Forward());
     if (record[0] == kSceneGunsStart || record[0] == kSceneGunsStop)
         SceneGuns(record);
+    return ROUTE::OTHER;
 }
 
 }  // namespace FILM

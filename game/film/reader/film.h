@@ -5,6 +5,7 @@
 // film number (0-254) and a record for a number that holds no plane is
 // skipped, so a damaged film never names a plane that is not there.
 
+#include <array>
 #include <bitset>
 #include <memory>
 
@@ -44,9 +45,17 @@ public:
     }
 
 protected:
-    void DispatchRecord(RECORD record) override;
+    void DispatchRecord(RECORD record) override { Dispatch(record); }
+    bool StepTick() override;
 
 private:
+    // The family each opcode's records go to, learnt from its first record
+    // (OTHER: the whole way, every time).
+    enum class ROUTE : std::uint8_t { UNKNOWN, UNITS, SHIPS, PARACHUTERS, TRAINS, WEAPONS, OTHER };
+    void Dispatch(RECORD record);
+    // A record of no plane handed every way in turn: the family that took it.
+    ROUTE DispatchAnyWay(RECORD record);
+    void PlaneRecord(RECORD record);
     void PlaneBirthOrDeath(RECORD record);
     void PlaneHit(RECORD record);
     void SceneGuns(RECORD record);
@@ -63,6 +72,7 @@ private:
     std::unique_ptr<PLANE_VALUES[]> planeValues_;
     std::unique_ptr<PLANE_LIMITS[]> planeLimits_;
     bool ghostLook_ = false;
+    std::array<ROUTE, 256> routes_{};
 };
 
 // The film number byte of a plane record (-1 for a record that names none).

@@ -94,19 +94,9 @@ int READER::Step() {
     if (!header_ || AtEnd())
         return 1;
     filmTime_ += forward_ ? step_ : -step_;
-    if (inserts_.empty()) {
-        // Nothing to meet beside the stream: the stream walks the step itself.
-        const auto handOver = [this](RECORD record) {
-            if (record[0] >= 10)
-                DispatchRecord(record);
-        };
-        const STREAM_READER::NO_HAND_OVER walk;
-        const bool ticked = !handsOver_ ? (forward_ ? stream_.NextUntil(kFrameTick, walk)
-                                                    : stream_.PrevUntil(kFrameTick, walk))
-                            : forward_  ? stream_.NextUntil(kFrameTick, handOver)
-                                        : stream_.PrevUntil(kFrameTick, handOver);
-        return ticked ? 1 : 0;
-    }
+    // Nothing to meet beside the stream: the stream walks the step itself.
+    if (inserts_.empty())
+        return StepTick() ? 1 : 0;
     for (RECORD record = ReadBesideInserts(); !record.empty(); record = ReadBesideInserts()) {
         if (record[0] == kFrameTick)
             return 1;
@@ -114,6 +104,13 @@ int READER::Step() {
             DispatchRecord(record);
     }
     return 0;
+}
+
+bool READER::StepTick() {
+    if (handsOver_)
+        return WalkTick([this](RECORD record) { DispatchRecord(record); });
+    const STREAM_READER::NO_HAND_OVER walk;
+    return forward_ ? stream_.NextUntil(kFrameTick, walk) : stream_.PrevUntil(kFrameTick, walk);
 }
 
 int READER::StepTo(std::int64_t now) {

@@ -67,6 +67,20 @@ protected:
     // A plain reader (not one derived from it) walks its records without
     // handing them over.
     virtual void DispatchRecord(RECORD /*record*/) {}
+    // One tick's records walked by the stream in the playing direction when
+    // no insert is to be met, each of opcode 10 and up handed to
+    // DispatchRecord: true when the tick was met. A reader that hands its
+    // records elsewhere walks them through WalkTick with its own hand-over,
+    // called directly for every record.
+    virtual bool StepTick();
+    template <typename EACH>
+    bool WalkTick(EACH&& each) {
+        const auto handOver = [&each](RECORD record) {
+            if (record[0] >= 10)
+                each(record);
+        };
+        return forward_ ? stream_.NextUntil(kFrameTick, handOver) : stream_.PrevUntil(kFrameTick, handOver);
+    }
 
 private:
     struct INSERT {

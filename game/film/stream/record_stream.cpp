@@ -14,6 +14,16 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
+// The size of the record at the offset when it is sound (whole, known and,
+// when variable, with agreeing length bytes); 0 when the sound records end
+// there.
+inline std::size_t SoundStep(const std::uint8_t* data, std::size_t at, std::size_t size) {
+    const int length = RecordLength(data[at]);
+    if (length <= 0)
+        return RecordSize(data + at, size - at);
+    return static_cast<std::size_t>(length) <= size - at ? static_cast<std::size_t>(length) : 0;
+}
+
 }  // namespace
 
 void MakeStreamHeader(std::uint8_t out[kStreamHeaderSize], std::uint32_t version, std::uint32_t count) {
@@ -155,21 +165,6 @@ bool STREAM_WRITER::Close() {
     return true;
 }
 
-std::size_t RecordSize(const std::uint8_t* record, std::size_t available) {
-    if (available == 0 || !IsKnownOpcode(record[0]))
-        return 0;
-    const int length = RecordLength(record[0]);
-    if (length > 0)
-        return static_cast<std::size_t>(length) <= available ? static_cast<std::size_t>(length) : 0;
-    // A variable record: L at byte 1 and again at byte L.
-    if (available < 2 || record[1] == 0)
-        return 0;
-    const std::size_t size = static_cast<std::size_t>(record[1]) + 1;
-    if (size > available || record[size - 1] != record[1])
-        return 0;
-    return size;
-}
-
 bool STREAM_READER::OpenBytes(std::string bytes) {
     std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[bytes.size()]);
     std::memcpy(copy.get(), bytes.data(), bytes.size());
@@ -187,6 +182,10 @@ bool STREAM_READER::OpenFile(const std::string& path) {
 bool STREAM_READER::Take(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size) {
     historyCount_ = 0;
     historyCursor_ = 0;
+    firstHistory_ = 0;
+    indexed_ = false;
+    stops_.reset();
+    stopCount_ = 0;
     first_ = cursor_ = checked_ = kStreamHeaderSize;
     complete_ = false;
     if (size < kStreamHeaderSize || !IsStreamHeader(bytes.get(), kStreamHeaderSize)) {
@@ -205,6 +204,136 @@ bool STREAM_READER::Take(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size
     return true;
 }
 
+void STREAM_READER::Index(std::uint8_t stop) {
+    stops_.reset();
+    stopCount_ = 0;
+    if (bytes_ == nullptr)
+        return;
+    const std::uint8_t* data = bytes_.get();
+    std::uint8_t* history = history_.get();
+    std::size_t count = historyCount_;
+    // The stops among the records checked already, through the history.
+    std::size_t at = kStreamHeaderSize;
+    std::vector<STOP> met;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t opcode = history[i];
+        if (opcode == stop)
+            met.push_back({i, at});
+        const int length = RecordLength(opcode);
+        at += length > 0 ? static_cast<std::size_t>(length) : data[at + 1] + 1u;
+    }
+    stops_.reset(new STOP[met.size() + 1]);
+    std::copy(met.begin(), met.end(), stops_.get());
+    stopCount_ = met.size();
+    if (!complete_)
+        CheckRestKeepingStops(stop, at);
+    indexed_ = true;
+    stop_ = stop;
+    nextStop_ = 0;
+}
+
+void STREAM_READER::CheckRestKeepingStops(std::uint8_t stop, std::size_t at) {
+    // The rest checked as the walk would check it, in one go, the stops
+    // kept through a local pointer (which the history's byte stores
+    // cannot alias) without a branch on the opcode.
+    const std::uint8_t* data = bytes_.get();
+    std::uint8_t* history = history_.get();
+    std::size_t count = historyCount_;
+    const std::size_t size = size_;
+    std::size_t kept = stopCount_;
+    std::size_t room = kept + (size - at) / 256 + 16;
+    std::unique_ptr<STOP[]> stops(new STOP[room]);
+    std::copy(stops_.get(), stops_.get() + kept, stops.get());
+    bool ended = false;
+    while (!ended && at < size) {
+        if (kept + 1 >= room) {
+            std::unique_ptr<STOP[]> more(new STOP[room * 2]);
+            std::copy(stops.get(), stops.get() + kept, more.get());
+            stops = std::move(more);
+            room *= 2;
+        }
+        // Records until the stops' room is full (the call above stays
+        // outside the loop, which keeps its values in registers).
+        // The walk moves a pointer: a load through a plain pointer is
+        // ready a cycle sooner than one through a base and an index,
+        // and that load is half of the chain from record to record.
+        STOP* const out = stops.get();
+        const std::size_t full = room - 1;
+        const std::uint8_t* const end = data + size;
+        const std::uint8_t* record = data + at;
+        while (record < end && kept < full) {
+            const std::uint8_t opcode = *record;
+            const int length = RecordLength(opcode);
+            std::size_t step = static_cast<std::size_t>(length);
+            if (length <= 0 || step > static_cast<std::size_t>(end - record)) [[unlikely]] {
+                step = length <= 0 ? RecordSize(record, static_cast<std::size_t>(end - record)) : 0;
+                if (step == 0) {
+                    ended = true;
+                    break;
+                }
+            }
+            history[count] = opcode;
+            out[kept] = {count, static_cast<std::size_t>(record - data)};
+            kept += opcode == stop ? 1 : 0;
+            ++count;
+            record += step;
+        }
+        at = static_cast<std::size_t>(record - data);
+    }
+    stops_ = std::move(stops);
+    stopCount_ = kept;
+    complete_ = true;
+    historyCount_ = count;
+    checked_ = at;
+}
+
+std::size_t STREAM_READER::StopAtOrAfter(std::size_t index) {
+    // The stop met last, or the one after it, is nearly always the one.
+    const std::size_t hint = nextStop_;
+    const auto fits = [&](std::size_t k) {
+        return k <= stopCount_ && (k == stopCount_ || stops_[k].index >= index) &&
+               (k == 0 || stops_[k - 1].index < index);
+    };
+    if (fits(hint))
+        return hint;
+    if (fits(hint + 1))
+        return hint + 1;
+    return static_cast<std::size_t>(
+        std::lower_bound(stops_.get(), stops_.get() + stopCount_, index,
+                         [](const STOP& stop, std::size_t at) { return stop.index < at; }) -
+        stops_.get());
+}
+
+bool STREAM_READER::NextStop() {
+    const std::size_t k = StopAtOrAfter(historyCursor_);
+    if (k == stopCount_) {
+        historyCursor_ = historyCount_;
+        cursor_ = checked_;
+        nextStop_ = k;
+        return false;
+    }
+    const STOP& stop = stops_[k];
+    const int length = RecordLength(stop_);
+    historyCursor_ = stop.index + 1;
+    cursor_ = stop.offset + (length > 0 ? static_cast<std::size_t>(length) : bytes_[stop.offset + 1] + 1u);
+    nextStop_ = k + 1;
+    return true;
+}
+
+bool STREAM_READER::PrevStop() {
+    const std::size_t k = StopAtOrAfter(historyCursor_);
+    if (k == 0 || stops_[k - 1].index < firstHistory_) {
+        historyCursor_ = firstHistory_;
+        cursor_ = first_;
+        nextStop_ = k;
+        return false;
+    }
+    historyCursor_ = stops_[k - 1].index;
+    cursor_ = stops_[k - 1].offset;
+    nextStop_ = k - 1;
+    return true;
+}
+
 std::size_t STREAM_READER::CheckAhead(bool whole) const {
     if (complete_)
         return 0;
@@ -214,18 +343,12 @@ std::size_t STREAM_READER::CheckAhead(bool whole) const {
     std::size_t count = historyCount_;
     std::size_t at = checked_;
     while (at < size && (whole || at == checked_)) {
-        const std::uint8_t opcode = data[at];
-        const int length = RecordLength(opcode);
-        std::size_t step = static_cast<std::size_t>(length);
-        if (length <= 0)
-            step = RecordSize(data + at, size - at);
-        else if (step > size - at)
-            step = 0;
+        const std::size_t step = SoundStep(data, at, size);
         if (step == 0) {
             complete_ = true;
             break;
         }
-        history[count++] = opcode;
+        history[count++] = data[at];
         at += step;
     }
     if (at == size)
@@ -264,6 +387,7 @@ std::size_t STREAM_READER::NextEnd() const {
 
 void STREAM_READER::Rebase() {
     first_ = cursor_;
+    firstHistory_ = historyCursor_;
 }
 
 }  // namespace FILM

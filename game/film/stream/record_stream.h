@@ -167,7 +167,20 @@ private:
 // The length of a whole record from its first bytes (available of them
 // readable): 0 when it is not a sound record (unknown opcode, a variable
 // record whose length bytes disagree or that runs past available).
-std::size_t RecordSize(const std::uint8_t* record, std::size_t available);
+inline std::size_t RecordSize(const std::uint8_t* record, std::size_t available) {
+    if (available == 0 || !IsKnownOpcode(record[0]))
+        return 0;
+    const int length = RecordLength(record[0]);
+    if (length > 0)
+        return static_cast<std::size_t>(length) <= available ? static_cast<std::size_t>(length) : 0;
+    // A variable record: L at byte 1 and again at byte L.
+    if (available < 2 || record[1] == 0)
+        return 0;
+    const std::size_t size = static_cast<std::size_t>(record[1]) + 1;
+    if (size > available || record[size - 1] != record[1])
+        return 0;
+    return size;
+}
 
 // Reads a stream held whole in memory. Only the complete, well-framed
 // records from the start are kept: the stream ends before the first cut or
@@ -221,6 +234,9 @@ public:
     // hand-over, so each may look at the stream but not move it.
     // NO_HAND_OVER walks without handing anything over (the cursor is put
     // once, at the end).
+    // A walk that hands nothing over checks the whole stream at once on
+    // its first step and then jumps from stop to stop through their
+    // places kept then.
     struct NO_HAND_OVER {
         void operator()(RECORD) const {}
     };
@@ -248,6 +264,7 @@ public:
         return NextEnd() == cursor_;
     }
     bool AtFirst() const { return cursor_ == first_; }
+
     std::size_t Cursor() const { return cursor_; }
     std::size_t First() const { return first_; }
     // Where the sound records end.
@@ -261,6 +278,16 @@ private:
     // takes it in: the bytes newly checked, 0 when the sound records end
     // there.
     std::size_t CheckAhead(bool whole = false) const;
+
+    // Checks every record not checked yet and keeps the place of every
+    // record of opcode stop, for the walks handing nothing over.
+    void Index(std::uint8_t stop);
+    void CheckRestKeepingStops(std::uint8_t stop, std::size_t at);
+    // Those walks, from stop to stop.
+    bool NextStop();
+    bool PrevStop();
+    // The first stop kept at the history index or after it.
+    std::size_t StopAtOrAfter(std::size_t index);
 
     // Taken over from the caller or the file: the whole stream, and room
     // for the opcode of every record it can hold (one a byte), neither
@@ -279,6 +306,19 @@ private:
     mutable bool complete_ = true;  // every record is checked
     mutable std::size_t checked_ = kStreamHeaderSize;
     std::size_t historyCursor_ = 0;
+    // The records of opcode stop_ by history index and offset, once
+    // indexed, and the one a walk met last or next (a hint).
+    struct STOP {
+        std::size_t index;
+        std::size_t offset;
+    };
+    std::unique_ptr<STOP[]> stops_;
+    std::size_t stopCount_ = 0;
+    bool indexed_ = false;
+    std::uint8_t stop_ = 0;
+    std::size_t nextStop_ = 0;
+    // The history's place at the first position.
+    std::size_t firstHistory_ = 0;
     std::size_t first_ = kStreamHeaderSize;
     std::size_t cursor_ = kStreamHeaderSize;
 };
@@ -286,6 +326,11 @@ private:
 template <typename EACH>
 bool STREAM_READER::NextUntil(std::uint8_t stop, EACH&& each) {
     constexpr bool kWalkOnly = std::is_same_v<std::decay_t<EACH>, NO_HAND_OVER>;
+    if constexpr (kWalkOnly) {
+        if (!indexed_ || stop_ != stop)
+            Index(stop);
+        return NextStop();
+    }
     // Locals throughout: the history's byte stores could otherwise alias
     // every member the loop reads.
     const std::uint8_t* const data = bytes_.get();
@@ -351,6 +396,11 @@ bool STREAM_READER::NextUntil(std::uint8_t stop, EACH&& each) {
 template <typename EACH>
 bool STREAM_READER::PrevUntil(std::uint8_t stop, EACH&& each) {
     constexpr bool kWalkOnly = std::is_same_v<std::decay_t<EACH>, NO_HAND_OVER>;
+    if constexpr (kWalkOnly) {
+        if (!indexed_ || stop_ != stop)
+            Index(stop);
+        return PrevStop();
+    }
     const std::uint8_t* data = bytes_.get();
     const std::uint8_t* history = history_.get();
     const std::size_t first = first_;

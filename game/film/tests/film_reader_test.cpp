@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "film/reader/film.h"
+#include "film/testing/fake_film_replay.h"
 #include "film/tests/film_test_support.h"
 
 namespace {
@@ -186,6 +189,44 @@ TEST(FilmReader, AFilmCutInARecordPlaysUpToIt) {
         reader.seen.clear();
         for (int i = 0; i < 10 && !reader.AtEnd(); ++i) reader.Step();
         EXPECT_EQ(TextOf(reader.seen.back()), "0") << c.cut;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The playing film sends the records of an opcode to the family that took
+// the opcode's first record: every family takes a record by its opcode
+// alone, whatever the record holds (zeros, ones, numbers of 255 that name
+// nothing), in either direction.
+TEST(FilmFamilies, EachFamilyTakesARecordByItsOpcodeAlone) {
+    for (int op = 0; op < 256; ++op) {
+        const int length = FILM::RecordLength(static_cast<std::uint8_t>(op));
+        // A variable record of 20 bytes, L repeated at its end.
+        const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 20;
+        for (const bool forward : {true, false}) {
+            std::vector<std::vector<bool>> takes;
+            for (const std::uint8_t fill : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{255}}) {
+                FILM_TESTING::RECORDING_REPLAY replay;
+                FILM::SCENE_RECORDS scene(replay, nullptr);
+                FILM::FILM_UNITS units(replay);
+                FILM::FILM_SHIPS ships(replay);
+                FILM::FILM_PARACHUTERS parachuters(replay);
+                FILM::FILM_TRAINS trains(replay);
+                FILM::FILM_WEAPONS weapons(replay);
+                std::vector<std::uint8_t> bytes(size, fill);
+                bytes[0] = static_cast<std::uint8_t>(op);
+                if (length <= 0)
+                    bytes[1] = bytes[size - 1] = static_cast<std::uint8_t>(size - 1);
+                const FILM::RECORD record(bytes);
+                takes.push_back({scene.Handle(record, forward, 0), units.Handle(record, forward, 0),
+                                 ships.Handle(record, forward, 0), parachuters.Handle(record, forward),
+                                 trains.Handle(record, forward, 0), weapons.Handle(record, forward)});
+            }
+            EXPECT_EQ(takes[1], takes[0]) << "opcode " << op << (forward ? " forwards" : " backwards");
+            EXPECT_EQ(takes[2], takes[0]) << "opcode " << op << (forward ? " forwards" : " backwards");
+        }
     }
 }
 

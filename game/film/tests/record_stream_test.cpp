@@ -37,6 +37,13 @@ std::string Stream(const std::vector<std::vector<std::uint8_t>>& records, std::u
     return bytes;
 }
 
+// The records with the tail after them (nothing when it is empty), as a stream.
+std::string WithTail(std::vector<std::vector<std::uint8_t>> records, const std::vector<std::uint8_t>& tail) {
+    if (!tail.empty())
+        records.push_back(tail);
+    return Stream(records, 0);
+}
+
 TEST(StreamWriter, OpenThenCloseLeavesOnlyTheHeader) {
     TESTING::SCRATCH_FOLDER folder{"film-stream"};
     FILM::STREAM_WRITER writer;
@@ -285,10 +292,7 @@ TEST(StreamReader, WalksToTheTickFindTheRecordsNextAndPrevFind) {
     const std::vector<BYTES> sound = {{15, 2, 7}, {1}, {25, 5, 0, 'a', 0, 5}, {45, 3}, {1}, {15, 4, 4}, {1}};
     const std::vector<BYTES> tails = {{}, {15, 2}, {25, 9, 0, 'a'}, {25, 5, 0, 'a', 0, 6}, {204, 0}, {45}};
     for (const BYTES& tail : tails) {
-        auto records = sound;
-        if (!tail.empty())
-            records.push_back(tail);
-        const std::string bytes = Stream(records, 0);
+        const std::string bytes = WithTail(sound, tail);
         for (int before = 0; before < 4; ++before) {
             const std::string what =
                 "tail " + std::to_string(tail.size()) + ", before " + std::to_string(before);
@@ -324,6 +328,71 @@ TEST(StreamReader, WalksToTheTickFindTheRecordsNextAndPrevFind) {
             EXPECT_TRUE(reader.NextUntil(FILM::kFrameTick, FILM::STREAM_READER::NO_HAND_OVER{})) << what;
             EXPECT_EQ(reader.Cursor(), FILM::kStreamHeaderSize + 4) << what;
             EXPECT_EQ(reader.Next()[0], 25) << what;
+        }
+    }
+}
+
+// A walk that hands nothing over checks the whole stream on its first step
+// and jumps from stop to stop: it meets the stops and leaves the reader
+// where the walk handing each record over does, step by step either way,
+// whatever was read, counted or rebased before, for a fixed or a variable
+// stop, and with another stop after the first.
+TEST(StreamReader, AWalkHandingNothingOverStopsWhereTheOtherWalkDoes) {
+    using BYTES = std::vector<std::uint8_t>;
+    const std::vector<BYTES> sound = {{15, 2, 7}, {1},        {25, 5, 0, 'a', 0, 5}, {45, 3}, {1},
+                                      {1},        {15, 4, 4}, {25, 3, 9, 3},         {1},     {45, 1}};
+    const std::vector<BYTES> tails = {{}, {15, 2}, {25, 9, 0, 'a'}, {25, 5, 0, 'a', 0, 6}, {204, 0}, {1, 45}};
+    const auto sameSpot = [](const FILM::STREAM_READER& a, const FILM::STREAM_READER& b) {
+        return a.Cursor() == b.Cursor() && a.PreviousStart() == b.PreviousStart() &&
+               a.NextEnd() == b.NextEnd() && a.AtEnd() == b.AtEnd() && a.AtFirst() == b.AtFirst();
+    };
+    for (const BYTES& tail : tails) {
+        const std::string bytes = WithTail(sound, tail);
+        for (int before = 0; before < 4; ++before) {
+            for (const std::uint8_t stop : {FILM::kFrameTick, std::uint8_t{25}}) {
+                const std::string what = "tail " + std::to_string(tail.size()) + ", before " +
+                                         std::to_string(before) + ", stop " + std::to_string(stop);
+                FILM::STREAM_READER walking, handing;
+                ASSERT_TRUE(walking.OpenBytes(bytes));
+                ASSERT_TRUE(handing.OpenBytes(bytes));
+                for (FILM::STREAM_READER* reader : {&walking, &handing}) {
+                    if (before == 1)
+                        reader->RecordCount();
+                    // Two records in, then rebased there (2) or back one (3).
+                    if (before >= 2) {
+                        reader->Next();
+                        reader->Next();
+                    }
+                    if (before == 2)
+                        reader->Rebase();
+                    if (before == 3)
+                        reader->Prev();
+                }
+                const auto handOver = [](RECORD) {};
+                const FILM::STREAM_READER::NO_HAND_OVER walk;
+                for (int round = 0; round < 2; ++round) {
+                    // Forwards to the end, back to the first position, and
+                    // the second time with the other stop after the first.
+                    const std::uint8_t now = round == 0 ? stop : std::uint8_t(stop == 1 ? 25 : 1);
+                    for (int step = 0; step < 12; ++step) {
+                        const bool met = walking.NextUntil(now, walk);
+                        ASSERT_EQ(met, handing.NextUntil(now, handOver)) << what << " step " << step;
+                        ASSERT_TRUE(sameSpot(walking, handing)) << what << " step " << step;
+                    }
+                    EXPECT_TRUE(walking.AtEnd()) << what;
+                    EXPECT_EQ(walking.RecordCount(), handing.RecordCount()) << what;
+                    for (int step = 0; step < 12; ++step) {
+                        const bool met = walking.PrevUntil(now, walk);
+                        ASSERT_EQ(met, handing.PrevUntil(now, handOver)) << what << " back " << step;
+                        ASSERT_TRUE(sameSpot(walking, handing)) << what << " back " << step;
+                    }
+                    EXPECT_TRUE(walking.AtFirst()) << what;
+                }
+                // Record by record over the stream walked already.
+                for (RECORD a = walking.Next(), b = handing.Next(); !a.empty() || !b.empty();
+                     a = walking.Next(), b = handing.Next())
+                    ASSERT_EQ(BYTES(a.begin(), a.end()), BYTES(b.begin(), b.end())) << what;
+            }
         }
     }
 }
