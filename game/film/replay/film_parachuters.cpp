@@ -31,8 +31,10 @@ bool FILM_PARACHUTERS::Handle(std::span<const std::uint8_t> record, bool forward
     const std::size_t size = ParachuterSize(op);
     if (size == 0)
         return false;
+    if (record.size() < size)
+        return true;
     const int n = record[1];
-    if (record.size() < size || !Exists(n))
+    if (!Exists(n))
         return true;
     PARACHUTER& parachuter = state_[n];
     if (op == 60) {

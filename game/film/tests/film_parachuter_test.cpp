@@ -213,6 +213,7 @@ TEST(FilmParachuterReader, StateRecordsEitherWayAndDamagedRecords) {
         {55, 14, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 14},                      // L too small
         {59, 8, 10},                                                           // never born
         {58, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1},                              // cut short
+        {60},                                                                  // the opcode alone
     };
     for (const BYTES& record : skipped) EXPECT_TRUE(parachuters.Handle(record, true)) << int(record[0]);
     EXPECT_TRUE(replay.calls.empty());
