@@ -112,6 +112,7 @@ SAVE_FILMS_DIALOG::SAVE_FILMS_DIALOG(std::vector<JUST_RECORDED_FILM> films, std:
     deleteButton.SetText(Caption(kDeleteText).c_str());
     saveAllButton.SetText(Caption(kSaveText, kAllText).c_str());
     deleteAllButton.SetText(Caption(kDeleteText, kAllText).c_str());
+    okButton.name = "SAVE_FILMS_OK_BUTTON";
     okButton.SetText(GAME::GameText(kOkText));
     const int buttonsTop = kFilmsHeight - kFilmsMargin - kFilmsButtonHeight;
     const int gap = (kFilmsWidth - 2 * kFilmsMargin - 5 * kFilmsButtonWidth) / 4;
