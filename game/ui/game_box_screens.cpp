@@ -4,6 +4,7 @@
 #include "net/client/arena_events.h"
 #include "net/client/game_client.h"
 #include "ui/boxes/bad_version_dialog.h"
+#include "ui/boxes/save_films_dialog.h"
 #include "ui/boxes/wait_boxes.h"
 #include "ui/missions/dynamic_missions.h"
 #include "ui/screens/mission_shut_down_info.h"
@@ -31,6 +32,11 @@ void GAME_BOX_SCREENS::DestroyDynamicMissions() {
 void GAME_BOX_SCREENS::OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) {
     // The toolkit's stack owns the box from here on.
     new SECOND_CANCEL_DIALOG(first, second, timeoutMs, argument);
+}
+
+void GAME_BOX_SCREENS::OpenSaveFilms(const std::vector<JUST_RECORDED_FILM>& films,
+                                     const std::string& folder) {
+    new SAVE_FILMS_DIALOG(films, folder);
 }
 
 void GAME_BOX_SCREENS::OpenBadVersionDialog(int client, int protocol, int data,

@@ -14,7 +14,7 @@ namespace UI {
 class GAME_BOX_SCREENS : public GAME_SCREENS {
 public:
     void OpenGameReset(const char*) override {}
-    void OpenSaveFilms() override {}
+    void OpenSaveFilms(const std::vector<JUST_RECORDED_FILM>& films, const std::string& folder) override;
     void OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) override;
     void OpenBadVersionDialog(int client, int protocol, int data, const SERVER_VERSION& server) override;
     void RaiseStoredShutDown() override;

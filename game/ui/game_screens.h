@@ -7,18 +7,24 @@
 // the lobby's and headquarters' screens answer LOBBY_SCREENS and HQ_SCREENS.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "ui/boxes/just_recorded_film.h"
 #include "ui/boxes/server_version.h"
 
 struct GAME_SCREENS {
     static constexpr const char* kInterfaceName = "GAME_SCREENS";
-    static constexpr int kInterfaceVersion = 4;
+    static constexpr int kInterfaceVersion = 5;
     virtual ~GAME_SCREENS();
 
     // The arena was reset by the server: its text.
     virtual void OpenGameReset(const char* text) = 0;
-    // The question whether to keep the films recorded in the arena.
-    virtual void OpenSaveFilms() = 0;
+    // The question whether to keep the films recorded in the arena: the
+    // films in recording order and the film folder (only files in it are
+    // deleted).
+    virtual void OpenSaveFilms(const std::vector<UI::JUST_RECORDED_FILM>& films,
+                               const std::string& folder) = 0;
     // The cancel box that closes itself after the time-out; argument 2 puts
     // the counter on the second line.
     virtual void OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) = 0;

@@ -556,6 +556,10 @@ int GAME_MISSION_RUNTIME::RecordedFilms() {
     return films_ != nullptr ? static_cast<int>(films_->Films().size()) : 0;
 }
 
+std::vector<RECORDED_FILM> GAME_MISSION_RUNTIME::RecordedFilmList() {
+    return films_ != nullptr ? films_->Films() : std::vector<RECORDED_FILM>();
+}
+
 void GAME_MISSION_RUNTIME::ClearRecordedFilms() {
     if (films_ != nullptr)
         films_->ClearFilms();

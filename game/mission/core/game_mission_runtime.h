@@ -88,6 +88,7 @@ public:
     void ClearNoFreePlace() override;
     static void MarkNoFreePlace();
     int RecordedFilms() override;
+    std::vector<RECORDED_FILM> RecordedFilmList() override;
     void ClearRecordedFilms() override;
     void DestroyDynamicMissions() override {}
     void UnloadWorldOrMission() override;

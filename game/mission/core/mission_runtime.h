@@ -4,9 +4,13 @@
 // mission (the mission runtime, still to come): the shell installs its
 // interface at start.
 
+#include <vector>
+
+#include "mission/records/recorded_film.h"
+
 struct MISSION_RUNTIME {
     static constexpr const char* kInterfaceName = "MISSION_RUNTIME";
-    static constexpr int kInterfaceVersion = 3;
+    static constexpr int kInterfaceVersion = 4;
     virtual ~MISSION_RUNTIME();
 
     // True while a mission runs.
@@ -38,8 +42,10 @@ struct MISSION_RUNTIME {
     // The no-free-place notice read the flag: the next flight's end opens the
     // arming page unless it is set again.
     virtual void ClearNoFreePlace() {}
-    // The films recorded during the flight, and forgetting them.
+    // The films recorded during the flight (their count, the list in
+    // recording order), and forgetting them.
     virtual int RecordedFilms() = 0;
+    virtual std::vector<MISSION_LOOP::RECORDED_FILM> RecordedFilmList() = 0;
     virtual void ClearRecordedFilms() = 0;
     virtual void DestroyDynamicMissions() = 0;
     // Before a video restart: the mission goes, or the world when none runs.

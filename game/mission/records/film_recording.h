@@ -11,15 +11,9 @@
 #include <vector>
 
 #include "mission/records/film_recorder.h"
+#include "mission/records/recorded_film.h"
 
 namespace MISSION_LOOP {
-
-struct RECORDED_FILM {
-    std::string name;  // without folder and extension
-    std::string path;  // folder/name.Vex
-    int renamed = 0;   // the player renamed it
-    int start = 0;     // minutes since the mission's start, 0..1439
-};
 
 inline constexpr int kFilmNameBytes = 120;
 

@@ -25,6 +25,7 @@ struct FAKE_MISSION_RUNTIME : MISSION_RUNTIME {
     std::function<bool()> noFreePlace;
     std::function<void()> clearNoFreePlace;
     std::function<int()> recordedFilms;
+    std::function<std::vector<MISSION_LOOP::RECORDED_FILM>()> recordedFilmList;
     std::function<void()> clearRecordedFilms;
     std::function<void()> destroyDynamicMissions;
     std::function<void()> unloadWorldOrMission;
@@ -56,6 +57,9 @@ struct FAKE_MISSION_RUNTIME : MISSION_RUNTIME {
     bool NoFreePlace() override { return noFreePlace && noFreePlace(); }
     void ClearNoFreePlace() override { Call(clearNoFreePlace); }
     int RecordedFilms() override { return recordedFilms ? recordedFilms() : 0; }
+    std::vector<MISSION_LOOP::RECORDED_FILM> RecordedFilmList() override {
+        return recordedFilmList ? recordedFilmList() : std::vector<MISSION_LOOP::RECORDED_FILM>();
+    }
     void ClearRecordedFilms() override { Call(clearRecordedFilms); }
     void DestroyDynamicMissions() override { Call(destroyDynamicMissions); }
     void UnloadWorldOrMission() override { Call(unloadWorldOrMission); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
@@ -15,6 +16,7 @@
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "film/player/film_player.h"
+#include "film/stream/film_folder.h"
 #include "film/stream/film_records.h"
 #include "film/stream/film_save.h"
 #include "mission/core/mission_runtime.h"
@@ -126,8 +128,17 @@ int RecordedFilms() {
     return Mission().RecordedFilms();
 }
 
+// The save-films dialog over the films the mission recorded; the list is
+// forgotten once the dialogs have closed (StepResumeAfterDialogs).
+void OpenSaveFilms() {
+    std::vector<UI::JUST_RECORDED_FILM> films;
+    for (const MISSION_LOOP::RECORDED_FILM& film : Mission().RecordedFilmList())
+        films.push_back(UI::JUST_RECORDED_FILM{film.name, film.path, film.start});
+    Screens().OpenSaveFilms(films, FilmFolder());
+}
+
 void OpenSaveFilmsThenResume(GAME_STEP resume) {
-    Screens().OpenSaveFilms();
+    OpenSaveFilms();
     resumeStep = resume;
     currentStep = &StepResumeAfterDialogs;
 }
@@ -552,7 +563,7 @@ void AfterFlight() {
     const bool stopped = Network().SendingStopped();
     if (!Mission().ArenaEnded() && !stopped && !HasShutDownText()) {
         if (RecordedFilms() > 0) {
-            Screens().OpenSaveFilms();
+            OpenSaveFilms();
             currentStep = &StepResumeAfterDialogs;
         } else if (AiHost()) {
             LeaveMission();

@@ -9,6 +9,7 @@
 #include "base/events/game_clock.h"
 #include "base/small_utilities.h"
 #include "files/game_texts.h"
+#include "film/stream/film_folder.h"
 #include "film/stream/film_records.h"
 #include "net/client/arena_events.h"
 #include "prefs/game_config.h"
@@ -45,6 +46,9 @@ struct FAKES {
     int terrain = 7;
     int missionTerrain = 7;
     int films = 0;
+    std::vector<MISSION_LOOP::RECORDED_FILM> filmList;
+    std::vector<UI::JUST_RECORDED_FILM> shownFilms;
+    std::string shownFolder;
     bool arenaEnded = false;
     bool filmAccepted = true;
     bool filmInfo = true;
@@ -100,7 +104,12 @@ struct FAKES {
         hq.openPlaneHq = [this] { Open("plane hq"); };
         hq.openNoPlace = [this] { Open("no place"); };
         sc.openGameReset = [this](const char* text) { Open(std::string("reset:") + text); };
-        sc.openSaveFilms = [this] { Open("save films"); };
+        sc.openSaveFilms = [this](const std::vector<UI::JUST_RECORDED_FILM>& list,
+                                  const std::string& folder) {
+            shownFilms = list;
+            shownFolder = folder;
+            Open("save films");
+        };
         sc.openSecondCancel = [this](const char* first, const char*, int timeout, int) {
             Open(std::string("pause:") + first + " " + std::to_string(timeout));
         };
@@ -128,6 +137,7 @@ struct FAKES {
         f.filmStep = &FilmStep;
         t.arenaEnded = [this] { return arenaEnded; };
         t.recordedFilms = [this] { return films; };
+        t.recordedFilmList = [this] { return filmList; };
         t.clearRecordedFilms = [this] {
             calls.push_back("clear films");
             films = 0;
@@ -304,6 +314,7 @@ TEST_F(TransitionsTest, LeavingTheArenaWithoutAnnouncementOpensNoResetBox) {
 TEST_F(TransitionsTest, AnArenaResetShowsTheNoticeBeforeTheLobbyAndTheFilmsAfterIt) {
     UI::ShutDownInfoForArena().text = "The arena is being reset";
     fakes.films = 2;
+    fakes.filmList = {{"one", "F/one.Vex", 1, 5}, {"two", "F/two.Vex", 0, 70}};
     currentStep = &StepArena;
     fakes.Close(2);
     RunCurrentStep();
@@ -317,6 +328,14 @@ TEST_F(TransitionsTest, AnArenaResetShowsTheNoticeBeforeTheLobbyAndTheFilmsAfter
     EXPECT_EQ(currentStep, &StepResumeAfterDialogs);
     EXPECT_EQ(resumeStep, &StepEnterGame);
     EXPECT_LT(fakes.Index("reset:The arena is being reset"), fakes.Index("save films"));
+    // The dialog gets the recorded films in order and the film folder.
+    ASSERT_EQ(fakes.shownFilms.size(), 2u);
+    EXPECT_EQ(fakes.shownFilms[0].name, "one");
+    EXPECT_EQ(fakes.shownFilms[0].path, "F/one.Vex");
+    EXPECT_EQ(fakes.shownFilms[0].start, 5);
+    EXPECT_EQ(fakes.shownFilms[1].name, "two");
+    EXPECT_EQ(fakes.shownFilms[1].start, 70);
+    EXPECT_EQ(fakes.shownFolder, FilmFolder());
     fakes.Close(0);
     RunCurrentStep();
     EXPECT_TRUE(fakes.Called("clear films"));

@@ -23,7 +23,8 @@ void Call(const F& cell, ARGS... args) {
 
 struct FAKE_GAME_SCREENS : GAME_SCREENS {
     std::function<void(const char* text)> openGameReset;
-    std::function<void()> openSaveFilms;
+    std::function<void(const std::vector<UI::JUST_RECORDED_FILM>& films, const std::string& folder)>
+        openSaveFilms;
     std::function<void(const char* first, const char* second, int timeoutMs, int argument)> openSecondCancel;
     std::function<void(int client, int protocol, int data, const UI::SERVER_VERSION& server)>
         openBadVersionDialog;
@@ -34,7 +35,10 @@ struct FAKE_GAME_SCREENS : GAME_SCREENS {
     void Clear() { *this = FAKE_GAME_SCREENS(); }
 
     void OpenGameReset(const char* text) override { FAKE_SCREEN_CELLS::Call(openGameReset, text); }
-    void OpenSaveFilms() override { FAKE_SCREEN_CELLS::Call(openSaveFilms); }
+    void OpenSaveFilms(const std::vector<UI::JUST_RECORDED_FILM>& films, const std::string& folder) override {
+        if (openSaveFilms)
+            openSaveFilms(films, folder);
+    }
     void OpenSecondCancel(const char* first, const char* second, int timeoutMs, int argument) override {
         FAKE_SCREEN_CELLS::Call(openSecondCancel, first, second, timeoutMs, argument);
     }

@@ -13,6 +13,7 @@
 #include "files/game_texts.h"
 #include "platform/devices/key_map.h"
 #include "ui/boxes/exit_game_dialog.h"
+#include "ui/boxes/save_films_dialog.h"
 #include "ui/boxes/wait_boxes.h"
 #include "ui/screen_session.h"
 #include "ui/screens/art_hlp_dialog.h"
@@ -176,6 +177,21 @@ TEST_F(ScreenPictures, TheLobbyMessageBoxAnswersWithTheButtonPressed) {
     ClickAt(box->left + (second.left + second.right) / 2, box->top + (second.top + second.bottom) / 2);
     EXPECT_FALSE(UI::IsDialogOpen());
     EXPECT_EQ(UI::MessageDialogAnswer(), 2);
+}
+
+// Two films just recorded, the second marked to go, Tab walking the
+// dialog's controls. An empty film folder: nothing is ever deleted here.
+TEST_F(ScreenPictures, TheSaveFilmsDialogShowsEachFilmWithItsStartAndMark) {
+    auto* dialog = new UI::SAVE_FILMS_DIALOG(
+        {{"Red Ace (Spit,Dogfight,261231 1402)", "", 12}, {"Red Ace (Spit,Dogfight,261231 1431)", "", 41}},
+        "");
+    dialog->Mark(1, true);
+    dialog->list.Select(1, 0);
+    EXPECT_TRUE(FrameMatchesGolden("save-films-dialog"));
+    EXPECT_EQ(Focused(), "SAVE_FILMS_OK_BUTTON");
+    ASSERT_TRUE(Walk("0 key 43\n1 keyup 43\n"));
+    EXPECT_NE(Focused(), "SAVE_FILMS_OK_BUTTON");
+    EXPECT_TRUE(UI::IsDialogOpen());
 }
 
 // A dialog that keeps the key codes pressed over it.
