@@ -8,6 +8,7 @@
 #include "scene/controllers/scene_explorer.h"
 #include "scene/view/camera.h"
 #include "scene/view/world.h"
+#include "sky/sun_moon/sun_blend_overlay.h"
 #include "worldfx/lens_flare.h"
 
 namespace {
@@ -21,6 +22,18 @@ void RegisterLensFlare() {
         ReleaseLensFlare();
         CONSOLE::Printf("lens flare: %s", error.Message().c_str());
     }
+}
+
+// The flare weighs each sample round the sun by its nearness to a reference
+// sky colour: that is the colour the game's sky drew round the sun in this
+// frame (it follows the hour and the glare), so open sky counts in full and
+// a cloud or haze over the sun dims the flare.
+void TuneFlareToSky() {
+    const std::uint32_t sky = SKY::SkyColourRoundSun();
+    LENS_FLARE_SETTINGS& settings = LensFlareSettings();
+    settings.skyRed = static_cast<int>(sky >> 16 & 0xFFu);
+    settings.skyGreen = static_cast<int>(sky >> 8 & 0xFFu);
+    settings.skyBlue = static_cast<int>(sky & 0xFFu);
 }
 
 }  // namespace
@@ -38,13 +51,14 @@ void UnregisterEngineParts() {
 }
 
 // Row 2 of the sun's matrix is the sun direction; drawn only while a world
-// is loaded.
+// is loaded, against the sky's colour round the sun.
 void DrawWorldLensFlare(const MATRIX4& sunMatrix) {
     WORLD* world = WORLD::GetCurrent();
     LENS_FLARE_VIEW view;
     if (world == nullptr || !world->GetCameraMatrix(view.world))
         return;
     view.parameters = CurrentProjectedCamera();
+    TuneFlareToSky();
     RenderLensFlare(view, VECTOR3{sunMatrix.m[2][0], sunMatrix.m[2][1], sunMatrix.m[2][2]});
 }
 

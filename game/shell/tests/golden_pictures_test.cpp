@@ -660,8 +660,10 @@ TEST_F(GoldenPictures, ThePlayerFiringWithTracerStreaks) {
 constexpr const char* kSkyProbe = "testbed_at \"60 testbed_probe probe.jsonl\"\r\n";
 
 // The southern winter's noon: the low sun stands ahead in the north. Its
-// disc is bright in the sky's blue, and its glare washes the cockpit; the
-// band of haze along the horizon is lighter than the ground below it.
+// disc is bright in the sky's blue, its lens flare's glow round it and the
+// flare's sprites down towards the screen's centre, and its glare washes
+// the cockpit; the band of haze along the horizon is lighter than the
+// ground below it.
 TEST_F(GoldenPictures, TheLowSunAheadGlaresOverTheCockpit) {
     const APP_TEST::RUN run =
         Run({"sky-sun", std::string(kCockpitScript) + kSkyProbe, "", {60}, false, {"/AI:Southern"}});
@@ -680,6 +682,11 @@ TEST_F(GoldenPictures, TheLowSunAheadGlaresOverTheCockpit) {
     const int w = shot.width, h = shot.height;
     const std::uint8_t* sun = shot.At(w * 404 / 800, h * 113 / 600);
     EXPECT_GT(sun[0] + sun[1] + sun[2], 3 * 235);
+    // The flare measured the open sky round the sun against the sky's own
+    // colour there: its glow lights a wide patch, not the disc's few pixels.
+    const int glow = CountPixels(Shot(0), 0.45f, 0.12f, 0.57f, 0.26f,
+                                 [](const std::uint8_t* p) { return p[0] + p[1] + p[2] > 3 * 235; });
+    EXPECT_GT(glow, 1000);
     const std::uint8_t* sky = shot.At(w * 700 / 800, h * 100 / 600);
     EXPECT_GT(sky[2], sky[0] + 20) << "the sky's blue at noon";
     const std::array<double, 3> haze = MeanColour(shot, h * 318 / 600, h * 324 / 600);

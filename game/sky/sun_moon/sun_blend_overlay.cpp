@@ -7,6 +7,7 @@
 #include "console/language/wrappers.h"
 #include "console/output/console_output.h"
 #include "core/base/debug_log.h"
+#include "core/base/engine_clock.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/player/player_flight.h"
 #include "render/drawing/draw2d.h"
@@ -37,6 +38,17 @@ void FullScreenQuad(TEXTURE_ANIMATION* texture, std::uint32_t colour, float from
     const float uv[4][2] = {{from, from}, {to, from}, {from, to}, {to, to}};
     RENDER::DrawQuad2D(-1.0f, -1.0f, 1.0f, 1.0f, texture, colour, uv[0], uv[1], uv[2], uv[3], 0, 0.0f, 0, 0,
                        kBlendSourceAlpha, kBlendInverseSourceAlpha, kBlendSourceAlpha);
+}
+
+// The glare the last overlay drew, with the frame it drew it in.
+struct DRAWN_GLARE {
+    float glare = 0.0f;
+    int frame = -1;
+};
+
+DRAWN_GLARE& DrawnGlare() {
+    static DRAWN_GLARE drawn;
+    return drawn;
 }
 
 }  // namespace
@@ -88,6 +100,7 @@ TEXTURE_ANIMATION* SUN_BLEND_OVERLAY::Vignette() {
 void SUN_BLEND_OVERLAY::Draw(const MATRIX4& camera) {
     const SUN_BLEND_QUADS quads = SunBlendQuads(Inputs(camera), settings_);
     SkyFrameReport().glare = quads.glare;
+    DrawnGlare() = DRAWN_GLARE{quads.glare, g_EngineClock.updateCount};
     if (quads.wash)
         FullScreenQuad(nullptr, quads.washColour, 0.0f, 1.0f);
     if (quads.vignette) {
@@ -97,6 +110,12 @@ void SUN_BLEND_OVERLAY::Draw(const MATRIX4& camera) {
     }
     if (quads.black)
         FullScreenQuad(nullptr, 0xFF000000u, 0.0f, 1.0f);
+}
+
+std::uint32_t SkyColourRoundSun() {
+    const DRAWN_GLARE& drawn = DrawnGlare();
+    const float glare = drawn.frame == g_EngineClock.updateCount ? drawn.glare : 0.0f;
+    return ToPackedRGB(SkyUnderGlare(SkyLight().SkyColor, glare));
 }
 
 }  // namespace SKY

@@ -5,6 +5,7 @@
 // the glare's four console variables, which refuse changes while a session
 // sets the sky. One lives with the first world.
 
+#include <cstdint>
 #include <memory>
 
 #include "core/maths/matrix.h"
@@ -40,5 +41,11 @@ private:
     std::unique_ptr<TEXTURE_ANIMATION> vignette_;
     bool vignetteTried_ = false;
 };
+
+// The colour the sky shows round the sun in the current frame, packed
+// 0x00RRGGBB: the hour's sky colour (the frame's clear colour) under the
+// sun's glare an overlay drew over this frame, the plain sky colour in a
+// frame without one. The lens flare measures the sun's open sky against it.
+std::uint32_t SkyColourRoundSun();
 
 }  // namespace SKY

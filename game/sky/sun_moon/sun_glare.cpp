@@ -86,4 +86,9 @@ SUN_BLEND_QUADS SunBlendQuads(const SUN_BLEND_INPUTS& in, SUN_BLEND_SETTINGS& se
     return quads;
 }
 
+FRGB SkyUnderGlare(const FRGB& sky, float glare) {
+    const float g = std::clamp(glare, 0.0f, 1.0f);
+    return FRGB{sky.r + (1.0f - sky.r) * g, sky.g + (1.0f - sky.g) * g, sky.b + (1.0f - sky.b) * g};
+}
+
 }  // namespace SKY

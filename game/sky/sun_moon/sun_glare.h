@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/maths/frgb.h"
 #include "core/maths/vector.h"
 
 namespace SKY {
@@ -47,5 +48,8 @@ void AddPilotEffects(SUN_BLEND_INPUTS& in, bool playerInPlane, float blackout, f
 // (on the frames where the sun can glare at all).
 float SunGlare(const SUN_BLEND_INPUTS& in, SUN_BLEND_SETTINGS& settings);
 SUN_BLEND_QUADS SunBlendQuads(const SUN_BLEND_INPUTS& in, SUN_BLEND_SETTINGS& settings);
+// The colour a sky of the colour shows under the glare's white wash of the
+// strength (its alpha).
+FRGB SkyUnderGlare(const FRGB& sky, float glare);
 
 }  // namespace SKY

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "console/language/console_registry.h"
+#include "core/base/engine_clock.h"
 #include "sky/sky_colours.h"
 #include "sky/sun_moon/sun_blend_overlay.h"
 
@@ -141,6 +142,46 @@ TEST_F(SunBlendOverlay, TheViewAxisIsTheCamerasThirdRow) {
     EXPECT_NEAR(SunGlare(in, overlay.Settings()), 0.666f, 1e-5f);
     camera.m[2][1] = -0.6f;
     EXPECT_EQ(SunGlare(overlay.Inputs(camera), overlay.Settings()), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace SKY;
+
+// The sky round the sun is the hour's sky colour under the glare drawn in
+// the same frame: a frame whose overlay drew nothing shows the plain sky,
+// whatever an earlier frame's glare was.
+TEST_F(SunBlendOverlay, TheSkyRoundTheSunIsTheSkyColourUnderThisFramesGlare) {
+    SkyLight().SkyColor = FRGB{145 / 255.0f, 190 / 255.0f, 1.0f};
+    SkyLight().SunDirection = {0.0f, 0.6f, 0.8f};
+    MATRIX4 camera = MATRIX4::Identity;
+    camera.m[2][0] = 0.0f, camera.m[2][1] = 0.6f, camera.m[2][2] = 0.8f;
+    EXPECT_EQ(SkyColourRoundSun(), 0x91BEFFu) << "no overlay drawn: the sky colour";
+    SUN_BLEND_OVERLAY overlay;
+    overlay.Settings().most = 0.4f;
+    overlay.Draw(camera);  // glare 0.4 straight into the sun
+    EXPECT_EQ(SkyColourRoundSun(), 0xBDD8FFu);
+    g_EngineClock.SetTime(g_EngineClock.time);
+    EXPECT_EQ(SkyColourRoundSun(), 0x91BEFFu) << "the glare was an earlier frame's";
+    camera.m[2][1] = -0.6f;  // looking away: no glare in this frame
+    overlay.Draw(camera);
+    EXPECT_EQ(SkyColourRoundSun(), 0x91BEFFu);
+}
+
+TEST(SunGlare, TheGlareWashesTheSkyTowardsWhite) {
+    const FRGB sky{0.2f, 0.4f, 1.0f};
+    struct CASE {
+        float glare;
+        FRGB seen;
+    } cases[] = {{0.0f, sky}, {0.5f, {0.6f, 0.7f, 1.0f}}, {1.0f, {1, 1, 1}}, {-1.0f, sky}, {2.0f, {1, 1, 1}}};
+    for (const CASE& c : cases) {
+        const FRGB seen = SkyUnderGlare(sky, c.glare);
+        EXPECT_NEAR(seen.r, c.seen.r, 1e-6f) << c.glare;
+        EXPECT_NEAR(seen.g, c.seen.g, 1e-6f) << c.glare;
+        EXPECT_NEAR(seen.b, c.seen.b, 1e-6f) << c.glare;
+    }
 }
 
 }  // namespace
