@@ -54,6 +54,7 @@ void FILM::PlaneBirthOrDeath(RECORD record) {
     const bool player = (record[3] & 0x80) != 0;
     if (planes_.test(number)) {
         planes_.reset(number);
+        ships_.Airfields().PlaneGone(number);
         if (scene_.WatchedPlane() == number)
             scene_.SetWatchedPlane(-1);
         replay_.DestroyPlane(number, player);
@@ -70,6 +71,7 @@ void FILM::PlaneBirthOrDeath(RECORD record) {
     // A name is at most 31 characters, whatever room a damaged record gives it.
     birth.name.assign(name, strnlen(name, std::min<std::size_t>(record[1] - 41u, 31)));
     planes_.set(number);
+    ships_.Airfields().PlaneGone(number);
     planeLimits_[number] = replay_.PlaneLimits(birth.typeIndex);
     planeValues_[number] = StartPlaneValues(planeLimits_[number]);
     if (player)
@@ -139,6 +141,8 @@ void FILM::PlaneRecord(RECORD record) {
     const auto result = ApplyPlaneValueRecord(planeValues_[number], record, Forward(), planeLimits_[number]);
     if (result == PLANE_VALUE_RESULT::CLEAR_DAMAGE_EFFECTS)
         replay_.ClearPlaneDamageEffects(number);
+    if (IsDeckRecord(record[0]))
+        ships_.Airfields().DeckRecord(record, Forward());
     replay_.PlaneRecord(number, record, Forward());
 }
 

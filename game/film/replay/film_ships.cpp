@@ -117,7 +117,8 @@ void FILM_SHIPS::BirthOrDeath(RECORD record) {
     if (Exists(n)) {
         // An airfield still on the ship is taken off it first.
         if (const int id = state_[n].airfield; id >= 0) {
-            airfields_[id].ship = -1;
+            if (FILM_FLOAT_AF* airfield = airfields_.FindFilmFloatAirfield(id))
+                airfield->SetShip(-1);
             replay_.BindFloatAirfield(id, -1);
         }
         ships_.reset(n);
@@ -257,17 +258,19 @@ void FILM_SHIPS::CreateAirfield(int id, int ship, RECORD record) {
         airfield.x = static_cast<float>(static_cast<std::int16_t>(GetU16(record.data() + 4))) * 16.0f;
         airfield.y = static_cast<float>(static_cast<std::int16_t>(GetU16(record.data() + 6))) * 16.0f;
         airfield.heading = record[8];
+        airfields_.Create(FILM_FLOAT_AF(id, airfield.camp, airfield.x, airfield.y, airfield.heading));
+    } else {
+        airfields_.Create(FILM_FLOAT_AF(id, ship));
     }
-    airfields_[id] = AIRFIELD{true, ship};
     if (ship >= 0)
         state_[ship].airfield = id;
     replay_.CreateFloatAirfield(airfield);
 }
 
 void FILM_SHIPS::DestroyAirfield(int id) {
-    if (const int ship = airfields_[id].ship; ship >= 0 && state_[ship].airfield == id)
+    if (const int ship = AirfieldShip(id); ship >= 0 && state_[ship].airfield == id)
         state_[ship].airfield = -1;
-    airfields_[id] = AIRFIELD{};
+    airfields_.DestroyFilmFloatAirfield(id);
     replay_.DestroyFloatAirfield(id);
 }
 
@@ -281,18 +284,19 @@ void FILM_SHIPS::ShipAirfield(RECORD record, bool forward) {
     if (op == 88 || op == 90) {
         if (make && !AirfieldExists(id) && state_[n].airfield < 0)
             CreateAirfield(id, n, record);
-        else if (!make && AirfieldExists(id) && airfields_[id].ship == n)
+        else if (!make && AirfieldShip(id) == n)
             DestroyAirfield(id);
         return;
     }
-    if (!AirfieldExists(id))
+    FILM_FLOAT_AF* airfield = airfields_.FindFilmFloatAirfield(id);
+    if (airfield == nullptr)
         return;
-    if (make && airfields_[id].ship < 0 && state_[n].airfield < 0) {
-        airfields_[id].ship = n;
+    if (make && airfield->Ship() < 0 && state_[n].airfield < 0) {
+        airfield->SetShip(n);
         state_[n].airfield = id;
         replay_.BindFloatAirfield(id, n);
-    } else if (!make && airfields_[id].ship == n) {
-        airfields_[id].ship = -1;
+    } else if (!make && airfield->Ship() == n) {
+        airfield->SetShip(-1);
         state_[n].airfield = -1;
         replay_.BindFloatAirfield(id, -1);
     }
@@ -310,9 +314,10 @@ void FILM_SHIPS::OwnAirfield(RECORD record) {
         replay_.SetFloatAirfieldState(id, (record[3] & 8) != 0);
         return;
     }
-    if (record[0] == 94 && AirfieldExists(id)) {
+    if (FILM_FLOAT_AF* airfield = airfields_.FindFilmFloatAirfield(id); record[0] == 94 && airfield) {
         const float x = static_cast<float>(static_cast<std::int16_t>(GetU16(record.data() + 2))) * 16.0f;
         const float y = static_cast<float>(static_cast<std::int16_t>(GetU16(record.data() + 4))) * 16.0f;
+        airfield->SetPose(x, y, record[6]);
         replay_.SetFloatAirfieldPose(id, x, y, record[6]);
     }
 }

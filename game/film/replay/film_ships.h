@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 
+#include "film/replay/film_float_airfields.h"
 #include "film/samples/film_vessel_samples.h"
 
 struct FILM_REPLAY;
@@ -35,9 +36,14 @@ public:
     bool Flag(int number) const { return Exists(number) && state_[number].flag83; }
     int SectionState(int number, int section) const;
     int BurningPoints(int number) const { return Exists(number) ? state_[number].burningCount : 0; }
-    bool AirfieldExists(int id) const { return id >= 0 && id < kFloatAirfields && airfields_[id].exists; }
+    bool AirfieldExists(int id) const { return airfields_.FindFilmFloatAirfield(id) != nullptr; }
     // The film ship the airfield is on (-1 none).
-    int AirfieldShip(int id) const { return AirfieldExists(id) ? airfields_[id].ship : -1; }
+    int AirfieldShip(int id) const {
+        const FILM_FLOAT_AF* airfield = airfields_.FindFilmFloatAirfield(id);
+        return airfield != nullptr ? airfield->Ship() : -1;
+    }
+    FILM_FLOAT_AIRFIELDS& Airfields() { return airfields_; }
+    const FILM_FLOAT_AIRFIELDS& Airfields() const { return airfields_; }
 
 private:
     struct SHIP {
@@ -52,10 +58,6 @@ private:
         std::array<BURNING_POINT, kShipBurningPoints> burning{};
         bool readded = false;
         int airfield = -1;
-    };
-    struct AIRFIELD {
-        bool exists = false;
-        int ship = -1;
     };
     using RECORD = std::span<const std::uint8_t>;
     void BirthOrDeath(RECORD record);
@@ -73,7 +75,7 @@ private:
     std::bitset<kShipNumbers> ships_;
     // Kept off the stack: every ship holds its burning points.
     std::unique_ptr<SHIP[]> state_;
-    std::array<AIRFIELD, kFloatAirfields> airfields_{};
+    FILM_FLOAT_AIRFIELDS airfields_;
 };
 
 }  // namespace FILM

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -465,6 +466,90 @@ TEST(FilmPlanes, ADeckPassengersPlaceAndAxesAreWrittenAsTheyMoveAndReachTheRepla
     float axis[3];
     GAME::UnpackDirection(deck[4].data() + 2, axis);
     EXPECT_NEAR(axis[0], 0.2f, 0.02f);
+}
+
+}  // namespace
+
+namespace {
+
+// The film plane's deck place as the film holds it after each step: the
+// airfield (-1 none) and the place's along component.
+struct DECK_SEEN {
+    int airfield;
+    float along;
+    bool operator==(const DECK_SEEN& other) const {
+        return airfield == other.airfield && std::fabs(along - other.along) < 0.05f;
+    }
+};
+
+void NoteDeck(const FILM::FILM& film, int plane, std::vector<DECK_SEEN>& seen) {
+    const FILM::FILM_FLOAT_AF* deck = film.Ships().Airfields().DeckOf(plane);
+    const DECK_SEEN now{deck != nullptr ? deck->Id() : -1,
+                        deck != nullptr ? deck->Passenger(plane)->spot[1] : 0.0f};
+    if (seen.empty() || !(seen.back() == now))
+        seen.push_back(now);
+}
+
+// A plane on a carrier's deck in the film played: on the deck of the ship's
+// airfield from 121, at the place and axes 124 and 125 last gave, off it at
+// 122; played back, on it again at the last place it had and off it
+// before the taking. A deck record naming an airfield the film does not hold takes
+// the plane onto no deck.
+TEST(FilmPlanes, APlaneStandsOnItsCarriersDeckFromTakenToReleasedEitherWay) {
+    TESTING::SCRATCH_FOLDER folder{"film-plane"};
+    FILM::WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/p.Vex", 1, 0));
+    FILM::SHIP_SAMPLE ship;
+    ship.typeId = 9;
+    ship.speed = 10.0f;
+    ship.airfield = 7;
+    const float forward[3] = {0.0f, 1.0f, 0.0f}, up[3] = {0.0f, 0.0f, 1.0f};
+    const float turned[3] = {0.6f, 0.8f, 0.0f};
+    const float place[3] = {2.0f, -30.0f, 1.5f}, later[3] = {2.0f, -10.0f, 1.5f};
+    writer.NextFrame();
+    ASSERT_EQ(writer.WriteShipBirth(ship), 0);
+    const int n = writer.WritePlaneBirth(Plane());
+    for (int frame = 0; frame < 12; ++frame) {
+        writer.NextFrame();
+        writer.NextFrame();
+        if (frame == 1) {
+            writer.WriteRec121(9, n);  // no airfield 9 in the film
+            writer.WriteRec122(9, n);
+        }
+        if (frame == 3)
+            writer.WriteDeckPassenger(7, n, place, forward, up);
+        if (frame == 6)
+            writer.WriteDeckPassenger(7, n, later, turned, up);
+        if (frame == 9)
+            writer.WriteRec122(7, n);
+    }
+    ASSERT_TRUE(writer.Finish(""));
+
+    FILM_TESTING::RECORDING_REPLAY replay;
+    FILM::FILM film(replay);
+    ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
+    film.Start();
+    std::vector<DECK_SEEN> seen;
+    bool turnedSeen = false;
+    while (!film.AtEnd()) {
+        film.Step();
+        NoteDeck(film, n, seen);
+        if (const FILM::FILM_FLOAT_AF* deck = film.Ships().Airfields().DeckOf(n))
+            turnedSeen = turnedSeen || std::fabs(deck->Passenger(n)->forward[0] - 0.6f) < 0.01f;
+    }
+    EXPECT_EQ(seen, (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -30.0f}, {7, -10.0f}, {-1, 0.0f}}));
+    EXPECT_TRUE(turnedSeen);
+    ASSERT_NE(film.Ships().Airfields().FindFilmFloatAirfield(7), nullptr);
+    EXPECT_EQ(film.Ships().Airfields().FindFilmFloatAirfield(7)->Ship(), 0);
+
+    film.SetDirection(false, 0);
+    seen.clear();
+    while (!film.AtEnd()) {
+        film.Step();
+        NoteDeck(film, n, seen);
+    }
+    // The taking's place and the taking play back in one tick.
+    EXPECT_EQ(seen, (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -10.0f}, {-1, 0.0f}}));
 }
 
 }  // namespace

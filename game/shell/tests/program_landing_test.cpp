@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "film/reader/film.h"
+#include "film/testing/fake_film_replay.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/film_plane_tracks.h"
@@ -279,6 +281,34 @@ TEST_F(ProgramLanding, TheFighterLandsOnTheSailingCarrierAndStopsOnItsDeck) {
         << "the ship sails on";
     EXPECT_NEAR(along[1], along[0], 0.5);
     EXPECT_NEAR(across[1], across[0], 0.5);
+
+    // Played back, the film takes the fighter onto the deck of the airfield
+    // its carrier carries and keeps it standing upright on the deck's
+    // middle part, in the place the deck records last gave, until the film
+    // lets it go with the recording's end.
+    const std::string bytes = APP_TEST::OnlyFilmIn(folder.Path());
+    const std::vector<APP_TEST::FILM_PLANE> planes = APP_TEST::ComputerPlanesInFilm(bytes);
+    ASSERT_FALSE(planes.empty());
+    const int number = planes.front().number;
+    FILM_TESTING::RECORDING_REPLAY replay;
+    FILM::FILM film(replay);
+    ASSERT_TRUE(film.OpenBytes(bytes, 40));
+    film.Start();
+    int stepsOnDeck = 0, ship = -1;
+    FILM::FILM_FLOAT_AF::PASSENGER last;
+    while (!film.AtEnd()) {
+        film.Step();
+        if (const FILM::FILM_FLOAT_AF* deck = film.Ships().Airfields().DeckOf(number)) {
+            ++stepsOnDeck;
+            ship = deck->Ship();
+            last = *deck->Passenger(number);
+        }
+    }
+    EXPECT_GT(stepsOnDeck, 50) << "the film's steps of 40 ms with the fighter on the deck";
+    EXPECT_GE(ship, 0) << "the airfield on the film's carrier";
+    EXPECT_LT(std::fabs(last.spot[1]), 75.0f);
+    EXPECT_LT(std::fabs(last.spot[0]), 12.0f);
+    EXPECT_GT(last.up[2], 0.95f);
 }
 
 }  // namespace

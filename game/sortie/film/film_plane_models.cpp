@@ -134,6 +134,21 @@ void FILM_PLANE_MODELS::Apply(int number, std::span<const std::uint8_t> record, 
         ApplyFilmCockpitRecord(found->second->cockpitValues, record, forward);
 }
 
+void FILM_PLANE_MODELS::PlaceOnDeck(int number, const std::array<float, 3>& position,
+                                    const std::array<float, 3>& forward, const std::array<float, 3>& up,
+                                    std::int32_t filmTime) {
+    const auto found = planes_.find(number);
+    if (found == planes_.end())
+        return;
+    FILM::PLANE_TRACK& track = found->second->track;
+    track.position = position;
+    track.forward = forward;
+    track.up = up;
+    track.velocity = {};
+    track.time = filmTime;
+    track.placed = true;
+}
+
 void FILM_PLANE_MODELS::Update(std::int32_t filmTime) {
     for (auto& [number, plane] : planes_) plane->Place(filmTime);
 }

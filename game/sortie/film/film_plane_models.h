@@ -41,6 +41,10 @@ public:
     void Destroy(int number);
     // A record naming the plane: its position records move its track.
     void Apply(int number, std::span<const std::uint8_t> record, bool forward, std::int32_t filmTime);
+    // The plane standing on a moving deck: its track held there, at rest,
+    // from the film time (a position record moves it on again).
+    void PlaceOnDeck(int number, const std::array<float, 3>& position, const std::array<float, 3>& forward,
+                     const std::array<float, 3>& up, std::int32_t filmTime);
     // Every model placed at the film time.
     void Update(std::int32_t filmTime);
     // Each gunner's fire shown while its gun's flash shows at the film time.

@@ -1,10 +1,12 @@
 #include "sortie/film/film_ship_models.h"
 
+#include <cmath>
 #include <string>
 
 #include "cockpit/view_state.h"
 #include "scene/objects/scene_object.h"
 #include "sound/sound_sources.h"
+#include "units/ships/ship_deck.h"
 #include "units/ships/ship_effects.h"
 #include "units/ships/ship_models.h"
 #include "units/ships/ship_types.h"
@@ -51,6 +53,11 @@ void FILM_SHIP_MODELS::Create(int number, const AI::SHIPINFO* type, float speed)
     if (type == nullptr)
         return;
     made.hull = hulls_(*type, number);
+    TERRAIN_WORLD::DECK_DESCRIPTION deck;
+    if (AI::SHIP_DECK::Describe(type->hull.AirfieldBlock(), type->hull.AirfieldBytes(), deck, made.deckAngle))
+        made.deckHeight = deck.offset.z;
+    else
+        made.deckAngle = 0.0f;
     AI::SHIP_EFFECTS* effects = AI::ShipEffects();
     if (effects != nullptr && type->wake != nullptr)
         made.handle = effects->MakeWake(type->wake, type->wakeBytes, ShipVector(made.position),
@@ -100,6 +107,38 @@ void FILM_SHIP_MODELS::Place(int number, const std::array<float, 3>& position,
 std::array<float, 3> FILM_SHIP_MODELS::Position(int number) const {
     const auto found = ships_.find(number);
     return found != ships_.end() ? found->second.position : std::array<float, 3>{};
+}
+
+// The deck's axes as the ship's deck lays them: along turned from the
+// forward axis towards the right one by the deck's angle, up the ship's.
+bool FILM_SHIP_MODELS::DeckFrame(int number, DECK_FRAME& frame) const {
+    const auto found = ships_.find(number);
+    if (found == ships_.end())
+        return false;
+    const SHIP& ship = found->second;
+    const std::array<float, 3>&f = ship.forward, &u = ship.up;
+    const std::array<float, 3> r{f[1] * u[2] - f[2] * u[1], f[2] * u[0] - f[0] * u[2],
+                                 f[0] * u[1] - f[1] * u[0]};
+    const float c = std::cos(ship.deckAngle), s = std::sin(ship.deckAngle);
+    for (int i = 0; i < 3; ++i) {
+        frame.origin[i] = ship.position[i] + ship.deckHeight * u[i];
+        frame.along[i] = f[i] * c + r[i] * s;
+        frame.across[i] = r[i] * c - f[i] * s;
+        frame.up[i] = u[i];
+    }
+    return true;
+}
+
+std::array<float, 3> FILM_SHIP_MODELS::DECK_FRAME::Direction(const std::array<float, 3>& r) const {
+    std::array<float, 3> v{};
+    for (int i = 0; i < 3; ++i) v[i] = r[0] * across[i] + r[1] * along[i] + r[2] * up[i];
+    return v;
+}
+
+std::array<float, 3> FILM_SHIP_MODELS::DECK_FRAME::Point(const std::array<float, 3>& r) const {
+    std::array<float, 3> v = Direction(r);
+    for (int i = 0; i < 3; ++i) v[i] += origin[i];
+    return v;
 }
 
 void FILM_SHIP_MODELS::Move(SHIP& ship, std::int32_t filmTime) const {

@@ -50,6 +50,18 @@ public:
                const std::array<float, 3>& up, bool still, std::int32_t filmTime);
     // Where the ship is now; origin for none.
     std::array<float, 3> Position(int number) const;
+    // The ship's deck as a frame of the world: its origin and its across,
+    // along and up axes (the hull's deck height and angle; a type without
+    // a deck, or none the game has, gives the ship's own axes at its
+    // position). False for no such ship.
+    struct DECK_FRAME {
+        std::array<float, 3> origin{};
+        std::array<float, 3> across{}, along{}, up{};
+        // A place and a direction in the deck's frame, in the world.
+        std::array<float, 3> Point(const std::array<float, 3>& r) const;
+        std::array<float, 3> Direction(const std::array<float, 3>& r) const;
+    };
+    bool DeckFrame(int number, DECK_FRAME& frame) const;
     // Distance per 20 ms.
     void SetSpeed(int number, float speed);
     // The ship's destruction (forwards): its sinking starts, once until the
@@ -81,6 +93,8 @@ private:
         std::array<float, 3> position{};
         bool still = true;
         bool sinking = false;
+        float deckHeight = 0.0f;
+        float deckAngle = 0.0f;  // radians from the ship's forward axis towards its right
         std::int32_t poseTime = 0;
     };
     static void EndSinking(SHIP& ship);

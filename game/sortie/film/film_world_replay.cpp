@@ -99,6 +99,20 @@ VECTOR3 FILM_WORLD_REPLAY::ViewVelocity() const {
 // updated once the listener stands at the view (the dialog pass of the
 // film's key step, before the replay moved it, leaves them while a film
 // plays).
+// An airfield on no ship leaves its planes where their tracks have them.
+void FILM_WORLD_REPLAY::RideDecks(const FILM::FILM_FLOAT_AIRFIELDS& airfields, std::int32_t filmTime) {
+    for (int id = 0; id < FILM::kFloatAirfields; ++id) {
+        const FILM::FILM_FLOAT_AF* airfield = airfields.FindFilmFloatAirfield(id);
+        FILM_SHIP_MODELS::DECK_FRAME deck;
+        if (airfield == nullptr || airfield->Passengers().empty() ||
+            !ships_.DeckFrame(airfield->Ship(), deck))
+            continue;
+        for (const FILM::FILM_FLOAT_AF::PASSENGER& p : airfield->Passengers())
+            planes_.PlaceOnDeck(p.plane, deck.Point(p.spot), deck.Direction(p.forward), deck.Direction(p.up),
+                                filmTime);
+    }
+}
+
 void FILM_WORLD_REPLAY::HearFromTheView() const {
     PlaceSoundListener(COCKPIT::LastViewMatrix(), ViewVelocity());
     GAME::SOUND::UpdateSources();

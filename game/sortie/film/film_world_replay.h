@@ -51,7 +51,8 @@ namespace SORTIE {
 // (made by the film header's ground rules, uncrewed) aimed and fired by
 // their gun records; its soldiers drawn walking on their tracks, its tanks
 // and road cars drawn on theirs, its trains on their railway lines, its
-// ships drawn with their wakes, a destroyed one sinking amid its bursts; its
+// ships drawn with their wakes, a destroyed one sinking amid its bursts, the
+// planes standing on their decks riding them; its
 // scenes' guns started and stopped by records 182 and 183, sounding the
 // scenes' sirens; its scenes changing sides (record 24), its sounds at the
 // listener (record 45), its guns' sounds at their muzzles, the placed
@@ -120,6 +121,10 @@ public:
     }
     void UpdateFromFilm(std::int32_t filmTime) override {
         const FILM::FILM* film = PlayingFilm();
+        // The ships first: the planes on their decks ride them.
+        ships_.Update(filmTime, film == nullptr || film->Forward());
+        if (film != nullptr)
+            RideDecks(film->Ships().Airfields(), filmTime);
         planes_.Update(filmTime);
         if (debrisTime_.Next(filmTime, film == nullptr || film->Forward()) == FILM_TIME_STEP::MOVE::JUMPED) {
             if (debris_.Count() > 0)
@@ -133,7 +138,6 @@ public:
         });
         units_.Update(filmTime);
         trains_.Update(filmTime);
-        ships_.Update(filmTime, film == nullptr || film->Forward());
         shots_.MoveTo(filmTime);
         stores_.MoveTo(filmTime);
         siteGuns_.Update(filmTime, film == nullptr || film->Forward());
@@ -371,6 +375,9 @@ private:
             store.Hold(at, filmTime);
         return store;
     }
+    // Each film plane on a film ship's deck placed on the deck where the
+    // deck records put it, and so moving with the ship.
+    void RideDecks(const FILM::FILM_FLOAT_AIRFIELDS& airfields, std::int32_t filmTime);
     // The film's sounds are heard from the camera of the frame, moving with
     // what the view follows.
     void HearFromTheView() const;

@@ -3,10 +3,12 @@
 // fading below while the film plays forwards, collapsed when it jumps in
 // time, left alone while it is held; hull and wake released with their
 // ship. A destroyed ship's sinking on its hull, ended when the film goes
-// back.
+// back. The deck's frame the planes on it ride in.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -236,6 +238,70 @@ TEST(FilmShipModels, ADestroyedShipSinksOnItsHullUntilTheFilmGoesBack) {
     ships.Clear();
     S::DeleteAllSources();
     S::ClearSounds();
+}
+
+}  // namespace
+
+namespace {
+
+// A hull record of no gun groups whose airfield block describes a deck of
+// the height and angle (radians towards the right).
+struct DECKED_TYPE {
+    std::array<std::uint8_t, 80> file{};
+    AI::SHIPINFO type;
+    DECKED_TYPE(float height, float angle) {
+        const auto put = [this](std::size_t at, const void* value) {
+            std::memcpy(file.data() + at, value, 4);
+        };
+        const std::int32_t airfieldStart = 4;
+        put(28, &airfieldStart);
+        const float deck[4] = {200.0f, 30.0f, height, angle};
+        for (int i = 0; i < 4; ++i) put(64 + 4 * static_cast<std::size_t>(i), &deck[i]);
+        EXPECT_TRUE(type.hull.Read(file.data(), file.size(), nullptr));
+    }
+};
+
+// The deck's frame: at the hull's deck height over the ship's place, its
+// along axis turned from the ship's forward one by the deck's angle; a
+// type without a deck gives the ship's own axes at its place.
+TEST(FilmShipModels, TheDeckFrameLiesAtTheHullsDeckHeightAndAngle) {
+    const struct {
+        const char* what;
+        float height, angle;
+        std::array<float, 3> forward;
+        std::array<float, 3> spot, along;  // (2, -30, 1.5) and the deck's along axis in the world
+    } cases[] = {
+        {"no deck, north", 0.0f, 0.0f, {0.0f, 1.0f, 0.0f}, {12.0f, -10.0f, 1.5f}, {0.0f, 1.0f, 0.0f}},
+        {"16 m deck, east", 16.0f, 0.0f, {1.0f, 0.0f, 0.0f}, {-20.0f, 18.0f, 17.5f}, {1.0f, 0.0f, 0.0f}},
+        {"16 m deck turned right, north",
+         16.0f,
+         1.5707964f,
+         {0.0f, 1.0f, 0.0f},
+         {-20.0f, 18.0f, 17.5f},
+         {1.0f, 0.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SORTIE::FILM_SHIP_MODELS ships(&MakeFakeHull);
+        if (c.height > 0.0f) {
+            const DECKED_TYPE decked(c.height, c.angle);
+            ships.Create(3, &decked.type, 0.0f);
+        } else {
+            const AI::SHIPINFO plain;
+            ships.Create(3, &plain, 0.0f);
+        }
+        ships.Place(3, {10.0f, 20.0f, 0.0f}, c.forward, {0.0f, 0.0f, 1.0f}, true, 0);
+        SORTIE::FILM_SHIP_MODELS::DECK_FRAME deck;
+        ASSERT_TRUE(ships.DeckFrame(3, deck));
+        const std::array<float, 3> spot = deck.Point({2.0f, -30.0f, 1.5f});
+        const std::array<float, 3> along = deck.Direction({0.0f, 1.0f, 0.0f});
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(spot[i], c.spot[i], 1e-4f) << i;
+            EXPECT_NEAR(along[i], c.along[i], 1e-5f) << i;
+        }
+        EXPECT_FALSE(ships.DeckFrame(4, deck)) << "no ship 4";
+        ships.Clear();
+    }
 }
 
 }  // namespace
