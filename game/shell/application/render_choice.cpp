@@ -90,10 +90,10 @@ SAVED_RENDER_CHOICE& SavedRenderChoice() {
 
 void SetupRender(const CORE::STRING& name, int modeIndex) {
     RENDER::Setup(name, modeIndex, GetRenderWindow(), RENDER::GetSettings());
-    SizeHeadlessScreen();
+    SizeWindowModeScreen();
 }
 
-void SizeHeadlessScreen() {
+void SizeWindowModeScreen() {
     if (RENDER::GetInterface() == nullptr || RENDER::IsWindowMode() == 0)
         return;
     // A re-opened renderer in a window takes the window's client area at
