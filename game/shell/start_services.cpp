@@ -4,6 +4,7 @@
 
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "prefs/game_config.h"
 #include "render/frontend/render_frontend.h"
 #include "screen2d/fonts/font_table.h"
 #include "screen2d/managers/vex_screen_manager.h"
@@ -45,9 +46,14 @@ public:
     int VertexLightCount() override {
         return RENDER::GetInterface() != nullptr ? RENDER::GetCaps().maxVertexLights : 0;
     }
-    // The renderer is not changed while the program runs: the restart keeps its mode.
-    bool ChangeVideoMode(const char*, int) override { return false; }
-    void ReloadPreferences() override {}
+    // The running application re-opens the renderer; false when it had to
+    // fall back to the previous render and mode.
+    bool ChangeVideoMode(const char* device, int modeIndex) override {
+        auto* application = static_cast<CHOPPER_APPLICATION*>(APPLICATION::GetCurrent());
+        return application != nullptr && application->ChangeVideoMode(device ? device : "", modeIndex) != 0;
+    }
+    // The stored record again: the video settings that worked before.
+    void ReloadPreferences() override { GameConfig().Load(); }
     bool CanOpen(const char* path) override {
         GAME::RFILE file(path);
         return file.IsOpen() != 0;

@@ -7,6 +7,7 @@
 #include "dialogs/dialog_stack.h"
 #include "dialogs/static_text.h"
 #include "hud/map_view.h"
+#include "render/frontend/render_frontend.h"
 #include "testbed/json_line.h"
 
 namespace TESTBED {
@@ -97,6 +98,19 @@ std::string ScreenLine(int frame) {
         .Text("texts", ShownTexts(top))
         .Whole("blinkAirfield", MAPI::MapState().blinkAirfield)
         .Whole("blinkColour", MAPI::MapState().blinkColour);
+    return line.Done();
+}
+
+std::string DisplayLine(int frame) {
+    const RENDER::INTERFACE* renderer = RENDER::GetInterface();
+    const RENDER::SCREEN_RECT& screen = RENDER::GetScreenRect();
+    JSON_LINE line;
+    line.Whole("frame", frame)
+        .Text("kind", "display")
+        .Text("render", renderer != nullptr ? renderer->name.c_str() : "")
+        .Whole("mode", renderer != nullptr ? RENDER::GetModeIndex() : -2)
+        .Whole("width", screen.right - screen.left)
+        .Whole("height", screen.bottom - screen.top);
     return line.Done();
 }
 

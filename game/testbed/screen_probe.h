@@ -1,7 +1,8 @@
 #pragma once
 
 // The probe's screen line while a dialog is open: the dialog stack by name,
-// top first, and the top dialog's focused control ("" none).
+// top first, and the top dialog's focused control ("" none); and its display
+// line.
 
 #include <string>
 
@@ -9,5 +10,10 @@ namespace TESTBED {
 
 // "" while no dialog is open.
 std::string ScreenLine(int frame);
+
+// The open renderer (null: "" and mode -2), its display mode (-1 a window),
+// and the screen rectangle's width and height (the 2D drawing's pixel
+// scale follows it).
+std::string DisplayLine(int frame);
 
 }  // namespace TESTBED

@@ -657,6 +657,7 @@ std::vector<std::string> ProbeLines(int frame) {
         lines.push_back(KeysLine(frame));
     if (std::string screen = ScreenLine(frame); !screen.empty())
         lines.push_back(screen);
+    lines.push_back(DisplayLine(frame));
     lines.push_back(SoundLine(frame));
     return lines;
 }

@@ -57,6 +57,9 @@ TESTBED_STATE& State() {
     return state;
 }
 
+// The KEEP_TESTBED_STATE objects alive.
+int g_keeping = 0;
+
 // The end of each scene counts a frame once per clock update (a frame may
 // end more than one scene).
 struct FRAME_WATCH : subscriber2<RENDER::ENGINE_FLIP_EVENT> {
@@ -272,8 +275,17 @@ void OnFrameDrawn() {
         ApplyDrawsMode();
 }
 
+KEEP_TESTBED_STATE::KEEP_TESTBED_STATE() {
+    ++g_keeping;
+}
+
+KEEP_TESTBED_STATE::~KEEP_TESTBED_STATE() {
+    --g_keeping;
+}
+
 void RegisterTestbedCommands() {
-    State() = TESTBED_STATE{};
+    if (g_keeping == 0)
+        State() = TESTBED_STATE{};
     State().registered = true;
     Watch();
     CONSOLE::RegisterVariable("testbed_probe", "writes the state probe's lines to a file: \"<file>\"",
@@ -306,6 +318,10 @@ void UnregisterTestbedCommands() {
     CONSOLE::UnregisterVariables("testbed_place");
     CONSOLE::UnregisterVariables("testbed_draws");
     CONSOLE::UnregisterVariables("testbed_clock_skip");
+    if (g_keeping != 0) {
+        State().registered = false;
+        return;
+    }
     D8::DropGlDraws(false);
     State() = TESTBED_STATE{};
 }

@@ -28,6 +28,18 @@ namespace TESTBED {
 void RegisterTestbedCommands();
 void UnregisterTestbedCommands();
 
+// While one lives, removing and registering the commands again keeps the
+// run's state (the lines scheduled, the frames counted, the probe files, the
+// draws mode): the video-mode change registers every console item afresh
+// in the middle of a run.
+class KEEP_TESTBED_STATE {
+public:
+    KEEP_TESTBED_STATE();
+    ~KEEP_TESTBED_STATE();
+    KEEP_TESTBED_STATE(const KEEP_TESTBED_STATE&) = delete;
+    KEEP_TESTBED_STATE& operator=(const KEEP_TESTBED_STATE&) = delete;
+};
+
 // The frames drawn so far, as testbed_at counts them.
 int FramesDrawn();
 // Counts a drawn frame and runs the lines due (the end of each scene).

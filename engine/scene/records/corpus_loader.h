@@ -2,7 +2,8 @@
 
 // Loading object files: LoadCorpus reads the object tree of a file once
 // into a prototype (with the controllers of the file's intention placed on
-// it), keeps it for the rest of the run and hands out copies.
+// it), keeps it until the caches are freed (REGISTRY::FREEHASH_EVENT) and
+// hands out copies.
 
 #include "core/text/strings.h"
 

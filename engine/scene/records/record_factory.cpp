@@ -1,8 +1,10 @@
 #include "scene/records/record_factory.h"
 
+#include "core/runtime/events.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
 #include "core/text/path.h"
+#include "render/device/geometry_backlog.h"
 #include "scene/objects/scene_object.h"
 #include "vfs/exceptions.h"
 
@@ -45,5 +47,17 @@ struct FREEHASH_HELPER {
 WAKEUP<FREEHASH_HELPER<OBJECT_CONTROLLER>, 0> freeControllerPrototypes;
 WAKEUP<FREEHASH_HELPER<ROBJECT>, 0> freeRenderObjectPrototypes;
 WAKEUP<FREEHASH_HELPER<OBJECT>, 0> freeObjectPrototypes;
+
+// The freeing of the caches (a renderer about to be made again: the
+// prototypes' meshes hold the old one's shaders) deletes the object
+// prototypes, then the render objects they were made of; the next request
+// loads them afresh.
+struct OBJECT_PROTOTYPES_FREEHASH : subscriber2<REGISTRY::FREEHASH_EVENT> {
+    void OnEvent(REGISTRY::FREEHASH_EVENT*) override {
+        PATH_HASH<OBJECT*, OBJECT*, 10>::Shared().DeleteAll();
+        PATH_HASH<ROBJECT*, ROBJECT*, 10>::Shared().DeleteAll();
+    }
+};
+WAKEUP<OBJECT_PROTOTYPES_FREEHASH, 0> freeObjectPrototypesOnEvent;
 
 }  // namespace

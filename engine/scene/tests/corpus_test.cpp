@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/runtime/events.h"
 #include "core/runtime/exception.h"
 #include "core/text/path.h"
+#include "render/device/geometry_backlog.h"
 #include "scene/meshes/mesh_records.h"
 #include "scene/objects/dummy_object.h"
 #include "scene/records/corpus_loader.h"
@@ -86,6 +88,21 @@ TEST_F(CorpusTest, TwoLoadsCopyOnePrototypeReadFromOneFileOpen) {
     EXPECT_EQ(second->robject->name, "body");
     EXPECT_EQ(GetCorpusPrototype(PathOf(), OBJECT::RootName(), OBJECT::RootIntentionName()),
               GetCorpusPrototype(PathOf(), OBJECT::RootName(), OBJECT::RootIntentionName()));
+}
+
+// Freeing the caches (the renderer made again) drops the prototypes: the
+// next load reads the file afresh, and a copy made before stays whole.
+TEST_F(CorpusTest, TheFreeHashEventDropsThePrototypesAndKeepsTheCopies) {
+    File().Dummy("body").Corpus(10, Node("body", {Node("body")}));
+    OBJECT_HOLDER before(Load(PathOf()));
+    File().Dummy("wing").Corpus(10, Node("wing", {Node("wing")}));
+    EXPECT_EQ(OBJECT_HOLDER(Load(PathOf()))->robject->name, "body") << "kept until freed";
+    REGISTRY::FREEHASH_EVENT event;
+    subscriber2<REGISTRY::FREEHASH_EVENT>::Send(event);
+    OBJECT_HOLDER after(Load(PathOf()));
+    EXPECT_EQ(after->robject->name, "wing");
+    EXPECT_EQ(before->robject->name, "body");
+    EXPECT_EQ(Children(*before)[0]->robject->name, "body");
 }
 
 TEST_F(CorpusTest, AnotherIntentionNameGivesAnotherPrototype) {

@@ -34,6 +34,7 @@
 #include "shell/frame/frame_object.h"
 #include "shell/frame/game_console_items.h"
 #include "shell/frame/timers_report.h"
+#include "testbed/testbed_commands.h"
 
 namespace {
 
@@ -184,6 +185,8 @@ void CHOPPER_APPLICATION::Shutdown() {
 }
 
 int CHOPPER_APPLICATION::ChangeVideoMode(const CORE::STRING& renderName, int modeIndex) {
+    // The console items go and come back; a scripted run's schedule stays.
+    const TESTBED::KEEP_TESTBED_STATE keepTestbed;
     int result = 1;
     CORE::STRING name = renderName;
     int mode = modeIndex;

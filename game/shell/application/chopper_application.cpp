@@ -152,6 +152,18 @@ bool IsQuitAsked() {
     return CONSOLE::IsQuitRequested();
 }
 
+// Scripted input, when a script is named, drives the headless run. Loaded
+// once: a re-created main window goes on with the same script.
+void LoadHeadlessInputScript() {
+    APP_STATE& app = AppState();
+    const char* script = std::getenv("VEXGAME_INPUT_SCRIPT");
+    std::string scriptError;
+    app.scriptedInput = script != nullptr && *script != '\0';
+    if (app.scriptedInput && !platform::LoadScriptedInput(script, &scriptError))
+        platform::ShowWindowMessageBox(GetGameTitle(), "Scripted input ignored: " + scriptError,
+                                       platform::MESSAGE_BOX_KIND::Error);
+}
+
 void DestroyMainWindow() {
     MainWindowProc(Message(WM_DESTROY));
     AppState().window.reset();
@@ -285,6 +297,8 @@ int CHOPPER_APPLICATION::Init(const std::string& commandLine) {
                                        platform::MESSAGE_BOX_KIND::Error);
         return 0;
     }
+    if (app.headless)
+        LoadHeadlessInputScript();
     CreateMainWindow();
     if (!app.window && !app.headless)
         return 0;  // CreateMainWindow said why
@@ -344,13 +358,6 @@ void CHOPPER_APPLICATION::CreateMainWindow() {
     const int height = CORE::GetIntSetting("winh", 480);
     const int width = CORE::GetIntSetting("winw", 640);
     if (app.headless) {
-        // Scripted input, when a script is named, drives the headless run.
-        const char* script = std::getenv("VEXGAME_INPUT_SCRIPT");
-        std::string scriptError;
-        app.scriptedInput = script != nullptr && *script != '\0';
-        if (app.scriptedInput && !platform::LoadScriptedInput(script, &scriptError))
-            platform::ShowWindowMessageBox(GetGameTitle(), "Scripted input ignored: " + scriptError,
-                                           platform::MESSAGE_BOX_KIND::Error);
         // No window: the application is active from the start.
         MainWindowProc(WINDOW_MESSAGE{HeadlessWindowHandle(), WM_CREATE, 0, 0});
         MainWindowProc(WINDOW_MESSAGE{HeadlessWindowHandle(), WM_ACTIVATEAPP, 1, 0});

@@ -90,12 +90,20 @@ SAVED_RENDER_CHOICE& SavedRenderChoice() {
 
 void SetupRender(const CORE::STRING& name, int modeIndex) {
     RENDER::Setup(name, modeIndex, GetRenderWindow(), RENDER::GetSettings());
-    SizeHeadlessScreen();
+    SizeWindowModeScreen();
 }
 
-void SizeHeadlessScreen() {
-    if (GetRenderWindow() != nullptr || RENDER::GetInterface() == nullptr || RENDER::IsWindowMode() == 0)
+void SizeWindowModeScreen() {
+    if (RENDER::GetInterface() == nullptr || RENDER::IsWindowMode() == 0)
         return;
+    // A re-opened renderer in a window takes the window's client area at
+    // once (a full-screen mode set the screen from the mode itself); the
+    // window's own moves and sizes keep it up to date from then on.
+    if (platform::MAIN_WINDOW* window = AppState().window.get()) {
+        const platform::WINDOW_RECT client = window->ClientRect();
+        RENDER::Resize(RENDER::SCREEN_RECT{client.left, client.top, client.right, client.bottom});
+        return;
+    }
     int width = 0, height = 0;
     D8::GetHeadlessSize(width, height);
     RENDER::Resize(RENDER::SCREEN_RECT{0, 0, width, height});

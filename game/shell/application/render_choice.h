@@ -24,12 +24,12 @@ SAVED_RENDER_CHOICE& SavedRenderChoice();
 int ChooseRender();
 
 // Opens the named renderer in the mode on the render window; raises what
-// the renderer raises. Without a window the screen is sized at once.
+// the renderer raises. In window mode the screen is sized at once.
 void SetupRender(const CORE::STRING& name, int modeIndex);
-// A window's first size sets the front-end's screen rectangle (the pixel
-// scale of the 2D drawing, the cursor's client points); without a window,
-// in window mode, the headless frame buffer's size stands for it.
-void SizeHeadlessScreen();
+// In window mode the front-end's screen rectangle (the pixel scale of the
+// 2D drawing, the cursor's client points) is the window's client area;
+// without a window the headless frame buffer's size stands for it.
+void SizeWindowModeScreen();
 // How ChooseRender opens a renderer (SetupRender unless replaced).
 std::function<void(const CORE::STRING& name, int modeIndex)>& RenderOpener();
 

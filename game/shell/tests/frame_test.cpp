@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app_test_support.h"
+#include "console/language/command_language.h"
 #include "console/language/console_registry.h"
 #include "console/output/performance_counters.h"
 #include "core/runtime/exception.h"
@@ -12,6 +13,7 @@
 #include "shell/application/window_messages.h"
 #include "shell/frame/frame_object.h"
 #include "shell/frame/game_console_items.h"
+#include "shell/start_services.h"
 
 namespace {
 
@@ -119,6 +121,7 @@ struct REFUSING_FACTORY : subscriber2<RENDER::ENUMERATE_INTERFACES> {
         RENDER_TESTING::FAKE_RENDERER_CONFIG config;
         config.name = "Picky renderer (DirectX 8)";
         for (int i = 0; i < 3; ++i) config.modes.Add(RENDER::DISPLAY_MODE{800, 600, 32, 0, i});
+        config.modes.Add(RENDER::DISPLAY_MODE{1024, 768, 32, 0, 3});
         new REFUSING_RENDERER(config);
     }
 };
@@ -147,24 +150,60 @@ protected:
     CHOPPER_APPLICATION application;
 };
 
-TEST_F(VideoModeTest, AnAcceptedModeIsOpened) {
-    EXPECT_EQ(application.ChangeVideoMode("Picky renderer (DirectX 8)", 1), 1);
-    EXPECT_EQ(RENDER::GetModeIndex(), 1);
+int ScreenWidth() {
+    const RENDER::SCREEN_RECT& screen = RENDER::GetScreenRect();
+    return screen.right - screen.left;
+}
+
+float PixelScaleX() {
+    VECTOR3 scale;
+    RENDER::GetPixelScale(scale);
+    return scale.x;
+}
+
+// The video restart reaches the running application through the start
+// services; the new mode's size becomes the screen and the 2D pixel scale.
+TEST_F(VideoModeTest, AnAcceptedModeIsOpenedAtItsSize) {
+    ASSERT_EQ(ScreenWidth(), 800);
+    EXPECT_TRUE(GameStartServices().ChangeVideoMode("Picky renderer (DirectX 8)", 3));
+    EXPECT_EQ(RENDER::GetModeIndex(), 3);
+    EXPECT_EQ(RENDER::GetScreenRect().bottom - RENDER::GetScreenRect().top, 768);
+    EXPECT_EQ(ScreenWidth(), 1024);
+    EXPECT_FLOAT_EQ(PixelScaleX(), 2.0f / 1024.0f);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(SCENE_FRAME::IsOpen(), 1);
     EXPECT_NE(CONSOLE::FindVariable("panel_color"), nullptr);
+    EXPECT_NE(CONSOLE::FindVariable("con_version"), nullptr) << "the console's own items again";
+    EXPECT_EQ(AppState().mainWindow, HeadlessWindowHandle()) << "the re-created main window";
+    EXPECT_EQ(AppState().active, 1);
+    EXPECT_EQ(CONSOLE::IsQuitRequested(), 0) << "the old window's end asks no quit";
+}
+
+// A line the testbed scheduled before the change still runs after it.
+TEST_F(VideoModeTest, TheConsoleItemsComeBackWithTheRunsSchedule) {
+    const float saved = GameConsoleValues().fpsMultiplier;
+    CONSOLE::Execute("testbed_at \"2 fpsmult 3.5\"", 1);
+    application.Frame();
+    ASSERT_EQ(application.ChangeVideoMode("Picky renderer (DirectX 8)", 3), 1);
+    for (int i = 0; i < 3 && GameConsoleValues().fpsMultiplier != 3.5f; ++i) application.Frame();
+    EXPECT_EQ(GameConsoleValues().fpsMultiplier, 3.5f);
+    GameConsoleValues().fpsMultiplier = saved;
 }
 
 // The start opened the record's "800x600x32", the last of the three modes
-// of that text: the saved choice is mode 2.
+// of that text: the saved choice is mode 2. Through the start services the
+// refused 1024 x 768 answers false and the screen is the working mode's again.
 TEST_F(VideoModeTest, ARefusedModeFallsBackToTheSavedChoice) {
     ASSERT_EQ(SavedRenderChoice().modeIndex, 2);
-    g_refusedMode = 1;
-    EXPECT_EQ(application.ChangeVideoMode("Picky renderer (DirectX 8)", 1), 0);
+    g_refusedMode = 3;
+    EXPECT_FALSE(GameStartServices().ChangeVideoMode("Picky renderer (DirectX 8)", 3));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].substr(0, boxes.shown[0].find('|')), "Can't initialize render");
-    EXPECT_EQ(RENDER::GetModeIndex(), SavedRenderChoice().modeIndex);
+    EXPECT_EQ(RENDER::GetModeIndex(), 2);
     EXPECT_NE(RENDER::GetInterface(), nullptr);
+    EXPECT_EQ(ScreenWidth(), 800);
+    EXPECT_FLOAT_EQ(PixelScaleX(), 2.0f / 800.0f);
+    EXPECT_NE(CONSOLE::FindVariable("panel_color"), nullptr);
 }
 
 TEST_F(VideoModeTest, ASecondRefusalIsFatal) {

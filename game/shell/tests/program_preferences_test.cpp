@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "shell/tests/preferences_record.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "testing/golden_pictures.h"
 
 namespace {
 
@@ -221,39 +223,63 @@ TEST_F(PreferencesProgram, AKeyOfTheDefaultSchemeIsBoundInASchemeOfItsOwn) {
     EXPECT_STREQ(Stored().layoutNames[0], "mine");
 }
 
-// The lobby's Video page: texture quality changed and applied closes the
-// dialogs, restarts the renderer and brings the preferences back; after a
-// new start only the object details change, which applies at once (the
-// light sources cannot: the headless renderer reports no vertex lights, so
-// their slider stands disabled at 0).
+// The lobby's Video page: texture quality and the display mode changed and
+// applied close the dialogs, re-open the renderer at 1024 x 768 (the
+// screen and the picture at that size) and bring the preferences back;
+// after a new start only the object details change, which applies at once
+// (the light sources cannot: the headless renderer reports no vertex
+// lights, so their slider stands disabled at 0).
 TEST_F(PreferencesProgram, TheVideoPageRestartsForTextureQualityAndAppliesDetailsAtOnce) {
     APP_TEST::WritePreferencesRecord(folder.Path(), GAME_CONFIG());
     const std::string intoVideo = std::string(APP_TEST::kOfflineArenaWalk)
                                       .substr(0, std::string(APP_TEST::kOfflineArenaWalk).find("195 ")) +
                                   "195 move 422 27\n196 press 0\n197 release 0\n"
                                   "205 move 197 60\n206 press 0\n207 release 0\n";
-    // Texture quality from 4 to 0 (its crawler dragged to the left end), Apply.
+    // Texture quality from 4 to 0 (its crawler dragged to the left end), the
+    // screen size list's button and its third row, Apply.
     folder.Put("input.txt", intoVideo +
                                 "212 move 606 181\n213 press 0\n214 move 405 181\n215 release 0\n"
-                                "220 move 135 487\n221 press 0\n222 release 0\n");
-    folder.Put(
-        "scenario.cfg",
-        "testbed_at \"218 testbed_probe probe.jsonl\"\r\ntestbed_at \"240 testbed_probe probe.jsonl\"\r\n");
+                                "216 move 646 147\n217 press 0\n218 release 0\n"
+                                "222 move 535 208\n223 press 0\n224 release 0\n"
+                                "230 move 135 487\n231 press 0\n232 release 0\n");
+    folder.Put("scenario.cfg",
+               "testbed_at \"226 testbed_probe probe.jsonl\"\r\n"
+               // The capture commands' removal in the change forgets the extension.
+               "testbed_at \"240 screenshot_ext png\"\r\n"
+               "testbed_at \"250 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"250 screenshot 1\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=244", "-exec=scenario.cfg"});
-    const std::vector<std::string> screens =
-        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=252", "-exec=scenario.cfg"});
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> screens = APP_TEST::LinesWith(probe, {"\"kind\":\"screen\""});
     ASSERT_EQ(screens.size(), 2u) << run.output;
     EXPECT_NE(screens[0].find("\"stack\":\"PREF_LB_DIALOG\""), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find(";=1024x768x32 (60 Hz);"), std::string::npos)
+        << "the mode picked: " << screens[0];
     EXPECT_NE(screens[1].find("\"stack\":\"PREF_LB_DIALOG\""), std::string::npos)
         << "brought back after the restart: " << screens[1];
+    const std::vector<std::string> displays = APP_TEST::LinesWith(probe, {"\"kind\":\"display\""});
+    ASSERT_EQ(displays.size(), 2u);
+    EXPECT_NE(displays[0].find("\"width\":800,\"height\":600"), std::string::npos) << displays[0];
+    EXPECT_NE(displays[1].find("\"mode\":2,\"width\":1024,\"height\":768"), std::string::npos)
+        << displays[1] << run.output;
+    TESTING::PICTURE picture;
+    std::string why;
+    ASSERT_TRUE(TESTING::ReadPng(folder.Path() + "/ss000000.png", picture, &why)) << why;
+    EXPECT_EQ(picture.width, 1024) << "the frame buffer at the new mode's size";
+    EXPECT_EQ(picture.height, 768);
     std::vector<unsigned char> bytes;
     const GAME_CONFIG stored = Stored(&bytes);
     EXPECT_EQ(stored.textureQuality, 0) << run.output;
     ASSERT_GE(bytes.size(), 2843u);
     EXPECT_EQ(bytes[2839], 0) << "texture quality at 2839";
     EXPECT_NE(stored.renderDevice[0], '\0') << "the listed driver committed";
+    EXPECT_STREQ(stored.screenMode, "1024x768x32 (60 Hz)");
+    // The walk's clicks below are laid out for 800 x 600.
+    GAME_CONFIG smaller = stored;
+    std::snprintf(smaller.screenMode, sizeof smaller.screenMode, "%s", "800x600x32 (60 Hz)");
+    APP_TEST::WritePreferencesRecord(folder.Path(), smaller);
 
     // Object details from 3 to 0 only: the dialog stays, nothing restarts
     // (another pilot, as the chooser now lists the first).

@@ -101,6 +101,27 @@ TEST_F(TestbedCommands, ShotsModeDrawsOnlyTheFramesNearEachPicture) {
     TESTBED::RegisterTestbedCommands();
 }
 
+// The video-mode change registers the commands again mid-run: while kept,
+// the schedule and the frame count go on; otherwise a registration starts afresh.
+TEST_F(TestbedCommands, AKeptStateOutlivesTheCommandsRegistrationAgain) {
+    Run("testbed_at \"2 testbed_mark kept\"");
+    Frame();
+    {
+        const TESTBED::KEEP_TESTBED_STATE keep;
+        TESTBED::UnregisterTestbedCommands();
+        TESTBED::RegisterTestbedCommands();
+    }
+    EXPECT_EQ(TESTBED::FramesDrawn(), 1);
+    Frame();
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"kept"}));
+    Run("testbed_at \"4 testbed_mark lost\"");
+    TESTBED::UnregisterTestbedCommands();
+    TESTBED::RegisterTestbedCommands();
+    EXPECT_EQ(TESTBED::FramesDrawn(), 0);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(Marks().size(), 1u);
+}
+
 TEST_F(TestbedCommands, EachProbeAddsItsFramesLinesToTheFile) {
     const std::string path = folder.Path() + "/probe.jsonl";
     const std::string probe =
