@@ -291,6 +291,14 @@ void UnregisterCaptureCommands() {
     State().extension.Empty();
 }
 
+CORE::STRING ScreenshotExtension() {
+    return GetExtension();
+}
+
+void SetScreenshotExtension(const CORE::STRING& extension) {
+    SetExtension(extension);
+}
+
 void SaveMovie(const CORE::STRING& argument) {
     if (CORE::MatchWildcardNoCase(argument.c_str(), "stop")) {
         StopRecording();

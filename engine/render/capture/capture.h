@@ -27,6 +27,11 @@ inline constexpr int kScreenshotLimit = 15000;
 
 void RegisterCaptureCommands();
 void UnregisterCaptureCommands();
+// The screenshots' extension ("screenshot_ext"). The removal of the items
+// empties it, so whoever removes and registers them again while the program
+// runs (a video-mode change) keeps it through these.
+CORE::STRING ScreenshotExtension();
+void SetScreenshotExtension(const CORE::STRING& extension);
 
 // The savemovie command: "stop" (a pattern matched against it), "pal",
 // "ntsc", anything else the screen size at 25 frames per second.

@@ -18,6 +18,7 @@
 #include "input/console_input_handlers.h"
 #include "input/peripherals.h"
 #include "platform/display/message_box.h"
+#include "render/capture/capture.h"
 #include "render/device/geometry_backlog.h"
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
@@ -191,6 +192,9 @@ int CHOPPER_APPLICATION::ChangeVideoMode(const CORE::STRING& renderName, int mod
     CORE::STRING name = renderName;
     int mode = modeIndex;
     SCENE_FRAME::End(nullptr);
+    // The console's values outlive the change; removing the capture items
+    // would empty the screenshots' extension.
+    const CORE::STRING screenshotExtension = CAPTURE::ScreenshotExtension();
     UnregisterConsoleItems();
     CONSOLE::Shutdown();
     RaiseFreeHashEvent();
@@ -235,6 +239,7 @@ int CHOPPER_APPLICATION::ChangeVideoMode(const CORE::STRING& renderName, int mod
     PrepareScreen();
     CONSOLE::RegisterEngineVariables();
     RegisterConsoleItems();
+    CAPTURE::SetScreenshotExtension(screenshotExtension);
     ApplyFullScreenStyle();
     if (GAME::IsInstalled<FILM_PLAYER>())
         GAME::Use<FILM_PLAYER>().ScreenChanged();

@@ -243,9 +243,9 @@ TEST_F(PreferencesProgram, TheVideoPageRestartsForTextureQualityAndAppliesDetail
                                 "222 move 535 208\n223 press 0\n224 release 0\n"
                                 "230 move 135 487\n231 press 0\n232 release 0\n");
     folder.Put("scenario.cfg",
+               // Set before the change: the console's values outlive it.
+               "screenshot_ext png\r\n"
                "testbed_at \"226 testbed_probe probe.jsonl\"\r\n"
-               // The capture commands' removal in the change forgets the extension.
-               "testbed_at \"240 screenshot_ext png\"\r\n"
                "testbed_at \"250 testbed_probe probe.jsonl\"\r\n"
                "testbed_at \"250 screenshot 1\"\r\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
