@@ -182,6 +182,37 @@ TEST(TurretViewAim, TheFilmKeepsTheBarrelsAcrossPartAndTheSidesOfItsOtherParts) 
     }
 }
 
+// A played film's plane in the turret view: from its gunner's gun's mount
+// along the gun, the plane's up above; without that gunner from its
+// pilot's eye.
+TEST_F(ViewCamera, AFilmPlanesTurretViewLooksAlongItsGunnersGun) {
+    host.filmPlays = true;
+    host.filmTurret = 1;
+    host.filmTurretAt[0] = 10.0f, host.filmTurretAt[1] = 20.0f, host.filmTurretAt[2] = 505.0f;
+    host.filmTurretAim[0] = 1.0f, host.filmTurretAim[1] = 0.0f, host.filmTurretAim[2] = 0.0f;
+    auto plane = ObjectAt({0, 0, 500});
+    SetViewMode(VIEW_TURRET, plane.get(), false);
+    ASSERT_EQ(view.mode, VIEW_TURRET);
+    for (const int turret : {1, 2}) {
+        view.turretIndex = turret;
+        UpdateViewCamera(*camera);
+        SCENE scene;
+        scene.AddObject(camera.get());
+        scene.Render(0);
+        const MATRIX4& eye = scene.GetCameraMatrix();
+        const VECTOR3 at = Where();
+        if (turret == 1) {
+            EXPECT_NEAR(at.x, 10.0f, 1e-4f);
+            EXPECT_NEAR(at.z, 505.0f, 1e-4f);
+            EXPECT_NEAR(eye.m[2][0], 1.0f, 1e-4f) << "along the gun, east";
+            EXPECT_NEAR(eye.m[1][2], 1.0f, 1e-4f) << "up above";
+        } else {
+            EXPECT_NEAR(eye.m[2][1], 1.0f, 1e-4f) << "the pilot's eye looks north";
+        }
+        scene.RemoveObject(camera.get());
+    }
+}
+
 TEST_F(ViewCamera, TheMapCameraRisesOnceOverHighGroundAndCentresOnTheFreeCamera) {
     host.ground = 23995.0f;
     view.mode = VIEW_FREE;

@@ -292,6 +292,13 @@ public:
             return nullptr;
         return planeGuns_.Gun(FILM_PLANE_GUNS::GunnerOwner(plane, turret));
     }
+    // The turret of the film plane drawn by the object, null when none.
+    FILM::FILM_GUN* TurretOf(const INTERFACE_OBJECT& object, int turret) {
+        for (int number = 0; number < 256; ++number)
+            if (planes_.Object(number) == &object)
+                return Turret(number, turret);
+        return nullptr;
+    }
     void CreateUnit(const UNIT_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film unit %i of kind %i born: type %i camp %i\n", birth.number,
                        static_cast<int>(birth.kind), birth.typeId, birth.camp);

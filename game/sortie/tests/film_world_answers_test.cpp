@@ -28,6 +28,7 @@
 #include "sound/testing/counting_channels.h"
 #include "world/effect_makers.h"
 #include "world/engine_effects.h"
+#include "world/objects/interface_object.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -103,6 +104,10 @@ TEST(FilmWorldAnswers, TheTurretAimRecordAimsTheWatchedPlanesGunnersGun) {
         ASSERT_NE(gun, nullptr);
         EXPECT_EQ(replay.Gun(172, SORTIE::FILM_PLANE_GUNS::GunnerOwner(12, 1)), gun);
         EXPECT_NE(replay.Turret(12, 2), gun);
+        ASSERT_NE(replay.Planes().Object(12), nullptr);
+        EXPECT_EQ(replay.TurretOf(*replay.Planes().Object(12), 1), gun) << "the turret view's gun";
+        INTERFACE_OBJECT other(nullptr, "other", nullptr, 0, false);
+        EXPECT_EQ(replay.TurretOf(other, 1), nullptr);
 
         FILM::SCENE_RECORDS records(replay, nullptr);
         records.SetWatchedPlane(12);
