@@ -1,5 +1,6 @@
 #include "cockpit/turret_camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +19,7 @@
 namespace COCKPIT {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kTurretPi = 3.14159265f;
 
 VECTOR3 Cross(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -45,18 +46,15 @@ VECTOR3 EyePoint(const PLANES::PLN_3D_TURRET_DESCR* turret, const MATRIX4& plane
     return Add(mean, OffsetAlongRows(first, eye));
 }
 
-// The aim as the film keeps it: the signs of the azimuth's and the
-// elevation's sines with the elevation's sine, then the azimuth's cosine;
-// written when either moved by more than 2.
+// The aim as the film keeps it, written when either value moved by more
+// than 2.
 void RecordAim(const PLANES::PLNGUN& gun) {
     VIEW_FILM* film = Host().Film();
     if (film == nullptr)
         return;
     static int lastFirst = -100, lastSecond = -100;
-    const float sinAz = gun.sinYaw, cosAz = gun.cosYaw, sinEl = gun.sinPitch;
-    const int first = (sinAz < 0.0f ? 0x8000 : 0) | (sinEl < 0.0f ? 0x4000 : 0) |
-                      static_cast<int>(std::lround(std::fabs(sinEl) * 16383.0f));
-    const int second = static_cast<std::int16_t>(static_cast<int>(cosAz * 32767.0f / kPi));
+    int first = 0, second = 0;
+    PackTurretAim(gun.sinYaw, gun.cosYaw, gun.sinPitch, first, second);
     if (std::abs(first - lastFirst) <= 2 && std::abs(second - lastSecond) <= 2)
         return;
     lastFirst = first, lastSecond = second;
@@ -64,6 +62,14 @@ void RecordAim(const PLANES::PLNGUN& gun) {
 }
 
 }  // namespace
+
+// The player reads the second value back as the horizontal sine and takes
+// its cosine's side from bit 15.
+void PackTurretAim(float sinYaw, float cosYaw, float sinPitch, int& first, int& second) {
+    first = (cosYaw < 0.0f ? 0x8000 : 0) | (sinPitch < 0.0f ? 0x4000 : 0) |
+            static_cast<int>(std::lround(std::min(std::fabs(sinPitch), 1.0f) * 16383.0f));
+    second = static_cast<std::int16_t>(static_cast<int>(sinYaw * 32767.0f / kTurretPi));
+}
 
 int PlaceTurretCamera(OBJECT& camera, INTERFACE_OBJECT* target) {
     auto* plane = dynamic_cast<PLANES::PLANE*>(target);

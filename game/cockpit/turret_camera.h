@@ -10,6 +10,12 @@ class OBJECT;
 
 namespace COCKPIT {
 
+// Film record 177's two values of a gun's aim, its barrel being (sinYaw,
+// cosYaw) across and along: bit 15 of the first when cosYaw is negative,
+// bit 14 when sinPitch is, bits 0..13 |sinPitch| x 16383 rounded (held to
+// 16383); the second sinYaw x 32767 / pi truncated, signed 16 bits.
+void PackTurretAim(float sinYaw, float cosYaw, float sinPitch, int& first, int& second);
+
 // 1 placed; 0 when the gun is gone (the view has left the turret mode) or
 // the plane has no model; -1 when the target is no plane of the mission.
 int PlaceTurretCamera(OBJECT& camera, INTERFACE_OBJECT* target);

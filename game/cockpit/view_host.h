@@ -71,6 +71,12 @@ struct VIEW_HOST {
     virtual int FrameTicks() = 0;
     // The object's velocity (zero for one that does not move).
     virtual void ObjectVelocity(const INTERFACE_OBJECT& object, float out[3]) = 0;
+    // A played film's plane's gunner's gun: its mount and aim in the world;
+    // false when the object is no film plane or has no such gunner.
+    virtual bool FilmTurret(const INTERFACE_OBJECT& /*plane*/, int /*turret*/, float /*at*/[3],
+                            float /*aim*/[3]) {
+        return false;
+    }
 };
 
 // The installed host.

@@ -72,9 +72,18 @@ struct FAKE_VIEW_HOST : COCKPIT::VIEW_HOST {
     COCKPIT::VIEW_SETTINGS settings{};
     int ticks = 1;
     float velocity[3] = {};
+    // The film turret answered: its gunner, mount and aim (gunner -1: none).
+    int filmTurret = -1;
+    float filmTurretAt[3] = {}, filmTurretAim[3] = {0.0f, 1.0f, 0.0f};
 
     bool MissionRuns() override { return missionRuns; }
     bool FilmPlays() override { return filmPlays; }
+    bool FilmTurret(const INTERFACE_OBJECT&, int turret, float at[3], float aim[3]) override {
+        if (turret < 0 || turret != filmTurret)
+            return false;
+        for (int i = 0; i < 3; ++i) at[i] = filmTurretAt[i], aim[i] = filmTurretAim[i];
+        return true;
+    }
     COCKPIT::VIEW_FILM* Film() override { return recording ? &film : nullptr; }
     const COCKPIT::COCKPIT_DESCR* Cockpit() override { return hasCockpit ? &cockpit : nullptr; }
     float GroundHeight(float, float) override { return ground; }

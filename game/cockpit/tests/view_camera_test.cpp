@@ -6,6 +6,7 @@
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_view.h"
 #include "cockpit/tests/view_test_support.h"
+#include "cockpit/turret_camera.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
 #include "cockpit/world_cameras.h"
@@ -158,6 +159,58 @@ TEST_F(ViewCamera, AfterTheMapInTheBombSightCamera2IsActiveAgain) {
     LeaveMapRender();
     EXPECT_EQ(host.worldCamera, 2);
     EXPECT_EQ(view.mode, VIEW_BOMBSIGHT);
+}
+
+// Record 177 of the turret view: the barrel's across part (sinYaw) scaled
+// by 32767 / pi, the sides of its along part (cosYaw) and of the elevation
+// in bits 15 and 14 with the elevation's size in 14 bits.
+TEST(TurretViewAim, TheFilmKeepsTheBarrelsAcrossPartAndTheSidesOfItsOtherParts) {
+    struct CASE {
+        float sinYaw, cosYaw, sinPitch;
+        int first, second;
+    } cases[] = {
+        {0.0f, 1.0f, 0.0f, 0, 0},                            // straight ahead
+        {0.6f, -0.8f, -0.5f, 0x8000 | 0x4000 | 8192, 6258},  // behind to the right, down
+        {-1.0f, 0.0f, 1.0f, 16383, -10430},                  // to the left, straight up
+        {0.0f, 1.0f, 1.00002f, 16383, 0},                    // a sine past 1 keeps off bit 14
+    };
+    for (const CASE& c : cases) {
+        int first = -1, second = -1;
+        PackTurretAim(c.sinYaw, c.cosYaw, c.sinPitch, first, second);
+        EXPECT_EQ(first, c.first) << c.sinYaw << " " << c.cosYaw << " " << c.sinPitch;
+        EXPECT_EQ(second, c.second) << c.sinYaw << " " << c.cosYaw << " " << c.sinPitch;
+    }
+}
+
+// A played film's plane in the turret view: from its gunner's gun's mount
+// along the gun, the plane's up above; without that gunner from its
+// pilot's eye.
+TEST_F(ViewCamera, AFilmPlanesTurretViewLooksAlongItsGunnersGun) {
+    host.filmPlays = true;
+    host.filmTurret = 1;
+    host.filmTurretAt[0] = 10.0f, host.filmTurretAt[1] = 20.0f, host.filmTurretAt[2] = 505.0f;
+    host.filmTurretAim[0] = 1.0f, host.filmTurretAim[1] = 0.0f, host.filmTurretAim[2] = 0.0f;
+    auto plane = ObjectAt({0, 0, 500});
+    SetViewMode(VIEW_TURRET, plane.get(), false);
+    ASSERT_EQ(view.mode, VIEW_TURRET);
+    for (const int turret : {1, 2}) {
+        view.turretIndex = turret;
+        UpdateViewCamera(*camera);
+        SCENE scene;
+        scene.AddObject(camera.get());
+        scene.Render(0);
+        const MATRIX4& eye = scene.GetCameraMatrix();
+        const VECTOR3 at = Where();
+        if (turret == 1) {
+            EXPECT_NEAR(at.x, 10.0f, 1e-4f);
+            EXPECT_NEAR(at.z, 505.0f, 1e-4f);
+            EXPECT_NEAR(eye.m[2][0], 1.0f, 1e-4f) << "along the gun, east";
+            EXPECT_NEAR(eye.m[1][2], 1.0f, 1e-4f) << "up above";
+        } else {
+            EXPECT_NEAR(eye.m[2][1], 1.0f, 1e-4f) << "the pilot's eye looks north";
+        }
+        scene.RemoveObject(camera.get());
+    }
 }
 
 TEST_F(ViewCamera, TheMapCameraRisesOnceOverHighGroundAndCentresOnTheFreeCamera) {

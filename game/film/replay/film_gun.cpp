@@ -113,11 +113,13 @@ void FILM_GUN::SetAimPacked16(std::uint16_t first, std::int16_t second) {
     if ((first & 0x4000) != 0)
         vSin_ = -vSin_;
     vCos_ = CosineOf(vSin_);
-    // The second field is the turret's angle itself, so its cosine carries
-    // the side and no sign bit is needed.
-    const float angle = static_cast<float>(second) * kPi / 32767.0f;
-    hSin_ = std::sin(angle);
-    hCos_ = std::cos(angle);
+    // The second field is the horizontal sine scaled by 32767 / pi; bit 15
+    // of the first gives its cosine's side. A sine beyond -1..1 (a damaged
+    // record) is held to the range.
+    hSin_ = std::clamp(static_cast<float>(second) * kPi / 32767.0f, -1.0f, 1.0f);
+    hCos_ = CosineOf(hSin_);
+    if ((first & 0x8000) != 0)
+        hCos_ = -hCos_;
 }
 
 void FILM_GUN::FireOnce(std::int32_t filmTime, bool forward) {

@@ -72,7 +72,9 @@ public:
     void SetAimVector(const VEC3& v);
     // The two aim bytes of the gun records.
     void SetAimPacked(std::uint8_t a, std::uint8_t b);
-    // The turret aim: vertical sine in 14 bits, the horizontal angle in 16.
+    // The turret aim of record 177: the vertical sine in bits 0..13 of the
+    // first field (bit 14 its sign), the horizontal sine x 32767 / pi in the
+    // second, bit 15 of the first the horizontal cosine's sign.
     void SetAimPacked16(std::uint16_t first, std::int16_t second);
 
     void FireOnce(std::int32_t filmTime, bool forward);

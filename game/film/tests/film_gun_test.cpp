@@ -61,12 +61,29 @@ TEST_F(FilmGunTest, PackedAimBytes) {
     }
 }
 
-TEST_F(FilmGunTest, TurretAimGivesItsAngleBackOnEitherSide) {
-    for (const float angle : {2.0f, -2.0f, 0.5f, -3.0f}) {
-        gun_.SetAimPacked16(0x4000 | 8191, static_cast<std::int16_t>(std::lround(angle * 32767 / kPi)));
-        EXPECT_NEAR(std::atan2(gun_.HorizontalSine(), gun_.HorizontalCosine()), angle, 1e-3f) << angle;
+// Record 177: the second field is the horizontal sine x 32767 / pi, bit 15
+// of the first the side of its cosine; the turret view's record of a barrel
+// (0.6, -0.8) elevated -0.5 gives that barrel back.
+TEST_F(FilmGunTest, TurretAimGivesTheHorizontalSineAndTheSideOfItsCosine) {
+    struct CASE {
+        std::uint16_t first;
+        std::int16_t second;
+        float vSin, hSin, hCos;
+    } cases[] = {
+        {0, 0, 0.0f, 0.0f, 1.0f},
+        {0x8000 | 0x4000 | 8192, 6258, -8192.0f / 16383, 6258 * kPi / 32767, -0.8f},
+        {16383, -10430, 1.0f, -10430 * kPi / 32767, 0.0f},
+        {0x8000, 0, 0.0f, 0.0f, -1.0f},  // straight behind
+        // A damaged field beyond a sine's range keeps a sine.
+        {0, 32767, 0.0f, 1.0f, 0.0f},
+        {0x8000, -32768, 0.0f, -1.0f, 0.0f},
+    };
+    for (const CASE& c : cases) {
+        gun_.SetAimPacked16(c.first, c.second);
+        EXPECT_NEAR(gun_.VerticalSine(), c.vSin, 1e-5f) << c.first << " " << c.second;
+        EXPECT_NEAR(gun_.HorizontalSine(), c.hSin, 1e-5f) << c.first << " " << c.second;
+        EXPECT_NEAR(gun_.HorizontalCosine(), c.hCos, 5e-3f) << c.first << " " << c.second;
         EXPECT_FALSE(std::isnan(gun_.HorizontalCosine()));
-        EXPECT_NEAR(gun_.VerticalSine(), -8191.0f / 16383, 1e-6f);
     }
 }
 

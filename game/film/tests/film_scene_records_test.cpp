@@ -172,8 +172,9 @@ TEST_F(SceneRecordsTest, TurretSelectionAndAim) {
     replay_.turrets[{2, 1}] = &turret;
     scene_.SetWatchedPlane(2);
     Handle({11, 1}, true);
-    const std::int16_t two = static_cast<std::int16_t>(std::lround(2.0 * 32767 / std::numbers::pi));
-    const BYTES aim = Angles(177, 0, two);
+    // Behind to the right: sine 0.6, the cosine's side in bit 15.
+    const std::int16_t across = static_cast<std::int16_t>(0.6 * 32767 / std::numbers::pi);
+    const BYTES aim = Angles(177, 0x8000, static_cast<std::uint16_t>(across));
 
     Handle({178, 0xF1}, true);
     EXPECT_EQ(scene_.SelectedTurret(), -1);
@@ -183,12 +184,13 @@ TEST_F(SceneRecordsTest, TurretSelectionAndAim) {
     Handle({178, 0xF1}, false);
     EXPECT_EQ(scene_.SelectedTurret(), 1);
     Handle(aim, true);
-    EXPECT_NEAR(std::atan2(turret.HorizontalSine(), turret.HorizontalCosine()), 2.0f, 1e-3f);
+    EXPECT_NEAR(turret.HorizontalSine(), 0.6f, 1e-4f);
+    EXPECT_NEAR(turret.HorizontalCosine(), -0.8f, 1e-3f);
 
     // Out of the plane the turret is not aimed.
     Handle({11, 1}, false);
     Handle(Angles(177, 0, 0), true);
-    EXPECT_NEAR(std::atan2(turret.HorizontalSine(), turret.HorizontalCosine()), 2.0f, 1e-3f);
+    EXPECT_NEAR(turret.HorizontalSine(), 0.6f, 1e-4f);
 }
 
 TEST_F(SceneRecordsTest, SidesSoundsAndTheWorld) {

@@ -375,6 +375,9 @@ void PLANE_SOUNDS::OnFlightStateChanged(int previous) {
     } else if (previous == 0 && (state == 1 || state == 2)) {
         lever_ = 0.0f;
     }
+    // Crashed or finished: nothing hangs on the stations any more.
+    if (state >= 3)
+        plane_.payload.Clear();
     if (state != 1 && state != 2)
         StopCockpitSounds();
 }

@@ -71,7 +71,8 @@ public:
     // ground, the cockpit warnings, the dive siren and the airflow.
     void UpdateGroundSounds(bool inWater);
     // The touchdown knocks (1 -> 0), the lever forgotten at take-off, the
-    // cockpit silent unless flying.
+    // payload slots emptied on coming to rest (3 or above), the cockpit
+    // silent unless flying.
     void OnFlightStateChanged(int previous);
     // The flight state the sounds saw last; a change runs OnFlightStateChanged.
     void FollowFlightState();

@@ -23,6 +23,7 @@
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
 #include "planes/testing/recording_plane_state_host.h"
+#include "planes/weapons/plane_payload.h"
 #include "scene/objects/scene_object.h"
 #include "sound/sound_sources.h"
 #include "sound/testing/counting_channels.h"
@@ -292,6 +293,33 @@ TEST_F(PlaneSoundsTest, ATouchdownKnocksWithTheLeverSetAndThumpsWhenHard) {
         plane.Sounds().FollowFlightState();
         EXPECT_EQ(plane.Sounds().Playing(PS::kTouchdown) != nullptr, c.knock) << c.speed << " " << c.lever;
         EXPECT_EQ(plane.Sounds().Playing(PS::kHardTouchdown) != nullptr, c.thump) << c.sink;
+    }
+}
+
+// Coming to rest (state 3 crashed, 4 finished) empties every payload slot;
+// a touchdown or a take-off keeps them.
+TEST_F(PlaneSoundsTest, ComingToRestEmptiesThePayloadSlots) {
+    struct CASE {
+        int from, to;
+        bool emptied;
+    } cases[] = {{1, 3, true}, {0, 4, true}, {2, 4, true}, {1, 0, false}, {0, 1, false}, {3, 3, false}};
+    for (const CASE& c : cases) {
+        PLANE& plane = Place(false);
+        plane.flightState = c.from;
+        plane.Sounds().FollowFlightState();
+        PLANES::PAYLOAD_GROUP& fuselage = plane.payload.groups[1];
+        fuselage.bombs[0] = PLANES::PLOAD::Set(PLANES::PLOAD::kBomb, 2, 1);
+        fuselage.torpedo = PLANES::PLOAD::Set(PLANES::PLOAD::kTorpedo, 1, 0);
+        plane.payload.groups[2].rockets[11] = PLANES::PLOAD::Set(PLANES::PLOAD::kRocket, 1, 3);
+        plane.flightState = c.to;
+        plane.Sounds().FollowFlightState();
+        const bool empty = fuselage.bombs[0] == PLANES::PLOAD::kEmpty &&
+                           fuselage.torpedo == PLANES::PLOAD::kEmpty &&
+                           plane.payload.groups[2].rockets[11] == PLANES::PLOAD::kEmpty;
+        const bool kept = fuselage.bombs[0] != PLANES::PLOAD::kEmpty &&
+                          fuselage.torpedo != PLANES::PLOAD::kEmpty &&
+                          plane.payload.groups[2].rockets[11] != PLANES::PLOAD::kEmpty;
+        EXPECT_TRUE(c.emptied ? empty : kept) << c.from << " -> " << c.to;
     }
 }
 

@@ -31,6 +31,10 @@ public:
 
     // Whether a gun record of this opcode and owner word is a plane gun's.
     static bool IsPlaneGunRecord(int opcode, std::uint16_t owner);
+    // The owner word of a plane's gunner (plane 0..255, gunner 0..31).
+    static std::uint16_t GunnerOwner(int plane, int gunner) {
+        return static_cast<std::uint16_t>((plane << 8) | (gunner << 3) | 6);
+    }
     // The gun the owner word names; null when its plane is no film plane.
     FILM::FILM_GUN* Gun(std::uint16_t owner);
     // The plane's guns go with it.

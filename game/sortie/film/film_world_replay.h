@@ -289,7 +289,20 @@ public:
             return siteGuns_.Gun(owner);
         return FILM_PLANE_GUNS::IsPlaneGunRecord(opcode, owner) ? planeGuns_.Gun(owner) : nullptr;
     }
-    FILM::FILM_GUN* Turret(int, int) override { return nullptr; }
+    // A plane's turret is its gunner's gun (the gun records' owner word of
+    // that gunner); null for a number no owner word holds.
+    FILM::FILM_GUN* Turret(int plane, int turret) override {
+        if (plane < 0 || plane > 255 || turret < 0 || turret > 31)
+            return nullptr;
+        return planeGuns_.Gun(FILM_PLANE_GUNS::GunnerOwner(plane, turret));
+    }
+    // The turret of the film plane drawn by the object, null when none.
+    FILM::FILM_GUN* TurretOf(const INTERFACE_OBJECT& object, int turret) {
+        for (int number = 0; number < 256; ++number)
+            if (planes_.Object(number) == &object)
+                return Turret(number, turret);
+        return nullptr;
+    }
     void CreateUnit(const UNIT_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film unit %i of kind %i born: type %i camp %i\n", birth.number,
                        static_cast<int>(birth.kind), birth.typeId, birth.camp);

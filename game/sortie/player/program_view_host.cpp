@@ -38,6 +38,7 @@
 #include "scene/objects/scene_object.h"
 #include "screen2d/keys/keyboard.h"
 #include "sortie/film/film_cockpit_scene.h"
+#include "sortie/film/film_world_replay.h"
 #include "sortie/player/cockpit_files.h"
 #include "terrain/terrain.h"
 #include "world/atmosphere/world_weather.h"
@@ -261,6 +262,21 @@ bool PROGRAM_VIEW_HOST::MissionRuns() {
 
 bool PROGRAM_VIEW_HOST::FilmPlays() {
     return films_.Exists();
+}
+
+// The gun's aim in its frame, (across, along, up) as its sines give it.
+bool PROGRAM_VIEW_HOST::FilmTurret(const INTERFACE_OBJECT& plane, int turret, float at[3], float aim[3]) {
+    auto* replay =
+        FilmPlays() ? dynamic_cast<SORTIE::FILM_WORLD_REPLAY*>(GAME::Installed<FILM_REPLAY>()) : nullptr;
+    FILM::FILM_GUN* gun = replay != nullptr ? replay->TurretOf(plane, turret) : nullptr;
+    if (gun == nullptr)
+        return false;
+    const FILM::VEC3 mount = gun->MuzzleToWorld({0.0f, 0.0f, 0.0f});
+    const float flat = gun->VerticalCosine();
+    const FILM::VEC3 d = gun->DirectionToWorld(
+        {gun->HorizontalSine() * flat, gun->HorizontalCosine() * flat, gun->VerticalSine()});
+    for (int i = 0; i < 3; ++i) at[i] = mount[i], aim[i] = d[i];
+    return true;
 }
 
 COCKPIT::VIEW_FILM* PROGRAM_VIEW_HOST::Film() {

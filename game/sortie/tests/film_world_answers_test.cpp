@@ -5,7 +5,8 @@
 // the scenes alone while no film world is loaded; records 30 and 31
 // place the camera the recede view starts from as it was recorded; records
 // 26 and 27 start their effect again where it was filmed, forwards and in
-// the film's world only, recording nothing.
+// the film's world only, recording nothing; record 177 aims the watched
+// film plane's selected gunner's gun.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "cockpit/tests/view_test_support.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
+#include "film/reader/film_scene_records.h"
 #include "film/writer/film_effect_services.h"
 #include "scene/objects/scene_object.h"
 #include "sortie/film/film_world_replay.h"
@@ -26,6 +28,7 @@
 #include "sound/testing/counting_channels.h"
 #include "world/effect_makers.h"
 #include "world/engine_effects.h"
+#include "world/objects/interface_object.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -81,6 +84,47 @@ TEST(FilmWorldAnswers, ASceneSideRecordTurnsTheFilmWorldsScene) {
 // The recorder writes the recede view's third row (up) as the forward
 // vector and its second (the nose) as the up vector; the reader's third
 // axis is their cross product.
+// The turret of a film plane is the gun its gunner's gun records fire;
+// record 177 aims it once the player sits in the watched plane with that
+// turret selected. A number that is no film plane has no turret.
+TEST(FilmWorldAnswers, TheTurretAimRecordAimsTheWatchedPlanesGunnersGun) {
+    COCKPIT_TESTING::FAKE_VIEW_HOST host;
+    host.filmPlays = true;
+    GAME_TESTING::SCOPED_INTERFACE<COCKPIT::VIEW_HOST> installed{host};
+    COCKPIT::ResetView();
+    {
+        SORTIE::FILM_WORLD_REPLAY replay;
+        FILM_REPLAY::PLANE_BIRTH birth;
+        birth.number = 12;
+        birth.typeIndex = 999;  // no type of the game: a track without a model
+        replay.CreatePlane(birth);
+        EXPECT_EQ(replay.Turret(13, 1), nullptr) << "no film plane 13";
+        EXPECT_EQ(replay.Turret(12, -1), nullptr);
+        FILM::FILM_GUN* gun = replay.Turret(12, 1);
+        ASSERT_NE(gun, nullptr);
+        EXPECT_EQ(replay.Gun(172, SORTIE::FILM_PLANE_GUNS::GunnerOwner(12, 1)), gun);
+        EXPECT_NE(replay.Turret(12, 2), gun);
+        ASSERT_NE(replay.Planes().Object(12), nullptr);
+        EXPECT_EQ(replay.TurretOf(*replay.Planes().Object(12), 1), gun) << "the turret view's gun";
+        INTERFACE_OBJECT other(nullptr, "other", nullptr, 0, false);
+        EXPECT_EQ(replay.TurretOf(other, 1), nullptr);
+
+        FILM::SCENE_RECORDS records(replay, nullptr);
+        records.SetWatchedPlane(12);
+        const std::vector<std::uint8_t> inPlane{11, 1}, select{178, 0x1F};
+        // Behind to the right and down: across 0.6, along -0.8 (bit 15).
+        const std::vector<std::uint8_t> aim{177, 0x00, 0xE0, 6258 & 0xFF, 6258 >> 8};
+        records.Handle(inPlane, true, 0);
+        records.Handle(select, true, 0);
+        records.Handle(aim, true, 0);
+        EXPECT_NEAR(gun->HorizontalSine(), 0.6f, 1e-4f);
+        EXPECT_NEAR(gun->HorizontalCosine(), -0.8f, 1e-3f);
+        EXPECT_NEAR(gun->VerticalSine(), -8192.0f / 16383, 1e-5f);
+        replay.Stopped();
+    }
+    COCKPIT::ResetView();
+}
+
 TEST(FilmWorldAnswers, ThePlacedCameraRecordsPlaceTheRecedeViewsCamera) {
     COCKPIT_TESTING::FAKE_VIEW_HOST host;
     host.filmPlays = true;

@@ -8,6 +8,7 @@
 #include "ai/framework/hostility.h"
 #include "ai/guns/gun_scatter.h"
 #include "net/client/game_client.h"
+#include "planes/core/player_plane.h"
 #include "planes/weapons/gun_sound_film.h"
 #include "units/soldiers/legion.h"
 #include "units/soldiers/soldier_tasks.h"
@@ -350,6 +351,10 @@ bool SOLDIER::TakeHit(float energy, PROJECTILE_VIEW* projectile, const UNIT_ATTA
             NoteLossAttacker(*attacker);
         if (attacker->isPlayer && TankEventLog() != nullptr)
             LogPlayerHit(*TankEventLog(), Side(), attacker->side, type_.Record().NameText(), 0);
+        // The player's plane keeps its hits on each target for its report,
+        // a copy's included: the owner takes the damage, the player the hit.
+        if (attacker->isPlayer && PLANES::PLAYER_PLANE::Current() != nullptr)
+            PLANES::PLAYER_PLANE::Current()->AddHit(*this, damage);
     }
     if (IsRemote()) {
         // The owner takes it: the server reports it back as a unit event.

@@ -7,10 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/testing/scoped_interface.h"
+#include "defs/game_def.h"
+#include "files/read_file_system.h"
+#include "flight/testing/fake_physics_options.h"
 #include "mission/testing/fake_projectile_world.h"
+#include "planes/core/plane_type_list.h"
+#include "planes/core/player_plane.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "scene/objects/scene_object.h"
 #include "units/mission/ground_unit_targets.h"
 #include "units/roadcars/car_shot_targets.h"
 #include "units/soldiers/soldier_shot_targets.h"
@@ -21,6 +31,7 @@
 #include "units/tests/soldier_fixture.h"
 #include "units/trains/rail_car_shot_targets.h"
 #include "units/trains/train.h"
+#include "world/objects/object_models.h"
 #include "world/testing/recording_object_services.h"
 
 namespace {
@@ -230,6 +241,77 @@ TEST_F(GroundTargetsSoldier, ThePlayersShotLogsItsLineKillsForTheLossAndOnACopyG
     EXPECT_EQ(log.lines.size(), 3u) << "each of the player's hits logged";
     TankEventLog() = nullptr;
     TankDamageSession() = nullptr;
+}
+
+// The player's plane of the game data's first type in an online world, the
+// current one while the test runs.
+class GroundTargetsSoldierPlayer : public GroundTargetsSoldier {
+protected:
+    struct NO_MODELS : OBJECT_MODELS {
+        OBJECT* Load(const char*, int) override { return new OBJECT; }
+    };
+    void SetUp() override {
+        GroundTargetsSoldier::SetUp();
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        table.LoadPlanesList();
+        ASSERT_GE(table.PlaneTypeCount(), 1);
+        OBJECT_MODELS::SetCurrent(&models);
+        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        planeWorld.online = true;
+        planeWorld.now = 4000;
+        player = std::make_unique<PLANES::PLAYER_PLANE>(table, table.ByIndex(0)->record.typeId, 1);
+        PLANES::PLAYER_PLANE::SetCurrent(player.get());
+    }
+    void TearDown() override {
+        PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+        player.reset();
+        SetCurrentGameDef(nullptr);
+        OBJECT_MODELS::SetCurrent(nullptr);
+        GAME::RFILE_SYSTEM::UnmountAll();
+        GroundTargetsSoldier::TearDown();
+    }
+    PLANES::PLANE_TYPE_TABLE table;
+    NO_MODELS models;
+    GAME_TESTING::FAKE_PLANE_SCENE scene;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> sceneInstalled{scene};
+    FAKE_PHYSICS_OPTIONS options;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled{options};
+    GAME_TESTING::FAKE_PLANE_WORLD planeWorld;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> planeWorldInstalled{planeWorld};
+    std::unique_ptr<PLANES::PLAYER_PLANE> player;
+};
+
+// The player's plane keeps one record of its hits per soldier with the
+// damage beyond the armour, a copy's hits included (the owner takes their
+// damage); another plane's shots, or ones the armour stops, add nothing.
+TEST_F(GroundTargetsSoldierPlayer, ThePlayersPlaneIsToldOfEachHitOnASoldierAndItsDamage) {
+    LEGION* legion = Legion(0, 0, 2);
+    ASSERT_NE(legion, nullptr);
+    SOLDIER& local = *legion->Members()[0];  // side 0, armour 2, 20 hit points
+    SOLDIER& copy = *legion->Members()[1];
+    local.SetNumber(54);
+    copy.SetRemote(true);
+    copy.SetNumber(55);
+    owner.side = 1;
+    owner.player = false;
+    Shoot(local, 10.0f);
+    EXPECT_TRUE(player->HitRecords().empty()) << "not the player's shot";
+    owner.player = true;
+    Shoot(local, 6.0f);
+    Shoot(local, 5.5f);
+    Shoot(copy, 9.0f);
+    Shoot(local, 2.5f);  // the armour stops it
+    const std::vector<PLANES::PLAYER_HIT_RECORD>& records = player->HitRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].objectNumber, 54);
+    EXPECT_EQ(records[0].count, 2);
+    EXPECT_EQ(records[0].total, 4 + 3) << "each hit's damage less the armour, truncated";
+    EXPECT_EQ(records[0].camp, 0);
+    EXPECT_EQ(records[0].time, 4000u);
+    EXPECT_EQ(records[1].objectNumber, 55);
+    EXPECT_EQ(records[1].count, 1);
+    EXPECT_EQ(records[1].total, 7);
+    EXPECT_EQ(copy.HitPoints(), 20) << "the copy's owner takes the damage";
 }
 
 TEST(GroundTargetsRailCar, AShotStrikesTheCarsBoxAndACarWithoutAWorldObjectIsNoTarget) {
