@@ -8,7 +8,7 @@
 #include "scene/controllers/scene_explorer.h"
 #include "scene/view/camera.h"
 #include "scene/view/world.h"
-#include "sky/sun_moon/sun_blend_overlay.h"
+#include "sky/sun_moon/lens_flare_sky.h"
 #include "worldfx/lens_flare.h"
 
 namespace {
@@ -22,18 +22,6 @@ void RegisterLensFlare() {
         ReleaseLensFlare();
         CONSOLE::Printf("lens flare: %s", error.Message().c_str());
     }
-}
-
-// The flare weighs each sample round the sun by its nearness to a reference
-// sky colour: that is the colour the game's sky drew round the sun in this
-// frame (it follows the hour and the glare), so open sky counts in full and
-// a cloud or haze over the sun dims the flare.
-void TuneFlareToSky() {
-    const std::uint32_t sky = SKY::SkyColourRoundSun();
-    LENS_FLARE_SETTINGS& settings = LensFlareSettings();
-    settings.skyRed = static_cast<int>(sky >> 16 & 0xFFu);
-    settings.skyGreen = static_cast<int>(sky >> 8 & 0xFFu);
-    settings.skyBlue = static_cast<int>(sky & 0xFFu);
 }
 
 }  // namespace
@@ -58,7 +46,7 @@ void DrawWorldLensFlare(const MATRIX4& sunMatrix) {
     if (world == nullptr || !world->GetCameraMatrix(view.world))
         return;
     view.parameters = CurrentProjectedCamera();
-    TuneFlareToSky();
+    SKY::TuneLensFlareToSky();
     RenderLensFlare(view, VECTOR3{sunMatrix.m[2][0], sunMatrix.m[2][1], sunMatrix.m[2][2]});
 }
 
