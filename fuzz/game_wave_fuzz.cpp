@@ -16,7 +16,7 @@ namespace {
 class LOOPBACK : public GAME::SOUND::DEVICE_BACKEND {
 public:
     int Enumerate(CORE::ARRAY<CORE::STRING>& names) override { return (void)names, 1; }
-    std::unique_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
+    std::shared_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
         (void)name;
         return platform::SoundOutput::OpenLoopback(22050);
     }

@@ -4,6 +4,9 @@
 #include "console/window/application_window.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
+#include "core/text/path.h"
+#include "core/text/strings.h"
+#include "platform/storage/config_folder.h"
 #include "setup/audio_page.h"
 #include "setup/settings_streams.h"
 #include "setup/setup_choices.h"
@@ -62,5 +65,40 @@ public:
 
 WAKEUP<SD_S, 0> g_subscriber;
 
+// Initialises with the choice; false when it was not selected.
+bool Initialize() {
+    INITIALIZE_EVENT initialize;
+    g_subscriber->OnEvent(&initialize);
+    return SOUND_MANAGER::GetCurrentDeviceIndex() >= 0 || GetChoices().soundDevice == SOUND_MANAGER::kNoSound;
+}
+
+void Autodetect() {
+    AUTODETECT_SETTINGS autodetect{kAudioPage};
+    g_subscriber->OnEvent(&autodetect);
+}
+
 }  // namespace SOUND_SETUP_PAGE
+
+CORE::STRING StartAudio(const CORE::STRING& folder) {
+    using namespace SOUND_SETUP_PAGE;
+    PREPARE_TO_INITIALIZE_EVENT prepare;
+    g_subscriber->OnEvent(&prepare);
+    SAVE_RESTORE_SETTINGS_EVENT restore{1, folder, kAudioPage, 0};
+    g_subscriber->OnEvent(&restore);
+    if (restore.error != 0) {
+        Autodetect();
+        SAVE_RESTORE_SETTINGS_EVENT save{0, folder, kAudioPage, 0};
+        g_subscriber->OnEvent(&save);
+    }
+    if (!Initialize()) {
+        Autodetect();
+        Initialize();
+    }
+    const int index = SOUND_MANAGER::GetCurrentDeviceIndex();
+    return index >= 0 ? GetSoundDevice(index).name : CORE::STRING(SOUND_MANAGER::kNoSound);
+}
+
+CORE::STRING EngineSettingsFolder() {
+    return VFS::FromWin32Path(CORE::STRING(platform::ConfigFolder().c_str()) + "/EngineSettings");
+}
 }  // namespace SUBSYSTEMS_SETUP

@@ -5,7 +5,8 @@
 // automatically; save or restore the settings in a folder; initialise; update
 // once per frame; de-initialise. One subscriber per subsystem ("Video",
 // "Audio", "Input devices", "Core") answers them; de-initialise is safe
-// without the earlier steps. The program itself raises only de-initialise.
+// without the earlier steps. The program raises only de-initialise; it starts
+// the sound through the "Audio" steps alone (StartAudio).
 
 #include "core/text/strings.h"
 
@@ -55,6 +56,22 @@ void RaiseInitialize();
 void RaiseUpdate();
 void RaiseDeinitialize();
 void RaiseDumpUserSettings();
+
+}  // namespace SUBSYSTEMS_SETUP
+
+namespace SUBSYSTEMS_SETUP {
+
+// The engine's sound at the application's start: the "Audio" subscriber's
+// steps alone (the application sets its other devices up itself). The
+// devices are listed; the choice is read from the folder's "Audio" stream,
+// or, when that cannot be read, is the first device and is saved there; the
+// sound manager starts on the main window with it, falling back to the first
+// device when the saved one is gone. Answers the device now current ("No
+// Sound" when none works). The de-initialise event stops it again.
+CORE::STRING StartAudio(const CORE::STRING& folder);
+// The folder of the engine's settings streams: "EngineSettings" in the
+// program's settings folder.
+CORE::STRING EngineSettingsFolder();
 
 }  // namespace SUBSYSTEMS_SETUP
 

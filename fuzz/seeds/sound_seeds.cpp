@@ -1,5 +1,5 @@
 // Seeds of the game's sound files: waves and a definition as the data tool
-// writes them.
+// writes them; the waves seed the engine's sound device too.
 
 #include <string>
 
@@ -22,11 +22,13 @@ void WriteSoundSeeds() {
         const std::string samples = GAMEDATA::SynthesiseSamples(sound);
         const CORE::ARRAY<unsigned char> wave =
             GAME::SOUND::WritePcmWave(1, sound.rate, bits, samples.data(), static_cast<int>(samples.size()));
-        Save("game_wave", "mono" + std::to_string(bits) + ".wav", std::string(wave.begin(), wave.end()));
+        for (const char* target : {"game_wave", "engine_wave"})
+            Save(target, "mono" + std::to_string(bits) + ".wav", std::string(wave.begin(), wave.end()));
     }
     const unsigned char stereo[8] = {1, 0, 2, 0, 3, 0, 4, 0};
     const CORE::ARRAY<unsigned char> wave = GAME::SOUND::WritePcmWave(2, 22050, 16, stereo, 8);
-    Save("game_wave", "stereo.wav", std::string(wave.begin(), wave.end()));
+    for (const char* target : {"game_wave", "engine_wave"})
+        Save(target, "stereo.wav", std::string(wave.begin(), wave.end()));
     Save("game_wave", "engine.snd", GAMEDATA::SoundDefinition(sound, "SOUNDS\\Engine.wav"));
 }
 

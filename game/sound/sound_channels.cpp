@@ -35,15 +35,15 @@ public:
         }
         return 1;
     }
-    std::unique_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
-        return platform::SoundOutput::Open(name.c_str());
+    std::shared_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
+        return platform::SoundOutput::OpenShared(name.c_str());
     }
 };
 
 struct STATE {
     SYSTEM_BACKEND systemBackend;
     DEVICE_BACKEND* backend = &systemBackend;
-    std::unique_ptr<platform::SoundOutput> output;
+    std::shared_ptr<platform::SoundOutput> output;
     std::unique_ptr<BUFFER_TABLE> table;
     CHANNEL channels[kChannelCount];
     WAVE_FORMAT deviceFormat;
@@ -132,6 +132,9 @@ void Close() {
     for (CHANNEL& channel : state.channels) {
         channel.Release();
         channel.source = nullptr;
+        // The device may live on for the engine's sounds: the voices go now.
+        if (state.output && channel.Voice() != 0)
+            state.output->DeleteVoice(channel.Voice());
         channel.AttachVoice(0);
     }
     if (state.table) {

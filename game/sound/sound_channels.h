@@ -58,8 +58,9 @@ public:
     virtual ~DEVICE_BACKEND() = default;
     // 0 when the devices cannot be enumerated.
     virtual int Enumerate(CORE::ARRAY<CORE::STRING>& names) = 0;
-    // The named device, the default one for an empty name; null on failure.
-    virtual std::unique_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) = 0;
+    // The named device, the default one for an empty name (shared with the
+    // engine's sound manager when it chose the same); null on failure.
+    virtual std::shared_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) = 0;
 };
 
 namespace CHANNEL_INTERFACE {
@@ -133,6 +134,7 @@ public:
     float RightGain() const;
 
     void AttachVoice(int voice) { voice_ = voice; }
+    int Voice() const { return voice_; }
 
 private:
     void ApplyGains();

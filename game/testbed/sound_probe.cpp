@@ -1,5 +1,9 @@
 #include "testbed/sound_probe.h"
 
+#include "setup/openal_sound_device.h"
+#include "setup/sound_devices.h"
+#include "setup/sound_listener.h"
+#include "setup/sound_manager.h"
 #include "sound/sound_channels.h"
 #include "sound/sound_sources.h"
 #include "testbed/json_line.h"
@@ -38,6 +42,37 @@ std::string SoundLine(int frame) {
         line.Number("nearest", nearest->source->distance)
             .Whole("volume", nearest->Volume())
             .Whole("pan", nearest->Pan());
+    return line.Done();
+}
+
+std::string EngineSoundLine(int frame) {
+    JSON_LINE line;
+    line.Whole("frame", frame).Text("kind", "engineSound");
+    const int device = SOUND_MANAGER::GetCurrentDeviceIndex();
+    line.Text("device", device >= 0 ? GetSoundDevice(device).name.c_str() : SOUND_MANAGER::kNoSound);
+    const SOUND_LAYER::LISTENER& listener = SOUND_LAYER::GetListener();
+    AddListenerVector(line, "listener", listener.position);
+    AddListenerVector(line, "right", listener.right);
+    int playing = 0;
+    OPENAL_SOUND::SOURCE_VIEW nearest;
+    float nearestDistance = 0.0f;
+    OPENAL_SOUND::ForEachPlaying([&](const OPENAL_SOUND::SOURCE_VIEW& source) {
+        ++playing;
+        VECTOR3 offset;
+        VectorDifference(offset, source.position, listener.position);
+        const float distance = source.placed ? offset.VectorLengthSquared() : 0.0f;
+        if (playing == 1 || distance < nearestDistance) {
+            nearest = source;
+            nearestDistance = distance;
+        }
+    });
+    line.Whole("playing", playing);
+    if (playing > 0) {
+        line.Text("nearest", nearest.sample.c_str());
+        if (nearest.placed)
+            AddListenerVector(line, "at", nearest.position);
+        line.Number("left", nearest.left).Number("right", nearest.right);
+    }
     return line.Done();
 }
 

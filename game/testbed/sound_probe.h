@@ -12,4 +12,10 @@ namespace TESTBED {
 
 std::string SoundLine(int frame);
 
+// The engine's sound line: the device its sound manager plays on ("No
+// Sound" for the silent one), where the scenes' sounds are heard from, how
+// many of them play and the nearest playing one: its wave, place and the
+// gains of its two sides.
+std::string EngineSoundLine(int frame);
+
 }  // namespace TESTBED

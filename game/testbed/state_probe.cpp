@@ -659,6 +659,7 @@ std::vector<std::string> ProbeLines(int frame) {
         lines.push_back(screen);
     lines.push_back(DisplayLine(frame));
     lines.push_back(SoundLine(frame));
+    lines.push_back(EngineSoundLine(frame));
     return lines;
 }
 

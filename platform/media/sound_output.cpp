@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <mutex>
 
 namespace platform {
 
@@ -53,6 +54,32 @@ bool ListSoundDevices(std::vector<std::string>& names) {
     return true;
 }
 
+std::string DefaultSoundDeviceName() {
+    const ALCchar* name = nullptr;
+    if (alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT") == ALC_TRUE) {
+        name = alcGetString(nullptr, ALC_DEFAULT_ALL_DEVICES_SPECIFIER);
+    } else if (alcIsExtensionPresent(nullptr, "ALC_ENUMERATION_EXT") == ALC_TRUE) {
+        name = alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER);
+    }
+    return name != nullptr ? name : "";
+}
+
+namespace {
+
+// The shared outputs open now, by the names they were asked for and
+// reported under.
+struct SHARED_OUTPUTS {
+    std::mutex lock;
+    std::map<std::string, std::weak_ptr<SoundOutput>> byName;
+};
+
+SHARED_OUTPUTS& SharedOutputs() {
+    static SHARED_OUTPUTS outputs;
+    return outputs;
+}
+
+}  // namespace
+
 struct SoundOutput::Impl {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
@@ -93,7 +120,14 @@ struct SoundOutput::Impl {
 };
 
 SoundOutput::SoundOutput(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-    const ALCchar* name = alcGetString(impl_->device, ALC_DEVICE_SPECIFIER);
+    // The name the all-devices list gives it where offered, as listed.
+    const ALCchar* name = nullptr;
+    if (alcIsExtensionPresent(impl_->device, "ALC_ENUMERATE_ALL_EXT") == ALC_TRUE) {
+        name = alcGetString(impl_->device, ALC_ALL_DEVICES_SPECIFIER);
+    }
+    if (name == nullptr || *name == '\0') {
+        name = alcGetString(impl_->device, ALC_DEVICE_SPECIFIER);
+    }
     name_ = name != nullptr ? name : "";
 }
 
@@ -110,6 +144,23 @@ std::unique_ptr<SoundOutput> SoundOutput::Open(const std::string& name) {
         return nullptr;
     }
     return std::unique_ptr<SoundOutput>(new SoundOutput(std::move(impl)));
+}
+
+std::shared_ptr<SoundOutput> SoundOutput::OpenShared(const std::string& name) {
+    SHARED_OUTPUTS& shared = SharedOutputs();
+    const std::lock_guard<std::mutex> hold(shared.lock);
+    const std::string key = name.empty() ? DefaultSoundDeviceName() : name;
+    if (auto found = shared.byName.find(key); found != shared.byName.end()) {
+        if (std::shared_ptr<SoundOutput> output = found->second.lock()) {
+            return output;
+        }
+    }
+    std::shared_ptr<SoundOutput> output = Open(name);
+    if (output) {
+        shared.byName[key] = output;
+        shared.byName[output->Name()] = output;
+    }
+    return output;
 }
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback(int rate) {

@@ -23,11 +23,19 @@ namespace platform {
 // The output devices (the all-devices list where offered). False when the
 // library cannot enumerate.
 bool ListSoundDevices(std::vector<std::string>& names);
+// The name the library gives the device it opens for an empty name ("" when
+// it names none).
+std::string DefaultSoundDeviceName();
 
 class SoundOutput {
 public:
     // The named device, or the default one for an empty name; null on failure.
     static std::unique_ptr<SoundOutput> Open(const std::string& name);
+    // The same, shared by every part of the program that opens that device
+    // (the game's channels and the engine's sound manager): while one holder
+    // keeps it, opening it again, by its name or as the default, answers the
+    // same output, whose voices and buffers each holder keeps apart by id.
+    static std::shared_ptr<SoundOutput> OpenShared(const std::string& name);
     // A device rendering stereo float frames at the rate into memory (Render);
     // null when the library lacks loopback devices.
     static std::unique_ptr<SoundOutput> OpenLoopback(int rate);
@@ -35,7 +43,7 @@ public:
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    // The device's name as the library reports it.
+    // The device's name as the device list gives it.
     const std::string& Name() const { return name_; }
 
     // A buffer of mono (or stereo, mixed down) PCM samples: 8-bit unsigned or

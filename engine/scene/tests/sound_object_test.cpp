@@ -11,8 +11,10 @@
 #include "scene/records/record_factory.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/recording_sound.h"
+#include "scene/view/scene.h"
 #include "scene/view/sound_object.h"
 #include "scene_test_support.h"
+#include "setup/sound_listener.h"
 #include "vfs/exceptions.h"
 #include "vfs/search_folders.h"
 
@@ -121,6 +123,36 @@ TEST_F(SoundObjectTest, StatesRunFromPendingToPlayingToPlayedOutAndBack) {
     EXPECT_EQ(sound->state, RSOUND::START_PENDING);
     sound->SetHidden(true);
     EXPECT_EQ(sound->state, RSOUND::STOPPED);
+}
+
+// The sound is heard from the camera of its scene: its place, and its x row
+// (made unit length) as the listener's right; a stopped sound leaves the
+// listener where it was.
+TEST_F(SoundObjectTest, ASoundInAScenePutsTheListenerAtTheScenesCamera) {
+    device_.existing = {"objs\\x.wav"};
+    std::unique_ptr<RSOUND> sound = Read(Record(1, 2, 0, 1));
+    SCENE scene;
+    MATRIX4 camera = MATRIX4::Identity;
+    camera.m[0][0] = 0, camera.m[0][1] = 2;
+    camera.m[1][0] = -1, camera.m[1][1] = 0;
+    camera.m[3][0] = 5, camera.m[3][1] = 6, camera.m[3][2] = 7;
+    scene.SetCamera(camera, nullptr);
+    sound->scene = &scene;
+    SOUND_LAYER::SetListener(SOUND_LAYER::LISTENER{});
+    int render = 0;
+    sound->PrepareDraw(&render);
+    const SOUND_LAYER::LISTENER& listener = SOUND_LAYER::GetListener();
+    EXPECT_EQ(listener.position.x, 5.0f);
+    EXPECT_EQ(listener.position.y, 6.0f);
+    EXPECT_EQ(listener.position.z, 7.0f);
+    EXPECT_FLOAT_EQ(listener.right.x, 0.0f);
+    EXPECT_FLOAT_EQ(listener.right.y, 1.0f);
+
+    sound->SetHidden(true);
+    SOUND_LAYER::SetListener(SOUND_LAYER::LISTENER{});
+    sound->PrepareDraw(&render);
+    EXPECT_EQ(SOUND_LAYER::GetListener().position.x, 0.0f);
+    sound->scene = nullptr;
 }
 
 TEST_F(SoundObjectTest, AClonePendsOnADuplicatedSourceTakingTheSettingOver) {

@@ -10,6 +10,8 @@
 #include "core/text/path.h"
 #include "render/textures/picture_names.h"
 #include "scene/records/record_factory.h"
+#include "scene/view/scene.h"
+#include "setup/sound_listener.h"
 #include "setup/sound_manager.h"
 #include "vfs/exceptions.h"
 #include "vfs/search_folders.h"
@@ -19,6 +21,18 @@ namespace {
 
 // The null key of the own hide set: held while a played-out sound stays silent.
 constexpr HIDE_KEY kPlayedOut = nullptr;
+
+// A sound is heard from the camera of the scene it is drawn in.
+void ListenFromCamera(const SCENE* scene) {
+    if (scene == nullptr)
+        return;
+    const MATRIX4& camera = scene->GetCameraMatrix();
+    SOUND_LAYER::LISTENER listener;
+    listener.position = VECTOR3{camera.m[3][0], camera.m[3][1], camera.m[3][2]};
+    VectorNormalizeTo(listener.right, VECTOR3{camera.m[0][0], camera.m[0][1], camera.m[0][2]});
+    listener.front = VECTOR3{camera.m[2][0], camera.m[2][1], camera.m[2][2]};
+    SOUND_LAYER::SetListener(listener);
+}
 
 }  // namespace
 
@@ -91,6 +105,8 @@ void RSOUND::PrepareDraw(int* wantsRender) {
     if (!source)
         return;
     const VECTOR3 position = WorldPosition();
+    if (state != STOPPED)
+        ListenFromCamera(scene);
     if (state == START_PENDING) {
         lastPosition = position;
         source->SetPosition(position, Facing());

@@ -32,7 +32,7 @@ public:
         for (const char* name : {"Speakers", "Headset", "Monitor"}) names.Add(CORE::STRING(name));
         return 1;
     }
-    std::unique_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
+    std::shared_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
         opened.push_back(name.c_str());
         return platform::SoundOutput::OpenLoopback(22050);
     }

@@ -26,7 +26,9 @@
 #include "scene/view/world.h"
 #include "screen2d/keys/keyboard.h"
 #include "screen2d/managers/screen_flush.h"
+#include "setup/openal_sound_device.h"
 #include "setup/setup_events.h"
+#include "setup/sound_devices.h"
 #include "shell/application/chopper_application.h"
 #include "shell/application/engine_parts.h"
 #include "shell/application/fixed_frame_run.h"
@@ -48,6 +50,14 @@ void RaiseFreeHashEvent() {
 void SendDeinitialize() {
     SUBSYSTEMS_SETUP::DEINITIALIZE_EVENT event;
     subscriber2<SUBSYSTEMS_SETUP::DEINITIALIZE_EVENT>::Send(event);
+}
+
+// The engine's own sound (the scenes' positional sounds): the system's
+// devices offered, the saved choice started on the main window. The
+// de-initialise event stops it.
+void StartEngineSound() {
+    RegisterSoundFactory(&OPENAL_SOUND::Factory());
+    SUBSYSTEMS_SETUP::StartAudio(SUBSYSTEMS_SETUP::EngineSettingsFolder());
 }
 
 bool IsShowing() {
@@ -111,6 +121,7 @@ int CHOPPER_APPLICATION::StartEngine() {
         return 0;
     }
     app.engineStarted = true;
+    StartEngineSound();
     app.frameRateMeter = std::make_unique<FRAME_RATE_COUNTER>();
     app.frameRateMeter->Start();
     PrepareScreen();
@@ -182,6 +193,7 @@ void CHOPPER_APPLICATION::Shutdown() {
     CONSOLE::Shutdown();
     RaiseFreeHashEvent();
     SendDeinitialize();
+    UnregisterSoundFactory(&OPENAL_SOUND::Factory());
     StopFixedFrameRun();
 }
 

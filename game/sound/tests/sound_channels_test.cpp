@@ -280,7 +280,7 @@ namespace {
 
 class NO_DEVICE : public SERVICES_TESTING::LOOPBACK_BACKEND {
 public:
-    std::unique_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
+    std::shared_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
         opened = name.c_str();
         return nullptr;
     }

@@ -27,7 +27,7 @@ public:
         names.Add(CORE::STRING("Card B"));
         return 1;
     }
-    std::unique_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
+    std::shared_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
         opened = name.c_str();
         return platform::SoundOutput::OpenLoopback(kRate);
     }
