@@ -50,9 +50,13 @@ std::string EngineSoundLine(int frame) {
     line.Whole("frame", frame).Text("kind", "engineSound");
     const int device = SOUND_MANAGER::GetCurrentDeviceIndex();
     line.Text("device", device >= 0 ? GetSoundDevice(device).name.c_str() : SOUND_MANAGER::kNoSound);
+    // On the game's own device (one output for both).
+    line.Flag("sharedWithGame",
+              OPENAL_SOUND::CurrentOutput() != nullptr &&
+                  OPENAL_SOUND::CurrentOutput() == GAME::SOUND::CHANNEL_INTERFACE::Output());
     const SOUND_LAYER::LISTENER& listener = SOUND_LAYER::GetListener();
     AddListenerVector(line, "listener", listener.position);
-    AddListenerVector(line, "right", listener.right);
+    AddListenerVector(line, "listenerRight", listener.right);
     int playing = 0;
     OPENAL_SOUND::SOURCE_VIEW nearest;
     float nearestDistance = 0.0f;
@@ -71,7 +75,7 @@ std::string EngineSoundLine(int frame) {
         line.Text("nearest", nearest.sample.c_str());
         if (nearest.placed)
             AddListenerVector(line, "at", nearest.position);
-        line.Number("left", nearest.left).Number("right", nearest.right);
+        line.Number("leftGain", nearest.left).Number("rightGain", nearest.right);
     }
     return line.Done();
 }

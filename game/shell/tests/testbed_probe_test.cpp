@@ -419,4 +419,32 @@ TEST_F(TestbedProbe, TheTankKeysMoveTheViewToTheTanks) {
     EXPECT_EQ(Field(LineOf(probe, 44, "mission"), "leaveCountdown"), 0.0) << probe;
 }
 
+// The engine's sound manager starts on the system's device (the library's
+// null output in these runs), the one the game's own channels opened, and
+// the airbase's hangar hums through it, louder on the side of the listener
+// (the player's cockpit on the runway) it stands on.
+TEST_F(TestbedProbe, TheHangarHumsThroughTheEnginesSoundOnTheGamesDevice) {
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run,
+                                          "mission_plane \"Fighter_One ground player\"\r\n"
+                                          "testbed_at \"30 testbed_probe probe.jsonl\"\r\n",
+                                          31);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string engine = LineOf(probe, 30, "engineSound");
+    EXPECT_NE(engine.find("\"device\":\"No Output\""), std::string::npos) << engine;
+    EXPECT_NE(engine.find("\"sharedWithGame\":true"), std::string::npos) << engine;
+    EXPECT_GE(Field(engine, "playing"), 1.0) << engine;
+    EXPECT_NE(engine.find("\"nearest\":\"sounds\\\\Hangar.wav\""), std::string::npos) << engine;
+    // The hum hangs 8 m behind the hangar's middle (-1850, 300), 3 m up.
+    const double hangar[3] = {-1850.0, 292.0, 3.0};
+    double side = 0.0;
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(Field(engine, "at", axis), hangar[axis], 0.5) << engine;
+        side += (hangar[axis] - Field(engine, "listener", axis)) * Field(engine, "listenerRight", axis);
+    }
+    const double left = Field(engine, "leftGain"), right = Field(engine, "rightGain");
+    EXPECT_GT(left + right, 0.0) << engine;
+    EXPECT_EQ(side<0.0, left> right) << "louder on the hangar's side\n" << engine;
+}
+
 }  // namespace

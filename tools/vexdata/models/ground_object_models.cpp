@@ -1,9 +1,15 @@
 #include "ground_object_models.h"
 
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "gamedata/archive_writer.h"
+#include "gamedata/sound_synthesis.h"
 #include "model_parts.h"
+#include "sound/sound_wave.h"
 #include "vfs/vfs.h"
 
 namespace VEXDATA {
@@ -137,6 +143,40 @@ PART LightAa() {
 }
 
 // The site's pit with its gun knocked off the mount.
+// The hangar's workshop hum: a looping low buzz heard from its back half,
+// full within 15 m, falling off beyond (the engine's positional sound,
+// "RSOUND6": cone angles, distances, volume, play mode 1 looping, the
+// wave's name in the sound folders).
+constexpr const char* kHangarHum = "Hangar.wav";
+
+void AddHangarHum(SCENE_WRITER::OBJECT_FILE& file, std::vector<SCENE_WRITER::CORPUS_NODE>& nodes) {
+    file.Entry("WorkshopHum", "ROBJECT", "RSOUND6", [](const SCENE_WRITER::POOL& pool) {
+        std::string record;
+        for (float value : {360.0f, 360.0f, 15.0f, 400.0f, 0.8f}) SCENE_WRITER::PutFloat(record, value);
+        record += '\1';
+        SCENE_WRITER::PutInt32(record, pool(kHangarHum));
+        return record;
+    });
+    SCENE_WRITER::CORPUS_NODE hum = SCENE_WRITER::Node("WorkshopHum");
+    hum.local = SCENE_WRITER::Translation(0.0f, -8.0f, 3.0f);
+    nodes.push_back(hum);
+}
+
+// The hum's wave in the engine's sound folder.
+void WriteHangarHumWave(const std::string& folder) {
+    GAMEDATA::SOUND_SOURCE hum;
+    hum.kind = "engine";
+    hum.seconds = 1.0f;
+    hum.hertz = 55.0f;
+    const std::string samples = GAMEDATA::SynthesiseSamples(hum);
+    const CORE::ARRAY<unsigned char> wave =
+        GAME::SOUND::WritePcmWave(1, hum.rate, hum.bits, samples.data(), static_cast<int>(samples.size()));
+    std::filesystem::create_directories(std::filesystem::path(folder) / "SOUNDS");
+    const std::string path = (std::filesystem::path(folder) / "SOUNDS" / kHangarHum).string();
+    if (!GAMEDATA::WriteFileAtomically(path, std::string(wave.begin(), wave.end())))
+        throw std::runtime_error("cannot write " + path);
+}
+
 PART LightAaRuin() {
     std::vector<SHAPE> pit = GunPit();
     pit.push_back(Box({-0.25f, -0.25f, 0.0f}, {0.25f, 0.25f, 0.6f}));
@@ -155,7 +195,9 @@ bool WriteGroundObjectModels(const std::string& folder, std::string* message) {
         const PART models[] = {House(),    HouseRuin(), Hangar(),     HangarRuin(),
                                WindSock(), LightAa(),   LightAaRuin()};
         for (std::size_t i = 0; i < std::size(models); ++i)
-            WriteModel(folder, kGroundObjectModels[i], models[i]);
+            WriteModel(folder, kGroundObjectModels[i], models[i],
+                       models[i].name == "Hangar" ? EXTRA_NODES(&AddHangarHum) : EXTRA_NODES());
+        WriteHangarHumWave(folder);
         VFS::FlushFolderCaches();
     } catch (const std::exception& error) {
         *message = std::string("the ground objects' models: ") + error.what();

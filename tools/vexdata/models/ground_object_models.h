@@ -6,7 +6,8 @@
 // airbase's workshop), the hangar "Hangar.o6" and "HangarRuin.o6", the wind
 // sock "WindSock.o6", and the light anti-aircraft site "LightAA.o6" with its
 // ruin "LightAARuin.o6". Each stands on its origin within the box of its
-// collision file (terrain_one.cpp).
+// collision file (terrain_one.cpp). The hangar hums: a looping positional
+// sound (RSOUND6) on its wave "SOUNDS/Hangar.wav", written beside them.
 //
 // The site's gun parts are named as the sites' gunners drive them: "kurs",
 // the mount turning about z at the middle of the gun pit; on it "tangag",

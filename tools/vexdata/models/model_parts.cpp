@@ -541,13 +541,16 @@ CORPUS_NODE WritePart(OBJECT_FILE& file, const PART& part, const VECTOR3& parent
     return WriteNode(file, part, parentOrigin, nullptr, nullptr);
 }
 
-void WriteModel(const std::string& folder, const std::string& name, const PART& part) {
+void WriteModel(const std::string& folder, const std::string& name, const PART& part,
+                const EXTRA_NODES& extra) {
     const std::filesystem::path path = std::filesystem::path(folder) / name;
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
     std::filesystem::create_directories(path.parent_path());
     OBJECT_FILE file(VFS::FromWin32Path(path.string().c_str()).c_str());
     std::vector<CORPUS_NODE> parts{WritePart(file, part, {0, 0, 0})};
+    if (extra)
+        extra(file, parts);
     file.Dummy("Scene Root")
         .Corpus(10, SCENE_WRITER::Node("Scene Root", std::move(parts)), OBJECT::RootName().c_str());
 }

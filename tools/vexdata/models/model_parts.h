@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -169,7 +170,11 @@ SCENE_WRITER::CORPUS_NODE WritePart(SCENE_WRITER::OBJECT_FILE& file, const PART&
                                     const VECTOR3& parentOrigin);
 // Writes the part as a whole model, the folder `name` under `folder` (a
 // folder an earlier run left is removed first), its root "Scene Root".
-void WriteModel(const std::string& folder, const std::string& name, const PART& part);
+// extra adds entries to the file and nodes under the root beside the part.
+using EXTRA_NODES =
+    std::function<void(SCENE_WRITER::OBJECT_FILE& file, std::vector<SCENE_WRITER::CORPUS_NODE>& nodes)>;
+void WriteModel(const std::string& folder, const std::string& name, const PART& part,
+                const EXTRA_NODES& extra = {});
 
 // A key of a part's keyed motion: its time (seconds), its offset from the
 // part's rest place, its turn (a quaternion x, y, z, w) and its scale.
