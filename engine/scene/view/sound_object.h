@@ -4,7 +4,9 @@
 // at the object's world position and facing, with a velocity from the
 // object's motion between frames; it starts the source when shown, stops it
 // when hidden, and notices when a source that plays once has finished.
-// Read from "RSOUND6" records (25 bytes).
+// Before it places its source it puts the sound layer's listener at its
+// scene's camera, so it is heard from there. Read from "RSOUND6" records
+// (25 bytes).
 //
 // States: 3 start pending -> (PrepareDraw) 1 playing -> (played out or
 // hidden) 0 stopped -> (shown) 3.
