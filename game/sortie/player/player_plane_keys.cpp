@@ -200,10 +200,10 @@ void PLAYER_FLIGHT_COMMANDS::RunPlaneCommand(PLANES::PLAYER_PLANE& plane, int co
     }
 }
 
-// The held brake key: the wheel brake's key rate grows by 0.001 a unit of
-// the frame's tick budget (the controls drop it while no plane is under
-// control), the units the player drives brake, and the pending engine word
-// is cleared.
+// The held brake key, with or without a plane under control: the wheel
+// brake's key rate grows by 0.001 a unit of the frame's tick budget (a plane
+// not under control takes no input), the units the player drives brake, and
+// the pending engine word is cleared.
 void PLAYER_FLIGHT_COMMANDS::RunBrakeKey() {
     MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = mission_.Controls();
     const MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
