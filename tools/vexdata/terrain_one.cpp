@@ -432,6 +432,29 @@ std::vector<std::pair<std::string, std::string>> TerrainLayout(const std::string
     streetHouse.value = 10;
     streetHouse.strength = 100;
 
+    // The depot makes goods (resource column 0) for the railway: the
+    // foundry's output goes into the freight shed, the vehicle yard builds
+    // vehicles (unit column 1) from them, and the train carries the rest to
+    // the airbase's goods store by its station, from which the workshop
+    // builds planes. The depot lies beyond the workshop's reach and its
+    // yard outside the airbase's producer radius, so each station shows its
+    // own balance.
+    TRN_OBJECT_TYPE shed, foundry, yard, goodsStore;
+    for (TRN_OBJECT_TYPE* building : {&shed, &foundry, &yard, &goodsStore}) {
+        Name(building->model, "House.o6");
+        Name(building->destroyedModel, "HouseRuin.o6");
+        building->value = 10;
+        building->strength = 150;
+    }
+    Name(shed.name, "Freight shed");
+    shed.production = 1;
+    Name(foundry.name, "Foundry");
+    foundry.production = 1001;
+    Name(yard.name, "Vehicle yard");
+    yard.production = 2001;
+    Name(goodsStore.name, "Goods store");
+    goodsStore.production = 2;
+
     SCENE_TYPE depotType;
     Name(depotType.name, "Depot");
     depotType.radius = 300;
@@ -453,11 +476,13 @@ std::vector<std::pair<std::string, std::string>> TerrainLayout(const std::string
     village.centre = {2000, 1500, 0};
     village.producerRadius = 1000;
 
-    // Production: resource column 1 fuel and 2 payload, as the airfield
-    // services pay them; unit column 0 planes.
-    const std::vector<PRODUCTION::STORAGE_KIND> storages = {{1, 1000, true}};
-    const std::vector<PRODUCTION::PRODUCER_KIND> producers = {{1, 100, 30, 5000, true}};
-    const std::vector<PRODUCTION::UNIT_KIND> units = {{0, 0, 10, 5, 3000, 0b110, true}};
+    // Production: resource column 0 goods, 1 fuel and 2 payload, as the
+    // airfield services pay them; unit column 0 planes, 1 vehicles.
+    const std::vector<PRODUCTION::STORAGE_KIND> storages = {{1, 1000, true}, {0, 2000, true}, {0, 400, true}};
+    const std::vector<PRODUCTION::PRODUCER_KIND> producers = {{1, 100, 30, 5000, true},
+                                                              {0, 500, 200, 500, true}};
+    const std::vector<PRODUCTION::UNIT_KIND> units = {{0, 0, 10, 5, 1000, 0b110, true},
+                                                      {1, 0, 10, 2, 300, 0, true}};
 
     // The airbase's objects (the light anti-aircraft site on the grass
     // south-west of the first parking spot, -2030 -375, beside the player's
@@ -469,14 +494,17 @@ std::vector<std::pair<std::string, std::string>> TerrainLayout(const std::string
                                              Placed(5, 0, {-2055, -400, 0})};
     for (float y = 1600; y <= 1850; y += 50)
         for (float x = 1900; x <= 2150; x += 50) placed.push_back(Placed(6, 1, {x, y, 0}));
+    // The depot west of its station, the goods store east of the airbase's.
+    placed.insert(placed.end(), {Placed(7, 2, {-3250, -700, 0}), Placed(8, 2, {-3300, -650, 0}),
+                                 Placed(9, 2, {-3350, -750, 0}), Placed(10, 0, {-2850, 50, 0})});
 
     return {
         {folder + "TrnDescr.dat", EncodeDescription(d)},
         {folder + "table.gst", EncodeTable<SCENE_TYPE>({airbase, town, depotType}, EncodeSceneType)},
         {folder + "table.gat", EncodeTable<AIRFIELD_TYPE>({field}, EncodeAirfieldType)},
-        {folder + "table.got",
-         EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house, sock, workshop, gun, streetHouse},
-                                      EncodeObjectType)},
+        {folder + "table.got", EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house, sock, workshop, gun,
+                                                             streetHouse, shed, foundry, yard, goodsStore},
+                                                            EncodeObjectType)},
         {folder + "table.gsi", EncodeTable<SCENE_INSTANCE>({base, village, depot}, EncodeSceneInstance)},
         {folder + "table.goi", EncodeTable<TRN_OBJECT_RECORD>(placed, EncodeObjectRecord)},
         {folder + "TypeMap.sft", TypeMap()},

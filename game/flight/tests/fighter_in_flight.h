@@ -24,12 +24,13 @@ protected:
         file_.Release();
         GAME::RFILE_SYSTEM::UnmountAll();
     }
-    // Set up on the level (simulated here) and placed at 2,000 m at cruise.
-    void Fly(TEST_PLANE& plane, int level, double altitude = 2000.0) {
+    // Set up on the level (simulated here) and placed at 2,000 m at cruise;
+    // another type's data (a patched FIGHTER1) in place of FIGHTER1's.
+    void Fly(TEST_PLANE& plane, int level, double altitude = 2000.0, const PLN_PHYS_DATA* data = nullptr) {
         PLN_PHYS_OPTIONS options;
         options.SetDefaults(level);
         plane.ConfigureOptions(level == 2 ? 3 : 2, &options, 1, 1);
-        ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+        ASSERT_TRUE(plane.Setup(data != nullptr ? data : file_.Data())) << plane.GetErrorText();
         const double position[3] = {0.0, altitude, 0.0};
         ASSERT_EQ(plane.PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false), 1);
     }

@@ -111,6 +111,7 @@ void PLAYER_CONTROL_INPUT::ReadThrottleLever(const CONTROL_PLANE_STATE& plane, c
             plane_.StopEngines();
     }
     state_.engineThrottle = 0.0f;
+    state_.pendingEngine = -1;
     state_.selectedEngine = 0;
 }
 

@@ -55,6 +55,9 @@ struct CONTROL_STATE {
     bool parkingBrake = false;
     int selectedEngine = 0;  // 0 all, 1..4 one
     float engineThrottle = 0.0f;
+    // The engine word an engine command leaves pending (-1 none); the brake
+    // key and a move of the throttle lever clear it.
+    int pendingEngine = -1;
     // Added by the held flight keys during the frame.
     std::array<float, kKeyRates> keyRates = {};
 };

@@ -128,13 +128,20 @@ TEST(PlayerControlInput, TheLeverStartsAndStopsTheEngines) {
         float axis;
         bool running;
         int starts, stops;
-    } moves[] = {{0.10f, true, 0, 0}, {0.08f, true, 0, 1}, {0.096f, false, 1, 1}, {0.0961f, false, 1, 1}};
+        bool moved;
+    } moves[] = {{0.10f, true, 0, 0, true},
+                 {0.08f, true, 0, 1, true},
+                 {0.096f, false, 1, 1, true},
+                 {0.0961f, false, 1, 1, false}};
     for (const auto& move : moves) {
         plane.devices.throttleAxis = move.axis;
         plane.state.engine0Running = move.running;
+        controls.State().pendingEngine = 1;
         controls.ProcessPlayerControls(1000, 1000);
         EXPECT_EQ(plane.starts, move.starts) << move.axis;
         EXPECT_EQ(plane.stops, move.stops) << move.axis;
+        // A lever's move clears the pending engine word; a lever at rest keeps it.
+        EXPECT_EQ(controls.State().pendingEngine, move.moved ? -1 : 1) << move.axis;
     }
     EXPECT_FLOAT_EQ(plane.values.back().throttle, 0.096f) << "below the threshold the lever keeps its value";
     float delta = 0.0f;

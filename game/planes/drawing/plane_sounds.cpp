@@ -14,6 +14,7 @@
 #include "planes/core/plane_type_list.h"
 #include "planes/weapons/gun_manager.h"
 #include "scene/objects/scene_object.h"
+#include "world/engine_effects.h"
 
 namespace PLANES {
 
@@ -28,6 +29,14 @@ constexpr int kEngineFlags = S::SOURCE_DYNAMIC_SHIFT | S::kLevelOffset | S::kDop
 constexpr std::uint32_t kFinishedBits = 0x40;
 constexpr std::uint32_t kPilotOutBits = 0x01;
 constexpr int kJet = 2;
+// The splash of a plane coming to rest in the water, big for a heavy one.
+constexpr int kSplashEffect = 13, kBigSplashEffect = 14, kSplashParameter = 45;
+constexpr float kHeavyPlaneMass = 15000.0f;
+
+bool InWater(const PLANE& plane) {
+    const int surface = plane.SurfaceTypeUnder();
+    return surface == 1 || surface == 6;
+}
 
 bool StallBuzzer() {
     return !GAME::IsInstalled<PLANE_SOUND_SETTINGS>() || GAME::Use<PLANE_SOUND_SETTINGS>().StallBuzzer();
@@ -375,9 +384,16 @@ void PLANE_SOUNDS::OnFlightStateChanged(int previous) {
     } else if (previous == 0 && (state == 1 || state == 2)) {
         lever_ = 0.0f;
     }
-    // Crashed or finished: nothing hangs on the stations any more.
-    if (state >= 3)
+    // Crashed or finished: nothing hangs on the stations any more, and in
+    // the water it splashes. The stick's crash shake follows the state on
+    // its own (the mission's force-feedback events).
+    if (state >= 3) {
         plane_.payload.Clear();
+        if (InWater(plane_))
+            OXLIN_INTERFACE::StartEffectWithParameter(
+                plane_.GetPosition(), kSplashParameter,
+                plane_.mass > kHeavyPlaneMass ? kBigSplashEffect : kSplashEffect);
+    }
     if (state != 1 && state != 2)
         StopCockpitSounds();
 }
@@ -533,7 +549,7 @@ void PLANE::UpdateSwitchedSounds() {
 // The frame's rules of the ground roll and the cockpit warnings.
 void PLANE::UpdateGroundSounds() {
     if (inWorld_)
-        Sounds().UpdateGroundSounds(surfaceType_ == 1 || surfaceType_ == 6);
+        Sounds().UpdateGroundSounds(InWater(*this));
 }
 
 void PLANE::UpdateSounds() {

@@ -10,6 +10,7 @@
 #include "scene/particles/particle_render_object.h"
 #include "sound/sound_sources.h"
 #include "world/engine_effects.h"
+#include "world/testing/recording_effect_film.h"
 
 namespace {
 
@@ -17,23 +18,7 @@ namespace SOUND = GAME::SOUND;
 using Bytes = std::vector<std::uint8_t>;
 
 // Only the film writer: the records appended while recording.
-class FILM_WRITER : public EFFECT_SERVICES {
-public:
-    bool Recording() override { return recording; }
-    void RecordFilm(const std::vector<std::uint8_t>& record) override { film.push_back(record); }
-    void PlayStaticSound(int, const VECTOR3&) override {}
-    void PlayOwnerSound(INTERFACE_OBJECT&, int, const VECTOR3&, int) override {}
-    bool HasSoundOwner(INTERFACE_OBJECT&) override { return false; }
-    int RandomValue() override { return 0; }
-    bool IsPlayerPlane(INTERFACE_OBJECT&) override { return false; }
-    bool OutsideView() override { return true; }
-    bool CockpitView() override { return false; }
-    OBJECT* CockpitModel() override { return nullptr; }
-    void RecordHit(INTERFACE_OBJECT&, int, int, const VECTOR3&) override {}
-
-    bool recording = true;
-    std::vector<Bytes> film;
-};
+using FILM_WRITER = GAME_TESTING::RECORDING_EFFECT_FILM;
 
 class CHANNEL : public SOUND::CHANNEL_BASE {
 public:

@@ -33,6 +33,7 @@
 #include "scene/objects/scene_object.h"
 #include "world/engine_effects.h"
 #include "world/objects/object_models.h"
+#include "world/testing/recording_effect_film.h"
 
 namespace {
 
@@ -305,36 +306,16 @@ TEST_F(PlaneGunnersTest, ATakenPositionsGunnerStopsUntilHandedBack) {
     EXPECT_GT(gunners.Gun(0).RoundsFired(), fired);
 }
 
-// The film being recorded: only the records appended.
-class RECORDING_FILM : public EFFECT_SERVICES {
-public:
-    bool Recording() override { return true; }
-    void RecordFilm(const std::vector<std::uint8_t>& record) override { film.push_back(record); }
-    void PlayStaticSound(int, const VECTOR3&) override {}
-    void PlayOwnerSound(INTERFACE_OBJECT&, int, const VECTOR3&, int) override {}
-    bool HasSoundOwner(INTERFACE_OBJECT&) override { return false; }
-    int RandomValue() override { return 0; }
-    bool IsPlayerPlane(INTERFACE_OBJECT&) override { return false; }
-    bool OutsideView() override { return true; }
-    bool CockpitView() override { return false; }
-    OBJECT* CockpitModel() override { return nullptr; }
-    void RecordHit(INTERFACE_OBJECT&, int, int, const VECTOR3&) override {}
-    std::vector<std::vector<std::uint8_t>> film;
-};
-
 // A gunner's fire goes into the film under its plane's film number: fire
 // and aim records of gun n as owner (n << 3 | 6), continuous fire begun and
 // ended in pairs, each direction record with its two bytes; a plane the
 // film does not record writes nothing.
 TEST_F(PlaneGunnersTest, AGunnersFireIsFilmedUnderItsPlanesNumber) {
-    RECORDING_FILM film;
-    EFFECT_SERVICES::SetCurrent(&film);
-    // Both go however the test ends.
+    // The film being recorded: only the records appended.
+    GAME_TESTING::RECORDING_EFFECT_FILM film;
+    // The film numbers go however the test ends.
     struct RESET {
-        ~RESET() {
-            PLANES::PlaneFilmNumbers() = nullptr;
-            EFFECT_SERVICES::SetCurrent(nullptr);
-        }
+        ~RESET() { PLANES::PlaneFilmNumbers() = nullptr; }
     } reset;
     auto bomber = Make(0, VECTOR3{0, 0, 1000});
     GiveGunsToGunners(*bomber);

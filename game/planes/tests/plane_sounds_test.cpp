@@ -29,6 +29,7 @@
 #include "sound/testing/counting_channels.h"
 #include "world/objects/object_models.h"
 #include "world/terrain_world/airfields.h"
+#include "world/testing/recording_effect_film.h"
 
 namespace {
 
@@ -320,6 +321,39 @@ TEST_F(PlaneSoundsTest, ComingToRestEmptiesThePayloadSlots) {
                           fuselage.torpedo != PLANES::PLOAD::kEmpty &&
                           plane.payload.groups[2].rockets[11] != PLANES::PLOAD::kEmpty;
         EXPECT_TRUE(c.emptied ? empty : kept) << c.from << " -> " << c.to;
+    }
+}
+
+// Coming to rest on the water (surfaces 1 and 6) splashes at the plane,
+// big above 15 tonnes; on land, or touching down on the water, nothing.
+TEST_F(PlaneSoundsTest, ComingToRestInTheWaterSplashesByTheMass) {
+    struct CASE {
+        int surface, from, to;
+        float mass;
+        int effect;  // 0 for none
+    } cases[] = {{1, 1, 3, 20000.0f, 14},
+                 {6, 2, 4, 9000.0f, 13},
+                 {1, 0, 4, 15000.0f, 13},
+                 {3, 1, 3, 20000.0f, 0},
+                 {1, 1, 0, 20000.0f, 0}};
+    for (const CASE& c : cases) {
+        world_.surface = c.surface;
+        PLANE& plane = Place(false);
+        plane.mass = c.mass;
+        plane.flightState = c.from;
+        plane.Sounds().FollowFlightState();
+        GAME_TESTING::RECORDING_EFFECT_FILM film;
+        plane.flightState = c.to;
+        plane.Sounds().FollowFlightState();
+        const std::string what =
+            std::to_string(c.surface) + ": " + std::to_string(c.from) + " -> " + std::to_string(c.to);
+        if (c.effect == 0) {
+            EXPECT_TRUE(film.film.empty()) << what;
+            continue;
+        }
+        ASSERT_EQ(film.film.size(), 1u) << what;
+        EXPECT_EQ(film.film[0], OXLIN_INTERFACE::EffectWithParameterRecord(plane.GetPosition(), 45, c.effect))
+            << what;
     }
 }
 

@@ -238,9 +238,9 @@ TEST_F(ArenaOptionsProgram, OfflineTheMissionsCampAndAnotherTerrainReachTheWorld
                   "=GE|SU;OBJECT_TYPE_1_LIST_BOX=Tanks|Trucks;=2|3|4|5;OBJECT_TYPE_2_LIST_BOX=Ships|Trains"),
               std::string::npos)
         << screens[0];
-    // The chosen camp took the airbase: its production is the airbase's.
+    // The chosen camp took the airbase and the depot: its production is theirs.
     EXPECT_NE(
-        run.output.find("camp 1 storage 0/1000/0 units 0 of 0 producers; camp 2 storage 0/50/0 units 5"),
+        run.output.find("camp 1 storage 0/1000/0 units 0 of 0 producers; camp 2 storage 1450/50/0 units 10"),
         std::string::npos)
         << run.output;
     // Terrain 2 loaded behind the popup, which is gone; the dialog is open.

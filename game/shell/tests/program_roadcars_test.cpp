@@ -177,6 +177,38 @@ TEST(ProgramRoadCarsTest, TheDrivenCarMovesAlongItsHeadingAndTheOthersStand) {
     EXPECT_EQ(moved, 1) << "only the driven car";
 }
 
+// The flight's brake key (B) held reaches the car the player drives: its
+// throttle drops to nothing, so that driven the same 60 frames and then
+// braked it stands short of one left to run on.
+TEST(ProgramRoadCarsTest, TheBrakeKeyBrakesTheDrivenCar) {
+    float speed[2] = {}, y[2] = {};
+    for (const bool braked : {false, true}) {
+        SCOPED_TRACE(braked);
+        TESTING::SCRATCH_FOLDER folder{"vexgame-roadcar-brake"};
+        const std::string input =
+            std::string("# frame event\n40 key 224\n41 key 82\n101 keyup 82\n102 keyup 224\n") +
+            (braked ? "103 key 5\n200 keyup 5\n" : "");
+        const APP_TEST::RUN run = RunConvoy(folder,
+                                            "mission_plane \"Fighter_One air player\"\r\n"
+                                            "mission_unit \"truck-us 1285 60 1 player\"\r\n",
+                                            input.c_str(), "-framelimit=220");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::smatch line;
+        ASSERT_TRUE(
+            std::regex_search(run.output, line,
+                              std::regex("Road car: truck side 0 at \\(-?[0-9.]+, (-?[0-9.]+), -?[0-9.]+\\) "
+                                         "heading -?[0-9.]+ speed (-?[0-9.]+)")))
+            << run.output;
+        y[braked ? 1 : 0] = std::stof(line[1]);
+        speed[braked ? 1 : 0] = std::stof(line[2]);
+    }
+    // Left to run it still goes at 14 m/s, some 106 m up the road; braked it
+    // stands some 30 m short of that.
+    EXPECT_GT(speed[0], 5.0f);
+    EXPECT_EQ(speed[1], 0.0f);
+    EXPECT_LT(y[1], y[0] - 10.0f);
+}
+
 // A rocket fired along the road into a standing truck strikes it: the
 // truck takes the hit through its own damage rule, burns and stands as a
 // wreck to the mission's end. Farther along the road a German anti-aircraft

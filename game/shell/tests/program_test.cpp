@@ -232,19 +232,20 @@ TEST_F(ProgramTest, OfflineAiHostLoadsDrawsAndUnloadsItsTerrain) {
     unsetenv("VEXGAME_CALL_LOG");
     unsetenv("VEXGAME_DEBUG_LOG");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const std::size_t loaded = run.output.find("Terrain 1 loaded: 3 scenes, 1 airfields, 42 ground objects");
+    const std::size_t loaded = run.output.find("Terrain 1 loaded: 3 scenes, 1 airfields, 46 ground objects");
     const std::size_t unloaded = run.output.find("Terrain 1 unloaded");
     ASSERT_NE(loaded, std::string::npos) << run.output;
     ASSERT_NE(unloaded, std::string::npos) << run.output;
     EXPECT_LT(loaded, unloaded);
     // The ground objects stand with their collision definitions (a hangar,
-    // the town's houses and the workshop sharing one, a wind sock, the
+    // the town's houses, the workshop, the depot's buildings and the goods
+    // store sharing one, a wind sock, the
     // anti-aircraft site, and the runway's scenery) and go with the terrain;
     // this folder holds none of their models.
-    EXPECT_NE(run.output.find("Ground objects made: 42, 0 with a model, 5 collision definitions", loaded),
+    EXPECT_NE(run.output.find("Ground objects made: 46, 0 with a model, 5 collision definitions", loaded),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("Ground objects removed: 42,", loaded), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Ground objects removed: 46,", loaded), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
 
     std::ifstream in(calls);

@@ -2,7 +2,8 @@
 // data's locomotive type at terrain 1's depot; it is serviced there, runs
 // north along the railway, brakes to a stop at the airbase's station,
 // stands through its service round and runs on; its lines at the mission's
-// end show the cars spaced along the line and the cargo the stations left.
+// end show the cars spaced along the line and the cargo the stations left
+// (the depot loads its goods, the airbase unloads them).
 // The cars show the drawn models of the run folder. 4200 frames of 20 ms: about 5 s at the depot, 55 s on the
 // way, 5 s at the airbase. A film recorded by the film key from frame 20
 // (the player's fighter waiting on the ground) holds the train: born with
@@ -45,15 +46,16 @@ TEST(ProgramTrainsTest, ATrainRunsFromTheDepotToTheAirbaseStationAndIsServicedTh
     EXPECT_EQ(run.output.find(": no model"), std::string::npos)
         << "every car shows its model: " << run.output;
     // The stations exchange through their scenes' production: the depot
-    // (point 28 of the railway) reaches no unit producer, so it neither
-    // wants nor offers; the airbase (point 35) wants kind 0, which the empty
-    // train does not carry.
-    const std::size_t depot = run.output.find("Train stops at the station of point 28: supply (0:0:0)");
+    // (point 28 of the railway) reaches some 1450 goods through its vehicle
+    // yard, beyond the 1000 it keeps, and fills the train's 80; the airbase
+    // (point 35) reaches only its goods store's 195, wants the rest of 1000
+    // and takes the 80 into the store.
+    const std::size_t depot = run.output.find("Train stops at the station of point 28: supply (80:0:0)");
     ASSERT_NE(depot, std::string::npos) << run.output;
-    const std::size_t left = run.output.find("Train leaves the station of point 28: cargo (0:0:0)", depot);
+    const std::size_t left = run.output.find("Train leaves the station of point 28: cargo (80:0:0)", depot);
     ASSERT_NE(left, std::string::npos) << run.output;
     const std::size_t airbase =
-        run.output.find("Train stops at the station of point 35: supply (0:0:0)", left);
+        run.output.find("Train stops at the station of point 35: supply (-80:0:0)", left);
     ASSERT_NE(airbase, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Train leaves the station of point 35: cargo (0:0:0)", airbase),
               std::string::npos)

@@ -131,11 +131,13 @@ namespace {
 using APP_TEST::RUN;
 
 constexpr int kFrames = 5;
-// The camps' totals after the AI host's terrain 1 load: the hangar's fuel at half its
-// 100 and the two houses' at half their 1000 each; the airbase's workshop
-// holds half its 10 planes.
+// The camps' totals after the AI host's terrain 1 load, every member at half
+// its capacity: goods 1450 (the depot's shed 1000 of 2000 and foundry 250
+// of 500, the airbase's goods store 200 of 400), the hangar's fuel 50 of 100
+// and the two houses' 500 of 1000 each; the airbase's workshop and the
+// depot's vehicle yard hold 5 of their 10 units each.
 constexpr const char* kProductionTotals =
-    "Production: camp 0 storage 0/50/0 units 5 of 1 producers; camp 1 storage 0/1000/0 units 0 of 0 "
+    "Production: camp 0 storage 1450/50/0 units 10 of 2 producers; camp 1 storage 0/1000/0 units 0 of 0 "
     "producers;";
 
 std::string FileBytes(const std::string& path) {
@@ -423,18 +425,19 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     EXPECT_NE(run.output.find("Terrain 1 unloaded", loaded), std::string::npos) << run.output;
     // Its ground objects are made with their collision definitions at the
     // load and taken down before the terrain goes.
-    const std::size_t made = run.output.find("Ground objects made: 42,", loaded);
+    const std::size_t made = run.output.find("Ground objects made: 46,", loaded);
     EXPECT_NE(made, std::string::npos) << run.output;
-    const std::size_t removed = run.output.find("Ground objects removed: 42,", loaded);
+    const std::size_t removed = run.output.find("Ground objects removed: 46,", loaded);
     EXPECT_NE(removed, std::string::npos) << run.output;
     EXPECT_LT(removed, run.output.find("Terrain 1 unloaded", loaded));
     // The airbase's light gun is an anti-aircraft site.
     EXPECT_NE(run.output.find("Anti-aircraft sites: 1", made), std::string::npos) << run.output;
     // They file themselves in the computer units' trees: the hangar, the
-    // town's 38 houses, the workshop and the gun as targets (the wind sock's
-    // value counts for nothing), every one as an obstacle; the runway's model
-    // is scenery only. The trees are empty again once they are taken down.
-    EXPECT_NE(run.output.find("Ground registries: 41 targets, 42 obstacles, 1 decorations", loaded),
+    // town's 38 houses, the workshop, the gun, the depot's three buildings
+    // and the goods store as targets (the wind sock's value counts for
+    // nothing), every one as an obstacle; the runway's model is scenery
+    // only. The trees are empty again once they are taken down.
+    EXPECT_NE(run.output.find("Ground registries: 45 targets, 46 obstacles, 1 decorations", loaded),
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("Ground registries left: 0 targets, 0 obstacles", made), std::string::npos)
@@ -442,8 +445,8 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
     // The loader files the hangar's radar while the game definition is
     // current, and the AI host's world produces: the hangar makes fuel, the
-    // village's first two houses store it, the workshop makes planes, each camp's total
-    // in the log.
+    // village's first two houses store it, the depot makes goods, the
+    // workshop makes planes, each camp's total in the log.
     EXPECT_NE(run.output.find("Radar grid: 1 radars", loaded), std::string::npos) << run.output;
     const std::size_t production = run.output.find("Production: camp ", loaded);
     ASSERT_NE(production, std::string::npos) << run.output;

@@ -131,6 +131,7 @@ private:
     void RunSteeringKey(int command);
     void OpenFilmNameLine();
     void RunThrottleKey(int command, int event);
+    void RunBrakeKey();
     // The player's plane's own keys (player_plane_keys.cpp): true when the
     // command is one of them.
     bool RunPlaneKey(int command, int event);

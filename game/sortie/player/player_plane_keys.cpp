@@ -24,6 +24,7 @@
 #include "screen2d/keys/keyboard.h"
 #include "sortie/player/player_flight_commands.h"
 #include "sortie/world/program_parachutists.h"
+#include "units/roadcars/drive_keys.h"
 
 namespace SORTIE {
 
@@ -51,6 +52,10 @@ constexpr int kBombsCommand = 174;
 constexpr int kBombBaysCommand = 175;
 constexpr int kGunnerModeCommand = 177;
 
+// The brakes among the driven units' key events, and the share of the
+// tick budget the flight keys hand them.
+constexpr int kDriveBrakesKey = 2;
+constexpr float kUnitKeyShare = 0.0002f;
 // A held key's handler runs every frame with 1.
 constexpr int kHeldKeyEvent = 1;
 constexpr int kPressEvent = GAME::KEY_EVENT_PRESS;
@@ -108,6 +113,10 @@ bool PLAYER_FLIGHT_COMMANDS::RunPlaneKey(int command, int event) {
     if (IsWeaponCommand(command) ? event != kPressEvent && event != kReleaseEvent
                                  : event != (HeldCommand(command) ? kHeldKeyEvent : kPressEvent))
         return true;
+    if (command == kBrakeCommand) {
+        RunBrakeKey();
+        return true;
+    }
     PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
     if (command == kBailOutCommand) {
         RunBailOutKey(plane);
@@ -178,11 +187,6 @@ void PLAYER_FLIGHT_COMMANDS::RunPlaneCommand(PLANES::PLAYER_PLANE& plane, int co
             else
                 plane.ExtendDiveBrakes();
             break;
-        case kBrakeCommand:
-            if (controls != nullptr && mission_.Frame() != nullptr)
-                controls->AddKeyRate(MISSION_LOOP::kBrakeRate,
-                                     0.001f * static_cast<float>(mission_.Frame()->TickBudget()));
-            break;
         case kParkingBrakeCommand:
             if (controls != nullptr)
                 controls->State().parkingBrake = !controls->State().parkingBrake;
@@ -194,6 +198,21 @@ void PLAYER_FLIGHT_COMMANDS::RunPlaneCommand(PLANES::PLAYER_PLANE& plane, int co
             RunTrimKey(plane, command);
             break;
     }
+}
+
+// The held brake key, with or without a plane under control: the wheel
+// brake's key rate grows by 0.001 a unit of the frame's tick budget (a plane
+// not under control takes no input), the units the player drives brake, and
+// the pending engine word is cleared.
+void PLAYER_FLIGHT_COMMANDS::RunBrakeKey() {
+    MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = mission_.Controls();
+    const MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    if (controls == nullptr || frame == nullptr)
+        return;
+    const float budget = static_cast<float>(frame->TickBudget());
+    controls->AddKeyRate(MISSION_LOOP::kBrakeRate, 0.001f * budget);
+    AI::RaiseDriveKey(kDriveBrakesKey, kUnitKeyShare * budget);
+    controls->State().pendingEngine = -1;
 }
 
 // The trim keys step the flight model's trims by the frame's tick budget:

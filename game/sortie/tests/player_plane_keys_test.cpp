@@ -10,13 +10,17 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/command_table.h"
+#include "base/events/receivers.h"
 #include "base/testing/scoped_interface.h"
 #include "controls/flight_commands.h"
 #include "controls/key_def.h"
 #include "controls/key_tables.h"
+#include "files/text_buffer.h"
 #include "flight/stores/gun_table.h"
+#include "flight/testing/dive_brake_type.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission_frame.h"
 #include "mission/network/admin_commands.h"
@@ -27,12 +31,15 @@
 #include "mission/testing/fake_player_control_plane.h"
 #include "mission/testing/fake_view_command_host.h"
 #include "net/testing/fake_network_client.h"
+#include "pilots/level_flight.h"
+#include "pilots/maneuver.h"
 #include "planes/hosts/program_force_feedback.h"
 #include "planes/tests/plane_fixture.h"
 #include "planes/tests/player_plane_fixture.h"
 #include "planes/weapons/gun_manager.h"
 #include "sortie/player/player_flight_commands.h"
 #include "sortie/tests/mission_world_fakes.h"
+#include "units/roadcars/drive_keys.h"
 
 namespace {
 
@@ -221,6 +228,75 @@ TEST_F(PlayerPlaneKeys, TheBrakeKeyRaisesTheWheelBrakeEachFrameItIsHeld) {
     EXPECT_TRUE(Controls().State().parkingBrake);
     mission_.ProcessPlayerControls();
     EXPECT_NEAR(controlPlane_.values.back().brake, 0.58f, 1e-5f);
+}
+
+// B held also brakes the units the player drives, with or without a plane
+// in the world, and clears the pending engine word.
+TEST_F(PlayerPlaneKeys, TheBrakeKeyBrakesTheDrivenUnitsAndClearsThePendingEngine) {
+    struct BRAKES : GAME::RECEIVER<AI::KEY666BRAKES> {
+        int received = 0;
+        void Receive(AI::KEY666BRAKES&) override { ++received; }
+    } brakes;
+    for (const bool inWorld : {true, false}) {
+        SCOPED_TRACE(inWorld);
+        if (!inWorld)
+            PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+        brakes.received = 0;
+        Controls().State().pendingEngine = 2;
+        Key(123, kHeld);
+        EXPECT_EQ(brakes.received, 1);
+        EXPECT_EQ(Controls().State().pendingEngine, -1);
+        Key(123, kPress);
+        EXPECT_EQ(brakes.received, 1) << "only while held";
+    }
+    PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+}
+
+// The game data's types with dive brakes fitted, as a type table reads them.
+bool ReadWithDiveBrakes(const std::string& name, bool scrambled, std::vector<unsigned char>& bytes) {
+    GAME::TEXT_BUFFER buffer;
+    if (buffer.LoadFile(name.c_str(), scrambled ? 1 : 0) == 0)
+        return false;
+    bytes.assign(buffer.Data(), buffer.Data() + buffer.Size());
+    if (name.ends_with("_P.TXP"))
+        FLIGHT_TESTING::FitDiveBrakes(bytes.data(), bytes.size());
+    return true;
+}
+
+// V puts the dive brakes out and takes them in again on a type that has
+// them; on the built fighter (none), or on a plane out of control, nothing.
+TEST_F(PlayerPlaneKeys, TheDiveBrakeKeyTogglesTheBrakesOfATypeWithThem) {
+    PLANES::PLANE_TYPE_TABLE divers(&ReadWithDiveBrakes);
+    divers.LoadPlanesList();
+    auto diver = std::make_unique<PLANES::PLAYER_PLANE>(divers, divers.ByIndex(0)->record.typeId, 1);
+    diver->Repair(1);
+    Fly(*diver);
+    Key(122, kPress);
+    EXPECT_EQ(diver->diveBrakesOut, 1);
+    Key(122, kPress);
+    EXPECT_EQ(diver->diveBrakesOut, 0);
+    diver->stateFlags |= 0x4;  // the crew gone
+    Key(122, kPress);
+    EXPECT_EQ(diver->diveBrakesOut, 0);
+    diver->stateFlags &= ~0x4u;
+    PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+    diver->LeaveWorld();
+    Key(122, kPress);
+    EXPECT_EQ(plane_->diveBrakesOut, 0) << "the built fighter has none";
+}
+
+// A: the program's pilots are of the most capable state (0), whom the key
+// does not put on level flight; a pilot flying a manoeuvre is taken off it
+// and the player has the plane again.
+TEST_F(PlayerPlaneKeys, TheLevelFlightKeyEndsAManeuverAndStartsNoneForTheMostCapable) {
+    const PLANES::PLNPILOT* idle = &plane_->Pilot();
+    Key(127, kPress);
+    EXPECT_EQ(&plane_->Pilot(), idle) << "refused at pilot state 0";
+    ASSERT_EQ(PILOTS::StartManeuver(PILOTS::LevelFlightFactory(), *plane_, PILOTS::MNVR_PARAMS{}),
+              PILOTS::kMnvrStarted);
+    ASSERT_STREQ(plane_->Pilot().GetShortName(), "level flight");
+    Key(127, kPress);
+    EXPECT_STREQ(plane_->Pilot().GetShortName(), "player");
 }
 
 // The trim keys step a trim by 0.00004 (rudder 0.00005) x S x B each held

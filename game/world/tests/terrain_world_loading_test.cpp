@@ -478,7 +478,7 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     LoadTerrainDescriptions();
     EXPECT_TRUE(TerrainExists(1));
     EXPECT_EQ(GetTerrainCampMask(1), 1);
-    EXPECT_EQ(CountGroundObjects(1), 43);
+    EXPECT_EQ(CountGroundObjects(1), 47);
     // The runway's model, drawn into the program's folder, gives the runway
     // airfield its width and length.
     const std::filesystem::path previous = std::filesystem::current_path();
@@ -532,9 +532,10 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     // Its ground objects (all but the runway) stand with the collision
     // definitions of their models, the hangar's and the anti-aircraft
     // site's shared by nobody else, the houses' (the town's two and its
-    // streets' 36) also by the workshop.
+    // streets' 36) also by the workshop, the depot's three buildings and
+    // the airbase's goods store.
     const auto& objects = WorldTables().groundObjects;
-    ASSERT_EQ(objects.size(), 42u) << "the airbase's six and the town's 36 houses";
+    ASSERT_EQ(objects.size(), 46u) << "the airbase's seven, the town's 36 houses and the depot's three";
     for (const auto& object : objects) {
         ASSERT_NE(object->CollisionDef(), nullptr);
         EXPECT_EQ(object->CollisionDef()->BoxCount(), 1) << object->ModelName();
@@ -544,7 +545,7 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     EXPECT_EQ(TRN_OBJECT::Find(0), nullptr);                            // the runway
     EXPECT_EQ(objects[1]->CollisionDef(), objects[2]->CollisionDef());  // the two houses
     EXPECT_EQ(objects[1]->CollisionDef(), objects[4]->CollisionDef());  // and the workshop
-    EXPECT_EQ(objects[1]->CollisionDef()->refCount, 39);
+    EXPECT_EQ(objects[1]->CollisionDef()->refCount, 43);
     EXPECT_EQ(objects[5]->CollisionDef()->refCount, 1);
     EXPECT_EQ(objects[3]->Type().objectClass, TRN_OBJECT::kWindSock);
     // The models they name, whole and ruined, lie in the program's folder.
