@@ -322,8 +322,7 @@ TEST(FilmGeneralRecordsTest, PlayerPlaneIsWatchedAndGunRecordsReachTheirGun) {
     film.Step();
     EXPECT_EQ(film.Scene().WatchedPlane(), -1);
     EXPECT_EQ(replay.calls, (std::vector<std::string>{"create 6", "destroy 6"}));
-    film.SetDirection(false, 0);
-    while (!film.AtEnd()) film.Step();
+    FILM_TEST::PlayBack(film);
     EXPECT_FALSE(gun.Firing()) << "read backwards, the start of fire stops the gun";
     EXPECT_FALSE(film.Guns().Contains(&gun));
 }
@@ -342,15 +341,12 @@ TEST(FilmGeneralRecordsTest, ScenesGunsStartAndStopByTheirRecordsEitherWay) {
     ASSERT_TRUE(writer.Finish(""));
 
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("s.Vex"), 40));
-    film.Start();
-    while (!film.AtEnd()) film.Step();
+    ASSERT_TRUE(FILM_TEST::PlayToEnd(film, folder.Get("s.Vex")));
     using GUNS = std::vector<std::pair<int, bool>>;
     EXPECT_EQ(replay.sceneGuns, (GUNS{{0x0107, true}, {0x0107, false}}));
     EXPECT_NE(std::find(replay.calls.begin(), replay.calls.end(), "record 182 fwd"), replay.calls.end());
     replay.sceneGuns.clear();
-    film.SetDirection(false, 0);
-    while (!film.AtEnd()) film.Step();
+    FILM_TEST::PlayBack(film);
     EXPECT_EQ(replay.sceneGuns, (GUNS{{0x0107, true}, {0x0107, false}})) << "183 starts, then 182 stops";
 }
 

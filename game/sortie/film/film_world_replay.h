@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/interfaces.h"
+#include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
 #include "film/reader/film.h"
 #include "film/reader/film_replay.h"
@@ -143,6 +144,8 @@ public:
         siteGuns_.Update(filmTime, film == nullptr || film->Forward());
         planeGuns_.Update(filmTime, film == nullptr || film->Forward());
         planes_.ShowGunnerFire(planeGuns_, filmTime);
+        planes_.AimTurrets(planeGuns_);
+        FollowSelectedTurret();
         definition_.Follow(filmTime);
         StepSceneSirens();
         HearFromTheView();
@@ -202,6 +205,7 @@ public:
     void Started() override { FrameHearsTheSounds(true); }
     void Stopped() override {
         FrameHearsTheSounds(false);
+        COCKPIT::View().turretIndex = -1;
         debris_.Clear();
         debrisTime_.Reset();
         planeGuns_.Clear();
@@ -296,12 +300,16 @@ public:
             return nullptr;
         return planeGuns_.Gun(FILM_PLANE_GUNS::GunnerOwner(plane, turret));
     }
-    // The turret of the film plane drawn by the object, null when none.
-    FILM::FILM_GUN* TurretOf(const INTERFACE_OBJECT& object, int turret) {
-        for (int number = 0; number < 256; ++number)
-            if (planes_.Object(number) == &object)
-                return Turret(number, turret);
-        return nullptr;
+    // The turret view on the film plane the object draws: its type's
+    // turret, the gunner's eye and the aim of the gunner's gun.
+    COCKPIT::FILM_TURRET TurretView(const INTERFACE_OBJECT& object, int turret,
+                                    COCKPIT::FILM_TURRET_VIEW& out) const {
+        const int number = planes_.NumberOf(object);
+        if (number < 0)
+            return COCKPIT::FILM_TURRET::NO_FILM_PLANE;
+        return planes_.TurretView(number, turret, planeGuns_.Find(number, turret), out)
+                   ? COCKPIT::FILM_TURRET::TURRET
+                   : COCKPIT::FILM_TURRET::NO_TURRET;
     }
     void CreateUnit(const UNIT_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film unit %i of kind %i born: type %i camp %i\n", birth.number,
@@ -369,6 +377,12 @@ private:
     static std::int32_t FilmTimeNow() {
         const FILM::FILM* film = PlayingFilm();
         return film != nullptr ? film->FilmTime() : 0;
+    }
+    // The turret view looks from the turret the film selected (record
+    // 178), unless the viewer steers the view.
+    static void FollowSelectedTurret() {
+        if (FILM::FILM* film = PlayingFilm(); film != nullptr && !film->Scene().OwnView())
+            COCKPIT::View().turretIndex = film->Scene().SelectedTurret();
     }
     // The film's direction, for the view the next call sets.
     void FollowDirection() {
