@@ -193,6 +193,33 @@ TEST_F(SceneRecordsTest, TurretSelectionAndAim) {
     EXPECT_NEAR(turret.HorizontalSine(), 0.6f, 1e-4f);
 }
 
+// The selected turret reaches the view in the turret view: forwards the
+// high nibble, backwards the low one (15: none); while the viewer's own
+// view is on only the film keeps it, and switching it off hands it over.
+TEST_F(SceneRecordsTest, TheSelectedTurretReachesTheViewUnlessTheViewerHasIt) {
+    struct CASE {
+        std::uint8_t pair;
+        bool forward;
+        bool ownView;
+        int selected, handed;  // the film's and the view's (-2: not handed)
+    };
+    const CASE cases[] = {
+        {0x21, true, false, 2, 2},    {0x21, false, false, 1, 1}, {0xF1, true, false, -1, -1},
+        {0x1F, false, false, -1, -1}, {0x21, true, true, 2, -2},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << int{c.pair} << (c.forward ? " forwards" : " backwards"));
+        replay_.selectedTurret = -2;
+        scene_.SetOwnView(c.ownView);
+        Handle({178, c.pair}, c.forward);
+        EXPECT_EQ(scene_.SelectedTurret(), c.selected);
+        EXPECT_EQ(replay_.selectedTurret, c.handed);
+        scene_.SetOwnView(false);
+        EXPECT_EQ(replay_.selectedTurret, c.selected) << "the film's turret in the view again";
+    }
+}
+
 TEST_F(SceneRecordsTest, SidesSoundsAndTheWorld) {
     Handle({24, 7, 0, 0x21}, true);
     Handle({24, 7, 0, 0x21}, false);

@@ -538,6 +538,26 @@ TEST_F(GoldenPictures, AFilmInTheCockpitView) {
     EXPECT_NEAR(altimeter, std::fmod(std::round(height * 3.28084), 1000.0), 1.0);
 }
 
+// A film recorded in the bomber's dorsal turret view (Shift+F3 takes the
+// nose gunner's position, the slash key steps to the dorsal turret's, as
+// in the live turret view's golden) plays from that turret: the camera at
+// the dorsal gunner's eye on the turret's parts, looking astern over the
+// tail along his twin guns as the live view does.
+TEST_F(GoldenPictures, AFilmFromTheBombersDorsalTurret) {
+    const std::string film =
+        RecordFilm("mission_plane \"Bomber_One air player gunners\"\r\n",
+                   "10 key 225\n11 key 60\n12 keyup 60\n13 keyup 225\n14 key 56\n15 keyup 56\n");
+    ASSERT_FALSE(film.empty());
+    for (std::size_t i = 0; std::filesystem::remove(Shot(i)); ++i) {
+    }
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN run = Run({"film-turret", "", "", {60}, false, {film}});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-turret-60", Shot(0))) << run.output;
+    EXPECT_NE(run.output.find("Film view mode 18 on film plane 0\n"), std::string::npos) << run.output;
+}
+
 // A film recorded while the player hangs under his canopy (his crippled
 // fighter's crew bailed out at once) plays with the player's parachuter
 // drawn where the film puts him, seen from outside as in flight.

@@ -145,7 +145,6 @@ public:
         planeGuns_.Update(filmTime, film == nullptr || film->Forward());
         planes_.ShowGunnerFire(planeGuns_, filmTime);
         planes_.AimTurrets(planeGuns_);
-        FollowSelectedTurret();
         definition_.Follow(filmTime);
         StepSceneSirens();
         HearFromTheView();
@@ -260,6 +259,8 @@ public:
         FollowDirection();
         planes_.Watch(watchedPlane);
     }
+    // The turret view looks from the turret the film selected (record 178).
+    void SelectTurret(int turret) override { COCKPIT::View().turretIndex = turret; }
     // The viewer's next or previous object: a parachuter takes the view
     // from the planes, a plane takes it back.
     void ViewObject(bool parachuter, int number) override {
@@ -377,12 +378,6 @@ private:
     static std::int32_t FilmTimeNow() {
         const FILM::FILM* film = PlayingFilm();
         return film != nullptr ? film->FilmTime() : 0;
-    }
-    // The turret view looks from the turret the film selected (record
-    // 178), unless the viewer steers the view.
-    static void FollowSelectedTurret() {
-        if (FILM::FILM* film = PlayingFilm(); film != nullptr && !film->Scene().OwnView())
-            COCKPIT::View().turretIndex = film->Scene().SelectedTurret();
     }
     // The film's direction, for the view the next call sets.
     void FollowDirection() {
