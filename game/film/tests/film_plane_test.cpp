@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -482,6 +483,20 @@ void NoteDeck(const FILM::FILM& film, int plane, std::vector<DECK_SEEN>& seen) {
         seen.push_back(now);
 }
 
+// The plane's deck places seen while the film plays on to its end, the
+// look told of every step.
+std::vector<DECK_SEEN> DeckPlacesPlayingOn(FILM::FILM& film, int plane,
+                                           const std::function<void()>& look = {}) {
+    std::vector<DECK_SEEN> seen;
+    while (!film.AtEnd()) {
+        film.Step();
+        NoteDeck(film, plane, seen);
+        if (look)
+            look();
+    }
+    return seen;
+}
+
 // A plane on a carrier's deck in the film played: on the deck of the ship's
 // airfield from 121, at the place and axes 124 and 125 last gave, off it at
 // 122; played back, on it again at the last place it had and off it
@@ -521,27 +536,21 @@ TEST(FilmPlanes, APlaneStandsOnItsCarriersDeckFromTakenToReleasedEitherWay) {
     FILM::FILM film(replay);
     ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
     film.Start();
-    std::vector<DECK_SEEN> seen;
     bool turnedSeen = false;
-    while (!film.AtEnd()) {
-        film.Step();
-        NoteDeck(film, n, seen);
-        if (const FILM::FILM_FLOAT_AF* deck = film.Ships().Airfields().DeckOf(n))
-            turnedSeen = turnedSeen || std::fabs(deck->Passenger(n)->forward[0] - 0.6f) < 0.01f;
-    }
-    EXPECT_EQ(seen, (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -30.0f}, {7, -10.0f}, {-1, 0.0f}}));
+    EXPECT_EQ(DeckPlacesPlayingOn(
+                  film, n,
+                  [&] {
+                      if (const FILM::FILM_FLOAT_AF* deck = film.Ships().Airfields().DeckOf(n))
+                          turnedSeen = turnedSeen || std::fabs(deck->Passenger(n)->forward[0] - 0.6f) < 0.01f;
+                  }),
+              (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -30.0f}, {7, -10.0f}, {-1, 0.0f}}));
     EXPECT_TRUE(turnedSeen);
     ASSERT_NE(film.Ships().Airfields().FindFilmFloatAirfield(7), nullptr);
     EXPECT_EQ(film.Ships().Airfields().FindFilmFloatAirfield(7)->Ship(), 0);
 
     film.SetDirection(false, 0);
-    seen.clear();
-    while (!film.AtEnd()) {
-        film.Step();
-        NoteDeck(film, n, seen);
-    }
     // The taking's place and the taking play back in one tick.
-    EXPECT_EQ(seen, (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -10.0f}, {-1, 0.0f}}));
+    EXPECT_EQ(DeckPlacesPlayingOn(film, n), (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -10.0f}, {-1, 0.0f}}));
 }
 
 // An airfield destroyed with planes on its deck takes them off with it;
@@ -591,39 +600,32 @@ TEST(FilmPlanes, AnAirfieldMadeAgainBackwardsCarriesThePlanesItWentWith) {
         FILM::FILM film(replay);
         ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
         film.Start();
-        std::vector<DECK_SEEN> seen;
+        const std::vector<DECK_SEEN> takenAndGone{{-1, 0.0f}, {7, -30.0f}, {-1, 0.0f}};
         bool typeKept = false;
-        while (!film.AtEnd()) {
-            film.Step();
-            NoteDeck(film, n, seen);
-            if (const FILM::FILM_FLOAT_AF* airfield = film.Ships().Airfields().FindFilmFloatAirfield(7))
-                typeKept = typeKept || airfield->ShipType() == 12;
-        }
-        EXPECT_EQ(seen, (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -30.0f}, {-1, 0.0f}}));
+        EXPECT_EQ(DeckPlacesPlayingOn(film, n,
+                                      [&] {
+                                          if (const auto* airfield =
+                                                  film.Ships().Airfields().FindFilmFloatAirfield(7))
+                                              typeKept = typeKept || airfield->ShipType() == 12;
+                                      }),
+                  takenAndGone);
         EXPECT_EQ(film.Ships().Airfields().FindFilmFloatAirfield(7), nullptr);
         EXPECT_EQ(typeKept, !c.onShip);
 
         film.SetDirection(false, 0);
-        seen.clear();
         bool remade = false;
-        while (!film.AtEnd()) {
-            film.Step();
-            NoteDeck(film, n, seen);
-            remade = remade || film.Ships().Airfields().FindFilmFloatAirfield(7) != nullptr;
-        }
-        EXPECT_TRUE(remade);
-        EXPECT_EQ(seen, (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -30.0f}, {-1, 0.0f}}))
+        EXPECT_EQ(
+            DeckPlacesPlayingOn(
+                film, n,
+                [&] { remade = remade || film.Ships().Airfields().FindFilmFloatAirfield(7) != nullptr; }),
+            takenAndGone)
             << "on the deck again from its making again to before its taking";
+        EXPECT_TRUE(remade);
         EXPECT_EQ(film.Ships().Airfields().FindFilmFloatAirfield(7), nullptr);
 
         // Forwards again: made empty, taken on, gone with it once more.
         film.SetDirection(true, 0);
-        seen.clear();
-        while (!film.AtEnd()) {
-            film.Step();
-            NoteDeck(film, n, seen);
-        }
-        EXPECT_EQ(seen, (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -30.0f}, {-1, 0.0f}}));
+        EXPECT_EQ(DeckPlacesPlayingOn(film, n), takenAndGone);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "film/replay/film_gun.h"
-#include "planes/weapons/gunner_positions.h"
+#include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
 
 namespace SORTIE {

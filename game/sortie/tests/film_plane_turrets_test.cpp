@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "film/replay/film_gun.h"
-#include "planes/weapons/gunner_positions.h"
+#include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
 #include "sortie/film/film_plane_turrets.h"
 #include "sortie/tests/gunner_type_record.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "planes/weapons/gunner_positions.h"
+#include "planes/weapons/plane_gunners.h"
 
 namespace SORTIE_TEST {
 
