@@ -211,8 +211,7 @@ TEST(FilmPlanes, PlayingOverBirthAndDeathEitherWayKeepsTheTable) {
 
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
-    film.Start();
+    ASSERT_TRUE(FILM_TEST::OpenAndStart(film, folder.Get("p.Vex")));
     EXPECT_FALSE(film.PlaneExists(n));
     film.Step();
     EXPECT_TRUE(film.PlaneExists(n));
@@ -326,8 +325,7 @@ TEST(FilmPlanes, RecordsForPlanesThatAreNotThereAreSkipped) {
         bytes.append(record.begin(), record.end());
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(bytes, 40));
-    film.Start();
+    ASSERT_TRUE(FILM_TEST::OpenAndStart(film, bytes));
     EXPECT_EQ(film.Step(), 1);
     film.SetDirection(false, 0);
     EXPECT_EQ(film.Step(), 1);
@@ -534,8 +532,7 @@ TEST(FilmPlanes, APlaneStandsOnItsCarriersDeckFromTakenToReleasedEitherWay) {
 
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
-    film.Start();
+    ASSERT_TRUE(FILM_TEST::OpenAndStart(film, folder.Get("p.Vex")));
     bool turnedSeen = false;
     EXPECT_EQ(DeckPlacesPlayingOn(
                   film, n,
@@ -598,8 +595,7 @@ TEST(FilmPlanes, AnAirfieldMadeAgainBackwardsCarriesThePlanesItWentWith) {
 
         FILM_TESTING::RECORDING_REPLAY replay;
         FILM::FILM film(replay);
-        ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
-        film.Start();
+        ASSERT_TRUE(FILM_TEST::OpenAndStart(film, folder.Get("p.Vex")));
         const std::vector<DECK_SEEN> takenAndGone{{-1, 0.0f}, {7, -30.0f}, {-1, 0.0f}};
         bool typeKept = false;
         EXPECT_EQ(DeckPlacesPlayingOn(film, n,

@@ -340,8 +340,7 @@ TEST(FilmGeneralRecordsTest, PlayerPlaneIsWatchedAndGunRecordsReachTheirGun) {
     FILM::FILM film(replay);
     FILM::FILM_GUN gun(owner, film.Guns(), FILM::GunSounding(1, 100));
     replay.guns[0x0102] = &gun;
-    ASSERT_TRUE(film.OpenBytes(folder.Get("g.Vex"), 40));
-    film.Start();
+    ASSERT_TRUE(FILM_TEST::OpenAndStart(film, folder.Get("g.Vex")));
     film.Step();
     EXPECT_TRUE(gun.Firing());
     EXPECT_TRUE(film.Guns().Contains(&gun));

@@ -52,12 +52,19 @@ inline void PlayOn(FILM::FILM& film) {
     while (!film.AtEnd()) film.Step();
 }
 
-// Opens the film's bytes (40 ms a tick), starts it and plays it to its end;
-// false when the bytes do not open.
-[[nodiscard]] inline bool PlayToEnd(FILM::FILM& film, const std::string& bytes) {
+// Opens the film's bytes (40 ms a tick) and starts it; false when the
+// bytes do not open.
+[[nodiscard]] inline bool OpenAndStart(FILM::FILM& film, const std::string& bytes) {
     if (!film.OpenBytes(bytes, 40))
         return false;
     film.Start();
+    return true;
+}
+
+// The same, then played to its end.
+[[nodiscard]] inline bool PlayToEnd(FILM::FILM& film, const std::string& bytes) {
+    if (!OpenAndStart(film, bytes))
+        return false;
     PlayOn(film);
     return true;
 }
