@@ -61,6 +61,22 @@ void RecordAim(const PLANES::PLNGUN& gun) {
     film->WriteTurretAim(first, second);
 }
 
+// The camera at the gunner's eye looking along the gun's aim d, the plane's
+// up keeping the picture level.
+void PlaceAlongGun(OBJECT& camera, const VECTOR3& d, const MATRIX4& model,
+                   const PLANES::PLN_3D_TURRET_DESCR* turret, const float eye[3]) {
+    VECTOR3 side = Cross(d, Row(model, 2));
+    const float length = Length(side);
+    if (length >= 0.00001f)
+        side = Scale(side, 1.0f / length);
+    MATRIX4 orientation = MATRIX4::Identity;
+    BuildMatrixFromDirectionUp(orientation, d, Cross(d, side));
+    SetRow(orientation, 3, EyePoint(turret, model, eye));
+    orientation.m[0][3] = orientation.m[1][3] = orientation.m[2][3] = 0.0f;
+    orientation.m[3][3] = 1.0f;
+    PlaceCamera(camera, orientation);
+}
+
 }  // namespace
 
 // The player reads the second value back as the horizontal sine and takes
@@ -87,21 +103,30 @@ int PlaceTurretCamera(OBJECT& camera, INTERFACE_OBJECT* target) {
     MATRIX4 model;
     if (!ObjectMatrix(target, model))
         return 0;
-    const VECTOR3 d = gun->WorldDirection();
-    VECTOR3 side = Cross(d, Row(model, 2));
-    const float length = Length(side);
-    if (length >= 0.00001f)
-        side = Scale(side, 1.0f / length);
-    MATRIX4 orientation = MATRIX4::Identity;
-    BuildMatrixFromDirectionUp(orientation, d, Cross(d, side));
     const PLANES::PLANE_DRAW_CNTRL* draw = plane->DrawController();
-    const PLANES::PLN_3D_TURRET_DESCR* turret =
-        draw != nullptr ? draw->FindTurret(gun->Element().gunByte) : nullptr;
-    SetRow(orientation, 3, EyePoint(turret, model, gun->Position().eye));
-    orientation.m[0][3] = orientation.m[1][3] = orientation.m[2][3] = 0.0f;
-    orientation.m[3][3] = 1.0f;
-    PlaceCamera(camera, orientation);
+    PlaceAlongGun(camera, gun->WorldDirection(), model,
+                  draw != nullptr ? draw->FindTurret(gun->Element().gunByte) : nullptr, gun->Position().eye);
     RecordAim(*gun);
+    return 1;
+}
+
+// A film plane's turret placed as a live one's from its turret description
+// and the recorded aim; without that turret the pilot's eye view instead.
+int PlaceFilmTurretCamera(OBJECT& camera, INTERFACE_OBJECT* target) {
+    if (target == nullptr || !Host().FilmPlays())
+        return -1;
+    FILM_TURRET_VIEW film;
+    const FILM_TURRET answer = Host().FilmTurret(*target, View().turretIndex, film);
+    if (answer == FILM_TURRET::NO_FILM_PLANE)
+        return -1;
+    if (answer == FILM_TURRET::NO_TURRET) {
+        SetViewMode(VIEW_FULLSCREEN, target, true);
+        return 0;
+    }
+    MATRIX4 model;
+    if (!ObjectMatrix(target, model))
+        return 0;
+    PlaceAlongGun(camera, VECTOR3{film.aim[0], film.aim[1], film.aim[2]}, model, film.turret, film.eye);
     return 1;
 }
 

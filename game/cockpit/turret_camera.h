@@ -4,6 +4,8 @@
 // model parts (the plane's draw controller finds them by the gun), looking
 // along the gun's aim with the plane's up; a destroyed or disabled gun gives
 // the view back to its fallback mode. A film being recorded gets the aim.
+// A played film's plane is placed alike from its type's turret
+// descriptions and the recorded aim.
 
 class INTERFACE_OBJECT;
 class OBJECT;
@@ -19,5 +21,9 @@ void PackTurretAim(float sinYaw, float cosYaw, float sinPitch, int& first, int& 
 // 1 placed; 0 when the gun is gone (the view has left the turret mode) or
 // the plane has no model; -1 when the target is no plane of the mission.
 int PlaceTurretCamera(OBJECT& camera, INTERFACE_OBJECT* target);
+// The same for a played film's plane (the view host's film turret): 0 when
+// the plane has no such turret (the view has gone to the pilot's eye); -1
+// when the target is no film plane.
+int PlaceFilmTurretCamera(OBJECT& camera, INTERFACE_OBJECT* target);
 
 }  // namespace COCKPIT

@@ -64,26 +64,6 @@ void PlaceFullScreen(OBJECT& camera, const MATRIX4& target, bool look) {
     Orient(camera, Mul(turn, target), EyeOf(target));
 }
 
-// A played film's plane's turret: at its gunner's gun's mount looking along
-// the gun, the plane's up keeping the picture level; false without the gun.
-bool PlaceFilmTurretCamera(OBJECT& camera, const INTERFACE_OBJECT& plane, int turret, const MATRIX4& target) {
-    float at[3], aim[3];
-    if (!Host().FilmPlays() || !Host().FilmTurret(plane, turret, at, aim))
-        return false;
-    const VECTOR3 d{aim[0], aim[1], aim[2]};
-    const VECTOR3 up = Row(target, 2);
-    VECTOR3 side{d.y * up.z - d.z * up.y, d.z * up.x - d.x * up.z, d.x * up.y - d.y * up.x};
-    const float length = Length(side);
-    if (length >= 0.00001f)
-        side = Scale(side, 1.0f / length);
-    MATRIX4 orientation = MATRIX4::Identity;
-    BuildMatrixFromDirectionUp(
-        orientation, d,
-        VECTOR3{d.y * side.z - d.z * side.y, d.z * side.x - d.x * side.z, d.x * side.y - d.y * side.x});
-    Orient(camera, orientation, VECTOR3{at[0], at[1], at[2]});
-    return true;
-}
-
 void PlacePlaneAxis(OBJECT& camera, const MATRIX4& object) {
     const VIEW_STATE& view = View();
     const MATRIX4 z = RotZ(-view.planeViewHeading);
@@ -345,11 +325,8 @@ bool PlaceForMode(OBJECT& camera) {
             const int placed = PlaceTurretCamera(camera, view.target);
             if (placed >= 0)
                 return placed == 1;
-            // A film's plane looks along its gunner's gun from its mount, or
-            // without that gunner from its pilot's eye.
-            if (!PlaceFilmTurretCamera(camera, *view.target, view.turretIndex, target))
-                PlaceFullScreen(camera, target, false);
-            return true;
+            // Else a film's plane, or nothing to place.
+            return PlaceFilmTurretCamera(camera, view.target) == 1;
         }
         default:
             return false;

@@ -12,6 +12,10 @@
 class INTERFACE_OBJECT;
 class OBJECT;
 
+namespace PLANES {
+struct PLN_3D_TURRET_DESCR;
+}
+
 namespace COCKPIT {
 
 struct COCKPIT_DESCR;
@@ -28,6 +32,16 @@ struct VIEW_FILM {
     virtual void WriteTurretAim(int first, int second) = 0;                              // 177
     virtual void WriteTargetSelect(int first, int second) = 0;                           // 178
 };
+
+// A played film's plane's turret as the turret view places its camera: the
+// turret's model parts (null: none, the eye on the plane's own matrix), the
+// gunner's eye offset on them and the gun's aim in the world.
+struct FILM_TURRET_VIEW {
+    const PLANES::PLN_3D_TURRET_DESCR* turret = nullptr;
+    float eye[3] = {};
+    float aim[3] = {0.0f, 1.0f, 0.0f};
+};
+enum class FILM_TURRET { NO_FILM_PLANE, NO_TURRET, TURRET };
 
 // The view settings kept in the pilot's record.
 struct VIEW_SETTINGS {
@@ -71,11 +85,11 @@ struct VIEW_HOST {
     virtual int FrameTicks() = 0;
     // The object's velocity (zero for one that does not move).
     virtual void ObjectVelocity(const INTERFACE_OBJECT& object, float out[3]) = 0;
-    // A played film's plane's gunner's gun: its mount and aim in the world;
-    // false when the object is no film plane or has no such gunner.
-    virtual bool FilmTurret(const INTERFACE_OBJECT& /*plane*/, int /*turret*/, float /*at*/[3],
-                            float /*aim*/[3]) {
-        return false;
+    // A played film's plane's turret (the gunner position of its type at
+    // that index); NO_FILM_PLANE for an object that is no film plane.
+    virtual FILM_TURRET FilmTurret(const INTERFACE_OBJECT& /*plane*/, int /*turret*/,
+                                   FILM_TURRET_VIEW& /*out*/) {
+        return FILM_TURRET::NO_FILM_PLANE;
     }
 };
 

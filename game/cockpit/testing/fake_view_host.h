@@ -72,17 +72,24 @@ struct FAKE_VIEW_HOST : COCKPIT::VIEW_HOST {
     COCKPIT::VIEW_SETTINGS settings{};
     int ticks = 1;
     float velocity[3] = {};
-    // The film turret answered: its gunner, mount and aim (gunner -1: none).
+    // The film turret answered: the film plane, its turret, the gunner's eye
+    // and the aim (filmTurret -1: none).
+    const INTERFACE_OBJECT* filmPlane = nullptr;
     int filmTurret = -1;
-    float filmTurretAt[3] = {}, filmTurretAim[3] = {0.0f, 1.0f, 0.0f};
+    float filmTurretEye[3] = {}, filmTurretAim[3] = {0.0f, 1.0f, 0.0f};
+    const PLANES::PLN_3D_TURRET_DESCR* filmTurretParts = nullptr;
 
     bool MissionRuns() override { return missionRuns; }
     bool FilmPlays() override { return filmPlays; }
-    bool FilmTurret(const INTERFACE_OBJECT&, int turret, float at[3], float aim[3]) override {
+    COCKPIT::FILM_TURRET FilmTurret(const INTERFACE_OBJECT& plane, int turret,
+                                    COCKPIT::FILM_TURRET_VIEW& out) override {
+        if (&plane != filmPlane)
+            return COCKPIT::FILM_TURRET::NO_FILM_PLANE;
         if (turret < 0 || turret != filmTurret)
-            return false;
-        for (int i = 0; i < 3; ++i) at[i] = filmTurretAt[i], aim[i] = filmTurretAim[i];
-        return true;
+            return COCKPIT::FILM_TURRET::NO_TURRET;
+        for (int i = 0; i < 3; ++i) out.eye[i] = filmTurretEye[i], out.aim[i] = filmTurretAim[i];
+        out.turret = filmTurretParts;
+        return COCKPIT::FILM_TURRET::TURRET;
     }
     COCKPIT::VIEW_FILM* Film() override { return recording ? &film : nullptr; }
     const COCKPIT::COCKPIT_DESCR* Cockpit() override { return hasCockpit ? &cockpit : nullptr; }

@@ -10,6 +10,7 @@
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
 #include "cockpit/world_cameras.h"
+#include "planes/drawing/plane_draw_controller.h"
 #include "scene/view/scene.h"
 
 namespace {
@@ -182,34 +183,67 @@ TEST(TurretViewAim, TheFilmKeepsTheBarrelsAcrossPartAndTheSidesOfItsOtherParts) 
     }
 }
 
-// A played film's plane in the turret view: from its gunner's gun's mount
-// along the gun, the plane's up above; without that gunner from its
-// pilot's eye.
-TEST_F(ViewCamera, AFilmPlanesTurretViewLooksAlongItsGunnersGun) {
-    host.filmPlays = true;
-    host.filmTurret = 1;
-    host.filmTurretAt[0] = 10.0f, host.filmTurretAt[1] = 20.0f, host.filmTurretAt[2] = 505.0f;
-    host.filmTurretAim[0] = 1.0f, host.filmTurretAim[1] = 0.0f, host.filmTurretAim[2] = 0.0f;
+// A played film's plane in the turret view, placed as a live one's: at
+// the gunner's eye on its turret's part (without parts along the plane's
+// rows) looking along the recorded aim, the plane's up above. A turret the
+// plane's type does not have turns the view to the pilot's eye; an object
+// that is no film plane leaves the camera where it is.
+TEST_F(ViewCamera, AFilmPlanesTurretViewSitsAtItsGunnersEye) {
     auto plane = ObjectAt({0, 0, 500});
-    SetViewMode(VIEW_TURRET, plane.get(), false);
-    ASSERT_EQ(view.mode, VIEW_TURRET);
-    for (const int turret : {1, 2}) {
-        view.turretIndex = turret;
+    auto other = ObjectAt({0, 0, 900});
+    // A one-part turret at (3, -5, 501.5), turned a quarter left.
+    PLANES::PLN_3D_TURRET_DESCR turret;
+    OBJECT part;
+    part.SetLocalMatrix(MATRIX4{{{0, 1, 0, 0}, {-1, 0, 0, 0}, {0, 0, 1, 0}, {3, -5, 501.5f, 1}}});
+    turret.elevating.Add(&part);
+    host.filmPlays = true;
+    host.filmPlane = plane.get();
+    host.filmTurret = 1;
+    host.filmTurretAim[0] = 1.0f, host.filmTurretAim[1] = 0.0f, host.filmTurretAim[2] = 0.0f;
+    struct CASE {
+        const char* what;
+        INTERFACE_OBJECT* target;
+        int turret;
+        const PLANES::PLN_3D_TURRET_DESCR* parts;
+        float eye[3];
+        int mode;    // the view's mode after the frame
+        VECTOR3 at;  // where the camera stands
+    };
+    const CASE cases[] = {
+        {"no parts: along the plane's rows",
+         plane.get(),
+         1,
+         nullptr,
+         {10, 20, 5},
+         VIEW_TURRET,
+         {10, 20, 505}},
+        {"on the turret's part", plane.get(), 1, &turret, {0, 1, 0.5f}, VIEW_TURRET, {2, -5, 502}},
+        {"a turret the type lacks", plane.get(), 2, nullptr, {}, VIEW_FULLSCREEN, {-1, -1, -1}},
+        {"no film plane", other.get(), 1, nullptr, {}, VIEW_TURRET, {-1, -1, -1}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.filmTurretParts = c.parts;
+        for (int i = 0; i < 3; ++i) host.filmTurretEye[i] = c.eye[i];
+        SetViewMode(VIEW_TURRET, c.target, true);
+        ASSERT_EQ(view.mode, VIEW_TURRET);
+        view.turretIndex = c.turret;
+        camera->SetLocalMatrix(MATRIX4{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {-1, -1, -1, 1}}});
         UpdateViewCamera(*camera);
-        SCENE scene;
-        scene.AddObject(camera.get());
-        scene.Render(0);
-        const MATRIX4& eye = scene.GetCameraMatrix();
+        EXPECT_EQ(view.mode, c.mode);
         const VECTOR3 at = Where();
-        if (turret == 1) {
-            EXPECT_NEAR(at.x, 10.0f, 1e-4f);
-            EXPECT_NEAR(at.z, 505.0f, 1e-4f);
+        EXPECT_NEAR(at.x, c.at.x, 1e-4f);
+        EXPECT_NEAR(at.y, c.at.y, 1e-4f);
+        EXPECT_NEAR(at.z, c.at.z, 1e-4f);
+        if (c.mode == VIEW_TURRET && c.at.z > 0.0f) {
+            SCENE scene;
+            scene.AddObject(camera.get());
+            scene.Render(0);
+            const MATRIX4& eye = scene.GetCameraMatrix();
             EXPECT_NEAR(eye.m[2][0], 1.0f, 1e-4f) << "along the gun, east";
             EXPECT_NEAR(eye.m[1][2], 1.0f, 1e-4f) << "up above";
-        } else {
-            EXPECT_NEAR(eye.m[2][1], 1.0f, 1e-4f) << "the pilot's eye looks north";
+            scene.RemoveObject(camera.get());
         }
-        scene.RemoveObject(camera.get());
     }
 }
 

@@ -85,6 +85,8 @@ struct FILM_REPLAY {
     virtual void SetViewValues(int opcode, float first, float second) = 0;
     // The player-in-plane flag and the watched plane (-1: none).
     virtual void SetPlayerInPlane(bool inPlane, int watchedPlane) = 0;
+    // The turret the view looks from in the turret view (-1: none).
+    virtual void SelectTurret(int /*turret*/) {}
     // The viewer's choice of the object the view follows (the film's next
     // or previous object key): a film plane or a film parachuter.
     virtual void ViewObject(bool /*parachuter*/, int /*number*/) {}

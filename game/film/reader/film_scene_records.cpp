@@ -42,6 +42,7 @@ void SCENE_RECORDS::SetOwnView(bool on) {
         if (recorded_[op])
             replay_.SetViewValues(op, values_[op][0], values_[op][1]);
     replay_.SetPlayerInPlane(inPlane_, watched_);
+    replay_.SelectTurret(turret_);
 }
 
 void SCENE_RECORDS::ShowViewMode(int mode) {
@@ -171,6 +172,8 @@ bool SCENE_RECORDS::Handle(FILM_REPLAY::RECORD record, bool forward, std::int32_
         case 178: {
             const int turret = forward ? record[1] >> 4 : record[1] & 0x0F;
             turret_ = turret == 15 ? -1 : turret;
+            if (!ownView_)
+                replay_.SelectTurret(turret_);
             break;
         }
         default:

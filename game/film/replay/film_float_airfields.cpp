@@ -9,8 +9,8 @@ namespace FILM {
 
 FILM_FLOAT_AF::FILM_FLOAT_AF(int id, int ship) : id_(id), ship_(ship) {}
 
-FILM_FLOAT_AF::FILM_FLOAT_AF(int id, int camp, float x, float y, int heading)
-    : id_(id), camp_(camp), x_(x), y_(y), heading_(heading) {}
+FILM_FLOAT_AF::FILM_FLOAT_AF(int id, int camp, float x, float y, int heading, int shipType)
+    : id_(id), camp_(camp), x_(x), y_(y), heading_(heading), shipType_(shipType) {}
 
 void FILM_FLOAT_AF::SetPose(float x, float y, int heading) {
     x_ = x;
@@ -60,12 +60,22 @@ FILM_FLOAT_AIRFIELDS::FILM_FLOAT_AIRFIELDS() {
 }
 FILM_FLOAT_AIRFIELDS::~FILM_FLOAT_AIRFIELDS() = default;
 
-FILM_FLOAT_AF* FILM_FLOAT_AIRFIELDS::Create(const FILM_FLOAT_AF& airfield) {
+FILM_FLOAT_AF* FILM_FLOAT_AIRFIELDS::Create(const FILM_FLOAT_AF& airfield, bool forward) {
     if (airfield.Id() < 0 || airfield.Id() >= kFloatAirfields)
         return nullptr;
-    auto& slot = airfields_[static_cast<std::size_t>(airfield.Id())];
-    slot = std::make_unique<FILM_FLOAT_AF>(airfield);
-    return slot.get();
+    const auto id = static_cast<std::size_t>(airfield.Id());
+    airfields_[id] = std::make_unique<FILM_FLOAT_AF>(airfield);
+    FILM_FLOAT_AF& made = *airfields_[id];
+    if (!forward && !kept_[id].empty()) {
+        for (const FILM_FLOAT_AF::PASSENGER& p : kept_[id].back()) {
+            PlaneGone(p.plane);
+            made.AttachPlane(p.plane);
+            made.SetPlaneSpot(p.plane, p.spot);
+            made.SetPlanePose(p.plane, p.forward, p.up);
+        }
+        kept_[id].pop_back();
+    }
+    return &made;
 }
 
 FILM_FLOAT_AF* FILM_FLOAT_AIRFIELDS::FindFilmFloatAirfield(int id) {
@@ -76,9 +86,13 @@ const FILM_FLOAT_AF* FILM_FLOAT_AIRFIELDS::FindFilmFloatAirfield(int id) const {
     return const_cast<FILM_FLOAT_AIRFIELDS*>(this)->FindFilmFloatAirfield(id);
 }
 
-void FILM_FLOAT_AIRFIELDS::DestroyFilmFloatAirfield(int id) {
-    if (id >= 0 && id < kFloatAirfields)
-        airfields_[static_cast<std::size_t>(id)].reset();
+void FILM_FLOAT_AIRFIELDS::DestroyFilmFloatAirfield(int id, bool forward) {
+    if (id < 0 || id >= kFloatAirfields)
+        return;
+    auto& slot = airfields_[static_cast<std::size_t>(id)];
+    if (forward && slot != nullptr)
+        kept_[static_cast<std::size_t>(id)].push_back(slot->Passengers());
+    slot.reset();
 }
 
 const FILM_FLOAT_AF* FILM_FLOAT_AIRFIELDS::DeckOf(int plane) const {
@@ -152,6 +166,7 @@ void FILM_FLOAT_AIRFIELDS::PlaneGone(int plane) {
 
 void FILM_FLOAT_AIRFIELDS::Clear() {
     for (auto& airfield : airfields_) airfield.reset();
+    for (auto& kept : kept_) kept.clear();
     for (int plane = 0; plane < 255; ++plane) released_[static_cast<std::size_t>(plane)].plane = plane;
     unknownAirfieldNoted_ = false;
     offDeckNoted_ = false;

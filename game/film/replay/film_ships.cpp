@@ -61,7 +61,7 @@ bool FILM_SHIPS::Handle(RECORD record, bool forward, std::int32_t filmTime) {
     if (record.size() < size)
         return true;
     if (op >= 92 && op <= 94) {
-        OwnAirfield(record);
+        OwnAirfield(record, forward);
         if (op == 92 && AirfieldExists(record[1]))
             replay_.SetFloatAirfieldState(record[1], (record[2] & (forward ? 1 : 2)) != 0);
         return true;
@@ -248,7 +248,7 @@ void FILM_SHIPS::Burning(RECORD record, bool forward) {
     --ship.burningCount;
 }
 
-void FILM_SHIPS::CreateAirfield(int id, int ship, RECORD record) {
+void FILM_SHIPS::CreateAirfield(int id, int ship, RECORD record, bool forward) {
     FILM_REPLAY::FLOAT_AIRFIELD airfield;
     airfield.id = id;
     airfield.ship = ship;
@@ -258,19 +258,21 @@ void FILM_SHIPS::CreateAirfield(int id, int ship, RECORD record) {
         airfield.x = static_cast<float>(static_cast<std::int16_t>(GetU16(record.data() + 4))) * 16.0f;
         airfield.y = static_cast<float>(static_cast<std::int16_t>(GetU16(record.data() + 6))) * 16.0f;
         airfield.heading = record[8];
-        airfields_.Create(FILM_FLOAT_AF(id, airfield.camp, airfield.x, airfield.y, airfield.heading));
+        airfields_.Create(
+            FILM_FLOAT_AF(id, airfield.camp, airfield.x, airfield.y, airfield.heading, airfield.shipType),
+            forward);
     } else {
-        airfields_.Create(FILM_FLOAT_AF(id, ship));
+        airfields_.Create(FILM_FLOAT_AF(id, ship), forward);
     }
     if (ship >= 0)
         state_[ship].airfield = id;
     replay_.CreateFloatAirfield(airfield);
 }
 
-void FILM_SHIPS::DestroyAirfield(int id) {
+void FILM_SHIPS::DestroyAirfield(int id, bool forward) {
     if (const int ship = AirfieldShip(id); ship >= 0 && state_[ship].airfield == id)
         state_[ship].airfield = -1;
-    airfields_.DestroyFilmFloatAirfield(id);
+    airfields_.DestroyFilmFloatAirfield(id, forward);
     replay_.DestroyFloatAirfield(id);
 }
 
@@ -283,9 +285,9 @@ void FILM_SHIPS::ShipAirfield(RECORD record, bool forward) {
     const bool make = (op == 88 || op == 91) == forward;
     if (op == 88 || op == 90) {
         if (make && !AirfieldExists(id) && state_[n].airfield < 0)
-            CreateAirfield(id, n, record);
+            CreateAirfield(id, n, record, forward);
         else if (!make && AirfieldShip(id) == n)
-            DestroyAirfield(id);
+            DestroyAirfield(id, forward);
         return;
     }
     FILM_FLOAT_AF* airfield = airfields_.FindFilmFloatAirfield(id);
@@ -303,14 +305,14 @@ void FILM_SHIPS::ShipAirfield(RECORD record, bool forward) {
 }
 
 // 93 makes or removes an airfield recorded on its own, 94 moves it.
-void FILM_SHIPS::OwnAirfield(RECORD record) {
+void FILM_SHIPS::OwnAirfield(RECORD record, bool forward) {
     const int id = record[1];
     if (record[0] == 93) {
         if (AirfieldExists(id)) {
-            DestroyAirfield(id);
+            DestroyAirfield(id, forward);
             return;
         }
-        CreateAirfield(id, -1, record);
+        CreateAirfield(id, -1, record, forward);
         replay_.SetFloatAirfieldState(id, (record[3] & 8) != 0);
         return;
     }

@@ -65,11 +65,12 @@ private:
     void Section(RECORD record, bool forward);
     void Burning(RECORD record, bool forward);
     void ShipAirfield(RECORD record, bool forward);
-    void OwnAirfield(RECORD record);
+    void OwnAirfield(RECORD record, bool forward);
     void Place(int number, const std::array<float, 3>& position, bool upright, std::int32_t filmTime);
     void AddPoint(int number, const BURNING_POINT& point);
-    void CreateAirfield(int id, int ship, RECORD record);
-    void DestroyAirfield(int id);
+    void CreateAirfield(int id, int ship, RECORD record, bool forward);
+    // Destroyed forwards, the airfield keeps its planes for the way back.
+    void DestroyAirfield(int id, bool forward);
 
     FILM_REPLAY& replay_;
     std::bitset<kShipNumbers> ships_;

@@ -61,6 +61,8 @@ struct RECORDING_REPLAY : FILM_REPLAY {
     void SetPlayerInPlane(bool inPlane, int watched) override {
         calls.push_back(std::string("in plane ") + (inPlane ? "1 " : "0 ") + std::to_string(watched));
     }
+    void SelectTurret(int turret) override { selectedTurret = turret; }
+    int selectedTurret = -2;  // -2: never selected
     void SteerView(float across, float up, float zoom) override {
         std::ostringstream line;
         line << "steer " << across << " " << up << " " << zoom;

@@ -131,9 +131,7 @@ TEST(FilmParachuterReader, AbsolutePositionVelocityIsReadInWholeUnits) {
         ASSERT_NE(std::find(opcodes.begin(), opcodes.end(), 62), opcodes.end()) << c.velocity[0];
         FILM_TESTING::RECORDING_REPLAY replay;
         FILM::FILM film(replay);
-        ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
-        film.Start();
-        while (!film.AtEnd()) film.Step();
+        ASSERT_TRUE(FILM_TEST::PlayToEnd(film, folder.Get("p.Vex")));
         for (int axis = 0; axis < 3; ++axis)
             EXPECT_EQ(c.read[axis], replay.parachuterVelocities[1][axis])
                 << c.velocity[0] << " axis " << axis;
@@ -164,9 +162,7 @@ TEST(FilmParachuterReader, SmallMovesAddUpAndBackwardsUndoes) {
     }
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
-    film.Start();
-    while (!film.AtEnd()) film.Step();
+    ASSERT_TRUE(FILM_TEST::PlayToEnd(film, folder.Get("p.Vex")));
     const FILM::FILM_PARACHUTERS& parachuters = film.Parachuters();
     ASSERT_TRUE(parachuters.Exists(1));
     EXPECT_NEAR(parachuter.position[0], parachuters.Position(1)[0], 0.0051f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,8 +211,7 @@ TEST(FilmPlanes, PlayingOverBirthAndDeathEitherWayKeepsTheTable) {
 
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
-    film.Start();
+    ASSERT_TRUE(FILM_TEST::OpenAndStart(film, folder.Get("p.Vex")));
     EXPECT_FALSE(film.PlaneExists(n));
     film.Step();
     EXPECT_TRUE(film.PlaneExists(n));
@@ -250,9 +250,7 @@ TEST(FilmPlanes, TheGhostLookFollowsRecord105EitherWayAndReachesThePlayersBirth)
 
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
-    film.Start();
-    while (!film.AtEnd()) film.Step();
+    ASSERT_TRUE(FILM_TEST::PlayToEnd(film, folder.Get("p.Vex")));
     EXPECT_TRUE(film.GhostLook());
     ASSERT_EQ(replay.births.size(), 3u);
     EXPECT_FALSE(replay.births[0].ghost) << "born before the switch";
@@ -260,8 +258,7 @@ TEST(FilmPlanes, TheGhostLookFollowsRecord105EitherWayAndReachesThePlayersBirth)
     EXPECT_FALSE(replay.births[2].ghost) << "not the player's";
     EXPECT_EQ(std::count(replay.calls.begin(), replay.calls.end(), "ghost on"), 1);
 
-    film.SetDirection(false, 0);
-    while (!film.AtEnd()) film.Step();
+    FILM_TEST::PlayBack(film);
     EXPECT_FALSE(film.GhostLook());
     EXPECT_EQ(std::count(replay.calls.begin(), replay.calls.end(), "ghost off"), 1);
     ASSERT_EQ(replay.births.size(), 4u) << "the first plane's death read backwards";
@@ -294,9 +291,7 @@ TEST(FilmPlanes, APlanesHitsReachTheReplayForwardsOnly) {
 
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
-    film.Start();
-    while (!film.AtEnd()) film.Step();
+    ASSERT_TRUE(FILM_TEST::PlayToEnd(film, folder.Get("p.Vex")));
     ASSERT_EQ(replay.hits.size(), 2u);
     EXPECT_EQ(replay.hits[0].kind, 5);
     EXPECT_TRUE(replay.hits[0].debris);
@@ -308,8 +303,7 @@ TEST(FilmPlanes, APlanesHitsReachTheReplayForwardsOnly) {
     EXPECT_FALSE(replay.hits[1].debris);
     EXPECT_NEAR(replay.hits[1].point[2], -0.4f, 0.04f);
 
-    film.SetDirection(false, 0);
-    while (!film.AtEnd()) film.Step();
+    FILM_TEST::PlayBack(film);
     EXPECT_EQ(replay.hits.size(), 2u) << "played backwards, hits show nothing";
 }
 
@@ -331,8 +325,7 @@ TEST(FilmPlanes, RecordsForPlanesThatAreNotThereAreSkipped) {
         bytes.append(record.begin(), record.end());
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(bytes, 40));
-    film.Start();
+    ASSERT_TRUE(FILM_TEST::OpenAndStart(film, bytes));
     EXPECT_EQ(film.Step(), 1);
     film.SetDirection(false, 0);
     EXPECT_EQ(film.Step(), 1);
@@ -444,9 +437,7 @@ TEST(FilmPlanes, ADeckPassengersPlaceAndAxesAreWrittenAsTheyMoveAndReachTheRepla
 
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
-    film.Start();
-    while (!film.AtEnd()) film.Step();
+    ASSERT_TRUE(FILM_TEST::PlayToEnd(film, folder.Get("p.Vex")));
     std::vector<BYTES> deck;
     for (const BYTES& record : replay.records)
         if (record[0] == 121 || record[0] == 122 || record[0] == 124 || record[0] == 125)
@@ -490,6 +481,20 @@ void NoteDeck(const FILM::FILM& film, int plane, std::vector<DECK_SEEN>& seen) {
         seen.push_back(now);
 }
 
+// The plane's deck places seen while the film plays on to its end, the
+// look told of every step.
+std::vector<DECK_SEEN> DeckPlacesPlayingOn(FILM::FILM& film, int plane,
+                                           const std::function<void()>& look = {}) {
+    std::vector<DECK_SEEN> seen;
+    while (!film.AtEnd()) {
+        film.Step();
+        NoteDeck(film, plane, seen);
+        if (look)
+            look();
+    }
+    return seen;
+}
+
 // A plane on a carrier's deck in the film played: on the deck of the ship's
 // airfield from 121, at the place and axes 124 and 125 last gave, off it at
 // 122; played back, on it again at the last place it had and off it
@@ -527,29 +532,97 @@ TEST(FilmPlanes, APlaneStandsOnItsCarriersDeckFromTakenToReleasedEitherWay) {
 
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
-    film.Start();
-    std::vector<DECK_SEEN> seen;
+    ASSERT_TRUE(FILM_TEST::OpenAndStart(film, folder.Get("p.Vex")));
     bool turnedSeen = false;
-    while (!film.AtEnd()) {
-        film.Step();
-        NoteDeck(film, n, seen);
-        if (const FILM::FILM_FLOAT_AF* deck = film.Ships().Airfields().DeckOf(n))
-            turnedSeen = turnedSeen || std::fabs(deck->Passenger(n)->forward[0] - 0.6f) < 0.01f;
-    }
-    EXPECT_EQ(seen, (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -30.0f}, {7, -10.0f}, {-1, 0.0f}}));
+    EXPECT_EQ(DeckPlacesPlayingOn(
+                  film, n,
+                  [&] {
+                      if (const FILM::FILM_FLOAT_AF* deck = film.Ships().Airfields().DeckOf(n))
+                          turnedSeen = turnedSeen || std::fabs(deck->Passenger(n)->forward[0] - 0.6f) < 0.01f;
+                  }),
+              (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -30.0f}, {7, -10.0f}, {-1, 0.0f}}));
     EXPECT_TRUE(turnedSeen);
     ASSERT_NE(film.Ships().Airfields().FindFilmFloatAirfield(7), nullptr);
     EXPECT_EQ(film.Ships().Airfields().FindFilmFloatAirfield(7)->Ship(), 0);
 
     film.SetDirection(false, 0);
-    seen.clear();
-    while (!film.AtEnd()) {
-        film.Step();
-        NoteDeck(film, n, seen);
-    }
     // The taking's place and the taking play back in one tick.
-    EXPECT_EQ(seen, (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -10.0f}, {-1, 0.0f}}));
+    EXPECT_EQ(DeckPlacesPlayingOn(film, n), (std::vector<DECK_SEEN>{{-1, 0.0f}, {7, -10.0f}, {-1, 0.0f}}));
+}
+
+// An airfield destroyed with planes on its deck takes them off with it;
+// played back over its destruction it is made again with them standing
+// where they stood, and back over its making it is gone before they were
+// taken on. Each way an airfield goes: an offline carrier's (88 made, 90
+// gone with the ship) and one recorded on its own (93 made and gone, its
+// ship type kept).
+TEST(FilmPlanes, AnAirfieldMadeAgainBackwardsCarriesThePlanesItWentWith) {
+    struct CASE {
+        const char* what;
+        bool onShip;
+    };
+    for (const CASE& c : {CASE{"an offline carrier's", true}, CASE{"one on its own", false}}) {
+        SCOPED_TRACE(c.what);
+        TESTING::SCRATCH_FOLDER folder{"film-plane"};
+        FILM::WRITER writer;
+        ASSERT_TRUE(writer.Open(folder.Path() + "/p.Vex", 1, 0));
+        FILM::SHIP_SAMPLE ship;
+        ship.typeId = 9;
+        ship.airfield = 7;
+        const float forward[3] = {0.0f, 1.0f, 0.0f}, up[3] = {0.0f, 0.0f, 1.0f};
+        const float place[3] = {2.0f, -30.0f, 1.5f}, where[2] = {800.0f, -1600.0f};
+        int carrier = -1, n = -1;
+        for (int frame = 0; frame < 12; ++frame) {
+            writer.NextFrame();
+            writer.NextFrame();
+            if (frame == 0) {
+                if (c.onShip)
+                    carrier = writer.WriteShipBirth(ship);
+                else
+                    writer.WriteFloatAirfield(7, 12, 2, true, where, 0.0f, 1.0f);
+                n = writer.WritePlaneBirth(Plane());
+            }
+            if (frame == 2)
+                writer.WriteDeckPassenger(7, n, place, forward, up);
+            if (frame == 5) {
+                if (c.onShip)
+                    writer.WriteShipDeath(carrier, ship, true);
+                else
+                    writer.WriteFloatAirfield(7, 12, 2, true, where, 0.0f, 1.0f);
+            }
+        }
+        ASSERT_TRUE(writer.Finish(""));
+
+        FILM_TESTING::RECORDING_REPLAY replay;
+        FILM::FILM film(replay);
+        ASSERT_TRUE(FILM_TEST::OpenAndStart(film, folder.Get("p.Vex")));
+        const std::vector<DECK_SEEN> takenAndGone{{-1, 0.0f}, {7, -30.0f}, {-1, 0.0f}};
+        bool typeKept = false;
+        EXPECT_EQ(DeckPlacesPlayingOn(film, n,
+                                      [&] {
+                                          if (const auto* airfield =
+                                                  film.Ships().Airfields().FindFilmFloatAirfield(7))
+                                              typeKept = typeKept || airfield->ShipType() == 12;
+                                      }),
+                  takenAndGone);
+        EXPECT_EQ(film.Ships().Airfields().FindFilmFloatAirfield(7), nullptr);
+        EXPECT_EQ(typeKept, !c.onShip);
+
+        film.SetDirection(false, 0);
+        bool remade = false;
+        EXPECT_EQ(
+            DeckPlacesPlayingOn(
+                film, n,
+                [&] { remade = remade || film.Ships().Airfields().FindFilmFloatAirfield(7) != nullptr; }),
+            takenAndGone)
+            << "on the deck again from its making again to before its taking";
+        EXPECT_TRUE(remade);
+        EXPECT_EQ(film.Ships().Airfields().FindFilmFloatAirfield(7), nullptr);
+
+        // Forwards again: made empty, taken on, gone with it once more.
+        film.SetDirection(true, 0);
+        EXPECT_EQ(DeckPlacesPlayingOn(film, n), takenAndGone);
+    }
 }
 
 }  // namespace

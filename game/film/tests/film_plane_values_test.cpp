@@ -215,9 +215,7 @@ TEST(FilmPlaneValues, TheFilmDecodesThemBothWays) {
         void ClearPlaneDamageEffects(int) override { ++cleared; }
     } replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("v.Vex"), 40));
-    film.Start();
-    while (!film.AtEnd()) film.Step();
+    ASSERT_TRUE(FILM_TEST::PlayToEnd(film, folder.Get("v.Vex")));
     const FILM::PLANE_VALUES* values = film.PlaneValues(0);
     ASSERT_NE(values, nullptr);
     EXPECT_NEAR(-0.25f, values->deflections[0], 0.5f / 255.0f);

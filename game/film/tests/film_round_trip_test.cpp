@@ -174,9 +174,7 @@ TEST(FilmRoundTrip, EveryFamilyReadsBackTheSameAndPlaysBackToNothing) {
 
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(bytes, 40));
-    film.Start();
-    while (!film.AtEnd()) film.Step();
+    ASSERT_TRUE(FILM_TEST::PlayToEnd(film, bytes));
     const std::size_t forwardRecords = replay.records.size();
     // Nothing of these families goes on as a plain record.
     EXPECT_EQ(0u, forwardRecords);
@@ -190,8 +188,7 @@ TEST(FilmRoundTrip, EveryFamilyReadsBackTheSameAndPlaysBackToNothing) {
     EXPECT_TRUE(film.Ships().AirfieldExists(9) == false);
     ASSERT_EQ(1u, replay.shipBirths.size());
     ASSERT_EQ(1u, replay.trainBirths.size());
-    film.SetDirection(false, 0);
-    while (!film.AtEnd()) film.Step();
+    FILM_TEST::PlayBack(film);
     EXPECT_FALSE(film.Ships().Exists(0));
     EXPECT_FALSE(film.Ships().AirfieldExists(6));
     EXPECT_FALSE(film.Ships().AirfieldExists(9));

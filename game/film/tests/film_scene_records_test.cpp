@@ -193,6 +193,33 @@ TEST_F(SceneRecordsTest, TurretSelectionAndAim) {
     EXPECT_NEAR(turret.HorizontalSine(), 0.6f, 1e-4f);
 }
 
+// The selected turret reaches the view in the turret view: forwards the
+// high nibble, backwards the low one (15: none); while the viewer's own
+// view is on only the film keeps it, and switching it off hands it over.
+TEST_F(SceneRecordsTest, TheSelectedTurretReachesTheViewUnlessTheViewerHasIt) {
+    struct CASE {
+        std::uint8_t pair;
+        bool forward;
+        bool ownView;
+        int selected, handed;  // the film's and the view's (-2: not handed)
+    };
+    const CASE cases[] = {
+        {0x21, true, false, 2, 2},    {0x21, false, false, 1, 1}, {0xF1, true, false, -1, -1},
+        {0x1F, false, false, -1, -1}, {0x21, true, true, 2, -2},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << int{c.pair} << (c.forward ? " forwards" : " backwards"));
+        replay_.selectedTurret = -2;
+        scene_.SetOwnView(c.ownView);
+        Handle({178, c.pair}, c.forward);
+        EXPECT_EQ(scene_.SelectedTurret(), c.selected);
+        EXPECT_EQ(replay_.selectedTurret, c.handed);
+        scene_.SetOwnView(false);
+        EXPECT_EQ(replay_.selectedTurret, c.selected) << "the film's turret in the view again";
+    }
+}
+
 TEST_F(SceneRecordsTest, SidesSoundsAndTheWorld) {
     Handle({24, 7, 0, 0x21}, true);
     Handle({24, 7, 0, 0x21}, false);
@@ -313,8 +340,7 @@ TEST(FilmGeneralRecordsTest, PlayerPlaneIsWatchedAndGunRecordsReachTheirGun) {
     FILM::FILM film(replay);
     FILM::FILM_GUN gun(owner, film.Guns(), FILM::GunSounding(1, 100));
     replay.guns[0x0102] = &gun;
-    ASSERT_TRUE(film.OpenBytes(folder.Get("g.Vex"), 40));
-    film.Start();
+    ASSERT_TRUE(FILM_TEST::OpenAndStart(film, folder.Get("g.Vex")));
     film.Step();
     EXPECT_TRUE(gun.Firing());
     EXPECT_TRUE(film.Guns().Contains(&gun));
@@ -322,8 +348,7 @@ TEST(FilmGeneralRecordsTest, PlayerPlaneIsWatchedAndGunRecordsReachTheirGun) {
     film.Step();
     EXPECT_EQ(film.Scene().WatchedPlane(), -1);
     EXPECT_EQ(replay.calls, (std::vector<std::string>{"create 6", "destroy 6"}));
-    film.SetDirection(false, 0);
-    while (!film.AtEnd()) film.Step();
+    FILM_TEST::PlayBack(film);
     EXPECT_FALSE(gun.Firing()) << "read backwards, the start of fire stops the gun";
     EXPECT_FALSE(film.Guns().Contains(&gun));
 }
@@ -342,15 +367,12 @@ TEST(FilmGeneralRecordsTest, ScenesGunsStartAndStopByTheirRecordsEitherWay) {
     ASSERT_TRUE(writer.Finish(""));
 
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("s.Vex"), 40));
-    film.Start();
-    while (!film.AtEnd()) film.Step();
+    ASSERT_TRUE(FILM_TEST::PlayToEnd(film, folder.Get("s.Vex")));
     using GUNS = std::vector<std::pair<int, bool>>;
     EXPECT_EQ(replay.sceneGuns, (GUNS{{0x0107, true}, {0x0107, false}}));
     EXPECT_NE(std::find(replay.calls.begin(), replay.calls.end(), "record 182 fwd"), replay.calls.end());
     replay.sceneGuns.clear();
-    film.SetDirection(false, 0);
-    while (!film.AtEnd()) film.Step();
+    FILM_TEST::PlayBack(film);
     EXPECT_EQ(replay.sceneGuns, (GUNS{{0x0107, true}, {0x0107, false}})) << "183 starts, then 182 stops";
 }
 

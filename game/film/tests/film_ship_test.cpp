@@ -199,8 +199,7 @@ TEST(FilmShipReader, ACarrierPlaysForwardsAndBackwards) {
     }
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("s.Vex"), 40));
-    film.Start();
+    ASSERT_TRUE(FILM_TEST::OpenAndStart(film, folder.Get("s.Vex")));
     const FILM::FILM_SHIPS& ships = film.Ships();
     bool sawTilt = false, sawAll = false;
     while (!film.AtEnd()) {

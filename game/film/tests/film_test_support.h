@@ -1,12 +1,13 @@
 #pragma once
 
-// Films made by the writer for the reader's tests, and a reader that keeps
-// every record it is handed.
+// Films made by the writer for the reader's tests, a reader that keeps
+// every record it is handed, and a playing film played to its end and back.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "film/reader/film.h"
 #include "film/reader/film_reader.h"
 #include "film/writer/film_writer.h"
 #include "testing/scratch_folder.h"
@@ -44,6 +45,34 @@ inline std::vector<int> Opcodes(const std::vector<BYTES>& records) {
     std::vector<int> opcodes;
     for (const BYTES& record : records) opcodes.push_back(record[0]);
     return opcodes;
+}
+
+// Plays on in the film's direction until it stops (backwards: at its start).
+inline void PlayOn(FILM::FILM& film) {
+    while (!film.AtEnd()) film.Step();
+}
+
+// Opens the film's bytes (40 ms a tick) and starts it; false when the
+// bytes do not open.
+[[nodiscard]] inline bool OpenAndStart(FILM::FILM& film, const std::string& bytes) {
+    if (!film.OpenBytes(bytes, 40))
+        return false;
+    film.Start();
+    return true;
+}
+
+// The same, then played to its end.
+[[nodiscard]] inline bool PlayToEnd(FILM::FILM& film, const std::string& bytes) {
+    if (!OpenAndStart(film, bytes))
+        return false;
+    PlayOn(film);
+    return true;
+}
+
+// Turns the film round and plays it back to its start.
+inline void PlayBack(FILM::FILM& film) {
+    film.SetDirection(false, 0);
+    PlayOn(film);
 }
 
 struct KEEPING_READER : FILM::READER {

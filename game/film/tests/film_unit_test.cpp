@@ -193,8 +193,7 @@ TEST(FilmUnitReader, TankPlaysForwardsAndBackwards) {
     }
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM::FILM film(replay);
-    ASSERT_TRUE(film.OpenBytes(folder.Get("t.Vex"), 40));
-    film.Start();
+    ASSERT_TRUE(FILM_TEST::OpenAndStart(film, folder.Get("t.Vex")));
     const auto& units = film.Units();
     const std::pair<UNIT_KIND, int> tank{UNIT_KIND::TANK, 0};
     bool sawSpeed = false;

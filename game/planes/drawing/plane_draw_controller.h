@@ -114,6 +114,10 @@ struct PLN_3D_TURRET_DESCR {
     float rest[3] = {0.0f, 1.0f, 0.0f};
     float lastAim[3] = {0.0f, 1.0f, 0.0f};
 };
+// Turns the turret's parts from the gun's rest direction to the aim (model
+// axes: the horizontal direction scaled by the elevation's cosine, and the
+// elevation's sine); nothing when the aim is the one last applied.
+void AimTurret(PLN_3D_TURRET_DESCR& turret, const float aim[3]);
 struct PLANE_DRAW_SETUP {
     static constexpr int kFireGuns = 10;
     static constexpr int kTurrets = 10;

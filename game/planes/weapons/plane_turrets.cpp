@@ -111,38 +111,41 @@ void PLANE_DRAW_CNTRL::AimTurrets(const PLANE_DRAW_STATE& s) {
             turret.fireShown = firing;
             ShowNodes(turret.fire.begin(), turret.fire.Count(), firing, this);
         }
-        const float* d = s.turretAim[t];
-        if (turret.gunNumber == 0 ||
-            (d[0] == turret.lastAim[0] && d[1] == turret.lastAim[1] && d[2] == turret.lastAim[2]))
-            continue;
-        for (int k = 0; k < 3; ++k) turret.lastAim[k] = d[k];
-        const float* rest = turret.rest;
-        const float e = TurretAngle(std::asin(d[2]) - std::asin(rest[2]));
-        const float a = TurretAngle(std::atan2(rest[0], rest[1]) - std::atan2(d[0], d[1]));
-        const VECTOR3 pitch = PitchAxis(rest);
-        if (turret.twoParts) {
-            for (OBJECT* node : turret.elevating) {
-                if (pitch.x == 1.0f) {
-                    TurnNode(*node, 0, e);
-                } else {
-                    MATRIX4 elevation;
-                    elevation.SetRotation(pitch, e);
-                    Place(*node, elevation);
-                }
-            }
-            for (OBJECT* node : turret.traversing) TurnNode(*node, 2, a);
-            continue;
-        }
-        // One part: the azimuth, then the elevation about the turned pitch axis.
-        MATRIX4 azimuth, elevation, both;
-        azimuth.SetRotationZ(a);
-        const VECTOR3 turned{pitch.x * azimuth.m[0][0] + pitch.y * azimuth.m[1][0],
-                             pitch.x * azimuth.m[0][1] + pitch.y * azimuth.m[1][1],
-                             pitch.x * azimuth.m[0][2] + pitch.y * azimuth.m[1][2]};
-        elevation.SetRotation(turned, e);
-        MatrixMultiply(both, azimuth, elevation);
-        for (OBJECT* node : turret.elevating) Place(*node, both);
+        if (turret.gunNumber != 0)
+            AimTurret(turret, s.turretAim[t]);
     }
+}
+
+void AimTurret(PLN_3D_TURRET_DESCR& turret, const float d[3]) {
+    if (d[0] == turret.lastAim[0] && d[1] == turret.lastAim[1] && d[2] == turret.lastAim[2])
+        return;
+    for (int k = 0; k < 3; ++k) turret.lastAim[k] = d[k];
+    const float* rest = turret.rest;
+    const float e = TurretAngle(std::asin(d[2]) - std::asin(rest[2]));
+    const float a = TurretAngle(std::atan2(rest[0], rest[1]) - std::atan2(d[0], d[1]));
+    const VECTOR3 pitch = PitchAxis(rest);
+    if (turret.twoParts) {
+        for (OBJECT* node : turret.elevating) {
+            if (pitch.x == 1.0f) {
+                TurnNode(*node, 0, e);
+            } else {
+                MATRIX4 elevation;
+                elevation.SetRotation(pitch, e);
+                Place(*node, elevation);
+            }
+        }
+        for (OBJECT* node : turret.traversing) TurnNode(*node, 2, a);
+        return;
+    }
+    // One part: the azimuth, then the elevation about the turned pitch axis.
+    MATRIX4 azimuth, elevation, both;
+    azimuth.SetRotationZ(a);
+    const VECTOR3 turned{pitch.x * azimuth.m[0][0] + pitch.y * azimuth.m[1][0],
+                         pitch.x * azimuth.m[0][1] + pitch.y * azimuth.m[1][1],
+                         pitch.x * azimuth.m[0][2] + pitch.y * azimuth.m[1][2]};
+    elevation.SetRotation(turned, e);
+    MatrixMultiply(both, azimuth, elevation);
+    for (OBJECT* node : turret.elevating) Place(*node, both);
 }
 
 OBJECT_CONTROLLER* PLANE_DRAW_CNTRL::Clone() const {

@@ -81,6 +81,17 @@ protected:
         return folder.Path() + shot;
     }
 
+    // The film played with the debug log on, its one shot at the frame
+    // taken afresh.
+    APP_TEST::RUN PlayWithLog(const char* name, const std::string& film, int frame) {
+        for (std::size_t i = 0; std::filesystem::remove(Shot(i)); ++i) {
+        }
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        const APP_TEST::RUN run = Run({name, "", "", {frame}, false, {film}});
+        unsetenv("VEXGAME_DEBUG_LOG");
+        return run;
+    }
+
     // The scenario's shots against their goldens "<name>-<frame>". The
     // shots of an earlier run in the same folder go first: the program
     // numbers its shots on from the last one it finds.
@@ -517,11 +528,7 @@ TEST_F(GoldenPictures, AFilmPlaying) {
 TEST_F(GoldenPictures, AFilmInTheCockpitView) {
     const std::string film = RecordFilm(kCockpitScript, "");
     ASSERT_FALSE(film.empty());
-    for (std::size_t i = 0; std::filesystem::remove(Shot(i)); ++i) {
-    }
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const APP_TEST::RUN run = Run({"film-cockpit", "", "", {60}, false, {film}});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const APP_TEST::RUN run = PlayWithLog("film-cockpit", film, 60);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-cockpit-60", Shot(0))) << run.output;
     const std::size_t gauges = run.output.find("Film cockpit gauges at frame 10: airspeed ");
@@ -536,6 +543,22 @@ TEST_F(GoldenPictures, AFilmInTheCockpitView) {
                             << run.output.substr(gauges, 100);
     EXPECT_NEAR(airspeed, speed * 2.236936, speed * 2.236936 * 0.05);
     EXPECT_NEAR(altimeter, std::fmod(std::round(height * 3.28084), 1000.0), 1.0);
+}
+
+// A film recorded in the bomber's dorsal turret view (Shift+F3 takes the
+// nose gunner's position, the slash key steps to the dorsal turret's, as
+// in the live turret view's golden) plays from that turret: the camera at
+// the dorsal gunner's eye on the turret's parts, looking astern over the
+// tail along his twin guns as the live view does.
+TEST_F(GoldenPictures, AFilmFromTheBombersDorsalTurret) {
+    const std::string film =
+        RecordFilm("mission_plane \"Bomber_One air player gunners\"\r\n",
+                   "10 key 225\n11 key 60\n12 keyup 60\n13 keyup 225\n14 key 56\n15 keyup 56\n");
+    ASSERT_FALSE(film.empty());
+    const APP_TEST::RUN run = PlayWithLog("film-turret", film, 60);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-turret-60", Shot(0))) << run.output;
+    EXPECT_NE(run.output.find("Film view mode 18 on film plane 0\n"), std::string::npos) << run.output;
 }
 
 // A film recorded while the player hangs under his canopy (his crippled
@@ -585,9 +608,7 @@ TEST_F(GoldenPictures, AFilmOfGroundUnitsDrawsThem) {
         "mission_unit \"truck-us -1950 -320\"\r\n",
         "10 key 64\n11 keyup 64\n");
     ASSERT_FALSE(film.empty());
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const APP_TEST::RUN run = Run({"film-ground-units", "", "", {60}, false, {film}});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const APP_TEST::RUN run = PlayWithLog("film-ground-units", film, 60);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Film unit 4 of kind 1 born: type 30 camp 3"), std::string::npos)
         << "the five German riflemen born in the played film\n"
@@ -606,9 +627,7 @@ TEST_F(GoldenPictures, AFilmOfATrainDrawsItOnTheRailway) {
         "testbed_at \"8 testbed_place -2355,60,0,270\"\r\n",
         "10 key 64\n11 keyup 64\n");
     ASSERT_FALSE(film.empty());
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const APP_TEST::RUN run = Run({"film-train", "", "", {60}, false, {film}});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const APP_TEST::RUN run = PlayWithLog("film-train", film, 60);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Film train 0 born: locomotive "), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("no model"), std::string::npos) << "every car's model loaded\n" << run.output;

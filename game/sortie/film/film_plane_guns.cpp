@@ -80,6 +80,11 @@ FILM::FILM_GUN* FILM_PLANE_GUNS::Gun(std::uint16_t owner) {
     return &guns_.emplace(key, std::make_unique<OWNER>(planes_, plane, active_)).first->second->gun;
 }
 
+const FILM::FILM_GUN* FILM_PLANE_GUNS::Find(int plane, int gunner) const {
+    const auto found = guns_.find(std::make_pair(plane, gunner));
+    return found != guns_.end() ? &found->second->gun : nullptr;
+}
+
 void FILM_PLANE_GUNS::PlaneGone(int plane) {
     std::erase_if(guns_, [plane](const auto& entry) { return entry.first.first == plane; });
 }

@@ -37,6 +37,8 @@ public:
     }
     // The gun the owner word names; null when its plane is no film plane.
     FILM::FILM_GUN* Gun(std::uint16_t owner);
+    // The plane's gunner's gun when a record has named it; null before.
+    const FILM::FILM_GUN* Find(int plane, int gunner) const;
     // The plane's guns go with it.
     void PlaneGone(int plane);
     void Update(std::int32_t filmTime, bool forward);

@@ -8,6 +8,7 @@
 #include "cockpit/view_host.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
+#include "film/replay/film_gun.h"
 #include "planes/core/plane_type_list.h"
 #include "scene/objects/scene_object.h"
 #include "sortie/film/film_cockpit_scene.h"
@@ -72,6 +73,7 @@ struct FILM_PLANE_MODELS::PLANE : INTERFACE_OBJECT {
     std::string cockpitName;  // its type's cockpit description; "" none
     bool player = false;
     FILM_PLANE_FIRE fire;
+    FILM_PLANE_TURRETS turrets;
     std::set<int> firstFire;  // the gunners whose fire has shown (noted once)
 };
 
@@ -96,6 +98,7 @@ void FILM_PLANE_MODELS::Create(int number, int typeIndex, bool player, const std
     if (plane->Model() != nullptr) {
         if (const int muzzles = plane->fire.Hang(*plane->Model(), type->bytes, fireModel_.Get()); muzzles > 0)
             DebugLogPrintf(nullptr, "Film plane %i gunners' fire on %i muzzles\n", number, muzzles);
+        plane->turrets.Describe(*plane->Model(), type->bytes);
         plane->Show();
     }
     plane->cockpitName = type != nullptr && type->record.extraName != nullptr ? type->record.extraName : "";
@@ -161,6 +164,34 @@ void FILM_PLANE_MODELS::ShowGunnerFire(const FILM_PLANE_GUNS& guns, std::int32_t
                 DebugLogPrintf(nullptr, "Film plane %i gunner %i fire shown\n", number, g);
             plane->fire.Show(g, shown);
         }
+}
+
+void FILM_PLANE_MODELS::AimTurrets(const FILM_PLANE_GUNS& guns) {
+    for (auto& [number, plane] : planes_)
+        for (int g = 0; g < plane->turrets.Count(); ++g)
+            if (const FILM::FILM_GUN* gun = guns.Find(number, g))
+                plane->turrets.Aim(g, *gun);
+}
+
+bool FILM_PLANE_MODELS::TurretView(int number, int turret, const FILM::FILM_GUN* gun,
+                                   COCKPIT::FILM_TURRET_VIEW& out) const {
+    const auto found = planes_.find(number);
+    if (found == planes_.end() || found->second->turrets.Turret(turret) == nullptr)
+        return false;
+    const FILM_PLANE_TURRETS& turrets = found->second->turrets;
+    out.turret = turrets.Turret(turret);
+    for (int k = 0; k < 3; ++k) out.eye[k] = turrets.Eye(turret)[k];
+    const float* rest = out.turret->rest;
+    const float flat = gun != nullptr ? gun->VerticalCosine() : 0.0f;
+    const FILM::VEC3 aim = gun != nullptr ? FILM::VEC3{gun->HorizontalSine() * flat,
+                                                       gun->HorizontalCosine() * flat, gun->VerticalSine()}
+                                          : FILM::VEC3{rest[0], rest[1], rest[2]};
+    // The model's axes: across (forward x up), forward, up.
+    const FILM::PLANE_TRACK& track = found->second->track;
+    const FILM::VEC3 &f = track.forward, &u = track.up;
+    const FILM::VEC3 r{f[1] * u[2] - f[2] * u[1], f[2] * u[0] - f[0] * u[2], f[0] * u[1] - f[1] * u[0]};
+    for (int k = 0; k < 3; ++k) out.aim[k] = aim[0] * r[k] + aim[1] * f[k] + aim[2] * u[k];
+    return true;
 }
 
 void FILM_PLANE_MODELS::SetViewMode(int mode) {
@@ -294,6 +325,13 @@ std::optional<FILM_COCKPIT_PLANE> FILM_PLANE_MODELS::CockpitPlane(int number) co
     const PLANE& plane = *found->second;
     return FILM_COCKPIT_PLANE{plane.track, plane.cockpitValues, plane.startHeight, plane.placedAt,
                               plane.engineCount};
+}
+
+int FILM_PLANE_MODELS::NumberOf(const INTERFACE_OBJECT& object) const {
+    for (const auto& [number, plane] : planes_)
+        if (plane.get() == &object)
+            return number;
+    return -1;
 }
 
 INTERFACE_OBJECT* FILM_PLANE_MODELS::Object(int number) const {

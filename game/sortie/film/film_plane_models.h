@@ -9,7 +9,9 @@
 // fire, shown while the gunner's film gun flashes. The player's plane
 // flying as a ghost is drawn in the ghost material. The player's film plane
 // has the film's cockpit (film_cockpit_scene.h) from its birth; played
-// backwards, the viewed plane shown in the cockpit view takes it.
+// backwards, the viewed plane shown in the cockpit view takes it. Each
+// plane has its type's turrets (film_plane_turrets.h), turned by its
+// gunners' film guns, from which the turret view looks.
 
 #include <array>
 #include <cstdint>
@@ -19,9 +21,11 @@
 
 #include <optional>
 
+#include "cockpit/view_host.h"
 #include "film/replay/film_plane_track.h"
 #include "sortie/film/film_cockpit_source.h"
 #include "sortie/film/film_plane_fire.h"
+#include "sortie/film/film_plane_turrets.h"
 
 class INTERFACE_OBJECT;
 
@@ -49,6 +53,12 @@ public:
     void Update(std::int32_t filmTime);
     // Each gunner's fire shown while its gun's flash shows at the film time.
     void ShowGunnerFire(const FILM_PLANE_GUNS& guns, std::int32_t filmTime);
+    // Each turret turned to its gunner's film gun's aim.
+    void AimTurrets(const FILM_PLANE_GUNS& guns);
+    // The plane's turret as the turret view sits on it: its parts, the
+    // gunner's eye and the aim in the world (the gun's, else the turret's
+    // rest direction); false for a turret its type lacks.
+    bool TurretView(int number, int turret, const FILM::FILM_GUN* gun, COCKPIT::FILM_TURRET_VIEW& out) const;
     // The film's view mode, and the plane the film watches (-1: none).
     // Played backwards the cockpit view may show any film plane's cockpit
     // (forwards only the player's).
@@ -73,6 +83,8 @@ public:
     // The film plane as an object of the world (the view's target); null
     // for a number without a plane.
     INTERFACE_OBJECT* Object(int number) const;
+    // The film plane the object draws; -1 for none.
+    int NumberOf(const INTERFACE_OBJECT& object) const;
     int Viewed() const { return viewed_; }
 
 private:

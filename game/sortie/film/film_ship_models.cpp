@@ -38,12 +38,16 @@ FILM_SHIP_MODELS::~FILM_SHIP_MODELS() {
     Clear();
 }
 
-void FILM_SHIP_MODELS::Create(int number, int typeId, float speed) {
+AI::SHIP_TYPES& FILM_SHIP_MODELS::Types() {
     if (types_ == nullptr) {
         types_ = std::make_unique<AI::SHIP_TYPES>();
         types_->Load();
     }
-    Create(number, types_->FindByNetCode(typeId), speed);
+    return *types_;
+}
+
+void FILM_SHIP_MODELS::Create(int number, int typeId, float speed) {
+    Create(number, Types().FindByNetCode(typeId), speed);
 }
 
 void FILM_SHIP_MODELS::Create(int number, const AI::SHIPINFO* type, float speed) {
@@ -127,6 +131,27 @@ bool FILM_SHIP_MODELS::DeckFrame(int number, DECK_FRAME& frame) const {
         frame.up[i] = u[i];
     }
     return true;
+}
+
+FILM_SHIP_MODELS::DECK_FRAME FILM_SHIP_MODELS::OwnDeckFrame(int shipType, float x, float y, int heading) {
+    return OwnDeckFrame(Types().FindByNetCode(shipType), x, y, heading);
+}
+
+FILM_SHIP_MODELS::DECK_FRAME FILM_SHIP_MODELS::OwnDeckFrame(const AI::SHIPINFO* type, float x, float y,
+                                                            int heading) {
+    TERRAIN_WORLD::DECK_DESCRIPTION deck;
+    float angle = 0.0f;
+    if (type == nullptr ||
+        !AI::SHIP_DECK::Describe(type->hull.AirfieldBlock(), type->hull.AirfieldBytes(), deck, angle))
+        deck = TERRAIN_WORLD::DECK_DESCRIPTION{};
+    // The game's own deck on no ship places itself.
+    const TERRAIN_WORLD::FLOAT_AF placed(0, 0, x, y, heading, deck, -1);
+    DECK_FRAME frame;
+    frame.origin = {placed.origin.x, placed.origin.y, placed.origin.z};
+    frame.along = {placed.axis.x, placed.axis.y, placed.axis.z};
+    frame.across = {placed.lateral.x, placed.lateral.y, placed.lateral.z};
+    frame.up = {0.0f, 0.0f, 1.0f};
+    return frame;
 }
 
 std::array<float, 3> FILM_SHIP_MODELS::DECK_FRAME::Direction(const std::array<float, 3>& r) const {

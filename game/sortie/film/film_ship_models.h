@@ -62,6 +62,14 @@ public:
         std::array<float, 3> Direction(const std::array<float, 3>& r) const;
     };
     bool DeckFrame(int number, DECK_FRAME& frame) const;
+    // A deck on no film ship as a floating airfield of its ship type's deck
+    // (the game's type with that network code) stands at its own pose: its
+    // centre over the place at the deck's height above the water or ground
+    // there, along its heading byte (256 x pi / 32760 radians), up the
+    // world's; a type the game lacks, or one without a deck, lies at that
+    // height itself.
+    DECK_FRAME OwnDeckFrame(int shipType, float x, float y, int heading);
+    static DECK_FRAME OwnDeckFrame(const AI::SHIPINFO* type, float x, float y, int heading);
     // Distance per 20 ms.
     void SetSpeed(int number, float speed);
     // The ship's destruction (forwards): its sinking starts, once until the
@@ -97,6 +105,7 @@ private:
         float deckAngle = 0.0f;  // radians from the ship's forward axis towards its right
         std::int32_t poseTime = 0;
     };
+    AI::SHIP_TYPES& Types();
     static void EndSinking(SHIP& ship);
     void Move(SHIP& ship, std::int32_t filmTime) const;
     static void ShowHull(const SHIP& ship);

@@ -103,9 +103,16 @@ VECTOR3 FILM_WORLD_REPLAY::ViewVelocity() const {
 void FILM_WORLD_REPLAY::RideDecks(const FILM::FILM_FLOAT_AIRFIELDS& airfields, std::int32_t filmTime) {
     for (int id = 0; id < FILM::kFloatAirfields; ++id) {
         const FILM::FILM_FLOAT_AF* airfield = airfields.FindFilmFloatAirfield(id);
+        if (airfield == nullptr || airfield->Passengers().empty())
+            continue;
+        // One made on a film ship has no pose of its own once it left it.
         FILM_SHIP_MODELS::DECK_FRAME deck;
-        if (airfield == nullptr || airfield->Passengers().empty() ||
-            !ships_.DeckFrame(airfield->Ship(), deck))
+        if (airfield->Ship() < 0 && airfield->ShipType() < 0)
+            continue;
+        if (airfield->Ship() < 0)
+            deck =
+                ships_.OwnDeckFrame(airfield->ShipType(), airfield->X(), airfield->Y(), airfield->Heading());
+        else if (!ships_.DeckFrame(airfield->Ship(), deck))
             continue;
         for (const FILM::FILM_FLOAT_AF::PASSENGER& p : airfield->Passengers())
             planes_.PlaceOnDeck(p.plane, deck.Point(p.spot), deck.Direction(p.forward), deck.Direction(p.up),

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/interfaces.h"
+#include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
 #include "film/reader/film.h"
 #include "film/reader/film_replay.h"
@@ -143,6 +144,7 @@ public:
         siteGuns_.Update(filmTime, film == nullptr || film->Forward());
         planeGuns_.Update(filmTime, film == nullptr || film->Forward());
         planes_.ShowGunnerFire(planeGuns_, filmTime);
+        planes_.AimTurrets(planeGuns_);
         definition_.Follow(filmTime);
         StepSceneSirens();
         HearFromTheView();
@@ -202,6 +204,7 @@ public:
     void Started() override { FrameHearsTheSounds(true); }
     void Stopped() override {
         FrameHearsTheSounds(false);
+        COCKPIT::View().turretIndex = -1;
         debris_.Clear();
         debrisTime_.Reset();
         planeGuns_.Clear();
@@ -256,6 +259,8 @@ public:
         FollowDirection();
         planes_.Watch(watchedPlane);
     }
+    // The turret view looks from the turret the film selected (record 178).
+    void SelectTurret(int turret) override { COCKPIT::View().turretIndex = turret; }
     // The viewer's next or previous object: a parachuter takes the view
     // from the planes, a plane takes it back.
     void ViewObject(bool parachuter, int number) override {
@@ -296,12 +301,16 @@ public:
             return nullptr;
         return planeGuns_.Gun(FILM_PLANE_GUNS::GunnerOwner(plane, turret));
     }
-    // The turret of the film plane drawn by the object, null when none.
-    FILM::FILM_GUN* TurretOf(const INTERFACE_OBJECT& object, int turret) {
-        for (int number = 0; number < 256; ++number)
-            if (planes_.Object(number) == &object)
-                return Turret(number, turret);
-        return nullptr;
+    // The turret view on the film plane the object draws: its type's
+    // turret, the gunner's eye and the aim of the gunner's gun.
+    COCKPIT::FILM_TURRET TurretView(const INTERFACE_OBJECT& object, int turret,
+                                    COCKPIT::FILM_TURRET_VIEW& out) const {
+        const int number = planes_.NumberOf(object);
+        if (number < 0)
+            return COCKPIT::FILM_TURRET::NO_FILM_PLANE;
+        return planes_.TurretView(number, turret, planeGuns_.Find(number, turret), out)
+                   ? COCKPIT::FILM_TURRET::TURRET
+                   : COCKPIT::FILM_TURRET::NO_TURRET;
     }
     void CreateUnit(const UNIT_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film unit %i of kind %i born: type %i camp %i\n", birth.number,

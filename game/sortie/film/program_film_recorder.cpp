@@ -164,6 +164,11 @@ bool PROGRAM_FILM_RECORDER::BeginFilm(const std::string& path, bool parachutist)
     // The view the film opens in; its changes follow as they are made.
     const int viewMode = COCKPIT::View().mode;
     writer_->WriteViewMode(viewMode, viewMode);
+    // In the turret view, the turret it looks from (15: none).
+    if (viewMode == COCKPIT::VIEW_TURRET) {
+        const int turret = COCKPIT::View().turretIndex & 0x0F;
+        writer_->WriteTargetSelect(turret, turret);
+    }
     objects_.WriteGround(*writer_, world);
     if (world_ != nullptr)
         world_->FilmWeaponsInFlight();

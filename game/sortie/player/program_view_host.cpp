@@ -264,19 +264,11 @@ bool PROGRAM_VIEW_HOST::FilmPlays() {
     return films_.Exists();
 }
 
-// The gun's aim in its frame, (across, along, up) as its sines give it.
-bool PROGRAM_VIEW_HOST::FilmTurret(const INTERFACE_OBJECT& plane, int turret, float at[3], float aim[3]) {
+COCKPIT::FILM_TURRET PROGRAM_VIEW_HOST::FilmTurret(const INTERFACE_OBJECT& plane, int turret,
+                                                   COCKPIT::FILM_TURRET_VIEW& out) {
     auto* replay =
         FilmPlays() ? dynamic_cast<SORTIE::FILM_WORLD_REPLAY*>(GAME::Installed<FILM_REPLAY>()) : nullptr;
-    FILM::FILM_GUN* gun = replay != nullptr ? replay->TurretOf(plane, turret) : nullptr;
-    if (gun == nullptr)
-        return false;
-    const FILM::VEC3 mount = gun->MuzzleToWorld({0.0f, 0.0f, 0.0f});
-    const float flat = gun->VerticalCosine();
-    const FILM::VEC3 d = gun->DirectionToWorld(
-        {gun->HorizontalSine() * flat, gun->HorizontalCosine() * flat, gun->VerticalSine()});
-    for (int i = 0; i < 3; ++i) at[i] = mount[i], aim[i] = d[i];
-    return true;
+    return replay != nullptr ? replay->TurretView(plane, turret, out) : COCKPIT::FILM_TURRET::NO_FILM_PLANE;
 }
 
 COCKPIT::VIEW_FILM* PROGRAM_VIEW_HOST::Film() {

@@ -43,7 +43,8 @@ public:
         : films_(films), commands_(commands), pilot_(std::move(pilot)) {}
     bool MissionRuns() override;
     bool FilmPlays() override;
-    bool FilmTurret(const INTERFACE_OBJECT& plane, int turret, float at[3], float aim[3]) override;
+    COCKPIT::FILM_TURRET FilmTurret(const INTERFACE_OBJECT& plane, int turret,
+                                    COCKPIT::FILM_TURRET_VIEW& out) override;
     COCKPIT::VIEW_FILM* Film() override;
     // The player's cockpit description while its model is loaded.
     const COCKPIT::COCKPIT_DESCR* Cockpit() override;

@@ -1,6 +1,7 @@
 // A played film's planes on a carrier's deck: placed on the deck where the
 // deck records put them, riding the ship as it sails on between its
-// records, and left where the deck let them go once released.
+// records, and left where the deck let them go once released; on a deck of
+// no ship, where the deck's own pose puts it.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,67 @@ TEST(FilmDeck, APlaneOnTheDeckRidesTheShipUntilReleased) {
     // on 6 m after letting it go.
     EXPECT_NEAR(released[1], -17.8f, 0.5f);
     EXPECT_GT(replay.Ships().Position(0)[1] - 30.0f, released[1] + 4.0f);
+    replay.Stopped();
+    SORTIE::InstallFilmTimeSource(nullptr);
+    g_film = nullptr;
+}
+
+// A floating airfield recorded on its own (record 93: no ship of the film
+// carries it) holds the plane on its deck where its own pose puts it: over
+// its place at its ship type's deck height above the water (a type the game
+// lacks: on the water), along its heading; gone with the airfield, and on
+// it again when the film plays back over the airfield's removal.
+TEST(FilmDeck, APlaneOnADeckOfNoShipStandsAtTheDecksOwnPlace) {
+    TESTING::SCRATCH_FOLDER folder{"film-deck"};
+    FILM::WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/own.Vex", 1, 0));
+    FILM::PLANE_SAMPLE plane;
+    plane.flightStep = 10;
+    const float spot[3] = {2.0f, -30.0f, 1.5f}, forward[3] = {0.0f, 1.0f, 0.0f}, up[3] = {0.0f, 0.0f, 1.0f};
+    const float where[2] = {800.0f, -1600.0f};
+    int n = -1;
+    for (int frame = 0; frame < 40; ++frame) {
+        writer.NextFrame();
+        if (frame == 0) {
+            writer.WriteFloatAirfield(7, kNoShipType, 2, true, where, 0.0f, 1.0f);
+            n = writer.WritePlaneBirth(plane);
+        }
+        if (frame == 4)
+            writer.WriteDeckPassenger(7, n, spot, forward, up);
+        if (frame == 30)
+            writer.WriteFloatAirfield(7, kNoShipType, 2, true, where, 0.0f, 1.0f);
+    }
+    ASSERT_TRUE(writer.Finish(""));
+    SORTIE::FILM_WORLD_REPLAY replay;
+    FILM::FILM film(replay);
+    ASSERT_TRUE(film.Open(folder.Path() + "/own.Vex", 40));
+    g_film = &film;
+    SORTIE::InstallFilmTimeSource([] { return g_film; });
+    film.Start();
+    const auto onDeck = [&] {
+        const FILM::PLANE_TRACK* track = replay.Planes().Track(n);
+        if (film.Ships().Airfields().DeckOf(n) == nullptr || track == nullptr)
+            return false;
+        EXPECT_NEAR(track->position[0], 802.0f, 0.05f);
+        EXPECT_NEAR(track->position[1], -1630.0f, 0.05f);
+        EXPECT_NEAR(track->position[2], 1.5f, 0.05f);
+        return true;
+    };
+    int forwards = 0, backwards = 0;
+    while (!film.AtEnd()) {
+        film.Step();
+        replay.UpdateFromFilm(film.FilmTime());
+        forwards += onDeck() ? 1 : 0;
+    }
+    EXPECT_EQ(film.Ships().Airfields().DeckOf(n), nullptr) << "gone with its airfield";
+    film.SetDirection(false, 0);
+    while (!film.AtEnd()) {
+        film.Step();
+        replay.UpdateFromFilm(film.FilmTime());
+        backwards += onDeck() ? 1 : 0;
+    }
+    EXPECT_GT(forwards, 5);
+    EXPECT_GT(backwards, 5) << "on the deck again played back";
     replay.Stopped();
     SORTIE::InstallFilmTimeSource(nullptr);
     g_film = nullptr;

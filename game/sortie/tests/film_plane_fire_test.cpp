@@ -11,23 +11,11 @@
 
 #include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
+#include "sortie/tests/gunner_type_record.h"
 
 namespace {
 
-struct GUNNER {
-    unsigned char gun, elevating, traversing, muzzle;
-};
-
-std::vector<unsigned char> TypeRecord(const std::vector<GUNNER>& gunners) {
-    std::vector<unsigned char> record(PLANES::kGunnerCountOffset + 1, 0);
-    record[PLANES::kGunnerCountOffset] = static_cast<unsigned char>(gunners.size());
-    for (std::size_t g = 0; g < gunners.size(); ++g) {
-        unsigned char* d = record.data() + PLANES::kGunnerRecordsOffset + PLANES::kGunnerRecordSize * g;
-        d[0] = gunners[g].gun, d[1] = gunners[g].elevating, d[2] = gunners[g].traversing,
-        d[3] = gunners[g].muzzle;
-    }
-    return record;
-}
+using SORTIE_TEST::TypeRecord;
 
 // A model whose nodes carry the ids, each under the root.
 OBJECT Model(const std::vector<int>& ids) {

@@ -304,4 +304,39 @@ TEST(FilmShipModels, TheDeckFrameLiesAtTheHullsDeckHeightAndAngle) {
     }
 }
 
+// A deck on no film ship (record 93's, its ship type kept) stands where
+// its own pose puts it: its centre over the place at its type's deck
+// height above the sea (no world: at 0), its along axis by the heading
+// byte (64: a quarter turn, east), the world's up; the deck's own heading
+// offset does not turn it (the byte is the runway's). A type the game
+// lacks, or one without a deck, lies on the water.
+TEST(FilmShipModels, ADeckOnNoShipStandsAtItsOwnPose) {
+    const DECKED_TYPE decked(16.0f, 0.5f);
+    const AI::SHIPINFO plain;
+    const struct {
+        const char* what;
+        const AI::SHIPINFO* type;
+        int heading;
+        std::array<float, 3> spot, along;  // (2, -30, 1.5) and the along axis in the world
+    } cases[] = {
+        {"a 16 m deck, north", &decked.type, 0, {802.0f, -1630.0f, 17.5f}, {0.0f, 1.0f, 0.0f}},
+        {"a 16 m deck, east", &decked.type, 64, {770.0f, -1602.0f, 17.5f}, {1.0f, 0.0f, 0.0f}},
+        {"no deck", &plain, 0, {802.0f, -1630.0f, 1.5f}, {0.0f, 1.0f, 0.0f}},
+        {"no type", nullptr, 128, {798.0f, -1570.0f, 1.5f}, {0.0f, -1.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SORTIE::FILM_SHIP_MODELS::DECK_FRAME deck =
+            SORTIE::FILM_SHIP_MODELS::OwnDeckFrame(c.type, 800.0f, -1600.0f, c.heading);
+        const std::array<float, 3> spot = deck.Point({2.0f, -30.0f, 1.5f});
+        const std::array<float, 3> along = deck.Direction({0.0f, 1.0f, 0.0f});
+        for (int i = 0; i < 3; ++i) {
+            // The byte's turn is divided by 32760: a little over a quarter.
+            EXPECT_NEAR(spot[i], c.spot[i], 0.05f) << i;
+            EXPECT_NEAR(along[i], c.along[i], 1e-3f) << i;
+        }
+        EXPECT_FLOAT_EQ(deck.up[2], 1.0f);
+    }
+}
+
 }  // namespace

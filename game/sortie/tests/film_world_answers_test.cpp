@@ -105,9 +105,11 @@ TEST(FilmWorldAnswers, TheTurretAimRecordAimsTheWatchedPlanesGunnersGun) {
         EXPECT_EQ(replay.Gun(172, SORTIE::FILM_PLANE_GUNS::GunnerOwner(12, 1)), gun);
         EXPECT_NE(replay.Turret(12, 2), gun);
         ASSERT_NE(replay.Planes().Object(12), nullptr);
-        EXPECT_EQ(replay.TurretOf(*replay.Planes().Object(12), 1), gun) << "the turret view's gun";
+        COCKPIT::FILM_TURRET_VIEW view;
+        EXPECT_EQ(replay.TurretView(*replay.Planes().Object(12), 1, view), COCKPIT::FILM_TURRET::NO_TURRET)
+            << "a plane of no type the game has has no turrets";
         INTERFACE_OBJECT other(nullptr, "other", nullptr, 0, false);
-        EXPECT_EQ(replay.TurretOf(other, 1), nullptr);
+        EXPECT_EQ(replay.TurretView(other, 1, view), COCKPIT::FILM_TURRET::NO_FILM_PLANE);
 
         FILM::SCENE_RECORDS records(replay, nullptr);
         records.SetWatchedPlane(12);
