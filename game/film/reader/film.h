@@ -68,7 +68,8 @@ private:
     FILM_TRAINS trains_;
     FILM_WEAPONS weapons_;
     ACTIVE_GUNS guns_;
-    std::bitset<255> planes_;
+    // The film numbers holding a plane (0-254; 255 is never set).
+    std::bitset<256> planes_;
     std::unique_ptr<PLANE_VALUES[]> planeValues_;
     std::unique_ptr<PLANE_LIMITS[]> planeLimits_;
     bool ghostLook_ = false;

@@ -114,7 +114,14 @@ bool FILM_WEAPONS::Handle(std::span<const std::uint8_t> record, bool forward) {
             Toggle(kind, record[1], WEAPON_FILM_SAMPLE{.kind = kind}, record);
         return true;
     }
+    // A weapon alive is taken away by its record: only a birth is read whole.
     int number = 0;
+    if (!ReadWeaponNumber(record, kind, number))
+        return true;
+    if (Exists(kind, number)) {
+        Toggle(kind, number, WEAPON_FILM_SAMPLE{.kind = kind}, {});
+        return true;
+    }
     WEAPON_FILM_SAMPLE weapon;
     if (ReadWeaponRecord(record, number, weapon))
         Toggle(weapon.kind, number, weapon, {});
