@@ -107,8 +107,21 @@ void FILM::SceneGuns(RECORD record) {
         replay_.SceneGuns(GetU16(record.data() + 1), (record[0] == kSceneGunsStart) == Forward());
 }
 
+inline void FILM::PlaneState(RECORD record) {
+    // Bit 255 is never set: a number of 255 names no plane.
+    if (const int number = record[1]; planes_.test(static_cast<std::size_t>(number)))
+        replay_.PlaneRecord(number, record, Forward());
+}
+
 bool FILM::StepTick() {
-    return WalkTick([this](RECORD record) { Dispatch(record); });
+    // The plane state records, the most of a film, are handed on in the
+    // walk itself.
+    return WalkTick([this](RECORD record) {
+        if (kPlanePart[record[0]] == PLANE_STATE)
+            PlaneState(record);
+        else
+            Dispatch(record);
+    });
 }
 
 void FILM::Dispatch(RECORD record) {
@@ -118,9 +131,7 @@ void FILM::Dispatch(RECORD record) {
     // takes the rest.
     const std::uint8_t part = kPlanePart[record[0]];
     if (part == PLANE_STATE) {
-        // Bit 255 is never set: a number of 255 names no plane.
-        if (const int number = record[1]; planes_.test(static_cast<std::size_t>(number)))
-            replay_.PlaneRecord(number, record, Forward());
+        PlaneState(record);
         return;
     }
     if (part != NO_PLANE) {

@@ -55,6 +55,8 @@ private:
     void Dispatch(RECORD record);
     // A record of no plane handed every way in turn: the family that took it.
     ROUTE DispatchAnyWay(RECORD record);
+    // A plane record that is only handed on (its plane's state).
+    void PlaneState(RECORD record);
     void PlaneRecord(RECORD record);
     void PlaneBirthOrDeath(RECORD record);
     void PlaneHit(RECORD record);
