@@ -61,8 +61,8 @@ void FILM::PlaneBirthOrDeath(RECORD record) {
     if (number >= 255)
         return;
     const bool player = (record[3] & 0x80) != 0;
-    if (planes_.test(number)) {
-        planes_.reset(number);
+    if (planes_[number]) {
+        planes_[number] = false;
         ships_.Airfields().PlaneGone(number);
         if (scene_.WatchedPlane() == number)
             scene_.SetWatchedPlane(-1);
@@ -79,7 +79,7 @@ void FILM::PlaneBirthOrDeath(RECORD record) {
     const char* name = reinterpret_cast<const char*>(record.data() + 41);
     // A name is at most 31 characters, whatever room a damaged record gives it.
     birth.name.assign(name, strnlen(name, std::min<std::size_t>(record[1] - 41u, 31)));
-    planes_.set(number);
+    planes_[number] = true;
     ships_.Airfields().PlaneGone(number);
     planeLimits_[number] = replay_.PlaneLimits(birth.typeIndex);
     planeValues_[number] = StartPlaneValues(planeLimits_[number]);
@@ -109,17 +109,18 @@ void FILM::SceneGuns(RECORD record) {
 
 inline void FILM::PlaneState(RECORD record) {
     // Bit 255 is never set: a number of 255 names no plane.
-    if (const int number = record[1]; planes_.test(static_cast<std::size_t>(number)))
+    if (const int number = record[1]; planes_[number])
         replay_.PlaneRecord(number, record, Forward());
 }
 
 bool FILM::StepTick() {
     // The plane state records, the most of a film, are handed on in the
     // walk itself.
-    return WalkTick([this](RECORD record) {
-        if (kPlanePart[record[0]] == PLANE_STATE)
+    return WalkWholeTick([this](RECORD record) {
+        const std::uint8_t opcode = record[0];
+        if (kPlanePart[opcode] == PLANE_STATE)
             PlaneState(record);
-        else
+        else if (opcode >= 10)
             Dispatch(record);
     });
 }
