@@ -12,23 +12,32 @@ namespace {
 
 constexpr std::uint8_t kSceneGunsStart = 182, kSceneGunsStop = 183;
 
-// Where each opcode's record names its plane: byte 1 or 2, 0 for a record
-// of no plane (one lookup for every record the film plays).
-constexpr std::array<std::uint8_t, 256> kPlaneNumberAt = [] {
-    std::array<std::uint8_t, 256> at{};
+// What each opcode's record is to the film's planes: none, a record of
+// the plane in byte 1 handed on as it is, one that also sets its held
+// values or its place on a deck, or a deck record naming the plane in
+// byte 2 (one lookup for every record the film plays).
+enum PLANE_PART : std::uint8_t { NO_PLANE, PLANE_STATE, PLANE_VALUES_OR_DECK, PLANE_AT_2 };
+
+constexpr std::array<std::uint8_t, 256> kPlanePart = [] {
+    std::array<std::uint8_t, 256> part{};
     for (int op = 0; op < 256; ++op) {
         const bool state = op == 13 || op == 14 || (op >= 95 && op <= 104) || (op >= 106 && op <= 119) ||
                            op == 123 || op == 124 || op == 125 || (op >= 126 && op <= 155) || op == 192;
-        at[static_cast<std::size_t>(op)] = op == 121 || op == 122 ? 2 : state ? 1 : 0;
+        const bool values = op == 127 || (op >= 128 && op <= 136) || (op >= 144 && op <= 155);
+        const bool deck = op == 124 || op == 125;
+        part[static_cast<std::size_t>(op)] = op == 121 || op == 122 ? PLANE_AT_2
+                                             : values || deck       ? PLANE_VALUES_OR_DECK
+                                             : state                ? PLANE_STATE
+                                                                    : NO_PLANE;
     }
-    return at;
+    return part;
 }();
 
 }  // namespace
 
 int PlaneNumberOf(RECORD record) {
-    const std::uint8_t at = kPlaneNumberAt[record[0]];
-    return at != 0 ? record[at] : -1;
+    const std::uint8_t part = kPlanePart[record[0]];
+    return part == NO_PLANE ? -1 : record[part == PLANE_AT_2 ? 2 : 1];
 }
 
 FILM::FILM(FILM_REPLAY& replay, FILM_TEXTS* texts)
@@ -52,8 +61,8 @@ void FILM::PlaneBirthOrDeath(RECORD record) {
     if (number >= 255)
         return;
     const bool player = (record[3] & 0x80) != 0;
-    if (planes_.test(number)) {
-        planes_.reset(number);
+    if (planes_[number]) {
+        planes_[number] = false;
         ships_.Airfields().PlaneGone(number);
         if (scene_.WatchedPlane() == number)
             scene_.SetWatchedPlane(-1);
@@ -70,7 +79,7 @@ void FILM::PlaneBirthOrDeath(RECORD record) {
     const char* name = reinterpret_cast<const char*>(record.data() + 41);
     // A name is at most 31 characters, whatever room a damaged record gives it.
     birth.name.assign(name, strnlen(name, std::min<std::size_t>(record[1] - 41u, 31)));
-    planes_.set(number);
+    planes_[number] = true;
     ships_.Airfields().PlaneGone(number);
     planeLimits_[number] = replay_.PlaneLimits(birth.typeIndex);
     planeValues_[number] = StartPlaneValues(planeLimits_[number]);
@@ -98,15 +107,35 @@ void FILM::SceneGuns(RECORD record) {
         replay_.SceneGuns(GetU16(record.data() + 1), (record[0] == kSceneGunsStart) == Forward());
 }
 
+inline void FILM::PlaneState(RECORD record) {
+    // Bit 255 is never set: a number of 255 names no plane.
+    if (const int number = record[1]; planes_[number])
+        replay_.PlaneRecord(number, record, Forward());
+}
+
 bool FILM::StepTick() {
-    return WalkTick([this](RECORD record) { Dispatch(record); });
+    // The plane state records, the most of a film, are handed on in the
+    // walk itself.
+    return WalkWholeTick([this](RECORD record) {
+        const std::uint8_t opcode = record[0];
+        if (kPlanePart[opcode] == PLANE_STATE)
+            PlaneState(record);
+        else if (opcode >= 10)
+            Dispatch(record);
+    });
 }
 
 void FILM::Dispatch(RECORD record) {
-    // Plane records first, the most of a film. Which family takes any other
-    // record hangs on its opcode alone: after the first record of an
-    // opcode the family that took it takes the rest.
-    if (PlaneNumberOf(record) >= 0) {
+    // Plane records first, the most of a film; most of them are only
+    // handed on. Which family takes any other record hangs on its opcode
+    // alone: after the first record of an opcode the family that took it
+    // takes the rest.
+    const std::uint8_t part = kPlanePart[record[0]];
+    if (part == PLANE_STATE) {
+        PlaneState(record);
+        return;
+    }
+    if (part != NO_PLANE) {
         PlaneRecord(record);
         return;
     }

@@ -6,7 +6,6 @@
 // skipped, so a damaged film never names a plane that is not there.
 
 #include <array>
-#include <bitset>
 #include <memory>
 
 #include "film/reader/film_reader.h"
@@ -25,7 +24,7 @@ class FILM final : public READER {
 public:
     explicit FILM(FILM_REPLAY& replay, FILM_TEXTS* texts = nullptr);
     ~FILM() override;
-    bool PlaneExists(int number) const { return number >= 0 && number < 255 && planes_.test(number); }
+    bool PlaneExists(int number) const { return number >= 0 && number < 255 && planes_[number]; }
     SCENE_RECORDS& Scene() { return scene_; }
     FILM_REPLAY& Replay() { return replay_; }
     // The replayed guns firing or with their sound running out; the
@@ -55,6 +54,8 @@ private:
     void Dispatch(RECORD record);
     // A record of no plane handed every way in turn: the family that took it.
     ROUTE DispatchAnyWay(RECORD record);
+    // A plane record that is only handed on (its plane's state).
+    void PlaneState(RECORD record);
     void PlaneRecord(RECORD record);
     void PlaneBirthOrDeath(RECORD record);
     void PlaneHit(RECORD record);
@@ -68,7 +69,9 @@ private:
     FILM_TRAINS trains_;
     FILM_WEAPONS weapons_;
     ACTIVE_GUNS guns_;
-    std::bitset<255> planes_;
+    // The film numbers holding a plane (0-254; 255 is never set), a byte
+    // each: one load tells a plane record's plane.
+    std::array<bool, 256> planes_{};
     std::unique_ptr<PLANE_VALUES[]> planeValues_;
     std::unique_ptr<PLANE_LIMITS[]> planeLimits_;
     bool ghostLook_ = false;

@@ -75,11 +75,15 @@ protected:
     virtual bool StepTick();
     template <typename EACH>
     bool WalkTick(EACH&& each) {
-        const auto handOver = [&each](RECORD record) {
+        return WalkWholeTick([&each](RECORD record) {
             if (record[0] >= 10)
                 each(record);
-        };
-        return forward_ ? stream_.NextUntil(kFrameTick, handOver) : stream_.PrevUntil(kFrameTick, handOver);
+        });
+    }
+    // As WalkTick, handing over the records under opcode 10 too.
+    template <typename EACH>
+    bool WalkWholeTick(EACH&& each) {
+        return forward_ ? stream_.NextUntil(kFrameTick, each) : stream_.PrevUntil(kFrameTick, each);
     }
 
 private:

@@ -48,16 +48,15 @@ void FILM_WEAPONS::Toggle(WEAPON_FILM_KIND kind, int number, const WEAPON_FILM_S
                           std::span<const std::uint8_t> older) {
     if (number < 0 || number >= WeaponNumbers(kind))
         return;
-    const auto n = static_cast<std::size_t>(number);
-    const bool alive = Exists(kind, number);
-    if (kind == WEAPON_FILM_KIND::BULLET)
-        bullets_.flip(n);
-    else
-        others_[static_cast<std::size_t>(kind) - 1].flip(n);
-    if (alive) {
-        replay_.DestroyWeapon(kind, number);
+    if (Exists(kind, number)) {
+        Remove(kind, number);
         return;
     }
+    const auto n = static_cast<std::size_t>(number);
+    if (kind == WEAPON_FILM_KIND::BULLET)
+        bullets_.set(n);
+    else
+        others_[static_cast<std::size_t>(kind) - 1].set(n);
     if (kind == WEAPON_FILM_KIND::ROCKET)
         (*rockets_)[n].weapon = weapon;
     else if (kind == WEAPON_FILM_KIND::TORPEDO)
@@ -70,6 +69,15 @@ void FILM_WEAPONS::Toggle(WEAPON_FILM_KIND kind, int number, const WEAPON_FILM_S
         birth.tracerLength = TracerLength(Length(weapon.velocity));
     birth.older = older;
     replay_.CreateWeapon(birth);
+}
+
+void FILM_WEAPONS::Remove(WEAPON_FILM_KIND kind, int number) {
+    const auto n = static_cast<std::size_t>(number);
+    if (kind == WEAPON_FILM_KIND::BULLET)
+        bullets_.reset(n);
+    else
+        others_[static_cast<std::size_t>(kind) - 1].reset(n);
+    replay_.DestroyWeapon(kind, number);
 }
 
 void FILM_WEAPONS::BurnOut(std::span<const std::uint8_t> record, bool forward) {
@@ -114,7 +122,14 @@ bool FILM_WEAPONS::Handle(std::span<const std::uint8_t> record, bool forward) {
             Toggle(kind, record[1], WEAPON_FILM_SAMPLE{.kind = kind}, record);
         return true;
     }
+    // A weapon alive is taken away by its record: only a birth is read whole.
     int number = 0;
+    if (!ReadWeaponNumber(record, kind, number))
+        return true;
+    if (Exists(kind, number)) {
+        Remove(kind, number);
+        return true;
+    }
     WEAPON_FILM_SAMPLE weapon;
     if (ReadWeaponRecord(record, number, weapon))
         Toggle(weapon.kind, number, weapon, {});

@@ -35,6 +35,8 @@ private:
     };
     void Toggle(WEAPON_FILM_KIND kind, int number, const WEAPON_FILM_SAMPLE& weapon,
                 std::span<const std::uint8_t> older);
+    // A weapon alive taken away.
+    void Remove(WEAPON_FILM_KIND kind, int number);
     void BurnOut(std::span<const std::uint8_t> record, bool forward);
     void Run(std::span<const std::uint8_t> record, bool forward);
 

@@ -150,18 +150,23 @@ void MakeWeaponRecord(int number, const WEAPON_FILM_SAMPLE& weapon, std::uint8_t
         PutU16(out + 51, static_cast<std::uint16_t>(ScaledI16(weapon.bodyValue, kDropTankValue)));
 }
 
-bool ReadWeaponRecord(std::span<const std::uint8_t> record, int& number, WEAPON_FILM_SAMPLE& weapon) {
-    weapon = WEAPON_FILM_SAMPLE();
-    if (record.empty() || IsOlderWeaponRecord(record[0]) || !WeaponRecordKind(record[0], weapon.kind))
+bool ReadWeaponNumber(std::span<const std::uint8_t> record, WEAPON_FILM_KIND& kind, int& number) {
+    if (record.empty() || IsOlderWeaponRecord(record[0]) || !WeaponRecordKind(record[0], kind))
         return false;
     const int length = RecordLength(record[0]);
     if (length <= 0 || record.size() < static_cast<std::size_t>(length))
         return false;
+    number = kind == WEAPON_FILM_KIND::BULLET ? GetU16(record.data() + 1) & 0x3FFF : record[1];
+    return true;
+}
+
+bool ReadWeaponRecord(std::span<const std::uint8_t> record, int& number, WEAPON_FILM_SAMPLE& weapon) {
+    weapon = WEAPON_FILM_SAMPLE();
+    if (!ReadWeaponNumber(record, weapon.kind, number))
+        return false;
     const std::uint8_t* in = record.data();
     if (weapon.kind == WEAPON_FILM_KIND::BULLET) {
-        const std::uint16_t field = GetU16(in + 1);
-        number = field & 0x3FFF;
-        weapon.tracerClass = field >> 14;
+        weapon.tracerClass = GetU16(in + 1) >> 14;
         weapon.straight = in[0] == 48;
         GAME::UnpackPositionFine(in + 3, weapon.position.data());
         weapon.velocity = GetVector(in + 12, 1.0f / kBulletVelocity);
@@ -169,7 +174,6 @@ bool ReadWeaponRecord(std::span<const std::uint8_t> record, int& number, WEAPON_
             weapon.size = static_cast<float>(in[18]) / kBulletSize;
         return true;
     }
-    number = in[1];
     ReadPlaceByte(in[2], weapon);
     GAME::UnpackPositionFine(in + 3, weapon.position.data());
     GAME::UnpackOrientation(in + 12, weapon.forward.data(), weapon.up.data());

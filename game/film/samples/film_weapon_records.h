@@ -28,6 +28,8 @@ void MakeWeaponRecord(int number, const WEAPON_FILM_SAMPLE& weapon, std::uint8_t
 // A weapon record read back; false for another opcode or a short record.
 // The number is the record's, unchecked against the kind's numbers.
 bool ReadWeaponRecord(std::span<const std::uint8_t> record, int& number, WEAPON_FILM_SAMPLE& weapon);
+// Only the kind and number of such a record, false where ReadWeaponRecord is.
+bool ReadWeaponNumber(std::span<const std::uint8_t> record, WEAPON_FILM_KIND& kind, int& number);
 // A film bullet's tracer length from its distance per step: x 0.5 above
 // 16, x 0.75 below 12, else x 0.6.
 float TracerLength(float stepLength);
