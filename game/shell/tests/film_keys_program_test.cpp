@@ -158,22 +158,22 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          0,
          0},
         // Right 79, C 6, L 15: a tick on past the caption, the control panel
-        // out and away (the key that opened it let go to the film), the
-        // message log view, back and out.
+        // out and away (the key that opened it let go to the film; the
+        // panel's own pointer over it, not the film's), the message log
+        // view, back and out.
         {"a tick on, panel, log view, leave",
          "40 key 79\n41 keyup 79\n"
          "50 key 6\n51 keyup 6\n60 key 6\n61 keyup 6\n"
          "70 key 15\n71 keyup 15\n"
          "80 key 41\n81 keyup 41\n90 key 41\n91 keyup 41\n",
-         {"Film transport 4 at 1560 ms", "Film pointer set: camera", "Film control panel opened",
-          "dialog closed: RECORD_DIALOG", "Film pointer set: none", "Film camera type 5",
-          "Film pointer set: camera", "Film camera type 1", "Film pointer set: none",
+         {"Film transport 4 at 1560 ms", "Film control panel opened", "dialog closed: RECORD_DIALOG",
+          "Film camera type 5", "Film pointer set: camera", "Film camera type 1", "Film pointer set: none",
           "Film left by the viewer at 1560 ms"},
          "Film ended at",
          true,
          1,
          true,
-         4,
+         2,
          "Pause",
          0,
          0},
