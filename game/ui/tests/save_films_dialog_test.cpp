@@ -196,7 +196,8 @@ TEST_F(SaveFilmsDialog, AFilmThatCannotBeDeletedIsKeptAndTheBoxSaysSo) {
         auto* box = dynamic_cast<UI::LOBBY_VARIABLE_DIALOG*>(UI::TopDialog());
         ASSERT_NE(box, nullptr) << "the failure's box over the dialog";
         ASSERT_GT(box->lines.Count(), 0);
-        EXPECT_EQ(std::string(box->lines[0].c_str()), GAME::GameText(UI::SAVE_FILMS_DIALOG::kDeleteFailedText));
+        EXPECT_EQ(std::string(box->lines[0].c_str()),
+                  GAME::GameText(UI::SAVE_FILMS_DIALOG::kDeleteFailedText));
         ASSERT_EQ(UI::DialogStack().Count(), 2);
         EXPECT_TRUE(fs::exists(folder + "second.Vex"));
         EXPECT_EQ(Exists("third"), c.readOnlyFolder);
