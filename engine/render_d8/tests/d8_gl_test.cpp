@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,18 @@ protected:
         clear.color = color;
         clear.depth = depth;
         d8->Clear(&clear);
+    }
+    // The colour and depth at the pixels.
+    struct READ_BACK {
+        CORE::ARRAY<std::uint32_t> colors;
+        CORE::ARRAY<float> depths;
+    };
+    READ_BACK Query(std::initializer_list<RENDER::SCREEN_POINT> at) {
+        CORE::ARRAY<RENDER::SCREEN_POINT> points;
+        for (const RENDER::SCREEN_POINT& point : at) points.Add(point);
+        READ_BACK back;
+        d8->QueryBuffers(points, back.colors, back.depths, 1, 1);
+        return back;
     }
     void SetViewport(float x1, float y1, float x2, float y2) {
         const RENDER::VIEWPORT viewport{x1, y1, 0, x2, y2, 1};
@@ -82,12 +95,9 @@ TEST_F(D8GlTest, QueryBuffersGivesColourAndDepthAtPoints) {
     ClearTo(0xFF0000FF, 1.0f);
     SetViewport(-1, 0, 0, 1);
     ClearTo(0xFF00FF00, 0.25f);
-    CORE::ARRAY<RENDER::SCREEN_POINT> points;
-    points.Add(RENDER::SCREEN_POINT{10, 10});
-    points.Add(RENDER::SCREEN_POINT{700, 500});
-    CORE::ARRAY<std::uint32_t> colors;
-    CORE::ARRAY<float> depths;
-    d8->QueryBuffers(points, colors, depths, 1, 1);
+    const READ_BACK back = Query({{10, 10}, {700, 500}});
+    const CORE::ARRAY<std::uint32_t>& colors = back.colors;
+    const CORE::ARRAY<float>& depths = back.depths;
     ASSERT_EQ(colors.Count(), 2);
     ASSERT_EQ(depths.Count(), 2);
     EXPECT_EQ(colors[0], 0xFF00FF00u);
@@ -128,16 +138,11 @@ TEST_F(D8GlTest, DrawnDepthsAreDirect3DsFromTheNearPlaneToTheFarOne) {
         const VERTEX v[3] = {
             {-2 * d, -2 * d, d, 0xFFFFFFFF}, {2 * d, -2 * d, d, 0xFFFFFFFF}, {0, 2 * d, d, 0xFFFFFFFF}};
         ASSERT_EQ(device->DrawPrimitive(D8::PT_TRIANGLELIST, 0, 1, v, sizeof(VERTEX), 0x42u), D8::D8_OK);
-        CORE::ARRAY<RENDER::SCREEN_POINT> points;
-        points.Add(RENDER::SCREEN_POINT{400, 300});
-        points.Add(RENDER::SCREEN_POINT{2, 2});
-        CORE::ARRAY<std::uint32_t> colors;
-        CORE::ARRAY<float> depths;
-        d8->QueryBuffers(points, colors, depths, 1, 1);
-        ASSERT_EQ(depths.Count(), 2);
-        EXPECT_EQ(colors[0], 0xFFFFFFFFu) << distance;
-        EXPECT_NEAR(depths[0], kFar / (kFar - kNear) * (1.0f - kNear / distance), 2e-5f) << distance;
-        EXPECT_NEAR(depths[1], 1.0f, 1e-6f) << "cleared, outside the triangle";
+        const READ_BACK back = Query({{400, 300}, {2, 2}});
+        ASSERT_EQ(back.depths.Count(), 2);
+        EXPECT_EQ(back.colors[0], 0xFFFFFFFFu) << distance;
+        EXPECT_NEAR(back.depths[0], kFar / (kFar - kNear) * (1.0f - kNear / distance), 2e-5f) << distance;
+        EXPECT_NEAR(back.depths[1], 1.0f, 1e-6f) << "cleared, outside the triangle";
     }
 }
 
