@@ -339,8 +339,9 @@ TEST_F(FilmCommentProgram, ACommentAddedOnTheCommentPageIsInTheFilmAndCaptionsIt
         "56 move 160 267\n57 press 0\n58 release 0\n"
         "62 move 530 524\n63 press 0\n64 release 0\n"
         "70 key 77\n71 keyup 77\n",
-        // C 6; the panel's stop and close buttons.
-        "102 key 6\n103 keyup 6\n"
+        // C 6 (the mouse into the window over the film); the panel's stop
+        // and close buttons.
+        "102 key 6\n103 keyup 6\n104 move 300 200\n"
         "108 move 376 506\n109 press 0\n110 release 0\n"
         "114 move 616 506\n115 press 0\n116 release 0\n"
         "120 key 77\n121 keyup 77\n"};
@@ -399,7 +400,10 @@ TEST_F(FilmCommentProgram, ACommentAddedOnTheCommentPageIsInTheFilmAndCaptionsIt
     EXPECT_NE(open[0].find("RECORD_DIALOG"), std::string::npos) << open[0];
     EXPECT_NE(open[0].find("RECORD_PLAY"), std::string::npos) << open[0];
     EXPECT_EQ(APP_TEST::ReadFile(folder.Path() + "/closed.txt").find("RECORD_DIALOG"), std::string::npos);
+    // One pointer over the panel, the dialogs' own: the film's camera
+    // pointer stays put away.
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "film-control-panel", folder.Path() + "/ss000001.png"));
+    EXPECT_EQ(outputs[1].find("Film pointer set: camera"), std::string::npos) << outputs[1];
 }
 
 }  // namespace
