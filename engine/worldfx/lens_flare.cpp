@@ -249,11 +249,14 @@ float RenderLensFlare(const LENS_FLARE_VIEW& view, const VECTOR3& sun) {
     VECTOR3 d = sun;
     if (VectorLengthSquaredOf(d) >= 0.00001f * 0.00001f)
         VectorNormalizeTo(d, sun);
-    VECTOR3 sunPoint;
-    VectorScaled(sunPoint, d, -set.sunDistance);
-    const VECTOR3 forward = Row(view.world, 2);
+    // The sun stands lens_sundist away from the camera, not from the world's
+    // origin: from anywhere in the world it is seen in the same direction,
+    // where the sky draws its disc.
     VECTOR3 toSun;
-    VectorDifference(toSun, sunPoint, Row(view.world, 3));
+    VectorScaled(toSun, d, -set.sunDistance);
+    VECTOR3 sunPoint;
+    VectorSum(sunPoint, Row(view.world, 3), toSun);
+    const VECTOR3 forward = Row(view.world, 2);
     const float q = VectorDot(toSun, forward);
     if (q <= 0)
         return 0;

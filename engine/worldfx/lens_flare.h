@@ -1,7 +1,8 @@
 #pragma once
 
 // The sun and its lens flare, drawn over the finished frame: the sun is put
-// far away along the sun direction and projected onto the screen, the
+// far away from the camera along the sun direction and projected onto the
+// screen, the
 // frame's colour and depth are read back around it to measure how much of
 // it is open sky, and with that visibility the glow, the turning sun disc
 // and sixteen flare sprites are drawn on the line from the sun through the
@@ -28,8 +29,8 @@ struct LENS_FLARE_VIEW {
 // The console values (process-wide; they keep their values between
 // registrations).
 struct LENS_FLARE_SETTINGS {
-    int enabled = 1;  // lens_
-    float sunDistance = 50000.0f;
+    int enabled = 1;               // lens_
+    float sunDistance = 50000.0f;  // from the camera
     float sunSize = 0.3f;
     float sunCrown = 0.3f;
     float sunCrown2 = 0.8f;

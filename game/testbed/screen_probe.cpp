@@ -1,5 +1,8 @@
 #include "testbed/screen_probe.h"
 
+#include "console/keys/input_path.h"
+#include "console/output/console_output.h"
+#include "console/output/edit_line.h"
 #include "dialogs/control.h"
 #include "dialogs/controls/combo_box.h"
 #include "dialogs/controls/list_box.h"
@@ -101,6 +104,22 @@ std::string ScreenLine(int frame) {
     return line.Done();
 }
 
+// The console's notices drawn over the game while it is closed, joined by
+// "|", and their count.
+std::string ConsoleNotices(int& count) {
+    std::string shown;
+    count = 0;
+    if (!CONSOLE::IsInputPathOpen() || CONSOLE::IsOpen())
+        return shown;
+    for (int i = 0; i < CONSOLE::GetLineCount(); ++i) {
+        const CONSOLE::CONSOLESTRING& line = CONSOLE::GetLine(i);
+        if (line.shownWhenClosed == 0 || line.text.IsEmpty())
+            continue;
+        shown += (count++ > 0 ? "|" : "") + std::string(line.text.c_str());
+    }
+    return shown;
+}
+
 std::string DisplayLine(int frame) {
     const RENDER::INTERFACE* renderer = RENDER::GetInterface();
     const RENDER::SCREEN_RECT& screen = RENDER::GetScreenRect();
@@ -111,6 +130,9 @@ std::string DisplayLine(int frame) {
         .Whole("mode", renderer != nullptr ? RENDER::GetModeIndex() : -2)
         .Whole("width", screen.right - screen.left)
         .Whole("height", screen.bottom - screen.top);
+    int notices = 0;
+    const std::string shown = ConsoleNotices(notices);
+    line.Whole("consoleNotices", notices).Text("consoleShown", shown);
     return line.Done();
 }
 

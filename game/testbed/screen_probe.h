@@ -13,7 +13,8 @@ std::string ScreenLine(int frame);
 
 // The open renderer (null: "" and mode -2), its display mode (-1 a window),
 // and the screen rectangle's width and height (the 2D drawing's pixel
-// scale follows it).
+// scale follows it); the console's notices drawn over the game while it is
+// closed ("consoleNotices", "consoleShown" joined by "|").
 std::string DisplayLine(int frame);
 
 }  // namespace TESTBED

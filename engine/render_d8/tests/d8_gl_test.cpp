@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,18 @@ protected:
         clear.color = color;
         clear.depth = depth;
         d8->Clear(&clear);
+    }
+    // The colour and depth at the pixels.
+    struct READ_BACK {
+        CORE::ARRAY<std::uint32_t> colors;
+        CORE::ARRAY<float> depths;
+    };
+    READ_BACK Query(std::initializer_list<RENDER::SCREEN_POINT> at) {
+        CORE::ARRAY<RENDER::SCREEN_POINT> points;
+        for (const RENDER::SCREEN_POINT& point : at) points.Add(point);
+        READ_BACK back;
+        d8->QueryBuffers(points, back.colors, back.depths, 1, 1);
+        return back;
     }
     void SetViewport(float x1, float y1, float x2, float y2) {
         const RENDER::VIEWPORT viewport{x1, y1, 0, x2, y2, 1};
@@ -82,18 +95,55 @@ TEST_F(D8GlTest, QueryBuffersGivesColourAndDepthAtPoints) {
     ClearTo(0xFF0000FF, 1.0f);
     SetViewport(-1, 0, 0, 1);
     ClearTo(0xFF00FF00, 0.25f);
-    CORE::ARRAY<RENDER::SCREEN_POINT> points;
-    points.Add(RENDER::SCREEN_POINT{10, 10});
-    points.Add(RENDER::SCREEN_POINT{700, 500});
-    CORE::ARRAY<std::uint32_t> colors;
-    CORE::ARRAY<float> depths;
-    d8->QueryBuffers(points, colors, depths, 1, 1);
+    const READ_BACK back = Query({{10, 10}, {700, 500}});
+    const CORE::ARRAY<std::uint32_t>& colors = back.colors;
+    const CORE::ARRAY<float>& depths = back.depths;
     ASSERT_EQ(colors.Count(), 2);
     ASSERT_EQ(depths.Count(), 2);
     EXPECT_EQ(colors[0], 0xFF00FF00u);
     EXPECT_EQ(colors[1], 0xFF0000FFu);
     EXPECT_NEAR(depths[0], 0.25f, 0.0001f);
     EXPECT_NEAR(depths[1], 1.0f, 0.0001f);
+}
+
+// Drawn depths are Direct3D's, 0 at the near plane and 1 at the far one
+// (z_view f / (f - n) - n f / (f - n) over z_view): what the lens flare's
+// read-back limits are measured in. With the world camera's near 1 and far
+// 4000, lens_cabz (0.00389) is a surface just past the near plane and
+// lens_skyz2 (0.934) one about 15 away; the cleared depth stays 1 (lens_skyz).
+TEST_F(D8GlTest, DrawnDepthsAreDirect3DsFromTheNearPlaneToTheFarOne) {
+    Open();
+    D8::DEVICE* device = d8->GetDevice();
+    SetUpTexelDraw(*device);
+    device->SetTexture(0, nullptr);
+    device->SetTextureStageState(0, D8::TSS_COLORARG1, D8::TA_DIFFUSE);
+    device->SetTextureStageState(0, D8::TSS_ALPHAARG1, D8::TA_DIFFUSE);
+    device->SetRenderState(D8::RS_ZENABLE, 1u);
+    device->SetRenderState(D8::RS_ZWRITEENABLE, 1u);
+    device->SetRenderState(D8::RS_ZFUNC, D8::CMP_ALWAYS);
+    constexpr float kNear = 1.0f, kFar = 4000.0f;
+    D8::MATRIX projection{};
+    projection.m[0] = projection.m[5] = 1.0f;
+    projection.m[10] = kFar / (kFar - kNear);
+    projection.m[11] = 1.0f;
+    projection.m[14] = -kNear * kFar / (kFar - kNear);
+    device->SetTransform(D8::TS_PROJECTION, projection);
+    struct VERTEX {
+        float x, y, z;
+        std::uint32_t color;
+    };
+    for (const float distance : {1.0039f, 15.1f, 2000.0f}) {
+        ClearTo(0xFF000000u, 1.0f);
+        const float d = distance;
+        const VERTEX v[3] = {
+            {-2 * d, -2 * d, d, 0xFFFFFFFF}, {2 * d, -2 * d, d, 0xFFFFFFFF}, {0, 2 * d, d, 0xFFFFFFFF}};
+        ASSERT_EQ(device->DrawPrimitive(D8::PT_TRIANGLELIST, 0, 1, v, sizeof(VERTEX), 0x42u), D8::D8_OK);
+        const READ_BACK back = Query({{400, 300}, {2, 2}});
+        ASSERT_EQ(back.depths.Count(), 2);
+        EXPECT_EQ(back.colors[0], 0xFFFFFFFFu) << distance;
+        EXPECT_NEAR(back.depths[0], kFar / (kFar - kNear) * (1.0f - kNear / distance), 2e-5f) << distance;
+        EXPECT_NEAR(back.depths[1], 1.0f, 1e-6f) << "cleared, outside the triangle";
+    }
 }
 
 TEST_F(D8GlTest, RenderTargetTextureTakesTheTopLeftBlock) {

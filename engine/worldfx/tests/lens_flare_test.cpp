@@ -124,6 +124,24 @@ TEST_F(LensFlareTest, ElementsSitOnTheLineThroughTheCentre) {
     EXPECT_NEAR(CentreX(Draws().back()), 0.2f * (1 - 1.8f), 1e-5);  // element 16
 }
 
+// The sun is seen in its direction from wherever the camera stands: the
+// disc sits at the same screen point for a camera at the world's origin
+// and for one kilometres away from it (no parallax against the sky's disc).
+TEST_F(LensFlareTest, TheSunStandsInItsDirectionFromAnyCameraPosition) {
+    const VECTOR3 places[] = {{0, 0, 0}, {3000, -2000, 500}, {-20000, 15000, 3000}};
+    for (const VECTOR3& place : places) {
+        renderer_->draws.clear();
+        view_.world.m[3][0] = place.x, view_.world.m[3][1] = place.y, view_.world.m[3][2] = place.z;
+        EXPECT_GT(RenderLensFlare(view_, VECTOR3{-0.2f, 0.1f, -1}), 0) << place.x;
+        ASSERT_EQ(Draws().size(), 18u) << place.x;
+        const DRAW& disc = Draws()[4];
+        float y = 0;
+        for (const auto& v : disc.vertices) y += v.y;
+        EXPECT_NEAR(CentreX(disc), 0.2f, 1e-4) << place.x;
+        EXPECT_NEAR(y / static_cast<float>(disc.vertices.size()), -0.1f, 1e-4) << place.x;
+    }
+}
+
 TEST_F(LensFlareTest, NothingIsDrawnWhenTheSunIsHiddenOrAway) {
     struct CASE {
         const char* what;

@@ -128,21 +128,64 @@ COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame,
 
 // The brackets about the padlocked plane: anchored beside it along the
 // camera's right axis, as high as the plane's projected height.
-void DrawPlanePadlock(PLANES::PLANE& plane, const VIEW_FRAME& frame) {
+struct PADLOCK {
+    VECTOR3 anchor;
+    float height = 0.0f;
+    float projectedSize = 0.0f;
+    std::uint32_t argb = 0;
+};
+
+PADLOCK PlacePlanePadlock(PLANES::PLANE& plane, const VIEW_FRAME& frame) {
     const VECTOR3 centre = plane.ModelPosition();
     const float size = plane.Size();
     const VECTOR3 anchor{centre.x + size * frame.side.x, centre.y + size * frame.side.y,
                          centre.z + size * frame.side.z};
-    const VECTOR3 a = Project(anchor, frame.viewProjection);
     const VECTOR3 low = Project(centre, frame.viewProjection);
     const VECTOR3 high = Project(VECTOR3{centre.x, centre.y, centre.z + size}, frame.viewProjection);
     const int side = plane.Side();
     const int colour = side >= 0 && side < 6 ? GameConfig().sideColours[side] & 15 : 15;
     const std::uint8_t* rgb = kBasePalette[colour];
+    PADLOCK padlock;
+    padlock.anchor = Project(anchor, frame.viewProjection);
+    padlock.height = std::fabs(high.y - low.y);
+    padlock.projectedSize = plane.ProjectedSize();
+    padlock.argb = 0xff000000u | (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
+    return padlock;
+}
+
+void DrawPlanePadlock(const PADLOCK& p) {
     COCKPIT::DrawPadlockBrackets(
-        COCKPIT::PlacePadlockBrackets(a.x, a.y, a.z, std::fabs(high.y - low.y), plane.ProjectedSize()),
-        0xff000000u | (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2]);
+        COCKPIT::PlacePadlockBrackets(p.anchor.x, p.anchor.y, p.anchor.z, p.height, p.projectedSize), p.argb);
     ++PadlocksDrawn();
+}
+
+// One object's tag as placed over the drawn world.
+struct PLACED_TAG {
+    COCKPIT::TAG_SUBJECT subject;
+    bool tagged = true;  // the arena shows its text
+    // Planes: the distant marker's class and size, the padlock's place.
+    bool bomber = false;
+    float minViewScale = 0.0f;
+    PADLOCK padlock;
+};
+
+PLACED_TAG TagOf(const COCKPIT::TAG_SUBJECT& subject, bool tagged = true) {
+    PLACED_TAG tag;
+    tag.subject = subject;
+    tag.tagged = tagged;
+    return tag;
+}
+
+struct PLACED_TAGS {
+    bool placed = false;
+    COCKPIT::TAG_SETTINGS settings;
+    std::vector<PLACED_TAG> planes;
+    std::vector<PLACED_TAG> others;
+};
+
+PLACED_TAGS& Placed() {
+    static PLACED_TAGS placed;
+    return placed;
 }
 
 std::string& LastTag() {
@@ -162,18 +205,9 @@ VIEW_FRAME CurrentViewFrame() {
     return frame;
 }
 
-// Draws one object's tag; counts it and keeps its text when drawn.
-void DrawTag(SCREEN_MANAGER& screen, const COCKPIT::TAG_SUBJECT& subject,
-             const COCKPIT::TAG_SETTINGS& settings, int& drawn) {
-    if (COCKPIT::DrawObjectTag(screen, subject, settings).text) {
-        ++drawn;
-        LastTag() = subject.text;
-    }
-}
-
 // The tags of the parachutists still in the air or on their way down.
-void DrawParachutistTags(SCREEN_MANAGER& screen, const VIEW_FRAME& frame,
-                         const COCKPIT::TAG_SETTINGS& settings, int& drawn) {
+void PlaceParachutistTags(const VIEW_FRAME& frame, const COCKPIT::TAG_SETTINGS& settings,
+                          std::vector<PLACED_TAG>& out) {
     PLANES::PARACHUTISTS& list = PLANES::Parachutists();
     for (int i = 0; i < list.Count(); ++i) {
         PLANES::PARACHUTER* parachutist = list.At(i);
@@ -189,14 +223,14 @@ void DrawParachutistTags(SCREEN_MANAGER& screen, const VIEW_FRAME& frame,
         object.healthPercent = static_cast<int>(std::lround(std::clamp(parachutist->Health(), 0.0f, 100.0f)));
         object.replica = parachutist->IsRemote();
         subject.text = MISSION_LOOP::FormatObjectTag(object, subject.distance);
-        DrawTag(screen, subject, settings, drawn);
+        out.push_back(TagOf(subject));
     }
 }
 
 // The computer units of one class the game definition tags, labelled "T"
 // (tanks) or "S" (soldiers) while their label word is 0.
-void DrawUnitTags(SCREEN_MANAGER& screen, AI::UNIT_CLASS unitClass, const char* label,
-                  const VIEW_FRAME& frame, const COCKPIT::TAG_SETTINGS& settings, int& drawn) {
+void PlaceUnitTags(AI::UNIT_CLASS unitClass, const char* label, const VIEW_FRAME& frame,
+                   const COCKPIT::TAG_SETTINGS& settings, std::vector<PLACED_TAG>& out) {
     if (!GAME::IsInstalled<AI::UNIT_VIEWS>())
         return;
     std::vector<AI::UNIT_VIEW> units;
@@ -213,7 +247,7 @@ void DrawUnitTags(SCREEN_MANAGER& screen, AI::UNIT_CLASS unitClass, const char* 
         object.healthPercent = unit.healthPercent;
         subject.text = MISSION_LOOP::FormatObjectTag(
             object, subject.distance, label != nullptr && unit.labelWord == 0 ? label : nullptr);
-        DrawTag(screen, subject, settings, drawn);
+        out.push_back(TagOf(subject));
     }
 }
 
@@ -243,45 +277,68 @@ void ApplyMissionTagRules() {
     MISSION_LOOP::SetRequestedTags(MISSION_LOOP::RequestedTags());
 }
 
-int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen) {
-    static COCKPIT::DISTANT_MARKERS markers;
+void PlaceTagsOnDrawnWorld() {
+    PLACED_TAGS& placed = Placed();
+    placed.placed = true;
+    placed.planes.clear();
+    placed.others.clear();
     // Without an object in view the frame's view transform is not placed.
     if (COCKPIT::View().target == nullptr)
-        return 0;
+        return;
     const COCKPIT::TAG_SETTINGS settings = ProgramTagSettings();
+    placed.settings = settings;
     const VIEW_FRAME frame = CurrentViewFrame();
     const GAME_DEF* definition = CurrentGameDef();
     const bool tags = definition == nullptr || definition->tagPlane != 0;
-    int drawn = 0;
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         if (!plane->IsShown())
             continue;
-        const COCKPIT::TAG_SUBJECT subject = PlaneSubject(*plane, frame, settings);
-        const COCKPIT::TAG_PLACEMENT placed =
-            tags ? COCKPIT::DrawObjectTag(screen, subject, settings) : COCKPIT::TAG_PLACEMENT{};
-        if (placed.text) {
-            ++drawn;
-            LastTag() = subject.text;
-        }
-        if (placed.padlock)
-            DrawPlanePadlock(*plane, frame);
-        markers.AddPlane(subject, plane->planeClass >= kBomberClass, plane->MinViewScale(), settings);
+        PLACED_TAG tag = TagOf(PlaneSubject(*plane, frame, settings), tags);
+        tag.bomber = plane->planeClass >= kBomberClass;
+        tag.minViewScale = plane->MinViewScale();
+        tag.padlock = PlacePlanePadlock(*plane, frame);
+        placed.planes.push_back(tag);
     }
     if (tags)
-        DrawParachutistTags(screen, frame, settings, drawn);
+        PlaceParachutistTags(frame, settings, placed.others);
     const auto on = [definition](std::int32_t GAME_DEF_RULES::*tag) {
         return definition == nullptr || definition->*tag != 0;
     };
     if (on(&GAME_DEF_RULES::tagTank))
-        DrawUnitTags(screen, AI::UNIT_CLASS::TANK, "T", frame, settings, drawn);
+        PlaceUnitTags(AI::UNIT_CLASS::TANK, "T", frame, settings, placed.others);
     if (on(&GAME_DEF_RULES::tagShip))
-        DrawUnitTags(screen, AI::UNIT_CLASS::SHIP, nullptr, frame, settings, drawn);
+        PlaceUnitTags(AI::UNIT_CLASS::SHIP, nullptr, frame, settings, placed.others);
     if (on(&GAME_DEF_RULES::tagTrain)) {
-        DrawUnitTags(screen, AI::UNIT_CLASS::TRAIN, nullptr, frame, settings, drawn);
-        DrawUnitTags(screen, AI::UNIT_CLASS::ROAD_VEHICLE, nullptr, frame, settings, drawn);
+        PlaceUnitTags(AI::UNIT_CLASS::TRAIN, nullptr, frame, settings, placed.others);
+        PlaceUnitTags(AI::UNIT_CLASS::ROAD_VEHICLE, nullptr, frame, settings, placed.others);
     }
     if (on(&GAME_DEF_RULES::tagMan))
-        DrawUnitTags(screen, AI::UNIT_CLASS::SOLDIER, "S", frame, settings, drawn);
+        PlaceUnitTags(AI::UNIT_CLASS::SOLDIER, "S", frame, settings, placed.others);
+}
+
+int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen) {
+    static COCKPIT::DISTANT_MARKERS markers;
+    PLACED_TAGS& placed = Placed();
+    if (!placed.placed)
+        PlaceTagsOnDrawnWorld();
+    placed.placed = false;
+    const COCKPIT::TAG_SETTINGS& settings = placed.settings;
+    int drawn = 0;
+    const auto draw = [&](const PLACED_TAG& tag) {
+        const COCKPIT::TAG_PLACEMENT placement =
+            tag.tagged ? COCKPIT::DrawObjectTag(screen, tag.subject, settings) : COCKPIT::TAG_PLACEMENT{};
+        if (placement.text) {
+            ++drawn;
+            LastTag() = tag.subject.text;
+        }
+        return placement;
+    };
+    for (const PLACED_TAG& plane : placed.planes) {
+        if (draw(plane).padlock)
+            DrawPlanePadlock(plane.padlock);
+        markers.AddPlane(plane.subject, plane.bomber, plane.minViewScale, settings);
+    }
+    for (const PLACED_TAG& other : placed.others) draw(other);
     markers.Draw();
     return drawn;
 }

@@ -30,7 +30,12 @@ SCREEN_PROJECTION ProjectToScreen(const VECTOR3& point);
 // The padlock brackets drawn since the start.
 int PadlockBracketsDrawn();
 
-// Answers the tags drawn.
+// The world is drawn before the frame's ticks move it: the tags are placed
+// by the objects as drawn (their view data, anchors, texts and padlock
+// brackets) before the ticks, and drawn over the picture after them.
+void PlaceTagsOnDrawnWorld();
+// Draws the tags placed for this frame (placing them first when they were
+// not); answers the tags drawn.
 int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen);
 
 }  // namespace COCKPIT

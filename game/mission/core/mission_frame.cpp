@@ -118,6 +118,7 @@ void MISSION_FRAME::UpdateMissionFrame() {
     }
     lastTicks_ = ticks;
     lastExcess_ = excess;
+    flight_.PlaceOverDrawnWorld();
     if (!paused_) {
         RunTicks(ticks, excess);
         flight_.FrameWork();

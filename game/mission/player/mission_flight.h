@@ -37,6 +37,9 @@ struct MISSION_FLIGHT {
     virtual void CheckPlayerPlaneCollisions() = 0;
     virtual void CheckPlayerGroundCollisions() = 0;
     virtual void CheckProjectileProximity() = 0;
+    // Before the ticks move the world the frame drew: what the picture's
+    // labels are placed by (the objects' tags).
+    virtual void PlaceOverDrawnWorld() {}
     // After the ticks: grids, airfields, timed calls, weapons, AI.
     virtual void FrameWork() = 0;
     virtual void UpdateMissionTimers() = 0;

@@ -126,7 +126,10 @@ int CHOPPER_APPLICATION::StartEngine() {
     app.frameRateMeter->Start();
     PrepareScreen();
     CONSOLE::RegisterEngineVariables();
-    CONSOLE::Printf("con: initialized");
+    // A report, listed in the open console: a notice would stand over every
+    // screen of the game (the lobby's first tab, the flight's data lines)
+    // until thirty-one more notices pushed it out.
+    CONSOLE::PrintfInfo("con: initialized");
     *CONSOLE::EchoModeFlag() = 0;
     RegisterConsoleItems();
     app.frameLimit = CORE::GetIntSetting("framelimit", 0);

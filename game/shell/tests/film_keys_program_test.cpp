@@ -158,22 +158,22 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          0,
          0},
         // Right 79, C 6, L 15: a tick on past the caption, the control panel
-        // out and away (the key that opened it let go to the film), the
-        // message log view, back and out.
+        // out and away (the key that opened it let go to the film; the
+        // panel's own pointer over it, not the film's), the message log
+        // view, back and out.
         {"a tick on, panel, log view, leave",
          "40 key 79\n41 keyup 79\n"
          "50 key 6\n51 keyup 6\n60 key 6\n61 keyup 6\n"
          "70 key 15\n71 keyup 15\n"
          "80 key 41\n81 keyup 41\n90 key 41\n91 keyup 41\n",
-         {"Film transport 4 at 1560 ms", "Film pointer set: camera", "Film control panel opened",
-          "dialog closed: RECORD_DIALOG", "Film pointer set: none", "Film camera type 5",
-          "Film pointer set: camera", "Film camera type 1", "Film pointer set: none",
+         {"Film transport 4 at 1560 ms", "Film control panel opened", "dialog closed: RECORD_DIALOG",
+          "Film camera type 5", "Film pointer set: camera", "Film camera type 1", "Film pointer set: none",
           "Film left by the viewer at 1560 ms"},
          "Film ended at",
          true,
          1,
          true,
-         4,
+         2,
          "Pause",
          0,
          0},
@@ -339,8 +339,9 @@ TEST_F(FilmCommentProgram, ACommentAddedOnTheCommentPageIsInTheFilmAndCaptionsIt
         "56 move 160 267\n57 press 0\n58 release 0\n"
         "62 move 530 524\n63 press 0\n64 release 0\n"
         "70 key 77\n71 keyup 77\n",
-        // C 6; the panel's stop and close buttons.
-        "102 key 6\n103 keyup 6\n"
+        // C 6 (the mouse into the window over the film); the panel's stop
+        // and close buttons.
+        "102 key 6\n103 keyup 6\n104 move 300 200\n"
         "108 move 376 506\n109 press 0\n110 release 0\n"
         "114 move 616 506\n115 press 0\n116 release 0\n"
         "120 key 77\n121 keyup 77\n"};
@@ -399,7 +400,10 @@ TEST_F(FilmCommentProgram, ACommentAddedOnTheCommentPageIsInTheFilmAndCaptionsIt
     EXPECT_NE(open[0].find("RECORD_DIALOG"), std::string::npos) << open[0];
     EXPECT_NE(open[0].find("RECORD_PLAY"), std::string::npos) << open[0];
     EXPECT_EQ(APP_TEST::ReadFile(folder.Path() + "/closed.txt").find("RECORD_DIALOG"), std::string::npos);
+    // One pointer over the panel, the dialogs' own: the film's camera
+    // pointer stays put away.
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "film-control-panel", folder.Path() + "/ss000001.png"));
+    EXPECT_EQ(outputs[1].find("Film pointer set: camera"), std::string::npos) << outputs[1];
 }
 
 }  // namespace

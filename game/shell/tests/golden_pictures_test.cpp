@@ -706,6 +706,16 @@ TEST_F(GoldenPictures, TheLowSunAheadGlaresOverTheCockpit) {
     const int glow = CountPixels(Shot(0), 0.45f, 0.12f, 0.57f, 0.26f,
                                  [](const std::uint8_t* p) { return p[0] + p[1] + p[2] > 3 * 235; });
     EXPECT_GT(glow, 1000);
+    // The glow's middle (below the texts at the top) is the sky's disc: the
+    // flare sees the sun in its direction from the camera, as the sky draws it.
+    double brightX = 0;
+    int bright = 0;
+    for (int y = h * 85 / 600; y < h * 280 / 600; ++y)
+        for (int x = 0; x < w; ++x)
+            if (const std::uint8_t* p = shot.At(x, y); p[0] + p[1] + p[2] >= 3 * 250)
+                brightX += x, ++bright;
+    ASSERT_GT(bright, 0);
+    EXPECT_NEAR(brightX / bright, w * 404.0 / 800, w * 8.0 / 800);
     const std::uint8_t* sky = shot.At(w * 700 / 800, h * 100 / 600);
     EXPECT_GT(sky[2], sky[0] + 20) << "the sky's blue at noon";
     const std::array<double, 3> haze = MeanColour(shot, h * 318 / 600, h * 324 / 600);
@@ -747,6 +757,12 @@ TEST_F(GoldenPictures, TheMoonByNight) {
     EXPECT_LT(beside[0] + beside[1] + beside[2], 3 * 110);
     const std::array<double, 3> sky = MeanColour(shot, 0, h / 3);
     EXPECT_LT(sky[0] + sky[1] + sky[2], 3 * 110.0);
+    // The fighter's tag stands over it as drawn, centred above its middle
+    // (where the outside camera aims, the screen's centre), not where the
+    // frame's ticks moved it after the picture was drawn.
+    const auto tag = [](const std::uint8_t* p) { return p[0] == 255 && p[1] == 255 && p[2] == 0; };
+    EXPECT_GT(CountPixels(Shot(0), 0.42f, 0.12f, 0.58f, 0.2f, tag), 150);
+    EXPECT_EQ(CountPixels(Shot(0), 0.0f, 0.0f, 0.4f, 0.5f, tag), 0);
 }
 
 // The overcast game's rain below its deck: the streaks fall round the

@@ -264,11 +264,20 @@ TEST_F(PreferencesProgram, TheVideoPageRestartsForTextureQualityAndAppliesDetail
     EXPECT_NE(displays[0].find("\"width\":800,\"height\":600"), std::string::npos) << displays[0];
     EXPECT_NE(displays[1].find("\"mode\":2,\"width\":1024,\"height\":768"), std::string::npos)
         << displays[1] << run.output;
+    // The console's start-up line is no notice over the lobby, before the
+    // restart or after it (the restart keeps the console's lines).
+    for (const std::string& display : displays)
+        EXPECT_EQ(display.find("con: initialized"), std::string::npos) << display;
     TESTING::PICTURE picture;
     std::string why;
     ASSERT_TRUE(TESTING::ReadPng(folder.Path() + "/ss000000.png", picture, &why)) << why;
     EXPECT_EQ(picture.width, 1024) << "the frame buffer at the new mode's size";
     EXPECT_EQ(picture.height, 768);
+    // The lobby's preferences after the restart, the News tab at the top left clear.
+    TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    EXPECT_TRUE(TESTING::MatchesGolden(check, "lobby-video-restart-250", folder.Path() + "/ss000000.png"));
     std::vector<unsigned char> bytes;
     const GAME_CONFIG stored = Stored(&bytes);
     EXPECT_EQ(stored.textureQuality, 0) << run.output;

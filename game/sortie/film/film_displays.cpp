@@ -152,9 +152,13 @@ int DrawOverlays(SCREEN_MANAGER& screen, const FILM::FILM_PLAYER_STATE& state,
 }  // namespace
 
 FILM_POINTER FilmPointer(const FILM::FILM_PLAYER_STATE& state) {
+    // The control panel and the menu are dialogs: the dialogs draw their own
+    // pointer over them, the only one while they are open.
+    if (state.panel || state.menuRequest)
+        return FILM_POINTER::kNone;
     if (state.cameraType == FILM::kMapCamera)
         return FILM_POINTER::kHand;
-    if (state.panel || state.menuRequest || state.cameraType == FILM::kLogCamera)
+    if (state.cameraType == FILM::kLogCamera)
         return FILM_POINTER::kCamera;
     return FILM_POINTER::kNone;
 }

@@ -6,13 +6,14 @@
 // on-screen messages (the viewer's comments among them) and its caption in
 // the default view, the film's chat log in the message log view, the open
 // chat line, and the film's pointer: the camera cursor while the viewer
-// works with the mouse on the control panel, the menu or the message log,
-// the hand cursor in the map view; in the default view the overlays of the
+// works with the mouse on the message log, the hand cursor in the map view,
+// none while the control panel or the menu is open (the dialogs draw their
+// own pointer there); in the default view the overlays of the
 // plane the view follows (the information level's flight data, the
 // heading display, film_overlays.h) and below them the status line
 // (transport and film time) while its switch is on; the help window's page
 // of the film's key groups; the film's map in the map view. The system arrow stays hidden over the
-// picture (WIN_CURSOR_MANAGER), so the drawn pointer is the only one. Then
+// picture (WIN_CURSOR_MANAGER), so one drawn pointer shows at a time. Then
 // the frame's queued screen drawing is flushed.
 
 #include <cstdint>

@@ -81,6 +81,10 @@ void FLYING_FRAME::EndRemoteSteps() {
         client->ClearTickMarks();
 }
 
+void FLYING_FRAME::PlaceOverDrawnWorld() {
+    COCKPIT::PlaceTagsOnDrawnWorld();
+}
+
 void FLYING_FRAME::FrameWork() {
     COCKPIT::CheckPlaneStates();
     StepPlayerCockpit();

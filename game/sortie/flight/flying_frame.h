@@ -97,6 +97,8 @@ public:
     void CheckPlayerPlaneCollisions() override;
     void CheckPlayerGroundCollisions() override;
     void CheckProjectileProximity() override;
+    // The tags placed by the world as drawn.
+    void PlaceOverDrawnWorld() override;
     // The frame's work after its ticks: the planes' state checks, the
     // cockpit model's draw controller, the in-flight mouse, then the sound
     // listener placed at the view camera and the sounds' update (no dialog

@@ -22,11 +22,13 @@ TEST(FilmDisplays, PointerFollowsTheScreenTheViewerWorksOn) {
     const CASE cases[] = {
         {"default view", FILM::kDefaultCamera, false, false, SORTIE::FILM_POINTER::kNone},
         {"help window", FILM::kHelpCamera, false, false, SORTIE::FILM_POINTER::kNone},
-        {"control panel", FILM::kDefaultCamera, true, false, SORTIE::FILM_POINTER::kCamera},
-        {"menu", FILM::kDefaultCamera, false, true, SORTIE::FILM_POINTER::kCamera},
+        // The dialogs' own pointer is the only one over them.
+        {"control panel", FILM::kDefaultCamera, true, false, SORTIE::FILM_POINTER::kNone},
+        {"menu", FILM::kDefaultCamera, false, true, SORTIE::FILM_POINTER::kNone},
         {"message log view", FILM::kLogCamera, false, false, SORTIE::FILM_POINTER::kCamera},
         {"map view", FILM::kMapCamera, false, false, SORTIE::FILM_POINTER::kHand},
-        {"map view with the panel out", FILM::kMapCamera, true, false, SORTIE::FILM_POINTER::kHand},
+        {"map view with the panel out", FILM::kMapCamera, true, false, SORTIE::FILM_POINTER::kNone},
+        {"message log view with the menu open", FILM::kLogCamera, false, true, SORTIE::FILM_POINTER::kNone},
     };
     for (const CASE& c : cases) {
         FILM::FILM_PLAYER_STATE state;

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/base/debug_log.h"
 #include "files/game_texts.h"
 #include "platform/storage/whole_files.h"
+#include "ui/widgets/lobby_variable_dialog.h"
 #include "ui/widgets/vex_scrollers.h"
 
 namespace UI {
@@ -126,7 +128,8 @@ SAVE_FILMS_DIALOG::SAVE_FILMS_DIALOG(std::vector<JUST_RECORDED_FILM> films, std:
 }
 
 SAVE_FILMS_DIALOG::~SAVE_FILMS_DIALOG() {
-    DeleteMarkedFilms();
+    if (const int failed = DeleteMarkedFilms(); failed > 0)
+        DebugLogPrintf(nullptr, "Save films: %d film(s) could not be deleted\n", failed);
 }
 
 void SAVE_FILMS_DIALOG::Mark(int row, bool remove) {
@@ -150,14 +153,27 @@ bool SAVE_FILMS_DIALOG::MarkedToDelete(int row) const {
 }
 
 int SAVE_FILMS_DIALOG::DeleteMarkedFilms() {
-    if (applied_)
-        return 0;
-    applied_ = true;
-    int deleted = 0;
-    for (std::size_t i = 0; i < films_.size(); ++i)
-        if (delete_[i] && FilmInFolder(films_[i].path, folder_) && platform::RemoveFile(films_[i].path))
-            ++deleted;
-    return deleted;
+    int failed = 0;
+    for (std::size_t i = 0; i < films_.size(); ++i) {
+        if (!delete_[i])
+            continue;
+        delete_[i] = false;
+        if (FilmInFolder(films_[i].path, folder_) && platform::RemoveFile(films_[i].path))
+            continue;
+        ++failed;
+        // The film stays: its row says so.
+        for (int row = 0; row < list.Count(); ++row)
+            if (list.elements[row].userValue == static_cast<std::intptr_t>(i))
+                list.SetCellText(row, GAME::GameText(kSaveText), kColumnMark);
+    }
+    return failed;
+}
+
+bool SAVE_FILMS_DIALOG::ApplyMarks() {
+    if (DeleteMarkedFilms() == 0)
+        return true;
+    new LOBBY_VARIABLE_DIALOG(GAME::GameText(kDeleteFailedText), GAME::GameText(kOkText), "");
+    return false;
 }
 
 }  // namespace UI

@@ -4,10 +4,13 @@
 // (its name, its start as hh:mm after the mission's start, and whether it
 // is kept, "Save", or goes, "Delete"). Save and Delete mark the selected
 // row, "Save All" and "Delete All" every row, a double click turns the
-// selected row's mark over; every film starts kept. However it closes (OK,
-// Escape, the steps closing every dialog) the films marked to go are
-// deleted, each only when its file lies in the film folder it was opened
-// with. The trace and the screen probe name it "SAVE_FILMS_DIALOG".
+// selected row's mark over; every film starts kept. OK and Escape delete
+// the films marked to go, each only when its file lies in the film folder
+// it was opened with; a film that cannot be deleted is marked kept again
+// and a box with text 1530 says so over the dialog, which stays open. The
+// steps closing every dialog delete what is still marked without a box
+// (one cannot open on a dialog going away): a failure goes to the debug
+// log. The trace and the screen probe name it "SAVE_FILMS_DIALOG".
 
 #include <string>
 #include <vector>
@@ -32,6 +35,7 @@ public:
     static constexpr int kDeleteText = 2092;
     static constexpr int kAllText = 1883;
     static constexpr int kOkText = 1500;
+    static constexpr int kDeleteFailedText = 1530;
     static constexpr int kColumnMark = 2;
 
     SAVE_FILMS_DIALOG(std::vector<JUST_RECORDED_FILM> films, std::string folder);
@@ -40,8 +44,13 @@ public:
     // Marks row (-1: every row) to go or to stay.
     void Mark(int row, bool remove);
     bool MarkedToDelete(int row) const;
-    // Deletes the films marked to go (once): the number deleted.
+    // Deletes the films marked to go; those that cannot be deleted are
+    // marked kept again. The number that could not be deleted.
     int DeleteMarkedFilms();
+    // OK and Escape: deletes the marked films; true when the dialog may
+    // close, false when a failure's box was opened over it.
+    bool ApplyMarks();
+    int OnEscape() override { return ApplyMarks() ? 1 : 0; }
 
     class FILMS_LIST : public LIST_BOX {
     public:
@@ -63,8 +72,11 @@ public:
     };
     class OK_BUTTON : public BUTTON_SPEC_100x31 {
     public:
-        OK_BUTTON() : BUTTON_SPEC_100x31(1) {}
-        int OnClick() override { return 0; }
+        explicit OK_BUTTON(SAVE_FILMS_DIALOG& owner) : BUTTON_SPEC_100x31(1), owner_(owner) {}
+        int OnClick() override { return owner_.ApplyMarks() ? 0 : 1; }
+
+    private:
+        SAVE_FILMS_DIALOG& owner_;
     };
 
     FILMS_LIST list{*this};
@@ -72,13 +84,12 @@ public:
     MARK_BUTTON deleteButton{*this, "DELETE_FILM_BUTTON", false, true};
     MARK_BUTTON saveAllButton{*this, "SAVE_ALL_FILMS_BUTTON", true, false};
     MARK_BUTTON deleteAllButton{*this, "DELETE_ALL_FILMS_BUTTON", true, true};
-    OK_BUTTON okButton;
+    OK_BUTTON okButton{*this};
 
 private:
     std::vector<JUST_RECORDED_FILM> films_;
     std::vector<bool> delete_;
     std::string folder_;
-    bool applied_ = false;
 };
 
 }  // namespace UI

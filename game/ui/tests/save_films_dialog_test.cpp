@@ -1,9 +1,11 @@
 // The save-films dialog after a mission: each film just recorded is a row
 // with its name, its start and its mark; the buttons mark one row or all,
 // a double click turns a mark over, and closing it, however it closes,
-// deletes the films marked to go, never a file outside the film folder.
+// deletes the films marked to go, never a file outside the film folder; a
+// film that cannot be deleted is kept and said so over the dialog.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "ui/boxes/save_films_dialog.h"
 #include "ui/game_box_screens.h"
 #include "ui/tests/built_texts_fixture.h"
+#include "ui/widgets/lobby_variable_dialog.h"
 
 namespace {
 
@@ -142,6 +145,71 @@ TEST_F(SaveFilmsDialog, AllMarksEveryRowAndAnyClosingDeletesOnlyInsideTheFolder)
         for (const char* name : {"first", "second", "third"})
             EXPECT_EQ(Exists(name), !deleteAll) << name << deleteAll;
         EXPECT_TRUE(std::filesystem::exists(outside)) << deleteAll;
+    }
+}
+
+// A film that cannot be deleted: OK and Escape delete the others, mark it
+// kept and open the box with text 1530 over the dialog, which stays open;
+// once the box is put away the next OK closes it and the film is still
+// there. Without the right to change the folder (not for the superuser,
+// who has it anyway) the folder's films cannot go; a folder in a film's
+// place cannot go for anyone.
+TEST_F(SaveFilmsDialog, AFilmThatCannotBeDeletedIsKeptAndTheBoxSaysSo) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        bool readOnlyFolder;
+        bool escape;
+    } cases[] = {{"a folder in the film's place, OK", false, false},
+                 {"a folder in the film's place, Escape", false, true},
+                 {"a read-only film folder", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.readOnlyFolder && ::geteuid() == 0)
+            continue;
+        for (const char* name : {"first", "second", "third"}) {
+            fs::remove_all(folder + name + ".Vex");
+            std::ofstream(folder + name + ".Vex") << "film";
+        }
+        if (!c.readOnlyFolder) {
+            fs::remove(folder + "second.Vex");
+            fs::create_directories(folder + "second.Vex/inside");
+        }
+        UI::GAME_BOX_SCREENS().OpenSaveFilms(films, folder);
+        UI::ProcessDialogs();
+        UI::SAVE_FILMS_DIALOG* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        for (int row : {1, 2}) {
+            dialog->list.Select(row, 1);
+            Click(dialog->deleteButton);
+        }
+        if (c.readOnlyFolder)
+            fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+        if (c.escape) {
+            host.Char(27);
+            UI::ProcessDialogs();
+        } else {
+            Click(dialog->okButton);
+        }
+        if (c.readOnlyFolder)
+            fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+        auto* box = dynamic_cast<UI::LOBBY_VARIABLE_DIALOG*>(UI::TopDialog());
+        ASSERT_NE(box, nullptr) << "the failure's box over the dialog";
+        ASSERT_GT(box->lines.Count(), 0);
+        EXPECT_EQ(std::string(box->lines[0].c_str()),
+                  GAME::GameText(UI::SAVE_FILMS_DIALOG::kDeleteFailedText));
+        ASSERT_EQ(UI::DialogStack().Count(), 2);
+        EXPECT_TRUE(fs::exists(folder + "second.Vex"));
+        EXPECT_EQ(Exists("third"), c.readOnlyFolder);
+        EXPECT_FALSE(dialog->MarkedToDelete(1));
+        EXPECT_EQ(std::string(dialog->list.elements[1].texts[2].c_str()), "Save") << "the film stays";
+        UI::CloseDialogsDownTo(0, box);
+        ASSERT_EQ(UI::TopDialog(), dialog);
+        Click(dialog->okButton);
+        EXPECT_FALSE(UI::IsDialogOpen());
+        EXPECT_TRUE(Exists("first"));
+        EXPECT_TRUE(fs::exists(folder + "second.Vex"));
+        fs::remove_all(folder + "second.Vex");
     }
 }
 
