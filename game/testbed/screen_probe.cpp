@@ -102,7 +102,7 @@ std::string ScreenLine(int frame) {
 }
 
 std::string DisplayLine(int frame) {
-    const RENDER::INTERFACE* renderer = RENDER::GetInterface();
+    RENDER::INTERFACE* renderer = RENDER::GetInterface();
     const RENDER::SCREEN_RECT& screen = RENDER::GetScreenRect();
     JSON_LINE line;
     line.Whole("frame", frame)
@@ -110,7 +110,8 @@ std::string DisplayLine(int frame) {
         .Text("render", renderer != nullptr ? renderer->name.c_str() : "")
         .Whole("mode", renderer != nullptr ? RENDER::GetModeIndex() : -2)
         .Whole("width", screen.right - screen.left)
-        .Whole("height", screen.bottom - screen.top);
+        .Whole("height", screen.bottom - screen.top)
+        .Whole("water", renderer != nullptr && renderer->IsWaterEnabled() ? 1 : 0);
     return line.Done();
 }
 

@@ -12,8 +12,8 @@ namespace TESTBED {
 std::string ScreenLine(int frame);
 
 // The open renderer (null: "" and mode -2), its display mode (-1 a window),
-// and the screen rectangle's width and height (the 2D drawing's pixel
-// scale follows it).
+// the screen rectangle's width and height (the 2D drawing's pixel scale
+// follows it) and whether its water reflections are on (1) or off (0).
 std::string DisplayLine(int frame);
 
 }  // namespace TESTBED
