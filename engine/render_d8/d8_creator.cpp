@@ -2,6 +2,7 @@
 
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
+#include "render/frontend/render_frontend.h"
 #include "render_d8/d8_interface.h"
 
 namespace RENDER {
@@ -17,10 +18,12 @@ void D8CREATE_HELPER::OnEvent(ENUMERATE_INTERFACES*) {
 }
 
 // An adapter without modes is dropped only when it could not render in a
-// window either: windowed rendering needs no full-screen mode.
+// window either: windowed rendering needs no full-screen mode. The world
+// loader's water switch is this renderer's from the moment it is offered.
 void D8CreateInterface() {
     if (CORE::GetBoolSetting("xd8render", 0))
         return;
+    SetWaterSwitch(&SetWaterEnabled);
     auto* d8 = new D8_INTERFACE;
     if (!d8->Init() || (d8->displayModes.Count() == 0 && !d8->CanRenderWindowed()))
         delete d8;

@@ -121,7 +121,7 @@ std::string ConsoleNotices(int& count) {
 }
 
 std::string DisplayLine(int frame) {
-    const RENDER::INTERFACE* renderer = RENDER::GetInterface();
+    RENDER::INTERFACE* renderer = RENDER::GetInterface();
     const RENDER::SCREEN_RECT& screen = RENDER::GetScreenRect();
     JSON_LINE line;
     line.Whole("frame", frame)
@@ -129,7 +129,8 @@ std::string DisplayLine(int frame) {
         .Text("render", renderer != nullptr ? renderer->name.c_str() : "")
         .Whole("mode", renderer != nullptr ? RENDER::GetModeIndex() : -2)
         .Whole("width", screen.right - screen.left)
-        .Whole("height", screen.bottom - screen.top);
+        .Whole("height", screen.bottom - screen.top)
+        .Whole("water", renderer != nullptr && renderer->IsWaterEnabled() ? 1 : 0);
     int notices = 0;
     const std::string shown = ConsoleNotices(notices);
     line.Whole("consoleNotices", notices).Text("consoleShown", shown);

@@ -12,9 +12,10 @@ namespace TESTBED {
 std::string ScreenLine(int frame);
 
 // The open renderer (null: "" and mode -2), its display mode (-1 a window),
-// and the screen rectangle's width and height (the 2D drawing's pixel
-// scale follows it); the console's notices drawn over the game while it is
-// closed ("consoleNotices", "consoleShown" joined by "|").
+// the screen rectangle's width and height (the 2D drawing's pixel scale
+// follows it), whether its water reflections are on (1) or off (0), and the
+// console's notices drawn over the game while it is closed
+// ("consoleNotices", "consoleShown" joined by "|").
 std::string DisplayLine(int frame);
 
 }  // namespace TESTBED

@@ -134,6 +134,16 @@ std::uint32_t MakeColor(int a, int r, int g, int b);
 // Snaps a normalised screen point to the centre of its pixel.
 void ScreenToPixel(VECTOR3& out, const VECTOR3& point);
 
+// ---- water ----
+
+// The renderer's water switch: the world loader turns the water reflections
+// on or off when it loads a world. A renderer with water installs its switch
+// (the Direct3D 8 renderer when it is offered); without one nothing changes.
+using WATER_SWITCH = void (*)(bool on);
+// Installs the switch (null removes it); answers the previous one.
+WATER_SWITCH SetWaterSwitch(WATER_SWITCH waterSwitch);
+void SwitchWater(bool on);
+
 // ---- textures ----
 
 using TEXTURE_SIZE_CALLBACK = void (*)(int* width, int* height, int maximum);

@@ -158,6 +158,12 @@ TEST_F(D8Test, WaterNeedsTheSettingAndShaders) {
     EXPECT_FALSE(offered->IsWaterEnabled());
     RENDER::SetWaterEnabled(true);
     EXPECT_TRUE(offered->IsWaterEnabled());
+    // Offered, the renderer is the front-end's water switch (the world
+    // loader's).
+    RENDER::SwitchWater(false);
+    EXPECT_FALSE(offered->IsWaterEnabled());
+    RENDER::SwitchWater(true);
+    EXPECT_TRUE(offered->IsWaterEnabled());
     RENDER::Shutdown();
     EXPECT_FALSE(RENDER::IsWaterEnabledFlag());
 }

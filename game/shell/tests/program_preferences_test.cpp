@@ -7,7 +7,8 @@
 // dialog is back after the restart. At exit the stored record holds what was set. In the
 // lobby's preferences the keys and other pages keep their choices over a
 // restart, and the arena frame's dialog shows them too; a scripted joystick
-// is chosen, calibrated and kept.
+// is chosen, calibrated and kept. A flight's water follows the terrain
+// details.
 
 #include <gtest/gtest.h>
 
@@ -312,6 +313,34 @@ TEST_F(PreferencesProgram, TheVideoPageRestartsForTextureQualityAndAppliesDetail
     EXPECT_EQ(kept.objectDetail, 0) << again.output;
     EXPECT_EQ(kept.textureLevelMax, 8) << "the renderer's vertex lights";
     EXPECT_EQ(kept.textureQuality, 0) << "the new start kept the level";
+}
+
+// The world loaded for a flight switches the renderer's water by the terrain
+// details: on at the highest (the headless renderer has shaders), off below
+// (a second pilot, "Bo", as the chooser now lists the first).
+TEST_F(PreferencesProgram, TheFlightsWaterFollowsTheTerrainDetails) {
+    folder.Put("scenario.cfg", "testbed_at \"300 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const std::string ace = "165 char 65\n166 char 99\n167 char 101\n";
+    std::string bo = APP_TEST::kOfflineFlightWalk;
+    bo.replace(bo.find(ace), ace.size(), "165 char 66\n166 char 111\n");
+    for (const int details : {10, 9}) {
+        folder.Put("input.txt", details == 10 ? APP_TEST::kOfflineFlightWalk : bo);
+        GAME_CONFIG preferences;
+        preferences.worldDetail = details;
+        APP_TEST::WritePreferencesRecord(folder.Path(), preferences);
+        std::filesystem::remove(folder.Path() + "/probe.jsonl");
+        const APP_TEST::RUN run =
+            APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=302", "-exec=scenario.cfg"});
+        const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+        ASSERT_FALSE(APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"player\":true"}).empty())
+            << run.output << probe;
+        const std::vector<std::string> displays = APP_TEST::LinesWith(probe, {"\"kind\":\"display\""});
+        ASSERT_EQ(displays.size(), 1u);
+        EXPECT_NE(displays[0].find(details == 10 ? "\"water\":1" : "\"water\":0"), std::string::npos)
+            << details << ": " << displays[0];
+    }
+    unsetenv("VEXGAME_INPUT_SCRIPT");
 }
 
 TEST_F(PreferencesProgram, TheLobbyControlsPageCalibratesAScriptedJoystick) {

@@ -5,6 +5,7 @@
 #include "defs/game_def.h"
 #include "defs/game_definitions.h"
 #include "defs/mission_extra_params.h"
+#include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
 #include "world/effect_makers.h"
@@ -56,6 +57,9 @@ void FillWorldRules(GAME_DEFINITIONS& definitions) {
     int campB = -1;
     if (UI::ExtraCampSwap(CurrentGameDef(), UI::MissionExtraParams(), campA, campB))
         SwapTranslatedCamps(rules, campA, campB);
+    const GAME_CONFIG& config = GameConfig();
+    rules.terrainDetails = config.worldDetail;
+    rules.terrainDetailsMaximum = config.worldDetailSteps;
     rules.buildingsScore = definitions.BuildingsScore();
     rules.radarRangeMultiplier = definitions.RadarRangeMultiplier();
     rules.production = definitions.ProductionRules();

@@ -9,9 +9,12 @@
 #include "base/events/loading_progress.h"
 #include "console/language/command_language.h"
 #include "console/language/console_registry.h"
+#include "core/runtime/events.h"
 #include "core/runtime/exception.h"
 #include "core/text/path.h"
 #include "files/read_file_system.h"
+#include "render/device/geometry_backlog.h"
+#include "render/frontend/render_frontend.h"
 #include "render/frontend/render_variables.h"
 #include "scene/objects/scene_object.h"
 #include "world/arena/production.h"
@@ -128,10 +131,26 @@ int SceneCamp(const WORLD_TABLES& t, const TRN_OBJECT_RECORD& record) {
     return record.scene >= 0 ? t.scenes[static_cast<std::size_t>(record.scene)]->camp : -1;
 }
 
+// Water reflections only at the highest terrain details on a renderer with
+// shaders. A change first frees the shared prototypes: their materials were
+// made for the other state.
+void SwitchWaterForTerrainDetails(const WORLD_RULES& rules) {
+    RENDER::INTERFACE* renderer = RENDER::GetInterface();
+    if (renderer == nullptr)
+        return;
+    const bool wanted = renderer->SupportsShaders() && rules.terrainDetails >= rules.terrainDetailsMaximum;
+    if (wanted == renderer->IsWaterEnabled())
+        return;
+    REGISTRY::FREEHASH_EVENT event;
+    subscriber2<REGISTRY::FREEHASH_EVENT>::Send(event);
+    RENDER::SwitchWater(wanted);
+}
+
 void MakeWorld(WORLD_TABLES& t) {
     OTERRAIN_VARIABLES& terrainVariables = GetTerrainVariables();
     terrainVariables.backwardHideObjectDistance = -500.0f;
     terrainVariables.forwardHideObjectDistance = 10000.0f;
+    SwitchWaterForTerrainDetails(WorldRules());
     {
         MODEL_LOAD_SCOPE textures(kWorldTextures);
         auto* world = new TRN_WORLD(TerrainWorldPath(t.terrain).c_str());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
@@ -19,6 +20,7 @@
 #include "defs/tests/game_def_test_support.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "render/device/geometry_backlog.h"
 #include "render/frontend/render_frontend.h"
 #include "render/shaders/standard_material.h"
 #include "render/testing/fake_renderer.h"
@@ -331,6 +333,51 @@ TEST_F(TerrainLoading, NovopsDistanceFollowsTheTerrainDetails) {
     EXPECT_EQ(NovopsAutoDistance(5, 10), "17500");
     EXPECT_EQ(NovopsAutoDistance(10, 10), "100000");
     EXPECT_EQ(NovopsAutoDistance(0, 10), "5000");
+}
+
+// The full load's water: wanted at the highest terrain details on a
+// renderer with shaders; only a change frees the shared prototypes and throws
+// the renderer's switch. A light load and a load without a renderer leave it.
+TEST_F(TerrainLoading, AFullLoadSwitchesTheWaterByTheTerrainDetails) {
+    static std::vector<bool> switched;
+    struct FREED : subscriber2<REGISTRY::FREEHASH_EVENT> {
+        int count = 0;
+        void OnEvent(REGISTRY::FREEHASH_EVENT*) override { ++count; }
+    };
+    struct CASE {
+        bool shaders;
+        bool waterOn;
+        int details;
+        std::vector<bool> switched;
+    };
+    const CASE cases[] = {
+        {true, false, 10, {true}}, {true, true, 9, {false}},   {true, true, 10, {}},
+        {true, false, 9, {}},      {false, true, 10, {false}}, {false, false, 10, {}},
+    };
+    const RENDER::WATER_SWITCH previous = RENDER::SetWaterSwitch([](bool on) { switched.push_back(on); });
+    for (const CASE& c : cases) {
+        RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+        config.supportsShaders = c.shaders;
+        config.waterEnabled = c.waterOn;
+        RENDER_TESTING::FAKE_RENDERER_FACTORY factory({config});
+        RENDER::EnumerateInterfaces();
+        RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+        WorldRules().terrainDetails = c.details;
+        WorldRules().terrainDetailsMaximum = 10;
+        switched.clear();
+        FREED freed;
+        LoadWorld(kTerrain, 1);
+        EXPECT_TRUE(switched.empty()) << "a light load makes no world";
+        LoadWorld(kTerrain, 0);
+        EXPECT_EQ(switched, c.switched) << c.shaders << c.waterOn << c.details;
+        EXPECT_EQ(freed.count, c.switched.empty() ? 0 : 1);
+        UnloadWorld();
+        RENDER::Shutdown();
+    }
+    switched.clear();
+    LoadWorld(kTerrain, 0);
+    EXPECT_TRUE(switched.empty()) << "no renderer";
+    RENDER::SetWaterSwitch(previous);
 }
 
 TEST_F(TerrainLoading, OvercastSkiesCastNoStencilShadowHeight) {
