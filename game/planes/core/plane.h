@@ -291,6 +291,10 @@ public:
         std::uint32_t generation = 0;
     };
     GRID_PLACE gridPlace;
+    // Fetches into the cache what a gunner's target search reads of this
+    // plane: its side, its flight state and its model's pointer (in the
+    // object's head). Only a hint.
+    void PrefetchTargetFields() const;
 
 private:
     void ShiftWingBomb(int group, PHYS_CYLINDRICAL_BODY& body) const;
