@@ -101,7 +101,9 @@ public:
     // AI::UNITI
     const char* GetName() const override { return Name().c_str(); }
     int GetSide() const override { return Side(); }
-    VECTOR3 GetPosition() const override;
+    // Final: a search reading many planes' places calls it directly, without
+    // a look at each plane's table of virtual functions.
+    VECTOR3 GetPosition() const final;
     // The model's forward axis.
     VECTOR3 GetDirection() const override;
     const char* GetClassName() const override { return "PLANE"; }
@@ -292,8 +294,8 @@ public:
     };
     GRID_PLACE gridPlace;
     // Fetches into the cache what a gunner's target search reads of this
-    // plane: its side, its flight state and its model's pointer (in the
-    // object's head). Only a hint.
+    // plane: its model's pointer (in the object's first two lines), its side
+    // and its flight state. Only a hint.
     void PrefetchTargetFields() const;
 
 private:

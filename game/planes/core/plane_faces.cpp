@@ -35,6 +35,7 @@ VECTOR3 PLANE::GetVelocity() const {
 void PLANE::PrefetchTargetFields() const {
     const auto* object = reinterpret_cast<const char*>(static_cast<const INTERFACE_OBJECT*>(this));
     __builtin_prefetch(object);
+    __builtin_prefetch(object + 64);
     __builtin_prefetch(object + sizeof(INTERFACE_OBJECT));
     __builtin_prefetch(&flightState);
 }
