@@ -14,6 +14,7 @@
 // leaves the world giving its spot back (LeaveWorld); between sorties it is
 // restored and repaired. It reaches the world above it through PLANE_WORLD.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -297,6 +298,9 @@ public:
     // plane: its model's pointer (in the object's first two lines), its side
     // and its flight state. Only a hint.
     void PrefetchTargetFields() const;
+    // With fewer planes in the world than this their memory stays in the
+    // cache from one tick to the next: nothing is fetched ahead.
+    static constexpr std::size_t kFetchAheadFrom = 16;
 
 private:
     void ShiftWingBomb(int group, PHYS_CYLINDRICAL_BODY& body) const;

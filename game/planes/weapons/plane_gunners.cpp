@@ -420,6 +420,8 @@ namespace {
 // their models' places, so that their cache misses overlap instead of
 // following one another.
 void FetchCandidates(const std::vector<PLANE*>& around) {
+    if (InWorldList().size() < PLANE::kFetchAheadFrom)
+        return;
     for (const PLANE* other : around)
         if (other != nullptr)
             other->PrefetchTargetFields();
