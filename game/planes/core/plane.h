@@ -14,6 +14,7 @@
 // leaves the world giving its spot back (LeaveWorld); between sorties it is
 // restored and repaired. It reaches the world above it through PLANE_WORLD.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -101,7 +102,9 @@ public:
     // AI::UNITI
     const char* GetName() const override { return Name().c_str(); }
     int GetSide() const override { return Side(); }
-    VECTOR3 GetPosition() const override;
+    // Final: a search reading many planes' places calls it directly, without
+    // a look at each plane's table of virtual functions.
+    VECTOR3 GetPosition() const final;
     // The model's forward axis.
     VECTOR3 GetDirection() const override;
     const char* GetClassName() const override { return "PLANE"; }
@@ -291,6 +294,13 @@ public:
         std::uint32_t generation = 0;
     };
     GRID_PLACE gridPlace;
+    // Fetches into the cache what a gunner's target search reads of this
+    // plane: its model's pointer (in the object's first two lines), its side
+    // and its flight state. Only a hint.
+    void PrefetchTargetFields() const;
+    // With fewer planes in the world than this their memory stays in the
+    // cache from one tick to the next: nothing is fetched ahead.
+    static constexpr std::size_t kFetchAheadFrom = 16;
 
 private:
     void ShiftWingBomb(int group, PHYS_CYLINDRICAL_BODY& body) const;

@@ -31,6 +31,15 @@ VECTOR3 PLANE::GetVelocity() const {
     return VECTOR3{groundVelocity.x, groundVelocity.z, groundVelocity.y};
 }
 
+// The game object's own fields begin with its side, just past its object base.
+void PLANE::PrefetchTargetFields() const {
+    const auto* object = reinterpret_cast<const char*>(static_cast<const INTERFACE_OBJECT*>(this));
+    __builtin_prefetch(object);
+    __builtin_prefetch(object + 64);
+    __builtin_prefetch(object + sizeof(INTERFACE_OBJECT));
+    __builtin_prefetch(&flightState);
+}
+
 VECTOR3 PLANE::GetForward() const {
     if (Model() == nullptr)
         return VECTOR3{0.0f, 1.0f, 0.0f};

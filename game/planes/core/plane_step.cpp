@@ -56,10 +56,8 @@ VECTOR3 World(const VECTOR3& v) {
 // the plane two places on are fetched into the cache, a part between each
 // two phases of the step, so that the fetches do not crowd the memory system
 // all at once. Only a hint: a list changed under the step just fetches the
-// wrong plane or nothing. A few planes stay in the cache from one tick to the
-// next.
+// wrong plane or nothing.
 std::size_t g_steppedSlot = 0;
-constexpr std::size_t kFetchFromPlanes = 16;
 constexpr int kFetchParts = 4;
 
 void FetchLines(const void* at, std::size_t bytes) {
@@ -70,7 +68,7 @@ void FetchLines(const void* at, std::size_t bytes) {
 // Part 0 at the step's start finds the plane's place in the list.
 void FetchAhead(const PLANE& plane, int part) {
     const std::vector<PLANE*>& list = InWorldList();
-    if (list.size() < kFetchFromPlanes)
+    if (list.size() < PLANE::kFetchAheadFrom)
         return;
     std::size_t slot = g_steppedSlot + (part == 0 ? 1 : 0);
     if (slot >= list.size() || list[slot] != &plane) {

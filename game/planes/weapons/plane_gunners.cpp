@@ -413,6 +413,26 @@ void PLNMULTIGUN::StopFire() {
     flags &= ~kFired;
 }
 
+namespace {
+
+// The planes found lie far apart in memory and far from the searching one:
+// what the search reads of each is fetched for all of them first, then
+// their models' places, so that their cache misses overlap instead of
+// following one another.
+void FetchCandidates(const std::vector<PLANE*>& around) {
+    if (InWorldList().size() < PLANE::kFetchAheadFrom)
+        return;
+    for (const PLANE* other : around)
+        if (other != nullptr)
+            other->PrefetchTargetFields();
+    for (const PLANE* other : around)
+        if (other != nullptr)
+            if (const OBJECT* model = other->Model())
+                __builtin_prefetch(&model->localMatrix.m[3][0]);
+}
+
+}  // namespace
+
 AI::GUNTARGET* PLNGUNNER::FindTarget(AI::GUNBASE& gun) {
     PLANE* plane = FindTarget(static_cast<const PLNGUN&>(gun));
     return plane != nullptr ? FiledTarget(*plane) : nullptr;
@@ -427,6 +447,7 @@ PLANE* PLNGUNNER::FindTarget(const PLNGUN& gun) {
     NoteGameTime(world.GameTime());
     static std::vector<PLANE*> around;  // reused: searches run on the game thread only
     AirTargetIndex().PlanesAround(centre, kSearchBox, around);
+    FetchCandidates(around);
     PLANE* best = nullptr;
     float bestDistance = 0.0f;
     for (PLANE* other : around) {
