@@ -75,6 +75,10 @@ struct FAKE_VIEW_HOST : COCKPIT::VIEW_HOST {
     // The film turret answered: its gunner, mount and aim (gunner -1: none).
     int filmTurret = -1;
     float filmTurretAt[3] = {}, filmTurretAim[3] = {0.0f, 1.0f, 0.0f};
+    // The gunner positions the mission was asked for, and the model the
+    // turret scene holds.
+    std::vector<int> turretsSelected;
+    OBJECT* turretScene = nullptr;
 
     bool MissionRuns() override { return missionRuns; }
     bool FilmPlays() override { return filmPlays; }
@@ -100,6 +104,8 @@ struct FAKE_VIEW_HOST : COCKPIT::VIEW_HOST {
         ++stored;
     }
     int FrameTicks() override { return ticks; }
+    void SelectViewTurret(int index) override { turretsSelected.push_back(index); }
+    void SetTurretSceneObject(OBJECT* model) override { turretScene = model; }
     // Every object moves at the same velocity.
     void ObjectVelocity(const INTERFACE_OBJECT&, float out[3]) override {
         for (int i = 0; i < 3; ++i) out[i] = velocity[i];
