@@ -11,6 +11,7 @@
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_draw_controller.h"
 #include "cockpit/displays/on_screen_instruments.h"
+#include "cockpit/hosts/flight_tags.h"
 #include "cockpit/hosts/program_instruments.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_host.h"
@@ -174,6 +175,8 @@ std::string ViewLine(int frame) {
     // scene draws the viewed object's model.
     const TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
     const OBJECT* turretModel = world != nullptr ? world->TurretSceneObject() : nullptr;
+    // The distant-object markers (planes' and tanks' grey squares) of the last frame.
+    line.Whole("distantMarkers", COCKPIT::DistantMarkersDrawn());
     line.Whole("turretIndex", COCKPIT::View().turretIndex)
         .Flag("turretScene", turretModel != nullptr && target != nullptr && turretModel == target->Model());
     return line.Done();

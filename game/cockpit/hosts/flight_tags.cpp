@@ -195,9 +195,12 @@ void DrawParachutistTags(SCREEN_MANAGER& screen, const VIEW_FRAME& frame,
 
 // The computer units of one class the game definition tags, labelled "T"
 // (tanks) or "S" (soldiers) while their label word is 0.
+// The class's active units: their tags when tags is set, and for the tanks
+// their distant markers (drawn whatever the tag switch says).
 void DrawUnitTags(SCREEN_MANAGER& screen, AI::UNIT_CLASS unitClass, const char* label,
-                  const VIEW_FRAME& frame, const COCKPIT::TAG_SETTINGS& settings, int& drawn) {
-    if (!GAME::IsInstalled<AI::UNIT_VIEWS>())
+                  const VIEW_FRAME& frame, const COCKPIT::TAG_SETTINGS& settings, int& drawn,
+                  bool tags = true, COCKPIT::DISTANT_MARKERS* markers = nullptr) {
+    if (!GAME::IsInstalled<AI::UNIT_VIEWS>() || (!tags && markers == nullptr))
         return;
     std::vector<AI::UNIT_VIEW> units;
     GAME::Use<AI::UNIT_VIEWS>().ActiveUnits(unitClass, units);
@@ -206,6 +209,10 @@ void DrawUnitTags(SCREEN_MANAGER& screen, AI::UNIT_CLASS unitClass, const char* 
             continue;
         COCKPIT::TAG_SUBJECT subject =
             ObjectSubject(*unit.object, unit.side, 1.0f, VECTOR3{0.0f, 0.0f, 1.0f}, frame, settings);
+        if (markers != nullptr)
+            markers->AddTank(subject, settings);
+        if (!tags)
+            continue;
         MISSION_LOOP::TAG_OBJECT object;
         object.side = unit.side;
         object.objectType = unit.objectType;
@@ -215,6 +222,11 @@ void DrawUnitTags(SCREEN_MANAGER& screen, AI::UNIT_CLASS unitClass, const char* 
             object, subject.distance, label != nullptr && unit.labelWord == 0 ? label : nullptr);
         DrawTag(screen, subject, settings, drawn);
     }
+}
+
+int& LastMarkerSquares() {
+    static int squares = 0;
+    return squares;
 }
 
 }  // namespace
@@ -234,6 +246,10 @@ SCREEN_PROJECTION ProjectToScreen(const VECTOR3& point) {
 
 int PadlockBracketsDrawn() {
     return PadlocksDrawn();
+}
+
+int DistantMarkersDrawn() {
+    return LastMarkerSquares();
 }
 
 void ApplyMissionTagRules() {
@@ -272,8 +288,8 @@ int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen) {
     const auto on = [definition](std::int32_t GAME_DEF_RULES::*tag) {
         return definition == nullptr || definition->*tag != 0;
     };
-    if (on(&GAME_DEF_RULES::tagTank))
-        DrawUnitTags(screen, AI::UNIT_CLASS::TANK, "T", frame, settings, drawn);
+    DrawUnitTags(screen, AI::UNIT_CLASS::TANK, "T", frame, settings, drawn, on(&GAME_DEF_RULES::tagTank),
+                 &markers);
     if (on(&GAME_DEF_RULES::tagShip))
         DrawUnitTags(screen, AI::UNIT_CLASS::SHIP, nullptr, frame, settings, drawn);
     if (on(&GAME_DEF_RULES::tagTrain)) {
@@ -282,6 +298,7 @@ int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen) {
     }
     if (on(&GAME_DEF_RULES::tagMan))
         DrawUnitTags(screen, AI::UNIT_CLASS::SOLDIER, "S", frame, settings, drawn);
+    LastMarkerSquares() = markers.Vertices().Count() / 6;
     markers.Draw();
     return drawn;
 }

@@ -30,6 +30,9 @@ SCREEN_PROJECTION ProjectToScreen(const VECTOR3& point);
 // The padlock brackets drawn since the start.
 int PadlockBracketsDrawn();
 
+// The distant-object markers (planes' and tanks' squares) of the last frame drawn.
+int DistantMarkersDrawn();
+
 // Answers the tags drawn.
 int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen);
 
