@@ -181,6 +181,26 @@ void WriteFreeCameraStart(VIEW_FILM& film, VIEW_STATE& view, int mode) {
     view.filmMarks.orbitDistance = view.orbitDistance;
 }
 
+OBJECT* ModelOf(const INTERFACE_OBJECT* object) {
+    return object != nullptr ? object->Model() : nullptr;
+}
+
+// Into the turret view: the mission's gunner position taken, the target's
+// model drawn again in the world's turret scene over everything else.
+void EnterTurretView(VIEW_HOST& host, const VIEW_STATE& view) {
+    if (host.MissionRuns())
+        host.SelectViewTurret(view.turretIndex);
+    if (view.target != nullptr)
+        host.SetTurretSceneObject(ModelOf(view.target));
+}
+
+// Out of it: the position back to its computer gunner, the model out of the scene.
+void LeaveTurretView(VIEW_HOST& host) {
+    if (host.MissionRuns())
+        host.SelectViewTurret(-1);
+    host.SetTurretSceneObject(nullptr);
+}
+
 const COCKPIT_DESCR* CockpitDescr() {
     VIEW_HOST& host = Host();
     return host.MissionRuns() || host.FilmPlays() ? host.Cockpit() : nullptr;
@@ -212,9 +232,15 @@ int SetViewMode(int mode, INTERFACE_OBJECT* object, bool force) {
         host.SelectWorldCamera(0);
     if (!EnterMode(view, mode, object, oldPilotEye)) {
         view = before;
+        if (view.mode == VIEW_TURRET)  // the cockpit panel's reset took the model out
+            host.SetTurretSceneObject(ModelOf(view.target));
         return 0;
     }
     const int old = view.mode;
+    if (old == VIEW_TURRET && mode != VIEW_TURRET && before.target != nullptr)
+        LeaveTurretView(host);
+    if (mode == VIEW_TURRET)
+        EnterTurretView(host, view);
     if ((mode == VIEW_ORBIT || mode == VIEW_RECEDE) && film == nullptr) {
         view.mode = mode;
         SetViewZoom(0.0f);
@@ -234,6 +260,8 @@ int SetViewMode(int mode, INTERFACE_OBJECT* object, bool force) {
 
 void ShowCockpitPanel(bool hidden) {
     VIEW_STATE& view = View();
+    if (!hidden && view.mode == VIEW_TURRET)
+        Host().SetTurretSceneObject(nullptr);
     if (hidden == view.cockpitHidden)
         return;
     if (hidden && !view.lookBackAllowed)

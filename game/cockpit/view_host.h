@@ -52,7 +52,7 @@ struct VIEW_SETTINGS {
 
 struct VIEW_HOST {
     static constexpr const char* kInterfaceName = "VIEW_HOST";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~VIEW_HOST();
 
     virtual bool MissionRuns() = 0;
@@ -85,6 +85,12 @@ struct VIEW_HOST {
     virtual int FrameTicks() = 0;
     // The object's velocity (zero for one that does not move).
     virtual void ObjectVelocity(const INTERFACE_OBJECT& object, float out[3]) = 0;
+    // The mission's choice of the player's gunner position for the turret
+    // view; -1 hands the current one back to its computer gunner.
+    virtual void SelectViewTurret(int /*index*/) {}
+    // The model the world's turret scene draws in the turret view; null
+    // takes it out.
+    virtual void SetTurretSceneObject(OBJECT* /*model*/) {}
     // A played film's plane's turret (the gunner position of its type at
     // that index); NO_FILM_PLANE for an object that is no film plane.
     virtual FILM_TURRET FilmTurret(const INTERFACE_OBJECT& /*plane*/, int /*turret*/,

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "base/interfaces.h"
 #include "cockpit/view_camera.h"
+#include "cockpit/view_host.h"
 
 namespace COCKPIT {
 
@@ -30,8 +32,14 @@ void ForgetViewObject(const INTERFACE_OBJECT* object) {
         ShowOwnModel(object, true);
         view.seenFromInside = nullptr;
     }
-    if (view.target == object)
+    if (view.target == object) {
+        // The turret scene lets go of the model before it goes; a view with
+        // no host installed (no world) has none there.
+        if (view.turret)
+            if (VIEW_HOST* host = GAME::Installed<VIEW_HOST>())
+                host->SetTurretSceneObject(nullptr);
         view.target = nullptr;
+    }
     if (view.second == object)
         view.second = nullptr;
 }

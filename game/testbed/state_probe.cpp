@@ -11,6 +11,7 @@
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_draw_controller.h"
 #include "cockpit/displays/on_screen_instruments.h"
+#include "cockpit/hosts/flight_tags.h"
 #include "cockpit/hosts/program_instruments.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_host.h"
@@ -38,6 +39,7 @@
 #include "mission/weapons/torpedo.h"
 #include "planes/core/plane.h"
 #include "planes/core/player_plane.h"
+#include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
 #include "script/script_game.h"
 #include "sky/clouds/weather.h"
@@ -58,6 +60,7 @@
 #include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace TESTBED {
@@ -168,6 +171,14 @@ std::string ViewLine(int frame) {
         AddVector(line, "second", second->ModelPosition());
     line.Flag("onPlayer", target != nullptr && target == PLANES::PLAYER_PLANE::Current())
         .Flag("onParachutist", target != nullptr && target->IsParachuter() != 0);
+    // The turret view's gunner position and whether the world's turret
+    // scene draws the viewed object's model.
+    const TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
+    const OBJECT* turretModel = world != nullptr ? world->TurretSceneObject() : nullptr;
+    // The distant-object markers (planes' and tanks' grey squares) of the last frame.
+    line.Whole("distantMarkers", COCKPIT::DistantMarkersDrawn());
+    line.Whole("turretIndex", COCKPIT::View().turretIndex)
+        .Flag("turretScene", turretModel != nullptr && target != nullptr && turretModel == target->Model());
     return line.Done();
 }
 
@@ -355,6 +366,12 @@ std::string DefinitionLine(int frame, const GAME_DEF& definition) {
     return line.Done();
 }
 
+int TakenGunners(const PLANES::PLANE& plane) {
+    int taken = 0;
+    for (int i = 0; i < plane.Gunners().Count(); ++i) taken += plane.Gunners().PositionTaken(i) ? 1 : 0;
+    return taken;
+}
+
 }  // namespace
 
 const char* GaugeName(int id) {
@@ -444,6 +461,8 @@ std::string PlaneLine(int frame, const PLANES::PLANE& plane) {
         .Whole("stateFlags", plane.stateFlags)
         .Whole("brokenSections", plane.brokenSectionMask)
         .Whole("attackers", static_cast<long long>(plane.Attackers().size()))
+        // Gunner positions the player works by hand (their computer gunners rest).
+        .Whole("gunnersTaken", TakenGunners(plane))
         .Whole("lastHitDamage", plane.GetLastHitDamage())
         .Whole("steps", plane.stepCount)
         .Text("task", plane.TopTaskName() != nullptr ? plane.TopTaskName() : "");

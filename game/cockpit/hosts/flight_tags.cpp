@@ -181,6 +181,8 @@ struct PLACED_TAGS {
     COCKPIT::TAG_SETTINGS settings;
     std::vector<PLACED_TAG> planes;
     std::vector<PLACED_TAG> others;
+    // Tanks: their distant markers are drawn whatever the tag switch says.
+    std::vector<PLACED_TAG> tanks;
 };
 
 PLACED_TAGS& Placed() {
@@ -227,10 +229,10 @@ void PlaceParachutistTags(const VIEW_FRAME& frame, const COCKPIT::TAG_SETTINGS& 
     }
 }
 
-// The computer units of one class the game definition tags, labelled "T"
-// (tanks) or "S" (soldiers) while their label word is 0.
+// The computer units of one class, their tags shown when tagged is set,
+// labelled "T" (tanks) or "S" (soldiers) while their label word is 0.
 void PlaceUnitTags(AI::UNIT_CLASS unitClass, const char* label, const VIEW_FRAME& frame,
-                   const COCKPIT::TAG_SETTINGS& settings, std::vector<PLACED_TAG>& out) {
+                   const COCKPIT::TAG_SETTINGS& settings, std::vector<PLACED_TAG>& out, bool tagged = true) {
     if (!GAME::IsInstalled<AI::UNIT_VIEWS>())
         return;
     std::vector<AI::UNIT_VIEW> units;
@@ -247,8 +249,13 @@ void PlaceUnitTags(AI::UNIT_CLASS unitClass, const char* label, const VIEW_FRAME
         object.healthPercent = unit.healthPercent;
         subject.text = MISSION_LOOP::FormatObjectTag(
             object, subject.distance, label != nullptr && unit.labelWord == 0 ? label : nullptr);
-        out.push_back(TagOf(subject));
+        out.push_back(TagOf(subject, tagged));
     }
+}
+
+int& LastMarkerSquares() {
+    static int squares = 0;
+    return squares;
 }
 
 }  // namespace
@@ -270,6 +277,10 @@ int PadlockBracketsDrawn() {
     return PadlocksDrawn();
 }
 
+int DistantMarkersDrawn() {
+    return LastMarkerSquares();
+}
+
 void ApplyMissionTagRules() {
     const GAME_DEF* definition = CurrentGameDef();
     MISSION_LOOP::SetAllowedTags(definition != nullptr ? MISSION_LOOP::AllowedTagsOf(*definition)
@@ -282,6 +293,7 @@ void PlaceTagsOnDrawnWorld() {
     placed.placed = true;
     placed.planes.clear();
     placed.others.clear();
+    placed.tanks.clear();
     // Without an object in view the frame's view transform is not placed.
     if (COCKPIT::View().target == nullptr)
         return;
@@ -304,8 +316,7 @@ void PlaceTagsOnDrawnWorld() {
     const auto on = [definition](std::int32_t GAME_DEF_RULES::*tag) {
         return definition == nullptr || definition->*tag != 0;
     };
-    if (on(&GAME_DEF_RULES::tagTank))
-        PlaceUnitTags(AI::UNIT_CLASS::TANK, "T", frame, settings, placed.others);
+    PlaceUnitTags(AI::UNIT_CLASS::TANK, "T", frame, settings, placed.tanks, on(&GAME_DEF_RULES::tagTank));
     if (on(&GAME_DEF_RULES::tagShip))
         PlaceUnitTags(AI::UNIT_CLASS::SHIP, nullptr, frame, settings, placed.others);
     if (on(&GAME_DEF_RULES::tagTrain)) {
@@ -338,7 +349,12 @@ int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen) {
             DrawPlanePadlock(plane.padlock);
         markers.AddPlane(plane.subject, plane.bomber, plane.minViewScale, settings);
     }
+    for (const PLACED_TAG& tank : placed.tanks) {
+        draw(tank);
+        markers.AddTank(tank.subject, settings);
+    }
     for (const PLACED_TAG& other : placed.others) draw(other);
+    LastMarkerSquares() = markers.Vertices().Count() / 6;
     markers.Draw();
     return drawn;
 }

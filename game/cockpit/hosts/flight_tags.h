@@ -30,6 +30,9 @@ SCREEN_PROJECTION ProjectToScreen(const VECTOR3& point);
 // The padlock brackets drawn since the start.
 int PadlockBracketsDrawn();
 
+// The distant-object markers (planes' and tanks' squares) of the last frame drawn.
+int DistantMarkersDrawn();
+
 // The world is drawn before the frame's ticks move it: the tags are placed
 // by the objects as drawn (their view data, anchors, texts and padlock
 // brackets) before the ticks, and drawn over the picture after them.

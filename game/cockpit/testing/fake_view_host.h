@@ -78,6 +78,10 @@ struct FAKE_VIEW_HOST : COCKPIT::VIEW_HOST {
     int filmTurret = -1;
     float filmTurretEye[3] = {}, filmTurretAim[3] = {0.0f, 1.0f, 0.0f};
     const PLANES::PLN_3D_TURRET_DESCR* filmTurretParts = nullptr;
+    // The gunner positions the mission was asked for, and the model the
+    // turret scene holds.
+    std::vector<int> turretsSelected;
+    OBJECT* turretScene = nullptr;
 
     bool MissionRuns() override { return missionRuns; }
     bool FilmPlays() override { return filmPlays; }
@@ -107,6 +111,8 @@ struct FAKE_VIEW_HOST : COCKPIT::VIEW_HOST {
         ++stored;
     }
     int FrameTicks() override { return ticks; }
+    void SelectViewTurret(int index) override { turretsSelected.push_back(index); }
+    void SetTurretSceneObject(OBJECT* model) override { turretScene = model; }
     // Every object moves at the same velocity.
     void ObjectVelocity(const INTERFACE_OBJECT&, float out[3]) override {
         for (int i = 0; i < 3; ++i) out[i] = velocity[i];

@@ -89,4 +89,24 @@ TEST_F(UnitTags, TheTaggedClassesAreAskedAndTheirLabelsShow) {
     EXPECT_EQ(COCKPIT::LastDrawnTag().rfind("Rifleman", 0), 0u);
 }
 
+// Each active tank that would cover one pixel gets a distant marker, with
+// the tanks' tags on or off; a nearer one that covers more gets none.
+TEST_F(UnitTags, AOnePixelTankGetsADistantMarkerWhetherTankTagsAreOnOrNot) {
+    const auto model = [](float radius) {
+        auto* object = new OBJECT(At(0.2f, 0.1f, 0.5f));
+        object->boundsValid = 1;
+        object->radius = radius;  // in the identity view, radius x 400 pixels
+        return object;
+    };
+    INTERFACE_OBJECT farTank{model(0.0025f), "t.o6", nullptr, 0, false};
+    INTERFACE_OBJECT nearTank{model(0.05f), "t.o6", nullptr, 0, false};
+    units_.units[AI::UNIT_CLASS::TANK] = {Unit(farTank, "Panzer", 0), Unit(nearTank, "Tiger", 0)};
+    for (const int tagTank : {0, 1}) {
+        CurrentGameDef()->tagTank = tagTank;
+        COCKPIT::DrawPlaneTagsAndMarkers(screen_);
+        EXPECT_EQ(COCKPIT::DistantMarkersDrawn(), 1) << tagTank;
+        EXPECT_EQ(screen_.FindText("T") != nullptr, tagTank != 0) << "the tanks' tags follow the switch";
+    }
+}
+
 }  // namespace

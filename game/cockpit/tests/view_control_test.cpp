@@ -37,6 +37,45 @@ TEST_F(ViewControl, LeavingTheTurretWritesRecord178WithTheTurretInBothHalves) {
     EXPECT_EQ(select[0], (std::vector<std::uint8_t>{178, 0x33}));
 }
 
+// The turret view takes the mission's gunner position and puts the plane's
+// model into the turret scene; leaving hands the position back and takes
+// the model out. A film has no position to take.
+TEST_F(ViewControl, TheTurretViewTakesItsGunnerAndTurretSceneAndLeavingGivesThemBack) {
+    struct CASE {
+        bool mission;
+        std::vector<int> selected;
+    };
+    for (const CASE& c : {CASE{true, {2, -1}}, CASE{false, {}}}) {
+        COCKPIT::ResetView();
+        host.missionRuns = c.mission;
+        host.filmPlays = !c.mission;
+        host.turretsSelected.clear();
+        auto plane = ObjectAt({0, 0, 100});
+        view.turretIndex = 2;
+        ASSERT_EQ(SetViewMode(VIEW_TURRET, plane.get(), false), 1);
+        EXPECT_EQ(host.turretScene, plane->Model());
+        ASSERT_EQ(SetViewMode(VIEW_EXTERNAL_GROUND, plane.get(), false), 1);
+        EXPECT_EQ(host.turretScene, nullptr);
+        EXPECT_EQ(host.turretsSelected, c.selected) << c.mission;
+    }
+}
+
+TEST_F(ViewControl, ARefusedModeKeepsTheTurretViewWholeAndAGoneTargetLeavesTheScene) {
+    host.missionRuns = true;
+    auto plane = ObjectAt({0, 0, 100});
+    view.turretIndex = 0;
+    ASSERT_EQ(SetViewMode(VIEW_TURRET, plane.get(), false), 1);
+    EXPECT_EQ(SetViewMode(VIEW_STATIONARY_PAN, nullptr, false), 1) << "the current target stands in";
+    ASSERT_EQ(SetViewMode(VIEW_TURRET, plane.get(), false), 1);
+    host.turretsSelected.clear();
+    EXPECT_EQ(SetViewMode(VIEW_COCKPIT, plane.get(), false), 0) << "no cockpit model";
+    EXPECT_EQ(view.mode, VIEW_TURRET);
+    EXPECT_EQ(host.turretScene, plane->Model());
+    EXPECT_TRUE(host.turretsSelected.empty()) << "the position stays taken";
+    ForgetViewObject(plane.get());
+    EXPECT_EQ(host.turretScene, nullptr);
+}
+
 TEST_F(ViewControl, RefusedModesChangeNothing) {
     auto plane = ObjectAt({0, 0, 100});
     ASSERT_EQ(SetViewMode(VIEW_EXTERNAL_GROUND, plane.get(), false), 1);

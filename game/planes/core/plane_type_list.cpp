@@ -136,6 +136,9 @@ std::unique_ptr<PLN_INFO> PLANE_TYPE_TABLE::LoadType(const std::string& key) {
         GAME::FatalError("Invalid physics data:%s (file %s)", key.c_str(), phys.c_str());
     info->physData.bytes = info->physBytes.data();
     info->physData.size = info->physBytes.size();
+    // A number no plane can have never reaches a flight model.
+    if (const std::string bad = FindBadPhysValue(info->physData); !bad.empty())
+        GAME::FatalError("Invalid physics data:%s: %s (file %s)", key.c_str(), bad.c_str(), phys.c_str());
     return info;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -325,6 +326,12 @@ TEST(PlaneTypeList, BadListsEndWithAFatalReportAndLeaveNothingLoaded) {
         {"short flight-model data",
          [](FILES& f) { f.files["PLANES\\PHYS\\CCC_P.TXP"].resize(PHYS_FIELD::kHeaderSize - 1); },
          "Invalid physics data:CCC"},
+        {"a number no plane can have in the flight-model data",
+         [](FILES& f) {
+             const float nan = std::numeric_limits<float>::quiet_NaN();
+             std::memcpy(f.files["PLANES\\PHYS\\CCC_P.TXP"].data() + 40, &nan, sizeof nan);
+         },
+         "Invalid physics data:CCC: engineKillChance is nan (file PLANES\\PHYS\\CCC_P.TXP)"},
         {"key no flight-model file may have",
          [](FILES& f) {
              f.List({"AAA", "B.B"});

@@ -39,6 +39,7 @@
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/later_archive.h"
 #include "shell/tests/preferences_record.h"
+#include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/version_answer.h"
 #include "testing/scratch_folder.h"
@@ -160,10 +161,11 @@ protected:
 
     // The AI host's team combat with the player's plane of the mission_plane
     // words, fed the input script's keys, with the debug log.
-    RUN RunPlayersFlight(const char* plane, const char* input, int frames) {
+    // Further console lines of the start script come after the plane's.
+    RUN RunPlayersFlight(const char* plane, const char* input, int frames, const std::string& lines = "") {
         CopyBuiltPlaneModels(folder);
         VFS::FlushFolderCaches();
-        folder.Put("player.cfg", std::string("mission_plane \"") + plane + "\"\r\n");
+        folder.Put("player.cfg", std::string("mission_plane \"") + plane + "\"\r\n" + lines);
         folder.Put("input.txt", std::string("# frame event\n") + input);
         setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
         setenv("VEXGAME_DEBUG_LOG", "1", 1);
@@ -1102,19 +1104,41 @@ TEST_F(ProgramTest, TheViewKeysChangeThePlayersViewModeAndCamera) {
 
 // The turret view of the player's fighter whose guns its gunners work:
 // Shift+F3 takes the first gunner position from its computer gunner and
-// shows the turret view (18), the slash key steps to the next usable
-// position, handing the first back, and F7 leaves the turret view.
+// shows the turret view (18) with the fighter's model in the world's turret
+// scene, the slash key steps to the next usable position, handing the first
+// back, and F7 leaves the turret view, handing the second back to its
+// gunner too and taking the model out of the scene.
 TEST_F(ProgramTest, TheTurretViewKeysTakeAndStepTheGunnerPositions) {
     const RUN run = RunPlayersFlight("Fighter_One air player gunners",
                                      "10 key 225\n11 key 60\n12 keyup 60\n13 keyup 225\n"
                                      "20 key 56\n21 keyup 56\n30 key 64\n31 keyup 64\n",
-                                     40);
+                                     40,
+                                     "testbed_at \"25 testbed_probe probe.jsonl\"\r\n"
+                                     "testbed_at \"35 testbed_probe probe.jsonl\"\r\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
-    for (const char* line : {"Gunner position 0 taken", "View mode 18 from 8", "Gunner position 0 released",
-                             "Gunner position 1 taken", "View mode 7 from 18"}) {
+    for (const char* line :
+         {"Gunner position 0 taken", "View mode 18 from 8", "Gunner position 0 released",
+          "Gunner position 1 taken", "Gunner position 1 released", "View mode 7 from 18"}) {
         at = run.output.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
+    }
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    struct SEEN {
+        const char* frame;
+        const char* turretScene;
+        double turretIndex, gunnersTaken;
+    };
+    for (const SEEN& s : {SEEN{"\"frame\":25,", "\"turretScene\":true", 1, 1},
+                          SEEN{"\"frame\":35,", "\"turretScene\":false", 1, 0}}) {
+        SCOPED_TRACE(s.frame);
+        const auto view = APP_TEST::LinesWith(probe, {s.frame, "\"kind\":\"view\""});
+        ASSERT_EQ(view.size(), 1u) << probe;
+        EXPECT_NE(view[0].find(s.turretScene), std::string::npos) << view[0];
+        EXPECT_EQ(APP_TEST::Field(view[0], "turretIndex"), s.turretIndex);
+        const auto player = APP_TEST::LinesWith(probe, {s.frame, "\"kind\":\"plane\"", "\"player\":true"});
+        ASSERT_EQ(player.size(), 1u) << probe;
+        EXPECT_EQ(APP_TEST::Field(player[0], "gunnersTaken"), s.gunnersTaken) << player[0];
     }
 }
 

@@ -352,6 +352,15 @@ void PROGRAM_VIEW_HOST::SelectWorldCamera(int camera) {
         world->SelectWorldCamera(camera);
 }
 
+void PROGRAM_VIEW_HOST::SelectViewTurret(int index) {
+    commands_.SelectViewTurret(index);
+}
+
+void PROGRAM_VIEW_HOST::SetTurretSceneObject(OBJECT* model) {
+    if (TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current())
+        world->SetTurretSceneObject(model);
+}
+
 void PROGRAM_VIEW_HOST::ObjectVelocity(const INTERFACE_OBJECT& object, float out[3]) {
     const auto* plane = dynamic_cast<const PLANES::PLANE*>(&object);
     const VECTOR3 v = plane != nullptr ? plane->GetVelocity() : VECTOR3{0.0f, 0.0f, 0.0f};

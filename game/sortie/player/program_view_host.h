@@ -65,6 +65,10 @@ public:
     // Into the current pilot's record, which the pilot file keeps.
     void StoreViewSettings(const COCKPIT::VIEW_SETTINGS& settings) override;
     int FrameTicks() override { return 1; }
+    // The flight's view commands pick or hand back the player's gunner position.
+    void SelectViewTurret(int index) override;
+    // The current world's turret scene (the gunner pass draws it).
+    void SetTurretSceneObject(OBJECT* model) override;
     // A plane's velocity; zero for other objects.
     void ObjectVelocity(const INTERFACE_OBJECT& object, float out[3]) override;
 

@@ -18,6 +18,7 @@
 #include "units/tanks/tank_supply.h"
 #include "units/tanks/tank_tasks.h"
 #include "units/tanks/tank_uzer.h"
+#include "units/trains/train.h"
 #include "units/unit_hostility.h"
 
 namespace AI {
@@ -282,9 +283,11 @@ void MISSION_UNITS::GiveTasks(std::size_t from) {
 }
 
 void MISSION_UNITS::StepTick() {
-    // The mission's tanks drive at the game definition's speed factor.
-    if (const GAME_DEF* definition = CurrentGameDef())
+    // The mission's tanks and trains run at the game definition's speed factors.
+    if (const GAME_DEF* definition = CurrentGameDef()) {
         SetTankSpeedFactor(definition->tankSpeedMult);
+        SetTrainSpeedFactor(definition->trainSpeedMult);
+    }
     // The tanks of groups about to be freed leave the mission's list first.
     units_.erase(std::remove_if(units_.begin(), units_.end(),
                                 [](const UNIT& unit) {
@@ -359,6 +362,7 @@ void MISSION_UNITS::EndMission() {
     orders_.clear();
     made_.clear();
     SetTankSpeedFactor(1.0f);
+    SetTrainSpeedFactor(1.0f);
     for (MISSION_UNIT_KIND* kind : kinds_) kind->EndMission();
 }
 

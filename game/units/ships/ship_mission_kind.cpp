@@ -6,10 +6,12 @@
 #include "ai/framework/ascii_commands.h"
 #include "ai/ground/marker_units.h"
 #include "core/base/debug_log.h"
+#include "defs/game_def.h"
 #include "units/ships/ship_steering.h"
 #include "units/ships/ship_strategies.h"
 #include "units/ships/ship_uzer.h"
 #include "units/unit_hostility.h"
+#include "units/unit_speed_factor.h"
 
 namespace AI {
 
@@ -142,7 +144,17 @@ void SHIP_MISSION_KIND::RemoveModel(SHIP& ship) {
     ship.sceneObject = nullptr;
 }
 
+void SHIP_MISSION_KIND::ApplySpeedFactor(float factor) {
+    if (types_ == nullptr || factor == speedFactor_)
+        return;
+    types_->SetSpeedFactor(factor, nullptr);
+    speedFactor_ = factor;
+}
+
 void SHIP_MISSION_KIND::StepTick() {
+    // The mission's ships sail at the game definition's speed factor.
+    const GAME_DEF* definition = CurrentGameDef();
+    ApplySpeedFactor(UnitSpeedFactor(definition != nullptr ? definition->shipSpeedMult : 1.0f));
     StepGroups();
     for (UNIT& unit : units_) {
         if (unit.gone)
@@ -199,6 +211,7 @@ void SHIP_MISSION_KIND::EndMission() {
     viewedShip = nullptr;
     models_.Clear();
     groups_.clear();
+    ApplySpeedFactor(1.0f);
     units_.clear();
     InstallShipRoundMaker(nullptr);
 }

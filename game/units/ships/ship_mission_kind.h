@@ -62,6 +62,8 @@ public:
 
 private:
     SHIP_TYPES* Types();
+    // The game definition's ship speed factor on every type, once per value.
+    void ApplySpeedFactor(float factor);
     // The player's task over the single ship (the order's "player").
     void DrivenByPlayer(UNIT& unit);
     void MakeGroup(const MISSION_UNIT_ORDER& order, std::vector<std::unique_ptr<SHIP>> ships);
@@ -72,6 +74,7 @@ private:
 
     SHIP_TYPES* types_;
     std::unique_ptr<SHIP_TYPES> ownTypes_;
+    float speedFactor_ = 1.0f;    // the types' factor
     MISSION_SHIP_ROUNDS rounds_;  // installed while the kind has ships
     std::vector<UNIT> units_;
     std::vector<std::unique_ptr<SHIPGROUP>> groups_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ai/ground/tank_defence_ring.h"
+#include "units/unit_speed_factor.h"
 
 namespace AI {
 
@@ -36,7 +37,7 @@ float TankSpeedFactor() {
 }
 
 void SetTankSpeedFactor(float factor) {
-    tankSpeedFactor = std::isfinite(factor) && factor > 0.0f ? factor : 1.0f;
+    tankSpeedFactor = UnitSpeedFactor(factor);
 }
 
 float TankTurnLimit(float speed) {

@@ -13,9 +13,14 @@
 #include "ai/framework/task.h"
 #include "ai/guns/gun_target.h"
 #include "ai/routing/router.h"
+#include "base/testing/scoped_interface.h"
+#include "defs/game_def.h"
+#include "flight/testing/fake_physics_options.h"
 #include "gamedata/unit_files.h"
 #include "planes/crew/wreck_ring.h"
+#include "units/tanks/tank_motion.h"
 #include "units/tanks/tank_net.h"
+#include "units/trains/train.h"
 
 namespace {
 
@@ -227,6 +232,32 @@ TEST(MissionUnitsTest, OtherKindsTakeTheirOrdersBeforeTheTanksAndStepAndEndWithT
     EXPECT_EQ(boats.ticks, 2);
     units.EndMission();
     EXPECT_TRUE(boats.ended);
+}
+
+// The game definition's tank and train speed factors hold while the
+// mission's units step; one no unit can run at counts as 1; the mission's
+// end sets both back to 1.
+TEST(MissionUnitsTest, TanksAndTrainsRunAtTheGameDefinitionsSpeedFactors) {
+    FAKE_PHYSICS_OPTIONS options;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled{options};
+    TANK_TYPES types;
+    MISSION_UNITS units(&types);
+    struct CASE {
+        float tank, train, tankSeen, trainSeen;
+    };
+    for (const CASE& c : {CASE{2.0f, 3.0f, 2.0f, 3.0f}, CASE{std::nanf(""), -1.0f, 1.0f, 1.0f}}) {
+        auto definition = std::make_unique<GAME_DEF>();
+        definition->tankSpeedMult = c.tank;
+        definition->trainSpeedMult = c.train;
+        SetCurrentGameDef(std::move(definition));
+        units.StepTick();
+        EXPECT_EQ(TankSpeedFactor(), c.tankSeen) << c.tank;
+        EXPECT_EQ(TrainSpeedFactor(), c.trainSeen) << c.train;
+    }
+    units.EndMission();
+    SetCurrentGameDef(nullptr);
+    EXPECT_EQ(TankSpeedFactor(), 1.0f);
+    EXPECT_EQ(TrainSpeedFactor(), 1.0f);
 }
 
 // The mission set back to its start: the ordered tanks and the kinds' units

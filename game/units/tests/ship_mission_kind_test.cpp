@@ -13,6 +13,9 @@
 #include "ai/routing/router.h"
 #include "base/events/time_events.h"
 #include "base/small_utilities.h"
+#include "base/testing/scoped_interface.h"
+#include "defs/game_def.h"
+#include "flight/testing/fake_physics_options.h"
 #include "units/roadcars/drive_keys.h"
 #include "units/ships/ship_mission_kind.h"
 #include "units/tests/ship_fixture.h"
@@ -76,6 +79,29 @@ TEST_F(ShipMissionKindTest, OrderedShipsSailToTheirGoalAndAreListed) {
     views.clear();
     kind.ActiveUnits(AI::UNIT_CLASS::TANK, views);
     EXPECT_TRUE(views.empty());
+}
+
+// Every ship type sails at the game definition's ship speed factor from
+// the kind's first tick; a value no ship can sail at counts as 1, and the
+// mission's end sets the types back to 1.
+TEST_F(ShipMissionKindTest, ShipsSailAtTheGameDefinitionsSpeedFactor) {
+    FAKE_PHYSICS_OPTIONS options;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled{options};
+    AI::SHIP_MISSION_KIND kind(&fixture.types);
+    AI::MISSION_UNIT_ORDER order;
+    order.type = "cargo1", order.x = 10, order.y = 20;
+    ASSERT_TRUE(kind.Take(order));
+    const AI::SHIPINFO& type = *fixture.types.FindRequested("cargo1");
+    for (const auto& [value, seen] : {std::pair{2.0f, 2.0f}, std::pair{0.0f, 1.0f}, std::pair{3.5f, 3.5f}}) {
+        auto definition = std::make_unique<GAME_DEF>();
+        definition->shipSpeedMult = value;
+        SetCurrentGameDef(std::move(definition));
+        Run(kind, 1);
+        EXPECT_EQ(type.speedFactor, seen) << value;
+    }
+    SetCurrentGameDef(nullptr);
+    kind.EndMission();
+    EXPECT_EQ(type.speedFactor, 1.0f);
 }
 
 TEST_F(ShipMissionKindTest, AShipShotThroughFloodsHeelsAndSinks) {

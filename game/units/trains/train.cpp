@@ -10,6 +10,7 @@
 #include "units/tanks/tank_unit.h"
 #include "units/trains/train_records.h"
 #include "units/trains/train_world.h"
+#include "units/unit_speed_factor.h"
 
 namespace AI {
 
@@ -38,7 +39,7 @@ float TrainSpeedFactor() {
 }
 
 void SetTrainSpeedFactor(float factor) {
-    speedFactor = factor;
+    speedFactor = UnitSpeedFactor(factor);
 }
 
 void InstallTrainWorld(TRAIN_WORLD* world) {

@@ -81,9 +81,11 @@ public:
     // ---- objects of the overlay scenes ----
     void AddOverlayObject(OBJECT* object);     // cockpit scene; null ignored
     void RemoveOverlayObject(OBJECT* object);  // null ignored
-    // Adds the object to the gunner scene unless it is the one added last.
-    void SetGunnerObject(OBJECT* object);
-    void ClearGunnerObject();
+    // The turret view's model in the gunner scene's camera-dependent list:
+    // linked once and remembered (a different one replaces it); null clears.
+    void SetTurretSceneObject(OBJECT* object);
+    void ClearTurretSceneObject();
+    OBJECT* TurretSceneObject() const { return turretObject_; }
     void AddInstrumentObject(OBJECT* object);
     void RemoveInstrumentObject(OBJECT* object);
     void AddObjectsSceneObject(OBJECT* object);
@@ -126,7 +128,8 @@ private:
     OBJECT* worldCameras_[3] = {};  // owned
     int selectedCamera_ = 0;
     SCENE* cameraOverride_ = nullptr;
-    OBJECT* gunnerObject_ = nullptr;  // not owned
+    OBJECT* turretObject_ = nullptr;  // not owned
+    CORE::LIST<OBJECT*>::NODE* turretNode_ = nullptr;
     MATRIX4 lastCamera_ = MATRIX4::Identity;
     int showSun_ = 1;
     bool rain_ = false;

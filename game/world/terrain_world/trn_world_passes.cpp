@@ -108,18 +108,21 @@ void TRN_WORLD::RemoveOverlayObject(OBJECT* object) {
         cockpit_->RemoveObject(object);
 }
 
-void TRN_WORLD::SetGunnerObject(OBJECT* object) {
-    if (object == gunnerObject_)
+void TRN_WORLD::SetTurretSceneObject(OBJECT* object) {
+    if (object == turretObject_)
         return;
-    gunnerObject_ = object;
-    if (object != nullptr)
-        gunner_->AddObject(object);
+    ClearTurretSceneObject();
+    if (object == nullptr)
+        return;
+    turretObject_ = object;
+    turretNode_ = gunner_->AddCamDepended(object);
 }
 
-void TRN_WORLD::ClearGunnerObject() {
-    if (gunnerObject_ != nullptr)
-        gunner_->RemoveObject(gunnerObject_);
-    gunnerObject_ = nullptr;
+void TRN_WORLD::ClearTurretSceneObject() {
+    if (turretNode_ != nullptr)
+        gunner_->RemoveCamDependedNode(turretNode_);
+    turretNode_ = nullptr;
+    turretObject_ = nullptr;
 }
 
 void TRN_WORLD::AddInstrumentObject(OBJECT* object) {

@@ -273,17 +273,23 @@ TEST_F(TerrainWorldPasses, TheTintIsRoundedAndClamped) {
     world->DrawScreenTint();  // alpha 0: nothing to draw
 }
 
-TEST_F(TerrainWorldPasses, TheGunnerObjectIsAddedOnce) {
+TEST_F(TerrainWorldPasses, TheTurretSceneHoldsOneRememberedModel) {
     std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
-    const int cameras = world->GunnerScene().GetObjects().Count();
-    OBJECT gunner, other;
-    world->SetGunnerObject(&gunner);
-    world->SetGunnerObject(&gunner);
-    EXPECT_EQ(world->GunnerScene().GetObjects().Count(), cameras + 1);
-    world->ClearGunnerObject();
-    EXPECT_EQ(world->GunnerScene().GetObjects().Count(), cameras);
-    world->SetGunnerObject(&other);
-    world->ClearGunnerObject();
+    const CORE::LIST<OBJECT*>& listed = world->GunnerScene().GetCamDependedObjects();
+    const int objects = world->GunnerScene().GetObjects().Count();
+    OBJECT model, other;
+    world->SetTurretSceneObject(&model);
+    world->SetTurretSceneObject(&model);
+    EXPECT_EQ(listed.Count(), 1);
+    EXPECT_EQ(world->TurretSceneObject(), &model);
+    world->SetTurretSceneObject(&other);  // replaces, never leaves the first behind
+    ASSERT_EQ(listed.Count(), 1);
+    EXPECT_EQ(listed.First()->value, &other);
+    world->ClearTurretSceneObject();
+    world->ClearTurretSceneObject();
+    EXPECT_EQ(listed.Count(), 0);
+    EXPECT_EQ(world->TurretSceneObject(), nullptr);
+    EXPECT_EQ(world->GunnerScene().GetObjects().Count(), objects);  // only its camera
     world->AddOverlayObject(nullptr);
     world->RemoveOverlayObject(nullptr);
     EXPECT_EQ(world->CockpitScene().GetObjects().Count(), 1);
