@@ -14,6 +14,7 @@
 #include "platform/d8/gl_context.h"
 #include "platform/d8/gl_fixed_function.h"
 #include "platform/d8/memory_surface.h"
+#include "platform/display/display_mode.h"
 
 namespace D8 {
 
@@ -388,9 +389,12 @@ class DIRECT3D_GL;
 
 class DEVICE_GL : public DEVICE {
 public:
-    DEVICE_GL(std::unique_ptr<CONTEXT_GL> context, const LIMITS_GL& limits)
-        : context_(std::move(context)), limits_(limits) {}
+    DEVICE_GL(std::unique_ptr<CONTEXT_GL> context, const LIMITS_GL& limits, void* window)
+        : context_(std::move(context)), limits_(limits), window_(window) {}
     ~DEVICE_GL() override {
+        // A released full-screen device gives the desktop its mode back.
+        if (window_)
+            platform::LeaveFullScreen(window_);
         context_->MakeCurrent();
         pipeline_.reset();
         DropFrameBuffer();
@@ -408,6 +412,8 @@ public:
         glGenVertexArrays(1, &vertexArray_);
         glBindVertexArray(vertexArray_);
         pipeline_ = std::make_unique<FIXED_FUNCTION_GL>();
+        if (!TakeScreen(parameters))
+            return D8ERR_NOTAVAILABLE;
         PaceSwaps(parameters);
         return MakeFrameBuffer(parameters);
     }
@@ -618,6 +624,8 @@ public:
     RESULT TestCooperativeLevel() override { return D8_OK; }
     RESULT Reset(PRESENT_PARAMETERS& parameters) override {
         context_->MakeCurrent();
+        if (!TakeScreen(parameters))
+            return D8ERR_NOTAVAILABLE;
         PaceSwaps(parameters);
         DropFrameBuffer();
         return MakeFrameBuffer(parameters);
@@ -674,6 +682,25 @@ private:
         glScissor(rect.left, static_cast<GLint>(height_) - rect.bottom, rect.right - rect.left,
                   rect.bottom - rect.top);
         glClear(mask);
+    }
+
+    // A full-screen device puts its window into full screen at the mode of
+    // the parameters (registered for the desktop restore of a fatal error);
+    // a windowed one takes it out. A device with no window has no screen.
+    bool TakeScreen(const PRESENT_PARAMETERS& parameters) {
+        if (!window_)
+            return true;
+        if (parameters.windowed) {
+            platform::LeaveFullScreen(window_);
+            return true;
+        }
+        const bool sixteenBit = parameters.backBufferFormat == FMT_R5G6B5 ||
+                                parameters.backBufferFormat == FMT_X1R5G5B5 ||
+                                parameters.backBufferFormat == FMT_A1R5G5B5;
+        return platform::EnterFullScreen(
+            window_,
+            {static_cast<int>(parameters.backBufferWidth), static_cast<int>(parameters.backBufferHeight),
+             static_cast<int>(parameters.fullScreenRefreshRateInHz), sixteenBit ? 16 : 32});
     }
 
     // The swap interval the parameters ask for, handed to the context.
@@ -844,6 +871,7 @@ private:
 
     std::shared_ptr<CONTEXT_GL> context_;
     LIMITS_GL limits_;
+    void* window_ = nullptr;  // the SDL window presented to; null: headless
     std::uint32_t width_ = 0, height_ = 0;
     FORMAT format_ = FMT_UNKNOWN;
     FORMAT_GL glFormat_;
@@ -970,7 +998,7 @@ public:
             window ? CreateWindowContext(window, nullptr) : CreateHeadlessContext(nullptr);
         if (!context)
             return D8ERR_NOTAVAILABLE;
-        auto made = std::make_unique<DEVICE_GL>(std::move(context), limits_);
+        auto made = std::make_unique<DEVICE_GL>(std::move(context), limits_, window);
         const RESULT result = made->Start(parameters);
         if (Failed(result))
             return result;

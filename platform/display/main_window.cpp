@@ -8,6 +8,7 @@
 #include "platform/devices/game_keys.h"
 #include "platform/devices/mouse_cursor.h"
 #include "platform/devices/scripted_input.h"
+#include "platform/display/display_mode.h"
 #include "platform/display/text_input.h"
 #include "platform/system/stop_signals.h"
 
@@ -19,6 +20,9 @@ class SDL_MAIN_WINDOW : public MAIN_WINDOW {
 public:
     explicit SDL_MAIN_WINDOW(SDL_Window* window) : window_(window) {}
     ~SDL_MAIN_WINDOW() override {
+        // A dying hook after this must not reach a destroyed window.
+        if (GetFullScreenWindow() == window_)
+            SetFullScreenWindow(nullptr);
         SDL_DestroyWindow(window_);
         SDL_ShowCursor(SDL_ENABLE);
     }

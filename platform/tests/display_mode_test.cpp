@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "platform/display/main_window.h"
 #include "platform/system/process.h"
 
 namespace {
@@ -35,6 +37,26 @@ TEST(DisplayModeDeathTest, AFullScreenWindowLeavesFullScreenOnce) {
             platform::ExitImmediately(0);
         },
         ::testing::ExitedWithCode(0), "^1 0 1\n$");
+}
+
+// A main window that goes while it holds the screen leaves no registration
+// behind: the dying hook after it finds no window and touches none.
+TEST(DisplayModeDeathTest, AClosedMainWindowIsNoLongerRegistered) {
+    EXPECT_EXIT(
+        {
+            ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            std::unique_ptr<platform::MAIN_WINDOW> window = platform::CreateMainWindow("t", 64, 64, nullptr);
+            if (!window)
+                platform::ExitImmediately(2);
+            const bool entered = platform::EnterFullScreen(window->Handle(), {640, 480, 60, 32});
+            const bool registered = platform::GetFullScreenWindow() == window->Handle();
+            window.reset();
+            const bool cleared = platform::GetFullScreenWindow() == nullptr;
+            const bool restored = platform::RestoreDesktopDisplayMode();
+            std::fprintf(stderr, "%d %d %d %d\n", entered, registered, cleared, restored);
+            platform::ExitImmediately(0);
+        },
+        ::testing::ExitedWithCode(0), "^1 1 1 0\n$");
 }
 
 }  // namespace
