@@ -19,7 +19,7 @@ struct UNIT_LAST_ATTACKER {
     int weaponIndex = -1;  // -1: none recorded
     int side = 0;
     int playerNumber = -1;
-    bool known = false;  // an attacker named it (a hit or the server's kill report)
+    bool known = false;   // an attacker named it (a hit or the server's kill report)
     bool player = false;  // the attacker was a player's (offline: with no number)
 };
 

@@ -119,8 +119,8 @@ TEST_F(TrainCarTest, AKillReportDamagesTheNamedCarAndRecordsItsAttacker) {
         int place;
         int damagedCar;  // -1: none
     };
-    for (const CASE& c : {CASE{false, 0, -1}, CASE{true, 0, 0}, CASE{true, -1, 0}, CASE{true, 2, 2},
-                          CASE{true, 3, -1}}) {
+    for (const CASE& c :
+         {CASE{false, 0, -1}, CASE{true, 0, 0}, CASE{true, -1, 0}, CASE{true, 2, 2}, CASE{true, 3, -1}}) {
         SCOPED_TRACE(testing::Message() << "place " << c.place << " attacker " << c.attacker);
         auto train = MakeTrain(2);
         const UNIT_ATTACKER player{1, 4, true};
