@@ -227,8 +227,9 @@ std::string SkyLine(int frame) {
 }
 
 // The computer units the flight displays list: each with its class, name,
-// side and health, where its object stands and the z of its up axis (1:
-// level); a unit without an object in the world has no place.
+// side and health, who struck its last counted hit (when known), where its
+// object stands and the z of its up axis (1: level); a unit without an
+// object in the world has no place.
 void AddUnitLines(int frame, std::vector<std::string>& lines) {
     AI::UNIT_VIEWS* views = GAME::Installed<AI::UNIT_VIEWS>();
     if (views == nullptr)
@@ -248,6 +249,8 @@ void AddUnitLines(int frame, std::vector<std::string>& lines) {
                 .Text("name", unit.name)
                 .Whole("side", unit.side)
                 .Whole("health", unit.healthPercent);
+            if (unit.attackerSide >= 0)
+                line.Whole("attackerSide", unit.attackerSide).Flag("attackerPlayer", unit.attackerPlayer);
             if (unit.object != nullptr && unit.object->Model() != nullptr) {
                 const MATRIX4& m = unit.object->Model()->localMatrix;
                 AddVector(line, "position", VECTOR3{m.m[3][0], m.m[3][1], m.m[3][2]});

@@ -82,6 +82,8 @@ public:
     // Who struck the last counted hit, for the loss report; false when no
     // attacker is known.
     virtual bool LossAttacker(UNIT_ATTACKER& /*attacker*/) const { return false; }
+    // The same for the unit's part at the place (a train's car after the first).
+    virtual bool PartLossAttacker(int /*place*/, UNIT_ATTACKER& /*attacker*/) const { return false; }
     // The number the server knows the unit's loss by: its network number
     // while its record is registered, else -1 (a trailer names its leader's).
     virtual int LossNumber() const;

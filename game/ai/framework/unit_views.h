@@ -30,6 +30,10 @@ struct UNIT_VIEW {
     int typeNumber = 0;
     VECTOR3 forward{0, 1, 0};
     float speed = 0;
+    // Who struck its last counted hit: the side (-1: none known) and
+    // whether a player's shot.
+    int attackerSide = -1;
+    bool attackerPlayer = false;
     // The unit itself (its AI::GAME_UNIT), by which films know it while it
     // lives; null: its object.
     const void* unit = nullptr;

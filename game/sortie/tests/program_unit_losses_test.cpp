@@ -39,10 +39,17 @@ public:
         attacker = by;
         return true;
     }
+    bool PartLossAttacker(int place, AI::UNIT_ATTACKER& attacker) const override {
+        if (place != partHit)
+            return false;
+        attacker = by;
+        return true;
+    }
     void Enter() { EnterGame(); }
     void Leave(int reason) { LeaveGame(reason); }
 
     bool hit = false;
+    int partHit = -1;  // the part whose attacker is `by`
     AI::UNIT_ATTACKER by;
 
 private:
@@ -158,8 +165,16 @@ TEST_F(ProgramUnitLossesTest, APartsLossGoesAtOnceAsMessage33UnderTheUnitsNumber
     EXPECT_EQ(sent[0], (BYTES{33, 1, 0x05, 3 << 2, 8 | 5 << 4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                               31 | 7 << 5}))
         << "a van, no killer";
+    // A part with a known attacker names its killer.
+    train.partHit = 2;
+    train.by = AI::UNIT_ATTACKER{2, 4, true};  // another client's player
+    train.ReportPartLoss(2, AI::GAME_UNIT::kReasonDestroyed);
+    ASSERT_EQ(SentWith(33).size(), 2u);
+    EXPECT_EQ(SentWith(33)[1],
+              (BYTES{33, 1, 0x05, 2 << 2, 8 | 5 << 4, 0xFF, 0xFF, 4, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2 | 2 << 5}));
+    library_.sent.clear();
     train.ReportPartLoss(0, AI::GAME_UNIT::kReasonDestroyed);
-    EXPECT_EQ(SentWith(33).size(), 1u) << "place 0 is the unit's own report";
+    EXPECT_TRUE(SentWith(33).empty()) << "place 0 is the unit's own report";
     EXPECT_TRUE(SentWith(3).empty()) << "the unit stays registered";
     // A loss sent at once (a doomed ship's on the computer host) goes under
     // the unit's own number and leaves its record registered.

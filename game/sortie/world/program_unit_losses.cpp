@@ -64,7 +64,8 @@ UNIT_LOSS_REPORT ReportUnitLoss(GAME_OBJECT& object, int place, bool store, int 
     destroyed.side = unit->Side();
     destroyed.ownerName = unit->GetOwnerName();
     destroyed.ownerField = unit->GetOwnerField(false);
-    if (AI::UNIT_ATTACKER attacker; place == 0 && unit->LossAttacker(attacker))
+    if (AI::UNIT_ATTACKER attacker;
+        place == 0 ? unit->LossAttacker(attacker) : unit->PartLossAttacker(place, attacker))
         destroyed.killer = KillerOf(attacker, localClient);
     MISSION_LOOP::REPORT_CONTEXT context;
     context.online = true;

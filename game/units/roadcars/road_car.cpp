@@ -238,7 +238,8 @@ bool TRAILER::ApplyDamage(float damage, int weaponIndex, const CAR_ATTACKER* att
     if (projectile != nullptr && !IsFriendlyFire(*projectile, d))
         return false;
     if (attacker != nullptr) {
-        lastAttacker_ = CAR_LAST_ATTACKER{weaponIndex, attacker->side, attacker->playerNumber, true};
+        lastAttacker_ =
+            CAR_LAST_ATTACKER{weaponIndex, attacker->side, attacker->playerNumber, true, attacker->isPlayer};
         ROADCAR_EVENT_LOG* log = RoadCarServices().eventLog;
         if (attacker->isPlayer && log != nullptr)
             LogPlayerHit(*log, Side(), attacker->side, kVehicleText, weaponIndex);
@@ -283,7 +284,7 @@ void TRAILER::OnKillReport(float damage, const CAR_ATTACKER* attacker, int place
         leader->TrailerAt(place - 1)->OnKillReport(damage, attacker, 0);
         return;
     }
-    lastAttacker_ = CAR_LAST_ATTACKER{-1, attacker->side, attacker->playerNumber, true};
+    lastAttacker_ = CAR_LAST_ATTACKER{-1, attacker->side, attacker->playerNumber, true, attacker->isPlayer};
     TakeDamage(damage, false);
 }
 

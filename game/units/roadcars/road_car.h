@@ -74,12 +74,7 @@ ROADCAR_SERVICES& RoadCarServices();
 using CAR_ATTACKER = UNIT_ATTACKER;
 
 // The last-attacker record.
-struct CAR_LAST_ATTACKER {
-    int weaponIndex = -1;  // -1: none recorded
-    int side = 0;
-    int playerNumber = -1;
-    bool known = false;  // an attacker named it (a hit or the server's kill report)
-};
+using CAR_LAST_ATTACKER = UNIT_LAST_ATTACKER;
 
 // A vehicle's gun: the type's gun description with its barrels taken in
 // turn for the rounds' start points.

@@ -45,6 +45,7 @@ ROADCAR_KIND::~ROADCAR_KIND() {
         RoadCarServices().session = nullptr;
     if (RoadCarServices().rounds == &rounds_)
         RoadCarServices().rounds = nullptr;
+    RoadCarServices().eventLog = nullptr;
 }
 
 bool ROADCAR_KIND::Take(const MISSION_UNIT_ORDER& order) {
@@ -55,6 +56,8 @@ bool ROADCAR_KIND::Take(const MISSION_UNIT_ORDER& order) {
     RoadCarServices().smokes = &GAME::Use<SMOKE_SOURCES>();
     RoadCarServices().session = &session_;
     RoadCarServices().rounds = &rounds_;
+    // A player's hits reach the program's unit event log, as the tanks' do.
+    RoadCarServices().eventLog = TankEventLog();
     DUMMYUNIT marker;
     marker.position = VECTOR3{order.x, order.y, 0.0f};
     const int param = order.askedCount > 1 ? order.askedCount : 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "units/testing/train_rail_line.h"
+#include "units/tests/recording_unit_services.h"
 #include "units/trains/train.h"
 #include "world/testing/recording_ground_registries.h"
 
@@ -103,14 +104,100 @@ TEST_F(TrainCarTest, DamageBelowTheThresholdsAndReportsBeyondTheTrainDoNothing) 
     wagon.TakeDamage(0.5f, false);
     EXPECT_EQ(wagon.hitPoints, 150);
     EXPECT_FALSE(wagon.ApplyDamage(wagon.Record().Armour() + 0.9f));
-    train->First()->OnKillReport(5);
-    for (const auto& car : train->Cars()) EXPECT_TRUE(car->IsAlive()) << "place 5 lies beyond the 3 cars";
-    train->First()->OnKillReport(2);
-    EXPECT_FALSE(wagon.IsAlive()) << "the car two after the first";
     // A car of no train only loses hit points.
     RAILCAR loose(wagon.Type(), ROADPOS{0, 10, 0, 0.0f});
     loose.TakeDamage(1000, false);
     EXPECT_FALSE(loose.IsQueued());
+}
+
+// The server's kill report: the damage on the car it names by its place
+// after the first, the attacker recorded there (weapon -1); nothing without
+// an attacker or beyond the cars.
+TEST_F(TrainCarTest, AKillReportDamagesTheNamedCarAndRecordsItsAttacker) {
+    struct CASE {
+        bool attacker;
+        int place;
+        int damagedCar;  // -1: none
+    };
+    for (const CASE& c :
+         {CASE{false, 0, -1}, CASE{true, 0, 0}, CASE{true, -1, 0}, CASE{true, 2, 2}, CASE{true, 3, -1}}) {
+        SCOPED_TRACE(testing::Message() << "place " << c.place << " attacker " << c.attacker);
+        auto train = MakeTrain(2);
+        const UNIT_ATTACKER player{1, 4, true};
+        train->First()->OnKillReport(40.0f, c.attacker ? &player : nullptr, c.place);
+        for (int i = 0; i < train->CarCount(); ++i) {
+            const RAILCAR& car = *train->CarAt(i);
+            const bool named = i == c.damagedCar;
+            EXPECT_EQ(car.hitPoints, car.Record().HitPoints() - (named ? 40 : 0)) << "car " << i;
+            EXPECT_EQ(car.LastAttacker().known, named) << "car " << i;
+            if (named) {
+                EXPECT_TRUE(car.LastAttacker().weaponIndex == -1 && car.LastAttacker().side == 1 &&
+                            car.LastAttacker().playerNumber == 4 && car.LastAttacker().player);
+            }
+        }
+    }
+    // A lethal report keeps its attacker through the car's death.
+    auto train = MakeTrain(1);
+    const UNIT_ATTACKER server{2, -1, false};
+    train->First()->OnKillReport(1000.0f, &server, 1);
+    EXPECT_FALSE(train->CarAt(1)->IsAlive());
+    EXPECT_EQ(train->CarAt(1)->LastAttacker().side, 2);
+    EXPECT_EQ(train->CarAt(1)->LastAttacker().weaponIndex, -1);
+}
+
+// A hit names its attacker as the last; a player's is logged with the rail
+// car's text; a car dying unattacked records itself, with no attacker known.
+TEST_F(TrainCarTest, AHitRecordsItsAttackerAndLogsAPlayersAndAnUnattackedDeathRecordsTheCar) {
+    UNITS_TESTING::RECORDING_EVENT_LOG log;
+    TankEventLog() = &log;
+    auto train = MakeTrain(1);
+    RAILCAR& wagon = *train->CarAt(1);
+    const UNIT_ATTACKER computer{0, -1, false}, player{1, -1, true};
+    EXPECT_TRUE(wagon.ApplyDamage(20.0f, 2, &computer));
+    EXPECT_TRUE(log.lines.empty()) << "only a player's hit is logged";
+    EXPECT_EQ(wagon.LastAttacker().side, 0);
+    EXPECT_FALSE(wagon.LastAttacker().player);
+    EXPECT_TRUE(wagon.ApplyDamage(1000.0f, 1, &player));
+    TankEventLog() = nullptr;
+    EXPECT_FALSE(wagon.IsAlive());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text, 151) << "weapon 1 has a name";
+    EXPECT_TRUE(wagon.LastAttacker().known && wagon.LastAttacker().player);
+    EXPECT_EQ(wagon.LastAttacker().weaponIndex, 1) << "its killer stays recorded";
+    EXPECT_EQ(wagon.LastAttacker().side, 1);
+
+    RAILCAR& locomotive = *train->First();
+    locomotive.Kill();
+    EXPECT_FALSE(locomotive.LastAttacker().known);
+    EXPECT_EQ(locomotive.LastAttacker().weaponIndex, 0) << "the car itself";
+    EXPECT_EQ(locomotive.LastAttacker().side, locomotive.side);
+}
+
+// On a copy of another machine's train a player's hit goes online to the
+// server under the train's number, a later car's place above its low ten
+// bits, and the copy keeps its hit points; offline it takes the damage.
+TEST_F(TrainCarTest, AReplicasHitGoesToTheServerUnderTheTrainsNumberAndTheCarsPlace) {
+    UNITS_TESTING::RECORDING_SESSION session;
+    TankDamageSession() = &session;
+    auto train = MakeTrain(2);
+    train->SetNumber(0x477);
+    for (const auto& car : train->Cars()) car->remote = true;
+    const UNIT_ATTACKER player{1, 4, true}, computer{1, -1, false};
+    const float armour = train->CarAt(2)->Record().Armour();
+    EXPECT_TRUE(train->CarAt(2)->ApplyDamage(armour + 21.0f, 1, &player));
+    EXPECT_TRUE(train->First()->ApplyDamage(armour + 30.5f, 1, &player));
+    EXPECT_TRUE(train->CarAt(1)->ApplyDamage(armour + 30.0f, 1, &computer));
+    ASSERT_EQ(session.reports.size(), 2u) << "a computer's hit on a copy is not reported";
+    EXPECT_EQ(session.reports[0].target, 0x077u | (2u << 10));
+    EXPECT_EQ(session.reports[0].attacker, 4);
+    EXPECT_EQ(session.reports[0].damage, 21);
+    EXPECT_EQ(session.reports[1].target, 0x477u);
+    for (const auto& car : train->Cars()) EXPECT_EQ(car->hitPoints, car->Record().HitPoints());
+    session.online = false;
+    EXPECT_TRUE(train->CarAt(2)->ApplyDamage(armour + 21.0f, 1, &player));
+    TankDamageSession() = nullptr;
+    EXPECT_EQ(train->CarAt(2)->hitPoints, train->CarAt(2)->Record().HitPoints() - 21);
+    EXPECT_EQ(session.reports.size(), 2u);
 }
 
 TEST_F(TrainCarTest, TheDamageCommandActsOnTheSelectedCar) {

@@ -77,7 +77,19 @@ TEST_F(TrainUnitTest, TheServersUnitEventDamagesTheCarItsKindNamesOnlyWithAnAtta
         for (int i = 0; i < train->CarCount(); ++i)
             EXPECT_EQ(train->CarAt(i)->hitPoints, before[i] - (i == c.damagedCar ? c.value : 0))
                 << "car " << i;
+        if (c.damagedCar >= 0) {
+            const UNIT_LAST_ATTACKER& last = train->CarAt(c.damagedCar)->LastAttacker();
+            EXPECT_TRUE(last.known) << "the named object is the car's attacker";
+            EXPECT_EQ(last.side, shooter->Side());
+            EXPECT_EQ(last.weaponIndex, -1);
+            UNIT_ATTACKER loss;
+            EXPECT_TRUE(c.damagedCar == 0 ? train->LossAttacker(loss)
+                                          : train->PartLossAttacker(c.damagedCar, loss));
+            EXPECT_EQ(loss.side, shooter->Side());
+        }
     }
+    UNIT_ATTACKER loss;
+    EXPECT_FALSE(train->PartLossAttacker(1, loss)) << "car 1 was never hit";
 }
 
 TEST_F(TrainUnitTest, ATrainEntersOnceAndLeavesRemovedAliveOrDestroyedByItsFirstCar) {

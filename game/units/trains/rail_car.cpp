@@ -10,6 +10,8 @@
 #include "units/tanks/tank_vectors.h"
 #include "units/trains/train.h"
 #include "units/trains/train_world.h"
+#include "units/unit_damage_session.h"
+#include "units/unit_event_log.h"
 #include "world/objects/game_object.h"
 
 namespace AI {
@@ -48,6 +50,8 @@ VECTOR3 RailNormalized(const VECTOR3& v) {
 constexpr std::uint32_t kLocomotiveFireMs = 2000;
 constexpr std::uint32_t kWagonFireMs = 15000;
 constexpr std::uint32_t kBlastSpacingMs = 1000;
+// The game text naming a rail car in the hit lines.
+constexpr int kRailCarText = 185;
 
 }  // namespace
 
@@ -168,6 +172,9 @@ void RAILCAR::TakeDamage(float amount, bool quiet) {
     train_->cargo[kind] -= cargo;
     cargo = 0;
     train_->deadMask |= Bit();
+    // The server's kill report keeps the attacker it named.
+    if (lastAttacker_.weaponIndex < 0 && !lastAttacker_.known)
+        lastAttacker_ = UNIT_LAST_ATTACKER{0, side, -1};
     if (active_ && CurrentTrainWorld() != nullptr)
         CurrentTrainWorld()->CarWrecked(*this, true);
     if (!quiet)
@@ -259,24 +266,49 @@ int RAILCAR::LoadCargo(std::int32_t supply[3]) {
     return supply[kind];
 }
 
-bool RAILCAR::ApplyDamage(float amount, PROJECTILE_VIEW* projectile) {
+bool RAILCAR::ApplyDamage(float amount, int weaponIndex, const UNIT_ATTACKER* attacker,
+                          PROJECTILE_VIEW* projectile) {
     const float excess = amount - Record().Armour();
     if (!(excess >= 1.0f))
         return false;
     if (projectile != nullptr && !GAME_OBJECT::IsFriendlyFireFor(side, *projectile, excess))
         return false;
+    if (attacker != nullptr) {
+        lastAttacker_ =
+            UNIT_LAST_ATTACKER{weaponIndex, attacker->side, attacker->playerNumber, true, attacker->isPlayer};
+        if (UNIT_EVENT_LOG* log = TankEventLog(); attacker->isPlayer && log != nullptr)
+            LogPlayerHit(*log, side, attacker->side, kRailCarText, weaponIndex);
+    }
+    // A replica's damage is the owner's to take: a local player's hit goes
+    // to the server, which reports it back through the kill report.
+    UNIT_DAMAGE_SESSION* session = TankDamageSession();
+    if (remote && session != nullptr && session->Online()) {
+        if (attacker != nullptr && attacker->isPlayer && attacker->playerNumber >= 0 && train_ != nullptr)
+            session->ReportDamage(DamageTarget(), attacker->playerNumber, static_cast<int>(excess));
+        return true;
+    }
     TakeDamage(excess, false);
     return true;
 }
 
-void RAILCAR::OnKillReport(int placeAfter) {
-    if (placeAfter <= 0 || train_ == nullptr) {
-        Kill();
+std::uint32_t RAILCAR::DamageTarget() const {
+    const int number = train_ != nullptr ? train_->Number() : -1;
+    if (place <= 0)
+        return static_cast<std::uint32_t>(number);
+    return (static_cast<std::uint32_t>(number) & 0x3FFu) | (static_cast<std::uint32_t>(place) << 10);
+}
+
+void RAILCAR::OnKillReport(float damage, const UNIT_ATTACKER* attacker, int carsAfterFirst) {
+    if (attacker == nullptr)
+        return;
+    if (carsAfterFirst > 0) {
+        // A report naming a place beyond the train's cars is ignored.
+        if (RAILCAR* car = train_ != nullptr ? train_->CarAt(carsAfterFirst) : nullptr; car != nullptr)
+            car->OnKillReport(damage, attacker, -1);
         return;
     }
-    // A report naming a place beyond the train's cars is ignored.
-    if (RAILCAR* car = train_->CarAt(place + placeAfter); car != nullptr)
-        car->OnKillReport(-1);
+    lastAttacker_ = UNIT_LAST_ATTACKER{-1, attacker->side, attacker->playerNumber, true, attacker->isPlayer};
+    TakeDamage(damage, false);
 }
 
 void RAILCAR::Activate() {

@@ -20,6 +20,7 @@
 #include "units/roads/road_map.h"
 #include "units/tanks/tank_guns.h"
 #include "units/trains/van_type_record.h"
+#include "units/unit_attacker.h"
 #include "world/ground_units/ground_registries.h"
 
 class INTERFACE_OBJECT;
@@ -108,11 +109,21 @@ public:
     // supply: per cargo kind, what the station gives (negative: takes). The
     // car loads its own kind up to its capacity; the supply left of that kind.
     int LoadCargo(std::int32_t supply[3]);
-    // A hit of the amount less the armour; a projectile's hit the
-    // friendly-fire test of the car's side refuses does nothing.
-    bool ApplyDamage(float amount, PROJECTILE_VIEW* projectile = nullptr);
-    // A kill report naming a car by its place after this one.
-    void OnKillReport(int placeAfter);
+    // A hit of the amount less the armour (false under 1); a projectile's
+    // hit the friendly-fire test of the car's side refuses does nothing. An
+    // attacker becomes the last attacker (a player's hit is logged); a
+    // replica's damage goes online to the server as the car's part of its
+    // train, which reports it back to the owner.
+    bool ApplyDamage(float amount, int weaponIndex = 0, const UNIT_ATTACKER* attacker = nullptr,
+                     PROJECTILE_VIEW* projectile = nullptr);
+    // The server's report of damage to the car (0 or less: this car, n > 0:
+    // the train's car n after the first; beyond the cars: ignored), nothing
+    // without an attacker: the attacker recorded, the damage taken.
+    void OnKillReport(float damage, const UNIT_ATTACKER* attacker, int carsAfterFirst);
+    const UNIT_LAST_ATTACKER& LastAttacker() const { return lastAttacker_; }
+    // The number the server's damage report names the car by: its train's
+    // network number, the car's place above its low ten bits.
+    std::uint32_t DamageTarget() const;
 
     void Activate();
     void Deactivate();
@@ -162,6 +173,7 @@ private:
     bool active_ = false;
     float radius_ = 5.0f;
     bool obstacleFiled_ = false;
+    UNIT_LAST_ATTACKER lastAttacker_;
     std::vector<std::unique_ptr<VANGUN>> guns_;
     std::vector<std::unique_ptr<GUNNER>> gunners_;
 };

@@ -33,12 +33,15 @@ void RAILCAR_SHOT_TARGETS::Bodies(std::vector<SHOT_BODY>& out) {
 }
 
 bool RAILCAR_SHOT_TARGETS::Shot(const SHOT_BODY& body, PROJTILE& shot, const VECTOR3& /*local*/) {
+    const UNIT_ATTACKER attacker =
+        ShotAttacker(shot.OwnerSide(), shot.Owner() != nullptr && shot.Owner()->IsPlayer());
     SHOT_VIEW view(shot);
-    return CarOf(body).ApplyDamage(shot.GetHitEnergy(VECTOR3{0.0f, 0.0f, 0.0f}), &view);
+    return CarOf(body).ApplyDamage(shot.GetHitEnergy(VECTOR3{0.0f, 0.0f, 0.0f}), 0, &attacker, &view);
 }
 
-bool RAILCAR_SHOT_TARGETS::Blasted(const SHOT_BODY& body, BLAST_SOURCE& /*source*/, float damage) {
-    return CarOf(body).ApplyDamage(damage);
+bool RAILCAR_SHOT_TARGETS::Blasted(const SHOT_BODY& body, BLAST_SOURCE& source, float damage) {
+    const UNIT_ATTACKER attacker = ShotAttacker(BlastSide(source), BlastFromPlayer(source));
+    return CarOf(body).ApplyDamage(damage, 0, &attacker);
 }
 
 int RAILCAR_SHOT_TARGETS::HitPoints(const SHOT_BODY& body) const {

@@ -402,8 +402,25 @@ void TRAIN::Deactivate() {
 }
 
 void TRAIN::OnUnitEvent(int value, GAME_OBJECT* other, int kind) {
-    if (RAILCAR* car = CarAt(kind); other != nullptr && car != nullptr)
-        car->TakeDamage(static_cast<float>(value), false);
+    RAILCAR* first = First();
+    if (other == nullptr || first == nullptr)
+        return;
+    const bool player = other->Owner() != nullptr;
+    const UNIT_ATTACKER attacker{other->Side(), player ? other->Client() : -1, player};
+    first->OnKillReport(static_cast<float>(value), &attacker, kind);
+}
+
+bool TRAIN::LossAttacker(UNIT_ATTACKER& attacker) const {
+    return PartLossAttacker(0, attacker);
+}
+
+bool TRAIN::PartLossAttacker(int place, UNIT_ATTACKER& attacker) const {
+    const RAILCAR* car = CarAt(place);
+    if (car == nullptr || !car->LastAttacker().known)
+        return false;
+    const UNIT_LAST_ATTACKER& last = car->LastAttacker();
+    attacker = UNIT_ATTACKER{last.side, last.playerNumber, last.playerNumber >= 0};
+    return true;
 }
 
 void TRAIN::Destroy() {

@@ -108,10 +108,14 @@ public:
 
     // ---- network ----
     bool ApplyNetState(const std::uint8_t* state, int length) override;
-    // The server's kill report by the other object: the value's damage to
-    // the car the kind names (0 the first, n the n-th after it); nothing
-    // without an attacker or for a place beyond the cars.
+    // The server's kill report by the other object (its side, and its
+    // client when a player owns it): the first car's kill report with the
+    // kind as the place (0 the first, n the n-th after it); nothing without
+    // an attacker or for a place beyond the cars.
     void OnUnitEvent(int value, GAME_OBJECT* other, int kind) override;
+    // The first car's last attacker, and a later car's for its own loss.
+    bool LossAttacker(UNIT_ATTACKER& attacker) const override;
+    bool PartLossAttacker(int place, UNIT_ATTACKER& attacker) const override;
     void NetStep() override;
     // A train reaches its length beyond its first car.
     float NearReach() const override { return length_; }

@@ -111,6 +111,10 @@ void TRAIN_KIND::ActiveUnits(UNIT_CLASS unitClass, std::vector<UNIT_VIEW>& out) 
             view.objectType = RAILCAR::kObjectType;
             view.name = car->Name();
             view.healthPercent = 100 - car->DamagePercent();
+            if (car->LastAttacker().known) {
+                view.attackerSide = car->LastAttacker().side;
+                view.attackerPlayer = car->LastAttacker().player;
+            }
             out.push_back(std::move(view));
         }
     }
