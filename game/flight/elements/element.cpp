@@ -20,15 +20,15 @@ PLN_ELEM::PLN_ELEM(const PLN_ELEM& source, PLN_ELEM* parentElement, PLN_ELEM_OWN
       id(source.id),
       childCount(source.childCount),
       auxFlag(source.auxFlag),
+      owner(ownerModel),
+      position(source.position),
+      extent(source.extent),
       param(source.param),
       hitPoints(source.hitPoints),
       hitChance(source.hitChance),
       damageWeight(source.damageWeight),
-      owner(ownerModel),
       parent(parentElement),
-      data(source.data),
-      position(source.position),
-      extent(source.extent) {
+      data(source.data) {
     // A flight model copied without an owner becomes its own owner once it is
     // whole (PLN_PHYS); until then its children have none.
     if (owner != nullptr)
@@ -282,7 +282,7 @@ void PLN_ELEM::Repair(int arg) {
 bool PLN_ELEM::IsDamaged() const {
     if (damaged != 0)
         return true;
-    for (const PLN_ELEM* child : children)
+    for (const PLN_ELEM* child : UsedChildren())
         if (child != nullptr && child->IsDamaged())
             return true;
     return false;
@@ -293,7 +293,7 @@ void PLN_ELEM::SetLeaking(bool) {}
 void PLN_ELEM::SetBurning(bool) {}
 
 void PLN_ELEM::UpdateDamageState() {
-    for (PLN_ELEM* child : children)
+    for (PLN_ELEM* child : UsedChildren())
         if (child != nullptr)
             child->UpdateDamageState();
 }
@@ -301,7 +301,7 @@ void PLN_ELEM::UpdateDamageState() {
 void PLN_ELEM::Update() {
     if (owner == nullptr)
         return;
-    for (PLN_ELEM* child : children)
+    for (PLN_ELEM* child : UsedChildren())
         if (child != nullptr)
             child->Update();
 }
@@ -309,7 +309,7 @@ void PLN_ELEM::Update() {
 void PLN_ELEM::ApplyLoads() {
     if (owner == nullptr)
         return;
-    for (PLN_ELEM* child : children)
+    for (PLN_ELEM* child : UsedChildren())
         if (child != nullptr)
             child->ApplyLoads();
 }

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "core/maths/vector.h"
 #include "flight/elements/element_arena.h"
@@ -109,24 +110,29 @@ public:
     // hitPoints x factor, rounded, within 5 .. 1000, for the whole subtree.
     virtual void ScaleHitPoints(float factor);
 
+    // What the per-step passes read come first, on the element's first
+    // cache line; the child list follows, read only up to its count.
     std::int32_t type = kElemPlaceholder;
     std::uint16_t id = 0;
     std::uint8_t childCount = 0;
     std::uint8_t auxFlag = 0;
-    std::uint32_t param = 0;  // per class; a fuel tank's capacity (float bits)
     float strength = 100.0f;
+    std::int32_t damaged = 0;
+    PLN_ELEM_OWNER* owner = nullptr;
+    VECTOR3 position{0.0f, 0.0f, 0.0f};
+    VECTOR3 extent{0.0f, 0.0f, 0.0f};
+    std::uint32_t param = 0;  // per class; a fuel tank's capacity (float bits)
     std::uint16_t hitPoints = 100;
     std::uint8_t hitChance = 25;
     std::uint8_t damageWeight = 25;
-    PLN_ELEM_OWNER* owner = nullptr;
     PLN_ELEM* parent = nullptr;
-    PLN_ELEM* children[kMaxChildren] = {};
     const PLN_PHYS_DATA* data = nullptr;
-    std::int32_t damaged = 0;
-    VECTOR3 position{0.0f, 0.0f, 0.0f};
-    VECTOR3 extent{0.0f, 0.0f, 0.0f};
+    PLN_ELEM* children[kMaxChildren] = {};
 
     float ParamFloat() const;
+    // The entries up to the child count: every one past it is empty (the
+    // list is kept packed), so the per-step walks read no more of it.
+    std::span<PLN_ELEM* const> UsedChildren() const { return {children, childCount}; }
 
 protected:
     // A kind's build limits: the damage weight, hit points and hit chance

@@ -12,6 +12,8 @@
 // The game thread's: scopes and releases of one arena stay on one thread.
 
 #include <cstddef>
+#include <new>
+#include <vector>
 
 namespace FLIGHT {
 
@@ -62,5 +64,29 @@ struct IN_ARENA {
     static void* operator new(std::size_t size) { return AllocateBlock(size); }
     static void operator delete(void* block) noexcept { ReleaseBlock(block); }
 };
+
+// An allocator for the containers of such objects (a list of guns), so that
+// their storage lies beside the objects instead of on the heap.
+template <class T>
+struct ARENA_ALLOCATOR {
+    using value_type = T;
+    ARENA_ALLOCATOR() = default;
+    template <class U>
+    ARENA_ALLOCATOR(const ARENA_ALLOCATOR<U>&)
+    noexcept {}
+    T* allocate(std::size_t count) {
+        if (count > static_cast<std::size_t>(-1) / sizeof(T))
+            throw std::bad_alloc();
+        return static_cast<T*>(AllocateBlock(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t) noexcept { ReleaseBlock(block); }
+    template <class U>
+    bool operator==(const ARENA_ALLOCATOR<U>&) const noexcept {
+        return true;
+    }
+};
+
+template <class T>
+using ARENA_VECTOR = std::vector<T, ARENA_ALLOCATOR<T>>;
 
 }  // namespace FLIGHT

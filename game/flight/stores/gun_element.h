@@ -59,17 +59,18 @@ struct PLN_GUN_FIELDS {
     std::uint32_t lastStep = 0;
     std::uint32_t heatSteps = 0;
     float roundCarry = 0.0f;
+    // What every step's update and loads read, kept on one cache line.
     float recoil = 0.0f;
     float firedMass = 0.0f;
     VECTOR3 aim{0.0f, 0.0f, 1.0f};
-    double muzzle[3] = {};
-    VECTOR3 carrierVelocity{0.0f, 0.0f, 0.0f};
-    GUN_BELT_ENTRY belt[kBeltEntries];
-    std::uint8_t beltLength = 0;
     std::uint8_t recoilEnabled = 0;
     std::uint8_t limitedAmmo = 0;
     std::uint8_t disabled = 0;
     VECTOR3 recoilForceBody{0.0f, 0.0f, 0.0f};
+    double muzzle[3] = {};
+    VECTOR3 carrierVelocity{0.0f, 0.0f, 0.0f};
+    GUN_BELT_ENTRY belt[kBeltEntries];
+    std::uint8_t beltLength = 0;
 };
 
 class PLN_GUN : public PLN_ELEM, public PLN_GUN_FIELDS {

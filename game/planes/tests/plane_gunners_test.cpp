@@ -362,8 +362,13 @@ TEST_F(PlaneGunnersTest, GunsAndGunnersLiveInTheModelsArenaAndRebuildsReuseIt) {
     std::unique_ptr<PLANE> plane = Make(0, VECTOR3{0, 0, 2000});
     const auto objects = [&] {
         const PLANES::PLANE_GUNNERS& gunners = plane->Gunners();
-        // A position's gun, gunner and film controller; the pilot's gun and gunner.
-        return static_cast<std::size_t>(3 * gunners.Count() + (gunners.PilotGun() != nullptr ? 2 : 0));
+        // A position's gun, gunner and film controller; the pilot's gun and
+        // gunner; the storage of the lists of guns, of gunners and of a
+        // pilot's gun over several elements.
+        const bool multi = dynamic_cast<const PLANES::PLNMULTIGUN*>(gunners.PilotGun()) != nullptr;
+        return static_cast<std::size_t>(3 * gunners.Count() + (gunners.PilotGun() != nullptr ? 2 : 0) +
+                                        (gunners.Count() > 0 ? 1 : 0) + (gunners.HasGunners() ? 1 : 0) +
+                                        (multi ? 1 : 0));
     };
     const std::size_t before = objects();
     const std::size_t blocksBefore = plane->ElementArena().LiveBlocks();

@@ -369,7 +369,7 @@ bool PLNGUN::Fire(std::uint32_t now, bool handFired) {
 }
 
 PLNMULTIGUN::PLNMULTIGUN(PLANE& plane, std::vector<PLN_GUN*> elements, const GUNNER_POSITION& position)
-    : PLNGUN(plane, *elements.front(), position), elements_(std::move(elements)) {
+    : PLNGUN(plane, *elements.front(), position), elements_(elements.begin(), elements.end()) {
     soundAfterFire_ = true;
 }
 

@@ -154,7 +154,7 @@ public:
     int ElementCount() const { return static_cast<int>(elements_.size()); }
 
 private:
-    std::vector<PLN_GUN*> elements_;
+    FLIGHT::ARENA_VECTOR<PLN_GUN*> elements_;
 };
 
 // The computer gunner of one gunner position: the framework's gunner over
@@ -241,9 +241,9 @@ private:
     void BuildPilotGun(PLANE& plane);
     // Before the guns: their film controllers name it to their end.
     PLANE_FILM_OWNER filmOwner_;
-    std::vector<std::unique_ptr<PLNGUN>> guns_;
+    FLIGHT::ARENA_VECTOR<std::unique_ptr<PLNGUN>> guns_;
     // After the guns: the gunners go first.
-    std::vector<std::unique_ptr<PLNGUNNER>> gunners_;
+    FLIGHT::ARENA_VECTOR<std::unique_ptr<PLNGUNNER>> gunners_;
     std::vector<bool> taken_;
     std::unique_ptr<PLNGUN> pilotGun_;
     bool ownerDisabled_ = true;
