@@ -147,6 +147,10 @@ void SetCalendarClock(std::uint32_t (*clock)()) {
     calendarClock = clock;
 }
 
+std::uint32_t (*CalendarClock())() {
+    return calendarClock;
+}
+
 GAME_DEF* CurrentGameDef() {
     return Current().get();
 }

@@ -216,6 +216,8 @@ void CheckWeatherRules(GAME_DEF_RULES& rules);
 // when one is set).
 std::uint32_t GetCalendarTime();
 void SetCalendarClock(std::uint32_t (*clock)());
+// The replacement clock set (null while none).
+std::uint32_t (*CalendarClock())();
 
 // The program's current game definition (null while none).
 GAME_DEF* CurrentGameDef();

@@ -52,6 +52,7 @@
 #include "lobby/lobby_screens.h"
 #include "lobby/lobby_tabs.h"
 #include "mission/core/mission_conditions.h"
+#include "mission/hosts/calendar_network_client.h"
 #include "mission/hosts/network_flight_end_messages.h"
 #include "mission/hosts/network_options.h"
 #include "mission/hosts/program_mission_settings.h"
@@ -62,7 +63,6 @@
 #include "mission/network/chat_network.h"
 #include "mission/weapons/aa_site_shells.h"
 #include "mission/weapons/mission_hits.h"
-#include "net/client/game_network_client.h"
 #include "net/hooks/combat_messages.h"
 #include "net/hooks/world_messages.h"
 #include "pilots/maneuver_triggers.h"
@@ -154,7 +154,7 @@ struct PARTS {
     RUNNING_APPLICATION application;
     UI::GAME_DIALOG_TOOLKIT dialogs;
     NET::QLNK_LIBRARY library;
-    NET::GAME_NETWORK_CLIENT network{library, &MISSION_LOOP::NetworkOptions};
+    MISSION_LOOP::CALENDAR_NETWORK_CLIENT network{library, &MISSION_LOOP::NetworkOptions};
     UI::INFLIGHT_SCREENS screens;
     LOBBY::PROGRAM_LOBBY_SCREENS lobbyScreens;
     HQ::PROGRAM_HQ_SCREENS hqScreens;

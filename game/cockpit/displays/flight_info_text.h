@@ -55,6 +55,12 @@ struct FLIGHT_INFO_SETTINGS {
     // second and the loss in per cent, beside the frame rate.
     int roundTrip = 0;
     int link = 0;
+    // The AI host's traffic over the counters' window: messages and bytes
+    // sent and received.
+    int sentMessages = 0;
+    int sentBytes = 0;
+    int receivedMessages = 0;
+    int receivedBytes = 0;
     int messageFont = 3;
 };
 

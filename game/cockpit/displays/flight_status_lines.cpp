@@ -1,6 +1,6 @@
 // The status lines after the flight data: frame rate, the player's scores
 // and chat channels online, the mission clock, the time of the film being
-// recorded and the time-acceleration factor.
+// recorded and the time-acceleration factor; the AI host's traffic.
 
 #include <algorithm>
 #include <string>
@@ -31,6 +31,12 @@ int Word(const std::int32_t* words, int n) {
 std::string Letter(int n) {
     const std::string text = Text(n);
     return text.empty() ? std::string() : text.substr(0, 1);
+}
+
+// The AI host's traffic beside the connection quality.
+std::string TrafficText(const FLIGHT_INFO_SETTINGS& s) {
+    return "Snd(" + std::to_string(s.sentMessages) + "/" + std::to_string(s.sentBytes) + "), Rcv(" +
+           std::to_string(s.receivedMessages) + "/" + std::to_string(s.receivedBytes) + ")";
 }
 
 }  // namespace
@@ -117,10 +123,15 @@ void FLIGHT_INFO_TEXT::DrawStatusLines(SCREEN_MANAGER& screen, const FLIGHT_INFO
     if (settings.drawFps && (settings.aiHost || (settings.displayMode & 1) != 0)) {
         const std::string fps = Text(1366, {fpsTenths / 10, fpsTenths % 10});
         DrawInfoText(screen, 2, 4 * h, settings.textColour, fps.c_str());
-        if (settings.online)
-            DrawInfoText(
-                screen, screen.GetTextWidth(font_, fps.c_str()) + 12, 4 * h, settings.textColour,
-                Text(1432, {settings.roundTrip / 100, settings.roundTrip % 100, settings.link}).c_str());
+        if (settings.online) {
+            const int fpsWidth = screen.GetTextWidth(font_, fps.c_str());
+            const std::string quality =
+                Text(1432, {settings.roundTrip / 100, settings.roundTrip % 100, settings.link});
+            DrawInfoText(screen, fpsWidth + 12, 4 * h, settings.textColour, quality.c_str());
+            if (settings.aiHost)
+                DrawInfoText(screen, fpsWidth + screen.GetTextWidth(font_, quality.c_str()) + 22, 4 * h,
+                             settings.textColour, TrafficText(settings).c_str());
+        }
     }
     if (settings.aiHost && settings.online && !settings.described && settings.onlineHundredths >= 0)
         DrawOnlineTime(screen, settings);

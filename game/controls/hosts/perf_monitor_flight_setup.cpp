@@ -1,5 +1,6 @@
 #include "controls/hosts/perf_monitor_flight_setup.h"
 
+#include "hud/chat_line.h"
 #include "hud/hosts/program_chat_network.h"
 
 namespace GAME {
@@ -10,6 +11,7 @@ void PERF_MONITOR_FLIGHT_SETUP::InstallTypedWords() {
 
 void PERF_MONITOR_FLIGHT_SETUP::ClearTypedWordsAndChat() {
     HUD::RemovePerfMonitorWords();
+    ::ClearChatHistory();
 }
 
 }  // namespace GAME

@@ -1,7 +1,8 @@
 #pragma once
 
 // The flight's set-up (FLIGHT_SETUP): the performance monitor's typed words
-// come and go with it; the rest is loaded and released by the parts
+// come and go with it, and the chat input's history lists are emptied with
+// the typed words at shut-down; the rest is loaded and released by the parts
 // themselves. The shell installs it.
 
 #include "controls/flight_setup.h"

@@ -300,6 +300,12 @@ std::uint32_t SESSION::NetworkClockSeconds() {
     return static_cast<std::uint32_t>(calendar + secondsOffset_);
 }
 
+std::uint32_t SessionClockSeconds() {
+    if (Target() != nullptr)
+        return Target()->NetworkClockSeconds();
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::time(nullptr)) + kSecondsTo1970);
+}
+
 bool SESSION::NetworkTime(std::uint32_t* seconds, std::uint32_t* fraction) {
     if (!opened_ || !connected_ || !entered_)
         return false;

@@ -113,6 +113,10 @@ private:
     std::int64_t secondsOffset_ = 0;
 };
 
+// The calendar clock while online: the connecting or connected session's
+// network seconds (NetworkClockSeconds), the local calendar when there is none.
+std::uint32_t SessionClockSeconds();
+
 // Writes the AI host's login ticket "ticket.tiv" into the folder (ending
 // with '/'): user name, server and arguments cut to 31, 255 and 255
 // characters; written aside with the owner's permissions only and renamed

@@ -12,15 +12,23 @@ void TRAFFIC_COUNTER::Add(int bytes, std::uint32_t now) {
 }
 
 std::uint32_t TRAFFIC_COUNTER::MessageRate(std::uint32_t now) {
-    Expire(now);
-    return static_cast<std::uint32_t>(entries_.size() * 10000u / kWindow);
+    return static_cast<std::uint32_t>(std::uint64_t{Messages(now)} * 10000u / kWindow);
 }
 
 std::uint32_t TRAFFIC_COUNTER::ByteRate(std::uint32_t now) {
+    return static_cast<std::uint32_t>(Bytes(now) * 1000u / kWindow);
+}
+
+std::uint32_t TRAFFIC_COUNTER::Messages(std::uint32_t now) {
+    Expire(now);
+    return static_cast<std::uint32_t>(entries_.size());
+}
+
+std::uint64_t TRAFFIC_COUNTER::Bytes(std::uint32_t now) {
     Expire(now);
     std::uint64_t sum = 0;
     for (const ENTRY& entry : entries_) sum += entry.bytes;
-    return static_cast<std::uint32_t>(sum * 1000u / kWindow);
+    return sum;
 }
 
 }  // namespace NET

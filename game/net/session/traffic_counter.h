@@ -16,6 +16,9 @@ public:
     // Tenths of a message per second, and bytes per second.
     std::uint32_t MessageRate(std::uint32_t now);
     std::uint32_t ByteRate(std::uint32_t now);
+    // The messages and their bytes (with the overhead) within the window.
+    std::uint32_t Messages(std::uint32_t now);
+    std::uint64_t Bytes(std::uint32_t now);
     void Clear() { entries_.clear(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -44,6 +45,7 @@
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "net/session/connection_status.h"
+#include "net/session/session_times.h"
 #include "planes/core/player_plane.h"
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_gunners.h"
@@ -304,6 +306,18 @@ static_assert(std::tuple_size_v<decltype(NET::GAMER_CLIENT::statistics)> >=
 
 // Online: the player's statistics, chat channels and time online from the
 // game client and the chat entry.
+int Clamped(std::uint64_t value) {
+    return static_cast<int>(std::min<std::uint64_t>(value, INT32_MAX));
+}
+
+// The session's traffic counters over their window, for the AI host's line.
+void FillTraffic(COCKPIT::FLIGHT_INFO_SETTINGS& settings, NET::SESSION& session, std::uint32_t now) {
+    settings.sentMessages = Clamped(session.Sent().Messages(now));
+    settings.sentBytes = Clamped(session.Sent().Bytes(now));
+    settings.receivedMessages = Clamped(session.Received().Messages(now));
+    settings.receivedBytes = Clamped(session.Received().Bytes(now));
+}
+
 void FillOnlineSettings(COCKPIT::FLIGHT_INFO_SETTINGS& settings, const MISSION_LOOP::CHAT_ENTRY& chat) {
     NET::VNET* client = NET::VNET::Instance();
     settings.onlineHundredths = OnlineHundredths(client, GAME::SystemMilliseconds());
@@ -317,6 +331,7 @@ void FillOnlineSettings(COCKPIT::FLIGHT_INFO_SETTINGS& settings, const MISSION_L
     settings.connectionLost = client->StopSending();
     static NET::CONNECTION_STATUS_CACHE quality;
     quality.GetConnectionQuality(client, GAME::GAME_TIME::Now(), settings.roundTrip, settings.link);
+    FillTraffic(settings, *client, NET::SESSION_TIMES::Current().Now());
     if (const NET::GAMER_CLIENT* own = client->OwnGamerClient())
         settings.statistics = own->statistics.data();
 }

@@ -22,6 +22,8 @@
 #include "mission/testing/fake_pilot_records.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
+#include "net/session/session_times.h"
+#include "net/session/traffic_counter.h"
 #include "net/testing/fake_library.h"
 #include "prefs/flight_preferences.h"
 #include "scene/objects/scene_object.h"
@@ -142,6 +144,44 @@ TEST_F(ProgramStatusLines, TheConnectionQualityStandsBesideTheFrameRateOnline) {
     ASSERT_NE(quality, nullptr) << GAME::FillGameText(1432, {1, 23, 12}).c_str();
     EXPECT_EQ(quality->y, rate->y);
     EXPECT_EQ(quality->x, rate->x + screen_.GetTextWidth(rate->font, fps.c_str()) + 10);
+}
+
+// The AI host's line beside the connection quality: the messages and bytes
+// (each with 40 bytes of overhead) sent and received in the counters' window.
+TEST_F(ProgramStatusLines, TheAiHostsTrafficStandsBesideTheConnectionQuality) {
+    NET::VNET* client = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
+    ASSERT_NE(client, nullptr);
+    const std::uint32_t now = NET::SESSION_TIMES::Current().Now();
+    client->Sent().Clear();
+    client->Received().Clear();
+    client->Sent().Add(10, now - NET::TRAFFIC_COUNTER::kWindow - 1);
+    client->Sent().Add(10, now);
+    client->Sent().Add(20, now);
+    client->Received().Add(5, now);
+    COCKPIT::FLIGHT_INFO_SETTINGS settings = SORTIE::ProgramFlightInfoSettings(chat_);
+    EXPECT_EQ(settings.sentMessages, 2) << "the message past the window is dropped";
+    EXPECT_EQ(settings.sentBytes, 110);
+    EXPECT_EQ(settings.receivedMessages, 1);
+    EXPECT_EQ(settings.receivedBytes, 45);
+
+    settings.drawFps = true;
+    Draw(settings);
+    const std::string traffic = "Snd(2/110), Rcv(1/45)";
+    EXPECT_EQ(screen_.FindText(traffic), nullptr) << "only the AI host shows its traffic";
+    settings.aiHost = true;
+    Draw(settings);
+    const std::string fps = GAME::FillGameText(1366, {30, 0}).c_str();
+    const std::string qualityText =
+        GAME::FillGameText(1432, {settings.roundTrip / 100, settings.roundTrip % 100, settings.link}).c_str();
+    const RECORDING_SCREEN_MANAGER::TEXT* rate = screen_.FindText(fps);
+    const RECORDING_SCREEN_MANAGER::TEXT* quality = screen_.FindText(qualityText);
+    const RECORDING_SCREEN_MANAGER::TEXT* line = screen_.FindText(traffic);
+    ASSERT_NE(rate, nullptr);
+    ASSERT_NE(quality, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->y, rate->y);
+    EXPECT_EQ(line->x, rate->x + screen_.GetTextWidth(rate->font, fps.c_str()) +
+                           screen_.GetTextWidth(quality->font, qualityText.c_str()) + 20);
 }
 
 // The AI host online with no plane described shows how long it has been
