@@ -561,12 +561,12 @@ TEST_F(ProgramPlaneNetworkTest, AnotherClientsParachutistIsCopiedAndFollowsItsSt
         bool applied;
     };
     float shown = copy->Position().z;
-    for (const CASE& c : {CASE{P::kFreeFall, 100, 800, P::kFreeFall, true},
-                          CASE{P::kUnderCanopy, 100, 600, P::kUnderCanopy, true},
-                          CASE{P::kOpening, 90, 500, P::kUnderCanopy, true},
-                          CASE{8, 90, 400, P::kUnderCanopy, false}, CASE{P::kLanded, 101, 300, P::kUnderCanopy, false},
-                          CASE{P::kLanded, 80, 300, P::kLanded, true},
-                          CASE{P::kFinished, 80, 300, P::kFinished, true}}) {
+    for (const CASE& c :
+         {CASE{P::kFreeFall, 100, 800, P::kFreeFall, true},
+          CASE{P::kUnderCanopy, 100, 600, P::kUnderCanopy, true},
+          CASE{P::kOpening, 90, 500, P::kUnderCanopy, true}, CASE{8, 90, 400, P::kUnderCanopy, false},
+          CASE{P::kLanded, 101, 300, P::kUnderCanopy, false}, CASE{P::kLanded, 80, 300, P::kLanded, true},
+          CASE{P::kFinished, 80, 300, P::kFinished, true}}) {
         source.SetPosition(VECTOR3{1000.0f, 2000.0f, c.height});
         PLANES::PARACHUTER::STATE_RECORD state = source.StateRecord();
         state[18] = static_cast<std::uint8_t>(c.state);
@@ -579,8 +579,9 @@ TEST_F(ProgramPlaneNetworkTest, AnotherClientsParachutistIsCopiedAndFollowsItsSt
         EXPECT_EQ(copy->State(), c.expected) << c.state << " " << c.health;
         EXPECT_NEAR(copy->Position().z, shown, 0.05f) << c.state << " " << c.health;
         EXPECT_NEAR(copy->Position().x, 1000.0f, 0.05f);
-        if (c.applied)
+        if (c.applied) {
             EXPECT_FLOAT_EQ(copy->Health(), static_cast<float>(c.health));
+        }
     }
     list.StepAll();
     EXPECT_EQ(list.Count(), 0) << "the finished copy ends";
