@@ -94,6 +94,11 @@ std::string PilotName(const std::string& plane) {
     return plane;
 }
 
+// The client byte its copies carry: the source plane's client, 0 offline.
+int PlaneClientByte(const PLANE& plane) {
+    return plane.Client() >= 0 ? plane.Client() & 0xFF : 0;
+}
+
 std::uint32_t NextSerial() {
     static std::uint32_t last = 0;
     return ++last;
@@ -110,7 +115,7 @@ PARACHUTER::PARACHUTER(int kind, int side, int client)
     : kind_(kind), side_(side), client_(client), serial_(NextSerial()) {}
 
 PARACHUTER::PARACHUTER(PLANE& plane, bool pilot, bool players, const PARACHUTE_DROP* drop)
-    : PARACHUTER(drop != nullptr ? drop->kind : kCrewMember, plane.Side(), plane.Client() & 0xFF) {
+    : PARACHUTER(drop != nullptr ? drop->kind : kCrewMember, plane.Side(), PlaneClientByte(plane)) {
     plane_ = &plane;
     pilot_ = pilot;
     players_ = players;
