@@ -115,6 +115,19 @@ protected:
         client_->CreateQueuedObject(queued);
         return network_.CopyOf(number);
     }
+    // The server announces another client's parachutist of the record: its copy.
+    PLANES::PARACHUTER* AnnounceParachuter(const PLANES::PARACHUTER::CREATION_RECORD& creation, int number,
+                                           int owner) {
+        NET::QUEUED_RECORD queued;
+        queued.fullLength = PLANES::PARACHUTER::kCreationRecordSize;
+        queued.number = number;
+        queued.record.assign(creation.begin(), creation.end());
+        queued.record.resize(creation.size() + 13, 0);
+        CORE::StoreLE16(queued.record.data() + creation.size(), static_cast<std::uint32_t>(owner));
+        CORE::StoreLE16(queued.record.data() + creation.size() + 2, static_cast<std::uint32_t>(number));
+        client_->CreateQueuedObject(queued);
+        return network_.ParachuterCopyOf(number);
+    }
     // A plane of this client's in the world, announced and numbered 9 by the server.
     std::unique_ptr<PLANE> OwnedNumbered() {
         auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 2);
@@ -532,16 +545,7 @@ TEST_F(ProgramPlaneNetworkTest, AnotherClientsParachutistIsCopiedAndFollowsItsSt
     plane.SetClient(6);
     PLANES::PARACHUTER source(plane, false, false, nullptr);
     const auto announce = [&](int number, int owner) {
-        const PLANES::PARACHUTER::CREATION_RECORD creation = source.CreationRecord();
-        NET::QUEUED_RECORD queued;
-        queued.fullLength = PLANES::PARACHUTER::kCreationRecordSize;
-        queued.number = number;
-        queued.record.assign(creation.begin(), creation.end());
-        queued.record.resize(creation.size() + 13, 0);
-        CORE::StoreLE16(queued.record.data() + creation.size(), static_cast<std::uint32_t>(owner));
-        CORE::StoreLE16(queued.record.data() + creation.size() + 2, static_cast<std::uint32_t>(number));
-        client_->CreateQueuedObject(queued);
-        return network_.ParachuterCopyOf(number);
+        return AnnounceParachuter(source.CreationRecord(), number, owner);
     };
     PLANES::PARACHUTISTS& list = PLANES::Parachutists();
     EXPECT_EQ(announce(31, 4), nullptr) << "not its owner's";
@@ -763,15 +767,7 @@ TEST_F(PlaneHitSessionTest, ABailedOutPilotIsCopiedOnTheOtherClient) {
 
     QLNK_TESTING::SESSION_SERVER viewerServer;
     Join(viewerServer, 6, 4);
-    NET::QUEUED_RECORD queued;
-    queued.fullLength = PLANES::PARACHUTER::kCreationRecordSize;
-    queued.number = 12;
-    queued.record.assign(creation.begin(), creation.end());
-    queued.record.resize(creation.size() + 13, 0);
-    CORE::StoreLE16(queued.record.data() + creation.size(), 4);
-    CORE::StoreLE16(queued.record.data() + creation.size() + 2, 12);
-    client_->CreateQueuedObject(queued);
-    PLANES::PARACHUTER* copy = network_.ParachuterCopyOf(12);
+    PLANES::PARACHUTER* copy = AnnounceParachuter(creation, 12, 4);
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->IsRemote());
     EXPECT_EQ(copy->Side(), 2);
