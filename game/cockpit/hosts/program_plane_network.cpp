@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/interfaces.h"
+#include "cockpit/hosts/program_parachutist_network.h"
 #include "cockpit/hosts/program_victim_reports.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
@@ -15,6 +16,7 @@
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/parachutist.h"
 #include "planes/damage/plane_hits.h"
 #include "planes/replication/plane_replication.h"
 #include "world/objects/game_object.h"
@@ -130,6 +132,8 @@ void PROGRAM_PLANE_NETWORK::SendMessage(const std::uint8_t* message, int length)
 
 NETWORK_OBJECT_MAKERS::MADE PROGRAM_PLANE_NETWORK::MakeObject(int kind, int, bool, int owner, int number,
                                                               const std::uint8_t* record, int length) {
+    if (kind == PLANES::PARACHUTER::kObjectKind)
+        return MakeParachuter(owner, record, length);
     PLANES::PLANE_CREATE_RECORD create;
     PLANES::PLANE_TYPE_TABLE* types = PLANES::PLANE_TYPE_TABLE::Current();
     if (types == nullptr || (kind != PLANES::kPlaneObjectKind && kind != PLANES::kGunnerPlaneObjectKind) ||
@@ -160,6 +164,8 @@ void PROGRAM_PLANE_NETWORK::RemoveObject(NET::OBJECT* object) {
             return;
         }
     }
+    if (RemoveParachuter(object))
+        return;
     delete object;
 }
 
@@ -292,6 +298,7 @@ void PROGRAM_PLANE_NETWORK::ReplicatePlanes(std::uint32_t now) {
             plane->SendNetState(false, -1);
         }
     }
+    ReplicateParachutists(now);
 }
 
 }  // namespace COCKPIT

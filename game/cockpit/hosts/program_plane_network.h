@@ -11,8 +11,12 @@
 // client) nothing is registered or sent. When the server deletes a plane
 // with a record of its destruction (kinds 3-5 and 7-9, reason 5 shot down
 // or 6 destroyed), the loss is worded once by the killer's object type, and
-// the plane explodes (6) or is put down and stopped (5).
+// the plane explodes (6) or is put down and stopped (5). The parachutists
+// go the same way (kind 2): a local one registers when born and sends its
+// state records every 250 ms, another client's record makes its copy in the
+// program's parachutist list, which follows its owner's states.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -23,9 +27,14 @@
 class OBJECT_TYPE_TABLE;
 class OBJECT_TYPE_REPORTS;
 
+namespace PLANES {
+class PARACHUTER;
+}
+
 namespace COCKPIT {
 
 class PLANE_NET_OBJECT;
+class PARACHUTER_NET_OBJECT;
 
 // A server's record of an object's destruction: kinds 3-5 and 7-9 with
 // reason 5 (shot down) or 6 (destroyed).
@@ -50,7 +59,8 @@ public:
                         int kind) override;
     void SendMessage(const std::uint8_t* message, int length) override;
 
-    // NETWORK_OBJECT_MAKERS: planes of kinds 1 and 8; no other kind is made yet.
+    // NETWORK_OBJECT_MAKERS: planes of kinds 1 and 8, parachutists of kind 2;
+    // no other kind is made yet.
     MADE MakeObject(int kind, int camp, bool player, int owner, int number, const std::uint8_t* record,
                     int length) override;
     void RemoveObject(NET::OBJECT* object) override;
@@ -59,8 +69,17 @@ public:
     // of that number, from its owner; dropped for any other object and
     // from any other sender (-1: the transport named none).
     void OnSupplies(int number, const std::uint8_t* body, int length, int sender = -1);
-    // The tick's pass over the planes in the world.
+    // The tick's pass over the planes in the world, then the parachutists.
     void ReplicatePlanes(std::uint32_t now);
+    // The tick's pass over the program's parachutists: the new local ones
+    // register, the numbered ones send their states when due, the finished
+    // ones leave the session.
+    void ReplicateParachutists(std::uint32_t now);
+    // The parachutist copy of a session object number, null when none (or
+    // it already finished).
+    PLANES::PARACHUTER* ParachuterCopyOf(int number) const;
+    // The local parachutist registered under a session object number.
+    PLANES::PARACHUTER* OwnedParachuter(int number) const;
     // A hit another client computed against its copy of one of this
     // client's planes (message 28): applied only on a plane this client
     // owns, with the shooter one of the session's network copies owned by
@@ -93,7 +112,13 @@ public:
 
 private:
     void DropGoneRegistrations();
+    // The copy of another client's parachutist from its creation record.
+    MADE MakeParachuter(int owner, const std::uint8_t* record, int length);
+    // A parachutist's record the session deleted: false when it is none.
+    bool RemoveParachuter(NET::OBJECT* object);
     std::map<const PLANES::PLANE*, std::unique_ptr<PLANE_NET_OBJECT>> owned_;
+    // The local parachutists' registrations by serial.
+    std::map<std::uint32_t, std::unique_ptr<PARACHUTER_NET_OBJECT>> ownedParachuters_;
     const OBJECT_TYPE_TABLE* types_ = nullptr;
     OBJECT_TYPE_REPORTS* reports_ = nullptr;
 };

@@ -94,6 +94,16 @@ std::string PilotName(const std::string& plane) {
     return plane;
 }
 
+// The client byte its copies carry: the source plane's client, 0 offline.
+int PlaneClientByte(const PLANE& plane) {
+    return plane.Client() >= 0 ? plane.Client() & 0xFF : 0;
+}
+
+std::uint32_t NextSerial() {
+    static std::uint32_t last = 0;
+    return ++last;
+}
+
 std::int16_t Scaled16(float value, float scale) {
     const float v = std::clamp(std::nearbyint(value * scale), -32768.0f, 32767.0f);
     return static_cast<std::int16_t>(v);
@@ -101,10 +111,11 @@ std::int16_t Scaled16(float value, float scale) {
 
 }  // namespace
 
-PARACHUTER::PARACHUTER(int kind, int side, int client) : kind_(kind), side_(side), client_(client) {}
+PARACHUTER::PARACHUTER(int kind, int side, int client)
+    : kind_(kind), side_(side), client_(client), serial_(NextSerial()) {}
 
 PARACHUTER::PARACHUTER(PLANE& plane, bool pilot, bool players, const PARACHUTE_DROP* drop)
-    : PARACHUTER(drop != nullptr ? drop->kind : kCrewMember, plane.Side(), 0) {
+    : PARACHUTER(drop != nullptr ? drop->kind : kCrewMember, plane.Side(), PlaneClientByte(plane)) {
     plane_ = &plane;
     pilot_ = pilot;
     players_ = players;
@@ -586,9 +597,11 @@ void PARACHUTER::Deliver() {
 
 PARACHUTER::CREATION_RECORD PARACHUTER::CreationRecord() const {
     CREATION_RECORD record{};
-    record[0] = static_cast<std::uint8_t>((players_ ? 0x80 : 0) | ((side_ & 7) << 4) | 0x02);
+    record[0] = static_cast<std::uint8_t>((players_ ? 0x80 : 0) | ((side_ & 7) << 4) | kObjectKind);
     record[1] = static_cast<std::uint8_t>(client_);
-    CORE::StoreLE16(record.data() + 2, 0xFFFFu);  // the source plane's network number: none yet
+    // The source plane's network number, -1 while it has none.
+    const int planeNumber = plane_ != nullptr ? plane_->Number() : -1;
+    CORE::StoreLE16(record.data() + 2, static_cast<std::uint16_t>(planeNumber >= 0 ? planeNumber : -1));
     CORE::StoreLEInt32(record.data() + 4, 0);
     record[8] = 0;
     record[9] = static_cast<std::uint8_t>(kind_);
@@ -673,6 +686,26 @@ void PARACHUTISTS::StepAll() {
         ++ended_;
         done->OnFinished();
     }
+}
+
+PARACHUTER* PARACHUTISTS::Find(std::uint32_t serial) const {
+    for (const std::unique_ptr<PARACHUTER>& parachutist : list_)
+        if (parachutist->Serial() == serial)
+            return parachutist.get();
+    return nullptr;
+}
+
+bool PARACHUTISTS::Remove(std::uint32_t serial) {
+    for (auto it = list_.begin(); it != list_.end(); ++it) {
+        if ((*it)->Serial() != serial)
+            continue;
+        // Out of the list first: its destructor may look the list over.
+        std::unique_ptr<PARACHUTER> gone = std::move(*it);
+        list_.erase(it);
+        ++ended_;
+        return true;
+    }
+    return false;
 }
 
 void PARACHUTISTS::ForgetPlane(const PLANE& plane) {

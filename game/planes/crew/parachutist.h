@@ -50,6 +50,8 @@ public:
     };
     enum KIND { kCrewMember = 0, kParatrooper = 1, kCargo = 2 };
     static constexpr float kStepTime = 0.02f;
+    // The session's object kind of parachutists (the creation record's low bits).
+    static constexpr int kObjectKind = 2;
     static constexpr int kCreationRecordSize = 10;
     static constexpr int kStateRecordSize = 32;
     using CREATION_RECORD = std::array<std::uint8_t, kCreationRecordSize>;
@@ -92,6 +94,9 @@ public:
     bool IsPlayers() const { return players_; }
     int Side() const { return side_; }
     int ClientByte() const { return client_; }
+    // A number of its own, never reused in the program's run: the network
+    // side keeps it in place of a pointer to a parachutist the list may end.
+    std::uint32_t Serial() const { return serial_; }
     const std::string& Name() const { return name_; }
     const VECTOR3& Position() const { return position_; }
     const VECTOR3& Velocity() const { return velocity_; }
@@ -179,6 +184,7 @@ private:
     float ground_ = 0.0f;
     float heightAbove_ = 1000.0f;
     int surface_ = 0;
+    std::uint32_t serial_;
 };
 
 // The program's parachutists, oldest first; the list owns them.
@@ -194,6 +200,11 @@ public:
     void ForgetPlane(const PLANE& plane);
     int Count() const { return static_cast<int>(list_.size()); }
     PARACHUTER* At(int index) const { return list_[static_cast<std::size_t>(index)].get(); }
+    // The one of the serial, null when none (it finished or was removed).
+    PARACHUTER* Find(std::uint32_t serial) const;
+    // The one of the serial deleted without finishing (a network copy the
+    // server deleted); false when none.
+    bool Remove(std::uint32_t serial);
     // The list's counters for the program's log.
     int Made() const { return made_; }
     int Ended() const { return ended_; }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <thread>
@@ -39,6 +40,7 @@
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/player_plane.h"
+#include "planes/crew/parachutist.h"
 #include "planes/crew/wreck_ring.h"
 #include "planes/hosts/program_plane_hits.h"
 #include "planes/replication/plane_replication.h"
@@ -88,6 +90,7 @@ protected:
     }
     void TearDown() override {
         NET::VNET::StopClient();
+        PLANES::Parachutists().Clear();
         PLANES::WreckRing().DeleteAllWrecks();
         PLANES::WreckRing().ClearWreckRing();
         SetCurrentGameDef(nullptr);
@@ -111,6 +114,19 @@ protected:
                         static_cast<std::uint32_t>(number));
         client_->CreateQueuedObject(queued);
         return network_.CopyOf(number);
+    }
+    // The server announces another client's parachutist of the record: its copy.
+    PLANES::PARACHUTER* AnnounceParachuter(const PLANES::PARACHUTER::CREATION_RECORD& creation, int number,
+                                           int owner) {
+        NET::QUEUED_RECORD queued;
+        queued.fullLength = PLANES::PARACHUTER::kCreationRecordSize;
+        queued.number = number;
+        queued.record.assign(creation.begin(), creation.end());
+        queued.record.resize(creation.size() + 13, 0);
+        CORE::StoreLE16(queued.record.data() + creation.size(), static_cast<std::uint32_t>(owner));
+        CORE::StoreLE16(queued.record.data() + creation.size() + 2, static_cast<std::uint32_t>(number));
+        client_->CreateQueuedObject(queued);
+        return network_.ParachuterCopyOf(number);
     }
     // A plane of this client's in the world, announced and numbered 9 by the server.
     std::unique_ptr<PLANE> OwnedNumbered() {
@@ -478,6 +494,110 @@ TEST_F(ProgramPlaneNetworkTest, AForgedSenderMovesNoPlane) {
     GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
 
+// A local parachutist registers with its creation record (the source
+// plane's number in it) on the tick after its birth, sends its state record
+// every 250 ms once the server has numbered it, and leaves the session when
+// it ends.
+TEST_F(ProgramPlaneNetworkTest, ALocalParachutistIsAnnouncedAndSendsItsStates) {
+    PLANE plane(types_, typeId_, false, false, 2);
+    plane.SetNumber(33);
+    PLANES::PARACHUTER& p =
+        PLANES::Parachutists().Add(std::make_unique<PLANES::PARACHUTER>(plane, false, false, nullptr));
+    network_.ReplicatePlanes(1000);
+    network_.ReplicatePlanes(1020);
+    EXPECT_EQ(client_->PendingRegistrations(), 1u) << "announced once";
+    client_->Packer().Flush();
+    const PLANES::PARACHUTER::CREATION_RECORD creation = p.CreationRecord();
+    EXPECT_EQ(creation[0], (2 << 4) | PLANES::PARACHUTER::kObjectKind);
+    EXPECT_EQ(CORE::LoadLE16(creation.data() + 2), 33u);
+    EXPECT_TRUE(Contains(SentBytes(), BYTES(creation.begin(), creation.end())));
+
+    const BYTES confirm{5, 11, 0, 0, 0};
+    client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    EXPECT_EQ(network_.OwnedParachuter(11), &p);
+    EXPECT_EQ(network_.ParachuterCopyOf(11), nullptr);
+    struct CASE {
+        std::uint32_t now;
+        bool sent;
+    };
+    for (const CASE& c : {CASE{1100, true}, CASE{1300, false}, CASE{1350, true}, CASE{1360, false}}) {
+        network_.ReplicatePlanes(c.now);
+        client_->StatePacker().Flush();
+        const PLANES::PARACHUTER::STATE_RECORD state = p.StateRecord();
+        EXPECT_EQ(Contains(SentBytes(), BYTES(state.begin(), state.end())), c.sent) << c.now;
+    }
+
+    PLANES::Parachutists().Clear();
+    network_.ReplicatePlanes(1400);
+    client_->Packer().Flush();
+    EXPECT_TRUE(Contains(SentBytes(), BYTES{3, 11, 0})) << "the server is told it went";
+    EXPECT_EQ(network_.OwnedParachuter(11), nullptr);
+}
+
+// Another client's parachutist: its creation record (kind 2) makes the copy
+// in the program's list, which follows the states its owner sends (the
+// canopy opens to the state named, never back; a landing is taken as sent;
+// a state above 7 or a health above 100 moves nothing) and ends at the
+// finished state. A record naming another client than its owner makes
+// nothing; the server's deletion takes a copy out of the list.
+TEST_F(ProgramPlaneNetworkTest, AnotherClientsParachutistIsCopiedAndFollowsItsStates) {
+    PLANE plane(types_, typeId_, false, false, 3);
+    plane.SetClient(6);
+    PLANES::PARACHUTER source(plane, false, false, nullptr);
+    const auto announce = [&](int number, int owner) {
+        return AnnounceParachuter(source.CreationRecord(), number, owner);
+    };
+    PLANES::PARACHUTISTS& list = PLANES::Parachutists();
+    EXPECT_EQ(announce(31, 4), nullptr) << "not its owner's";
+    EXPECT_EQ(list.Count(), 0);
+    PLANES::PARACHUTER* copy = announce(30, 6);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsRemote());
+    EXPECT_EQ(copy->Side(), 3);
+    EXPECT_EQ(copy->Kind(), PLANES::PARACHUTER::kCrewMember);
+    EXPECT_EQ(list.Count(), 1);
+
+    using P = PLANES::PARACHUTER;
+    struct CASE {
+        int state, health;
+        float height;
+        int expected;
+        bool applied;
+    };
+    float shown = copy->Position().z;
+    for (const CASE& c :
+         {CASE{P::kFreeFall, 100, 800, P::kFreeFall, true},
+          CASE{P::kUnderCanopy, 100, 600, P::kUnderCanopy, true},
+          CASE{P::kOpening, 90, 500, P::kUnderCanopy, true}, CASE{8, 90, 400, P::kUnderCanopy, false},
+          CASE{P::kLanded, 101, 300, P::kUnderCanopy, false}, CASE{P::kLanded, 80, 300, P::kLanded, true},
+          CASE{P::kFinished, 80, 300, P::kFinished, true}}) {
+        source.SetPosition(VECTOR3{1000.0f, 2000.0f, c.height});
+        PLANES::PARACHUTER::STATE_RECORD state = source.StateRecord();
+        state[18] = static_cast<std::uint8_t>(c.state);
+        state[19] = static_cast<std::uint8_t>(c.health);
+        BYTES coordinates{7, 0, 0, 30, 0};
+        coordinates.insert(coordinates.end(), state.begin(), state.end());
+        client_->Dispatch(coordinates.data(), static_cast<int>(coordinates.size()));
+        if (c.applied)
+            shown = c.height;
+        EXPECT_EQ(copy->State(), c.expected) << c.state << " " << c.health;
+        EXPECT_NEAR(copy->Position().z, shown, 0.05f) << c.state << " " << c.health;
+        EXPECT_NEAR(copy->Position().x, 1000.0f, 0.05f);
+        if (c.applied) {
+            EXPECT_FLOAT_EQ(copy->Health(), static_cast<float>(c.health));
+        }
+    }
+    list.StepAll();
+    EXPECT_EQ(list.Count(), 0) << "the finished copy ends";
+    EXPECT_EQ(network_.ParachuterCopyOf(30), nullptr);
+
+    ASSERT_NE(announce(32, 6), nullptr);
+    const BYTES deletion{3, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0};
+    client_->Dispatch(deletion.data(), static_cast<int>(deletion.size()));
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(network_.ParachuterCopyOf(32), nullptr);
+}
+
 // Two clients, one after the other, each over the network library to a
 // test session server: the shooter's client sends its fighter's state and
 // hits its copy of the other's fighter; the server of the owner's client
@@ -600,6 +720,64 @@ TEST_F(PlaneHitSessionTest, AFightersStateAndHitReachTheOtherClient) {
     EXPECT_TRUE(Pump([&] { return owned->FindDescendant(kElemWing, 2)->strength < wing; }));
     EXPECT_EQ(owned->LastHitInfo().number, 9);
     EXPECT_EQ(owned->LastHitInfo().sourceClass, PLANES::HIT_CLASS::kCopyGun);
+    NET::VNET::StopClient();
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// The bail-out on one client makes the parachutist's copy on the other,
+// each over the network library to a test session server: client 4's
+// pilot registers his parachutist and sends its state; the server of
+// client 6 announces the creation record as sent and relays the state in
+// the layout servers send (message 7): the copy hangs where he fell.
+TEST_F(PlaneHitSessionTest, ABailedOutPilotIsCopiedOnTheOtherClient) {
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services_);
+    QLNK_TESTING::SESSION_SERVER jumperServer;
+    Join(jumperServer, 4, 6);
+    std::unique_ptr<PLANE> plane = Fly(jumperServer, 2, 9);
+    plane->SetClient(4);
+    PLANES::PARACHUTER& jumper =
+        PLANES::Parachutists().Add(std::make_unique<PLANES::PARACHUTER>(*plane, true, true, nullptr));
+    const auto sent = [&](const BYTES& part) {
+        for (const QLNK_TESTING::SERVER_PACKET& packet : jumperServer.Packets())
+            if (Contains(packet.bytes, part))
+                return true;
+        return false;
+    };
+    network_.ReplicatePlanes(2000);
+    client_->Packer().Flush();
+    const PLANES::PARACHUTER::CREATION_RECORD creation = jumper.CreationRecord();
+    EXPECT_EQ(creation[0], 0x80 | (2 << 4) | PLANES::PARACHUTER::kObjectKind) << "the player's own";
+    EXPECT_EQ(creation[1], 4);
+    ASSERT_TRUE(Pump([&] { return sent(BYTES(creation.begin(), creation.end())); }));
+    // The plane was registration 0, the parachutist is 1.
+    jumperServer.SendApplication(0, {5, 12, 0, 1, 0});
+    ASSERT_TRUE(Pump([&] { return network_.OwnedParachuter(12) == &jumper; }));
+    network_.ReplicatePlanes(2300);
+    client_->StatePacker().Flush();
+    const PLANES::PARACHUTER::STATE_RECORD state = jumper.StateRecord();
+    BYTES numbered{12, 0};
+    numbered.insert(numbered.end(), state.begin(), state.end());
+    ASSERT_TRUE(Pump([&] { return sent(numbered); }));
+    const VECTOR3 fell = jumper.Position();
+    const int fellState = jumper.State();
+    PLANES::Parachutists().Clear();
+    network_.ReplicatePlanes(2400);
+    plane.reset();
+
+    QLNK_TESTING::SESSION_SERVER viewerServer;
+    Join(viewerServer, 6, 4);
+    PLANES::PARACHUTER* copy = AnnounceParachuter(creation, 12, 4);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsRemote());
+    EXPECT_EQ(copy->Side(), 2);
+    BYTES coordinates{7, 0, 0};
+    coordinates.insert(coordinates.end(), numbered.begin(), numbered.end());
+    viewerServer.SendApplication(0, coordinates);
+    ASSERT_TRUE(Pump([&] { return std::fabs(copy->Position().z - fell.z) < 0.05f; }));
+    EXPECT_NEAR(copy->Position().x, fell.x, 0.05f);
+    EXPECT_NEAR(copy->Position().y, fell.y, 0.05f);
+    EXPECT_EQ(copy->State(), fellState);
     NET::VNET::StopClient();
     GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
