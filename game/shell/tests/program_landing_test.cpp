@@ -112,11 +112,12 @@ TEST_F(ProgramLanding, ThePatternsLegsRoundTerrainOnesRunwayAndTheTaxiEndsStoppe
 // back from the film.
 TEST_F(ProgramLanding, TheFighterTouchesDownOnTerrainOnesRunwayAndRollsOut) {
     const std::vector<LANDING_SAMPLE> track = FlyAndFilm(
-        "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air f2land\"\r\n", 13000);
+        "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air f2land\"\r\n", 12000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_GT(track.size(), 1000u) << run.output;
     std::size_t touchdown = 0;
-    while (touchdown < track.size() && track[touchdown].position[2] > 2.0f) ++touchdown;
+    // On its wheels the fighter's centre rolls about 2 m above the runway.
+    while (touchdown < track.size() && track[touchdown].position[2] > 2.5f) ++touchdown;
     ASSERT_LT(touchdown, track.size()) << run.output;
     EXPECT_TRUE(OnTheRunway(track[touchdown]))
         << track[touchdown].position[0] << " " << track[touchdown].position[1];
@@ -129,8 +130,9 @@ TEST_F(ProgramLanding, TheFighterTouchesDownOnTerrainOnesRunwayAndRollsOut) {
     EXPECT_LT(std::fabs(std::remainder(Heading(track.back()), 6.2831855f)), 0.5f);
     EXPECT_LT(Flat(track.back(), track[track.size() - 50]), 5.0f);
     EXPECT_GT(Flat(track.back(), track[touchdown]), 40.0f)
-        << "touched down at sample " << touchdown << " of " << track.size() << ": " << track[touchdown].position[0]
-        << " " << track[touchdown].position[1] << " " << track[touchdown].position[2];
+        << "touched down at sample " << touchdown << " of " << track.size() << ": "
+        << track[touchdown].position[0] << " " << track[touchdown].position[1] << " "
+        << track[touchdown].position[2];
 }
 
 // Terrain 1 has no carrier until a ship brings its deck: the deck start

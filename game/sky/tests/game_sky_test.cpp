@@ -78,7 +78,9 @@ public:
         return height + rise.x * point.x + rise.y * point.y;
     }
     float TerrainHeight(const VECTOR3&, float) override { return height; }
-    float SurfaceHeight(const VECTOR3&, float, VECTOR3& normal) override { return TerrainIntersect({}, normal); }
+    float SurfaceHeight(const VECTOR3&, float, VECTOR3& normal) override {
+        return TerrainIntersect({}, normal);
+    }
     VECTOR3 CameraPosition() override { return {}; }
     void DropRemovalList() override {}
     int FileSystemLargeFlag() override { return 0; }
@@ -112,8 +114,16 @@ TEST_F(GameSky, WindAtAPointBendsAlongLowGround) {
         {"flat ground 25 high: halfway to the free wind", true, 25.0f, {}, {-3.0f, 0.0f, 0.0f}},
         {"flat ground 50 high: the free wind", true, 50.0f, {}, {-4.0f, 0.0f, 0.0f}},
         {"a mountain: the free wind", true, 900.0f, {1.0f, 0.0f, 0.0f}, {-4.0f, 0.0f, 0.0f}},
-        {"45 degrees rising downwind, 10 high: lifted", true, 10.0f, {-1.0f, 0.0f, 0.0f}, {-1.9314f, 0.0f, 1.1314f}},
-        {"45 degrees falling downwind, 10 high: pressed down", true, 10.0f, {1.0f, 0.0f, 0.0f}, {-1.9314f, 0.0f, -1.1314f}},
+        {"45 degrees rising downwind, 10 high: lifted",
+         true,
+         10.0f,
+         {-1.0f, 0.0f, 0.0f},
+         {-1.9314f, 0.0f, 1.1314f}},
+        {"45 degrees falling downwind, 10 high: pressed down",
+         true,
+         10.0f,
+         {1.0f, 0.0f, 0.0f},
+         {-1.9314f, 0.0f, -1.1314f}},
         {"a slope across the wind does not lift it", true, 0.0f, {0.0f, 1.0f, 0.0f}, {-2.0f, 0.0f, 0.0f}},
     };
     for (const CASE& c : cases) {
