@@ -3,6 +3,7 @@
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "defs/game_def.h"
+#include "mission/core/mission_timers.h"
 #include "net/network_client.h"
 #include "render/device/render_interface.h"
 #include "render/frontend/render_frontend.h"
@@ -11,6 +12,7 @@
 #include "sky/rain/program_rain.h"
 #include "sky/sky_colours.h"
 #include "world/terrain_world/trn_fog.h"
+#include "world/world_queries.h"
 
 namespace SKY {
 
@@ -340,9 +342,17 @@ float GAME_WORLD_WEATHER::WindStrengthLimit() {
     return Current().speed;
 }
 
-VECTOR3 GAME_WORLD_WEATHER::WindAt(const VECTOR3&) {
+VECTOR3 GAME_WORLD_WEATHER::WindAt(const VECTOR3& point) {
     const WIND& wind = Current();
-    return VECTOR3{wind.vector[0], wind.vector[1], 0.0f};
+    const MISSION_LOOP::WIND_VECTOR free{wind.vector[0], wind.vector[1], 0.0f};
+    // Without a loaded world (tools, tests of the sky alone) there is no
+    // ground for the wind to bend along: the free wind.
+    WORLD_QUERIES* queries = GAME::Installed<WORLD_QUERIES>();
+    if (queries == nullptr || !queries->WorldLoaded())
+        return VECTOR3{free.x, free.y, 0.0f};
+    const MISSION_LOOP::WIND_VECTOR surface =
+        MISSION_LOOP::SurfaceWindAt(point.x, point.y, free, wind.speed, &MISSION_LOOP::WorldGroundProbe);
+    return VECTOR3{surface.x, surface.y, surface.z};
 }
 
 void GAME_WORLD_WEATHER::SetWindClock(std::uint32_t clockMs) {

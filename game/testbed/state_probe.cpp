@@ -187,7 +187,8 @@ std::string ViewLine(int frame) {
 // direction and whether it is above the horizon, the stars and the horizon
 // haze drawn (with the haze textures made), the sun glare's strength, the
 // world clock's hour and minute,
-// whether the player's plane is inside a cloud, the rain and the wind's speed.
+// whether the player's plane is inside a cloud, the rain, the wind's speed and
+// the wind at the player's plane.
 std::string SkyLine(int frame) {
     const SKY::WORLD_WEATHER_STATE& weather = SKY::WorldWeather();
     const SKY::SKY_FRAME_REPORT& report = SKY::SkyFrameReport();
@@ -221,8 +222,12 @@ std::string SkyLine(int frame) {
         .Whole("rainStreaks", SKY::ProgramRain() != nullptr ? SKY::ProgramRain()->StreaksDrawn() : 0)
         .Flag("rain", SKY::SkyLight().RainHaze != 0);
     // The flight's wind model (tools without the weather interface: none).
-    if (WORLD_WEATHER* wind = GAME::Installed<WORLD_WEATHER>())
+    if (WORLD_WEATHER* wind = GAME::Installed<WORLD_WEATHER>()) {
         line.Number("windSpeed", wind->WindStrengthLimit());
+        // The wind where the player's plane is, bent along the ground below it.
+        if (player != nullptr)
+            AddVector(line, "playerWind", wind->WindAt(player->GetPosition()));
+    }
     return line.Done();
 }
 

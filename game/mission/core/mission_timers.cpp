@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/maths/vector.h"
+#include "world/world_queries.h"
+
 namespace MISSION_LOOP {
 
 namespace {
@@ -41,6 +44,13 @@ std::uint32_t CalendarSecondsSince1900(std::int64_t unixSeconds) {
 
 double CalendarMinutesBetween(std::uint32_t from, std::uint32_t to) {
     return static_cast<double>(to - from) / 60.0;
+}
+
+float WorldGroundProbe(float x, float y, WIND_VECTOR& normal) {
+    VECTOR3 n;
+    const float height = GetGroundHeightAndNormal(VECTOR3{x, y, 0.0f}, n);
+    normal = {n.x, n.y, n.z};
+    return height;
 }
 
 WIND_VECTOR SurfaceWindAt(float x, float y, const WIND_VECTOR& freeWind, float strengthLimit,

@@ -37,6 +37,10 @@ struct WIND_VECTOR {
 // The ground height under a point (x, y) with its normal there.
 using GROUND_PROBE = std::function<float(float x, float y, WIND_VECTOR& normal)>;
 
+// The loaded world's ground under (x, y): its height (never below 0) and
+// normal; 0 and straight up without a world.
+float WorldGroundProbe(float x, float y, WIND_VECTOR& normal);
+
 // The wind near the ground at (x, y): above 50 units of ground height the
 // free horizontal wind; lower, the wind bent along the ground (normals
 // averaged over 50 units up- and downwind, the bent wind limited to half the

@@ -305,7 +305,7 @@ TEST(AaSiteProgram, WithoutAPlaneTheFilmHoldsNoSiteFire) {
 // The site seen on OpenGL from beside the player's fighter on its spot
 // (the external camera, F7, turned to look back at the plane, keypad 2,
 // the site beyond it), its crews the best: at frame 250 the gun rests with
-// its barrels level; at frame 346, in the frame of its third shell at the
+// its barrels level; at frame 350, in the frame of its third shell at the
 // fighter passing to the north, they stand raised to the right with the
 // muzzle fire's yellow at their ends. Both pictures are goldens.
 class AaSitePicture : public APP_TEST::GL_RUN_FOLDER_TEST {
@@ -328,26 +328,26 @@ TEST_F(AaSitePicture, TheSitesBarrelsRiseTowardsTheFighterAndItsMuzzleFireShowsA
     folder.Put("scenario.cfg",
                "screenshot_ext png\r\ntestbed_draws shots\r\n"
                "mission_plane \"Fighter_One ground player\"\r\nmission_plane \"Fighter_One air aarun\"\r\n"
-               "testbed_at \"250 screenshot 1\"\r\ntestbed_at \"346 screenshot 1\"\r\n"
-               "testbed_at \"346 testbed_probe probe.jsonl\"\r\n");
+               "testbed_at \"250 screenshot 1\"\r\ntestbed_at \"350 screenshot 1\"\r\n"
+               "testbed_at \"350 testbed_probe probe.jsonl\"\r\n");
     folder.Put("input.txt", "# frame event\n10 key 64\n11 keyup 64\n30 key 90\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const APP_TEST::RUN run =
         APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
-                             {"-fixedframe=40", "-framelimit=347", "-exec=scenario.cfg", "/AI:TeamCombat"});
+                             {"-fixedframe=40", "-framelimit=351", "-exec=scenario.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     unsetenv("VEXGAME_INPUT_SCRIPT");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(" gun parts: 1 turning, 1 tilting, 1 muzzle fires\n"), std::string::npos)
         << run.output;
-    const std::string site = ProbeLine(ReadAll(folder.Path() + "/probe.jsonl"), 346, "aaSite");
+    const std::string site = ProbeLine(ReadAll(folder.Path() + "/probe.jsonl"), 350, "aaSite");
     EXPECT_EQ(Value(site, "shells"), 3.0) << site;
     TESTBED_TESTING::GOLDEN_CHECK check;
     check.goldenFolder = OXLIN_GOLDEN_FOLDER;
     check.failureFolder = OXLIN_GOLDEN_FAILURES;
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "aa-site-250", folder.Path() + "/ss000000.png"));
-    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "aa-site-346", folder.Path() + "/ss000001.png"));
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "aa-site-350", folder.Path() + "/ss000001.png"));
     TESTBED_TESTING::PICTURE resting, firing;
     std::string why;
     ASSERT_TRUE(TESTBED_TESTING::ReadPng(folder.Path() + "/ss000000.png", resting, &why)) << why;

@@ -116,7 +116,8 @@ TEST_F(ProgramLanding, TheFighterTouchesDownOnTerrainOnesRunwayAndRollsOut) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_GT(track.size(), 1000u) << run.output;
     std::size_t touchdown = 0;
-    while (touchdown < track.size() && track[touchdown].position[2] > 2.0f) ++touchdown;
+    // On its wheels the fighter's centre rolls about 2 m above the runway.
+    while (touchdown < track.size() && track[touchdown].position[2] > 2.5f) ++touchdown;
     ASSERT_LT(touchdown, track.size()) << run.output;
     EXPECT_TRUE(OnTheRunway(track[touchdown]))
         << track[touchdown].position[0] << " " << track[touchdown].position[1];
@@ -128,7 +129,10 @@ TEST_F(ProgramLanding, TheFighterTouchesDownOnTerrainOnesRunwayAndRollsOut) {
     // Rolled out along the runway and slowed at the film's end.
     EXPECT_LT(std::fabs(std::remainder(Heading(track.back()), 6.2831855f)), 0.5f);
     EXPECT_LT(Flat(track.back(), track[track.size() - 50]), 5.0f);
-    EXPECT_GT(Flat(track.back(), track[touchdown]), 40.0f);
+    EXPECT_GT(Flat(track.back(), track[touchdown]), 40.0f)
+        << "touched down at sample " << touchdown << " of " << track.size() << ": "
+        << track[touchdown].position[0] << " " << track[touchdown].position[1] << " "
+        << track[touchdown].position[2];
 }
 
 // Terrain 1 has no carrier until a ship brings its deck: the deck start

@@ -1,7 +1,8 @@
 // What the weather's wind and a driving tank make in the program, from one
 // run of the team combat (wind 3 m/s blowing west) with a medium tank
 // driving 85 m north from beside the runway: the airfield's wind sock (the
-// model's "Rudder") points downwind and droops by the weather's speed, and
+// model's "Rudder") points downwind and droops by the wind's speed on the
+// ground there, and
 // the tank's engine sounds where the tank is while it drives and is
 // silent once it stands at its goal.
 
@@ -65,13 +66,18 @@ TEST_F(ProgramWindAndEngines, TheWindSockPointsDownwindAndDroopsByTheWeathersSpe
     EXPECT_NE(sock.find("\"rudder\":true"), std::string::npos) << sock;
     const double x = APP_TEST::Field(sock, "windX"), y = APP_TEST::Field(sock, "windY");
     const double speed = std::hypot(x, y);
-    EXPECT_NEAR(speed, 3.0, 1e-4) << sock;
+    // The sock stands on flat ground at sea level: the weather's 3 m/s,
+    // held near the ground to half its speed.
+    const std::vector<std::string> skies = Lines(kDriving, "sky");
+    ASSERT_EQ(skies.size(), 1u) << *probe;
+    EXPECT_NEAR(APP_TEST::Field(skies[0], "windSpeed"), 3.0, 1e-4) << skies[0];
+    EXPECT_NEAR(speed, 1.5, 1e-4) << sock;
     EXPECT_NEAR(APP_TEST::Field(sock, "sampledSpeed"), speed, 1e-4) << sock;
     double downwind = std::atan2(y, x) * 57.29577951308232;
     if (downwind < 0.0)
         downwind += 360.0;
     EXPECT_NEAR(APP_TEST::Field(sock, "heading"), downwind, 0.01) << sock;
-    EXPECT_NEAR(APP_TEST::Field(sock, "droop"), 9.0 * speed - 90.0, 0.01) << sock;  // -63 at 3 m/s
+    EXPECT_NEAR(APP_TEST::Field(sock, "droop"), 9.0 * speed - 90.0, 0.01) << sock;  // -76.5 at 1.5 m/s
 }
 
 TEST_F(ProgramWindAndEngines, TheTanksEngineSoundsWhileItDrivesAndFallsSilentWhenItStands) {

@@ -18,6 +18,7 @@
 #include "sky/sky_objects.h"
 #include "sky/wind.h"
 #include "sky_test_renderer.h"
+#include "world/world_queries.h"
 
 namespace {
 
@@ -64,6 +65,78 @@ TEST_F(GameSky, WeatherBlowsTheDefinitionsWindAndFollowsItsChanges) {
     SetCurrentGameDef(nullptr);
     weather.FreeWind(x, north);
     EXPECT_FLOAT_EQ(x, 0.0f);
+}
+
+// A loaded world whose ground is a plane through the height at x = 0,
+// rising by the slope per unit along x and along y.
+class SLOPED_GROUND : public WORLD_QUERIES {
+public:
+    bool WorldLoaded() override { return loaded; }
+    float TerrainIntersect(const VECTOR3& point, VECTOR3& normal) override {
+        const float length = std::sqrt(rise.x * rise.x + rise.y * rise.y + 1.0f);
+        normal = {-rise.x / length, -rise.y / length, 1.0f / length};
+        return height + rise.x * point.x + rise.y * point.y;
+    }
+    float TerrainHeight(const VECTOR3&, float) override { return height; }
+    float SurfaceHeight(const VECTOR3&, float, VECTOR3& normal) override {
+        return TerrainIntersect({}, normal);
+    }
+    VECTOR3 CameraPosition() override { return {}; }
+    void DropRemovalList() override {}
+    int FileSystemLargeFlag() override { return 0; }
+    int RootLargeVtoc() override { return 0; }
+    void ReleaseSceneObject(OBJECT*) override {}
+    std::string ObjectTypeName(int) override { return {}; }
+
+    bool loaded = true;
+    float height = 0.0f;
+    VECTOR3 rise{0.0f, 0.0f, 0.0f};
+};
+
+// The wind at a point follows the ground under it: slowed to half the
+// model's speed over water and low flat ground, lifted up a slope it blows
+// against and pressed down one falling away, free over ground 50 high.
+TEST_F(GameSky, WindAtAPointBendsAlongLowGround) {
+    SKY::GAME_WORLD_WEATHER weather;
+    Definition("Constant", "(Speed=4,Dir=270)");  // (-4, 0) at speed 4
+    SLOPED_GROUND ground;
+    GAME::Install<WORLD_QUERIES>(ground);
+    struct CASE {
+        const char* what;
+        bool loaded;
+        float height;
+        VECTOR3 rise;
+        VECTOR3 expected;
+    };
+    const CASE cases[] = {
+        {"no world loaded: the free wind", false, 0.0f, {}, {-4.0f, 0.0f, 0.0f}},
+        {"over water: half the speed", true, 0.0f, {}, {-2.0f, 0.0f, 0.0f}},
+        {"flat ground 25 high: halfway to the free wind", true, 25.0f, {}, {-3.0f, 0.0f, 0.0f}},
+        {"flat ground 50 high: the free wind", true, 50.0f, {}, {-4.0f, 0.0f, 0.0f}},
+        {"a mountain: the free wind", true, 900.0f, {1.0f, 0.0f, 0.0f}, {-4.0f, 0.0f, 0.0f}},
+        {"45 degrees rising downwind, 10 high: lifted",
+         true,
+         10.0f,
+         {-1.0f, 0.0f, 0.0f},
+         {-1.9314f, 0.0f, 1.1314f}},
+        {"45 degrees falling downwind, 10 high: pressed down",
+         true,
+         10.0f,
+         {1.0f, 0.0f, 0.0f},
+         {-1.9314f, 0.0f, -1.1314f}},
+        {"a slope across the wind does not lift it", true, 0.0f, {0.0f, 1.0f, 0.0f}, {-2.0f, 0.0f, 0.0f}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        ground.loaded = c.loaded;
+        ground.height = c.height;
+        ground.rise = c.rise;
+        const VECTOR3 at = weather.WindAt(VECTOR3{0.0f, 0.0f, 120.0f});
+        EXPECT_NEAR(at.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(at.y, c.expected.y, 1e-3f);
+        EXPECT_NEAR(at.z, c.expected.z, 1e-3f);
+    }
+    GAME::Remove<WORLD_QUERIES>();
 }
 
 // The arena options' apply step: the mission's wind replaced from the

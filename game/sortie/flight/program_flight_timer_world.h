@@ -9,6 +9,7 @@
 #include "flight/flight_views.h"
 #include "hud/hosts/centred_lines.h"
 #include "hud/hosts/program_map_centre.h"
+#include "mission/core/mission_timers.h"
 #include "mission/player/flight_timers.h"
 #include "net/network_client.h"
 #include "world/atmosphere/world_weather.h"
@@ -84,9 +85,8 @@ public:
         return wind;
     }
     float WindStrengthLimit() override { return GAME::Use<WORLD_WEATHER>().WindStrengthLimit(); }
-    float GroundHeightAndNormal(float, float, MISSION_LOOP::WIND_VECTOR& normal) override {
-        normal = {0.0f, 0.0f, 1.0f};
-        return 0.0f;
+    float GroundHeightAndNormal(float x, float y, MISSION_LOOP::WIND_VECTOR& normal) override {
+        return MISSION_LOOP::WorldGroundProbe(x, y, normal);
     }
 
 private:

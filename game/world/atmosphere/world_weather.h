@@ -2,10 +2,10 @@
 
 // What the world's objects ask of the weather, which comes with its own
 // module: the free-air wind (its horizontal vector and the strength that
-// limits the wind bent along the ground), the wind at a point, the clock
-// the wind model runs on, whether a point is inside a cloud and the factor
-// the clouds put on the view camera's range, and whether the clouds are
-// drawn. The shell installs it at start.
+// limits the wind bent along the ground), the wind at a point (bent along
+// low ground), the clock the wind model runs on, whether a point is inside a
+// cloud and the factor the clouds put on the view camera's range, and
+// whether the clouds are drawn. The shell installs it at start.
 
 #include <cstdint>
 
@@ -20,7 +20,8 @@ struct WORLD_WEATHER {
     virtual void FreeWind(float& x, float& north) = 0;
     // The wind model's current speed, the limit of the bent surface wind.
     virtual float WindStrengthLimit() = 0;
-    // The free wind at a point of the world (x, north, up).
+    // The wind at a point of the world (x, north, up): the free wind, bent
+    // along the ground and slowed where the ground under it is low.
     virtual VECTOR3 WindAt(const VECTOR3& point) = 0;
     // Advances the wind model to the mission clock (ms).
     virtual void SetWindClock(std::uint32_t clockMs) = 0;
