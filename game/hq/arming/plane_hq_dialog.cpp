@@ -213,6 +213,13 @@ void PLANE_HQ_DIALOG::ShowPlaneControls(int visible) {
     fuelSlider.SetVisible(visible);
     primFocus.SetVisible(visible);
     secnFocus.SetVisible(visible);
+    for (SPINNER_BOX* box : {&salvo, &interval, &delay}) box->SetVisible(visible);
+    // Every plane-dependent text goes too; the unit check box and its label stay.
+    for (STATIC_TEXT* text : {&secnFocusText, &primFocusText, &gunFocusText, &focusDistanceText,
+                              &secnFocusCur, &primFocusCur, &maxFuelText, &curFuelText, &minFuelText,
+                              &salvoText, &intervalText, &delayText, &weightLoadText, &weightValue})
+        text->SetVisible(visible);
+    loadBar.SetVisible(visible);
 }
 
 void PLANE_HQ_DIALOG::ShowDistanceUnit() {

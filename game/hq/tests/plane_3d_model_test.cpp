@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "hq/tests/arming_fixture.h"
 #include "planes/core/plane.h"
@@ -32,6 +33,66 @@ protected:
     }
     std::uint32_t now = 1000;
 };
+
+// Every plane-dependent control of the screen (a row: its name and whether it
+// stays on the busy pass); the plane choice, description, view and unit box stay.
+struct CONTROL_ROW {
+    const char* name;
+    const UI::CONTROL* control;
+    int keptWhileBusy;
+};
+
+std::vector<CONTROL_ROW> ArmingControls(const UI::PLANE_HQ_DIALOG& page) {
+    return {
+        {"plane combo", &page.planeCombo, 1},
+        {"description", &page.info, 1},
+        {"3D view", &page.model, 1},
+        {"unit check box", &page.metricCheck, 1},
+        {"unit label", &page.metricText, 1},
+        {"bombs", &page.bombsCombo, 0},
+        {"rockets", &page.rocketsCombo, 0},
+        {"tanks", &page.tanksCombo, 0},
+        {"weight", &page.weightCombo, 0},
+        {"fuel", &page.fuelSlider, 0},
+        {"primary convergence", &page.primFocus, 0},
+        {"secondary convergence", &page.secnFocus, 0},
+        {"salvo value", &page.salvo.valueText, 0},
+        {"salvo up", &page.salvo.up, 0},
+        {"salvo down", &page.salvo.down, 0},
+        {"interval value", &page.interval.valueText, 0},
+        {"interval up", &page.interval.up, 0},
+        {"delay value", &page.delay.valueText, 0},
+        {"delay down", &page.delay.down, 0},
+        {"secondary label", &page.secnFocusText, 0},
+        {"primary label", &page.primFocusText, 0},
+        {"gun label", &page.gunFocusText, 0},
+        {"distance unit", &page.focusDistanceText, 0},
+        {"secondary value", &page.secnFocusCur, 0},
+        {"primary value", &page.primFocusCur, 0},
+        {"most fuel", &page.maxFuelText, 0},
+        {"fuel value", &page.curFuelText, 0},
+        {"least fuel", &page.minFuelText, 0},
+        {"salvo label", &page.salvoText, 0},
+        {"interval label", &page.intervalText, 0},
+        {"delay label", &page.delayText, 0},
+        {"weight label", &page.weightLoadText, 0},
+        {"weight value", &page.weightValue, 0},
+        {"load bar", &page.loadBar, 0},
+    };
+}
+
+TEST_F(Plane3dModel, TheBusyPassHidesEveryPlaneControlAndTheReadyPassShowsThemAgain) {
+    UI::PLANE_HQ_DIALOG& page = Open();
+    page.planeCombo.Select(kBomber, 1);
+    page.model.OnIdle(-1, -1);
+    for (const CONTROL_ROW& row : ArmingControls(page))
+        EXPECT_EQ(row.control->visible, row.keptWhileBusy) << "busy: " << row.name;
+    page.model.OnIdle(-1, -1);
+    ASSERT_NE(page.ShownPlane(), nullptr);
+    for (const CONTROL_ROW& row : ArmingControls(page))
+        EXPECT_EQ(row.control->visible, 1) << "ready: " << row.name;
+    UI::CloseAllDialogs();
+}
 
 TEST_F(Plane3dModel, AChoiceDropsTheShownPlaneAndBuildsTheNewOneOnTheSecondIdle) {
     UI::PLANE_HQ_DIALOG& page = Open();
