@@ -43,6 +43,7 @@
 #include "hud/hosts/program_chat_network.h"
 #include "hud/hosts/server_text_event_log.h"
 #include "hud/hosts/unit_mission_grid.h"
+#include "hud/map_coords.h"
 #include "inflight/chat/flight_chat_dialog.h"
 #include "inflight/help/help_dialog.h"
 #include "inflight/menu/program_in_flight_menus.h"
@@ -397,6 +398,8 @@ void InstallGameInterfaces() {
     // Every frame checks their state and the smoke and dust they carry.
     GAME::Install<PLANES::PLANE_STATE_HOST>(parts.planeStates);
     parts.mission.SetObjectTypeReports(&parts.victimReports);
+    // An offline mission's creation place is a map grid text.
+    parts.mission.SetGridTextReader(&TextToMapCoord);
     // Their sounds follow the audio preferences.
     GAME::Install<PLANES::PLANE_SOUND_SETTINGS>(parts.planeSoundSettings);
     // The effects' makers and the smoke sources, on the game's (or the film's) clock.

@@ -141,6 +141,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     conditions_ = std::make_unique<MISSION_CONDITION_TABLE>(GAME::Use<CONDITION_WORLD>());
     frame_ = std::make_unique<MISSION_FRAME>(GAME::Use<MISSION_FLIGHT>());
     frame_->SetConditionTable(conditions_.get());
+    frame_->SetStartOnShip(mission_->StartOnCarrier());
     if (GAME::IsInstalled<COLLISION_SUBJECTS>())
         collisions_ = std::make_unique<PLAYER_COLLISIONS>(
             GAME::Use<COLLISION_SUBJECTS>(), mission_->Registry(), mission_->GroundCells(), frame_->End());
@@ -233,6 +234,7 @@ void GAME_MISSION_RUNTIME::StartPlayerFlight() {
         return;
     PLAYER_PLANES& planes = GAME::Use<PLAYER_PLANES>();
     playerFlight_ = std::make_unique<PLAYER_FLIGHT>(planes, frame_->End());
+    playerFlight_->SetMission(mission_.get());
     if (settings_.aiHost)
         return;
     if (!playerFlight_->StartPlayerFlight(mission_->PlaneType(), mission_->Side(), false))
@@ -345,7 +347,22 @@ void GAME_MISSION_RUNTIME::RestartMission() {
     if (mission_ == nullptr)
         return;
     mission_->Restart();
+    frame_->SetStartOnShip(mission_->StartOnCarrier());
     frame_->BeginMission();
+    StartPlayerFlight();
+}
+
+bool GAME_MISSION_RUNTIME::StartsOnShip() const {
+    return mission_ != nullptr && mission_->StartOnCarrier();
+}
+
+bool GAME_MISSION_RUNTIME::MoveToCarrierStart() {
+    return playerFlight_ != nullptr && StartsOnShip() &&
+           playerFlight_->MoveToCarrierStart(services_.ActiveShips());
+}
+
+bool GAME_MISSION_RUNTIME::PlacePlayerAtStart(bool air) {
+    return playerFlight_ != nullptr && playerFlight_->PlaceAtStart(air);
 }
 
 void GAME_MISSION_RUNTIME::ResetToStart() {

@@ -65,6 +65,8 @@ public:
     // loaded world's ground objects join the mission's ground-object cells,
     // and the live projectiles over the loaded world step in the frame's ticks.
     void MakeMission() override;
+    // The mission set up again for the chosen plane, its frames begun
+    // again and the player's flight started (the plane at its start).
     void RestartMission() override;
     // An offline mission set back to its start before the player's next
     // flight: the scripts stop and their service is taken down (keeping its
@@ -168,6 +170,21 @@ public:
     // flight without a settled result ends with the leave code (0x11 on the
     // ground, 0x10 in the air: PLAYER_FLIGHT::MissionEndCode).
     PLAYER_FLIGHT* PlayerFlight() { return playerFlight_.get(); }
+    // The running mission's start-on-ship value (offline, "StartOnShip" of
+    // a type-3 game).
+    bool StartsOnShip() const;
+    // The player's plane at its start as the mission chooses it (a free
+    // carrier, the creation place, its airfield; air: its airfield's start
+    // in the air); true when it is in the world.
+    bool PlacePlayerAtStart(bool air);
+    // A flight that starts on a ship: the player's plane, not on a deck
+    // airfield, goes to the first free ship's deck (true: moved).
+    bool MoveToCarrierStart();
+    // The grid texts' reader ("10,AB" to the cell's centre) the creation
+    // place is read with.
+    void SetGridTextReader(WORLD_MISSION_SERVICES::GRID_TEXT_READER reader) {
+        services_.SetGridTextReader(reader);
+    }
     // The running mission's (null: none).
     static PLAYER_FLIGHT* RunningPlayerFlight();
     // Whether the running mission's player flies as a ghost.

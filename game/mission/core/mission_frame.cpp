@@ -122,6 +122,8 @@ void MISSION_FRAME::UpdateMissionFrame() {
     if (!paused_) {
         RunTicks(ticks, excess);
         flight_.FrameWork();
+        if (startOnShip_)
+            flight_.StartOnCarrier();
         // The timed events due by now (fuses, repair ticks, sound stops):
         // in flight no dialog loop runs them.
         GAME::TIME_EVENTS::DispatchDue(GAME::GAME_TIME::Now());

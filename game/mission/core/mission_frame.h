@@ -98,6 +98,10 @@ public:
     void SetFrameTimers(FRAME_TIMERS* timers) { frameTimers_ = timers; }
     // An online mission's network steps (null offline); set before BeginMission.
     void SetNetworkSteps(NETWORK_STEPS* steps) { network_ = steps; }
+    // The mission's start-on-ship value: every unpaused frame, after the
+    // frame's work, a player's plane not on a deck airfield is moved to the
+    // first free carrier's deck (MISSION_FLIGHT::StartOnCarrier).
+    void SetStartOnShip(bool onShip) { startOnShip_ = onShip; }
     // Also the flight menu's pause flag: a paused offline flight opens no menu.
     void SetPaused(bool paused);
     void SetFirstFrame() { firstFrame_ = 1; }
@@ -137,6 +141,7 @@ private:
     FLIGHT_END_STATE end_;
     FRAME_TIME_AVERAGE frameTimes_;
     bool paused_ = false;
+    bool startOnShip_ = false;
     // A normal frame drew its picture in this step: flushed when the step ends.
     bool frameDrawn_ = false;
     int firstFrame_ = 1;

@@ -13,10 +13,12 @@
 #include "script/script_service.h"
 #include "world/craters/crater3d.h"
 #include "world/craters/crater_registry.h"
+#include "world/terrain_world/airfields.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
 #include "world/terrain_worlds.h"
+#include "world/world_queries.h"
 
 namespace MISSION_LOOP {
 
@@ -24,6 +26,8 @@ namespace {
 constexpr int kSmallestOrder = 2;
 constexpr int kLargestOrder = 24;
 constexpr int kDefaultOrder = 13;
+// The widest world the map's grid names (its size exponent).
+constexpr int kLargestWorldOrder = 30;
 }  // namespace
 
 int WORLD_MISSION_SERVICES::CellOrder(int sizeExponent) {
@@ -123,6 +127,51 @@ void WORLD_MISSION_SERVICES::FreeCraterRegistry() {
     if (CurrentCraterRegistry() != nullptr)
         DebugLogPrintf(nullptr, "Crater registry freed\n");
     SetCurrentCraterRegistry(nullptr);
+}
+
+std::vector<START_SHIP> WORLD_MISSION_SERVICES::ActiveShips() {
+    std::vector<START_SHIP> ships;
+    for (const auto& airfield : TERRAIN_WORLD::Airfields()) {
+        const auto* deck = dynamic_cast<const TERRAIN_WORLD::FLOAT_AF*>(airfield.get());
+        if (deck == nullptr || deck->serverPlaced)
+            continue;
+        ships.push_back(START_SHIP{deck->state != 1, deck->id});
+    }
+    return ships;
+}
+
+bool WORLD_MISSION_SERVICES::NamedText(const char* name, std::string& value) {
+    const GAME_DEF* definition = CurrentGameDef();
+    const CORE::STRING* text = definition != nullptr ? definition->ExtraText(name) : nullptr;
+    if (text == nullptr)
+        return false;
+    value = text->c_str();
+    return true;
+}
+
+bool WORLD_MISSION_SERVICES::NamedInt(const char* name, int& value) {
+    const GAME_DEF* definition = CurrentGameDef();
+    const int* number = definition != nullptr ? definition->ExtraInt(name) : nullptr;
+    if (number == nullptr)
+        return false;
+    value = *number;
+    return true;
+}
+
+void WORLD_MISSION_SERVICES::WorldBounds(float& minX, float& minY, float& maxX, float& maxY) {
+    const int loaded = TERRAIN_WORLD::WorldTables().sizeExponent;
+    const int order = std::clamp(loaded > 0 ? loaded : kDefaultOrder, kSmallestOrder, kLargestWorldOrder);
+    const float half = static_cast<float>(1LL << order) * 0.5f;
+    minX = minY = -half;
+    maxX = maxY = half;
+}
+
+float WORLD_MISSION_SERVICES::GroundHeight(float x, float y) {
+    return GetGroundHeight(VECTOR3{x, y, 0.0f});
+}
+
+VECTOR3 WORLD_MISSION_SERVICES::TextToMapPoint(const std::string& text) {
+    return gridTextReader_ != nullptr ? gridTextReader_(text.c_str(), false) : VECTOR3{-1.0f, -1.0f, -1.0f};
 }
 
 }  // namespace MISSION_LOOP

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "mission/core/mission.h"
 
@@ -67,6 +69,21 @@ public:
 
     void SetTerrain(int terrain) { terrain_ = terrain; }
 
+    // The start of a plane: the loaded world's carrier decks (a deck made
+    // for a ship out of the world is none; one not usable, its ship listing
+    // or burning, is busy), the current game definition's named values, the
+    // world's square of 2^size units about the origin and its ground.
+    std::vector<START_SHIP> ActiveShips() override;
+    bool NamedText(const char* name, std::string& value) override;
+    bool NamedInt(const char* name, int& value) override;
+    void WorldBounds(float& minX, float& minY, float& maxX, float& maxY) override;
+    float GroundHeight(float x, float y) override;
+    // A grid text ("10,AB") as the centre of its cell, (-1, -1, -1) when it
+    // is not one; the map's reader, which the program gives (none: never one).
+    using GRID_TEXT_READER = VECTOR3 (*)(const char* text, bool report);
+    void SetGridTextReader(GRID_TEXT_READER reader) { gridTextReader_ = reader; }
+    VECTOR3 TextToMapPoint(const std::string& text) override;
+
 private:
     void ApplySiteSkills() const;
 
@@ -74,6 +91,7 @@ private:
     bool qualitiesSet_ = false;
     std::array<int, 6> qualities_ = {};
     bool producesLocally_ = false;
+    GRID_TEXT_READER gridTextReader_ = nullptr;
     std::unique_ptr<SHARED_STATUS_BLOCK> statusBlock_;
 };
 

@@ -42,6 +42,10 @@ struct MISSION_FLIGHT {
     virtual void PlaceOverDrawnWorld() {}
     // After the ticks: grids, airfields, timed calls, weapons, AI.
     virtual void FrameWork() = 0;
+    // A mission that starts on a ship, after the frame's work: the player's
+    // plane, when it is not on a deck airfield, goes to the first free
+    // carrier's deck.
+    virtual void StartOnCarrier() {}
     virtual void UpdateMissionTimers() = 0;
     // The picture of a normal frame (frames per second in tenths), then,
     // paused, the pause text over it; the frame's 2D drawing goes to the

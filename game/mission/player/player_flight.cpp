@@ -2,6 +2,7 @@
 
 #include "base/interfaces.h"
 #include "mission/core/in_flight_menus.h"
+#include "mission/core/mission.h"
 #include "mission/network/chat_entry.h"
 #include "mission/player/flight_end_messages.h"
 #include "mission/player/flight_end_state.h"
@@ -14,6 +15,25 @@ namespace {
 constexpr int kRelocate = 9;
 constexpr int kCrashLanded = 2;
 constexpr int kParachutistLossScore = 14;
+
+// The player's plane as the mission places it at its start; the airfield
+// placement is the plane's own (on the ground for placement 1, else as the
+// flight asked).
+class PLAYER_START_PLANE final : public START_PLANE {
+public:
+    PLAYER_START_PLANE(PLAYER_PLANES& planes, bool air) : planes_(planes), air_(air) {}
+    bool HasAirfield() override { return planes_.HasHomeAirfield(); }
+    void SelectAirfield(int airfield, int kind) override { planes_.SelectAirfield(airfield, kind); }
+    void PlaceAtAirfield(int placement) override { placed_ = planes_.PlaceForStart(placement != 1 && air_); }
+    void PlaceInAir(const VECTOR3& point) override { placed_ = planes_.PlaceInAir(point); }
+    void GiveStartSpeed() override { planes_.GiveStartSpeed(); }
+    bool Placed() const { return placed_; }
+
+private:
+    PLAYER_PLANES& planes_;
+    bool air_;
+    bool placed_ = false;
+};
 }  // namespace
 
 PLANE_DISPOSAL PLAYER_FLIGHT::Disposal(int landed, int destroyed, int onWater, int crashLanded) {
@@ -41,7 +61,7 @@ bool PLAYER_FLIGHT::StartPlayerFlight(int type, int side, bool air) {
     if (!planes_.MakePlayerPlane(type, side))
         return false;
     planes_.ChooseHomeAirfield();
-    if (!planes_.PlaceForStart(air)) {
+    if (!PlaceAtStart(air)) {
         planes_.DeletePlayerObject();
         return false;
     }
@@ -50,6 +70,24 @@ bool PLAYER_FLIGHT::StartPlayerFlight(int type, int side, bool air) {
     if (CHAT_ENTRY* chat = CHAT_ENTRY::Current())
         chat->SetPlaneCamp(planes_.PlayerSide());
     return true;
+}
+
+bool PLAYER_FLIGHT::PlaceAtStart(bool air) {
+    if (mission_ == nullptr)
+        return planes_.PlaceForStart(air);
+    PLAYER_START_PLANE plane(planes_, air);
+    mission_->PlaceAtCreationPoint(plane);
+    return plane.Placed();
+}
+
+bool PLAYER_FLIGHT::MoveToCarrierStart(const std::vector<START_SHIP>& ships) {
+    if (planes_.PlayerObject() == nullptr || !planes_.PlayerIsPlane() || planes_.OnDeckAirfield())
+        return false;
+    for (const START_SHIP& ship : ships)
+        if (!ship.busy && ship.floatingAirfield >= 0) {
+            return planes_.MoveToDeck(ship.floatingAirfield);
+        }
+    return false;
 }
 
 void PLAYER_FLIGHT::EndPlayerFlight(int code, INTERFACE_OBJECT* killer) {

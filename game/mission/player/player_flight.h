@@ -12,10 +12,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/maths/vector.h"
 #include "mission/player/flight_result.h"
 
 class INTERFACE_OBJECT;
+class MISSION;
+struct START_SHIP;
 
 namespace MISSION_LOOP {
 
@@ -34,6 +38,7 @@ struct FLIGHT_START_FACTS {
     // letter g, the arena's start on its airfields). Not how a plane is
     // placed: every flight of the player's starts on its airfield.
     bool airStart = false;
+    // The mission's start-on-ship value (offline, "StartOnShip" of a type-3 game).
     bool startOnShip = false;
 };
 
@@ -46,9 +51,22 @@ struct PLAYER_PLANES {
     // (-1: the type's own), which becomes the current player's plane with
     // its cockpit; false when the type does not exist.
     virtual bool MakePlayerPlane(int type, int side) = 0;
-    // Places the player's plane for its start: on its airfield's spot, or
-    // in the air over the runway's start (air).
+    // Places the player's plane for its start: on its airfield's spot (on
+    // the deck when that airfield is a carrier's), or in the air over the
+    // runway's start (air).
     virtual bool PlaceForStart(bool air) = 0;
+    // The start the mission chooses: whether the plane has a home airfield;
+    // the airfield of that id as its home (kind mask); in the air at a world
+    // point (x, y across, z up); twice its cruise speed.
+    virtual bool HasHomeAirfield() = 0;
+    virtual void SelectAirfield(int airfield, int kind) = 0;
+    virtual bool PlaceInAir(const VECTOR3& point) = 0;
+    virtual void GiveStartSpeed() = 0;
+    // Whether the player's plane stands on (or flies from) a carrier's deck
+    // airfield; taken out of the world and started on that deck airfield's
+    // deck, viewed in the current view mode.
+    virtual bool OnDeckAirfield() = 0;
+    virtual bool MoveToDeck(int airfield) = 0;
     // Null: no player's object (the plane, or the parachutist after a bail-out).
     virtual INTERFACE_OBJECT* PlayerObject() = 0;
     virtual bool PlayerIsPlane() = 0;
@@ -103,9 +121,18 @@ public:
 
     PLAYER_FLIGHT(PLAYER_PLANES& planes, FLIGHT_END_STATE& end) : planes_(planes), end_(end) {}
 
+    // The mission that chooses the start (null: the plane's airfield, as asked).
+    void SetMission(::MISSION* mission) { mission_ = mission; }
     // The mission's first flight: the chosen plane at its start (false:
     // the type does not exist).
     bool StartPlayerFlight(int type, int side, bool air);
+    // The player's plane at the mission's start for it (its creation
+    // point: a free carrier, the creation place or its airfield; air: the
+    // airfield's start asked in the air); true when it is in the world.
+    bool PlaceAtStart(bool air);
+    // A flight that starts on a ship: the player's plane, when it is not on
+    // a deck airfield, goes to the first ship's deck that is free (true: moved).
+    bool MoveToCarrierStart(const std::vector<START_SHIP>& ships);
     // code: the result 1..9 with or without the leave bit, or the leave bit
     // alone; killer: the object that destroyed the player, or null.
     void EndPlayerFlight(int code, INTERFACE_OBJECT* killer);
@@ -132,6 +159,7 @@ private:
 
     PLAYER_PLANES& planes_;
     FLIGHT_END_STATE& end_;
+    ::MISSION* mission_ = nullptr;
     FLIGHT_RESULT last_;
 };
 

@@ -62,6 +62,7 @@ struct FAKE_MISSION_FLIGHT : MISSION_LOOP::MISSION_FLIGHT {
     }
     void CheckProjectileProximity() override {}
     void FrameWork() override {}
+    void StartOnCarrier() override { calls.push_back("StartOnCarrier"); }
     void UpdateMissionTimers() override {
         ++timerUpdates;
         calls.push_back("UpdateMissionTimers");

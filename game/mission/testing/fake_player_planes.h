@@ -28,6 +28,7 @@ struct FAKE_PLAYER_PLANES : MISSION_LOOP::PLAYER_PLANES {
     bool typeExists = true;
     bool placed = true;
     bool hasAirfield = true;
+    bool onDeck = false;
     bool replaced = true;
     int cargo = 0;
     int side = 1;
@@ -58,6 +59,21 @@ struct FAKE_PLAYER_PLANES : MISSION_LOOP::PLAYER_PLANES {
     }
     bool PlaceForStart(bool air) override {
         calls.push_back(air ? "place air" : "place ground");
+        return placed;
+    }
+    bool HasHomeAirfield() override { return hasAirfield; }
+    void SelectAirfield(int airfield, int kind) override {
+        calls.push_back("select " + std::to_string(airfield) + " " + std::to_string(kind));
+    }
+    bool PlaceInAir(const VECTOR3& point) override {
+        calls.push_back("air at " + std::to_string(static_cast<int>(point.x)) + " " +
+                        std::to_string(static_cast<int>(point.y)) + " " + std::to_string(static_cast<int>(point.z)));
+        return placed;
+    }
+    void GiveStartSpeed() override { calls.push_back("start speed"); }
+    bool OnDeckAirfield() override { return onDeck; }
+    bool MoveToDeck(int airfield) override {
+        calls.push_back("deck " + std::to_string(airfield));
         return placed;
     }
     INTERFACE_OBJECT* PlayerObject() override { return player; }

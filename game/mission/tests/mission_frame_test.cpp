@@ -513,3 +513,18 @@ TEST_F(MissionFrameTimedEventsTest, ADelayFusedBombGoesOffInTheFrameItsDelayEnds
     EXPECT_TRUE(bomb.Exploded());
     EXPECT_EQ(world.calls, std::vector<std::string>{"blast"});
 }
+
+// A mission that starts on a ship asks after each unpaused frame's work for
+// the player's plane to go to a carrier's deck; paused, or without the
+// value, it never asks.
+TEST_F(MissionFrameTest, AShipStartIsAskedForAfterEveryUnpausedFramesWork) {
+    Begin();
+    Frames(2);
+    EXPECT_EQ(flight.Count("StartOnCarrier"), 0);
+    frame.SetStartOnShip(true);
+    Frames(2);
+    EXPECT_EQ(flight.Count("StartOnCarrier"), 2);
+    frame.SetPaused(true);
+    Frames(2);
+    EXPECT_EQ(flight.Count("StartOnCarrier"), 2);
+}

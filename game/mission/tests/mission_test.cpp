@@ -20,6 +20,9 @@
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "mission/core/mission.h"
+#include "mission/player/flight_end_state.h"
+#include "mission/player/player_flight.h"
+#include "mission/testing/fake_player_planes.h"
 #include "world/objects/interface_object.h"
 #include "world/terrain_world/world_tables.h"
 #include "world/world_settings.h"
@@ -338,6 +341,43 @@ TEST(Mission, TheCreationPlaceStaysInsideAndAboveTheGround) {
         EXPECT_FLOAT_EQ(plane.point.x, -3192.0f);
         EXPECT_FLOAT_EQ(plane.point.y, 200.0f);
         EXPECT_FLOAT_EQ(plane.point.z, std::string(height) == "800" ? 920.0f : 3120.0f) << height;
+    }
+}
+
+// The player's flights start where the mission puts the plane: in the air
+// at the creation place, on a free carrier's deck (its airfield chosen when
+// it has none), else on its airfield as the flight asked; without a free
+// ship a ship start stands on the airfield with the start speed.
+TEST(Mission, ThePlayersFlightStartsAtTheMissionsCreationPoint) {
+    const struct {
+        std::map<std::string, std::string> named;
+        std::vector<START_SHIP> ships;
+        bool hasAirfield, air;
+        CALLS placing;
+    } table[] = {
+        {{{"CreationPlace", "10,AB"}}, {}, true, false, {"air at -3192 200 3120"}},
+        {{{"StartOnShip", "1"}}, {{true, 3}, {false, 7}}, false, true, {"select 7 4", "place ground"}},
+        {{{"StartOnShip", "1"}}, {{false, 7}}, true, false, {"place ground"}},
+        {{{"StartOnShip", "1"}}, {}, true, true, {"place ground", "start speed"}},
+        {{}, {{false, 7}}, true, true, {"place air"}},
+    };
+    for (const auto& row : table) {
+        RECORDING_MISSION_SERVICES services;
+        services.named = row.named;
+        services.ships = row.ships;
+        MISSION_SETTINGS settings;
+        settings.mode = 3;
+        MISSION mission(settings, services);
+        GAME_TESTING::FAKE_PLAYER_PLANES planes;
+        planes.hasAirfield = row.hasAirfield;
+        MISSION_LOOP::FLIGHT_END_STATE end;
+        MISSION_LOOP::PLAYER_FLIGHT flight(planes, end);
+        flight.SetMission(&mission);
+        ASSERT_TRUE(flight.StartPlayerFlight(3, 1, row.air));
+        CALLS expected{"make 3 1", "airfield"};
+        expected.insert(expected.end(), row.placing.begin(), row.placing.end());
+        expected.insert(expected.end(), {"pilot record", "view"});
+        EXPECT_EQ(planes.calls, expected) << &row - table;
     }
 }
 

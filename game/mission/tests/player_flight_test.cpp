@@ -9,6 +9,7 @@
 #include "base/command_table.h"
 #include "base/interfaces.h"
 #include "mission/core/in_flight_menus.h"
+#include "mission/core/mission.h"
 #include "mission/network/admin_commands.h"
 #include "mission/network/chat_entry.h"
 #include "mission/player/flight_end_state.h"
@@ -232,4 +233,31 @@ TEST_F(PlayerFlight, TheNextPlaneWithoutAHomeAirfieldAsksToLeaveWhereOneIsNeeded
         {{false, 3, true, false}, true},   {{false, 3, true, true}, false},
     };
     for (const auto& rule : rules) EXPECT_EQ(PLAYER_FLIGHT::NeedsHomeAirfield(rule.facts), rule.needs);
+}
+
+// The carrier start: the player's plane, not on a deck airfield, goes to the
+// deck of the first ship that is free and carries one; with no such ship,
+// on a deck already, as a parachutist or with no player's object nothing
+// moves.
+TEST_F(PlayerFlight, TheCarrierStartTakesThePlaneToTheFirstFreeShipsDeck) {
+    const struct {
+        bool player, isPlane, onDeck;
+        std::vector<START_SHIP> ships;
+        bool moved;
+        CALLS calls;
+    } table[] = {
+        {true, true, false, {{true, 3}, {false, -1}, {false, 7}, {false, 9}}, true, {"deck 7"}},
+        {true, true, false, {{true, 3}, {false, -1}}, false, {}},
+        {true, true, true, {{false, 7}}, false, {}},
+        {true, false, false, {{false, 7}}, false, {}},
+        {false, true, false, {{false, 7}}, false, {}},
+    };
+    for (const auto& row : table) {
+        planes.calls.clear();
+        planes.player = row.player ? &plane : nullptr;
+        planes.isPlane = row.isPlane;
+        planes.onDeck = row.onDeck;
+        EXPECT_EQ(flight.MoveToCarrierStart(row.ships), row.moved) << &row - table;
+        EXPECT_EQ(planes.calls, row.calls) << &row - table;
+    }
 }

@@ -75,9 +75,10 @@ public:
     static float WindExposure(int flightState, float heightAbove, bool realistic, bool windSwitch);
     static constexpr int kObjectFlags = 6;
     static constexpr int kNetworkClass = 1;
-    // Airfield kind masks: land airfields, every airfield.
+    // Airfield kind masks: land airfields, every airfield, carriers' decks.
     static constexpr int kLandAirfields = 3;
     static constexpr int kAllAirfields = 7;
+    static constexpr int kDeckAirfields = 4;
 
     // A plane of the loaded type (fatal for an unknown type id or flight-model
     // data the set-up refuses); country -1 takes the type's default.

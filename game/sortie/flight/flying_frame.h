@@ -167,15 +167,18 @@ public:
     // The game definition's "Start" 1 (the letter g): the flag that keeps
     // the continue prompt away. It is not the next flight's start kind.
     bool AirStart() override;
-    // The next flight's plane stands on its airfield as the first flight's
-    // did, viewed again after the result's view.
+    // The next flight's plane at the mission's start for it as the first
+    // flight's (a free carrier, the creation place, else on its airfield),
+    // viewed again after the result's view.
     void PlaceForNextFlight() override {
         MISSION_LOOP::PLAYER_PLANES& planes = GAME::Use<MISSION_LOOP::PLAYER_PLANES>();
         if (planes.PlayerObject() != nullptr) {
-            planes.PlaceForStart(false);
+            mission_.PlacePlayerAtStart(false);
             planes.ViewPlayer();
         }
     }
+    // A mission that starts on a ship takes the player's plane to a free carrier's deck.
+    void StartOnCarrier() override { mission_.MoveToCarrierStart(); }
     // The held keys' rates go, so the next flight starts unsteered.
     void ClearControls() override;
     // The player's plane gives its spot back (online the release goes at once).

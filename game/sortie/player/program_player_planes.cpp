@@ -201,11 +201,52 @@ bool PROGRAM_PLAYER_PLANES::PlaceForStart(bool air) {
             plane->GiveBackSpot();
         plane->PlaceForStart(!air, nullptr, nullptr);
     }
-    // The player's controls steer it through the player's pilot.
-    if (plane->InWorld())
-        PLANES::SetPlaneManeuver(*plane, PLANES::PlayerPilot());
-    DebugLogPrintf(nullptr, "Player's plane started: %s\n", PlaneLine(*plane).c_str());
-    return plane->InWorld();
+    return Started(*plane);
+}
+
+bool PROGRAM_PLAYER_PLANES::HasHomeAirfield() {
+    const PLANES::PLAYER_PLANE* plane = Player();
+    return plane != nullptr && plane->Airfield() != nullptr;
+}
+
+void PROGRAM_PLAYER_PLANES::SelectAirfield(int airfield, int kind) {
+    if (PLANES::PLAYER_PLANE* plane = Player())
+        plane->SelectAirfield(airfield, -1, kind);
+}
+
+bool PROGRAM_PLAYER_PLANES::PlaceInAir(const VECTOR3& point) {
+    PLANES::PLAYER_PLANE* plane = Player();
+    if (plane == nullptr)
+        return false;
+    plane->PlaceForStart(false, &point, nullptr);
+    return Started(*plane);
+}
+
+bool PROGRAM_PLAYER_PLANES::OnDeckAirfield() {
+    const PLANES::PLAYER_PLANE* plane = Player();
+    return plane != nullptr && plane->Airfield() != nullptr &&
+           (plane->Airfield()->kind & PLANES::PLANE::kDeckAirfields) != 0;
+}
+
+// Out of the world and onto the deck, viewed again in the view it had.
+bool PROGRAM_PLAYER_PLANES::MoveToDeck(int airfield) {
+    PLANES::PLAYER_PLANE* plane = Player();
+    if (plane == nullptr)
+        return false;
+    plane->LeaveWorld();
+    plane->SelectAirfield(airfield, -1, PLANES::PLANE::kDeckAirfields);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    const bool started = Started(*plane);
+    COCKPIT::SetViewMode(COCKPIT::View().mode, plane, true);
+    return started;
+}
+
+// The player's controls steer a plane in the world through the player's pilot.
+bool PROGRAM_PLAYER_PLANES::Started(PLANES::PLAYER_PLANE& plane) {
+    if (plane.InWorld())
+        PLANES::SetPlaneManeuver(plane, PLANES::PlayerPilot());
+    DebugLogPrintf(nullptr, "Player's plane started: %s\n", PlaneLine(plane).c_str());
+    return plane.InWorld();
 }
 
 bool PROGRAM_PLAYER_PLANES::PlayerIsPlane() {
@@ -441,6 +482,7 @@ MISSION_LOOP::FLIGHT_START_FACTS PROGRAM_PLAYER_PLANES::StartFacts() {
         facts.gameType = definition->type;
         facts.airStart = definition->start == 1;
     }
+    facts.startOnShip = mission_.StartsOnShip();
     return facts;
 }
 

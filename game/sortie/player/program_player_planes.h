@@ -20,6 +20,7 @@ class GAME_MISSION_RUNTIME;
 
 namespace PLANES {
 struct FLIGHT_SENTENCE;
+class PLAYER_PLANE;
 }
 
 namespace SORTIE {
@@ -47,6 +48,15 @@ public:
 
     bool MakePlayerPlane(int type, int side) override;
     bool PlaceForStart(bool air) override;
+    bool HasHomeAirfield() override;
+    void SelectAirfield(int airfield, int kind) override;
+    // Level towards the north at the point (an air start lifts it as any).
+    bool PlaceInAir(const VECTOR3& point) override;
+    // A plane placed on its airfield's deck has its deck start's speed
+    // already; one standing on land is not thrown forward.
+    void GiveStartSpeed() override {}
+    bool OnDeckAirfield() override;
+    bool MoveToDeck(int airfield) override;
     INTERFACE_OBJECT* PlayerObject() override;
     // Not while the player hangs under his parachute.
     bool PlayerIsPlane() override;
@@ -69,7 +79,7 @@ public:
     bool ReplacePlayerObject(MISSION_LOOP::PLANE_DISPOSAL disposal) override;
     bool ChooseHomeAirfield() override;
     // Online, the game definition's type and its "Start" 1 as the mission's
-    // air-start flag; no start on a ship.
+    // air-start flag; the running mission's start-on-ship value.
     MISSION_LOOP::FLIGHT_START_FACTS StartFacts() override;
     void RequestMissionExit(const std::string& text) override;
     void RestorePlane() override;
@@ -82,6 +92,8 @@ public:
     void FlushDeletedObjects() override;
 
 private:
+    static bool Started(PLANES::PLAYER_PLANE& plane);
+
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     PROGRAM_FLIGHT_END_TEXTS texts_;
     // The mission's first plane was made: its airfield's choice is the
