@@ -362,7 +362,9 @@ bool GAME_MISSION_RUNTIME::MoveToCarrierStart() {
 }
 
 bool GAME_MISSION_RUNTIME::PlacePlayerAtStart(bool air) {
-    return playerFlight_ != nullptr && playerFlight_->PlaceAtStart(air);
+    if (playerFlight_ != nullptr)
+        return playerFlight_->PlaceAtStart(air);
+    return GAME::IsInstalled<PLAYER_PLANES>() && GAME::Use<PLAYER_PLANES>().PlaceForStart(air);
 }
 
 void GAME_MISSION_RUNTIME::ResetToStart() {

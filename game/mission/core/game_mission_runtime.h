@@ -175,7 +175,8 @@ public:
     bool StartsOnShip() const;
     // The player's plane at its start as the mission chooses it (a free
     // carrier, the creation place, its airfield; air: its airfield's start
-    // in the air); true when it is in the world.
+    // in the air; without the mission's flights, on its airfield as
+    // asked); true when it is in the world.
     bool PlacePlayerAtStart(bool air);
     // A flight that starts on a ship: the player's plane, not on a deck
     // airfield, goes to the first free ship's deck (true: moved).

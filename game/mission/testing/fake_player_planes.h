@@ -67,7 +67,8 @@ struct FAKE_PLAYER_PLANES : MISSION_LOOP::PLAYER_PLANES {
     }
     bool PlaceInAir(const VECTOR3& point) override {
         calls.push_back("air at " + std::to_string(static_cast<int>(point.x)) + " " +
-                        std::to_string(static_cast<int>(point.y)) + " " + std::to_string(static_cast<int>(point.z)));
+                        std::to_string(static_cast<int>(point.y)) + " " +
+                        std::to_string(static_cast<int>(point.z)));
         return placed;
     }
     void GiveStartSpeed() override { calls.push_back("start speed"); }

@@ -42,6 +42,7 @@
 #include "world/airfield/airfield_host.h"
 #include "world/arena/production.h"
 #include "world/objects/interface_object.h"
+#include "world/terrain_world/airfields.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
@@ -284,6 +285,24 @@ TEST_F(GameMissionRuntimeTest, TheMissionStartsThePlayersFlightAndItsEndSettlesI
     runtime.PlayerFlight()->EndPlayerFlight(6, nullptr);
     runtime.DestroyMission();
     EXPECT_EQ(planes.losses.size(), 1u) << "settled once";
+    GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
+}
+
+// A restarted mission (its flying ended, the player's plane gone) makes the
+// chosen plane again and puts it at its start.
+TEST_F(GameMissionRuntimeTest, ARestartedMissionStartsThePlayersFlightAgain) {
+    GAME_TESTING::FAKE_PLAYER_PLANES planes;
+    INTERFACE_OBJECT plane(new OBJECT(MATRIX4::Identity), "p.o6", nullptr, 0, false);
+    planes.madePlane = &plane;
+    GAME::Install<MISSION_LOOP::PLAYER_PLANES>(planes);
+    runtime.MakeMission();
+    planes.DeletePlayerObject();
+    planes.calls.clear();
+    runtime.RestartMission();
+    EXPECT_EQ(planes.calls,
+              (std::vector<std::string>{"make 12 3", "airfield", "place ground", "pilot record", "view"}));
+    EXPECT_EQ(planes.player, &plane);
+    runtime.DestroyMission();
     GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
 }
 
@@ -571,6 +590,58 @@ TEST(WorldMissionServices, TheWorldProducesOnlyWhenTheMissionKeepsItsOwn) {
     GAME::Remove<TERRAIN_WORLDS>();
     EXPECT_EQ(serverKeeps, (std::vector<bool>{true, false}));
     EXPECT_FALSE(TERRAIN_WORLD::WorldRules().serverKeepsProduction);
+}
+
+// The start's answers: the world's decks (one of a ship out of the world is
+// none, one not usable is busy), the definition's named values, the square
+// of the loaded world's size, and grid texts only through the given reader.
+TEST(WorldMissionServices, TheStartsAnswersComeFromTheWorldAndTheDefinition) {
+    TERRAIN_WORLD::ResetAirfieldNumbering();
+    const TERRAIN_WORLD::DECK_DESCRIPTION deck{200.0f, 30.0f, VECTOR3{0.0f, 0.0f, 16.0f}, 10};
+    TERRAIN_WORLD::FLOAT_AF* usable = TERRAIN_WORLD::CreateFloatAirfield(1, 0, 0, 0, deck, 1);
+    TERRAIN_WORLD::FLOAT_AF* listing = TERRAIN_WORLD::CreateFloatAirfield(1, 500, 0, 0, deck, 2);
+    TERRAIN_WORLD::FLOAT_AF* placed = TERRAIN_WORLD::CreateFloatAirfield(1, 900, 0, 0, deck, 3);
+    ASSERT_TRUE(usable != nullptr && listing != nullptr && placed != nullptr);
+    listing->SetState(0);
+    placed->serverPlaced = true;
+    FAKE_PHYSICS_OPTIONS physics;
+    GAME::Install<PHYSICS_OPTIONS>(physics);
+    auto definition = std::make_unique<GAME_DEF>();
+    definition->extraParams = std::make_unique<W3::NAMED_VALUES>(8);
+    definition->extraParams->Add(std::make_unique<W3::VALUE_T_NAME_HASH<int>>(1, "StartOnShip"));
+    definition->extraParams->Add(
+        std::make_unique<W3::VALUE_T_NAME_HASH<CORE::STRING>>(CORE::STRING("2,B"), "CreationPlace"));
+    SetCurrentGameDef(std::move(definition));
+    GAME::Remove<PHYSICS_OPTIONS>();
+    TERRAIN_WORLD::WorldTables().sizeExponent = 13;
+
+    MISSION_LOOP::WORLD_MISSION_SERVICES services;
+    const std::vector<START_SHIP> ships = services.ActiveShips();
+    ASSERT_EQ(ships.size(), 2u);
+    EXPECT_FALSE(ships[0].busy);
+    EXPECT_EQ(ships[0].floatingAirfield, usable->id);
+    EXPECT_TRUE(ships[1].busy);
+    EXPECT_EQ(ships[1].floatingAirfield, listing->id);
+    int onShip = 0;
+    std::string place;
+    EXPECT_TRUE(services.NamedInt("StartOnShip", onShip));
+    EXPECT_EQ(onShip, 1);
+    EXPECT_TRUE(services.NamedText("CreationPlace", place));
+    EXPECT_EQ(place, "2,B");
+    EXPECT_FALSE(services.NamedInt("CreationHeight", onShip));
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    services.WorldBounds(minX, minY, maxX, maxY);
+    EXPECT_EQ(std::vector<float>({minX, minY, maxX, maxY}), std::vector<float>({-4096, -4096, 4096, 4096}));
+    EXPECT_FLOAT_EQ(services.TextToMapPoint("2,B").x, -1.0f) << "no reader: never a point";
+    services.SetGridTextReader([](const char* text, bool) {
+        return std::string(text) == "2,B" ? VECTOR3{-1024.0f, 1024.0f, 0.0f} : VECTOR3{-1.0f, -1.0f, -1.0f};
+    });
+    EXPECT_FLOAT_EQ(services.TextToMapPoint("2,B").y, 1024.0f);
+
+    TERRAIN_WORLD::WorldTables().sizeExponent = 0;
+    SetCurrentGameDef(nullptr);
+    TERRAIN_WORLD::ClearAirfields();
+    TERRAIN_WORLD::ResetAirfieldNumbering();
 }
 
 }  // namespace

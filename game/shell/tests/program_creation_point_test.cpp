@@ -45,21 +45,24 @@ protected:
     }
 };
 
-// Terrain 1 is 2^15 units wide: the grid text "2,B" names the cell centred
-// at (-13312, 13312), which is kept 5000 inside the world's edge at
-// (-11384, 11384). The height there is the ground's plus "CreationHeight";
-// an air start rises 250 above the point it is given (the oxygen height
-// lies below it), so the fighter starts 1450 above the ground.
+// Terrain 1 is 8192 units wide: the cell "2,B" (centred at (-1024, 1024))
+// cannot be kept 5000 inside the world's edges, so the place becomes the
+// world's middle, far from the airfield near (-2000, 0) the fighter would
+// stand on. The height there is the ground's plus "CreationHeight"; an air
+// start rises 250 above the point it is given (the oxygen height lies
+// below it), so the fighter starts 1450 above the ground, heading north.
 TEST_F(CreationPointProgram, TheCreationPlaceStartsThePlayerInTheAirAboveIt) {
-    const APP_TEST::RUN run = Fly("\n[ExtraParams]\nCreationPlace = 2,B\nCreationHeight = 1200\n"
-                                  "[Misc]\nOxygenLevel1 = 500\n",
-                                  "testbed_at \"6 testbed_probe probe.jsonl\"\r\n", 8);
+    const APP_TEST::RUN run =
+        Fly("\n[ExtraParams]\nCreationPlace = 2,B\nCreationHeight = 1200\n"
+            "[Misc]\nOxygenLevel1 = 500\n",
+            "testbed_at \"6 testbed_probe probe.jsonl\"\r\n", 8);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> player = PlayerLines();
     ASSERT_EQ(player.size(), 1u) << run.output;
     const std::string& line = player[0];
-    EXPECT_NEAR(APP_TEST::Field(line, "position", 0), -11384.0, 60.0) << line;
-    EXPECT_NEAR(APP_TEST::Field(line, "position", 1), 11384.0, 60.0) << line;
+    EXPECT_NEAR(APP_TEST::Field(line, "position", 0), 0.0, 1.0) << line;
+    EXPECT_NEAR(APP_TEST::Field(line, "position", 1), 0.0, 60.0) << line;
+    EXPECT_GT(APP_TEST::Field(line, "velocity", 1), 50.0) << line;
     EXPECT_NEAR(APP_TEST::Field(line, "heightAboveGround"), 1450.0, 30.0) << line;
     EXPECT_GT(APP_TEST::Field(line, "flightState"), 0.0) << "in flight\n" << line;
     EXPECT_EQ(run.output.find("Player's plane started: Fighter One(0)"),
@@ -71,16 +74,13 @@ TEST_F(CreationPointProgram, TheCreationPlaceStartsThePlayerInTheAirAboveIt) {
 // The carrier sails north at x -3500; the fighter, first on its land
 // airfield (the carrier's deck is made with the ship's first step), is moved
 // to the deck on the frame after: it stands there, the deck its airfield,
-// and the external view (F7) looks at it on the sailing ship.
+// seen from behind with the ship's island to its right and the sea beyond.
 TEST_F(CreationPointProgram, StartOnShipPutsThePlayerOnTheCarriersDeck) {
-    folder.Put("input.txt", "# frame event\n40 key 64\n41 keyup 64\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run = Fly("\n[ExtraParams]\nStartOnShip = 1\n",
                                   "mission_unit \"Carrier -3500 0 1 goto -3500 30000\"\r\n"
                                   "testbed_at \"60 testbed_probe probe.jsonl\"\r\n"
                                   "testbed_at \"60 screenshot 1\"\r\n",
                                   61);
-    unsetenv("VEXGAME_INPUT_SCRIPT");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     const std::vector<std::string> player = PlayerLines();
@@ -89,7 +89,8 @@ TEST_F(CreationPointProgram, StartOnShipPutsThePlayerOnTheCarriersDeck) {
     ASSERT_EQ(deck.size(), 1u) << probe;
     EXPECT_EQ(APP_TEST::Field(player[0], "airfield"), APP_TEST::Field(deck[0], "id")) << player[0];
     EXPECT_EQ(APP_TEST::Field(player[0], "flightState"), 0.0) << player[0];
-    EXPECT_LT(std::fabs(APP_TEST::Field(player[0], "position", 0) - APP_TEST::Field(deck[0], "position", 0)), 15.0)
+    EXPECT_LT(std::fabs(APP_TEST::Field(player[0], "position", 0) - APP_TEST::Field(deck[0], "position", 0)),
+              15.0)
         << player[0] << "\n"
         << deck[0];
     EXPECT_LT(std::fabs(APP_TEST::Field(player[0], "position", 1) - APP_TEST::Field(deck[0], "position", 1)),
@@ -102,7 +103,8 @@ TEST_F(CreationPointProgram, StartOnShipPutsThePlayerOnTheCarriersDeck) {
     TESTBED_TESTING::GOLDEN_CHECK check;
     check.goldenFolder = OXLIN_GOLDEN_FOLDER;
     check.failureFolder = OXLIN_GOLDEN_FAILURES;
-    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "ship-start-on-deck-60", folder.Path() + "/ss000000.png"))
+    EXPECT_TRUE(
+        TESTBED_TESTING::MatchesGolden(check, "ship-start-on-deck-60", folder.Path() + "/ss000000.png"))
         << run.output;
 }
 

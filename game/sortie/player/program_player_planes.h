@@ -21,7 +21,7 @@ class GAME_MISSION_RUNTIME;
 namespace PLANES {
 struct FLIGHT_SENTENCE;
 class PLAYER_PLANE;
-}
+}  // namespace PLANES
 
 namespace SORTIE {
 
