@@ -6,6 +6,7 @@
 #include "effects/effect_table.h"
 #include "render/frontend/render_frontend.h"
 #include "scene/objects/scene_object.h"
+#include "scene/view/camera.h"
 #include "scene/view/scene.h"
 
 namespace EFFECTS {
@@ -61,6 +62,20 @@ void VEX_R_PARTICLE_SYSTEM::Render() {
         secondCacheFlag = 1;
     }
     instance_->Update(worldMatrix, thirdMatrix);
+}
+
+void VEX_R_PARTICLE_SYSTEM::PrepareDraw(int* wantsRender) {
+    *wantsRender = 0;
+    if (!instance_)
+        return;
+    const CAM_PARAMS* parameters = scene != nullptr ? scene->GetProjectionParameters() : nullptr;
+    if (parameters == nullptr) {
+        *wantsRender = 1;
+        return;
+    }
+    const MATRIX4& camera = scene->GetCameraMatrix();
+    *wantsRender = GetTransparency(VECTOR3{camera.m[3][0], camera.m[3][1], camera.m[3][2]},
+                                   parameters->farDistance);
 }
 
 int VEX_R_PARTICLE_SYSTEM::GetTransparency(const VECTOR3& camera, float farDistance) const {

@@ -26,7 +26,10 @@ public:
     VEX_R_PARTICLE_SYSTEM();
     ~VEX_R_PARTICLE_SYSTEM() override;
 
-    void PrepareDraw(int* wantsRender) override { *wantsRender = instance_ ? 1 : 0; }
+    // Wants drawing (and so advances) only within sqrt(1.5) far distances
+    // of the scene's camera; a system outside any scene is drawn whenever it
+    // has an instance.
+    void PrepareDraw(int* wantsRender) override;
     void Render() override;
     ROBJECT* Clone() const override;
     const CORE::STRING& GetTypeName() const override;
