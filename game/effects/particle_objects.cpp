@@ -74,8 +74,8 @@ void VEX_R_PARTICLE_SYSTEM::PrepareDraw(int* wantsRender) {
         return;
     }
     const MATRIX4& camera = scene->GetCameraMatrix();
-    *wantsRender = GetTransparency(VECTOR3{camera.m[3][0], camera.m[3][1], camera.m[3][2]},
-                                   parameters->farDistance);
+    *wantsRender =
+        GetTransparency(VECTOR3{camera.m[3][0], camera.m[3][1], camera.m[3][2]}, parameters->farDistance);
 }
 
 int VEX_R_PARTICLE_SYSTEM::GetTransparency(const VECTOR3& camera, float farDistance) const {
