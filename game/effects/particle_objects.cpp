@@ -22,6 +22,7 @@ OBJECT* MakeCarrier(int effectId, int smokeParameter) {
     }
     auto* render = new VEX_R_PARTICLE_SYSTEM();
     render->SetInstance(std::make_unique<PARTICLE_SYSTEM_INSTANCE>(*description, smokeParameter));
+    render->SetEffectId(effectId);
     OBJECT* carrier = NewSceneObject(OBJECT());
     carrier->SetRenderObject(render);
     return carrier;
@@ -41,7 +42,8 @@ VEX_R_PARTICLE_SYSTEM::~VEX_R_PARTICLE_SYSTEM() = default;
 
 VEX_R_PARTICLE_SYSTEM::VEX_R_PARTICLE_SYSTEM(const VEX_R_PARTICLE_SYSTEM& other)
     : ROBJECT(other),
-      instance_(other.instance_ ? std::make_unique<PARTICLE_SYSTEM_INSTANCE>(*other.instance_) : nullptr) {}
+      instance_(other.instance_ ? std::make_unique<PARTICLE_SYSTEM_INSTANCE>(*other.instance_) : nullptr),
+      effectId_(other.effectId_) {}
 
 ROBJECT* VEX_R_PARTICLE_SYSTEM::Clone() const {
     return new VEX_R_PARTICLE_SYSTEM(*this);

@@ -1,0 +1,76 @@
+// The player's plane coming to rest in the sea in the running program: a
+// crippled fighter (its pilot bails out at once) placed over terrain 1's
+// west sea flies on unmanned, falls and ends in the water (flight state 4),
+// and the small splash (effect 13) starts where it lies, its particles
+// drawn; none runs while it flies.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "shell/tests/built_run_folder.h"
+#include "shell/tests/probe_lines.h"
+#include "shell/tests/program_run.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+constexpr int kFirstProbe = 300, kLastProbe = 420, kProbeStep = 10;
+
+TEST(ProgramWaterSplashTest, ThePlayersPlaneComingToRestInTheSeaSplashesWhereItLies) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    TESTING::SCRATCH_FOLDER folder{"vexgame-water-splash"};
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    std::string script =
+        "mission_plane \"Fighter_One air player crippled\"\r\n"
+        "testbed_at \"7 testbed_place -3700,0,0,0\"\r\n";
+    for (int frame = kFirstProbe; frame <= kLastProbe; frame += kProbeStep)
+        script += "testbed_at \"" + std::to_string(frame) + " testbed_probe probe.jsonl\"\r\n";
+    folder.Put("splash.cfg", script);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                             {"-fixedframe=40", "-framelimit=" + std::to_string(kLastProbe + 2),
+                              "-exec=splash.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("Plane crew bails out: Fighter One(0) crew 1"), std::string::npos)
+        << run.output;
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const auto lines = [&probe](int frame, const char* kind) {
+        return APP_TEST::LinesWith(
+            probe, {"\"frame\":" + std::to_string(frame) + ",", std::string("\"kind\":\"") + kind + "\""});
+    };
+    // Flying until it falls into the sea, no splash; at rest from then on,
+    // the splash beside it.
+    int rest = 0;
+    for (int frame = kFirstProbe; frame <= kLastProbe && rest == 0; frame += kProbeStep) {
+        const std::vector<std::string> plane = lines(frame, "plane");
+        ASSERT_EQ(plane.size(), 1u) << frame << "\n" << probe;
+        if (APP_TEST::Field(plane[0], "flightState") == 4.0)
+            rest = frame;
+        else
+            EXPECT_TRUE(lines(frame, "effect").empty()) << frame << "\n" << probe;
+    }
+    ASSERT_GT(rest, kFirstProbe) << "at rest within the run, after flying\n" << probe;
+    const std::string plane = lines(rest, "plane")[0];
+    EXPECT_LT(APP_TEST::Field(plane, "position", 0), -3072.0) << "over the sea's cells: " << plane;
+    for (int frame = rest; frame <= kLastProbe; frame += kProbeStep) {
+        const std::vector<std::string> effects = lines(frame, "effect");
+        ASSERT_EQ(effects.size(), 1u) << frame << "\n" << probe;
+        const std::string& splash = effects[0];
+        EXPECT_EQ(APP_TEST::Field(splash, "id"), 13.0) << "the small splash of a fighter: " << splash;
+        for (int axis = 0; axis < 2; ++axis)
+            EXPECT_NEAR(APP_TEST::Field(splash, "position", axis), APP_TEST::Field(plane, "position", axis),
+                        1.0)
+                << splash;
+        EXPECT_GT(APP_TEST::Field(splash, "particles"), 0.0) << splash;
+        EXPECT_EQ(APP_TEST::Field(splash, "drawnVertices"), 6.0 * APP_TEST::Field(splash, "particles"))
+            << "each particle drawn: " << splash;
+    }
+}
+
+}  // namespace
