@@ -25,7 +25,6 @@
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
 #include "testing/engine_start.h"
-#include "vfs/vfs.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_files.h"
@@ -52,12 +51,10 @@ public:
             loaded_ = false;
             return;
         }
-        VFS::FlushFolderCaches();
         TERRAIN_WORLD::LoadTerrainDescriptions();
         TERRAIN_WORLD::LoadWorld(1, 0);
         loaded_ = chdir(previous) == 0 && TERRAIN_WORLD::TRN_WORLD::Current() != nullptr &&
                   TERRAIN_WORLD::TRN_WORLD::Current()->Terrain() != nullptr;
-        VFS::FlushFolderCaches();
         if (loaded_)
             TERRAIN_WORLD::TRN_WORLD::Current()->Terrain()->BuildSquaresAround({0, 0, 0}, 2 * kMapHalf);
         GAME::Install<WORLD_QUERIES>(queries_);
