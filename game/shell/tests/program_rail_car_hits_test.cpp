@@ -28,13 +28,11 @@ TEST(ProgramRailCarHitsTest, BombedRailCarsKeepThePlayerAsTheirLastAttacker) {
     APP_TEST::CopyBuiltRunFiles(folder.Path());
     // One second a frame: the bomber, placed at frame 7 some 450 m short of
     // the train, reaches it as its first bombs fall.
-    std::string script =
-        "mission_plane \"Bomber_One air player bombs release\"\r\n"
-        "testbed_at \"7 testbed_place -2898,-1150,0,0\"\r\n"
-        "mission_unit \"loc-ge -2900 -700 4\"\r\n";
-    for (int frame = kBeforeBombs; frame <= kLastProbe; ++frame)
-        script += "testbed_at \"" + std::to_string(frame) + " testbed_probe probe.jsonl\"\r\n";
-    folder.Put("train.cfg", script);
+    folder.Put("train.cfg",
+               "mission_plane \"Bomber_One air player bombs release\"\r\n"
+               "testbed_at \"7 testbed_place -2898,-1150,0,0\"\r\n"
+               "mission_unit \"loc-ge -2900 -700 4\"\r\n" +
+                   APP_TEST::ProbesAt(kBeforeBombs, kLastProbe, 1));
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const APP_TEST::RUN run =
         APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
@@ -44,8 +42,7 @@ TEST(ProgramRailCarHitsTest, BombedRailCarsKeepThePlayerAsTheirLastAttacker) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     const auto cars = [&probe](int frame) {
-        return APP_TEST::LinesWith(
-            probe, {"\"frame\":" + std::to_string(frame) + ",", "\"kind\":\"unit\"", "\"class\":\"train\""});
+        return APP_TEST::FrameLines(probe, frame, "unit", {"\"class\":\"train\""});
     };
     const std::vector<std::string> whole = cars(kBeforeBombs);
     ASSERT_EQ(whole.size(), 4u) << probe;

@@ -24,12 +24,10 @@ TEST(ProgramWaterSplashTest, ThePlayersPlaneComingToRestInTheSeaSplashesWhereItL
     setenv("ALSOFT_DRIVERS", "null", 0);
     TESTING::SCRATCH_FOLDER folder{"vexgame-water-splash"};
     APP_TEST::CopyBuiltRunFiles(folder.Path());
-    std::string script =
-        "mission_plane \"Fighter_One air player crippled\"\r\n"
-        "testbed_at \"7 testbed_place -3700,0,0,0\"\r\n";
-    for (int frame = kFirstProbe; frame <= kLastProbe; frame += kProbeStep)
-        script += "testbed_at \"" + std::to_string(frame) + " testbed_probe probe.jsonl\"\r\n";
-    folder.Put("splash.cfg", script);
+    folder.Put("splash.cfg",
+               "mission_plane \"Fighter_One air player crippled\"\r\n"
+               "testbed_at \"7 testbed_place -3700,0,0,0\"\r\n" +
+                   APP_TEST::ProbesAt(kFirstProbe, kLastProbe, kProbeStep));
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const APP_TEST::RUN run =
         APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
@@ -41,8 +39,7 @@ TEST(ProgramWaterSplashTest, ThePlayersPlaneComingToRestInTheSeaSplashesWhereItL
         << run.output;
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     const auto lines = [&probe](int frame, const char* kind) {
-        return APP_TEST::LinesWith(
-            probe, {"\"frame\":" + std::to_string(frame) + ",", std::string("\"kind\":\"") + kind + "\""});
+        return APP_TEST::FrameLines(probe, frame, kind);
     };
     // Flying until it falls into the sea, no splash; at rest from then on,
     // the splash beside it.
