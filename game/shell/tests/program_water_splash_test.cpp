@@ -2,7 +2,9 @@
 // crippled fighter (its pilot bails out at once) placed over terrain 1's
 // west sea flies on unmanned, falls and ends in the water (flight state 4),
 // and the small splash (effect 13) starts where it lies, its particles
-// drawn; none runs while it flies.
+// drawn; none runs while it flies. With OpenGL (the program drawing only
+// near its one picture) the run looks at the plane from behind (F7) as the
+// spray bursts up round it.
 
 #include <gtest/gtest.h>
 
@@ -11,29 +13,41 @@
 #include <string>
 #include <vector>
 
+#include "platform/d8/gl_device.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
 constexpr int kFirstProbe = 300, kLastProbe = 420, kProbeStep = 10;
+// Three frames after the plane comes to rest, the outside view chosen two
+// frames before.
+constexpr const char* kSplashShot =
+    "screenshot_ext png\r\ntestbed_draws shots\r\ntestbed_at \"373 screenshot 1\"\r\n";
+constexpr const char* kOutsideView = "# frame event\n371 key 64\n372 keyup 64\n";
 
 TEST(ProgramWaterSplashTest, ThePlayersPlaneComingToRestInTheSeaSplashesWhereItLies) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     TESTING::SCRATCH_FOLDER folder{"vexgame-water-splash"};
     APP_TEST::CopyBuiltRunFiles(folder.Path());
+    std::string why;
+    const bool drawn = D8::CreateGlDirect3D(&why) != nullptr;  // else no picture
     folder.Put("splash.cfg",
                "mission_plane \"Fighter_One air player crippled\"\r\n"
                "testbed_at \"7 testbed_place -3700,0,0,0\"\r\n" +
-                   APP_TEST::ProbesAt(kFirstProbe, kLastProbe, kProbeStep));
+                   APP_TEST::ProbesAt(kFirstProbe, kLastProbe, kProbeStep) + (drawn ? kSplashShot : ""));
+    folder.Put("input.txt", drawn ? kOutsideView : "# frame event\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+        APP_TEST::RunProgram(drawn ? VEXGAME_PATH : VEXGAME_FAKE_PATH, folder.Path(),
                              {"-fixedframe=40", "-framelimit=" + std::to_string(kLastProbe + 2),
                               "-exec=splash.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("Plane crew bails out: Fighter One(0) crew 1"), std::string::npos)
         << run.output;
@@ -67,6 +81,15 @@ TEST(ProgramWaterSplashTest, ThePlayersPlaneComingToRestInTheSeaSplashesWhereItL
         EXPECT_GT(APP_TEST::Field(splash, "particles"), 0.0) << splash;
         EXPECT_EQ(APP_TEST::Field(splash, "drawnVertices"), 6.0 * APP_TEST::Field(splash, "particles"))
             << "each particle drawn: " << splash;
+    }
+    // The spray round the plane lying in the sea, seen from behind it.
+    if (drawn) {
+        TESTBED_TESTING::GOLDEN_CHECK check;
+        check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+        check.failureFolder = OXLIN_GOLDEN_FAILURES;
+        EXPECT_TRUE(
+            TESTBED_TESTING::MatchesGolden(check, "water-splash-373", folder.Path() + "/ss000000.png"))
+            << run.output;
     }
 }
 
