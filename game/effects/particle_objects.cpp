@@ -6,6 +6,7 @@
 #include "effects/effect_table.h"
 #include "render/frontend/render_frontend.h"
 #include "scene/objects/scene_object.h"
+#include "scene/view/camera.h"
 #include "scene/view/scene.h"
 
 namespace EFFECTS {
@@ -21,6 +22,7 @@ OBJECT* MakeCarrier(int effectId, int smokeParameter) {
     }
     auto* render = new VEX_R_PARTICLE_SYSTEM();
     render->SetInstance(std::make_unique<PARTICLE_SYSTEM_INSTANCE>(*description, smokeParameter));
+    render->SetEffectId(effectId);
     OBJECT* carrier = NewSceneObject(OBJECT());
     carrier->SetRenderObject(render);
     return carrier;
@@ -40,7 +42,8 @@ VEX_R_PARTICLE_SYSTEM::~VEX_R_PARTICLE_SYSTEM() = default;
 
 VEX_R_PARTICLE_SYSTEM::VEX_R_PARTICLE_SYSTEM(const VEX_R_PARTICLE_SYSTEM& other)
     : ROBJECT(other),
-      instance_(other.instance_ ? std::make_unique<PARTICLE_SYSTEM_INSTANCE>(*other.instance_) : nullptr) {}
+      instance_(other.instance_ ? std::make_unique<PARTICLE_SYSTEM_INSTANCE>(*other.instance_) : nullptr),
+      effectId_(other.effectId_) {}
 
 ROBJECT* VEX_R_PARTICLE_SYSTEM::Clone() const {
     return new VEX_R_PARTICLE_SYSTEM(*this);
@@ -61,6 +64,20 @@ void VEX_R_PARTICLE_SYSTEM::Render() {
         secondCacheFlag = 1;
     }
     instance_->Update(worldMatrix, thirdMatrix);
+}
+
+void VEX_R_PARTICLE_SYSTEM::PrepareDraw(int* wantsRender) {
+    *wantsRender = 0;
+    if (!instance_)
+        return;
+    const CAM_PARAMS* parameters = scene != nullptr ? scene->GetProjectionParameters() : nullptr;
+    if (parameters == nullptr) {
+        *wantsRender = 1;
+        return;
+    }
+    const MATRIX4& camera = scene->GetCameraMatrix();
+    *wantsRender =
+        GetTransparency(VECTOR3{camera.m[3][0], camera.m[3][1], camera.m[3][2]}, parameters->farDistance);
 }
 
 int VEX_R_PARTICLE_SYSTEM::GetTransparency(const VECTOR3& camera, float farDistance) const {

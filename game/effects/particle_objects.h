@@ -26,7 +26,10 @@ public:
     VEX_R_PARTICLE_SYSTEM();
     ~VEX_R_PARTICLE_SYSTEM() override;
 
-    void PrepareDraw(int* wantsRender) override { *wantsRender = instance_ ? 1 : 0; }
+    // Wants drawing (and so advances) only within sqrt(1.5) far distances
+    // of the scene's camera; a system outside any scene is drawn whenever it
+    // has an instance.
+    void PrepareDraw(int* wantsRender) override;
     void Render() override;
     ROBJECT* Clone() const override;
     const CORE::STRING& GetTypeName() const override;
@@ -36,10 +39,14 @@ public:
 
     void SetInstance(std::unique_ptr<PARTICLE_SYSTEM_INSTANCE> instance) { instance_ = std::move(instance); }
     PARTICLE_SYSTEM_INSTANCE* Instance() const { return instance_.get(); }
+    // The effect id its system was made of (0: none given).
+    int EffectId() const { return effectId_; }
+    void SetEffectId(int id) { effectId_ = id; }
 
 private:
     VEX_R_PARTICLE_SYSTEM(const VEX_R_PARTICLE_SYSTEM& other);
     std::unique_ptr<PARTICLE_SYSTEM_INSTANCE> instance_;
+    int effectId_ = 0;
 };
 
 // The system carried by the object's render object; null when none.

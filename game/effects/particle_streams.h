@@ -72,6 +72,8 @@ public:
     virtual void SetHidden(int hidden) = 0;
     // Vertices handed to the renderer by the last Render.
     int LastVertexCount() const { return lastVertices_; }
+    // The particles it holds now (a shock wave's ring holds none).
+    virtual int LiveParticles() const { return 0; }
     // What it draws with; null without a renderer.
     const STREAM_DRAWING* Drawing() const { return drawing_.get(); }
 
@@ -122,6 +124,7 @@ public:
     int Step() const { return step_; }
     int Capacity() const { return capacity_; }
     int Count() const { return count_; }
+    int LiveParticles() const override { return count_; }
     float Carry() const { return carry_; }
     std::int32_t LastStepTime() const { return lastStep_; }
     const std::vector<PARTICLE>& Particles() const { return particles_; }

@@ -104,6 +104,18 @@ int PARTICLE_SYSTEM_INSTANCE::IsAlive() const {
     return 0;
 }
 
+int PARTICLE_SYSTEM_INSTANCE::LiveParticles() const {
+    int count = 0;
+    for (const auto& stream : streams_) count += stream->LiveParticles();
+    return count;
+}
+
+int PARTICLE_SYSTEM_INSTANCE::LastVertexCount() const {
+    int count = 0;
+    for (const auto& stream : streams_) count += stream->LastVertexCount();
+    return count;
+}
+
 std::int32_t PARTICLE_SYSTEM_INSTANCE::GetDuration() const {
     std::int32_t longest = 0;
     for (const auto& stream : streams_) {

@@ -34,6 +34,10 @@ public:
     // world matrix is the system's.
     void Update(const MATRIX4& world, const MATRIX4& inverseWorld);
     int IsAlive() const;
+    // The particles of all its streams, and the vertices their last draws
+    // handed to the renderer.
+    int LiveParticles() const;
+    int LastVertexCount() const;
     // Milliseconds; -1 when some stream is endless.
     std::int32_t GetDuration() const;
 

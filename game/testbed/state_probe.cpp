@@ -20,6 +20,7 @@
 #include "controls/layouts/layout_store.h"
 #include "defs/game_def.h"
 #include "defs/mission_extra_params.h"
+#include "effects/particle_objects.h"
 #include "flight/data/realism_options.h"
 #include "hud/chat_log.h"
 #include "hud/hosts/in_flight_map.h"
@@ -41,6 +42,7 @@
 #include "planes/core/player_plane.h"
 #include "planes/weapons/plane_gunners.h"
 #include "scene/objects/scene_object.h"
+#include "scene/view/scene.h"
 #include "script/script_game.h"
 #include "sky/clouds/weather.h"
 #include "sky/game_sky.h"
@@ -629,6 +631,27 @@ void AddFilmStoresLine(int frame, std::vector<std::string>& lines) {
     lines.push_back(line.Done());
 }
 
+// Each particle effect standing free in the world (the engine effects: hits'
+// bursts, splashes, explosions): its effect id, where it stands, the
+// particles it holds and the vertices its last draw handed to the renderer.
+void AddEffectLines(int frame, std::vector<std::string>& lines) {
+    const TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
+    if (world == nullptr)
+        return;
+    for (const OBJECT* object : world->MainScene().GetObjects()) {
+        const auto* render = dynamic_cast<const EFFECTS::VEX_R_PARTICLE_SYSTEM*>(object->robject);
+        if (render == nullptr || render->Instance() == nullptr)
+            continue;
+        const float(*m)[4] = object->localMatrix.m;
+        JSON_LINE line = Line(frame, "effect");
+        line.Whole("id", render->EffectId());
+        AddVector(line, "position", VECTOR3{m[3][0], m[3][1], m[3][2]});
+        lines.push_back(line.Whole("particles", render->Instance()->LiveParticles())
+                            .Whole("drawnVertices", render->Instance()->LastVertexCount())
+                            .Done());
+    }
+}
+
 // The running mission's rockets, bombs, drop tanks and torpedoes in flight
 // while it has any: how many of each and of their models shown.
 void AddStoresLine(int frame, std::vector<std::string>& lines) {
@@ -673,6 +696,7 @@ std::vector<std::string> ProbeLines(int frame) {
     AddFilmShotsLine(frame, lines);
     AddFilmStoresLine(frame, lines);
     AddStoresLine(frame, lines);
+    AddEffectLines(frame, lines);
     AddUnitLines(frame, lines);
     AddSoundLines(frame, lines);
     if (SKY::WorldWeather().Built())

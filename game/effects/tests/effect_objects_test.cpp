@@ -1,7 +1,7 @@
 // Effects as scene objects on a fake clock and the recording renderer: the
-// carriers' and hosts' controllers, the transparency rule, the draws a
-// system hands to the renderer, and the smoke sources of game objects in a
-// fake world's scene list.
+// carriers' and hosts' controllers, the transparency rule and the scene's
+// draws that follow it, the draws a system hands to the renderer, and the
+// smoke sources of game objects in a fake world's scene list.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "effects_test_support.h"
 #include "render/shaders/render_pass.h"
 #include "scene/objects/scene_object.h"
+#include "scene/view/camera.h"
 #include "scene/view/scene.h"
 #include "world/objects/interface_object.h"
 
@@ -155,6 +156,57 @@ TEST_F(EffectObjects, NearerThanTheSquareRootOfOneAndAHalfFarDistancesIsTranspar
     EXPECT_EQ(render.GetTransparency(VECTOR3{0, 0, 0}, 1000), 1);
     render.worldMatrix.m[3][0] = 1300;
     EXPECT_EQ(render.GetTransparency(VECTOR3{0, 0, 0}, 1000), 0);
+}
+
+// In a scene a system is drawn, and so advances, only while it lies within
+// sqrt(1.5) far distances of the camera: one 500 ahead of a camera with a
+// far distance of 1000 runs, one 5000 ahead keeps its particles' time until
+// the camera comes back within range.
+TEST_F(EffectObjects, ASystemBeyondOneAndAHalfFarDistancesSquaredNeitherAdvancesNorDraws) {
+    Describe(EFFECTS_TESTING::OneStream(""));  // 2000 ms
+    auto* parameters = new CAM_PARAMS_PROJECTED();
+    parameters->nearDistance = 1.0f;
+    parameters->farDistance = 1000.0f;
+    parameters->ownSettings = 1;
+    OBJECT_HOLDER camera(new OBJECT(MATRIX4::Identity));
+    camera->SetRenderObject(new RCAMERA("camera", parameters));
+    const auto placed = [](float z) {
+        OBJECT* carrier = EFFECTS::CreateParticleSystemObject(kFixtureId, 0);
+        MATRIX4 m = MATRIX4::Identity;
+        m.m[3][2] = z;
+        carrier->SetLocalMatrix(m);
+        return carrier;
+    };
+    OBJECT_HOLDER nearSystem(placed(-500.0f)), farSystem(placed(-5000.0f));
+    const auto stepTime = [](const OBJECT& carrier) {
+        return static_cast<const EFFECTS::PARTICLES_STREAM&>(*EFFECTS::SystemOf(carrier)->Streams()[0])
+            .LastStepTime();
+    };
+    SCENE scene;
+    for (OBJECT* o : {camera.get(), nearSystem.get(), farSystem.get()}) scene.AddObject(o);
+    const auto frames = [&](int count) {
+        RENDER_TESTING::CallLog().Clear();
+        for (int i = 0; i < count; ++i) {
+            FakeNow() += 40;
+            scene.Render(0);
+        }
+        return RENDER_TESTING::CallLog().StartingWith("RenderGeometric").size();
+    };
+    frames(2);
+    const std::int32_t farBefore = stepTime(*farSystem);
+    EXPECT_EQ(frames(5), 5u);  // the near system's one stream a frame
+    EXPECT_EQ(stepTime(*nearSystem), static_cast<std::int32_t>(FakeNow()));
+    EXPECT_EQ(stepTime(*farSystem), farBefore);
+    // The camera 4500 on: the far system runs on again, the near one waits.
+    MATRIX4 on = MATRIX4::Identity;
+    on.m[3][2] = -4500.0f;
+    camera->SetLocalMatrix(on);
+    frames(1);
+    const std::int32_t nearBefore = stepTime(*nearSystem);
+    EXPECT_EQ(frames(5), 5u);
+    EXPECT_EQ(stepTime(*farSystem), static_cast<std::int32_t>(FakeNow()));
+    EXPECT_EQ(stepTime(*nearSystem), nearBefore);
+    for (OBJECT* o : {camera.get(), nearSystem.get(), farSystem.get()}) scene.RemoveObject(o);
 }
 
 TEST_F(EffectObjects, EachLiveStreamDrawsSixVerticesAParticleWithItsBlending) {

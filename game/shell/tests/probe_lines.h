@@ -1,7 +1,8 @@
 #pragma once
 
-// Reading the state probe's files in the program tests: a file's bytes, the
-// lines holding given pieces, and a number field of a line.
+// Reading the state probe's files in the program tests: the scenario lines
+// that take probes, a file's bytes, the lines holding given pieces (of a
+// frame and kind), and a number field of a line.
 
 #include <cmath>
 #include <cstdlib>
@@ -31,6 +32,23 @@ inline std::vector<std::string> LinesWith(const std::string& probe, const std::v
             found.push_back(line);
     }
     return found;
+}
+
+// The scenario's lines that write a probe into "probe.jsonl" at the frames
+// first, first + step, ... up to last.
+inline std::string ProbesAt(int first, int last, int step) {
+    std::string lines;
+    for (int frame = first; frame <= last; frame += step)
+        lines += "testbed_at \"" + std::to_string(frame) + " testbed_probe probe.jsonl\"\r\n";
+    return lines;
+}
+
+// The probe's lines of one frame and kind holding every further piece.
+inline std::vector<std::string> FrameLines(const std::string& probe, int frame, const std::string& kind,
+                                           std::vector<std::string> pieces = {}) {
+    pieces.push_back("\"frame\":" + std::to_string(frame) + ",");
+    pieces.push_back("\"kind\":\"" + kind + "\"");
+    return LinesWith(probe, pieces);
 }
 
 // A number field of a probe line (NaN when missing); "velocity" with an
