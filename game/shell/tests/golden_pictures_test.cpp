@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "film/stream/record_stream.h"
 #include "platform/d8/gl_device.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
@@ -635,11 +636,35 @@ TEST_F(GoldenPictures, AFilmOfATrainDrawsItOnTheRailway) {
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-train-60", Shot(0))) << run.output;
 }
 
+// The film's stream written again by the stream writer with a record put
+// after the first record of the opcode; false when the film has none.
+bool InsertFilmRecord(const std::string& path, std::uint8_t after, const std::vector<std::uint8_t>& record) {
+    std::ifstream in(path, std::ios::binary);
+    FILM::STREAM_READER reader;
+    if (!reader.OpenBytes(std::string(std::istreambuf_iterator<char>(in), {})))
+        return false;
+    FILM::STREAM_WRITER writer;
+    if (!writer.Open(path))
+        return false;
+    bool inserted = false;
+    for (FILM::RECORD next = reader.Next(); !next.empty(); next = reader.Next()) {
+        writer.WriteRecord(next.data());
+        if (!inserted && next[0] == after) {
+            writer.WriteRecord(record.data());
+            inserted = true;
+        }
+    }
+    return writer.Close() && inserted;
+}
+
 // A film recorded while a computer bomber lets its bombs go over the
 // airbase's hangar, the player's fighter flying towards it from the south
 // and seen from outside: played, the hangar lies in ruins (its low ruin
 // model smoking where the tall hangar stood, the probe's ground object
 // destroyed) and the bombs' line of craters lies on the grass beside it.
+// The terrain has no building that burns: the film, given a record 44 after
+// the hangar's destruction, plays the hangar's burning sound from where it
+// stands.
 TEST_F(GoldenPictures, AFilmOfABombedHangarShowsItsRuinAndCraters) {
     const std::string film = RecordFilm(
         "mission_plane \"Fighter_One ground player\"\r\n"
@@ -647,6 +672,7 @@ TEST_F(GoldenPictures, AFilmOfABombedHangarShowsItsRuinAndCraters) {
         "testbed_at \"8 testbed_place -1800,-760,40,0\"\r\n",
         "10 key 64\n11 keyup 64\n");
     ASSERT_FALSE(film.empty());
+    ASSERT_TRUE(InsertFilmRecord(folder.Path() + "/FILM/" + film, 43, {44, 1, 0x80}));
     const APP_TEST::RUN run =
         PlayWithLog("film-ruin", film, 160, "testbed_at \"160 testbed_probe probe.jsonl\"\r\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -658,6 +684,8 @@ TEST_F(GoldenPictures, AFilmOfABombedHangarShowsItsRuinAndCraters) {
     ASSERT_EQ(hangar.size(), 1u) << run.output;
     EXPECT_EQ(APP_TEST::Field(hangar[0], "number"), 1.0) << hangar[0];
     EXPECT_NE(hangar[0].find("\"destroyed\":true"), std::string::npos) << hangar[0];
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    EXPECT_EQ(APP_TEST::LinesWith(probe, {"\"kind\":\"soundSource\"", "[-1850,300,0]"}).size(), 1u) << probe;
 }
 
 // Pixels of the shot inside the box [x0, x1) x [y0, y1) (fractions of the
