@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "film/stream/record_stream.h"
 #include "platform/d8/gl_device.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
@@ -83,11 +84,12 @@ protected:
 
     // The film played with the debug log on, its one shot at the frame
     // taken afresh.
-    APP_TEST::RUN PlayWithLog(const char* name, const std::string& film, int frame) {
+    APP_TEST::RUN PlayWithLog(const char* name, const std::string& film, int frame,
+                              const std::string& script = "") {
         for (std::size_t i = 0; std::filesystem::remove(Shot(i)); ++i) {
         }
         setenv("VEXGAME_DEBUG_LOG", "1", 1);
-        const APP_TEST::RUN run = Run({name, "", "", {frame}, false, {film}});
+        const APP_TEST::RUN run = Run({name, script, "", {frame}, false, {film}});
         unsetenv("VEXGAME_DEBUG_LOG");
         return run;
     }
@@ -109,14 +111,14 @@ protected:
     // Records a film in one run of the script (Shift+R at frame 20, after
     // the input's own events); the film's name, "" (reported) when the run
     // left not exactly one.
-    std::string RecordFilm(const std::string& script, const std::string& input) {
+    std::string RecordFilm(const std::string& script, const std::string& input,
+                           const char* arena = "/AI:TeamCombat") {
         folder.Put("film.cfg", "testbed_draws off\r\n" + script);
         folder.Put("input.txt",
                    "# frame event\n" + input + "20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
         setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-        const APP_TEST::RUN recorded =
-            APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
-                                 {"-fixedframe=40", "-framelimit=200", "-exec=film.cfg", "/AI:TeamCombat"});
+        const APP_TEST::RUN recorded = APP_TEST::RunProgram(
+            VEXGAME_PATH, folder.Path(), {"-fixedframe=40", "-framelimit=200", "-exec=film.cfg", arena});
         unsetenv("VEXGAME_INPUT_SCRIPT");
         EXPECT_EQ(recorded.exitCode, 0) << recorded.output;
         std::vector<std::string> films;
@@ -634,6 +636,58 @@ TEST_F(GoldenPictures, AFilmOfATrainDrawsItOnTheRailway) {
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-train-60", Shot(0))) << run.output;
 }
 
+// The film's stream written again by the stream writer with a record put
+// after the first record of the opcode; false when the film has none.
+bool InsertFilmRecord(const std::string& path, std::uint8_t after, const std::vector<std::uint8_t>& record) {
+    std::ifstream in(path, std::ios::binary);
+    FILM::STREAM_READER reader;
+    if (!reader.OpenBytes(std::string(std::istreambuf_iterator<char>(in), {})))
+        return false;
+    FILM::STREAM_WRITER writer;
+    if (!writer.Open(path))
+        return false;
+    bool inserted = false;
+    for (FILM::RECORD next = reader.Next(); !next.empty(); next = reader.Next()) {
+        writer.WriteRecord(next.data());
+        if (!inserted && next[0] == after) {
+            writer.WriteRecord(record.data());
+            inserted = true;
+        }
+    }
+    return writer.Close() && inserted;
+}
+
+// A film recorded while a computer bomber lets its bombs go over the
+// airbase's hangar, the player's fighter flying towards it from the south
+// and seen from outside: played, the hangar lies in ruins (its low ruin
+// model smoking where the tall hangar stood, the probe's ground object
+// destroyed) and the bombs' line of craters lies on the grass beside it.
+// The terrain has no building that burns: the film, given a record 44 after
+// the hangar's destruction, plays the hangar's burning sound from where it
+// stands.
+TEST_F(GoldenPictures, AFilmOfABombedHangarShowsItsRuinAndCraters) {
+    const std::string film = RecordFilm(
+        "mission_plane \"Fighter_One ground player\"\r\n"
+        "mission_plane \"Bomber_One air bombs release over -2200 300 100 90\"\r\n"
+        "testbed_at \"8 testbed_place -1800,-760,40,0\"\r\n",
+        "10 key 64\n11 keyup 64\n");
+    ASSERT_FALSE(film.empty());
+    ASSERT_TRUE(InsertFilmRecord(folder.Path() + "/FILM/" + film, 43, {44, 1, 0x80}));
+    const APP_TEST::RUN run =
+        PlayWithLog("film-ruin", film, 160, "testbed_at \"160 testbed_probe probe.jsonl\"\r\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-ruin-160", Shot(0))) << run.output;
+    EXPECT_NE(run.output.find("Film ground object 1 destroyed"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Film crater of kind 2 added"), std::string::npos) << run.output;
+    const std::vector<std::string> hangar = APP_TEST::LinesWith(
+        APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"groundObject\""});
+    ASSERT_EQ(hangar.size(), 1u) << run.output;
+    EXPECT_EQ(APP_TEST::Field(hangar[0], "number"), 1.0) << hangar[0];
+    EXPECT_NE(hangar[0].find("\"destroyed\":true"), std::string::npos) << hangar[0];
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    EXPECT_EQ(APP_TEST::LinesWith(probe, {"\"kind\":\"soundSource\"", "[-1850,300,0]"}).size(), 1u) << probe;
+}
+
 // Pixels of the shot inside the box [x0, x1) x [y0, y1) (fractions of the
 // picture) that the test accepts.
 template <class ACCEPT>
@@ -777,6 +831,19 @@ TEST_F(GoldenPictures, RainFallsBelowTheOvercast) {
     const APP_TEST::RUN dry = Run({"dry", std::string(kCockpitScript) + kSkyProbe, "", {60}, true, {}});
     ASSERT_EQ(dry.exitCode, 0) << dry.output;
     EXPECT_EQ(APP_TEST::Field(SkyProbeLine(), "rainStreaks"), 0);
+}
+
+// A film recorded in the cockpit view under the overcast game's rain plays
+// under it: the film's world draws the rain's streaks round the film's
+// camera, between the world and the film's cockpit, as the flight does.
+TEST_F(GoldenPictures, AFilmRecordedInTheRainPlaysInIt) {
+    const std::string film = RecordFilm(kCockpitScript, "", "/AI:Overcast");
+    ASSERT_FALSE(film.empty());
+    const APP_TEST::RUN run = PlayWithLog("film-rain", film, 60, kSkyProbe);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), "film-rain-60", Shot(0))) << run.output;
+    const std::string rain = SkyProbeLine();
+    EXPECT_EQ(APP_TEST::Field(rain, "rainStreaks"), 300) << rain;
 }
 
 }  // namespace

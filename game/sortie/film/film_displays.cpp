@@ -21,6 +21,8 @@
 #include "sortie/film/film_overlays.h"
 #include "sortie/film/film_tracers.h"
 #include "sortie/film/film_world_replay.h"
+#include "sortie/flight/flight_world_passes.h"
+#include "world/terrain_world/trn_world.h"
 
 namespace SORTIE {
 
@@ -149,6 +151,18 @@ int DrawOverlays(SCREEN_MANAGER& screen, const FILM::FILM_PLAYER_STATE& state,
     return drawn.rows;
 }
 
+// The world's passes as the flight draws them, the film's cockpit for the
+// flight's (a film has no on-screen instruments); without a world the
+// cockpit still follows the units setting.
+void DrawFilmWorldPasses() {
+    TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
+    if (world == nullptr) {
+        DrawFilmCockpitPass();
+        return;
+    }
+    DrawWorldPassList(*world, {[] { DrawFilmCockpitPass(); }, {}});
+}
+
 }  // namespace
 
 FILM_POINTER FilmPointer(const FILM::FILM_PLAYER_STATE& state) {
@@ -177,7 +191,7 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback, MAPI::MAP* map) {
     // The shots' tracers over the world, which every camera but the map shows.
     if (state.cameraType != FILM::kMapCamera) {
         DrawFilmTracers();
-        DrawFilmCockpitPass();
+        DrawFilmWorldPasses();
     }
     if (state.cameraType == FILM::kMapCamera && map != nullptr) {
         // The world into the map's texture while it is dirty, then the screen.

@@ -1,8 +1,9 @@
 #pragma once
 
 // The film's displays over each played frame, in the program: the tracers
-// of the film's shots over its world and the film's cockpit in the cockpit
-// view (not in the map view), the film's
+// of the film's shots over its world and the world's passes in the
+// flight's order (rain, the film's cockpit in the cockpit view, the gunner
+// scene in the turret view, sun glare, screen tint; not in the map view), the film's
 // on-screen messages (the viewer's comments among them) and its caption in
 // the default view, the film's chat log in the message log view, the open
 // chat line, and the film's pointer: the camera cursor while the viewer

@@ -12,6 +12,7 @@
 #include "mission/weapons/replayed_shots.h"
 #include "mission/weapons/replayed_stores.h"
 #include "sortie/film/film_displays.h"
+#include "sortie/film/film_ground_objects.h"
 #include "sortie/film/film_parachuter_models.h"
 #include "sortie/film/film_plane_debris.h"
 #include "sortie/film/film_plane_guns.h"
@@ -55,7 +56,9 @@ namespace SORTIE {
 // ships drawn with their wakes, a destroyed one sinking amid its bursts, the
 // planes standing on their decks riding them; its
 // scenes' guns started and stopped by records 182 and 183, sounding the
-// scenes' sirens; its scenes changing sides (record 24), its sounds at the
+// scenes' sirens; its ground objects shown in ruins or whole and burning
+// (their burning sound) by records 43 and 44, its craters laid and taken
+// away by record 47; its scenes changing sides (record 24), its sounds at the
 // listener (record 45), its guns' sounds at their muzzles, the placed
 // camera of its orbit and recede views (records 30 and 31), its effects
 // started again where they were filmed (records 26 and 27), and every
@@ -188,10 +191,14 @@ public:
             torpedo->Release();
     }
     // A filmed effect (records 26 and 27) starts again forwards; played
-    // backwards it is not undone.
+    // backwards it is not undone. The world's ground objects lie in ruins
+    // or stand, burn or are put out, and its craters come and go by their
+    // records (43, 44 and 47), either way.
     void Record(RECORD record, bool forward) override {
         if (forward && worldLoaded_ && OXLIN_INTERFACE::ReplayRecord(record))
             return;
+        if (worldLoaded_)
+            ground_.Apply(record, forward);
         NoteFilmWorldRecord(record, forward);
     }
     // A scene's guns starting and stopping in the film's world sound its siren.
@@ -216,6 +223,7 @@ public:
         shots_.Clear();
         stores_.Clear();
         siteGuns_.Clear();
+        ground_.Clear();  // the craters before the world they lie in
         EndFilmDisplays();
         if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())
             GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
@@ -371,6 +379,7 @@ public:
     const FILM_PLANE_GUNS& PlaneGuns() const { return planeGuns_; }
     const FILM_PLANE_DEBRIS& Debris() const { return debris_; }
     const FILM_WORLD_DEFINITION& Definition() const { return definition_; }
+    const FILM_GROUND_OBJECTS& GroundObjects() const { return ground_; }
 
 private:
     static constexpr int kPlayersParachuter = 0;
@@ -431,6 +440,7 @@ private:
     REPLAYED_SHOTS shots_;
     REPLAYED_STORES stores_;
     FILM_SITE_GUNS siteGuns_;
+    FILM_GROUND_OBJECTS ground_;
     std::optional<TERRAIN_WORLD::FILM_WORLD_RULES> headerRules_;
     bool worldLoaded_ = false;
     FILM_WORLD_DEFINITION definition_;

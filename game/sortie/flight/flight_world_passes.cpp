@@ -32,23 +32,35 @@ bool CockpitPassShown() {
     return view.mode == COCKPIT::VIEW_COCKPIT && !view.cockpitHidden && PlayerCockpitController() != nullptr;
 }
 
+void DrawWorldPassList(TERRAIN_WORLD::TRN_WORLD& world, const WORLD_PASS_STEPS& steps) {
+    world.RenderRainPass();
+    if (steps.cockpit)
+        steps.cockpit();
+    if (COCKPIT::View().turret)
+        world.RenderGunnerPass(nullptr);
+    if (steps.instruments)
+        steps.instruments();
+    world.DrawSunGlare();
+    world.DrawScreenTint();
+}
+
 void DrawWorldPasses(PROGRAM_PLANE_WORLD* planes) {
     TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
     if (world == nullptr)
         return;
     if (planes != nullptr)
         planes->DrawTracers();
-    world->RenderRainPass();
-    if (CockpitPassShown())
-        DrawCockpit(*world);
-    if (COCKPIT::View().turret)
-        world->RenderGunnerPass(nullptr);
-    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
-    const INTERFACE_OBJECT* player = PLANES::PLAYER_PLANE::Current();
-    if (view.mode != COCKPIT::VIEW_COCKPIT && player != nullptr && view.target == player)
-        COCKPIT::DrawProgramInstruments();
-    world->DrawSunGlare();
-    world->DrawScreenTint();
+    DrawWorldPassList(
+        *world, {[world] {
+                     if (CockpitPassShown())
+                         DrawCockpit(*world);
+                 },
+                 [] {
+                     const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+                     const INTERFACE_OBJECT* player = PLANES::PLAYER_PLANE::Current();
+                     if (view.mode != COCKPIT::VIEW_COCKPIT && player != nullptr && view.target == player)
+                         COCKPIT::DrawProgramInstruments();
+                 }});
 }
 
 void LogWorldPasses() {

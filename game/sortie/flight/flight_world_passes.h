@@ -8,9 +8,26 @@
 // while the view shows the player's plane from outside. Nothing without a
 // world.
 
+#include <functional>
+
+namespace TERRAIN_WORLD {
+class TRN_WORLD;
+}
+
 namespace SORTIE {
 
 class PROGRAM_PLANE_WORLD;
+
+// What a caller draws of the passes itself: its cockpit scene and its
+// on-screen instruments, each when it shows them (empty: none).
+struct WORLD_PASS_STEPS {
+    std::function<void()> cockpit;
+    std::function<void()> instruments;
+};
+// The passes after the tracers, in the order both the flying frame and a
+// played film draw them: rain, cockpit, gunner scene (in a turret view),
+// instruments, sun glare, screen tint.
+void DrawWorldPassList(TERRAIN_WORLD::TRN_WORLD& world, const WORLD_PASS_STEPS& steps);
 
 // Whether the frame draws the cockpit scene.
 bool CockpitPassShown();

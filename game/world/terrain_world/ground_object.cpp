@@ -287,6 +287,11 @@ void TRN_OBJECT::StopBurningSound() {
     GROUND_OBJECT_SERVICES::Current().BurningSound(*this, false);
 }
 
+void TRN_OBJECT::ShowFilmDestroyed(bool destroyed) {
+    destroyed_ = destroyed;
+    ShowRuin(destroyed);
+}
+
 void TRN_OBJECT::SetSide(int camp) {
     if (radar_ != nullptr)
         radar_->camp = camp;

@@ -163,6 +163,11 @@ public:
     void StartBurningSound();
     void StopBurningSound();
     bool BurningSoundPlays() const { return burningSound_; }
+    // A played film's word that the object lies in ruins or stands whole:
+    // its destroyed state and the ruin model shown or hidden, and nothing
+    // of the mission's (no film records, targets, production, radar or
+    // timers; a film plays outside any mission).
+    void ShowFilmDestroyed(bool destroyed);
     // A state from the server: age in units of 1024 ms.
     void ApplyDamage(int destroyed, int age, int burning);
     // The repair of one frame step (ms); restored and out of the damaged
