@@ -8,6 +8,9 @@
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "core/maths/matrix.h"
+#include "mission/core/area_query.h"
+#include "mission/weapons/projectile.h"
+#include "mission/weapons/world_projectile_world.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_world.h"
@@ -36,7 +39,7 @@ constexpr int kLargeCrashEffectKind = 37;
 constexpr int kCrashSound = 41;
 // Hit marks.
 constexpr int kBulletMark = 8;
-constexpr int kFlaggedBulletMark = 9;
+constexpr int kExplosiveBulletMark = 9;
 constexpr int kOtherHitMark = 5;
 
 bool IsWaterSurface(int surface) {
@@ -124,6 +127,7 @@ TRUP::TRUP(PLANE& plane, const VECTOR3& position, bool burning)
         model->SetLocalMatrix(place);
         Show();
     }
+    EnterObjectGrid();
 }
 
 TRUP::TRUP(int kind, int type, OBJECT* model, const char* modelName, const char* collisionName,
@@ -138,6 +142,17 @@ TRUP::TRUP(int kind, int type, OBJECT* model, const char* modelName, const char*
         shown->SetLocalMatrix(PlaceMatrix(axes, position));
         Show();
     }
+    EnterObjectGrid();
+}
+
+void TRUP::EnterObjectGrid() {
+    // A wreck without a model has no frame for shots to be tested in.
+    WRECK_WORLD* world = InstalledWreckWorld();
+    CELL_TABLE* grid = world != nullptr ? world->ObjectGrid() : nullptr;
+    if (grid == nullptr || Model() == nullptr)
+        return;
+    cellNode.category = AREA_CATEGORY::kWreck;
+    grid->Place(cellNode, position_.x, position_.y);
 }
 
 void TRUP::MakeCrater(int craterIndex, const VECTOR3& groundNormal, float heading) {
@@ -159,12 +174,15 @@ void TRUP::MakeCrater(int craterIndex, const VECTOR3& groundNormal, float headin
         scene->AddCamDependedObject(crater_);
 }
 
-void TRUP::OnHit(bool bullet, bool flagged, const VECTOR3& point) {
+void TRUP::OnHit(bool bullet, bool explosive, int box, const VECTOR3& point) {
     if (WRECK_WORLD* world = InstalledWreckWorld())
-        world->HitEffect(bullet ? (flagged ? kFlaggedBulletMark : kBulletMark) : kOtherHitMark, point);
+        world->HitEffect(*this, bullet ? (explosive ? kExplosiveBulletMark : kBulletMark) : kOtherHitMark,
+                         box, point);
 }
 
 TRUP::~TRUP() {
+    if (cellNode.table != nullptr)
+        cellNode.table->Remove(cellNode);
     if (crater_ != nullptr) {
         if (OBJECT_WORLD* scene = OBJECT_WORLD::Current())
             scene->DeleteCamDependedObject(crater_, true);
@@ -375,6 +393,16 @@ TRUP* CreateVehicleWreck(const WRECK_VEHICLE& vehicle, int craterIndex) {
     ground.GroundHeightAndNormal(vehicle.position.x, vehicle.position.y, normal);
     wreck->MakeCrater(craterIndex, normal, vehicle.heading);
     return wreck;
+}
+
+void WreckShotHit(INTERFACE_OBJECT& object, PROJTILE& shot, int box, const VECTOR3& point) {
+    auto* wreck = dynamic_cast<TRUP*>(&object);
+    if (wreck == nullptr || wreck->Model() == nullptr)
+        return;
+    float local[3];
+    WORLD_PROJECTILE_WORLD::ToModelFrame(wreck->Model()->localMatrix, point, local);
+    wreck->OnHit(shot.GetKind() == PROJECTILE::kKind, shot.IsLiveCharge(), box,
+                 VECTOR3{local[0], local[1], local[2]});
 }
 
 WRECK_WORLD::~WRECK_WORLD() = default;

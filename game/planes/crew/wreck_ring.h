@@ -14,6 +14,8 @@
 #include "core/maths/vector.h"
 #include "world/objects/interface_object.h"
 
+class PROJTILE;
+
 namespace PLANES {
 
 class PLANE;
@@ -54,12 +56,16 @@ public:
     // world. Deleted with the wreck.
     void MakeCrater(int craterIndex, const VECTOR3& groundNormal, float heading);
     OBJECT* Crater() const { return crater_; }
-    // A shot's hit: the mark of a bullet (9 for a flagged one, else 8) or of
-    // anything else (5) at the point.
-    void OnHit(bool bullet, bool flagged, const VECTOR3& point);
+    // A shot's hit on the box (-1 none) at a point of the model's frame: the
+    // mark of a bullet (9 for an explosive one, else 8) or of anything else (5).
+    void OnHit(bool bullet, bool explosive, int box, const VECTOR3& point);
+    // A wreck with a model lies in the world's object grid (class bits
+    // 0x800) from its making to its end, where shots and contacts find it.
+    bool InObjectGrid() const { return cellNode.table != nullptr; }
 
 private:
     friend class WRECK_RING;
+    void EnterObjectGrid();
     std::vector<PLN_PART*> parts_;
     OBJECT* crater_ = nullptr;
     int kind_;
@@ -142,7 +148,13 @@ struct WRECK_VEHICLE {
     float heading = 0.0f;
 };
 // A destroyed vehicle's effects and, on land inside the world, its wreck
-// (with the crater of the index when 1..4); null when none is made.
+// (with the crater of the index when 1..4); null when none is made. A
+// vehicle's wreck takes an index of 0 or more (0: its crater is the crash
+// effect's mark alone); a negative one makes it a soldier's body.
 TRUP* CreateVehicleWreck(const WRECK_VEHICLE& vehicle, int craterIndex);
+
+// A shot or store of the mission struck a wreck of the ring at a world
+// point: its mark on the wreck (nothing for an object that is no wreck).
+void WreckShotHit(INTERFACE_OBJECT& wreck, PROJTILE& shot, int box, const VECTOR3& point);
 
 }  // namespace PLANES

@@ -5,7 +5,9 @@
 #include "core/runtime/exception.h"
 #include "files/game_texts.h"
 #include "files/text_buffer.h"
+#include "mission/core/mission.h"
 #include "planes/core/plane.h"
+#include "world/engine_effects.h"
 #include "world/objects/interface_object.h"
 #include "world/objects/object_models.h"
 
@@ -52,8 +54,17 @@ void PROGRAM_WRECK_WORLD::PointEffect(int effect, int kind, const VECTOR3& at) {
                    D(at.y));
 }
 
-void PROGRAM_WRECK_WORLD::HitEffect(int kind, const VECTOR3& at) {
-    DebugLogPrintf(nullptr, "Wreck hit mark %d at (%.0f, %.0f)\n", kind, D(at.x), D(at.y));
+void PROGRAM_WRECK_WORLD::HitEffect(INTERFACE_OBJECT& wreck, int kind, int box, const VECTOR3& at) {
+    // A bullet's mark tells whether it exploded; other strikes have no flag.
+    const int explosive = kind == 9 ? 1 : (kind == 8 ? 0 : -1);
+    OXLIN_INTERFACE::StartHitEffect(wreck, kind, box, at, explosive);
+    const VECTOR3 where = wreck.ModelPosition();
+    DebugLogPrintf(nullptr, "Wreck hit mark %d on the wreck at (%.0f, %.0f)\n", kind, D(where.x), D(where.y));
+}
+
+CELL_TABLE* PROGRAM_WRECK_WORLD::ObjectGrid() {
+    MISSION* mission = MISSION::Current();
+    return mission != nullptr ? &mission->GroundCells() : nullptr;
 }
 
 PLANES::PLNGROUP* StartFlightGroup(const char* type, int count, bool air) {
