@@ -30,12 +30,13 @@ constexpr float kWorldMargin = 100.0f;
 constexpr float kWreckLift = 0.3f;
 constexpr float kSinkPerSpeed = 0.002f;
 constexpr float kDeepestSink = -0.7f;
-// The effects of a destroyed vehicle and of a crash.
-constexpr int kVehicleObjectEffect = 19;
-constexpr int kVehicleEffectKind = 43;
-constexpr int kCrashPointEffect = 30;
-constexpr int kCrashEffectKind = 36;
-constexpr int kLargeCrashEffectKind = 37;
+// The effects of a destroyed vehicle (its explosion) and of a crash (its
+// smoke, medium or big, for 30 s).
+constexpr int kVehicleExplosion = 19;
+constexpr int kVehicleExplosionSize = 43;
+constexpr int kCrashSmokeSeconds = 30;
+constexpr int kCrashSmoke = 36;
+constexpr int kLargeCrashSmoke = 37;
 constexpr int kCrashSound = 41;
 // Hit marks.
 constexpr int kBulletMark = 8;
@@ -175,9 +176,10 @@ void TRUP::MakeCrater(int craterIndex, const VECTOR3& groundNormal, float headin
 }
 
 void TRUP::OnHit(bool bullet, bool explosive, int box, const VECTOR3& point) {
+    lastMark_ = bullet ? (explosive ? kExplosiveBulletMark : kBulletMark) : kOtherHitMark;
+    ++hitMarks_;
     if (WRECK_WORLD* world = InstalledWreckWorld())
-        world->HitEffect(*this, bullet ? (explosive ? kExplosiveBulletMark : kBulletMark) : kOtherHitMark,
-                         box, point);
+        world->HitEffect(*this, lastMark_, box, point);
 }
 
 TRUP::~TRUP() {
@@ -211,8 +213,12 @@ WRECK_RING::WATCHER* WRECK_RING::Watcher() {
 
 void WRECK_RING::DeleteSlot(int slot) {
     TRUP*& wreck = slots_[static_cast<std::size_t>(slot)];
-    if (wreck != nullptr && gWatcher != nullptr)
+    if (wreck == nullptr)
+        return;
+    if (gWatcher != nullptr)
         gWatcher->WreckGoing(*wreck);
+    DebugLogPrintf(nullptr, "Wreck in slot %d goes: kind %d, type %d, %d hit marks (the last %d)\n", slot,
+                   wreck->Kind(), wreck->Type(), wreck->HitMarks(), wreck->LastMark());
     delete wreck;
     wreck = nullptr;
 }
@@ -316,7 +322,7 @@ TRUP* CreatePlaneWreck(PLANE& plane, bool keepModel) {
     } else {
         SetOntoGround(plane, PlaneWorld().GroundHeight(at.x, at.y));
         if (world != nullptr)
-            world->PointEffect(kCrashPointEffect, size == 3 ? kLargeCrashEffectKind : kCrashEffectKind, at);
+            world->PointEffect(kCrashSmokeSeconds, size == 3 ? kLargeCrashSmoke : kCrashSmoke, at);
         GAME::SOUND::CreateStaticSource(at, kCrashSound);
         VECTOR3 normal{0.0f, 0.0f, 1.0f};
         PlaneWorld().GroundHeightAndNormal(at.x, at.y, normal);
@@ -376,12 +382,12 @@ TRUP* CreateParachutistBody(int clientByte, const VECTOR3& position) {
 TRUP* CreateVehicleWreck(const WRECK_VEHICLE& vehicle, int craterIndex) {
     WRECK_WORLD* world = InstalledWreckWorld();
     if (world != nullptr)
-        world->ObjectEffect(kVehicleObjectEffect, kVehicleEffectKind, vehicle.position);
+        world->ObjectEffect(kVehicleExplosion, kVehicleExplosionSize, vehicle.position);
     PLANE_WORLD& ground = PlaneWorld();
     if (IsWaterSurface(ground.SurfaceType(vehicle.position.x, vehicle.position.y)))
         return nullptr;
     if (world != nullptr)
-        world->PointEffect(kCrashPointEffect, kCrashEffectKind, vehicle.position);
+        world->PointEffect(kCrashSmokeSeconds, kCrashSmoke, vehicle.position);
     if (!IsInsideWorld(vehicle.position))
         return nullptr;
     WreckRing().MakeRoomForWreck();
@@ -392,6 +398,11 @@ TRUP* CreateVehicleWreck(const WRECK_VEHICLE& vehicle, int craterIndex) {
     VECTOR3 normal{0.0f, 0.0f, 1.0f};
     ground.GroundHeightAndNormal(vehicle.position.x, vehicle.position.y, normal);
     wreck->MakeCrater(craterIndex, normal, vehicle.heading);
+    DebugLogPrintf(nullptr, "Vehicle wreck of type %d in slot %d (%d kept) at %.1f %.1f %.2f%s%s%s\n",
+                   vehicle.type, wreck->Slot(), WreckRing().Held(), vehicle.position.x, vehicle.position.y,
+                   vehicle.position.z, wreck->Model() != nullptr ? ", its model " : ", without a model",
+                   wreck->Model() != nullptr ? vehicle.wreckModel : "",
+                   wreck->InObjectGrid() ? " in the object grid" : "");
     return wreck;
 }
 

@@ -59,6 +59,9 @@ public:
     // A shot's hit on the box (-1 none) at a point of the model's frame: the
     // mark of a bullet (9 for an explosive one, else 8) or of anything else (5).
     void OnHit(bool bullet, bool explosive, int box, const VECTOR3& point);
+    // The marks shots left on it, and the kind of the last (0 before any).
+    int HitMarks() const { return hitMarks_; }
+    int LastMark() const { return lastMark_; }
     // A wreck with a model lies in the world's object grid (class bits
     // 0x800) from its making to its end, where shots and contacts find it.
     bool InObjectGrid() const { return cellNode.table != nullptr; }
@@ -74,6 +77,8 @@ private:
     int craterIndex_;  // -1 none, else 1..4
     bool burning_;
     int slot_ = -1;  // -1 while outside the ring
+    int hitMarks_ = 0;
+    int lastMark_ = 0;
 };
 
 class WRECK_RING {

@@ -24,9 +24,10 @@ struct WRECK_WORLD {
     virtual OBJECT* LoadListedModel(int list, int entry) = 0;
     // A new model from its file; null when it cannot be loaded.
     virtual OBJECT* LoadNamedModel(const char* name) = 0;
-    // An object effect (tied to an object's spot) and a point effect.
-    virtual void ObjectEffect(int effect, int kind, const VECTOR3& at) = 0;
-    virtual void PointEffect(int effect, int kind, const VECTOR3& at) = 0;
+    // An object effect (tied to an object's spot) of the effect number with
+    // its size, and a point effect of the effect number lasting the seconds.
+    virtual void ObjectEffect(int effect, int size, const VECTOR3& at) = 0;
+    virtual void PointEffect(int seconds, int effect, const VECTOR3& at) = 0;
     // The mark of a hit of the kind (5, 8 or 9) on the wreck's box at a
     // point of its model's frame.
     virtual void HitEffect(INTERFACE_OBJECT& wreck, int kind, int box, const VECTOR3& at) = 0;

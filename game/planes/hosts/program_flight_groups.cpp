@@ -44,13 +44,15 @@ OBJECT* PROGRAM_WRECK_WORLD::LoadNamedModel(const char* name) {
     return LoadModel(name);
 }
 
-void PROGRAM_WRECK_WORLD::ObjectEffect(int effect, int kind, const VECTOR3& at) {
-    DebugLogPrintf(nullptr, "Wreck object effect %d of kind %d at (%.0f, %.0f)\n", effect, kind, D(at.x),
+void PROGRAM_WRECK_WORLD::ObjectEffect(int effect, int size, const VECTOR3& at) {
+    OXLIN_INTERFACE::StartEffectWithParameter(at, size, effect);
+    DebugLogPrintf(nullptr, "Wreck object effect %d of size %d at (%.0f, %.0f)\n", effect, size, D(at.x),
                    D(at.y));
 }
 
-void PROGRAM_WRECK_WORLD::PointEffect(int effect, int kind, const VECTOR3& at) {
-    DebugLogPrintf(nullptr, "Wreck point effect %d of kind %d at (%.0f, %.0f)\n", effect, kind, D(at.x),
+void PROGRAM_WRECK_WORLD::PointEffect(int seconds, int effect, const VECTOR3& at) {
+    OXLIN_INTERFACE::StartEffectWithParameter(at, seconds, effect);
+    DebugLogPrintf(nullptr, "Wreck point effect %d for %d s at (%.0f, %.0f)\n", effect, seconds, D(at.x),
                    D(at.y));
 }
 
@@ -58,8 +60,6 @@ void PROGRAM_WRECK_WORLD::HitEffect(INTERFACE_OBJECT& wreck, int kind, int box, 
     // A bullet's mark tells whether it exploded; other strikes have no flag.
     const int explosive = kind == 9 ? 1 : (kind == 8 ? 0 : -1);
     OXLIN_INTERFACE::StartHitEffect(wreck, kind, box, at, explosive);
-    const VECTOR3 where = wreck.ModelPosition();
-    DebugLogPrintf(nullptr, "Wreck hit mark %d on the wreck at (%.0f, %.0f)\n", kind, D(where.x), D(where.y));
 }
 
 CELL_TABLE* PROGRAM_WRECK_WORLD::ObjectGrid() {

@@ -15,6 +15,7 @@ namespace GAME_TESTING {
 struct RECORDING_WRECK_WORLD : PLANES::WRECK_WORLD {
     struct EFFECT {
         char what;  // 'o' object effect, 'p' point effect, 'h' hit
+        // Object effect: number, size; point effect: seconds, number; hit: box, mark.
         int effect, kind;
         VECTOR3 at;
     };

@@ -271,6 +271,8 @@ TEST_F(WreckRingTest, AStrikeOnAWreckLeavesTheMarkOfItsKindOnTheWreck) {
         EXPECT_NEAR(mark.at.y, 3.0f, 1e-5f) << "3 m ahead";
         EXPECT_NEAR(mark.at.z, 1.0f, 1e-5f);
     }
+    EXPECT_EQ(wreck->HitMarks(), 4);
+    EXPECT_EQ(wreck->LastMark(), 5);
     wrecks.effects.clear();
     STRIKE bullet(world, PROJECTILE::kKind, false);
     TRUP bare(TRUP::kVehicleWreck, 1, VECTOR3{0, 0, 0}, 0, false);

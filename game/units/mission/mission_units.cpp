@@ -196,7 +196,6 @@ bool MISSION_UNITS::LeaveWreck(const TANK& tank) {
         vehicle.axes[row] = VECTOR3{place.m[row][0], place.m[row][1], place.m[row][2]};
     vehicle.heading = std::atan2(m.forward.x, m.forward.y);
     const PLANES::TRUP* wreck = PLANES::CreateVehicleWreck(vehicle, 0);
-    const bool shown = wreck != nullptr && wreck->Model() != nullptr;
     // The kill's credit: who struck the last hit that counted.
     const TANK::LAST_ATTACKER& last = tank.LastAttacker();
     char by[64] = "";
@@ -204,12 +203,9 @@ bool MISSION_UNITS::LeaveWreck(const TANK& tank) {
         std::snprintf(by, sizeof by, " after the hits of side %d%s", last.side,
                       last.playerNumber >= 0 ? " (a player's)" : "");
     const VECTOR3& p = m.position;
-    DebugLogPrintf(GetDebugLog(), "Tank wreck: %s at (%.1f, %.1f, %.1f)%s%s\n", tank.name.c_str(),
-                   static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z), by,
-                   shown              ? ", its wreck model in the ring"
-                   : wreck != nullptr ? ", in the ring without a model"
-                                      : ", none left");
-    return shown;
+    DebugLogPrintf(GetDebugLog(), "Tank wreck: %s at (%.1f, %.1f, %.1f)%s\n", tank.name.c_str(),
+                   static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z), by);
+    return wreck != nullptr && wreck->Model() != nullptr;
 }
 
 void MISSION_UNITS::UnitEntered(GAME_UNIT& unit) {
