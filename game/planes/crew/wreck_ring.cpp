@@ -8,9 +8,7 @@
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "core/maths/matrix.h"
-#include "mission/core/area_query.h"
 #include "mission/weapons/projectile.h"
-#include "mission/weapons/world_projectile_world.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_world.h"
@@ -152,7 +150,7 @@ void TRUP::EnterObjectGrid() {
     CELL_TABLE* grid = world != nullptr ? world->ObjectGrid() : nullptr;
     if (grid == nullptr || Model() == nullptr)
         return;
-    cellNode.category = AREA_CATEGORY::kWreck;
+    cellNode.category = kGridClass;
     grid->Place(cellNode, position_.x, position_.y);
 }
 
@@ -410,10 +408,11 @@ void WreckShotHit(INTERFACE_OBJECT& object, PROJTILE& shot, int box, const VECTO
     auto* wreck = dynamic_cast<TRUP*>(&object);
     if (wreck == nullptr || wreck->Model() == nullptr)
         return;
-    float local[3];
-    WORLD_PROJECTILE_WORLD::ToModelFrame(wreck->Model()->localMatrix, point, local);
-    wreck->OnHit(shot.GetKind() == PROJECTILE::kKind, shot.IsLiveCharge(), box,
-                 VECTOR3{local[0], local[1], local[2]});
+    MATRIX4 toModel;
+    MatrixInverse(toModel, wreck->Model()->localMatrix);
+    VECTOR3 local;
+    TransformPoint(local, point, toModel);
+    wreck->OnHit(shot.GetKind() == PROJECTILE::kKind, shot.IsLiveCharge(), box, local);
 }
 
 WRECK_WORLD::~WRECK_WORLD() = default;

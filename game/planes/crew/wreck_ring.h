@@ -27,6 +27,8 @@ class TRUP : public INTERFACE_OBJECT {
 public:
     enum KIND { kPlaneWreck = 0, kParachutistBody = 1, kVehicleWreck = 2, kSoldierBody = 4 };
     static constexpr int kObjectType = 14;
+    // The wrecks' class bits in the mission's object cells.
+    static constexpr std::uint32_t kGridClass = 0x800;
     // Without a model of its own.
     TRUP(int kind, int type, const VECTOR3& position, int craterIndex, bool burning);
     // A plane's wreck keeps the plane's (broken) model, placed at the
@@ -62,8 +64,8 @@ public:
     // The marks shots left on it, and the kind of the last (0 before any).
     int HitMarks() const { return hitMarks_; }
     int LastMark() const { return lastMark_; }
-    // A wreck with a model lies in the world's object grid (class bits
-    // 0x800) from its making to its end, where shots and contacts find it.
+    // A wreck with a model lies in the world's object grid (kGridClass)
+    // from its making to its end, where shots and contacts find it.
     bool InObjectGrid() const { return cellNode.table != nullptr; }
 
 private:
