@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "platform/d8/gl_device.h"
@@ -37,25 +36,13 @@ TEST(ProgramTankWreckTest, AKilledTanksWreckStandsInItsPlaceAndTakesTheShellsSti
     std::string why;
     const bool drawn = D8::CreateGlDirect3D(&why) != nullptr;  // else no picture
     // One second a frame: the pair's shells kill the tank within some 20 s.
-    const APP_TEST::RUN run = [&] {
-        const std::string script =
-            "mission_plane \"Fighter_One air player\"\r\n"
-            "mission_unit \"MediumTank-us -2033 -1100\"\r\n"
-            "mission_unit \"MediumTank-ge -2033 -800 2 attack -2033 -1100\"\r\n" +
-            std::string(drawn ? kWreckShot : "");
-        std::ofstream(folder.Path() + "/wreck.cfg", std::ios::binary) << script;
-        std::ofstream(folder.Path() + "/input.txt", std::ios::binary)
-            << "# frame event\n"
-            << (drawn ? "31 key 64\n32 keyup 64\n" : "");
-        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-        setenv("VEXGAME_DEBUG_LOG", "1", 1);
-        APP_TEST::RUN r =
-            APP_TEST::RunProgram(drawn ? VEXGAME_PATH : VEXGAME_FAKE_PATH, folder.Path(),
-                                 {"-fixedframe=1000", "-framelimit=35", "-exec=wreck.cfg", "/AI:TeamCombat"});
-        unsetenv("VEXGAME_INPUT_SCRIPT");
-        unsetenv("VEXGAME_DEBUG_LOG");
-        return r;
-    }();
+    const APP_TEST::RUN run =
+        APP_TEST::RunScripted(drawn ? VEXGAME_PATH : VEXGAME_FAKE_PATH, folder.Path(),
+                              "mission_plane \"Fighter_One air player\"\r\n"
+                              "mission_unit \"MediumTank-us -2033 -1100\"\r\n"
+                              "mission_unit \"MediumTank-ge -2033 -800 2 attack -2033 -1100\"\r\n" +
+                                  std::string(drawn ? kWreckShot : ""),
+                              drawn ? "31 key 64\n32 keyup 64\n" : "", 1000, 35);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The kill: the tank's explosion and its smoke for 30 s where it stood,
     // then its wreck of the type's wreck model in the first slot of the

@@ -15,8 +15,6 @@
 #include "ai/routing/router.h"
 #include "base/testing/scoped_interface.h"
 #include "defs/game_def.h"
-#include "files/game_texts.h"
-#include "files/read_file_system.h"
 #include "flight/testing/fake_physics_options.h"
 #include "gamedata/unit_files.h"
 #include "planes/crew/wreck_ring.h"
@@ -24,6 +22,7 @@
 #include "planes/testing/recording_wreck_world.h"
 #include "units/tanks/tank_motion.h"
 #include "units/tanks/tank_net.h"
+#include "units/tests/mounted_game_texts.h"
 #include "units/trains/train.h"
 #include "world/grids/cell_table.h"
 
@@ -189,14 +188,8 @@ TEST(MissionUnitsTest, NetworkCopiesAreListedWhileInTheGame) {
 // and as the tank stood, lying in the world's object grid, with crater
 // index 0 and no crater model of its own.
 TEST(MissionUnitsTest, ADeadTankLeavesOneWreckOfItsWreckModelInTheRing) {
-    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-    GAME::LoadGameTexts();
-    struct TEXTS_GONE {
-        ~TEXTS_GONE() {
-            GAME::FreeGameTexts();
-            GAME::RFILE_SYSTEM::UnmountAll();
-        }
-    } textsGone;
+    const UNITS_TESTING::MOUNTED_GAME_TEXTS texts;
+    ASSERT_EQ(texts.mounted, 1);
     const std::string bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(4850, 4851, 4852));
     TANK_TYPES types;
     ASSERT_TRUE(types.Add("MediumTank", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
