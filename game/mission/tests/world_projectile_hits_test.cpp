@@ -24,6 +24,10 @@ namespace {
 struct RECORDING_PLANE_TARGETS : MISSION_LOOP::PLANE_TARGETS {
     std::vector<INTERFACE_OBJECT*> struck;
     void ShotHit(INTERFACE_OBJECT& target, PROJTILE&, const VECTOR3&) override { struck.push_back(&target); }
+    std::vector<INTERFACE_OBJECT*> wrecks;
+    void WreckHit(INTERFACE_OBJECT& wreck, PROJTILE&, int, const VECTOR3&) override {
+        wrecks.push_back(&wreck);
+    }
     float BlastHit(INTERFACE_OBJECT&, BLAST_SOURCE&, float, float) override { return 0.0f; }
     struct EXPLOSION {
         INTERFACE_OBJECT* plane;
@@ -53,7 +57,9 @@ public:
     }
 };
 
-TEST(WorldProjectileHits, PlanesAndParachutistsTakeTheirStrikesThroughThePlaneTargets) {
+// Planes and parachutists take a strike as a plane's hit, wrecks as a
+// wreck's; a projectile's class takes none of them.
+TEST(WorldProjectileHits, PlanesParachutistsAndWrecksTakeTheirStrikesThroughThePlaneTargets) {
     RECORDING_PLANE_TARGETS targets;
     GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLANE_TARGETS> installed(targets);
     FAKE_PROJECTILE_WORLD shots;
@@ -69,18 +75,22 @@ TEST(WorldProjectileHits, PlanesAndParachutistsTakeTheirStrikesThroughThePlaneTa
         const char* what;
         std::uint32_t category;
         bool struck;
+        bool wreck;
     };
-    for (const CASE c : {CASE{"a plane", AREA_CATEGORY::kPlane, true},
-                         CASE{"a parachutist", AREA_CATEGORY::kParachutist, true},
-                         CASE{"a projectile", AREA_CATEGORY::kProjectile, false}}) {
+    for (const CASE c : {CASE{"a plane", AREA_CATEGORY::kPlane, true, false},
+                         CASE{"a parachutist", AREA_CATEGORY::kParachutist, true, false},
+                         CASE{"a wreck", AREA_CATEGORY::kWreck, false, true},
+                         CASE{"a projectile", AREA_CATEGORY::kProjectile, false, false}}) {
         SCOPED_TRACE(c.what);
         targets.struck.clear();
+        targets.wrecks.clear();
         FLYING_THING thing(c.category);
         WORLD_PROJECTILE_WORLD world;
         PROJECTILE_HIT hit;
         world.DeliverHit(thing, shot, hit);
-        EXPECT_EQ(targets.struck,
-                  c.struck ? std::vector<INTERFACE_OBJECT*>{&thing} : std::vector<INTERFACE_OBJECT*>{});
+        const std::vector<INTERFACE_OBJECT*> it{&thing}, none;
+        EXPECT_EQ(targets.struck, c.struck ? it : none);
+        EXPECT_EQ(targets.wrecks, c.wreck ? it : none);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // How the planes take the mission's hits: a shot whose step met a plane's
-// boxes, and a plane reached by an air burst or a blast. The planes sit
-// above the mission: the shell installs this over them; without it planes
+// boxes, and a plane reached by an air burst or a blast; and how the wrecks
+// the planes keep take a shot that struck them. The planes sit above the
+// mission: the shell installs this over them; without it planes and wrecks
 // take nothing.
 
 #include "core/maths/vector.h"
@@ -16,7 +17,7 @@ namespace MISSION_LOOP {
 
 struct PLANE_TARGETS {
     static constexpr const char* kInterfaceName = "PLANE_TARGETS";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
     virtual ~PLANE_TARGETS();
 
     // The shot struck the plane at a world point.
@@ -29,6 +30,9 @@ struct PLANE_TARGETS {
     // it, and the plane takes nothing).
     virtual void ExplosionHit(INTERFACE_OBJECT& plane, float strength, GAME_OBJECT* destroyer, int camp,
                               const VECTOR3& at) = 0;
+    // The shot or store struck a wreck (an object of the wreck class) on
+    // its box (-1 none) at a world point.
+    virtual void WreckHit(INTERFACE_OBJECT& wreck, PROJTILE& shot, int box, const VECTOR3& point) = 0;
 };
 
 // The installed targets, null when none.

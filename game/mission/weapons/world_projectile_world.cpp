@@ -133,11 +133,16 @@ void WORLD_PROJECTILE_WORLD::DeliverHit(INTERFACE_OBJECT& object, PROJTILE& proj
                                         const PROJECTILE_HIT& hit) {
     auto* ground = dynamic_cast<TERRAIN_WORLD::TRN_OBJECT*>(&object);
     if (ground == nullptr) {
-        // Planes and parachutists take their strikes above the mission.
-        if (object.cellNode.category == AREA_CATEGORY::kPlane ||
-            object.cellNode.category == AREA_CATEGORY::kParachutist) {
-            if (MISSION_LOOP::PLANE_TARGETS* planes = MISSION_LOOP::PlaneTargets())
+        // Planes, parachutists and the wrecks of the ring take their
+        // strikes above the mission.
+        const std::uint32_t category = object.cellNode.category;
+        MISSION_LOOP::PLANE_TARGETS* planes = MISSION_LOOP::PlaneTargets();
+        if (category == AREA_CATEGORY::kPlane || category == AREA_CATEGORY::kParachutist) {
+            if (planes != nullptr)
                 planes->ShotHit(object, projectile, hit.point);
+        } else if (category == AREA_CATEGORY::kWreck) {
+            if (planes != nullptr)
+                planes->WreckHit(object, projectile, hit.box, hit.point);
         } else if (MISSION_LOOP::UNIT_TARGETS* units = MISSION_LOOP::UnitTargets()) {
             units->ShotHit(object, projectile, hit.point);
         }

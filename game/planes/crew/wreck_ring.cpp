@@ -8,6 +8,7 @@
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "core/maths/matrix.h"
+#include "mission/weapons/projectile.h"
 #include "planes/core/plane.h"
 #include "planes/core/plane_type_list.h"
 #include "planes/core/plane_world.h"
@@ -27,16 +28,17 @@ constexpr float kWorldMargin = 100.0f;
 constexpr float kWreckLift = 0.3f;
 constexpr float kSinkPerSpeed = 0.002f;
 constexpr float kDeepestSink = -0.7f;
-// The effects of a destroyed vehicle and of a crash.
-constexpr int kVehicleObjectEffect = 19;
-constexpr int kVehicleEffectKind = 43;
-constexpr int kCrashPointEffect = 30;
-constexpr int kCrashEffectKind = 36;
-constexpr int kLargeCrashEffectKind = 37;
+// The effects of a destroyed vehicle (its explosion) and of a crash (its
+// smoke, medium or big, for 30 s).
+constexpr int kVehicleExplosion = 19;
+constexpr int kVehicleExplosionSize = 43;
+constexpr int kCrashSmokeSeconds = 30;
+constexpr int kCrashSmoke = 36;
+constexpr int kLargeCrashSmoke = 37;
 constexpr int kCrashSound = 41;
 // Hit marks.
 constexpr int kBulletMark = 8;
-constexpr int kFlaggedBulletMark = 9;
+constexpr int kExplosiveBulletMark = 9;
 constexpr int kOtherHitMark = 5;
 
 bool IsWaterSurface(int surface) {
@@ -124,6 +126,7 @@ TRUP::TRUP(PLANE& plane, const VECTOR3& position, bool burning)
         model->SetLocalMatrix(place);
         Show();
     }
+    EnterObjectGrid();
 }
 
 TRUP::TRUP(int kind, int type, OBJECT* model, const char* modelName, const char* collisionName,
@@ -138,6 +141,17 @@ TRUP::TRUP(int kind, int type, OBJECT* model, const char* modelName, const char*
         shown->SetLocalMatrix(PlaceMatrix(axes, position));
         Show();
     }
+    EnterObjectGrid();
+}
+
+void TRUP::EnterObjectGrid() {
+    // A wreck without a model has no frame for shots to be tested in.
+    WRECK_WORLD* world = InstalledWreckWorld();
+    CELL_TABLE* grid = world != nullptr ? world->ObjectGrid() : nullptr;
+    if (grid == nullptr || Model() == nullptr)
+        return;
+    cellNode.category = kGridClass;
+    grid->Place(cellNode, position_.x, position_.y);
 }
 
 void TRUP::MakeCrater(int craterIndex, const VECTOR3& groundNormal, float heading) {
@@ -159,12 +173,16 @@ void TRUP::MakeCrater(int craterIndex, const VECTOR3& groundNormal, float headin
         scene->AddCamDependedObject(crater_);
 }
 
-void TRUP::OnHit(bool bullet, bool flagged, const VECTOR3& point) {
+void TRUP::OnHit(bool bullet, bool explosive, int box, const VECTOR3& point) {
+    lastMark_ = bullet ? (explosive ? kExplosiveBulletMark : kBulletMark) : kOtherHitMark;
+    ++hitMarks_;
     if (WRECK_WORLD* world = InstalledWreckWorld())
-        world->HitEffect(bullet ? (flagged ? kFlaggedBulletMark : kBulletMark) : kOtherHitMark, point);
+        world->HitEffect(*this, lastMark_, box, point);
 }
 
 TRUP::~TRUP() {
+    if (cellNode.table != nullptr)
+        cellNode.table->Remove(cellNode);
     if (crater_ != nullptr) {
         if (OBJECT_WORLD* scene = OBJECT_WORLD::Current())
             scene->DeleteCamDependedObject(crater_, true);
@@ -193,8 +211,12 @@ WRECK_RING::WATCHER* WRECK_RING::Watcher() {
 
 void WRECK_RING::DeleteSlot(int slot) {
     TRUP*& wreck = slots_[static_cast<std::size_t>(slot)];
-    if (wreck != nullptr && gWatcher != nullptr)
+    if (wreck == nullptr)
+        return;
+    if (gWatcher != nullptr)
         gWatcher->WreckGoing(*wreck);
+    DebugLogPrintf(nullptr, "Wreck in slot %d goes: kind %d, type %d, %d hit marks (the last %d)\n", slot,
+                   wreck->Kind(), wreck->Type(), wreck->HitMarks(), wreck->LastMark());
     delete wreck;
     wreck = nullptr;
 }
@@ -298,7 +320,7 @@ TRUP* CreatePlaneWreck(PLANE& plane, bool keepModel) {
     } else {
         SetOntoGround(plane, PlaneWorld().GroundHeight(at.x, at.y));
         if (world != nullptr)
-            world->PointEffect(kCrashPointEffect, size == 3 ? kLargeCrashEffectKind : kCrashEffectKind, at);
+            world->PointEffect(kCrashSmokeSeconds, size == 3 ? kLargeCrashSmoke : kCrashSmoke, at);
         GAME::SOUND::CreateStaticSource(at, kCrashSound);
         VECTOR3 normal{0.0f, 0.0f, 1.0f};
         PlaneWorld().GroundHeightAndNormal(at.x, at.y, normal);
@@ -358,12 +380,12 @@ TRUP* CreateParachutistBody(int clientByte, const VECTOR3& position) {
 TRUP* CreateVehicleWreck(const WRECK_VEHICLE& vehicle, int craterIndex) {
     WRECK_WORLD* world = InstalledWreckWorld();
     if (world != nullptr)
-        world->ObjectEffect(kVehicleObjectEffect, kVehicleEffectKind, vehicle.position);
+        world->ObjectEffect(kVehicleExplosion, kVehicleExplosionSize, vehicle.position);
     PLANE_WORLD& ground = PlaneWorld();
     if (IsWaterSurface(ground.SurfaceType(vehicle.position.x, vehicle.position.y)))
         return nullptr;
     if (world != nullptr)
-        world->PointEffect(kCrashPointEffect, kCrashEffectKind, vehicle.position);
+        world->PointEffect(kCrashSmokeSeconds, kCrashSmoke, vehicle.position);
     if (!IsInsideWorld(vehicle.position))
         return nullptr;
     WreckRing().MakeRoomForWreck();
@@ -374,7 +396,23 @@ TRUP* CreateVehicleWreck(const WRECK_VEHICLE& vehicle, int craterIndex) {
     VECTOR3 normal{0.0f, 0.0f, 1.0f};
     ground.GroundHeightAndNormal(vehicle.position.x, vehicle.position.y, normal);
     wreck->MakeCrater(craterIndex, normal, vehicle.heading);
+    DebugLogPrintf(nullptr, "Vehicle wreck of type %d in slot %d (%d kept) at %.1f %.1f %.2f%s%s%s\n",
+                   vehicle.type, wreck->Slot(), WreckRing().Held(), vehicle.position.x, vehicle.position.y,
+                   vehicle.position.z, wreck->Model() != nullptr ? ", its model " : ", without a model",
+                   wreck->Model() != nullptr ? vehicle.wreckModel : "",
+                   wreck->InObjectGrid() ? " in the object grid" : "");
     return wreck;
+}
+
+void WreckShotHit(INTERFACE_OBJECT& object, PROJTILE& shot, int box, const VECTOR3& point) {
+    auto* wreck = dynamic_cast<TRUP*>(&object);
+    if (wreck == nullptr || wreck->Model() == nullptr)
+        return;
+    MATRIX4 toModel;
+    MatrixInverse(toModel, wreck->Model()->localMatrix);
+    VECTOR3 local;
+    TransformPoint(local, point, toModel);
+    wreck->OnHit(shot.GetKind() == PROJECTILE::kKind, shot.IsLiveCharge(), box, local);
 }
 
 WRECK_WORLD::~WRECK_WORLD() = default;

@@ -14,6 +14,8 @@
 #include "core/maths/vector.h"
 #include "world/objects/interface_object.h"
 
+class PROJTILE;
+
 namespace PLANES {
 
 class PLANE;
@@ -25,6 +27,8 @@ class TRUP : public INTERFACE_OBJECT {
 public:
     enum KIND { kPlaneWreck = 0, kParachutistBody = 1, kVehicleWreck = 2, kSoldierBody = 4 };
     static constexpr int kObjectType = 14;
+    // The wrecks' class bits in the mission's object cells.
+    static constexpr std::uint32_t kGridClass = 0x800;
     // Without a model of its own.
     TRUP(int kind, int type, const VECTOR3& position, int craterIndex, bool burning);
     // A plane's wreck keeps the plane's (broken) model, placed at the
@@ -54,12 +58,19 @@ public:
     // world. Deleted with the wreck.
     void MakeCrater(int craterIndex, const VECTOR3& groundNormal, float heading);
     OBJECT* Crater() const { return crater_; }
-    // A shot's hit: the mark of a bullet (9 for a flagged one, else 8) or of
-    // anything else (5) at the point.
-    void OnHit(bool bullet, bool flagged, const VECTOR3& point);
+    // A shot's hit on the box (-1 none) at a point of the model's frame: the
+    // mark of a bullet (9 for an explosive one, else 8) or of anything else (5).
+    void OnHit(bool bullet, bool explosive, int box, const VECTOR3& point);
+    // The marks shots left on it, and the kind of the last (0 before any).
+    int HitMarks() const { return hitMarks_; }
+    int LastMark() const { return lastMark_; }
+    // A wreck with a model lies in the world's object grid (kGridClass)
+    // from its making to its end, where shots and contacts find it.
+    bool InObjectGrid() const { return cellNode.table != nullptr; }
 
 private:
     friend class WRECK_RING;
+    void EnterObjectGrid();
     std::vector<PLN_PART*> parts_;
     OBJECT* crater_ = nullptr;
     int kind_;
@@ -68,6 +79,8 @@ private:
     int craterIndex_;  // -1 none, else 1..4
     bool burning_;
     int slot_ = -1;  // -1 while outside the ring
+    int hitMarks_ = 0;
+    int lastMark_ = 0;
 };
 
 class WRECK_RING {
@@ -142,7 +155,13 @@ struct WRECK_VEHICLE {
     float heading = 0.0f;
 };
 // A destroyed vehicle's effects and, on land inside the world, its wreck
-// (with the crater of the index when 1..4); null when none is made.
+// (with the crater of the index when 1..4); null when none is made. A
+// vehicle's wreck takes an index of 0 or more (0: its crater is the crash
+// effect's mark alone); a negative one makes it a soldier's body.
 TRUP* CreateVehicleWreck(const WRECK_VEHICLE& vehicle, int craterIndex);
+
+// A shot or store of the mission struck a wreck of the ring at a world
+// point: its mark on the wreck (nothing for an object that is no wreck).
+void WreckShotHit(INTERFACE_OBJECT& wreck, PROJTILE& shot, int box, const VECTOR3& point);
 
 }  // namespace PLANES

@@ -5,7 +5,9 @@
 #include "core/runtime/exception.h"
 #include "files/game_texts.h"
 #include "files/text_buffer.h"
+#include "mission/core/mission.h"
 #include "planes/core/plane.h"
+#include "world/engine_effects.h"
 #include "world/objects/interface_object.h"
 #include "world/objects/object_models.h"
 
@@ -42,18 +44,27 @@ OBJECT* PROGRAM_WRECK_WORLD::LoadNamedModel(const char* name) {
     return LoadModel(name);
 }
 
-void PROGRAM_WRECK_WORLD::ObjectEffect(int effect, int kind, const VECTOR3& at) {
-    DebugLogPrintf(nullptr, "Wreck object effect %d of kind %d at (%.0f, %.0f)\n", effect, kind, D(at.x),
+void PROGRAM_WRECK_WORLD::ObjectEffect(int effect, int size, const VECTOR3& at) {
+    OXLIN_INTERFACE::StartEffectWithParameter(at, size, effect);
+    DebugLogPrintf(nullptr, "Wreck object effect %d of size %d at (%.0f, %.0f)\n", effect, size, D(at.x),
                    D(at.y));
 }
 
-void PROGRAM_WRECK_WORLD::PointEffect(int effect, int kind, const VECTOR3& at) {
-    DebugLogPrintf(nullptr, "Wreck point effect %d of kind %d at (%.0f, %.0f)\n", effect, kind, D(at.x),
+void PROGRAM_WRECK_WORLD::PointEffect(int seconds, int effect, const VECTOR3& at) {
+    OXLIN_INTERFACE::StartEffectWithParameter(at, seconds, effect);
+    DebugLogPrintf(nullptr, "Wreck point effect %d for %d s at (%.0f, %.0f)\n", effect, seconds, D(at.x),
                    D(at.y));
 }
 
-void PROGRAM_WRECK_WORLD::HitEffect(int kind, const VECTOR3& at) {
-    DebugLogPrintf(nullptr, "Wreck hit mark %d at (%.0f, %.0f)\n", kind, D(at.x), D(at.y));
+void PROGRAM_WRECK_WORLD::HitEffect(INTERFACE_OBJECT& wreck, int kind, int box, const VECTOR3& at) {
+    // A bullet's mark tells whether it exploded; other strikes have no flag.
+    const int explosive = kind == 9 ? 1 : (kind == 8 ? 0 : -1);
+    OXLIN_INTERFACE::StartHitEffect(wreck, kind, box, at, explosive);
+}
+
+CELL_TABLE* PROGRAM_WRECK_WORLD::ObjectGrid() {
+    MISSION* mission = MISSION::Current();
+    return mission != nullptr ? &mission->GroundCells() : nullptr;
 }
 
 PLANES::PLNGROUP* StartFlightGroup(const char* type, int count, bool air) {

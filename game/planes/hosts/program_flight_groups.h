@@ -2,8 +2,11 @@
 
 // The flight groups and wrecks in the program. The wrecks'
 // world (PROGRAM_WRECK_WORLD): craters of the object-name table's crater
-// entries, models loaded by name, effects noted in the debug log; the world
-// data carries no wreck or body model lists yet, so those entries are none.
+// entries, models loaded by name, the engine's effects (noted in the debug
+// log) and the hit marks on the wreck started, the running mission's
+// ground-object grid;
+// the world data carries no wreck or body model lists yet, so those entries
+// are none.
 
 #include "planes/core/plane_group.h"
 #include "planes/crew/wreck_world.h"
@@ -14,9 +17,10 @@ class PROGRAM_WRECK_WORLD : public PLANES::WRECK_WORLD {
 public:
     OBJECT* LoadListedModel(int list, int entry) override;
     OBJECT* LoadNamedModel(const char* name) override;
-    void ObjectEffect(int effect, int kind, const VECTOR3& at) override;
-    void PointEffect(int effect, int kind, const VECTOR3& at) override;
-    void HitEffect(int kind, const VECTOR3& at) override;
+    void ObjectEffect(int effect, int size, const VECTOR3& at) override;
+    void PointEffect(int seconds, int effect, const VECTOR3& at) override;
+    void HitEffect(INTERFACE_OBJECT& wreck, int kind, int box, const VECTOR3& at) override;
+    CELL_TABLE* ObjectGrid() override;
 };
 
 // A computer flight group of count planes of the type, activated (in the

@@ -13,6 +13,7 @@
 #include "planes/core/plane.h"
 #include "planes/crew/parachute_target.h"
 #include "planes/crew/parachutist.h"
+#include "planes/crew/wreck_ring.h"
 #include "planes/hosts/program_force_feedback.h"
 
 namespace PLANES {
@@ -181,6 +182,10 @@ void PROGRAM_PLANE_HITS::ExplosionHit(INTERFACE_OBJECT& object, float strength, 
     if (plane == nullptr || plane->OnExplosionHit(strength, destroyer, camp, at) == 0)
         return;
     Count(*plane, dynamic_cast<PLANES::PLANE*>(destroyer));
+}
+
+void PROGRAM_PLANE_HITS::WreckHit(INTERFACE_OBJECT& wreck, PROJTILE& shot, int box, const VECTOR3& point) {
+    PLANES::WreckShotHit(wreck, shot, box, point);
 }
 
 void PROGRAM_PLANE_HITS::Count(PLANES::PLANE& plane, PLANES::PLANE* shooter) {

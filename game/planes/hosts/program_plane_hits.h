@@ -90,6 +90,8 @@ public:
     // A plane takes a secondary explosion as its explosion hit.
     void ExplosionHit(INTERFACE_OBJECT& plane, float strength, GAME_OBJECT* destroyer, int camp,
                       const VECTOR3& at) override;
+    // A wreck of the ring shows the shot's mark.
+    void WreckHit(INTERFACE_OBJECT& wreck, PROJTILE& shot, int box, const VECTOR3& point) override;
 
     // PLANE_HIT_SERVICES over the current game definition and the session.
     bool GunnerQuality() override;

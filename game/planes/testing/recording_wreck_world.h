@@ -1,7 +1,8 @@
 #pragma once
 
 // Test support: a wreck world whose lists hold empty models for the entries
-// a test allows, recording the models asked for and the effects started.
+// a test allows, recording the models asked for and the effects started,
+// with the object grid a test gives.
 
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace GAME_TESTING {
 struct RECORDING_WRECK_WORLD : PLANES::WRECK_WORLD {
     struct EFFECT {
         char what;  // 'o' object effect, 'p' point effect, 'h' hit
+        // Object effect: number, size; point effect: seconds, number; hit: box, mark.
         int effect, kind;
         VECTOR3 at;
     };
@@ -37,7 +39,12 @@ struct RECORDING_WRECK_WORLD : PLANES::WRECK_WORLD {
     void PointEffect(int effect, int kind, const VECTOR3& at) override {
         effects.push_back({'p', effect, kind, at});
     }
-    void HitEffect(int kind, const VECTOR3& at) override { effects.push_back({'h', 0, kind, at}); }
+    // A hit's effect holds the box, its place the point in the wreck's frame.
+    void HitEffect(INTERFACE_OBJECT&, int kind, int box, const VECTOR3& at) override {
+        effects.push_back({'h', box, kind, at});
+    }
+    CELL_TABLE* grid = nullptr;  // what ObjectGrid answers
+    CELL_TABLE* ObjectGrid() override { return grid; }
     bool FarWreckModelWanted(const VECTOR3&, bool) override { return farModel; }
 };
 

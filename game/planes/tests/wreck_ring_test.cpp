@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/testing/scoped_interface.h"
+#include "mission/testing/fake_projectile_world.h"
 #include "planes/crew/wreck_ring.h"
 #include "planes/testing/fake_plane_world.h"
 #include "planes/testing/recording_wreck_world.h"
+#include "scene/objects/scene_object.h"
+#include "world/grids/cell_table.h"
 
 namespace {
 
@@ -178,18 +183,101 @@ TEST_F(WreckRingTest, ACraterLiesOnTheGroundAndNeedsItsListEntry) {
     EXPECT_EQ(PLANES::CreateVehicleWreck(vehicle, 4)->Crater(), nullptr);
 }
 
-// The mark a shot leaves on a wreck: 8 for a bullet, 9 for a flagged one, 5 else.
-TEST_F(WreckRingTest, AHitOnAWreckLeavesTheMarkOfItsKind) {
+// A wreck with a model lies in the world's object grid as a wreck (class
+// 0x800) at its place from its making until it goes; one without a model,
+// or made while there is no grid, lies in none. The grid may also go first.
+TEST_F(WreckRingTest, AWreckWithAModelLiesInTheObjectGridForItsLife) {
     GAME_TESTING::RECORDING_WRECK_WORLD wrecks;
     GAME_TESTING::SCOPED_INTERFACE<PLANES::WRECK_WORLD> wrecksInstalled{wrecks};
-    TRUP wreck(TRUP::kVehicleWreck, 1, VECTOR3{0, 0, 0}, -1, false);
-    const struct {
-        bool bullet, flagged;
-        int mark;
-    } cases[] = {{true, false, 8}, {true, true, 9}, {false, false, 5}, {false, true, 5}};
-    for (const auto& c : cases) {
-        wreck.OnHit(c.bullet, c.flagged, VECTOR3{1, 2, 3});
-        EXPECT_EQ(wrecks.effects.back().what, 'h');
-        EXPECT_EQ(wrecks.effects.back().kind, c.mark) << c.bullet << c.flagged;
+    auto grid = std::make_unique<CELL_TABLE>(17);
+    wrecks.grid = grid.get();
+    PLANES::WRECK_VEHICLE vehicle;
+    vehicle.wreckModel = "AIUNITS/TANKWRECK.O6";
+    vehicle.position = VECTOR3{300.0f, -200.0f, 4.0f};
+    TRUP* wreck = PLANES::CreateVehicleWreck(vehicle, 0);
+    ASSERT_NE(wreck, nullptr);
+    EXPECT_TRUE(wreck->InObjectGrid());
+    EXPECT_EQ(wreck->cellNode.category, 0x800u);
+    std::vector<void*> found;
+    grid->VisitNeighbours(300.0f, -200.0f, [&](CELL_NODE& node) { found.push_back(node.owner); });
+    EXPECT_EQ(found, std::vector<void*>{static_cast<INTERFACE_OBJECT*>(wreck)});
+    {
+        TRUP bare(TRUP::kVehicleWreck, 1, VECTOR3{300.0f, -200.0f, 0.0f}, 0, false);
+        EXPECT_FALSE(bare.InObjectGrid()) << "no model: nothing to test a shot against";
     }
+    PLANES::WreckRing().RemoveWreck(wreck);
+    EXPECT_EQ(grid->NodeCount(), 0) << "it left the grid as it went";
+    wrecks.grid = nullptr;
+    EXPECT_FALSE(PLANES::CreateVehicleWreck(vehicle, 0)->InObjectGrid()) << "no grid";
+    wrecks.grid = grid.get();
+    TRUP* outlived = PLANES::CreateVehicleWreck(vehicle, 0);
+    ASSERT_TRUE(outlived->InObjectGrid());
+    grid.reset();
+    EXPECT_FALSE(outlived->InObjectGrid()) << "the grid went first";
+}
+
+namespace {
+
+// A shot of the mission stored as its kind: a plain or explosive bullet
+// (kind 5) or any other store, live or not.
+class STRIKE final : public PROJTILE {
+public:
+    STRIKE(PROJECTILE_WORLD& world, int kind, bool live)
+        : PROJTILE(world, nullptr, nullptr, 0, 0), kind_(kind), live_(live) {}
+    bool Update() override { return false; }
+    int GetKind() const override { return kind_; }
+    bool IsLiveCharge() const override { return live_; }
+    float GetHitEnergy(const VECTOR3&) const override { return 0.0f; }
+    VECTOR3 BlastPosition() const override { return VECTOR3{0, 0, 0}; }
+    float GetBlastDamage(float, bool) const override { return 0.0f; }
+
+private:
+    int kind_;
+    bool live_;
+};
+
+}  // namespace
+
+// A strike on a wreck leaves the mark of its kind on the box it met, at the
+// point in the wreck's frame: 8 for a bullet, 9 for an explosive one, 5 for
+// anything else. An object that is no wreck takes no mark.
+TEST_F(WreckRingTest, AStrikeOnAWreckLeavesTheMarkOfItsKindOnTheWreck) {
+    GAME_TESTING::RECORDING_WRECK_WORLD wrecks;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::WRECK_WORLD> wrecksInstalled{wrecks};
+    // A wreck at (100, 50, 2) facing +x: its forward is the world's x.
+    PLANES::WRECK_VEHICLE vehicle;
+    vehicle.position = VECTOR3{100.0f, 50.0f, 2.0f};
+    vehicle.axes[0] = VECTOR3{0, -1, 0};
+    vehicle.axes[1] = VECTOR3{1, 0, 0};
+    TRUP* wreck = PLANES::CreateVehicleWreck(vehicle, 0);
+    ASSERT_NE(wreck, nullptr);
+    FAKE_PROJECTILE_WORLD world;
+    const struct {
+        int kind;
+        bool live;
+        int mark;
+    } cases[] = {{PROJECTILE::kKind, false, 8}, {PROJECTILE::kKind, true, 9}, {7, true, 5}, {7, false, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << (c.live ? " live" : ""));
+        wrecks.effects.clear();
+        STRIKE strike(world, c.kind, c.live);
+        PLANES::WreckShotHit(*wreck, strike, 3, VECTOR3{103.0f, 49.0f, 3.0f});
+        ASSERT_EQ(wrecks.effects.size(), 1u);
+        const GAME_TESTING::RECORDING_WRECK_WORLD::EFFECT& mark = wrecks.effects[0];
+        EXPECT_EQ(mark.what, 'h');
+        EXPECT_EQ(mark.kind, c.mark);
+        EXPECT_EQ(mark.effect, 3) << "the box";
+        EXPECT_NEAR(mark.at.x, 1.0f, 1e-5f) << "1 m to its right";
+        EXPECT_NEAR(mark.at.y, 3.0f, 1e-5f) << "3 m ahead";
+        EXPECT_NEAR(mark.at.z, 1.0f, 1e-5f);
+    }
+    EXPECT_EQ(wreck->HitMarks(), 4);
+    EXPECT_EQ(wreck->LastMark(), 5);
+    wrecks.effects.clear();
+    STRIKE bullet(world, PROJECTILE::kKind, false);
+    TRUP bare(TRUP::kVehicleWreck, 1, VECTOR3{0, 0, 0}, 0, false);
+    PLANES::WreckShotHit(bare, bullet, -1, VECTOR3{0, 0, 0});
+    INTERFACE_OBJECT other(new OBJECT, "o.o6", nullptr, 0, false);
+    PLANES::WreckShotHit(other, bullet, -1, VECTOR3{0, 0, 0});
+    EXPECT_TRUE(wrecks.effects.empty()) << "a wreck without a model and an object that is none";
 }

@@ -119,4 +119,21 @@ inline RUN RunProgram(const std::string& program, const std::string& folder,
     return WaitProgram(StartProgram(placed, placed, folder, arguments), folder);
 }
 
+// Runs the program on TeamCombat from the folder with the start script and
+// the input script's lines (after its heading) written there, the debug log
+// on, at the fixed frame time for the frames.
+inline RUN RunScripted(const std::string& program, const std::string& folder, const std::string& script,
+                       const std::string& input, int frameMs, int frames) {
+    std::ofstream(folder + "/scenario.cfg", std::ios::binary) << script;
+    std::ofstream(folder + "/input.txt", std::ios::binary) << "# frame event\n" << input;
+    setenv("VEXGAME_INPUT_SCRIPT", (folder + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    RUN run = RunProgram(program, folder,
+                         {"-fixedframe=" + std::to_string(frameMs), "-framelimit=" + std::to_string(frames),
+                          "-exec=scenario.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    unsetenv("VEXGAME_DEBUG_LOG");
+    return run;
+}
+
 }  // namespace APP_TEST

@@ -22,6 +22,7 @@
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/film_unit_tracks.h"
+#include "shell/tests/program_run.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -48,29 +49,19 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarch
     // onto three German tanks on its line while the film records; one
     // second a frame, the drive of 210 m takes some 20 s; the film key at
     // frame 6, as the mission starts.
-    const APP_TEST::RUN run = [&] {
-        const std::string script =
-            "mission_plane \"Bomber_One air player bombs release\"\r\n"
-            "testbed_at \"7 testbed_place -2030,-1500,0,0\"\r\n"
-            "mission_unit \"MediumTank-us -60 -1280 goto 150 -1280\"\r\n"
-            "mission_unit \"MediumTank-ge -60 -380 2 attack -60 -1280\"\r\n"
-            "mission_unit \"MediumTank-ge -2033 -1100\"\r\n"
-            "mission_unit \"MediumTank-ge -2033 -1060\"\r\n"
-            "mission_unit \"MediumTank-ge -2033 -1020\"\r\n" +
-            std::string(drawn ? kCraterShot : "");
-        std::ofstream(folder.Path() + "/tanks.cfg", std::ios::binary) << script;
-        std::ofstream(folder.Path() + "/input.txt", std::ios::binary)
-            << "# frame event\n6 key 225\n7 key 21\n8 keyup 21\n9 keyup 225\n"
-            << (drawn ? "51 key 64\n52 keyup 64\n" : "");
-        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-        setenv("VEXGAME_DEBUG_LOG", "1", 1);
-        APP_TEST::RUN r =
-            APP_TEST::RunProgram(drawn ? VEXGAME_PATH : VEXGAME_FAKE_PATH, folder.Path(),
-                                 {"-fixedframe=1000", "-framelimit=60", "-exec=tanks.cfg", "/AI:TeamCombat"});
-        unsetenv("VEXGAME_INPUT_SCRIPT");
-        unsetenv("VEXGAME_DEBUG_LOG");
-        return r;
-    }();
+    const APP_TEST::RUN run =
+        APP_TEST::RunScripted(drawn ? VEXGAME_PATH : VEXGAME_FAKE_PATH, folder.Path(),
+                              "mission_plane \"Bomber_One air player bombs release\"\r\n"
+                              "testbed_at \"7 testbed_place -2030,-1500,0,0\"\r\n"
+                              "mission_unit \"MediumTank-us -60 -1280 goto 150 -1280\"\r\n"
+                              "mission_unit \"MediumTank-ge -60 -380 2 attack -60 -1280\"\r\n"
+                              "mission_unit \"MediumTank-ge -2033 -1100\"\r\n"
+                              "mission_unit \"MediumTank-ge -2033 -1060\"\r\n"
+                              "mission_unit \"MediumTank-ge -2033 -1020\"\r\n" +
+                                  std::string(drawn ? kCraterShot : ""),
+                              std::string("6 key 225\n7 key 21\n8 keyup 21\n9 keyup 225\n") +
+                                  (drawn ? "51 key 64\n52 keyup 64\n" : ""),
+                              1000, 60);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The player's bombs strike the tanks under its line: each hit that
     // counts logs the hit line in the game's event log (text 150 with the

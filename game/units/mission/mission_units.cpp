@@ -20,6 +20,7 @@
 #include "units/tanks/tank_uzer.h"
 #include "units/trains/train.h"
 #include "units/unit_hostility.h"
+#include "world/objects/interface_object.h"
 
 namespace AI {
 
@@ -176,21 +177,35 @@ void MISSION_UNITS::MakeOrdered() {
     GiveTasks(first);
 }
 
-void MISSION_UNITS::LeaveWreck(const TANK& tank) {
-    // A burning vehicle's wreck of the tank's type in the ring (its oldest
-    // wreck goes when full), which films record as it comes and goes.
-    const VECTOR3& p = tank.Motion().position;
-    PLANES::WreckRing().MakeRoomForWreck();
-    PLANES::WreckRing().AddWreck(
-        new PLANES::TRUP(PLANES::TRUP::kVehicleWreck, tank.Type().TypeNumber() & 255, p, -1, true));
+bool MISSION_UNITS::LeaveWreck(const TANK& tank) {
+    // The vehicle's wreck of the tank's type in the ring (its oldest wreck
+    // goes when full), which films record as it comes and goes: the type's
+    // wreck model with its collision text, placed as the tank stood. A
+    // vehicle's wreck takes crater index 0: the crash effect's mark is all
+    // its crater.
+    const TANK_MOTION& m = tank.Motion();
+    const std::string model = TankModelFile(tank.Type().WreckModelText());
+    const std::string collision = TankModelFile(tank.Type().ModelObjectText());
+    PLANES::WRECK_VEHICLE vehicle;
+    vehicle.type = tank.Type().TypeNumber() & 255;
+    vehicle.wreckModel = model.c_str();
+    vehicle.collisionName = collision.c_str();
+    vehicle.position = m.position;
+    const MATRIX4 place = INTERFACE_OBJECT::PlacementMatrix(OBJECT_PLACEMENT{m.position, m.forward, m.up});
+    for (int row = 0; row < 3; ++row)
+        vehicle.axes[row] = VECTOR3{place.m[row][0], place.m[row][1], place.m[row][2]};
+    vehicle.heading = std::atan2(m.forward.x, m.forward.y);
+    const PLANES::TRUP* wreck = PLANES::CreateVehicleWreck(vehicle, 0);
     // The kill's credit: who struck the last hit that counted.
     const TANK::LAST_ATTACKER& last = tank.LastAttacker();
     char by[64] = "";
     if (last.known)
         std::snprintf(by, sizeof by, " after the hits of side %d%s", last.side,
                       last.playerNumber >= 0 ? " (a player's)" : "");
+    const VECTOR3& p = m.position;
     DebugLogPrintf(GetDebugLog(), "Tank wreck: %s at (%.1f, %.1f, %.1f)%s\n", tank.name.c_str(),
                    static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z), by);
+    return wreck != nullptr && wreck->Model() != nullptr;
 }
 
 void MISSION_UNITS::UnitEntered(GAME_UNIT& unit) {
@@ -304,10 +319,15 @@ void MISSION_UNITS::StepTick() {
         if (tank.HasHitPoints())
             RunTankTask(tank);
         tank.Step();
+        if (unit.wreckShown)
+            continue;
         models_.Place(tank);
         if (!tank.HasHitPoints() && !unit.wrecked) {
             unit.wrecked = true;
-            LeaveWreck(tank);
+            // The wreck's model takes the dead tank's place in the picture.
+            unit.wreckShown = LeaveWreck(tank);
+            if (unit.wreckShown)
+                models_.Remove(tank);
         }
     }
     for (const TANK* copy : copies_) models_.Place(*copy);

@@ -92,8 +92,9 @@ public:
         float goalX = 0, goalY = 0;
         bool attack = false;
         float attackX = 0, attackY = 0;
-        bool player = false;   // the order's first tank is the player's
-        bool wrecked = false;  // its wreck is in the recent-wreck ring
+        bool player = false;      // the order's first tank is the player's
+        bool wrecked = false;     // its wreck was left (in the recent-wreck ring unless in water or outside)
+        bool wreckShown = false;  // the wreck's model shows it: its own model is gone
     };
     const std::vector<UNIT>& Units() const { return units_; }
     // The network's tank copies in the game (the session steps them; the
@@ -109,8 +110,10 @@ private:
     void UnitEntered(GAME_UNIT& unit) override;
     void UnitLeft(GAME_UNIT& unit, int reason) override;
     void MakeOrdered();
-    // The dead tank's wreck in the recent-wreck ring, once.
-    static void LeaveWreck(const TANK& tank);
+    // The dead tank's wreck (its effects, and on land inside the world its
+    // wreck model in the recent-wreck ring), once: true when the wreck shows
+    // its model.
+    static bool LeaveWreck(const TANK& tank);
     // The go-to (the leader to the goal, the others in its column) and the attacks.
     void GiveTasks(std::size_t from);
     // The living tank hostile to this one nearest (x, y), or null.

@@ -50,17 +50,6 @@ struct TANK_MODELS::MODEL : INTERFACE_OBJECT {
 
 namespace {
 
-// The model name of the text numbered; "" for none or one outside the data
-// tree (logged).
-std::string TankText(std::int32_t number) {
-    const char* text = number > 0 ? GAME::GameText(number) : "";
-    const std::string name = text != nullptr ? text : "";
-    if (name.empty() || InsideDataTree(name.c_str()))
-        return name;
-    DebugLogPrintf(GetDebugLog(), "Tank model %s refused: outside the game data\n", name.c_str());
-    return {};
-}
-
 std::string NodeName(std::int32_t number) {
     const char* text = number > 0 ? GAME::GameText(number) : nullptr;
     return text != nullptr ? text : "";
@@ -82,7 +71,7 @@ PLANES::GUN_PART_NAMES GunPartNames(const TANK_GUN_RECORD& record) {
 }
 
 OBJECT* LoadMuzzleFire(const TANK_GUN_RECORD& record) {
-    const std::string file = TankText(record.MuzzleFireModel());
+    const std::string file = TankModelFile(record.MuzzleFireModel());
     if (file.empty())
         return nullptr;
     try {
@@ -114,7 +103,7 @@ PLANES::GUN_MODEL_PARTS AttachGuns(OBJECT& model, const TANK& tank) {
 
 // The type's model, turret found; one without a model when it has none.
 std::unique_ptr<TANK_MODELS::MODEL> Loaded(const TANK_TYPE_RECORD& type, std::string& model) {
-    model = TankText(type.ModelText());
+    model = TankModelFile(type.ModelText());
     std::unique_ptr<TANK_MODELS::MODEL> made;
     if (!model.empty()) {
         try {
@@ -140,6 +129,15 @@ std::unique_ptr<TANK_MODELS::MODEL> Made(const TANK& tank) {
 }
 
 }  // namespace
+
+std::string TankModelFile(std::int32_t number) {
+    const char* text = number > 0 ? GAME::GameText(number) : "";
+    const std::string name = text != nullptr ? text : "";
+    if (name.empty() || InsideDataTree(name.c_str()))
+        return name;
+    DebugLogPrintf(GetDebugLog(), "Tank model %s refused: outside the game data\n", name.c_str());
+    return {};
+}
 
 std::unique_ptr<INTERFACE_OBJECT> MakeTankModel(const TANK_TYPE_RECORD& type) {
     std::string model;
@@ -191,7 +189,7 @@ void TANK_MODELS::Place(const TANK& tank) {
         return;
     if (!tank.HasHitPoints() && !model.wrecked) {
         model.wrecked = true;
-        const std::string wreck = TankText(tank.Type().WreckModelText());
+        const std::string wreck = TankModelFile(tank.Type().WreckModelText());
         if (!wreck.empty() && model.LoadAttachedModel(wreck.c_str(), "") != nullptr)
             model.SwitchToAttachedModel(true);
     }

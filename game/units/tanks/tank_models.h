@@ -8,8 +8,10 @@
 // gun record names turn and tilt with its gun and carry its muzzle fire
 // while it fires. The model carries the tank's dust and engine sound.
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "ai/framework/unit_views.h"
 
@@ -21,6 +23,10 @@ namespace AI {
 class TANK;
 class TANK_EFFECTS;
 class TANK_TYPE_RECORD;
+
+// The object file a tank type's text names (its model, collision or wreck
+// text); "" for none or one outside the data tree (logged).
+std::string TankModelFile(std::int32_t text);
 
 // The type's model as a world object, shown in the world's scene, its
 // turret at rest and no gun parts hooked up (a played film's tanks); an

@@ -18,9 +18,13 @@
 #include "flight/testing/fake_physics_options.h"
 #include "gamedata/unit_files.h"
 #include "planes/crew/wreck_ring.h"
+#include "planes/testing/fake_plane_world.h"
+#include "planes/testing/recording_wreck_world.h"
 #include "units/tanks/tank_motion.h"
 #include "units/tanks/tank_net.h"
+#include "units/tests/mounted_game_texts.h"
 #include "units/trains/train.h"
+#include "world/grids/cell_table.h"
 
 namespace {
 
@@ -178,12 +182,23 @@ TEST(MissionUnitsTest, NetworkCopiesAreListedWhileInTheGame) {
     ClearTargetIndexes();
 }
 
-// A tank killed in the mission leaves one burning vehicle wreck of its
-// type in the recent-wreck ring, at its place.
-TEST(MissionUnitsTest, ADeadTankLeavesOneWreckInTheRing) {
-    const std::string bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(1, 2, 3));
+// A tank killed in the mission leaves one vehicle wreck of its type in the
+// recent-wreck ring, once, with the crash's effects (19 of kind 43, 30 of
+// kind 36): its type's wreck model (the game texts' file) standing where
+// and as the tank stood, lying in the world's object grid, with crater
+// index 0 and no crater model of its own.
+TEST(MissionUnitsTest, ADeadTankLeavesOneWreckOfItsWreckModelInTheRing) {
+    const UNITS_TESTING::MOUNTED_GAME_TEXTS texts;
+    ASSERT_EQ(texts.mounted, 1);
+    const std::string bytes = GAMEDATA::WriteTankType(GAMEDATA::MediumTankType(4850, 4851, 4852));
     TANK_TYPES types;
     ASSERT_TRUE(types.Add("MediumTank", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    GAME_TESTING::FAKE_PLANE_WORLD ground;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> groundInstalled{ground};
+    GAME_TESTING::RECORDING_WRECK_WORLD wrecks;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::WRECK_WORLD> wrecksInstalled{wrecks};
+    CELL_TABLE grid(17);
+    wrecks.grid = &grid;
     PLANES::WRECK_RING& ring = PLANES::WreckRing();
     const int before = ring.Held();
     {
@@ -195,7 +210,8 @@ TEST(MissionUnitsTest, ADeadTankLeavesOneWreckInTheRing) {
         units.StepTick();
         ASSERT_EQ(units.Units().size(), 1u);
         EXPECT_EQ(ring.Held(), before) << "alive: no wreck";
-        units.Units()[0].tank->hitPoints = 0;
+        TANK& tank = *units.Units()[0].tank;
+        tank.hitPoints = 0;
         units.StepTick();
         units.StepTick();
         ASSERT_EQ(ring.Held(), before + 1) << "one wreck, once";
@@ -205,11 +221,26 @@ TEST(MissionUnitsTest, ADeadTankLeavesOneWreckInTheRing) {
                 wreck = ring.At(slot);
         ASSERT_NE(wreck, nullptr);
         EXPECT_EQ(wreck->Kind(), PLANES::TRUP::kVehicleWreck);
-        EXPECT_NEAR(wreck->Position().x, 30.0f, 0.01f);
+        EXPECT_EQ(wreck->Type(), 1);
+        EXPECT_EQ(wreck->CraterIndex(), 0);
+        EXPECT_EQ(wreck->Crater(), nullptr);
+        EXPECT_EQ(wrecks.named, std::vector<std::string>{"AIUNITS/TANKWRECK.O6"});
+        std::string effects;
+        for (const auto& e : wrecks.effects)
+            effects += e.what + std::to_string(e.effect) + "/" + std::to_string(e.kind) + " ";
+        EXPECT_EQ(effects, "o19/43 p30/36 ");
+        ASSERT_NE(wreck->Model(), nullptr);
+        const MATRIX4& m = wreck->Model()->localMatrix;
+        EXPECT_NEAR(m.m[3][0], 30.0f, 0.01f);
+        EXPECT_NEAR(m.m[3][1], 40.0f, 0.01f);
+        EXPECT_NEAR(m.m[1][1], 1.0f, 1e-5f) << "facing +y as the tank stood";
+        EXPECT_NEAR(m.m[2][2], 1.0f, 1e-5f);
+        EXPECT_TRUE(wreck->InObjectGrid());
         units.EndMission();
     }
     ring.DeleteAllWrecks();
     ring.ClearWreckRing();
+    EXPECT_EQ(grid.NodeCount(), 0);
     ALARMSYSTEM::ClearAll();
     ClearTargetIndexes();
 }

@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "ai/ground/marker_units.h"
-#include "files/game_texts.h"
-#include "files/read_file_system.h"
 #include "units/ships/ship_strategies.h"
+#include "units/tests/mounted_game_texts.h"
 #include "units/tests/recording_unit_services.h"
 #include "units/tests/scripted_router.h"
 #include "units/tests/ship_group_fixture.h"
@@ -154,14 +153,8 @@ TEST_F(TankSeaTransport, AtTheCoastTheTanksBoardTheWaitingShipSailAndLandInColum
 // side hears of the crossing as it sails (text 204: from the ship's place
 // to the landing point) and as it lands (text 205: the ship's place).
 TEST_F(TankSeaTransport, OnlineTheNumberedTanksAreHiddenAboardShownAshoreAndTheSideHearsOfTheCrossing) {
-    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-    GAME::LoadGameTexts();
-    struct TEXTS_GONE {
-        ~TEXTS_GONE() {
-            GAME::FreeGameTexts();
-            GAME::RFILE_SYSTEM::UnmountAll();
-        }
-    } textsGone;
+    const UNITS_TESTING::MOUNTED_GAME_TEXTS texts;
+    ASSERT_EQ(texts.mounted, 1);
     UNITS_TESTING::RECORDING_GROUP_SESSION session;
     const UNITS_TESTING::GROUP_SESSION_SET set(&session);
     SHIPGROUP& cargo = ships.Make("cargo1", 1, 0, -150);

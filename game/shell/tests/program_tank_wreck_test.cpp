@@ -1,0 +1,101 @@
+// A tank's wreck in the running program: an American medium tank on the
+// grass south of terrain 1's airfield, and a German pair 300 m north of it
+// ordered to attack it. Once their shells have killed it, the tank's wreck
+// stands where it stood: the type's wreck model in the ring of wrecks,
+// lying in the mission's object grid, where the pair's shells still in
+// flight (and those they fire after) strike it and leave the marks of
+// explosive rounds on it. With OpenGL the run ends looking at the wreck
+// from the south, the dead tank's own model gone from the world.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/d8/gl_device.h"
+#include "shell/tests/built_run_folder.h"
+#include "shell/tests/program_run.h"
+#include "testbed/testing/golden_pictures.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+// The player's fighter, placed again south of the wreck at frame 30 and
+// seen from behind (F7) with its own model hidden, takes the picture at
+// frame 33 as it flies toward the wreck.
+constexpr const char* kWreckShot =
+    "screenshot_ext png\r\ntestbed_draws shots\r\n"
+    "testbed_at \"30 testbed_place -2036,-1750,-25,0\"\r\ntestbed_at \"32 testbed_hide player\"\r\n"
+    "testbed_at \"33 screenshot 1\"\r\n";
+
+TEST(ProgramTankWreckTest, AKilledTanksWreckStandsInItsPlaceAndTakesTheShellsStillFiredAtIt) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    TESTING::SCRATCH_FOLDER folder{"vexgame-tank-wreck"};
+    APP_TEST::CopyBuiltRunFiles(folder.Path());
+    std::string why;
+    const bool drawn = D8::CreateGlDirect3D(&why) != nullptr;  // else no picture
+    // One second a frame: the pair's shells kill the tank within some 20 s.
+    const APP_TEST::RUN run =
+        APP_TEST::RunScripted(drawn ? VEXGAME_PATH : VEXGAME_FAKE_PATH, folder.Path(),
+                              "mission_plane \"Fighter_One air player\"\r\n"
+                              "mission_unit \"MediumTank-us -2033 -1100\"\r\n"
+                              "mission_unit \"MediumTank-ge -2033 -800 2 attack -2033 -1100\"\r\n" +
+                                  std::string(drawn ? kWreckShot : ""),
+                              drawn ? "31 key 64\n32 keyup 64\n" : "", 1000, 35);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The kill: the tank's explosion and its smoke for 30 s where it stood,
+    // then its wreck of the type's wreck model in the first slot of the
+    // ring, in the mission's object grid.
+    const std::size_t killed = run.output.find(
+        "Tank wreck: MediumTank at (-2033.0, -1100.0, 0.0) after the hits "
+        "of side 3\n");
+    ASSERT_NE(killed, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Wreck object effect 19 of size 43 at (-2033, -1100)\n"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Wreck point effect 36 for 30 s at (-2033, -1100)\n"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Vehicle wreck of type 1 in slot 0 (1 kept) at -2033.0 -1100.0 0.00, its model "
+                              "AIUNITS/TANKWRECK.O6 in the object grid\n"),
+              std::string::npos)
+        << run.output;
+    // The pair keeps firing its high-explosive shells at the place: the
+    // wreck takes them, each leaving an explosive round's mark (9), and goes
+    // with the mission's end.
+    const std::size_t gone = run.output.find("Wreck in slot 0 goes: kind 2, type 1, ");
+    ASSERT_NE(gone, std::string::npos) << run.output;
+    int marks = 0, last = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + gone,
+                          "Wreck in slot 0 goes: kind 2, type 1, %d hit marks (the last %d)", &marks, &last),
+              2)
+        << run.output.substr(gone, 100);
+    EXPECT_GT(marks, 0);
+    EXPECT_EQ(last, 9);
+    EXPECT_NE(run.output.find("Unit: MediumTank at (-2033.0, -1100.0, 0.0) dead hit points "),
+              std::string::npos)
+        << run.output;
+
+    // The wreck on the grass ahead, dark in the grey of the shells' bursts
+    // and its smoke, the German pair's tags beyond it; no living tank's
+    // model stands in its place.
+    if (drawn) {
+        TESTBED_TESTING::GOLDEN_CHECK check;
+        check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+        check.failureFolder = OXLIN_GOLDEN_FAILURES;
+        EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "tank-wreck-33", folder.Path() + "/ss000000.png"))
+            << run.output;
+        // The wreck itself, too small for the golden's share of differing
+        // pixels to miss: dark pixels in the box around its place.
+        TESTBED_TESTING::PICTURE shot;
+        ASSERT_TRUE(TESTBED_TESTING::ReadPng(folder.Path() + "/ss000000.png", shot, &why)) << why;
+        int dark = 0;
+        for (int y = shot.height * 78 / 100; y < shot.height * 85 / 100; ++y)
+            for (int x = shot.width * 48 / 100; x < shot.width * 55 / 100; ++x) {
+                const std::uint8_t* p = shot.At(x, y);
+                dark += p[0] < 60 && p[1] < 60 && p[2] < 60 ? 1 : 0;
+            }
+        EXPECT_GT(dark, 10) << "the wreck's dark hull";
+    }
+}
+
+}  // namespace
