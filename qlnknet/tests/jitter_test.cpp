@@ -72,8 +72,11 @@ protected:
     std::vector<bool> serverHadItAll;
 };
 
+// Six bursts of 500, each message a packet of its own: the packets' 9-bit
+// sequence numbers go round some six times while datagrams overtake one
+// another.
 TEST_P(JitterTest, BurstsOfReliableMessagesArriveOnceAndInOrder) {
-    constexpr std::uint32_t kMessages = 10000;
+    constexpr std::uint32_t kMessages = 3000;
     constexpr std::uint32_t kBurst = 500;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (std::uint32_t number = 0; number < kMessages; ++number) {

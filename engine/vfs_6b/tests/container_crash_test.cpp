@@ -1,6 +1,7 @@
 // Sessions on O6 folder files and 6B volumes cut short: stopped at every
-// byte written, or a real process killed on a disk file, the container reads
-// back as exactly the state before the session or after it.
+// byte written (a sanitizer build stops at one byte of each kind), or a real
+// process killed on a disk file, the container reads back as exactly the
+// state before the session or after it.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/failing_file.h"
 #include "testing/scratch_folder.h"
 #include "vfs/disk/disk_fs.h"
 #include "vfs/tests/fault_test_support.h"
@@ -92,6 +94,101 @@ std::vector<SESSION> Sessions() {
     };
 }
 
+// Records what a container does to its file: writes (position, bytes),
+// syncs (every sync flushes the file first) and truncations.
+class RECORDING_FILE : public VFS::OFILE_ADAPTOR {
+public:
+    using OFILE_ADAPTOR::OFILE_ADAPTOR;
+
+    void Write(const void* buffer, int count) override {
+        events.push_back("write " + std::to_string(Tell()) + " " + std::to_string(count));
+        writes.push_back(count);
+        OFILE_ADAPTOR::Write(buffer, count);
+    }
+    void Flush() override {
+        if (events.empty() || events.back() != "sync")
+            events.push_back("sync");
+        OFILE_ADAPTOR::Flush();
+    }
+    void Truncate() override {
+        events.push_back("truncate");
+        OFILE_ADAPTOR::Truncate();
+    }
+
+    std::vector<std::string> events;
+    std::vector<int> writes;  // the size of each write, in order
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The budgets a sweep stops the session at, from the sizes of the writes of
+// its unlimited run: every byte, or in a sanitizer build (where each stop
+// costs ten times as much) one budget of each kind. A failing file fails a
+// write of a sector or less whole wherever the budget falls inside it, so
+// one byte into it stands for them all; the budget at a write's first byte
+// fails a truncation or resize before it as well. Of a longer write the
+// bytes up to the budget land: one byte of it, a sector's worth either
+// side of the first sector's end, half of it and all but one byte.
+std::vector<long long> StopPoints(const std::vector<int>& writes, long long total) {
+    std::vector<long long> points;
+    if (!kSanitized) {
+        for (long long budget = 0; budget < total; ++budget) points.push_back(budget);
+        return points;
+    }
+    long long at = 0;
+    for (const int count : writes) {
+        for (const long long into : {0LL, 1LL, 511LL, 512LL, 513LL, count / 2LL, count - 1LL})
+            if (into == 0 || (into > 0 && into < count && (count > 512 || into == 1)))
+                points.push_back(at + into);
+        at += count;
+    }
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    return points;
+}
+
+// Stops the session at each of the sweep's budgets on a fresh copy of the
+// container; each time it must read back as exactly the state before or
+// after, and the unlimited run as the state after.
+void StopAtEachPoint(const FAULT_TEST::CONTAINER_KIND& kind, const SESSION& session) {
+    SCOPED_TRACE(session.name);
+    GCPTR<VFS::OFILE> base = O6_TEST::MemFile("crash");
+    FAULT_TEST::Build(kind, base, session.before);
+    const std::string image = VFS_TEST::ReadAll(*base);
+    const auto fresh = [&image] {
+        GCPTR<VFS::OFILE> file = O6_TEST::MemFile("crash");
+        file->Write(image.data(), static_cast<int>(image.size()));
+        return file;
+    };
+    GCPTR<VFS::OFILE> whole = fresh();
+    GCPTR<RECORDING_FILE> recording = new RECORDING_FILE(whole);
+    const long long total = FAULT_TEST::RunWithBudget(kind, session, GCPTR<VFS::OFILE>(recording.Get()),
+                                                      TESTING::FAILING_FILE::kNoLimit);
+    EXPECT_EQ(FAULT_TEST::ReadBack(kind, whole), session.after);
+    long long recorded = 0;
+    for (const int count : recording->writes) recorded += count;
+    ASSERT_EQ(recorded, total);
+    int failures = 0;
+    for (const long long budget : StopPoints(recording->writes, total)) {
+        GCPTR<VFS::OFILE> file = fresh();
+        FAULT_TEST::RunWithBudget(kind, session, file, budget);
+        const FILES state = FAULT_TEST::ReadBack(kind, file);
+        if (state != session.before && state != session.after && ++failures <= 3)
+            ADD_FAILURE() << "stopped after " << budget << " bytes";
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 class ContainerCrashTest : public ::testing::Test {
 protected:
     void TearDown() override { VFS::FlushFolderCaches(); }
@@ -100,8 +197,7 @@ protected:
 TEST_F(ContainerCrashTest, EveryStopPointLeavesTheOldOrTheNewState) {
     for (const KIND& k : KINDS) {
         SCOPED_TRACE(k.name);
-        for (const SESSION& session : Sessions())
-            FAULT_TEST::StopAtEveryByte(k.kind, session, [] { return O6_TEST::MemFile("crash"); });
+        for (const SESSION& session : Sessions()) StopAtEachPoint(k.kind, session);
     }
 }
 
@@ -150,29 +246,6 @@ TEST_F(ContainerCrashTest, AProcessKilledMidSessionLeavesAContainerThatOpens) {
         }
     }
 }
-
-// Records what a container does to its file: writes (position, bytes),
-// syncs (every sync flushes the file first) and truncations.
-class RECORDING_FILE : public VFS::OFILE_ADAPTOR {
-public:
-    using OFILE_ADAPTOR::OFILE_ADAPTOR;
-
-    void Write(const void* buffer, int count) override {
-        events.push_back("write " + std::to_string(Tell()) + " " + std::to_string(count));
-        OFILE_ADAPTOR::Write(buffer, count);
-    }
-    void Flush() override {
-        if (events.empty() || events.back() != "sync")
-            events.push_back("sync");
-        OFILE_ADAPTOR::Flush();
-    }
-    void Truncate() override {
-        events.push_back("truncate");
-        OFILE_ADAPTOR::Truncate();
-    }
-
-    std::vector<std::string> events;
-};
 
 // The commit writes data and table, syncs, switches with one header write,
 // syncs again, and only then cuts the file.

@@ -90,9 +90,12 @@ void FONT_TABLE::DrawQueuedText(int screenWidth, int screenHeight) {
         if (!slot || slot->unusable || slot->queue.Count() == 0)
             continue;
         TABLE_FONT& font = *slot;
-        DrawTextRuns(font.font, font.queue, kRunCharacters, scale, offset, run_, [&] {
+        // The renderer draws the whole array: it holds the run alone while drawn.
+        DrawTextRuns(font.font, font.queue, kRunCharacters, scale, offset, run_, [&](int vertices) {
+            run_.Resize(vertices);
             RENDER::DrawVertices2D(font.font.texture.get(), run_, kNoWrap, kNoDepthTest, kNoDepthWrite,
                                    kSourceAlpha, kInverseSourceAlpha, kFilter);
+            run_.Resize(kRunCharacters * 6);
         });
         font.queue.Empty();
     }

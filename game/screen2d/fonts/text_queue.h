@@ -35,8 +35,10 @@ private:
 };
 
 // Builds the quads of the queued texts in runs of at most maxCharacters
-// characters (a longer text goes on in the next run) and calls draw() after
-// each run with `run` holding its vertices.
+// characters (a longer text goes on in the next run) and calls
+// draw(vertices) after each run with the run's vertices first in `run`. The
+// array keeps room for a whole run between calls: sized to each run, it
+// built and destroyed thousands of vertices a flush.
 template <class DRAW>
 void DrawTextRuns(const BITMAP_FONT& font, const TEXT_QUEUE& queue, int maxCharacters, const float scale[2],
                   const float offset[2], CORE::ARRAY<RENDER::VERTEX2D>& run, DRAW draw) {
@@ -44,9 +46,7 @@ void DrawTextRuns(const BITMAP_FONT& font, const TEXT_QUEUE& queue, int maxChara
         run.Resize(maxCharacters * 6);
     int used = 0;
     const auto emit = [&] {
-        run.Resize(used * 6);
-        draw();
-        run.Resize(maxCharacters * 6);
+        draw(used * 6);
         used = 0;
     };
     for (int i = 0; i < queue.Count(); ++i) {

@@ -563,7 +563,7 @@ void NEW_SCREEN_MANAGER::FlushText() {
             batch.pass->sourceBlend = 5, batch.pass->destinationBlend = 6;
         }
         DrawTextRuns(slot->bitmap, slot->queue, kRunCharacters, scale, offset, batch.vertices,
-                     [&] { batch.Render(kText, batch.vertices.data(), batch.vertices.Count()); });
+                     [&](int vertices) { batch.Render(kText, batch.vertices.data(), vertices); });
         textCount_ -= slot->queue.Count();
         slot->queue.Empty();
     }
