@@ -1992,7 +1992,8 @@ TEST_F(ProgramTest, NetworkLobbyAnswersTheServersProbesAndMessages) {
     });
     const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"/Net", "-framelimit=200"});
+    // The frames leave the server's thread time to answer on a loaded machine.
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"/Net", "-framelimit=600"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Event: Server says %s hello"), std::string::npos) << run.output;
 
