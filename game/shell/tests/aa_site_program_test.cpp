@@ -29,6 +29,7 @@
 #include "shell/tests/later_archive.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -343,9 +344,7 @@ TEST_F(AaSitePicture, TheSitesBarrelsRiseTowardsTheFighterAndItsMuzzleFireShowsA
         << run.output;
     const std::string site = ProbeLine(ReadAll(folder.Path() + "/probe.jsonl"), 350, "aaSite");
     EXPECT_EQ(Value(site, "shells"), 3.0) << site;
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "aa-site-250", folder.Path() + "/ss000000.png"));
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "aa-site-350", folder.Path() + "/ss000001.png"));
     TESTBED_TESTING::PICTURE resting, firing;

@@ -34,6 +34,7 @@
 #include "shell/tests/pilot_login_answers.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 
 namespace {
@@ -226,9 +227,7 @@ TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndThe
     EXPECT_NE(screens[3].find("\"stack\":\"GAME_RESET_DIALOG\""), std::string::npos) << screens[3];
     EXPECT_NE(screens[3].find("MAIN_HEADER_STATIC_TEXT_1=The arena is being reset.|"), std::string::npos)
         << screens[3];
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "arena-reset-notice", folder.Path() + "/ss000000.png"));
     EXPECT_NE(screens[4].find("\"stack\":\"ARENA_DIALOG\""), std::string::npos) << screens[4];
     EXPECT_NE(screens[4].find("ARENA_LIST_BOX=Dogfight arenas|Channel (0);"), std::string::npos)

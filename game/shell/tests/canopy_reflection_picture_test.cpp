@@ -14,6 +14,7 @@
 
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -81,9 +82,7 @@ protected:
 TEST_F(CanopyReflectionPictureTest, TheCanopyShowsTheReflectionOfTheDayPhaseAndTheDeck) {
     const TESTBED_TESTING::PICTURE dayPlain = Shot("/AI:TeamCombat", false);
     const TESTBED_TESTING::PICTURE day = Shot("/AI:TeamCombat", true);
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(
         TESTBED_TESTING::MatchesGolden(check, "canopy-reflection-16", folder.Path() + "/ss000000.png"))
         << run.output;

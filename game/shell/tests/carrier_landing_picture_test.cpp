@@ -17,6 +17,7 @@
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 
 namespace {
@@ -56,9 +57,7 @@ TEST_F(CarrierLandingPictureTest, TheLandedFighterStandsOnTheSailingCarriersDeck
     EXPECT_LT(
         std::fabs(APP_TEST::Field(fighter[0], "position", 0) - APP_TEST::Field(carrier[0], "position", 0)),
         12.0);
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "carrier-landed-6400", folder.Path() + "/ss000000.png"))
         << run.output;
 }

@@ -18,6 +18,7 @@
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -58,9 +59,7 @@ TEST_F(ConnectingBoxProgram, ShowsTheCountingBoxAndEscapeEndsTheAttempt) {
     EXPECT_NE(screens[0].find("\"stack\":\"SIMPLE_CANCEL_DIALOG\",\"focused\":\"\""), std::string::npos)
         << screens[0];
 
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "connecting-100", folder.Path() + "/ss000000.png"))
         << run.output;
 }

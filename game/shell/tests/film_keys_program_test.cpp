@@ -29,6 +29,7 @@
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/preferences_record.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -381,9 +382,7 @@ TEST_F(FilmCommentProgram, ACommentAddedOnTheCommentPageIsInTheFilmAndCaptionsIt
                                   std::regex("caption drawn in ([0-9]+) frames, last \"([^\"]*)\"")))
         << outputs[1];
     EXPECT_EQ(drawn[2], "hi") << drawn[0];
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(
         TESTBED_TESTING::MatchesGolden(check, "film-comment-banner", folder.Path() + "/ss000000.png"));
 

@@ -20,6 +20,7 @@
 #include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -225,9 +226,7 @@ TEST(FilmWeaponsProgram, APlayedFilmsHitsThrowDebrisThatAJumpBackClears) {
     const int left = shot.width * 35 / 100, top = shot.height / 3;
     for (int y = top; y < top + middle.height; ++y)
         middle.rgb.insert(middle.rgb.end(), shot.At(left, y), shot.At(left, y) + 3 * middle.width);
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     check.width = middle.width;
     check.height = middle.height;
     check.allowedShare = 0.0002;

@@ -20,6 +20,7 @@
 #include "shell/tests/later_archive.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 
 namespace {
@@ -71,9 +72,7 @@ TEST_F(FlightPagesProgramTest, TheKeyHelpAndTheMessageLogShowInTheirScreenModes)
                              {"-fixedframe=40", "-framelimit=25", "-exec=scenario.cfg", "/AI:Welcome"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     const char* const goldens[] = {"flight-key-columns-11", "flight-key-page-17", "flight-message-log-21"};
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, goldens[i],

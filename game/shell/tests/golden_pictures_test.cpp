@@ -25,6 +25,7 @@
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/runway_take_off.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -46,12 +47,7 @@ class GoldenPictures : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
     GoldenPictures() : GL_RUN_FOLDER_TEST("vexgame-golden") {}
 
-    TESTBED_TESTING::GOLDEN_CHECK Check() const {
-        TESTBED_TESTING::GOLDEN_CHECK check;
-        check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-        check.failureFolder = OXLIN_GOLDEN_FAILURES;
-        return check;
-    }
+    TESTBED_TESTING::GOLDEN_CHECK Check() const { return ShellGoldenCheck(); }
 
     // Runs the scenario on fixed frame times up to its last shot, drawing
     // only the frames near its shots.

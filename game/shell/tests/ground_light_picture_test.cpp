@@ -19,6 +19,7 @@
 #include "platform/d8/gl_device.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -76,9 +77,7 @@ TEST_F(GroundLightPictureTest, ARocketsGroundLightBrightensTheGroundRoundTheImpa
     EXPECT_LT(darker, brighter / 4) << darker << " darker, " << brighter << " brighter";
     // The glow lies 60 across: wider than the flame's spot of its first frames.
     EXPECT_GE(right - left, 30 * w / 800) << left << ".." << right;
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "ground-light-10", folder.Path() + "/ss000000.png"))
         << hit.output;
 }
@@ -136,9 +135,7 @@ TEST_F(GroundLightPictureTest, AFlashsPointLightLightsTheParkedPlaneByNight) {
     EXPECT_GT(onPlane, 2000 * w / 800) << onPlane;
     EXPECT_EQ(elsewhere, 0);
     EXPECT_EQ(darker, 0);
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "point-light-24", folder.Path() + "/ss000000.png"))
         << lit.output;
 }

@@ -22,6 +22,7 @@
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -70,9 +71,7 @@ TEST_F(InFlightMapProgramTest, TheMapKeyShowsTheMapAndItsZoomKeysStepIt) {
                              {"-fixedframe=40", "-framelimit=23", "-exec=scenario.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "in-flight-map-small-" + std::to_string(kSmallShot),
                                                folder.Path() + "/ss000000.png"))
         << run.output;

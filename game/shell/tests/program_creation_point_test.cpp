@@ -16,6 +16,7 @@
 #include "shell/tests/later_archive.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 
 namespace {
@@ -100,9 +101,7 @@ TEST_F(CreationPointProgram, StartOnShipPutsThePlayerOnTheCarriersDeck) {
     EXPECT_NEAR(APP_TEST::Field(player[0], "position", 2), APP_TEST::Field(deck[0], "position", 2), 5.0)
         << player[0] << "\n"
         << deck[0];
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(
         TESTBED_TESTING::MatchesGolden(check, "ship-start-on-deck-60", folder.Path() + "/ss000000.png"))
         << run.output;

@@ -17,6 +17,7 @@
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -60,9 +61,7 @@ TEST_F(ProgramFiguresGolden, FullRollAheadOfThePlayer) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(" froll answer 0\n"), std::string::npos) << run.output;
 
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     double banks[std::size(kShots)] = {};
     for (std::size_t i = 0; i < std::size(kShots); ++i) {

@@ -33,6 +33,7 @@
 #include "shell/tests/pilot_login_answers.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "shell/tests/version_answer.h"
 #include "testbed/testing/golden_pictures.h"
 
@@ -84,9 +85,7 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
     EXPECT_NE(screens[1].find("\"stack\":\"PLANE_HQ_DIALOG\""), std::string::npos) << screens[1];
     EXPECT_NE(run.output.find("Entering the arena \"Channel\" on terrain 1"), std::string::npos)
         << run.output;
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "arena-map-236", folder.Path() + "/ss000000.png"));
 
     const std::vector<std::string> players =

@@ -26,6 +26,7 @@
 #include "shell/tests/preferences_record.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testing/golden_pictures.h"
 
 namespace {
@@ -275,9 +276,7 @@ TEST_F(PreferencesProgram, TheVideoPageRestartsForTextureQualityAndAppliesDetail
     EXPECT_EQ(picture.width, 1024) << "the frame buffer at the new mode's size";
     EXPECT_EQ(picture.height, 768);
     // The lobby's preferences after the restart, the News tab at the top left clear.
-    TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    const TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(TESTING::MatchesGolden(check, "lobby-video-restart-250", folder.Path() + "/ss000000.png"));
     std::vector<unsigned char> bytes;
     const GAME_CONFIG stored = Stored(&bytes);

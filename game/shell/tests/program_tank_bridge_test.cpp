@@ -23,6 +23,7 @@
 #include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/film_unit_tracks.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -162,9 +163,7 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarch
     // The bombs' craters on the airfield's grass: a line of dark rings of
     // churned earth ahead, a bombed tank's wreck beside them.
     if (drawn) {
-        TESTBED_TESTING::GOLDEN_CHECK check;
-        check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-        check.failureFolder = OXLIN_GOLDEN_FAILURES;
+        TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
         EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "bomb-craters-53", folder.Path() + "/ss000000.png"))
             << run.output;
         // The rings themselves, too small for the golden's share of

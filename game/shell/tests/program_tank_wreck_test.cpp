@@ -16,6 +16,7 @@
 #include "platform/d8/gl_device.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -79,9 +80,7 @@ TEST(ProgramTankWreckTest, AKilledTanksWreckStandsInItsPlaceAndTakesTheShellsSti
     // and its smoke, the German pair's tags beyond it; no living tank's
     // model stands in its place.
     if (drawn) {
-        TESTBED_TESTING::GOLDEN_CHECK check;
-        check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-        check.failureFolder = OXLIN_GOLDEN_FAILURES;
+        TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
         EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "tank-wreck-33", folder.Path() + "/ss000000.png"))
             << run.output;
         // The wreck itself, too small for the golden's share of differing

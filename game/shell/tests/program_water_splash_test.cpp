@@ -17,6 +17,7 @@
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -84,9 +85,7 @@ TEST(ProgramWaterSplashTest, ThePlayersPlaneComingToRestInTheSeaSplashesWhereItL
     }
     // The spray round the plane lying in the sea, seen from behind it.
     if (drawn) {
-        TESTBED_TESTING::GOLDEN_CHECK check;
-        check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-        check.failureFolder = OXLIN_GOLDEN_FAILURES;
+        TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
         EXPECT_TRUE(
             TESTBED_TESTING::MatchesGolden(check, "water-splash-373", folder.Path() + "/ss000000.png"))
             << run.output;

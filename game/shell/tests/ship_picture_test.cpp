@@ -23,6 +23,7 @@
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -80,9 +81,7 @@ TEST_F(ShipPictureTest, TheDestroyerAndTheCargoShipLieDrawnOnTheSea) {
     const auto player = APP_TEST::LinesWith(probe, {"\"kind\":\"plane\"", "\"player\":true"});
     ASSERT_EQ(player.size(), 1u) << probe;
     EXPECT_LT(APP_TEST::Field(player[0], "position", 0), -2600.0) << "heading out to sea";
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
     EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "ships-sea-40", folder.Path() + "/ss000000.png"))
         << run.output;
 

@@ -22,6 +22,7 @@
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -58,10 +59,7 @@ FOAM CountFoam(const std::string& shot) {
 }
 
 TESTBED_TESTING::GOLDEN_CHECK Check() {
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
-    return check;
+    return ShellGoldenCheck();
 }
 
 // The picture of the destroyer ordered by the unit line at the last frame,

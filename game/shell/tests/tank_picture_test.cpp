@@ -15,6 +15,7 @@
 #include "platform/d8/gl_device.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -42,9 +43,7 @@ protected:
         return run;
     }
     ::testing::AssertionResult Matches(const char* golden) {
-        TESTBED_TESTING::GOLDEN_CHECK check;
-        check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-        check.failureFolder = OXLIN_GOLDEN_FAILURES;
+        TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
         return TESTBED_TESTING::MatchesGolden(check, golden, folder.Path() + "/ss000000.png");
     }
 };
