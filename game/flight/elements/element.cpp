@@ -9,6 +9,7 @@
 #include "flight/elements/element_owner.h"
 #include "flight/model/fast_maths.h"
 #include "flight/model/random_draws.h"
+#include "platform/system/fetch_trickle.h"
 
 PLN_ELEM::PLN_ELEM(PLN_ELEM* parentElement, PLN_ELEM_OWNER* ownerModel, std::int32_t elementType)
     : type(elementType), owner(ownerModel), parent(parentElement) {
@@ -87,6 +88,12 @@ int CountTree(const PLN_ELEM& element) {
         if (child != nullptr)
             count += CountTree(*child);
     return count;
+}
+
+// Each child a walk of the step visits fetches a line more of what the
+// plane stepped next reads (queued by the plane step; nothing otherwise).
+void FetchAhead() {
+    platform::GameFetchTrickle().Fetch(3);
 }
 
 bool WithinBuildLimits(const PLN_ELEM& element) {
@@ -294,24 +301,30 @@ void PLN_ELEM::SetBurning(bool) {}
 
 void PLN_ELEM::UpdateDamageState() {
     for (PLN_ELEM* child : UsedChildren())
-        if (child != nullptr)
+        if (child != nullptr) {
+            FetchAhead();
             child->UpdateDamageState();
+        }
 }
 
 void PLN_ELEM::Update() {
     if (owner == nullptr)
         return;
     for (PLN_ELEM* child : UsedChildren())
-        if (child != nullptr)
+        if (child != nullptr) {
+            FetchAhead();
             child->Update();
+        }
 }
 
 void PLN_ELEM::ApplyLoads() {
     if (owner == nullptr)
         return;
     for (PLN_ELEM* child : UsedChildren())
-        if (child != nullptr)
+        if (child != nullptr) {
+            FetchAhead();
             child->ApplyLoads();
+        }
 }
 
 PLN_ELEM* PLN_ELEM::AddChild(PLN_ELEM* child) {

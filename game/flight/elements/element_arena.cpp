@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/system/block_pool.h"
+#include "platform/system/fetch_trickle.h"
 
 // Under the address sanitizer a released block stays poisoned until it is
 // handed out again, so a use after release is still caught in an arena.
@@ -48,7 +49,6 @@ constexpr std::uint32_t kMark = 0x454c4d42u;
 // one range of memory, fewer pages, one run for the next plane's fetch.
 constexpr std::size_t kFirstChunk = 16384;
 constexpr std::size_t kLargestChunk = 65536;
-constexpr std::size_t kCacheLine = 64;
 
 void Poison([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes) {
 #if defined(OXLIN_ARENA_POISON)
@@ -157,22 +157,10 @@ public:
         if (live_ == 0)
             delete this;
     }
-    // The bytes from..to of the chunks' used parts laid end to end.
-    void Prefetch(std::size_t from, std::size_t to) const {
-        for (const CHUNK& chunk : chunks_) {
-            const std::size_t end = to < chunk.used ? to : chunk.used;
-            for (std::size_t at = from; at < end; at += kCacheLine) __builtin_prefetch(chunk.begin + at);
-            if (to <= chunk.used)
-                return;
-            from = from > chunk.used ? from - chunk.used : 0;
-            to -= chunk.used;
-        }
+    void QueueFetch(platform::FETCH_TRICKLE& trickle) const {
+        for (const CHUNK& chunk : chunks_) trickle.Add(chunk.begin, chunk.used);
     }
-    std::size_t Used() const {
-        std::size_t used = 0;
-        for (const CHUNK& chunk : chunks_) used += chunk.used;
-        return used;
-    }
+    void PrefetchChunkList() const { __builtin_prefetch(chunks_.data()); }
     std::size_t Live() const { return live_; }
     std::size_t Bytes() const {
         std::size_t bytes = 0;
@@ -231,14 +219,18 @@ ARENA_OWNER::~ARENA_OWNER() {
         arena_->LetGo();
 }
 
-void ARENA_OWNER::Prefetch(int part, int parts) const {
-    if (arena_ == nullptr || parts <= 0)
+void ARENA_OWNER::QueueFetch(platform::FETCH_TRICKLE& trickle) const {
+    if (arena_ != nullptr)
+        arena_->QueueFetch(trickle);
+}
+
+void ARENA_OWNER::PrefetchRecord(int stage) const {
+    if (arena_ == nullptr)
         return;
-    const std::size_t used = arena_->Used();
-    const auto at = [&](int p) {
-        return used * static_cast<std::size_t>(p) / static_cast<std::size_t>(parts);
-    };
-    arena_->Prefetch(at(part), at(part + 1));
+    if (stage == 0)
+        __builtin_prefetch(arena_);
+    else
+        arena_->PrefetchChunkList();
 }
 
 std::size_t ARENA_OWNER::LiveBlocks() const {

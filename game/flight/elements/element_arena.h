@@ -15,6 +15,10 @@
 #include <new>
 #include <vector>
 
+namespace platform {
+class FETCH_TRICKLE;
+}
+
 namespace FLIGHT {
 
 class ELEMENT_ARENA;
@@ -33,11 +37,13 @@ public:
     ARENA_OWNER(const ARENA_OWNER&) = delete;
     ARENA_OWNER& operator=(const ARENA_OWNER&) = delete;
 
-    // Fetches part (0 .. parts - 1) of the arena's used memory into the
-    // cache ahead of its use, in the order the blocks were carved: a step
-    // fetching the next one's memory in pieces between its own phases keeps
-    // the memory system from one long burst.
-    void Prefetch(int part = 0, int parts = 1) const;
+    // Queues the arena's used memory, in the order the blocks were carved,
+    // to be fetched into the cache a few lines at a time during the step
+    // before the one that walks it. It reads the arena's record and chunk
+    // list: PrefetchRecord fetches them ahead, stage 0 the record, stage 1
+    // (once the record is in) the list.
+    void QueueFetch(platform::FETCH_TRICKLE& trickle) const;
+    void PrefetchRecord(int stage) const;
     // Blocks live in the arena, and bytes of the chunks (0 before the first scope).
     std::size_t LiveBlocks() const;
     std::size_t ChunkBytes() const;

@@ -64,8 +64,10 @@ public:
     // The arena the set-up builds the tree, engines and mounting in; the
     // plane puts what it keeps beside them there too.
     FLIGHT::ARENA_OWNER& ElementArena() { return elementArena_; }
-    // Fetches the tree's memory (or part of it) into the cache ahead of the step.
-    void PrefetchElements(int part = 0, int parts = 1) const { elementArena_.Prefetch(part, parts); }
+    // The tree's memory queued to be fetched ahead of the step, and the
+    // arena's record fetched before that (FLIGHT::ARENA_OWNER).
+    void QueueElementFetch(platform::FETCH_TRICKLE& trickle) const { elementArena_.QueueFetch(trickle); }
+    void PrefetchElementRecord(int stage) const { elementArena_.PrefetchRecord(stage); }
 
     // The owner interface of the elements below this model.
     const PLN_PHYS_DATA* TypeData() const override { return data; }

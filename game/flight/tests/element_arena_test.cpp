@@ -7,6 +7,7 @@
 
 #include "flight/elements/element.h"
 #include "flight/elements/element_arena.h"
+#include "platform/system/fetch_trickle.h"
 
 namespace {
 
@@ -67,7 +68,21 @@ TEST(ElementArena, ChunksGrowAndLargeBlocksFitTheirOwn) {
     for (void* block : blocks) std::memset(block, 1, 500);
     std::memset(large, 2, 40000);
     std::memset(heap, 3, 200000);
-    owner.Prefetch();
+    // The fetch queue holds the carved bytes of every chunk (each chunk's
+    // ends may add a line), not the heap's block; an owner without an arena
+    // queues nothing.
+    platform::FETCH_TRICKLE trickle;
+    owner.PrefetchRecord(0);
+    owner.PrefetchRecord(1);
+    owner.QueueFetch(trickle);
+    const std::size_t carved = (100u * 528u + 40016u) / 64u;
+    EXPECT_GE(trickle.LinesLeft(), carved);
+    EXPECT_LE(trickle.LinesLeft(), carved + 2u * 8u);
+    ARENA_OWNER empty;
+    empty.PrefetchRecord(0);
+    platform::FETCH_TRICKLE none;
+    empty.QueueFetch(none);
+    EXPECT_EQ(none.LinesLeft(), 0u);
     for (void* block : blocks) ReleaseBlock(block);
     ReleaseBlock(large);
     ReleaseBlock(heap);

@@ -23,6 +23,7 @@
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_air_targets.h"
 #include "planes/weapons/plane_gunners.h"
+#include "platform/system/fetch_trickle.h"
 #include "scene/objects/scene_object.h"
 #include "world/engine_effects.h"
 #include "world/objects/smoke_sources.h"
@@ -51,21 +52,18 @@ VECTOR3 World(const VECTOR3& v) {
     return VECTOR3{v.x, v.z, v.y};
 }
 
-// A plane's memory lies far from the last one's: while one plane steps, the
-// tree, guns and gunners of the next in the world's list and the fields of
-// the plane two places on are fetched into the cache, a part between each
-// two phases of the step, so that the fetches do not crowd the memory system
-// all at once. Only a hint: a list changed under the step just fetches the
-// wrong plane or nothing.
+// A plane's memory lies far from the last one's. While one plane steps,
+// what the planes after it read is fetched into the cache a few lines at a
+// time between the pieces of its work (the flight model's element walks
+// fetch from the same queue): the next plane's tree, guns, gunners and model
+// object, the fields of the plane three places on, and the arena record of
+// the plane two places on, which the next step's queue reads. Only a hint: a
+// list changed under the step just fetches the wrong plane or nothing.
 std::size_t g_steppedSlot = 0;
-constexpr int kFetchParts = 4;
+constexpr int kLinesAtPhase = 20;
 
-void FetchLines(const void* at, std::size_t bytes) {
-    const char* begin = static_cast<const char*>(at);
-    for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(begin + offset);
-}
-
-// Part 0 at the step's start finds the plane's place in the list.
+// Part 0 at the step's start finds the plane's place in the list and fills
+// the queue; every part fetches a few lines of it.
 void FetchAhead(const PLANE& plane, int part) {
     const std::vector<PLANE*>& list = InWorldList();
     if (list.size() < PLANE::kFetchAheadFrom)
@@ -77,16 +75,21 @@ void FetchAhead(const PLANE& plane, int part) {
         slot = static_cast<std::size_t>(std::find(list.begin(), list.end(), &plane) - list.begin());
     }
     g_steppedSlot = slot;
-    if (slot + 1 < list.size()) {
-        list[slot + 1]->PrefetchElements(part, kFetchParts);
-        if (part == kFetchParts - 1 && list[slot + 1]->Model() != nullptr)
-            FetchLines(list[slot + 1]->Model(), sizeof(OBJECT));
+    platform::FETCH_TRICKLE& trickle = platform::GameFetchTrickle();
+    if (part == 0) {
+        trickle.Start();
+        if (slot + 1 < list.size()) {
+            const PLANE& next = *list[slot + 1];
+            next.QueueElementFetch(trickle);
+            if (next.Model() != nullptr)
+                trickle.Add(next.Model(), sizeof(OBJECT));
+        }
+        if (slot + 3 < list.size())
+            trickle.Add(list[slot + 3], sizeof(PLANE));
     }
-    if (slot + 2 < list.size()) {
-        const std::size_t from = sizeof(PLANE) * static_cast<std::size_t>(part) / kFetchParts;
-        const std::size_t to = sizeof(PLANE) * static_cast<std::size_t>(part + 1) / kFetchParts;
-        FetchLines(reinterpret_cast<const char*>(list[slot + 2]) + from, to - from);
-    }
+    if (slot + 2 < list.size() && (part == 0 || part == 2))
+        list[slot + 2]->PrefetchElementRecord(part / 2);
+    trickle.Fetch(kLinesAtPhase);
 }
 
 }  // namespace

@@ -235,4 +235,41 @@ TEST_F(PlaneScenarioTest, TenThousandStepsGiveTheRecordedDigest) {
     EXPECT_EQ(digest.value, 3499363098681283967ull);
 }
 
+// More planes than the step fetches ahead from (each plane's memory queued
+// and fetched a few lines at a time while the one before it steps), one
+// leaving the world and one coming back into it: two runs from the same
+// start agree step for step.
+TEST_F(PlaneScenarioTest, AWorldOfManyPlanesStepsAlikeTwice) {
+    const VECTOR3 north{0, 1, 0};
+    const std::uint32_t start = world_.now;
+    const auto run = [&] {
+        world_.now = start;
+        SeedRandom15(113);
+        GAME::TABLE_RANDOM::Seed(113);
+        AI::GUN_SCATTER::Reset();
+        for (int i = 0; i < 24; ++i)
+            Add(i % 2, VECTOR3{(i % 6) * 300.0f, (i / 6) * 300.0f, 2000.0f + i * 10.0f}, north);
+        EXPECT_GE(PLANE::InWorldPlanes().size(), PLANE::kFetchAheadFrom);
+        DIGEST digest;
+        for (int step = 0; step < 400; ++step) {
+            if (step == 100)
+                planes_[5]->LeaveWorld();
+            if (step == 200) {
+                const VECTOR3 at{900.0f, -600.0f, 2100.0f};
+                planes_[5]->PlaceForStart(false, &at, &north);
+            }
+            Tick();
+            if (step % 20 == 19)
+                for (const PLANE* plane : PLANE::InWorldPlanes()) DigestPlane(digest, *plane, planes_);
+        }
+        digest.Value(rounds_.rounds.size());
+        rounds_.rounds.clear();
+        planes_.clear();
+        AI::ALARMSYSTEM::ClearAll();
+        return digest.value;
+    };
+    const std::uint64_t first = run();
+    EXPECT_EQ(run(), first);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "planes/weapons/gun_manager.h"
 #include "planes/weapons/plane_air_targets.h"
 #include "planes/weapons/plane_rounds.h"
+#include "platform/system/fetch_trickle.h"
 #include "scene/objects/scene_object.h"
 #include "world/terrain_world/airfields.h"
 
@@ -513,6 +514,16 @@ void PLNPILOTGUNNER::Regulate(AI::GUNBASE& base) {
         gun.StopFire();
 }
 
+namespace {
+
+// Each gun's step fetches a few lines more of what the planes stepped next
+// read (queued by the plane step).
+void FetchAheadOfGun() {
+    platform::GameFetchTrickle().Fetch(12);
+}
+
+}  // namespace
+
 PLANE_GUNNERS::PLANE_GUNNERS() = default;
 
 PLANE_GUNNERS::~PLANE_GUNNERS() = default;
@@ -609,6 +620,7 @@ void PLANE_GUNNERS::ApplyOwnerState(PLNGUN& gun) const {
 void PLANE_GUNNERS::Step(std::uint32_t now) {
     for (std::size_t i = 0; i < guns_.size(); ++i) {
         PLNGUN& gun = *guns_[i];
+        FetchAheadOfGun();
         gun.Tick(now);
         // A gun the player fires by hand is not the gunner's.
         const GUN_MANAGER& manager = gun.Plane().Guns();
@@ -617,6 +629,7 @@ void PLANE_GUNNERS::Step(std::uint32_t now) {
         gun.StepRegulators();
     }
     if (pilotGun_ != nullptr) {
+        FetchAheadOfGun();
         pilotGun_->Tick(now);
         pilotGun_->StepRegulators();
     }
