@@ -195,4 +195,45 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     EXPECT_GT(flying, counts);
 }
 
+// Online the server's scene states (42) come with its answer to the
+// strategic map's question (61), after the map first drew: the airbase of
+// terrain 1 (scene 0, camp 0 in the terrain's files) is GB's (camp 1) with
+// the village and the depot. The map redraws them in GB's colour and the
+// camps' box counts the base's field under GB.
+TEST_F(HqScreensProgram, OnlineTheServersSceneStatesRecolourTheStrategicMap) {
+    const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
+    QLNK_TESTING::SESSION_SERVER server;
+    server.SetApplicationHook([&server, &definition](std::uint16_t, const std::vector<std::uint8_t>& data) {
+        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+            APP_TEST::AnswerChannelListing(server, data, definition) ||
+            APP_TEST::AnswerChannelJoin(server, data))
+            return;
+        if (data[0] == 61) {
+            server.SendApplication(0, {61, 0, 1, 0, 0, 0});
+            server.SendApplication(0, {42, 1, 1, 1});
+        }
+    });
+    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
+    folder.Put("input.txt", APP_TEST::kOnlineArenaWalk);
+    folder.Put("scenario.cfg",
+               "screenshot_ext png\r\n"
+               "testbed_at \"319 testbed_probe probe.jsonl\"\r\n"
+               "testbed_at \"320 screenshot 1\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=325", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::vector<std::string> screens =
+        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
+    ASSERT_EQ(screens.size(), 1u) << run.output;
+    EXPECT_NE(screens[0].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[0];
+    TESTBED_TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    EXPECT_TRUE(
+        TESTBED_TESTING::MatchesGolden(check, "arena-map-scene-states", folder.Path() + "/ss000000.png"));
+}
+
 }  // namespace
