@@ -41,6 +41,26 @@ namespace {
 class HqScreensProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
     HqScreensProgram() : GL_RUN_FOLDER_TEST("vexgame-hq") {}
+    // The program online against the server for the frames, fed the input
+    // walk and the scenario's lines.
+    APP_TEST::RUN RunOnline(const QLNK_TESTING::SESSION_SERVER& server, const std::string& input,
+                            const std::string& scenario, int frames) {
+        const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+        EXPECT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
+        folder.Put("input.txt", input);
+        folder.Put("scenario.cfg", scenario);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        APP_TEST::RUN run =
+            APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                                 {"/Net", "-framelimit=" + std::to_string(frames), "-exec=scenario.cfg"});
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        return run;
+    }
+    // The probe's screen lines.
+    std::vector<std::string> Screens() const {
+        return APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"),
+                                   {"\"kind\":\"screen\""});
+    }
 };
 
 // A later archive whose "Channel" asks its missions for the loadout word.
@@ -133,30 +153,23 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
                 break;
         }
     });
-    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
-    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     // Bob (the chooser's second row) played; the Arenas tab; Channel (the
     // list's second row); PLAY; the arena frame's CHAT tab, "hi" typed and
     // Enter, its map tab; the arena frame's FLY; the HQ's MAP tab; the HQ
     // frame's FLY.
-    folder.Put("input.txt", std::string(APP_TEST::kOnlineArenaWalk) +
-                                "300 move 190 27\n301 press 0\n302 release 0\n"
-                                "305 char 104\n306 char 105\n307 char 13\n"
-                                "310 move 74 27\n311 press 0\n312 release 0\n"
-                                "320 move 718 571\n321 press 0\n322 release 0\n"
-                                "335 move 75 27\n336 press 0\n337 release 0\n"
-                                "360 move 678 571\n361 press 0\n362 release 0\n");
-    folder.Put("scenario.cfg",
-               "testbed_at \"308 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"315 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"355 testbed_probe probe.jsonl\"\r\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=400", "-exec=scenario.cfg"});
-    unsetenv("VEXGAME_INPUT_SCRIPT");
-
-    const std::vector<std::string> screens =
-        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
+    const APP_TEST::RUN run = RunOnline(server,
+                                        std::string(APP_TEST::kOnlineArenaWalk) +
+                                            "300 move 190 27\n301 press 0\n302 release 0\n"
+                                            "305 char 104\n306 char 105\n307 char 13\n"
+                                            "310 move 74 27\n311 press 0\n312 release 0\n"
+                                            "320 move 718 571\n321 press 0\n322 release 0\n"
+                                            "335 move 75 27\n336 press 0\n337 release 0\n"
+                                            "360 move 678 571\n361 press 0\n362 release 0\n",
+                                        "testbed_at \"308 testbed_probe probe.jsonl\"\r\n"
+                                        "testbed_at \"315 testbed_probe probe.jsonl\"\r\n"
+                                        "testbed_at \"355 testbed_probe probe.jsonl\"\r\n",
+                                        400);
+    const std::vector<std::string> screens = Screens();
     ASSERT_EQ(screens.size(), 3u) << run.output;
     EXPECT_NE(screens[0].find("\"stack\":\"MN_CHAT_DIALOG\""), std::string::npos) << screens[0];
     EXPECT_NE(screens[1].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[1];
@@ -213,20 +226,12 @@ TEST_F(HqScreensProgram, OnlineTheServersSceneStatesRecolourTheStrategicMap) {
             server.SendApplication(0, {42, 1, 1, 1});
         }
     });
-    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
-    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
-    folder.Put("input.txt", APP_TEST::kOnlineArenaWalk);
-    folder.Put("scenario.cfg",
-               "screenshot_ext png\r\n"
-               "testbed_at \"319 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"320 screenshot 1\"\r\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=325", "-exec=scenario.cfg"});
-    unsetenv("VEXGAME_INPUT_SCRIPT");
-
-    const std::vector<std::string> screens =
-        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
+    const APP_TEST::RUN run = RunOnline(server, APP_TEST::kOnlineArenaWalk,
+                                        "screenshot_ext png\r\n"
+                                        "testbed_at \"319 testbed_probe probe.jsonl\"\r\n"
+                                        "testbed_at \"320 screenshot 1\"\r\n",
+                                        325);
+    const std::vector<std::string> screens = Screens();
     ASSERT_EQ(screens.size(), 1u) << run.output;
     EXPECT_NE(screens[0].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[0];
     TESTBED_TESTING::GOLDEN_CHECK check;
