@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,20 @@ protected:
                                  {"/Net", "-framelimit=" + std::to_string(frames), "-exec=scenario.cfg"});
         unsetenv("VEXGAME_INPUT_SCRIPT");
         return run;
+    }
+    // The server answers the pilot's login and the listing and join of
+    // "Channel" with its definition; every other message goes to answer.
+    static void ServeChannel(QLNK_TESTING::SESSION_SERVER& server,
+                             const std::vector<std::uint8_t>& definition,
+                             std::function<void(const std::vector<std::uint8_t>&)> answer) {
+        server.SetApplicationHook(
+            [&server, &definition, answer](std::uint16_t, const std::vector<std::uint8_t>& data) {
+                if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+                    APP_TEST::AnswerChannelListing(server, data, definition) ||
+                    APP_TEST::AnswerChannelJoin(server, data))
+                    return;
+                answer(data);
+            });
     }
     // The probe's screen lines.
     std::vector<std::string> Screens() const {
@@ -139,19 +154,10 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
 TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     QLNK_TESTING::SESSION_SERVER server;
-    server.SetApplicationHook([&server, &definition](std::uint16_t, const std::vector<std::uint8_t>& data) {
-        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelListing(server, data, definition) ||
-            APP_TEST::AnswerChannelJoin(server, data))
-            return;
-        switch (data[0]) {
-            case 61:
-                // The pilot left camp 0 a minute ago: the other camps stay locked.
-                server.SendApplication(0, {61, 0, 1, 0, 0, 0});
-                break;
-            default:
-                break;
-        }
+    ServeChannel(server, definition, [&server](const std::vector<std::uint8_t>& data) {
+        // The pilot left camp 0 a minute ago: the other camps stay locked.
+        if (data[0] == 61)
+            server.SendApplication(0, {61, 0, 1, 0, 0, 0});
     });
     // Bob (the chooser's second row) played; the Arenas tab; Channel (the
     // list's second row); PLAY; the arena frame's CHAT tab, "hi" typed and
@@ -216,11 +222,7 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
 TEST_F(HqScreensProgram, OnlineTheServersSceneStatesRecolourTheStrategicMap) {
     const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     QLNK_TESTING::SESSION_SERVER server;
-    server.SetApplicationHook([&server, &definition](std::uint16_t, const std::vector<std::uint8_t>& data) {
-        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelListing(server, data, definition) ||
-            APP_TEST::AnswerChannelJoin(server, data))
-            return;
+    ServeChannel(server, definition, [&server](const std::vector<std::uint8_t>& data) {
         if (data[0] == 61) {
             server.SendApplication(0, {61, 0, 1, 0, 0, 0});
             server.SendApplication(0, {42, 1, 1, 1});
