@@ -50,6 +50,13 @@ COST_TABLE* CurrentCostTable() {
     return Current().get();
 }
 
+std::int32_t ServerCostOr(int type, std::int32_t recordCost) {
+    const COST_TABLE* table = CurrentCostTable();
+    if (table != nullptr && table->Entry(type).first != -1)
+        return table->Entry(type).cost;
+    return recordCost;
+}
+
 void ReplaceCostTable(const std::uint8_t* message, int length) {
     auto table = std::make_unique<COST_TABLE>();
     if (message != nullptr && length > 1)

@@ -40,3 +40,6 @@ COST_TABLE* CurrentCostTable();
 // The handler's part: a message 96 (code byte included) replaces the table.
 void ReplaceCostTable(const std::uint8_t* message, int length);
 void DeleteCostTable();
+// The cost of an object type (its index in the table): the server's when
+// its table gives the entry, else the type record's.
+std::int32_t ServerCostOr(int type, std::int32_t recordCost);

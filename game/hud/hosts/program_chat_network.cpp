@@ -72,6 +72,11 @@ void RemovePerfMonitorWords() {
     ProgramPerfLog().reset();
 }
 
+void CountPerfLogFrame() {
+    if (ProgramPerfLog() != nullptr)
+        ++ProgramPerfLog()->statistics.framesRendered;
+}
+
 bool RunChatKey(MISSION_LOOP::CHAT_ENTRY& entry, int command, int event) {
     if (command == kNextEntryKey || command == kPreviousEntryKey) {
         if (ChoiceMenus().OpenList() >= 0)

@@ -31,6 +31,9 @@ bool RunChatKey(MISSION_LOOP::CHAT_ENTRY& entry, int command, int event);
 // "/PerfMon". Removing stops and drops the log.
 void InstallPerfMonitorWords();
 void RemovePerfMonitorWords();
+// One rendered flying frame on the performance log's count (nothing
+// without the log).
+void CountPerfLogFrame();
 
 class PROGRAM_CHAT_NETWORK : public MISSION_CHAT_NETWORK {
 public:

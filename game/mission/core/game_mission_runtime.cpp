@@ -467,6 +467,8 @@ void GAME_MISSION_RUNTIME::RunStep() {
     GAME_MISSION_RUNTIME* runtime = Running();
     if (runtime == nullptr || runtime->frame_ == nullptr)
         return;
+    // A frame that ends the flight sends what it bundled too.
+    const bool flying = runtime->frame_->StepIs(&MISSION_FRAME::UpdateMissionFrame);
     runtime->inStep_ = true;
     runtime->frame_->RunMissionStep();
     runtime->inStep_ = false;
@@ -476,7 +478,8 @@ void GAME_MISSION_RUNTIME::RunStep() {
         return;
     // Flying online, the session's frame (the states the frame queued, the
     // remote objects' creations) goes each frame with the keep-alive.
-    if (runtime->network_ != nullptr && runtime->frame_->StepIs(&MISSION_FRAME::UpdateMissionFrame))
+    if (runtime->network_ != nullptr &&
+        (flying || runtime->frame_->StepIs(&MISSION_FRAME::UpdateMissionFrame)))
         GAME::Use<MISSION_NETWORK>().PollKeepAlive();
     // The film steps in the ticks' ground checks and closes when the
     // mission's flying ends.

@@ -13,6 +13,7 @@ NET::VNET::OPTIONS NetworkOptions() {
     options.aiHost = start.aiHost != 0;
     options.packetsPerSecond = start.packetsPerSecond;
     options.notImportant = start.notImportant != 0;
+    options.coordinatePacking = start.noCoordinatePacking == 0;
     // The library keeps its files, and finds the ticket, in the program's folder.
     const std::string program = platform::ExecutablePath();
     const std::size_t slash = program.rfind('/');

@@ -56,6 +56,7 @@ std::string RenumberAiName(const std::string& name, int number) {
 VNET::VNET(LIBRARY& library, const OPTIONS& options)
     : SESSION(library, this, SendTiming(options, 0), SendTiming(options, 1), SendTiming(options, 2)),
       aiHost_(options.aiHost),
+      coordinatePacking_(options.coordinatePacking),
       objectNames_(kMaxObjects) {
     SetLibraryFolder(options.libraryFolder);
     SetNotImportant(options.notImportant);

@@ -29,6 +29,9 @@ public:
         bool aiHost = false;
         int packetsPerSecond = 4;  // 1 to 15
         bool notImportant = false;
+        // Off ("/NoCoordPack"): a flying frame's coordinate and state
+        // messages leave one by one instead of in the frame's bundle.
+        bool coordinatePacking = true;
         std::string libraryFolder;
     };
 
@@ -98,6 +101,9 @@ public:
     // The keep-alive: while due (millisecond clock, 0 off), message 67 goes
     // once a second. PollKeepAlive first flushes the packed frame traffic.
     void PollKeepAlive();
+    // Opens the frame bundle (unless packing is off) for a flying frame's
+    // sends; PollKeepAlive sends it.
+    void OpenFrameBundle();
     void ArmKeepAlive();
     void StopKeepAlive() { keepAliveDue_ = 0; }
     std::uint32_t KeepAliveDue() const { return keepAliveDue_; }
@@ -170,6 +176,7 @@ protected:
 
 private:
     bool aiHost_;
+    bool coordinatePacking_;
     bool stopSending_ = false;
     bool serverTextFlag_ = false;
     std::uint32_t lastReceive_ = 0;

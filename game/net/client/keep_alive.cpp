@@ -42,6 +42,11 @@ void VNET::PollKeepAlive() {
     keepAliveDue_ = DueAfter(now);
 }
 
+void VNET::OpenFrameBundle() {
+    if (coordinatePacking_)
+        BeginFrame();
+}
+
 void VNET::SendCode64() {
     const std::uint8_t message[1] = {64};
     SendGame(message, 1);

@@ -1,4 +1,5 @@
 #include "planes/core/plane.h"
+#include "defs/cost_table.h"
 #include "planes/weapons/plane_air_targets.h"
 
 #include <string>
@@ -248,6 +249,10 @@ const PLANE_TYPE_RECORD& PLANE::TypeRecord() const {
 
 int PLANE::GetTypeIndex() const {
     return typeInfo_->record.networkCode;
+}
+
+int PLANE::GetCost() const {
+    return ServerCostOr(GetTypeIndex(), TypeRecord().cost);
 }
 
 VECTOR3 PLANE::GetDirection() const {

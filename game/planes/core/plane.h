@@ -126,6 +126,9 @@ public:
     const PLANE_TYPE_RECORD& TypeRecord() const;
     // The type's network code, also its index in the server's cost table.
     int GetTypeIndex() const;
+    // The type's cost: the server's cost table's when it gives the type,
+    // else the type record's.
+    int GetCost() const;
     // 1 when neither a remote copy nor flown by a human.
     int IsFree() const { return !IsRemote() && !human_ ? 1 : 0; }
     bool IsHuman() const { return human_; }

@@ -55,7 +55,7 @@ float PLANE_SERVICE::OrderedPayload() {
 }
 
 int PLANE_SERVICE::Cost() {
-    return plane_.TypeInfo().record.cost;
+    return plane_.GetCost();
 }
 
 // The airframe's strength as a share of its full 100.

@@ -9,6 +9,7 @@
 
 #include "ai/framework/unit_factory.h"
 #include "base/testing/scoped_interface.h"
+#include "defs/testing/cost_table_message.h"
 #include "files/read_file_system.h"
 #include "files/tests/fatal_catcher.h"
 #include "flight/elements/fuselage_element.h"
@@ -79,6 +80,19 @@ protected:
     GAME_TESTING::FAKE_PLANE_SCENE scene_;
     GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
 };
+
+// A plane's cost is the server's for its type's network code once the
+// table gives it, else the type record's.
+TEST_F(PlaneTest, TheCostIsTheServersOnceItsTableGivesTheType) {
+    std::unique_ptr<PLANE> plane = Make();
+    const int code = plane->GetTypeIndex(), cost = plane->TypeRecord().cost;
+    EXPECT_EQ(plane->GetCost(), cost);
+    COST_TABLE_TESTING::UseCostTable({{code + 1, cost + 90}});
+    EXPECT_EQ(plane->GetCost(), cost);
+    COST_TABLE_TESTING::UseCostTable({{code, cost + 400}});
+    EXPECT_EQ(plane->GetCost(), cost + 400);
+    DeleteCostTable();
+}
 
 TEST_F(PlaneTest, APlaneCarriesItsTypesModelFlightModelAndCountry) {
     std::unique_ptr<PLANE> plane = Make();

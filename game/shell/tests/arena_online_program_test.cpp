@@ -57,6 +57,30 @@ void PutDouble(BYTES& bytes, double value) {
     PutU32(bytes, static_cast<std::uint32_t>(bits >> 32));
 }
 
+// The frame states the server received, as it reads them: a flying frame's
+// bundle (15) gives its entries ([u16 length][message] each), any other
+// message stands as it came. bundles (when given) counts the bundles.
+std::vector<BYTES> FrameStates(const std::vector<BYTES>& received, int* bundles = nullptr) {
+    std::vector<BYTES> states;
+    for (const BYTES& message : received) {
+        if (message.empty() || message[0] != 15) {
+            states.push_back(message);
+            continue;
+        }
+        if (bundles != nullptr)
+            ++*bundles;
+        for (std::size_t at = 1; at + 2 <= message.size();) {
+            const std::size_t length = message[at] | static_cast<std::size_t>(message[at + 1]) << 8;
+            if (length == 0 || at + 2 + length > message.size())
+                break;
+            states.emplace_back(message.begin() + static_cast<std::ptrdiff_t>(at + 2),
+                                message.begin() + static_cast<std::ptrdiff_t>(at + 2 + length));
+            at += 2 + length;
+        }
+    }
+    return states;
+}
+
 // Message 25 for client 5: rank 3, the fighter kills, aces, the fighter
 // score 12.9 and the buildings destroyed as given, every other counter 0.
 BYTES Statistics(int fighterKills, int aces, float fighterScore, int buildings) {
@@ -469,8 +493,8 @@ TEST_F(ArenaOnlineProgram,
 
     // The frame states the server received unacknowledged: while the game
     // clock settles the no-plane state (type 9: the tick, the player's
-    // position packed fine), then in flight the player's plane's state
-    // records (type 10 entries under its number) as the session's pacer
+    // position packed fine), then in flight, in each frame's bundle (15),
+    // the player's plane's state records (type 10 entries under its number) as the session's pacer
     // lengthens its interval (four in the flight's hundred frames), each
     // where the plane stands: at the runway's start while its first spot
     // request waits, on the spot answered once the answer is carried out,
@@ -494,7 +518,8 @@ TEST_F(ArenaOnlineProgram,
     bool onFirstSpot = false, lastOnNextSpot = false;
     std::ptrdiff_t firstNoPlane = -1, firstState = -1;
     std::vector<int> stateTicks;
-    const std::vector<BYTES> frames = server.Unacknowledged();
+    int bundles = 0;
+    const std::vector<BYTES> frames = FrameStates(server.Unacknowledged(), &bundles);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const BYTES& message = frames[i];
         if (message.size() == 12 && message[0] == 9) {
@@ -531,6 +556,8 @@ TEST_F(ArenaOnlineProgram,
     }
     ASSERT_GE(firstNoPlane, 0) << frames.size() << " frame states";
     ASSERT_GE(stateTicks.size(), 3u);
+    // In flight each frame's states leave in one bundle.
+    EXPECT_GE(bundles, static_cast<int>(stateTicks.size()));
     EXPECT_TRUE(onFirstSpot) << "the first answer's spot";
     EXPECT_TRUE(lastOnNextSpot);
     EXPECT_LT(firstNoPlane, firstState);
@@ -631,7 +658,7 @@ TEST_F(ArenaOnlineProgram, ACopyTheServerStopsUpdatingIsDroppedAndMessage80Remov
     // others' until the clock's first step (the tick of the plane's states,
     // 10, leaps), when the third copy is removed.
     server.SetPacketHook([&](const QLNK_TESTING::SERVER_PACKET&) {
-        const std::vector<BYTES> frames = server.Unacknowledged();
+        const std::vector<BYTES> frames = FrameStates(server.Unacknowledged());
         if (!announced || frames.size() == states)
             return;
         states = frames.size();

@@ -2,8 +2,8 @@
 // headless on fixed frame times, fed an input script, read through the
 // state probe and the debug log): how a flight that ends in the ground
 // reads, the throttle an air start keeps under the steering keys and a wing
-// break, the plane's gear, flap and rocket keys, and an open console keeping
-// its keys from the game.
+// break, the plane's gear, flap and rocket keys, an open console keeping
+// its keys from the game, and the performance log's count of drawn frames.
 
 #include <gtest/gtest.h>
 
@@ -46,11 +46,13 @@ double Field(const std::string& line, const std::string& name) {
 struct SCENARIO_RUN {
     APP_TEST::RUN run;
     std::string probe;
+    std::string perfLog;  // "perf.log" of the run's folder ("" when none)
 };
 
 // The scenario's console lines in a fresh folder with the AI host's team
 // game, fed the input script's events, for the frames.
-SCENARIO_RUN RunScenario(const std::string& scenario, int frames, const std::string& input) {
+SCENARIO_RUN RunScenario(const std::string& scenario, int frames, const std::string& input,
+                         const std::vector<std::string>& options = {}) {
     const TESTING::SCRATCH_FOLDER folder("vexgame-player-flight");
     setenv("ALSOFT_DRIVERS", "null", 0);
     APP_TEST::CopyBuiltRunFiles(folder.Path());
@@ -59,12 +61,14 @@ SCENARIO_RUN RunScenario(const std::string& scenario, int frames, const std::str
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     SCENARIO_RUN out;
-    out.run = APP_TEST::RunProgram(
-        VEXGAME_FAKE_PATH, folder.Path(),
-        {"-fixedframe=40", "-framelimit=" + std::to_string(frames), "-exec=scenario.cfg", "/AI:TeamCombat"});
+    std::vector<std::string> arguments = {"-fixedframe=40", "-framelimit=" + std::to_string(frames),
+                                          "-exec=scenario.cfg", "/AI:TeamCombat"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    out.run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(), arguments);
     unsetenv("VEXGAME_DEBUG_LOG");
     unsetenv("VEXGAME_INPUT_SCRIPT");
     out.probe = ReadFile(folder.Path() + "/probe.jsonl");
+    out.perfLog = ReadFile(folder.Path() + "/perf.log");
     return out;
 }
 
@@ -197,6 +201,34 @@ TEST(PlayerFlightProgram, AnOpenConsoleKeepsItsKeysFromTheGame) {
                                                                                   << hud;
         }
     }
+}
+
+// With "/PerfMon" the typed word "perfstart" starts the performance log
+// in flight and "perfstop" ends it: the laps of a second (25 frames of 40
+// ms) count the frames the flight drew, and so does the stop line.
+TEST(PlayerFlightProgram, ThePerformanceLogCountsTheFlightsFrames) {
+    std::string input;
+    const auto type = [&input](int frame, const std::string& word) {
+        for (char c : word) input += std::to_string(frame++) + " char " + std::to_string(c) + "\n";
+    };
+    type(30, "perfstart");
+    type(100, "perfstop");
+    const SCENARIO_RUN r =
+        RunScenario("mission_plane \"Fighter_One air player\"\r\n", 120, input, {"/PerfMon"});
+    ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+    ASSERT_NE(r.perfLog.find(";Start: "), std::string::npos) << r.run.output;
+    std::istringstream lines(r.perfLog);
+    std::vector<int> laps;
+    int stopped = -1;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(";Stop: ", 0) == 0)
+            stopped = std::atoi(line.c_str() + line.find("Frames=") + 7);
+        else if (!line.empty() && line[0] != ';')
+            laps.push_back(std::atoi(line.c_str()));
+    }
+    ASSERT_GE(laps.size(), 2u) << r.perfLog;
+    for (int frames : laps) EXPECT_EQ(frames, 25) << r.perfLog;
+    EXPECT_GE(stopped, 25 * static_cast<int>(laps.size())) << r.perfLog;
 }
 
 }  // namespace

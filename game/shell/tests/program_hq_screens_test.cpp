@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,40 @@ namespace {
 class HqScreensProgram : public APP_TEST::GL_RUN_FOLDER_TEST {
 protected:
     HqScreensProgram() : GL_RUN_FOLDER_TEST("vexgame-hq") {}
+    // The program online against the server for the frames, fed the input
+    // walk and the scenario's lines.
+    APP_TEST::RUN RunOnline(const QLNK_TESTING::SESSION_SERVER& server, const std::string& input,
+                            const std::string& scenario, int frames) {
+        const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+        EXPECT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
+        folder.Put("input.txt", input);
+        folder.Put("scenario.cfg", scenario);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        APP_TEST::RUN run =
+            APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                                 {"/Net", "-framelimit=" + std::to_string(frames), "-exec=scenario.cfg"});
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        return run;
+    }
+    // The server answers the pilot's login and the listing and join of
+    // "Channel" with its definition; every other message goes to answer.
+    static void ServeChannel(QLNK_TESTING::SESSION_SERVER& server,
+                             const std::vector<std::uint8_t>& definition,
+                             std::function<void(const std::vector<std::uint8_t>&)> answer) {
+        server.SetApplicationHook(
+            [&server, &definition, answer](std::uint16_t, const std::vector<std::uint8_t>& data) {
+                if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+                    APP_TEST::AnswerChannelListing(server, data, definition) ||
+                    APP_TEST::AnswerChannelJoin(server, data))
+                    return;
+                answer(data);
+            });
+    }
+    // The probe's screen lines.
+    std::vector<std::string> Screens() const {
+        return APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"),
+                                   {"\"kind\":\"screen\""});
+    }
 };
 
 // A later archive whose "Channel" asks its missions for the loadout word.
@@ -118,44 +153,28 @@ TEST_F(HqScreensProgram, OfflineTheArenaFrameLeadsIntoTheHqWhoseFlyStartsTheFlig
 TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     QLNK_TESTING::SESSION_SERVER server;
-    server.SetApplicationHook([&server, &definition](std::uint16_t, const std::vector<std::uint8_t>& data) {
-        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelListing(server, data, definition) ||
-            APP_TEST::AnswerChannelJoin(server, data))
-            return;
-        switch (data[0]) {
-            case 61:
-                // The pilot left camp 0 a minute ago: the other camps stay locked.
-                server.SendApplication(0, {61, 0, 1, 0, 0, 0});
-                break;
-            default:
-                break;
-        }
+    ServeChannel(server, definition, [&server](const std::vector<std::uint8_t>& data) {
+        // The pilot left camp 0 a minute ago: the other camps stay locked.
+        if (data[0] == 61)
+            server.SendApplication(0, {61, 0, 1, 0, 0, 0});
     });
-    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
-    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     // Bob (the chooser's second row) played; the Arenas tab; Channel (the
     // list's second row); PLAY; the arena frame's CHAT tab, "hi" typed and
     // Enter, its map tab; the arena frame's FLY; the HQ's MAP tab; the HQ
     // frame's FLY.
-    folder.Put("input.txt", std::string(APP_TEST::kOnlineArenaWalk) +
-                                "300 move 190 27\n301 press 0\n302 release 0\n"
-                                "305 char 104\n306 char 105\n307 char 13\n"
-                                "310 move 74 27\n311 press 0\n312 release 0\n"
-                                "320 move 718 571\n321 press 0\n322 release 0\n"
-                                "335 move 75 27\n336 press 0\n337 release 0\n"
-                                "360 move 678 571\n361 press 0\n362 release 0\n");
-    folder.Put("scenario.cfg",
-               "testbed_at \"308 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"315 testbed_probe probe.jsonl\"\r\n"
-               "testbed_at \"355 testbed_probe probe.jsonl\"\r\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=400", "-exec=scenario.cfg"});
-    unsetenv("VEXGAME_INPUT_SCRIPT");
-
-    const std::vector<std::string> screens =
-        APP_TEST::LinesWith(APP_TEST::ReadFile(folder.Path() + "/probe.jsonl"), {"\"kind\":\"screen\""});
+    const APP_TEST::RUN run = RunOnline(server,
+                                        std::string(APP_TEST::kOnlineArenaWalk) +
+                                            "300 move 190 27\n301 press 0\n302 release 0\n"
+                                            "305 char 104\n306 char 105\n307 char 13\n"
+                                            "310 move 74 27\n311 press 0\n312 release 0\n"
+                                            "320 move 718 571\n321 press 0\n322 release 0\n"
+                                            "335 move 75 27\n336 press 0\n337 release 0\n"
+                                            "360 move 678 571\n361 press 0\n362 release 0\n",
+                                        "testbed_at \"308 testbed_probe probe.jsonl\"\r\n"
+                                        "testbed_at \"315 testbed_probe probe.jsonl\"\r\n"
+                                        "testbed_at \"355 testbed_probe probe.jsonl\"\r\n",
+                                        400);
+    const std::vector<std::string> screens = Screens();
     ASSERT_EQ(screens.size(), 3u) << run.output;
     EXPECT_NE(screens[0].find("\"stack\":\"MN_CHAT_DIALOG\""), std::string::npos) << screens[0];
     EXPECT_NE(screens[1].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[1];
@@ -192,6 +211,35 @@ TEST_F(HqScreensProgram, OnlineTheFramesAskTheServerAndTheHqFlySends77) {
     EXPECT_GT(missions, camp);
     EXPECT_GT(counts, missions);
     EXPECT_GT(flying, counts);
+}
+
+// Online the server's scene states (42) come with its answer to the
+// strategic map's question (61), after the map first drew: the airbase of
+// terrain 1 (scene 0, camp 0 in the terrain's files) is GB's (camp 1) with
+// the village and the depot. The map redraws them in GB's colour and the
+// camps' box counts the base's field under GB.
+TEST_F(HqScreensProgram, OnlineTheServersSceneStatesRecolourTheStrategicMap) {
+    const std::vector<std::uint8_t> definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
+    QLNK_TESTING::SESSION_SERVER server;
+    ServeChannel(server, definition, [&server](const std::vector<std::uint8_t>& data) {
+        if (data[0] == 61) {
+            server.SendApplication(0, {61, 0, 1, 0, 0, 0});
+            server.SendApplication(0, {42, 1, 1, 1});
+        }
+    });
+    const APP_TEST::RUN run = RunOnline(server, APP_TEST::kOnlineArenaWalk,
+                                        "screenshot_ext png\r\n"
+                                        "testbed_at \"319 testbed_probe probe.jsonl\"\r\n"
+                                        "testbed_at \"320 screenshot 1\"\r\n",
+                                        325);
+    const std::vector<std::string> screens = Screens();
+    ASSERT_EQ(screens.size(), 1u) << run.output;
+    EXPECT_NE(screens[0].find("\"stack\":\"MAP_MN_DIALOG\""), std::string::npos) << screens[0];
+    TESTBED_TESTING::GOLDEN_CHECK check;
+    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+    check.failureFolder = OXLIN_GOLDEN_FAILURES;
+    EXPECT_TRUE(
+        TESTBED_TESTING::MatchesGolden(check, "arena-map-scene-states", folder.Path() + "/ss000000.png"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "files/game_texts.h"
 #include "hud/hosts/centred_lines.h"
 #include "hud/hosts/pause_text.h"
+#include "hud/hosts/program_chat_network.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission.h"
 #include "mission/core/mission_frame.h"
@@ -71,9 +72,13 @@ bool FLYING_FRAME::Online() {
     return NET::VNET::Instance() != nullptr;
 }
 
+// The frame's coordinate and state messages gather in one bundle, sent
+// with the keep-alive after the frame.
 void FLYING_FRAME::StartRemoteSteps(int ticks) {
-    if (NET::VNET* client = NET::VNET::Instance())
+    if (NET::VNET* client = NET::VNET::Instance()) {
+        client->OpenFrameBundle();
         client->UpdateRemoteObjects(ticks);
+    }
 }
 
 void FLYING_FRAME::EndRemoteSteps() {
@@ -99,6 +104,7 @@ void FLYING_FRAME::FrameWork() {
 
 void FLYING_FRAME::DrawFrame(int fpsTenths) {
     DrawFlightDisplays(fpsTenths, chat_, &planes_);
+    HUD::CountPerfLogFrame();
 }
 
 void FLYING_FRAME::DispatchKeys() {

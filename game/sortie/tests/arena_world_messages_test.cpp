@@ -17,8 +17,10 @@
 #include "planes/tests/player_plane_fixture.h"
 #include "sortie/world/arena_world_messages.h"
 #include "world/airfield/airfield_host.h"
+#include "world/arena/arena_tables.h"
 #include "world/arena/dynamic_missions.h"
 #include "world/craters/crater_registry.h"
+#include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -240,6 +242,48 @@ TEST_F(ArenaMapMarks, ObjectMarksFillTheBigMapsMarkersWithThePlayersOwnFlagged) 
     PLANES::PLAYER_PLANE::SetCurrent(nullptr);
     Receive(message);
     for (const MAPI::MAP_MARKER& marker : MAPI::ObjectMarkers()) EXPECT_EQ(marker.own, 0);
+}
+
+// The server's scene states (42) through the handler table: before the
+// scenes exist they wait for the load; loaded scenes take them at once, with
+// their airfields. A new arena drops the states not yet applied.
+using ArenaSceneStates = ArenaMapMarks;
+
+TEST_F(ArenaSceneStates, TheStatesWaitForTheScenesAndLoadedScenesTakeThemAtOnce) {
+    Receive({42, 3 | 1 << 3, 4});
+    EXPECT_EQ(TERRAIN_WORLD::WorldTables().pendingSceneStates, (std::vector<std::uint8_t>{3 | 1 << 3, 4}));
+    EXPECT_EQ(ArenaTables().SceneStates().size(), 2u);
+
+    TERRAIN_WORLD::SCENE_TYPE type;
+    TERRAIN_WORLD::AIRFIELD_TYPE airfieldType;
+    airfieldType.spotCount = 4;
+    TERRAIN_WORLD::SCENE_INSTANCE records[2];
+    auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
+    for (int i = 0; i < 2; ++i)
+        scenes.push_back(std::make_unique<TERRAIN_WORLD::TRN_SCENE>(i, records[i], &type));
+    MATRIX4 runway{};
+    for (int i = 0; i < 4; ++i) runway.m[i][i] = 1;
+    TERRAIN_WORLD::STATIC_AF* airfield =
+        TERRAIN_WORLD::CreateStaticAirfield(scenes[0].get(), &airfieldType, runway, 40, 600);
+    // What the load does once the scenes are made.
+    TERRAIN_WORLD::ApplyPendingSceneStates();
+    EXPECT_EQ(scenes[0]->camp, 3);
+    EXPECT_EQ(scenes[0]->serverState, 1);
+    EXPECT_EQ(scenes[1]->camp, 4);
+    EXPECT_EQ(airfield->camp, 3);
+
+    Receive({42, 2, 0xF8 | 1});
+    EXPECT_EQ(scenes[0]->camp, 2);
+    EXPECT_EQ(airfield->camp, 2);
+    EXPECT_EQ(scenes[1]->camp, 1);
+    EXPECT_EQ(scenes[1]->serverState, -1);
+    EXPECT_TRUE(TERRAIN_WORLD::WorldTables().pendingSceneStates.empty());
+    TERRAIN_WORLD::ClearAirfields();
+    scenes.clear();
+
+    Receive({42, 1});
+    world_.ClearArena();
+    EXPECT_TRUE(TERRAIN_WORLD::WorldTables().pendingSceneStates.empty());
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "mission/player/view_commands.h"
 #include "mission/testing/fake_player_planes.h"
 #include "mission/testing/fake_view_command_host.h"
+#include "net/client/game_client.h"
+#include "net/testing/fake_library.h"
 #include "planes/core/player_plane.h"
 #include "planes/tests/player_plane_fixture.h"
 #include "sortie/flight/flight_planes.h"
@@ -38,6 +40,33 @@ protected:
     SORTIE::PROGRAM_PLANE_WORLD planeWorld_{mission_};
     SORTIE::FLYING_FRAME frame_{mission_, chat_, mouse_, planeWorld_, {}};
 };
+
+// Online, a flying frame's states of two objects (a plain entry and one of
+// a state kind) leave after the frame in one bundle (15); with coordinate
+// packing off ("/NoCoordPack") as their own two messages.
+TEST_F(FlyingFrameAnswersTest, AFramesStatesLeaveInOneBundleUnlessPackingIsOff) {
+    for (const bool packing : {true, false}) {
+        NET_TESTING::FAKE_LIBRARY library;
+        NET::VNET::OPTIONS options;
+        options.coordinatePacking = packing;
+        NET::VNET* client = NET::VNET::StartClient(library, options);
+        ASSERT_NE(client, nullptr);
+        client->StopKeepAlive();
+        library.sent.clear();
+        frame_.StartRemoteSteps(1);
+        const std::uint8_t state[6] = {1, 2, 3, 4, 5, 6};
+        client->StatePacker().Add(300, state, 6);
+        client->StatePacker().AddKind(2, 301, state, 6);
+        EXPECT_TRUE(library.sent.empty()) << "held until the frame ends";
+        client->PollKeepAlive();
+        EXPECT_EQ(library.Codes(), packing ? "15 " : "11 10 ");
+        // The bundle holds both: [u16 length][11 ...] then [u16 length][10 ...].
+        if (packing && library.sent.size() == 1) {
+            EXPECT_EQ(library.sent[0].bytes.size(), 1u + (2 + 4 + 8) + (2 + 3 + 8));
+        }
+        NET::VNET::StopClient();
+    }
+}
 
 TEST_F(FlyingFrameAnswersTest, TheStartAndTheContinuePromptFollowTheGameDefinition) {
     struct CASE {

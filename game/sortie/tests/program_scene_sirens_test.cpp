@@ -47,6 +47,8 @@ std::vector<int> Playing() {
 class ProgramSceneSirens : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Heard from the reset place whatever listened before.
+        S::ResetListener();
         for (int number : {4, 5, 6})
             S::DefineSound(number, {50.0f, 2500.0f, 1.0f / 2450.0f, number == 6 ? 1 : 0, 1, 0.6f},
                            S::WAVE{kWave, 4});

@@ -120,8 +120,10 @@ std::string ARENA_WORLD_MESSAGES::SceneLabel(int scene) {
     return name + " " + MapCoordToText(found.Centre());
 }
 
+// A new arena's states come with it; the last one's are not applied.
 void ARENA_WORLD_MESSAGES::ClearArena() {
     ArenaTables().ClearArena();
+    TERRAIN_WORLD::SetPendingSceneStates(nullptr, 0);
 }
 
 void ARENA_WORLD_MESSAGES::SetGameDefinition(const std::uint8_t* bytes, int length) {
@@ -180,8 +182,14 @@ void ARENA_WORLD_MESSAGES::SetSceneServerState(int scene, int value) {
         scenes[static_cast<std::size_t>(scene)]->serverState = value;
 }
 
+// The states wait for the scenes when none is loaded; loaded scenes take
+// them now, and the maps redraw in the scenes' colours.
 void ARENA_WORLD_MESSAGES::SetSceneStates(const std::uint8_t* blob, int length) {
     ArenaTables().SetSceneStates(blob, length);
+    TERRAIN_WORLD::SetPendingSceneStates(blob, length);
+    TERRAIN_WORLD::ApplyPendingSceneStates();
+    TERRAIN_WORLD::DropTerritoryGrid();
+    MAPI::ResetAllMaps(0);
 }
 
 void ARENA_WORLD_MESSAGES::ReplaceCraters(int sector, std::uint32_t time, const std::uint32_t* words,

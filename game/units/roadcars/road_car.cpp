@@ -311,11 +311,7 @@ int TRAILER::DamagePercent() const {
 }
 
 int TRAILER::GetCost() const {
-    const COST_TABLE* table = CurrentCostTable();
-    const int number = Record().ObjectNumber() & 0xFF;
-    if (table != nullptr && table->Entry(number).first != -1)
-        return table->Entry(number).cost;
-    return Record().Cost();
+    return ServerCostOr(Record().ObjectNumber(), Record().Cost());
 }
 
 void TRAILER::UpdateExhaust() {

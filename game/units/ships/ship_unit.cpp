@@ -7,6 +7,7 @@
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
 #include "base/events/game_clock.h"
+#include "defs/cost_table.h"
 #include "net/client/game_client.h"
 #include "units/ships/ship_deck.h"
 #include "units/ships/ship_effects.h"
@@ -428,7 +429,7 @@ VECTOR3 SHIP::GetPosition() const {
 }
 
 int SHIP::GetValue() const {
-    return type_.record.Cost();
+    return ServerCostOr(type_.record.NetTypeCode(), type_.record.Cost());
 }
 
 }  // namespace AI

@@ -7,6 +7,7 @@
 
 #include "ai/framework/hostility.h"
 #include "ai/guns/gun_scatter.h"
+#include "defs/cost_table.h"
 #include "net/client/game_client.h"
 #include "planes/core/player_plane.h"
 #include "planes/weapons/gun_sound_film.h"
@@ -526,7 +527,7 @@ std::uint32_t SOLDIER::TARGET::GetSideMask() const {
 }
 
 int SOLDIER::TARGET::GetValue() const {
-    return soldier.type_.Record().Value();
+    return ServerCostOr(soldier.type_.Record().TypeNumber(), soldier.type_.Record().Value());
 }
 
 SOLDIER* AsSoldier(UNITI* unit) {

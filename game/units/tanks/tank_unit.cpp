@@ -7,6 +7,7 @@
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
 #include "ai/framework/task.h"
+#include "defs/cost_table.h"
 #include "units/tanks/tank_group.h"
 #include "units/tanks/tank_gunners.h"
 #include "units/tanks/tank_net.h"
@@ -341,6 +342,10 @@ VECTOR3 TANK::AimPoint() const {
 
 std::uint32_t TANK::TARGET::GetSideMask() const {
     return 1u << (static_cast<std::uint32_t>(tank.Side()) & 31u);
+}
+
+int TANK::TARGET::GetValue() const {
+    return ServerCostOr(tank.type_.TypeNumber(), tank.type_.Value());
 }
 
 UNITI* TANK::GetGroup() const {

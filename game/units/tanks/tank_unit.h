@@ -204,7 +204,7 @@ private:
         VECTOR3 GetDirection() const override { return tank.motion_.forward; }
         VECTOR3 GetVelocity() const override { return tank.motion_.velocity; }
         std::uint32_t GetSideMask() const override;
-        int GetValue() const override { return tank.type_.Value(); }
+        int GetValue() const override;
         UNITI* AsUnit() const override { return &tank; }
         GUNTARGET& GetGunTarget() override { return *this; }
         TANK& tank;

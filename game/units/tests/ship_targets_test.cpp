@@ -10,6 +10,7 @@
 
 #include "base/events/time_events.h"
 #include "base/small_utilities.h"
+#include "defs/testing/cost_table_message.h"
 #include "mission/testing/fake_projectile_world.h"
 #include "units/ships/ship_mission_kind.h"
 #include "units/ships/ship_targets.h"
@@ -131,6 +132,18 @@ TEST_F(ShipTargetsTest, TheShipsOwnSidesRoundsPassThroughItsHull) {
         FIXED_SHOT shot(world, c.owner, 500.0f, 0.0f, {990, 1990, 2});
         EXPECT_EQ(targets.SegmentHit(shot, {990, 1990, 2}, {1000, 1990, 2}, point) != nullptr, c.strikes);
     }
+}
+
+// The ship's worth is the server's cost for its network type code once the
+// table gives it, else the type record's cost.
+TEST_F(ShipTargetsTest, TheValueIsTheServersCostOnceItsTableGivesTheType) {
+    const int code = Ship().Type().record.NetTypeCode(), cost = Ship().Type().record.Cost();
+    EXPECT_EQ(Ship().GetValue(), cost);
+    COST_TABLE_TESTING::UseCostTable({{code + 1, cost + 90}});
+    EXPECT_EQ(Ship().GetValue(), cost);
+    COST_TABLE_TESTING::UseCostTable({{code, cost + 300}});
+    EXPECT_EQ(Ship().GetValue(), cost + 300);
+    DeleteCostTable();
 }
 
 }  // namespace

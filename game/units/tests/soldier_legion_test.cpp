@@ -11,6 +11,7 @@
 
 #include "ai/framework/ascii_commands.h"
 #include "base/interfaces.h"
+#include "defs/testing/cost_table_message.h"
 #include "units/soldiers/soldier_mission_kind.h"
 #include "units/tests/soldier_fixture.h"
 #include "world/testing/fake_world_queries.h"
@@ -275,6 +276,20 @@ TEST_F(SoldierLegionGroup, NoLegionIsRaisedWhileEveryGroupNumberIsTaken) {
     LEGION* legion = Legion(0, 0, 5);
     ASSERT_NE(legion, nullptr);
     EXPECT_EQ(legion->GetUnitCount(), 5);
+}
+
+// A soldier's worth is the server's cost for its type number once the table
+// gives it, else the type's value.
+TEST_F(SoldierLegion, TheValueIsTheServersCostOnceItsTableGivesTheType) {
+    LEGION& legion = *Legion(100, 200, 1);
+    const GUNTARGET& target = *legion.Members()[0]->GetGunTarget();
+    const int value = Type().Record().Value();
+    EXPECT_EQ(target.GetValue(), value);
+    COST_TABLE_TESTING::UseCostTable({{SOLDIER_TESTING::Rifleman().typeNumber + 1, 70}});
+    EXPECT_EQ(target.GetValue(), value);
+    COST_TABLE_TESTING::UseCostTable({{SOLDIER_TESTING::Rifleman().typeNumber, 70}});
+    EXPECT_EQ(target.GetValue(), 70);
+    DeleteCostTable();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
 #include "ai/testing/fake_guns.h"
+#include "defs/testing/cost_table_message.h"
 #include "gamedata/unit_files.h"
 #include "units/tanks/tank_gunners.h"
 #include "units/tanks/tank_motion.h"
@@ -313,6 +314,19 @@ TEST_F(TankUnit, TypesRefuseBadFilesAndMakeTanksOfKnownTypesAndSides) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetSide(), 4);
     EXPECT_EQ(types.Find("MEDIUM")->built, 1u);
+}
+
+// A tank's worth to the guns is the server's cost once its table gives the
+// tank's type; a table without the type leaves the type's value.
+TEST_F(TankUnit, TheValueIsTheServersCostOnceItsTableGivesTheType) {
+    TANK tank(medium.record, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0});
+    const int type = medium.record.TypeNumber(), value = medium.record.Value();
+    EXPECT_EQ(tank.GetGunTarget()->GetValue(), value);
+    COST_TABLE_TESTING::UseCostTable({{type + 1, value + 90}});
+    EXPECT_EQ(tank.GetGunTarget()->GetValue(), value);
+    COST_TABLE_TESTING::UseCostTable({{type, value + 55}});
+    EXPECT_EQ(tank.GetGunTarget()->GetValue(), value + 55);
+    DeleteCostTable();
 }
 
 }  // namespace

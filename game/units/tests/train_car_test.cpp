@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "defs/testing/cost_table_message.h"
 #include "units/testing/train_rail_line.h"
 #include "units/tests/recording_unit_services.h"
 #include "units/trains/train.h"
@@ -237,6 +238,20 @@ TEST_F(TrainCarTest, EveryActiveCarIsAnObstacleWhereItStandsFiledAfreshAsItMoves
     EXPECT_FALSE(loc.IsObstacleFiled());
     train.reset();
     EXPECT_TRUE(registries.obstacles.empty());
+}
+
+// A rail car's worth starts from the server's cost for its object number
+// once the table gives it (else the record's cost), with its guns' share
+// and less its hit points and cargo.
+TEST_F(TrainCarTest, TheValueStartsFromTheServersCostOnceItsTableGivesTheType) {
+    auto train = MakeTrain(0);
+    const RAILCAR& loc = *train->First();
+    const int fromRecord = loc.GetValue();
+    COST_TABLE_TESTING::UseCostTable({{loc.Record().ObjectNumber() + 1, 500}});
+    EXPECT_EQ(loc.GetValue(), fromRecord);
+    COST_TABLE_TESTING::UseCostTable({{loc.Record().ObjectNumber(), loc.Record().Cost() + 500}});
+    EXPECT_EQ(loc.GetValue(), fromRecord + 500);
+    DeleteCostTable();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ai/framework/ascii_commands.h"
 #include "ai/framework/hostility.h"
 #include "ai/framework/task.h"
+#include "defs/cost_table.h"
 #include "units/tanks/tank_vectors.h"
 #include "units/trains/train.h"
 #include "units/trains/train_world.h"
@@ -389,7 +390,8 @@ VECTOR3 RAILCAR::GetPosition() const {
 }
 
 int RAILCAR::GetValue() const {
-    return Record().Cost() + 32 * Record().GunCount() - ((hitPoints + cargo) >> 3);
+    return ServerCostOr(Record().ObjectNumber(), Record().Cost()) + 32 * Record().GunCount() -
+           ((hitPoints + cargo) >> 3);
 }
 
 void SelectRailCar(RAILCAR* car) {

@@ -397,9 +397,20 @@ int LoadWorld(int terrain, int lightLoad) {
     return lightLoad;
 }
 
+void SetPendingSceneStates(const std::uint8_t* blob, int length) {
+    std::vector<std::uint8_t>& pending = WorldTables().pendingSceneStates;
+    if (blob == nullptr || length <= 0)
+        pending.clear();
+    else
+        pending.assign(blob, blob + length);
+}
+
 void ApplyPendingSceneStates() {
     WORLD_TABLES& t = WorldTables();
     if (t.pendingSceneStates.empty() || t.scenes.empty())
+        return;
+    // A film's world keeps its own camps; the states wait for the mission.
+    if (!t.lightLoad && FilmWorldRules() != nullptr)
         return;
     const std::size_t count = std::min(t.pendingSceneStates.size(), t.scenes.size());
     for (std::size_t i = 0; i < count; ++i) {

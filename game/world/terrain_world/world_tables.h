@@ -57,6 +57,8 @@ struct WORLD_TABLES {
     std::vector<std::unique_ptr<TRN_OBJECT>> groundObjects;
     // The runways' models a full load placed as scenery.
     std::vector<std::unique_ptr<TRN_OBJECT>> decorations;
+    // The server's scene states not yet applied: one byte a scene, bits 0-2
+    // the camp, the signed byte >> 3 the server state.
     std::vector<std::uint8_t> pendingSceneStates;
 };
 
@@ -89,7 +91,11 @@ int GetSurfaceTypeAt(const VECTOR3& p);
 int GetTerritoryCampAt(const VECTOR3& p);
 // The text of a surface type (game texts; other types their number).
 std::string GetSurfaceTypeName(int type);
-// Applies the camps that arrived before the scenes existed.
+// Keeps the server's scene states until they can be applied (a null or
+// empty blob keeps none).
+void SetPendingSceneStates(const std::uint8_t* blob, int length);
+// Applies the pending scene states to the loaded scenes and drops them;
+// they wait while no scene is loaded, and through a film's full load.
 void ApplyPendingSceneStates();
 
 }  // namespace TERRAIN_WORLD

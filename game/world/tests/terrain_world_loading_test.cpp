@@ -97,6 +97,40 @@ protected:
     FILES files;
 };
 
+// The server's scene states that came before the load (bits 0-2 the camp,
+// the signed byte >> 3 the server state) give the scenes their camps when
+// they are made: the airbase's airfield and the territory follow. A film's
+// full load leaves states that come later waiting; the next mission's takes them.
+TEST_F(TerrainLoading, PendingSceneStatesGiveTheLoadedScenesTheirCamps) {
+    const std::uint8_t before[] = {3 | 2 << 3, 4 | 0xF0, 1};
+    SetPendingSceneStates(before, 3);
+    LoadWorld(kTerrain, 1);
+    ASSERT_EQ(WorldTables().scenes.size(), 3u);
+    const int camps[] = {3, 4, 1}, states[] = {2, -2, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(WorldTables().scenes[i]->camp, camps[i]) << i;
+        EXPECT_EQ(WorldTables().scenes[i]->serverState, states[i]) << i;
+    }
+    ASSERT_EQ(Airfields().size(), 1u);
+    EXPECT_EQ(Airfields()[0]->camp, 3);
+    EXPECT_EQ(GetTerritoryCampAt({-1000, 0, 0}), 3);
+    EXPECT_TRUE(WorldTables().pendingSceneStates.empty());
+
+    const std::uint8_t later[] = {2};
+    SetPendingSceneStates(later, 1);
+    const FILM_WORLD_RULES film;
+    SetFilmWorldRules(&film);
+    LoadWorld(kTerrain, 0);
+    SetFilmWorldRules(nullptr);
+    EXPECT_EQ(WorldTables().scenes[0]->camp, 3) << "the film's world";
+    EXPECT_EQ(WorldTables().pendingSceneStates.size(), 1u);
+    ApplyPendingSceneStates();
+    EXPECT_EQ(WorldTables().scenes[0]->camp, 2);
+    EXPECT_EQ(Airfields()[0]->camp, 2);
+    EXPECT_EQ(GetTerritoryCampAt({-1000, 0, 0}), 2);
+    SetPendingSceneStates(nullptr, 0);
+}
+
 TEST_F(TerrainLoading, AFullLoadMakesTheWorldWithItsSettings) {
     WorldRules().terrainDetails = 5;
     WorldRules().terrainDetailsMaximum = 10;
