@@ -6,12 +6,14 @@
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "film/writer/film_airfield_film.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission.h"
 #include "mission/weapons/filmed_weapons.h"
 #include "mission/weapons/live_projectiles.h"
 #include "mission/weapons/projectile.h"
 #include "mission/weapons/weapon_film.h"
+#include "net/client/game_client.h"
 #include "planes/core/plane.h"
 #include "planes/crew/parachutist.h"
 #include "planes/crew/wreck_ring.h"
@@ -20,6 +22,7 @@
 #include "sortie/film/film_unit_watcher.h"
 #include "units/roadcars/road_car.h"
 #include "world/craters/crater_registry.h"
+#include "world/terrain_world/airfields.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
@@ -100,6 +103,17 @@ void GatherShips(std::vector<FILM::LIVE_ENTRY<FILM::SHIP_SAMPLE>>& ships) {
         if (unit != nullptr && FilmShipSample(*unit, sample))
             ships.push_back({unit, sample});
     }
+}
+
+// Online the floating airfields exist on their own, bound to the ships
+// that carry them.
+void GatherFloatAirfields(FILM::LIVE_WORLD& world) {
+    world.network = NET::VNET::Instance() != nullptr;
+    if (!world.network)
+        return;
+    for (const auto& airfield : TERRAIN_WORLD::Airfields())
+        if (const auto* deck = dynamic_cast<const TERRAIN_WORLD::FLOAT_AF*>(airfield.get()))
+            world.floatAirfields.push_back(FILM::FloatAirfieldSample(*deck));
 }
 
 void GatherScenes(std::vector<FILM::LIVE_SCENE>& scenes) {
@@ -274,6 +288,7 @@ void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {
     if (movingOnly)
         return;
     GatherScenes(world.scenes);
+    GatherFloatAirfields(world);
     GatherGroundObjects(world.groundObjects);
     GatherCraters(world.craters);
     GatherWrecks(world.wrecks);
