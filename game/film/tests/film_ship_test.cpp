@@ -135,8 +135,8 @@ TEST(FilmShipWriter, FloatAirfieldHeadingsOfEveryQuarter) {
         float degrees;
         int byte;
     };
-    const CASE cases[] = {{0.0f, 0},   {10.0f, 7},     {45.0f, 31},    {89.9f, 63},
-                          {-45.0f, 224}, {-90.0f, 192}, {100.0f, 71},   {135.0f, 95},
+    const CASE cases[] = {{0.0f, 0},     {10.0f, 7},     {45.0f, 31},   {89.9f, 63},
+                          {-45.0f, 224}, {-90.0f, 192},  {100.0f, 71},  {135.0f, 95},
                           {179.0f, 127}, {-135.0f, 160}, {-170.0f, 135}};
     const double pi = 3.14159265358979323846, unit = 256.0 * pi / 32760.0;
     for (const CASE& c : cases) {
@@ -144,8 +144,8 @@ TEST(FilmShipWriter, FloatAirfieldHeadingsOfEveryQuarter) {
         const float angle = c.degrees * 3.14159265f / 180.0f;
         const float sine = std::sin(angle), cosine = std::cos(angle);
         const float position[2] = {-1000.0f, 40000.0f};
-        const auto records =
-            Written([&](FILM::WRITER& writer) { writer.WriteFloatAirfield(7, 12, 3, true, position, sine, cosine); });
+        const auto records = Written(
+            [&](FILM::WRITER& writer) { writer.WriteFloatAirfield(7, 12, 3, true, position, sine, cosine); });
         ASSERT_EQ(1u, records.size());
         EXPECT_EQ(c.byte, records[0][8]);
         const int fromSine = (static_cast<std::int32_t>(std::asin(sine) * 10427.831871380982) >> 8) & 0xFF;

@@ -380,12 +380,13 @@ void WRITER::WriteFloatAirfield(int airfield, int shipType, int camp, bool usabl
 }
 
 void WRITER::WriteFloatAirfield(const FLOAT_AIRFIELD_SAMPLE& airfield) {
-    WriteFloatAirfield(airfield.id, airfield.shipType, airfield.camp, airfield.usable, airfield.position.data(),
-                       airfield.sine, airfield.cosine);
+    WriteFloatAirfield(airfield.id, airfield.shipType, airfield.camp, airfield.usable,
+                       airfield.position.data(), airfield.sine, airfield.cosine);
 }
 
 bool WRITER::FloatAirfieldOnItsOwn(int airfield) const {
-    return vessels_ != nullptr && airfield >= 0 && airfield < kFloatAirfields && vessels_->airfieldOwn[airfield];
+    return vessels_ != nullptr && airfield >= 0 && airfield < kFloatAirfields &&
+           vessels_->airfieldOwn[airfield];
 }
 
 void WRITER::WriteRec94(int airfield, int x16, int y16, int heading) {

@@ -2,7 +2,8 @@
 
 // The film writer's copies of what it last wrote of each recorded ship,
 // parachuter and train, by film number, and which ship it records as
-// carrying each floating airfield and which the film holds on their own. Only the writer's sources include it.
+// carrying each floating airfield and which the film holds on their own. Only the writer's sources include
+// it.
 
 #include <array>
 #include <cstdint>

@@ -31,6 +31,8 @@
 #include "sortie/film/program_film_recorder.h"
 #include "sortie/film/program_film_time.h"
 #include "sortie/film/program_film_world.h"
+#include "sortie/world/program_server_ships.h"
+#include "sortie/world/server_ship_places.h"
 #include "testing/scratch_folder.h"
 #include "units/net/surface_unit_makers.h"
 #include "units/net/unit_net_object.h"
@@ -107,7 +109,8 @@ protected:
         creation.airfield = airfield;
         std::uint8_t record[AI::SHIP_CREATION::kBytes];
         AI::WriteShipCreation(creation, record);
-        copies.emplace_back(makers.MakeObject(AI::SHIP_MEMBER::kNetworkKind, 0, 2, number, record, sizeof record).object);
+        copies.emplace_back(
+            makers.MakeObject(AI::SHIP_MEMBER::kNetworkKind, 0, 2, number, record, sizeof record).object);
         auto* made = dynamic_cast<AI::UNIT_NET_OBJECT*>(copies.back().get());
         auto* member = made != nullptr ? dynamic_cast<AI::SHIP_MEMBER*>(made->Unit()) : nullptr;
         EXPECT_NE(member, nullptr);
@@ -170,11 +173,18 @@ TEST_F(FilmCarrierCopyTest, TheCopiesDecksAreRecordedOnTheirOwnAndBoundToTheirSh
     // Numbers: the first ship 0, the second 1. Both decks on their own
     // first, then bound by the births; the second's closing (92: new 0,
     // old 1), freeing and removal; the first's freeing at the stop.
-    const std::vector<std::vector<int>> expected = {
-        {93, 200, kCarrierType}, {71, 0, kCarrierType}, {91, 0, 200},
-        {93, 201, kCarrierType}, {71, 1, kCarrierType}, {91, 1, 201},
-        {92, 201, 2},            {89, 1, 201},          {71, 1, kCarrierType},
-        {93, 201, kCarrierType}, {89, 0, 200},          {71, 0, kCarrierType}};
+    const std::vector<std::vector<int>> expected = {{93, 200, kCarrierType},
+                                                    {71, 0, kCarrierType},
+                                                    {91, 0, 200},
+                                                    {93, 201, kCarrierType},
+                                                    {71, 1, kCarrierType},
+                                                    {91, 1, 201},
+                                                    {92, 201, 2},
+                                                    {89, 1, 201},
+                                                    {71, 1, kCarrierType},
+                                                    {93, 201, kCarrierType},
+                                                    {89, 0, 200},
+                                                    {71, 0, kCarrierType}};
     EXPECT_EQ(heads, expected);
     ASSERT_EQ(records.size(), expected.size());
     // The first deck at its ship's place, open, of camp 1, heading north.
@@ -182,6 +192,44 @@ TEST_F(FilmCarrierCopyTest, TheCopiesDecksAreRecordedOnTheirOwnAndBoundToTheirSh
     EXPECT_EQ(static_cast<std::int16_t>(records[0][4] | records[0][5] << 8), 100) << "1600 / 16";
     EXPECT_EQ(static_cast<std::int16_t>(records[0][6] | records[0][7] << 8), 200) << "3200 / 16";
     EXPECT_EQ(records[0][8], 0);
+}
+
+// A deck the server's ship places make while the film records (its ship
+// out of the world) is recorded with the state the server gives it (92)
+// and its moves (94); the copy coming into the world takes it over and its
+// birth binds it, with no second 93.
+TEST_F(FilmCarrierCopyTest, AServersDeckIsRecordedAndTheCopyTakingItOverBindsIt) {
+    TESTING::SCRATCH_FOLDER scratch{"film-carrier-placed"};
+    RECORDER recorder(&world, scratch.Path() + "/FILM/");
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    SORTIE::PROGRAM_SERVER_SHIPS server(&fixture.types);
+    WORLD_MESSAGES::SHIP_PLACE place;
+    place.shipType = kCarrierType;
+    place.airfield = 202;
+    place.camp = 1;
+    place.state = 0;
+    place.object = 905;
+    place.x = 3200.0f;
+    place.y = -1600.0f;
+    SORTIE::PlaceServerShips(&place, 1, server);
+    films.StepTicks(1);
+    place.x += 160.0f;
+    SORTIE::PlaceServerShips(&place, 1, server);
+    films.StepTicks(1);
+    Copy(905, 202, 3360.0f, -1600.0f);
+    films.StepTicks(1);
+    films.StartFilmRecording();
+
+    const std::vector<BYTES> records =
+        Records(scratch.Get("FILM/" + films.Films()[0].name + ".Vex"), {88, 91, 92, 93, 94});
+    std::vector<int> opcodes;
+    for (const BYTES& record : records) opcodes.push_back(record[0]);
+    EXPECT_EQ(opcodes, (std::vector<int>{93, 92, 94, 91}));
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0], (BYTES{93, 202, kCarrierType, 0x08 | 1, 200, 0, 0x9C, 0xFF, 0})) << "made open";
+    EXPECT_EQ(records[1], (BYTES{92, 202, 2})) << "closed by the server";
+    EXPECT_EQ(records[3], (BYTES{91, 0, 202}));
 }
 
 // Offline nothing is recorded on its own: the carrier's birth makes its deck (88).

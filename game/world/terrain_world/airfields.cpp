@@ -40,8 +40,10 @@ VECTOR3 Raised(const VECTOR3& v) {
     return {v.x, v.y, v.z + 0.2f};
 }
 
+// Optional: a world without a film above it (the tools, the world's own
+// tests) films nothing.
 AIRFIELD_FILM* Film() {
-    return GAME::IsInstalled<AIRFIELD_FILM>() ? &GAME::Use<AIRFIELD_FILM>() : nullptr;
+    return GAME::Installed<AIRFIELD_FILM>();
 }
 
 FLOAT_AF* MakeFloatAirfield(int id, int camp, float x, float y, int heading, const DECK_DESCRIPTION& deck,
