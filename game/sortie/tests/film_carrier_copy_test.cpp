@@ -31,6 +31,7 @@
 #include "sortie/film/program_film_recorder.h"
 #include "sortie/film/program_film_time.h"
 #include "sortie/film/program_film_world.h"
+#include "sortie/tests/folder_film_recorder.h"
 #include "sortie/world/program_server_ships.h"
 #include "sortie/world/server_ship_places.h"
 #include "testing/scratch_folder.h"
@@ -47,18 +48,7 @@ namespace {
 constexpr int kCarrierType = 42;
 FILM::FILM* g_film = nullptr;
 
-bool Player(FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
-    plane.flightStep = 10;
-    parts = {"Allies", "Tester", "Spit", false};
-    return true;
-}
-
-struct RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
-    RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
-        : SORTIE::PROGRAM_FILM_RECORDER(&Player, world), folder_(std::move(folder)) {}
-    std::string FilmFolder() override { return folder_; }
-    std::string folder_;
-};
+using RECORDER = SORTIE_TEST::FOLDER_RECORDER;
 
 std::vector<std::uint8_t> Block(std::vector<float> values) {
     std::vector<std::uint8_t> bytes(values.size() * 4);
