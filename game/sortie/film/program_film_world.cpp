@@ -21,7 +21,9 @@
 #include "sortie/film/film_trains.h"
 #include "sortie/film/film_unit_watcher.h"
 #include "units/roadcars/road_car.h"
+#include "units/ships/ship_group.h"
 #include "world/craters/crater_registry.h"
+#include "world/objects/game_object.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
@@ -90,18 +92,29 @@ void GatherViewedUnits(AI::UNIT_CLASS unitClass, FILM::UNIT_KIND kind, std::vect
     }
 }
 
-// The mission's ships, keyed by their units as the unit watcher keys them.
+void GatherShip(const AI::GAME_UNIT* unit, std::vector<FILM::LIVE_ENTRY<FILM::SHIP_SAMPLE>>& ships) {
+    FILM::SHIP_SAMPLE sample;
+    if (unit != nullptr && FilmShipSample(*unit, sample))
+        ships.push_back({unit, sample});
+}
+
+// The mission's ships and the session's ship copies in the game, keyed by
+// their units as the unit watcher keys them.
 void GatherShips(std::vector<FILM::LIVE_ENTRY<FILM::SHIP_SAMPLE>>& ships) {
-    AI::UNIT_VIEWS* views = GAME::Installed<AI::UNIT_VIEWS>();
-    if (views == nullptr)
-        return;
-    std::vector<AI::UNIT_VIEW> viewed;
-    views->ActiveUnits(AI::UNIT_CLASS::SHIP, viewed);
-    for (const AI::UNIT_VIEW& view : viewed) {
-        const auto* unit = static_cast<const AI::GAME_UNIT*>(view.unit);
-        FILM::SHIP_SAMPLE sample;
-        if (unit != nullptr && FilmShipSample(*unit, sample))
-            ships.push_back({unit, sample});
+    if (AI::UNIT_VIEWS* views = GAME::Installed<AI::UNIT_VIEWS>()) {
+        std::vector<AI::UNIT_VIEW> viewed;
+        views->ActiveUnits(AI::UNIT_CLASS::SHIP, viewed);
+        for (const AI::UNIT_VIEW& view : viewed)
+            GatherShip(static_cast<const AI::GAME_UNIT*>(view.unit), ships);
+    }
+    for (GAME_OBJECT* object : GAME_OBJECT::ClassList(AI::SHIP_MEMBER::kNetworkKind).Members()) {
+        const auto* copy = dynamic_cast<const AI::SHIP_MEMBER*>(object);
+        if (copy == nullptr || !copy->IsRemote() || !copy->IsActive() ||
+            std::any_of(ships.begin(), ships.end(), [copy](const auto& ship) {
+                return ship.key == static_cast<const AI::GAME_UNIT*>(copy);
+            }))
+            continue;
+        GatherShip(copy, ships);
     }
 }
 

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "ai/testing/fake_unit_views.h"
 #include "base/events/time_events.h"
 #include "base/testing/scoped_interface.h"
 #include "film/reader/film.h"
@@ -91,7 +90,8 @@ protected:
     }
 
     // A carrier copy of the owner's ship with its deck under the id, in
-    // the game and listed as an active ship, sailing north from (x, y).
+    // the game (the session's copies are no mission's ships: the film
+    // world finds them among the game's objects), heading north at (x, y).
     AI::SHIP_MEMBER& Copy(int number, int airfield, float x, float y) {
         AI::SHIP_CREATION creation;
         creation.side = 1;
@@ -107,14 +107,9 @@ protected:
         member->Ship().PlaceAt(VECTOR3{x, y, 0}, VECTOR3{0, 1, 0});
         member->Ship().Step(0.0f);
         member->Activate();
-        AI::UNIT_VIEW view;
-        view.unit = static_cast<const AI::GAME_UNIT*>(member);
-        units.units[AI::UNIT_CLASS::SHIP].push_back(view);
         return *member;
     }
     void Gone(AI::SHIP_MEMBER& member) {
-        auto& ships = units.units[AI::UNIT_CLASS::SHIP];
-        std::erase_if(ships, [&](const AI::UNIT_VIEW& view) { return view.unit == &member; });
         member.Deactivate();
         std::erase_if(copies, [&](const std::unique_ptr<NET::OBJECT>& object) {
             auto* made = dynamic_cast<AI::UNIT_NET_OBJECT*>(object.get());
@@ -127,8 +122,6 @@ protected:
     AI::SURFACE_UNIT_MAKERS makers{nullptr, &fixture.types};
     FILM::FILM_AIRFIELD_FILM airfieldFilm;
     GAME_TESTING::SCOPED_INTERFACE<AIRFIELD_FILM> airfieldFilmInstalled{airfieldFilm};
-    AI_TESTING::FAKE_UNIT_VIEWS units;
-    GAME_TESTING::SCOPED_INTERFACE<AI::UNIT_VIEWS> unitsInstalled{units};
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
     SORTIE::PROGRAM_FILM_WORLD world{mission};
     SORTIE::FILM_UNIT_WATCHER watcher;
