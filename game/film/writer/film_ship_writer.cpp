@@ -4,6 +4,7 @@
 // damage sections, burning points and destruction, and the airfields
 // carried on their decks.
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/packed_positions.h"
@@ -354,9 +355,12 @@ std::uint16_t Sixteenth(float coordinate) {
 
 // The heading byte: the angle x 65520 / 2 pi truncated towards zero, then
 // shifted right arithmetically by 8; 256 units make 2 pi x 32768 / 32760.
+// Within a quarter turn of north the angle is the sine's arcsine, beyond
+// it the full angle (the arcsine there would mirror the heading).
 std::uint8_t HeadingByte(float sine, float cosine) {
     constexpr double kUnitsPerRadian = 10427.831871380982;
-    const double angle = std::atan2(static_cast<double>(sine), static_cast<double>(cosine));
+    const double s = std::clamp(static_cast<double>(sine), -1.0, 1.0);
+    const double angle = cosine >= 0.0f ? std::asin(s) : std::atan2(s, static_cast<double>(cosine));
     const auto units = static_cast<std::int32_t>(angle * kUnitsPerRadian);
     return static_cast<std::uint8_t>((units >> 8) & 0xFF);
 }
