@@ -124,6 +124,22 @@ BYTES Confirmations(const BYTES& block, int& next, std::atomic<int>& car, std::a
     return message;
 }
 
+// The server's answers on the way into a flight: the pilot's login, the
+// channel's listing and join, the mission start's cost table (61) and the
+// registrations (4) confirmed; true for a registration.
+bool AnswerIntoFlight(QLNK_TESTING::SESSION_SERVER& server, const BYTES& data, const BYTES& definition,
+                      int& next, std::atomic<int>& car, std::atomic<int>& plane, std::atomic<int>& remade) {
+    if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+        APP_TEST::AnswerChannelListing(server, data, definition) || APP_TEST::AnswerChannelJoin(server, data))
+        return false;
+    if (data[0] == 61)
+        server.SendApplication(0, {61, 0, 1, 0, 0, 0});
+    if (data[0] != 4)
+        return false;
+    server.SendApplication(0, Confirmations(data, next, car, plane, remade));
+    return true;
+}
+
 TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndTheShutDownShowsTheNotice) {
     const BYTES definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
     QLNK_TESTING::SESSION_SERVER server;
@@ -584,16 +600,7 @@ TEST_F(ArenaOnlineProgram, ACopyTheServerStopsUpdatingIsDroppedAndMessage80Remov
         return message;
     };
     server.SetApplicationHook([&](std::uint16_t, const BYTES& data) {
-        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelListing(server, data, definition) ||
-            APP_TEST::AnswerChannelJoin(server, data))
-            return;
-        if (data[0] == 61)
-            server.SendApplication(0, {61, 0, 1, 0, 0, 0});
-        if (data[0] != 4)
-            return;
-        server.SendApplication(0, Confirmations(data, next, car, plane, remade));
-        if (announced.exchange(true))
+        if (!AnswerIntoFlight(server, data, definition, next, car, plane, remade) || announced.exchange(true))
             return;
         // Wing's client record, then three copies of the player's own plane
         // record made his (the first tied to his client).
@@ -728,16 +735,7 @@ TEST_F(ArenaOnlineProgram, AnOnlineFilmRecordsTheCarrierCopysDeckAndBindsItToThe
     QLNK_TESTING::SESSION_SERVER server;
     constexpr int kCarrier = 905;
     server.SetApplicationHook([&](std::uint16_t, const BYTES& data) {
-        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelListing(server, data, definition) ||
-            APP_TEST::AnswerChannelJoin(server, data))
-            return;
-        if (data[0] == 61)
-            server.SendApplication(0, {61, 0, 1, 0, 0, 0});
-        if (data[0] != 4)
-            return;
-        server.SendApplication(0, Confirmations(data, next, car, plane, remade));
-        if (announced.exchange(true))
+        if (!AnswerIntoFlight(server, data, definition, next, car, plane, remade) || announced.exchange(true))
             return;
         // The host's client record, then its carrier.
         BYTES created{2, 0, 0, 0, 'H', 'o', 's', 't'};
