@@ -31,6 +31,7 @@
 #include "files/quiet_list.h"
 #include "film/player/film_playback.h"
 #include "film/player/screenshots.h"
+#include "film/writer/film_airfield_film.h"
 #include "flight/data/realism_option_sets.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
@@ -280,6 +281,8 @@ struct PARTS {
     PLANES::PROGRAM_SITE_GUN_FILMS siteGunFilms;
     MISSION_LOOP::MISSION_AA_SITE_SHELLS aaSiteShells{mission};
     SORTIE::PROGRAM_CRATER_FILM craterFilm;
+    // Decks recorded on their own and airfields' states into the film.
+    FILM::FILM_AIRFIELD_FILM airfieldFilm;
     PLANES::PROGRAM_PLANE_SCENE planeScene{viewCommands};
     PLANES::STANDING_AIRFIELD_MISSION airfieldMission;
     PLANES::ARENA_AIRFIELD_MESSAGES airfieldMessages;
@@ -470,6 +473,7 @@ void InstallGameInterfaces() {
     TERRAIN_WORLD::AA_SITE_CREWS::SetCurrent(&parts.aaSiteCrews);
     TERRAIN_WORLD::AA_SITE_SERVICES::SetCurrent(&parts.aaSiteShells);
     GAME::Install<CRATER_FILM>(parts.craterFilm);
+    GAME::Install<AIRFIELD_FILM>(parts.airfieldFilm);
     GAME::Install<AIRFIELD_MISSION>(parts.airfieldMission);
     GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
     // Each mission made from now on checks the player's collisions through it.
@@ -552,6 +556,7 @@ void RemoveGameInterfaces() {
     COCKPIT::ResetView();
     GAME::Remove<AIRFIELD_MESSAGES>();
     GAME::Remove<AIRFIELD_MISSION>();
+    GAME::Remove<AIRFIELD_FILM>();
     GAME::Remove<CRATER_FILM>();
     TERRAIN_WORLD::AA_SITE_SERVICES::SetCurrent(nullptr);
     TERRAIN_WORLD::AA_SITE_CREWS::SetCurrent(nullptr);

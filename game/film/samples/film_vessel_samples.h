@@ -52,6 +52,19 @@ struct SHIP_SAMPLE {
     bool network = false;
 };
 
+// A floating airfield recorded on its own (record 93): the carrying ship's
+// type, camp, whether usable, its place and its runway's heading by the
+// sine and cosine (its runway axis's x and y).
+struct FLOAT_AIRFIELD_SAMPLE {
+    int id = 0;
+    int shipType = 0;
+    int camp = 0;
+    bool usable = true;
+    std::array<float, 2> position{};
+    float sine = 0.0f;
+    float cosine = 1.0f;
+};
+
 struct PARACHUTER_SAMPLE {
     bool playerOwn = false;  // the player's own object or bail-out: numbered from 0
     std::array<float, 3> position{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -122,30 +123,47 @@ TEST(FilmShipWriter, NetworkAirfieldsAreBoundOnceAndFreedOnlyWhileBound) {
     EXPECT_EQ((std::vector<int>{71, 72, 91, 89, 91, 89, 75, 71}), Opcodes(records));
 }
 
-// Record 93's heading byte from the airfield's full angle: a carrier
-// heading the other way replays facing right.
+// Record 93's heading byte: the angle in heading units (65520 per turn)
+// truncated towards zero and shifted down by 8, taken from the full angle
+// of sine and cosine. Within 90 degrees of north that is the byte the sine
+// alone gives (asin); beyond it the sine alone would mirror the deck (135
+// degrees as 45), the full angle keeps it. Read back, the byte is the
+// heading to within one unit below it. The reader takes the byte as it
+// always did, so films written before read the same.
 TEST(FilmShipWriter, FloatAirfieldHeadingsOfEveryQuarter) {
     struct CASE {
         float degrees;
         int byte;
     };
-    const CASE cases[] = {{0.0f, 0}, {45.0f, 32}, {180.0f, 128}, {-90.0f, 192}, {135.0f, 96}};
+    const CASE cases[] = {{0.0f, 0},     {10.0f, 7},     {45.0f, 31},   {89.9f, 63},
+                          {-45.0f, 224}, {-90.0f, 192},  {100.0f, 71},  {135.0f, 95},
+                          {179.0f, 127}, {-135.0f, 160}, {-170.0f, 135}};
+    const double pi = 3.14159265358979323846, unit = 256.0 * pi / 32760.0;
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.degrees);
         const float angle = c.degrees * 3.14159265f / 180.0f;
+        const float sine = std::sin(angle), cosine = std::cos(angle);
         const float position[2] = {-1000.0f, 40000.0f};
-        const auto records = Written([&](FILM::WRITER& writer) {
-            writer.WriteFloatAirfield(7, 12, 3, true, position, std::sin(angle), std::cos(angle));
-        });
+        const auto records = Written(
+            [&](FILM::WRITER& writer) { writer.WriteFloatAirfield(7, 12, 3, true, position, sine, cosine); });
         ASSERT_EQ(1u, records.size());
         EXPECT_EQ(c.byte, records[0][8]);
+        const int fromSine = (static_cast<std::int32_t>(std::asin(sine) * 10427.831871380982) >> 8) & 0xFF;
+        if (std::fabs(c.degrees) <= 90.0f)
+            EXPECT_EQ(fromSine, records[0][8]) << "as the sine alone gives it";
+        else
+            EXPECT_NE(fromSine, records[0][8]) << "the sine alone mirrors it";
         // Read back: the angle the airfield turns the byte into.
         FILM_TESTING::RECORDING_REPLAY replay;
         FILM::FILM_SHIPS ships(replay);
         ASSERT_TRUE(ships.Handle(records[0], true, 0));
         ASSERT_EQ(1u, replay.airfields.size());
-        const double back = replay.airfields[0].heading * 256.0 * 3.14159265358979 / 32760.0;
-        EXPECT_NEAR(std::remainder(back - angle, 2.0 * 3.14159265358979), 0.0, 0.003);
+        const double back = replay.airfields[0].heading * unit;
+        // 256 units turn a little more than 2 pi: a byte above 128 reads
+        // back up to 0.0016 past the heading.
+        const double below = std::remainder(angle - back, 2.0 * pi);
+        EXPECT_GT(below, -0.002);
+        EXPECT_LT(below, unit + 0.001);
         EXPECT_EQ(-1008.0f, replay.airfields[0].x);
         EXPECT_EQ(40000.0f, replay.airfields[0].y);
         EXPECT_EQ(3, replay.airfields[0].camp);
@@ -155,6 +173,26 @@ TEST(FilmShipWriter, FloatAirfieldHeadingsOfEveryQuarter) {
         ships.Handle(records[0], false, 0);
         EXPECT_FALSE(ships.AirfieldExists(7));
     }
+}
+
+// A deck recorded on its own (93) is bound to the ship that carries it
+// (91) rather than made by the ship's birth (88), freed at the ship's death
+// (89) rather than removed, and its removal (93 again) is written once.
+TEST(FilmShipWriter, AFloatAirfieldOnItsOwnIsBoundToItsShipAndRemovedOnce) {
+    const auto records = Written([](FILM::WRITER& writer) {
+        const float where[2] = {100.0f, 200.0f};
+        writer.WriteFloatAirfield(4, 12, 2, true, where, 0.0f, 1.0f);
+        EXPECT_TRUE(writer.FloatAirfieldOnItsOwn(4));
+        SHIP_SAMPLE ship = Ship();
+        ship.airfield = 4;  // an own ship (no copy) in a network game
+        const int n = writer.WriteShipBirth(ship);
+        writer.WriteShipDeath(n, ship, true);
+        writer.WriteFloatAirfield(4, 12, 2, true, where, 0.0f, 1.0f);
+        EXPECT_FALSE(writer.FloatAirfieldOnItsOwn(4));
+        EXPECT_FALSE(writer.FloatAirfieldOnItsOwn(-1));
+        EXPECT_FALSE(writer.FloatAirfieldOnItsOwn(256));
+    });
+    EXPECT_EQ((std::vector<int>{93, 71, 72, 91, 89, 75, 71, 93}), Opcodes(records));
 }
 
 // A carrier's life played through and back: listing, speed, a section, a

@@ -108,6 +108,10 @@ void LIVE_OBJECTS::WriteScenesAndShips(WRITER& writer, const LIVE_WORLD& world) 
         if (scene.firing)
             writer.WriteRec182(scene.index);
     }
+    if (world.network)
+        for (const FLOAT_AIRFIELD_SAMPLE& airfield : world.floatAirfields)
+            if (!writer.FloatAirfieldOnItsOwn(airfield.id))
+                writer.WriteFloatAirfield(airfield);
     for (const LIVE_ENTRY<SHIP_SAMPLE>& ship : world.ships) ShipBorn(writer, ship.key, ship.sample);
 }
 

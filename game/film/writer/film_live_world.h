@@ -83,12 +83,17 @@ struct LIVE_WORLD {
     std::vector<LIVE_GROUND_OBJECT> groundObjects;
     std::vector<LIVE_CRATER> craters;
     std::vector<LIVE_WRECK> wrecks;
+    // With a network session the floating airfields are recorded on their
+    // own (93) before the ships carrying them are born.
+    bool network = false;
+    std::vector<FLOAT_AIRFIELD_SAMPLE> floatAirfields;
 };
 
 class LIVE_OBJECTS {
 public:
     // The opening records around the player's birth: first the scenes (24
-    // for a side changed, 182 for guns firing) and the ships' births, then
+    // for a side changed, 182 for guns firing), online the floating
+    // airfields (93) and the ships' births, then
     // the other planes, parachuters, units and trains, then the ground
     // objects' damage (43, 44) and the craters (47); last, after the
     // weapons in flight, the wrecks (199, 120).

@@ -4,6 +4,7 @@
 // damage sections, burning points and destruction, and the airfields
 // carried on their decks.
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/packed_positions.h"
@@ -112,7 +113,7 @@ int WRITER::WriteShipBirth(const SHIP_SAMPLE& ship) {
     WriteShipState(number, ship, false);
     for (int i = 0; i < ship.burningCount && i < kShipBurningPoints; ++i) WriteRec86(number, ship.burning[i]);
     if (ship.airfield >= 0 && ship.airfield < kFloatAirfields) {
-        if (ship.network)
+        if (ship.network || FloatAirfieldOnItsOwn(ship.airfield))
             WriteRec91(number, ship.airfield);
         else
             WriteRec88(number, ship.airfield);
@@ -264,7 +265,7 @@ void WRITER::WriteShipDeath(int number, const SHIP_SAMPLE& ship, bool write) {
     if (write) {
         const int airfield = ship.airfield;
         if (airfield >= 0 && airfield < kFloatAirfields) {
-            if (ship.network) {
+            if (ship.network || FloatAirfieldOnItsOwn(airfield)) {
                 WriteRec89(number, airfield);
             } else {
                 if (!ship.airfieldFlag)
@@ -352,20 +353,44 @@ std::uint16_t Sixteenth(float coordinate) {
     return static_cast<std::uint16_t>(static_cast<std::int16_t>(whole >> 4));
 }
 
+// The heading byte: the angle x 65520 / 2 pi truncated towards zero, then
+// shifted right arithmetically by 8; 256 units make 2 pi x 32768 / 32760.
+// Within a quarter turn of north the angle is the sine's arcsine, beyond
+// it the full angle (the arcsine there would mirror the heading).
+std::uint8_t HeadingByte(float sine, float cosine) {
+    constexpr double kUnitsPerRadian = 10427.831871380982;
+    const double s = std::clamp(static_cast<double>(sine), -1.0, 1.0);
+    const double angle = cosine >= 0.0f ? std::asin(s) : std::atan2(s, static_cast<double>(cosine));
+    const auto units = static_cast<std::int32_t>(angle * kUnitsPerRadian);
+    return static_cast<std::uint8_t>((units >> 8) & 0xFF);
+}
+
 }  // namespace
 
 void WRITER::WriteFloatAirfield(int airfield, int shipType, int camp, bool usable, const float position[2],
                                 float sine, float cosine) {
     if (!IsOpen() || airfield < 0 || airfield >= kFloatAirfields)
         return;
-    // The heading unit: 256 x pi / 32760 radians, the byte taken unsigned.
-    const double unit = 256.0 * 3.14159265358979323846 / 32760.0;
-    const long heading = std::lround(std::atan2(sine, cosine) / unit);
+    VESSEL_COPIES& vessels = Vessels();
+    vessels.airfieldOwn[airfield] = !vessels.airfieldOwn[airfield];
+    // Removed, it is on no ship either.
+    if (!vessels.airfieldOwn[airfield])
+        vessels.airfieldShip[airfield] = -1;
     std::uint8_t r[9] = {93, Byte(airfield), Byte(shipType), Byte((camp & 7) | (usable ? 8 : 0))};
     PutU16(r + 4, Sixteenth(position[0]));
     PutU16(r + 6, Sixteenth(position[1]));
-    r[8] = Byte(static_cast<int>(heading & 0xFF));
+    r[8] = HeadingByte(sine, cosine);
     Write(r);
+}
+
+void WRITER::WriteFloatAirfield(const FLOAT_AIRFIELD_SAMPLE& airfield) {
+    WriteFloatAirfield(airfield.id, airfield.shipType, airfield.camp, airfield.usable,
+                       airfield.position.data(), airfield.sine, airfield.cosine);
+}
+
+bool WRITER::FloatAirfieldOnItsOwn(int airfield) const {
+    return vessels_ != nullptr && airfield >= 0 && airfield < kFloatAirfields &&
+           vessels_->airfieldOwn[airfield];
 }
 
 void WRITER::WriteRec94(int airfield, int x16, int y16, int heading) {

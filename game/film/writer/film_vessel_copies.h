@@ -2,7 +2,8 @@
 
 // The film writer's copies of what it last wrote of each recorded ship,
 // parachuter and train, by film number, and which ship it records as
-// carrying each floating airfield. Only the writer's sources include it.
+// carrying each floating airfield and which the film holds on their own. Only the writer's sources include
+// it.
 
 #include <array>
 #include <cstdint>
@@ -44,6 +45,7 @@ struct WRITER::VESSEL_COPIES {
     };
     std::array<SHIP_COPIES, kShipNumbers> ships{};
     std::array<int, kFloatAirfields> airfieldShip;
+    std::array<bool, kFloatAirfields> airfieldOwn{};  // held by record 93
     std::array<PARACHUTER, kParachuterNumbers> parachuters{};
     std::array<TRAIN, kTrainNumbers> trains{};
     VESSEL_COPIES() { airfieldShip.fill(-1); }

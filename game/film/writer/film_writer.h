@@ -118,10 +118,17 @@ public:
     void WriteRec90(int number, int airfield);
     void WriteRec91(int number, int airfield);
     void WriteRec92(int airfield, bool usable, bool previous);
-    // A floating airfield recorded on its own (created or removed); its
-    // heading by sine and cosine, so any heading packs whole.
+    // A floating airfield recorded on its own, made or removed (record 93
+    // each time: the film holds it after an odd number). Its heading byte is
+    // the angle in 1/256 of the heading unit, truncated towards zero and
+    // shifted down by 8, from the full angle of sine and cosine so that a
+    // deck heading south packs as south, not mirrored north.
     void WriteFloatAirfield(int airfield, int shipType, int camp, bool usable, const float position[2],
                             float sine, float cosine);
+    void WriteFloatAirfield(const FLOAT_AIRFIELD_SAMPLE& airfield);
+    // Whether the film holds the airfield recorded on its own: a ship
+    // carrying it binds it (91) and frees it (89) rather than making it.
+    bool FloatAirfieldOnItsOwn(int airfield) const;
     void WriteRec94(int airfield, int x16, int y16, int heading);
 
     // Parachuters: the film number given (-1: none free or already recorded).

@@ -29,6 +29,7 @@
 #include "planes/replication/plane_replication.h"
 #include "qlnknet/testing/session_server.h"
 #include "shell/tests/arena_answers.h"
+#include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/offline_flight_walk.h"
 #include "shell/tests/pilot_login_answers.h"
@@ -36,6 +37,7 @@
 #include "shell/tests/program_run.h"
 #include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
+#include "units/ships/ship_net.h"
 
 namespace {
 
@@ -145,6 +147,22 @@ BYTES Confirmations(const BYTES& block, int& next, std::atomic<int>& car, std::a
         at += 4 + static_cast<std::size_t>(NET::kFullStateLength[kind]);
     }
     return message;
+}
+
+// The server's answers on the way into a flight: the pilot's login, the
+// channel's listing and join, the mission start's cost table (61) and the
+// registrations (4) confirmed; true for a registration.
+bool AnswerIntoFlight(QLNK_TESTING::SESSION_SERVER& server, const BYTES& data, const BYTES& definition,
+                      int& next, std::atomic<int>& car, std::atomic<int>& plane, std::atomic<int>& remade) {
+    if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
+        APP_TEST::AnswerChannelListing(server, data, definition) || APP_TEST::AnswerChannelJoin(server, data))
+        return false;
+    if (data[0] == 61)
+        server.SendApplication(0, {61, 0, 1, 0, 0, 0});
+    if (data[0] != 4)
+        return false;
+    server.SendApplication(0, Confirmations(data, next, car, plane, remade));
+    return true;
 }
 
 TEST_F(ArenaOnlineProgram, TheOptionsAreReadOnlyTheScoresShowTheStatisticsAndTheShutDownShowsTheNotice) {
@@ -608,16 +626,7 @@ TEST_F(ArenaOnlineProgram, ACopyTheServerStopsUpdatingIsDroppedAndMessage80Remov
         return message;
     };
     server.SetApplicationHook([&](std::uint16_t, const BYTES& data) {
-        if (data.empty() || APP_TEST::AnswerPilotLogin(server, data) ||
-            APP_TEST::AnswerChannelListing(server, data, definition) ||
-            APP_TEST::AnswerChannelJoin(server, data))
-            return;
-        if (data[0] == 61)
-            server.SendApplication(0, {61, 0, 1, 0, 0, 0});
-        if (data[0] != 4)
-            return;
-        server.SendApplication(0, Confirmations(data, next, car, plane, remade));
-        if (announced.exchange(true))
+        if (!AnswerIntoFlight(server, data, definition, next, car, plane, remade) || announced.exchange(true))
             return;
         // Wing's client record, then three copies of the player's own plane
         // record made his (the first tied to his client).
@@ -736,6 +745,95 @@ TEST_F(ArenaOnlineProgram, ACopyTheServerStopsUpdatingIsDroppedAndMessage80Remov
     EXPECT_NE(player(560)[0].find("\"attackers\":0,"), std::string::npos) << player(560)[0];
     ASSERT_EQ(player(690).size(), 1u) << probe;
     EXPECT_NE(player(690)[0].find("\"attackers\":1,"), std::string::npos) << player(690)[0] << run.output;
+}
+
+// A film recorded online with the film key (Shift+R) in flight keeps the
+// carrier copy's deck: the server's copy of a carrier (type code 42, its
+// deck airfield 200) lies at (1600, 3200); the film holds the deck on its
+// own (93) before the carrier's birth binds it (91).
+TEST_F(ArenaOnlineProgram, AnOnlineFilmRecordsTheCarrierCopysDeckAndBindsItToTheShip) {
+    const BYTES definition = APP_TEST::ChannelDefinitionAnswer(APP_TEST::kChannelArena);
+    int next = 300;
+    std::atomic<int> car{-1};
+    std::atomic<int> plane{-1};
+    std::atomic<int> remade{-1};
+    std::atomic<bool> announced{false};
+    QLNK_TESTING::SESSION_SERVER server;
+    constexpr int kCarrier = 905;
+    server.SetApplicationHook([&](std::uint16_t, const BYTES& data) {
+        if (!AnswerIntoFlight(server, data, definition, next, car, plane, remade) || announced.exchange(true))
+            return;
+        // The host's client record, then its carrier.
+        BYTES created{2, 0, 0, 0, 'H', 'o', 's', 't'};
+        created.resize(1 + 35, 0);
+        PutU16(created, 9);
+        PutU32(created, 19);
+        AI::SHIP_CREATION carrier;
+        carrier.side = 1;
+        carrier.typeCode = 42;
+        carrier.airfield = 200;
+        std::uint8_t record[AI::SHIP_CREATION::kBytes];
+        AI::WriteShipCreation(carrier, record);
+        created.insert(created.end(), record, record + sizeof record);
+        PutU16(created, 9);
+        PutU16(created, kCarrier);
+        const float position[3] = {1600.0f, 3200.0f, 0.0f};
+        const std::size_t place = created.size();
+        created.resize(place + 9);
+        GAME::PackPositionFine(created.data() + place, position);
+        server.SendApplication(0, created);
+    });
+    // The carrier's state with each of the client's frame states once it is
+    // made (not with every packet: the acknowledgements would answer it).
+    std::size_t states = 0;
+    server.SetPacketHook([&](const QLNK_TESTING::SERVER_PACKET&) {
+        const std::vector<BYTES> frames = server.Unacknowledged();
+        if (!announced || frames.size() == states)
+            return;
+        states = frames.size();
+        AI::SHIP_STATE state;
+        state.position = VECTOR3{1600.0f, 3200.0f, 0.0f};
+        BYTES message{7, 0, 0};
+        PutU16(message, kCarrier);
+        const std::size_t at = message.size();
+        message.resize(at + AI::SHIP_STATE::kBytes);
+        AI::WriteShipState(state, message.data() + at);
+        server.SendApplication(0, message);
+    });
+    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
+    // The arena frame's FLY, the HQ's FLY; in flight the film key twice.
+    folder.Put("input.txt", std::string(APP_TEST::kOnlineArenaWalk) +
+                                "300 move 718 571\n301 press 0\n302 release 0\n"
+                                "330 move 678 571\n331 press 0\n332 release 0\n"
+                                "460 key 225\n461 key 21\n462 keyup 21\n463 keyup 225\n"
+                                "490 key 225\n491 key 21\n492 keyup 21\n493 keyup 225\n");
+    folder.Put("scenario.cfg", "testbed_draws off\r\ntestbed_at \"455 testbed_probe probe.jsonl\"\r\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN run = APP_TEST::RunProgram(
+        VEXGAME_PATH, folder.Path(), {"/Net", "-fixedframe=20", "-framelimit=500", "-exec=scenario.cfg"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+
+    const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
+    const std::vector<std::string> decks =
+        APP_TEST::LinesWith(probe, {"\"kind\":\"floatAirfield\"", "\"id\":200,"});
+    ASSERT_EQ(decks.size(), 1u) << "the copy's deck before the film: " << run.output << probe;
+    const std::string film = APP_TEST::OnlyFilmIn(folder.Path());
+    ASSERT_FALSE(film.empty()) << run.output;
+    FILM::STREAM_READER reader;
+    ASSERT_TRUE(reader.OpenBytes(film));
+    std::vector<BYTES> decksAndShips;
+    for (FILM::RECORD r = reader.Next(); !r.empty(); r = reader.Next())
+        if (r[0] == 71 || r[0] == 91 || r[0] == 93)
+            decksAndShips.emplace_back(r.begin(), r.end());
+    ASSERT_GE(decksAndShips.size(), 3u);
+    // The deck on its own, open, of camp 1 (where the copy's first state
+    // put it, if one came before the film).
+    ASSERT_EQ(decksAndShips[0].size(), 9u);
+    EXPECT_EQ(BYTES(decksAndShips[0].begin(), decksAndShips[0].begin() + 4), (BYTES{93, 200, 42, 0x08 | 1}));
+    EXPECT_EQ(decksAndShips[1][0], 71);
+    EXPECT_EQ(decksAndShips[1][2], 42) << "the carrier's birth";
+    EXPECT_EQ(decksAndShips[2], (BYTES{91, decksAndShips[1][1], 200})) << "its deck bound to it";
 }
 
 }  // namespace

@@ -113,6 +113,7 @@
 #include "vfs/file_interfaces.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
+#include "world/airfield/airfield_film.h"
 #include "world/airfield/airfield_mission.h"
 #include "world/atmosphere/world_sky.h"
 #include "world/atmosphere/world_weather.h"
@@ -285,6 +286,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {SCENE_UNITS::kInterfaceName, SCENE_UNITS::kInterfaceVersion},
         {AI::AA_SITE_GUN_FILMS::kInterfaceName, AI::AA_SITE_GUN_FILMS::kInterfaceVersion},
         {CRATER_FILM::kInterfaceName, CRATER_FILM::kInterfaceVersion},
+        {AIRFIELD_FILM::kInterfaceName, AIRFIELD_FILM::kInterfaceVersion},
         {AIRFIELD_MISSION::kInterfaceName, AIRFIELD_MISSION::kInterfaceVersion},
         {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},
         {MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceName,

@@ -6,12 +6,14 @@
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "film/writer/film_airfield_film.h"
 #include "mission/core/game_mission_runtime.h"
 #include "mission/core/mission.h"
 #include "mission/weapons/filmed_weapons.h"
 #include "mission/weapons/live_projectiles.h"
 #include "mission/weapons/projectile.h"
 #include "mission/weapons/weapon_film.h"
+#include "net/client/game_client.h"
 #include "planes/core/plane.h"
 #include "planes/crew/parachutist.h"
 #include "planes/crew/wreck_ring.h"
@@ -19,7 +21,10 @@
 #include "sortie/film/film_trains.h"
 #include "sortie/film/film_unit_watcher.h"
 #include "units/roadcars/road_car.h"
+#include "units/ships/ship_group.h"
 #include "world/craters/crater_registry.h"
+#include "world/objects/game_object.h"
+#include "world/terrain_world/airfields.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
@@ -87,19 +92,41 @@ void GatherViewedUnits(AI::UNIT_CLASS unitClass, FILM::UNIT_KIND kind, std::vect
     }
 }
 
-// The mission's ships, keyed by their units as the unit watcher keys them.
+void GatherShip(const AI::GAME_UNIT* unit, std::vector<FILM::LIVE_ENTRY<FILM::SHIP_SAMPLE>>& ships) {
+    FILM::SHIP_SAMPLE sample;
+    if (unit != nullptr && FilmShipSample(*unit, sample))
+        ships.push_back({unit, sample});
+}
+
+// The mission's ships and the session's ship copies in the game, keyed by
+// their units as the unit watcher keys them.
 void GatherShips(std::vector<FILM::LIVE_ENTRY<FILM::SHIP_SAMPLE>>& ships) {
-    AI::UNIT_VIEWS* views = GAME::Installed<AI::UNIT_VIEWS>();
-    if (views == nullptr)
-        return;
-    std::vector<AI::UNIT_VIEW> viewed;
-    views->ActiveUnits(AI::UNIT_CLASS::SHIP, viewed);
-    for (const AI::UNIT_VIEW& view : viewed) {
-        const auto* unit = static_cast<const AI::GAME_UNIT*>(view.unit);
-        FILM::SHIP_SAMPLE sample;
-        if (unit != nullptr && FilmShipSample(*unit, sample))
-            ships.push_back({unit, sample});
+    if (AI::UNIT_VIEWS* views = GAME::Installed<AI::UNIT_VIEWS>()) {
+        std::vector<AI::UNIT_VIEW> viewed;
+        views->ActiveUnits(AI::UNIT_CLASS::SHIP, viewed);
+        for (const AI::UNIT_VIEW& view : viewed)
+            GatherShip(static_cast<const AI::GAME_UNIT*>(view.unit), ships);
     }
+    for (GAME_OBJECT* object : GAME_OBJECT::ClassList(AI::SHIP_MEMBER::kNetworkKind).Members()) {
+        const auto* copy = dynamic_cast<const AI::SHIP_MEMBER*>(object);
+        if (copy == nullptr || !copy->IsRemote() || !copy->IsActive() ||
+            std::any_of(ships.begin(), ships.end(), [copy](const auto& ship) {
+                return ship.key == static_cast<const AI::GAME_UNIT*>(copy);
+            }))
+            continue;
+        GatherShip(copy, ships);
+    }
+}
+
+// Online the floating airfields exist on their own, bound to the ships
+// that carry them.
+void GatherFloatAirfields(FILM::LIVE_WORLD& world) {
+    world.network = NET::VNET::Instance() != nullptr;
+    if (!world.network)
+        return;
+    for (const auto& airfield : TERRAIN_WORLD::Airfields())
+        if (const auto* deck = dynamic_cast<const TERRAIN_WORLD::FLOAT_AF*>(airfield.get()))
+            world.floatAirfields.push_back(FILM::FloatAirfieldSample(*deck));
 }
 
 void GatherScenes(std::vector<FILM::LIVE_SCENE>& scenes) {
@@ -274,6 +301,7 @@ void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {
     if (movingOnly)
         return;
     GatherScenes(world.scenes);
+    GatherFloatAirfields(world);
     GatherGroundObjects(world.groundObjects);
     GatherCraters(world.craters);
     GatherWrecks(world.wrecks);

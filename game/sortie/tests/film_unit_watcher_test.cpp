@@ -21,6 +21,7 @@
 #include "mission/records/film_recording.h"
 #include "sortie/film/film_trains.h"
 #include "sortie/film/program_film_recorder.h"
+#include "sortie/tests/folder_film_recorder.h"
 #include "testing/scratch_folder.h"
 #include "units/ships/ship_group.h"
 #include "units/tanks/tank_types.h"
@@ -30,11 +31,6 @@
 #include "units/trains/train.h"
 
 namespace {
-
-bool RecordedTester(FILM::PLANE_SAMPLE&, FILM_NAME_PARTS& parts) {
-    parts = {"Allies", "Tester", "Spit", false};
-    return true;
-}
 
 // The recorder's world: the one tank it is shown, keyed by the unit.
 struct ONE_TANK_WORLD : SORTIE::FILM_WORLD {
@@ -56,12 +52,7 @@ struct ONE_SHIP_WORLD : SORTIE::FILM_WORLD {
     }
 };
 
-struct FOLDER_RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
-    FOLDER_RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
-        : SORTIE::PROGRAM_FILM_RECORDER(&RecordedTester, world), folder_(std::move(folder)) {}
-    std::string FilmFolder() override { return folder_; }
-    std::string folder_;
-};
+using SORTIE_TEST::FOLDER_RECORDER;
 
 class FilmUnitWatcherTest : public ::testing::Test {
 protected:

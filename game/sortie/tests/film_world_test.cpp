@@ -18,6 +18,7 @@
 #include "mission/core/game_mission_runtime.h"
 #include "mission/records/film_recording.h"
 #include "planes/crew/wreck_ring.h"
+#include "sortie/tests/folder_film_recorder.h"
 #include "testing/scratch_folder.h"
 #include "units/roadcars/car_types.h"
 #include "units/roadcars/road_car.h"
@@ -25,18 +26,7 @@
 
 namespace {
 
-bool Player(FILM::PLANE_SAMPLE&, FILM_NAME_PARTS& parts) {
-    parts = {"Allies", "Tester", "Spit", false};
-    return true;
-}
-
-// A recorder writing its films into a test's folder.
-struct RECORDER : SORTIE::PROGRAM_FILM_RECORDER {
-    RECORDER(SORTIE::FILM_WORLD* world, std::string folder)
-        : SORTIE::PROGRAM_FILM_RECORDER(&Player, world), folder_(std::move(folder)) {}
-    std::string FilmFolder() override { return folder_; }
-    std::string folder_;
-};
+using RECORDER = SORTIE_TEST::FOLDER_RECORDER;
 
 class FilmWorldTest : public ::testing::Test {
 protected:

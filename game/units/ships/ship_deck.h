@@ -36,7 +36,7 @@ public:
     // (none when that id is out of range or held; taken over when the
     // server's ship places made it, the planes standing on it put at their
     // start place on the ship's deck) and leaves its state to the owner's
-    // messages.
+    // messages. The ship id is the ship's type as films name it.
     SHIP_DECK(const TERRAIN_WORLD::DECK_DESCRIPTION& deck, float headingOffset, int camp, int shipId,
               const SHIP_MOTION& pose, int copyId = -1);
     ~SHIP_DECK();

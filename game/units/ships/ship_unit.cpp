@@ -36,9 +36,9 @@ SHIP_EFFECTS*& Effects() {
     return effects;
 }
 
-int& DeckShipCounter() {
-    static int counter = 0;
-    return counter;
+// The deck's ship as films name it: the ship's type by its network code.
+int DeckShipType(const SHIPINFO& type) {
+    return type.record.NetTypeCode() & 0xFF;
 }
 
 int& DemiseCounter() {
@@ -108,7 +108,7 @@ SHIP::SHIP(SHIPINFO& type, const VECTOR3& position, const VECTOR3& direction, bo
     float headingOffset = 0.0f;
     if (!replica &&
         SHIP_DECK::Describe(type.hull.AirfieldBlock(), type.hull.AirfieldBytes(), deck, headingOffset))
-        deck_ = std::make_unique<SHIP_DECK>(deck, headingOffset, side, ++DeckShipCounter(), motion_);
+        deck_ = std::make_unique<SHIP_DECK>(deck, headingOffset, side, DeckShipType(type), motion_);
     // Online the radar waits for the ship's network number (TakeNetRadar).
     if (!replica && type.HasRadar() && NET::VNET::Instance() == nullptr)
         radar_ = std::make_unique<SHIP_RADAR>(RadarRange(), side, motion_.position);
@@ -134,7 +134,7 @@ void SHIP::MakeCopyDeck(int airfieldId) {
     if (!replica_ || deck_ != nullptr || airfieldId < 0 ||
         !SHIP_DECK::Describe(type_.hull.AirfieldBlock(), type_.hull.AirfieldBytes(), deck, headingOffset))
         return;
-    deck_ = std::make_unique<SHIP_DECK>(deck, headingOffset, side, ++DeckShipCounter(), motion_, airfieldId);
+    deck_ = std::make_unique<SHIP_DECK>(deck, headingOffset, side, DeckShipType(type_), motion_, airfieldId);
     if (deck_->Airfield() == nullptr)
         deck_.reset();
 }

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "base/events/receivers.h"
+#include "base/interfaces.h"
 #include "base/small_utilities.h"
 #include "world/airfield/airfield_events.h"
+#include "world/airfield/airfield_film.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/vector_ops.h"
@@ -38,7 +40,32 @@ VECTOR3 Raised(const VECTOR3& v) {
     return {v.x, v.y, v.z + 0.2f};
 }
 
+// Optional: a world without a film above it (the tools, the world's own
+// tests) films nothing.
+AIRFIELD_FILM* Film() {
+    return GAME::Installed<AIRFIELD_FILM>();
+}
+
+FLOAT_AF* MakeFloatAirfield(int id, int camp, float x, float y, int heading, const DECK_DESCRIPTION& deck,
+                            int ship) {
+    AIRFIELD_LISTS& lists = Lists();
+    if (!lists.floatingAllowed || id < 0 || id > kLastFloatAirfieldId || FindAirfieldById(id) != nullptr)
+        return nullptr;
+    auto airfield = std::make_unique<FLOAT_AF>(id, camp, x, y, heading, deck, ship);
+    FLOAT_AF* made = airfield.get();
+    lists.all.push_back(std::move(airfield));
+    ++lists.floatCount;
+    return made;
+}
+
 }  // namespace
+
+void AIRFIELD::SetState(int newState) {
+    if (newState != filmState)
+        if (AIRFIELD_FILM* film = Film())
+            film->StateChanged(id, newState, filmState);
+    state = filmState = newState;
+}
 
 void AIRFIELD::ChangeCamp(int newCamp) {
     camp = newCamp;
@@ -268,26 +295,25 @@ int FreeFloatAirfieldId() {
 
 FLOAT_AF* CreateFloatAirfieldAt(int id, int camp, float x, float y, int heading, const DECK_DESCRIPTION& deck,
                                 int ship) {
-    AIRFIELD_LISTS& lists = Lists();
-    if (!lists.floatingAllowed || id < 0 || id > kLastFloatAirfieldId || FindAirfieldById(id) != nullptr)
-        return nullptr;
-    auto airfield = std::make_unique<FLOAT_AF>(id, camp, x, y, heading, deck, ship);
-    FLOAT_AF* made = airfield.get();
-    lists.all.push_back(std::move(airfield));
-    ++lists.floatCount;
+    FLOAT_AF* made = MakeFloatAirfield(id, camp, x, y, heading, deck, ship);
+    if (made != nullptr)
+        if (AIRFIELD_FILM* film = Film())
+            film->FloatAirfieldMade(*made);
     return made;
 }
 
 FLOAT_AF* CreateFloatAirfield(int camp, float x, float y, int heading, const DECK_DESCRIPTION& deck,
                               int ship) {
     const int id = FreeFloatAirfieldId();
-    return id < 0 ? nullptr : CreateFloatAirfieldAt(id, camp, x, y, heading, deck, ship);
+    return id < 0 ? nullptr : MakeFloatAirfield(id, camp, x, y, heading, deck, ship);
 }
 
 void DeleteFloatAirfield(FLOAT_AF* airfield) {
     AIRFIELD_LISTS& lists = Lists();
     for (auto it = lists.all.begin(); it != lists.all.end(); ++it)
         if (it->get() == airfield) {
+            if (AIRFIELD_FILM* film = Film())
+                film->FloatAirfieldGone(*airfield);
             // The screens drop it as their choice while it still exists.
             EVENT_DELETE_AIRFIELD event{airfield->id};
             GAME::RECEIVER<EVENT_DELETE_AIRFIELD>::Send(event);
@@ -344,3 +370,5 @@ int CountAirfields(int camp, int kindMask) {
 }
 
 }  // namespace TERRAIN_WORLD
+
+AIRFIELD_FILM::~AIRFIELD_FILM() = default;

@@ -31,7 +31,9 @@ public:
     virtual void GetSpotPosition(int spot, VECTOR3& facing, VECTOR3& position) const = 0;
     virtual VECTOR3 GetVelocity() const { return {0, 0, 0}; }
 
-    void SetState(int newState) { state = newState; }
+    // Also into the film being recorded when it differs from the state the
+    // film has.
+    void SetState(int newState);
     // Whether the point lies on the runway; a point on any runway of a scene
     // lies inside every airfield of that scene. Unusable airfields hold nothing.
     int Contains(const VECTOR3& p) const;
@@ -60,6 +62,7 @@ public:
     VECTOR3 axis{0, 1, 0};     // along the runway
     VECTOR3 lateral{1, 0, 0};  // across it
     int state = 1;             // 1 usable
+    int filmState = 1;         // the state last told to the film
     std::vector<int> spots;    // 0 free, 1 taken
     TRN_SCENE* scene = nullptr;
 
@@ -94,6 +97,8 @@ public:
     // The carrying ship's velocity (its owner keeps it), zero without a ship.
     VECTOR3 GetVelocity() const override { return velocity; }
 
+    // The carrying ship's type (its network code), which films name the
+    // deck's ship by.
     int shipId = 0;
     // Made by the server's ship places for a ship out of the world; the
     // ship's deck takes it over when the ship comes into the world.
@@ -116,11 +121,14 @@ STATIC_AF* CreateStaticAirfield(TRN_SCENE* scene, const AIRFIELD_TYPE* type, con
 int FreeFloatAirfieldId();
 // The number of static airfields: floating airfield ids start here.
 int StaticAirfieldCount();
-// A deck with the lowest free id; null when none is free or floating
-// airfields are not allowed.
+// A deck with the lowest free id (an offline carrier's, which its ship's
+// film records carry); null when none is free or floating airfields are
+// not allowed.
 FLOAT_AF* CreateFloatAirfield(int camp, float x, float y, int heading, const DECK_DESCRIPTION& deck,
                               int ship);
-// A deck with the given id (the server's); null when not allowed or the id is held.
+// A deck with the given id (the server's or a ship copy's); null when not
+// allowed or the id is held. Filmed on its own while a film records, and
+// so is its removal.
 FLOAT_AF* CreateFloatAirfieldAt(int id, int camp, float x, float y, int heading, const DECK_DESCRIPTION& deck,
                                 int ship);
 void DeleteFloatAirfield(FLOAT_AF* airfield);

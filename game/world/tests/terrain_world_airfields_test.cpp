@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/events/receivers.h"
 #include "base/small_utilities.h"
+#include "base/testing/scoped_interface.h"
 #include "terrain_world_test_support.h"
 #include "world/airfield/airfield_events.h"
+#include "world/airfield/airfield_film.h"
 #include "world/terrain_world/trn_scene.h"
 
 namespace {
@@ -93,6 +98,43 @@ TEST_F(Airfields, FloatingAirfieldsTakeTheLowestFreeIdAfterTheStaticOnes) {
     EXPECT_EQ(FreeFloatAirfieldId(), 41);
     ClearAirfields();
     EXPECT_EQ(CreateFloatAirfield(1, 0, 0, 0, deck, 6), nullptr);  // not allowed until the next load
+}
+
+// What the film is told: a deck with the server's or a copy's id made
+// (an offline carrier's, by the lowest free id, is its ship's to film),
+// every deck going, and every airfield's state change, once per change.
+TEST_F(Airfields, TheFilmHearsOfDecksMadeWithAnIdAndOfStateChanges) {
+    struct FILM : AIRFIELD_FILM {
+        void FloatAirfieldMade(const FLOAT_AF& airfield) override {
+            told.push_back("made " + std::to_string(airfield.id) + " ship " +
+                           std::to_string(airfield.shipId));
+        }
+        void FloatAirfieldGone(const FLOAT_AF& airfield) override {
+            told.push_back("gone " + std::to_string(airfield.id));
+        }
+        void StateChanged(int airfield, int state, int previous) override {
+            told.push_back(std::to_string(airfield) + ": " + std::to_string(previous) + " to " +
+                           std::to_string(state));
+        }
+        std::vector<std::string> told;
+    } film;
+    GAME_TESTING::SCOPED_INTERFACE<AIRFIELD_FILM> installed{film};
+    STATIC_AF* runway = Runway(nullptr, 0, 2);
+    DECK_DESCRIPTION deck;
+    deck.length = 200;
+    FLOAT_AF* server = CreateFloatAirfieldAt(7, 1, 0, 0, 0, deck, 42);
+    FLOAT_AF* own = CreateFloatAirfield(1, 0, 0, 0, deck, 43);
+    ASSERT_NE(server, nullptr);
+    ASSERT_NE(own, nullptr);
+    own->SetState(0);
+    own->SetState(0);
+    own->SetState(1);
+    runway->SetState(0);
+    DeleteFloatAirfield(server);
+    DeleteFloatAirfield(own);
+    EXPECT_EQ(film.told, (std::vector<std::string>{"made 7 ship 42", "1: 1 to 0", "1: 0 to 1", "0: 1 to 0",
+                                                   "gone 7", "gone 1"}));
+    EXPECT_EQ(runway->state, 0);
 }
 
 TEST_F(Airfields, DeckSpotsStepTenUnitsFromFortyAndStayOnTheDeck) {
