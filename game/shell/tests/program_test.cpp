@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -1958,14 +1959,51 @@ TEST_F(ProgramTest, ALostConnectionInTheLobbyIsToldAndEndsWithOne) {
         << run.output;
 }
 
+// The lobby's answers the test waits for: the probe echoed unchanged, the
+// refused join's keep-alive, the plane status request answered without a
+// plane, the time probe's answer and the private message's receipt.
+struct LOBBY_ANSWERS {
+    bool echo = false, keepAlive = false, planeStatus = false, timeAnswer = false, receipt = false;
+    bool timeStamp = false, noGameDefinition = false, receiptText = false;
+
+    void Note(const std::vector<std::uint8_t>& message) {
+        echo = echo || message == std::vector<std::uint8_t>{67, 5, 6, 7};
+        keepAlive = keepAlive || message == std::vector<std::uint8_t>{67};
+        planeStatus = planeStatus || message == std::vector<std::uint8_t>{39};
+        if (message.size() == 9 && message[0] == 89) {
+            timeAnswer = true;
+            timeStamp = std::vector<std::uint8_t>(message.begin() + 1, message.begin() + 5) ==
+                        std::vector<std::uint8_t>{1, 2, 3, 4};
+        }
+        if (message.size() == 66 && message[1] == 131) {
+            receipt = true;
+            noGameDefinition = message[0] == 233;
+            receiptText = message[34] == 'A';
+        }
+    }
+    bool All() const { return echo && keepAlive && planeStatus && timeAnswer && receipt; }
+};
+
 // After the version check the session stays alive in the lobby: the
 // server's keep-alive probe comes back unchanged, its time probe is answered
 // with the library's clock, its text reaches the event log, and a bundle
 // carrying a refused join and a private message reaches their handlers (a
-// keep-alive at once, a receipt).
+// keep-alive at once, a receipt). Once every answer is in, the server ends
+// the session and the program ends with the loss's 1, however long the
+// answers took on a loaded machine.
 TEST_F(ProgramTest, NetworkLobbyAnswersTheServersProbesAndMessages) {
     QLNK_TESTING::SESSION_SERVER server;
-    server.SetApplicationHook([&server](std::uint16_t, const std::vector<std::uint8_t>& data) {
+    std::mutex lock;
+    LOBBY_ANSWERS answers;
+    server.SetApplicationHook([&](std::uint16_t, const std::vector<std::uint8_t>& data) {
+        {
+            std::lock_guard<std::mutex> held(lock);
+            answers.Note(data);
+            if (answers.All()) {
+                server.SendFin();
+                return;
+            }
+        }
         if (data.empty() || data[0] != 222)
             return;
         server.SendApplication(0, MatchingVersionAnswer());
@@ -1992,37 +2030,16 @@ TEST_F(ProgramTest, NetworkLobbyAnswersTheServersProbesAndMessages) {
     });
     const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
-    // The frames leave the server's thread time to answer on a loaded machine.
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"/Net", "-framelimit=600"});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"/Net", "-framelimit=100000"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("Event: Server says %s hello"), std::string::npos) << run.output;
-
-    const std::vector<std::vector<std::uint8_t>> messages = server.Applications();
-    auto sent = [&messages](const std::vector<std::uint8_t>& wanted) {
-        for (const std::vector<std::uint8_t>& message : messages)
-            if (message == wanted)
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(sent({67, 5, 6, 7})) << "the probe echoed unchanged";
-    EXPECT_TRUE(sent({67})) << "the refused join's keep-alive";
-    EXPECT_TRUE(sent({39})) << "the plane status request answered without a plane";
-    bool timeAnswer = false;
-    bool receipt = false;
-    for (const std::vector<std::uint8_t>& message : messages) {
-        if (message.size() == 9 && message[0] == 89) {
-            EXPECT_EQ(std::vector<std::uint8_t>(message.begin() + 1, message.begin() + 5),
-                      (std::vector<std::uint8_t>{1, 2, 3, 4}));
-            timeAnswer = true;
-        }
-        if (message.size() == 66 && message[1] == 131) {
-            EXPECT_EQ(message[0], 233) << "no game definition in the lobby";
-            EXPECT_EQ(message[34], 'A');
-            receipt = true;
-        }
-    }
-    EXPECT_TRUE(timeAnswer);
-    EXPECT_TRUE(receipt);
+    std::lock_guard<std::mutex> held(lock);
+    EXPECT_TRUE(answers.echo) << "the probe echoed unchanged";
+    EXPECT_TRUE(answers.keepAlive) << "the refused join's keep-alive";
+    EXPECT_TRUE(answers.planeStatus) << "the plane status request answered without a plane";
+    EXPECT_TRUE(answers.timeAnswer && answers.timeStamp) << "the time probe answered with its stamp";
+    EXPECT_TRUE(answers.receipt && answers.receiptText) << "the private message's receipt";
+    EXPECT_TRUE(answers.noGameDefinition) << "no game definition in the lobby";
 }
 
 TEST_F(ProgramTest, ABadInputScriptIsReportedAndIgnored) {
