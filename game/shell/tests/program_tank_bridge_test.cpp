@@ -97,7 +97,9 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarch
     EXPECT_LT(endY, -400.0f) << "it drove";
     EXPECT_GT(std::hypot(endX + 60.0f, endY - kBridgeLineY), 600.0f) << "ended short of the target";
     EXPECT_NE(run.output.find(" for the Attack below\n", ended), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(") attacking hit points "), std::string::npos) << "the ring attack followed";
+    // The ring attack followed: the pair attacks still at the end, or it
+    // ended with the tank it killed (below).
+    const bool attacking = run.output.find(") attacking hit points ") != std::string::npos;
 
     // Its line: at its goal, on the deck's height.
     const std::size_t line = run.output.find("Unit: MediumTank at (");
@@ -117,14 +119,17 @@ TEST(ProgramTankBridgeTest, ATankCrossesTheBridgeOnItsDeckWhileAHostilePairMarch
     EXPECT_NE(run.output.find("Tank: MediumTank of side 0 hit by a shot of power 80: hit points "),
               std::string::npos)
         << run.output;
-    if (std::string(state) == "dead")
+    if (std::string(state) == "dead") {
         EXPECT_NE(
             run.output.find(") after the hits of side 3\n", run.output.find("Tank wreck: MediumTank at (")),
             std::string::npos)
             << "the German pair's credit\n"
             << run.output;
-    else
+        EXPECT_FALSE(attacking) << "the attack on the dead tank ended";
+    } else {
         EXPECT_STREQ(state, "arrived");
+        EXPECT_TRUE(attacking) << "the ring attack followed";
+    }
     int shells = 0;
     const std::size_t fired = run.output.find("Tank shells fired into the mission: ");
     ASSERT_NE(fired, std::string::npos) << run.output;

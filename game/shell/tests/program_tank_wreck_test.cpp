@@ -3,9 +3,10 @@
 // ordered to attack it. Once their shells have killed it, the tank's wreck
 // stands where it stood: the type's wreck model in the ring of wrecks,
 // lying in the mission's object grid, where the pair's shells still in
-// flight (and those they fire after) strike it and leave the marks of
-// explosive rounds on it. With OpenGL the run ends looking at the wreck
-// from the south, the dead tank's own model gone from the world.
+// flight strike it and leave the marks of explosive rounds on it. The
+// dead tank is no target any more: the pair's attack ends and its gunners
+// fire no further shells at the place. With OpenGL the run ends looking
+// at the wreck from the south, the dead tank's own model gone from the world.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ constexpr const char* kWreckShot =
     "testbed_at \"30 testbed_place -2036,-1750,-25,0\"\r\ntestbed_at \"32 testbed_hide player\"\r\n"
     "testbed_at \"33 screenshot 1\"\r\n";
 
-TEST(ProgramTankWreckTest, AKilledTanksWreckStandsInItsPlaceAndTakesTheShellsStillFiredAtIt) {
+TEST(ProgramTankWreckTest, AKilledTanksWreckStandsInItsPlaceAndTakesOnlyTheShellsStillInFlight) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     TESTING::SCRATCH_FOLDER folder{"vexgame-tank-wreck"};
     APP_TEST::CopyBuiltRunFiles(folder.Path());
@@ -60,9 +61,9 @@ TEST(ProgramTankWreckTest, AKilledTanksWreckStandsInItsPlaceAndTakesTheShellsSti
                               "AIUNITS/TANKWRECK.O6 in the object grid\n"),
               std::string::npos)
         << run.output;
-    // The pair keeps firing its high-explosive shells at the place: the
-    // wreck takes them, each leaving an explosive round's mark (9), and goes
-    // with the mission's end.
+    // The pair's high-explosive shells still in flight at the kill strike
+    // the wreck, each leaving an explosive round's mark (9); it goes with
+    // the mission's end.
     const std::size_t gone = run.output.find("Wreck in slot 0 goes: kind 2, type 1, ");
     ASSERT_NE(gone, std::string::npos) << run.output;
     int marks = 0, last = 0;
@@ -75,9 +76,24 @@ TEST(ProgramTankWreckTest, AKilledTanksWreckStandsInItsPlaceAndTakesTheShellsSti
     EXPECT_NE(run.output.find("Unit: MediumTank at (-2033.0, -1100.0, 0.0) dead hit points "),
               std::string::npos)
         << run.output;
+    // The dead tank left the ground targets: the pair's attack ended with
+    // it and no gunner fired at it again (the shells fired after the kill
+    // are at most those of the step it died in).
+    EXPECT_EQ(run.output.find(" attacking hit points "), std::string::npos) << run.output;
+    const std::size_t atKill = run.output.find("Tank shells fired into the mission by the kill: ", killed);
+    const std::size_t atEnd = run.output.find("Tank shells fired into the mission: ");
+    ASSERT_NE(atKill, std::string::npos) << run.output;
+    ASSERT_NE(atEnd, std::string::npos) << run.output;
+    int byKill = 0, all = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + atKill, "Tank shells fired into the mission by the kill: %d",
+                          &byKill),
+              1);
+    ASSERT_EQ(std::sscanf(run.output.c_str() + atEnd, "Tank shells fired into the mission: %d", &all), 1);
+    EXPECT_GT(byKill, 0);
+    EXPECT_LE(all - byKill, 2) << "shells fired at the dead tank";
 
-    // The wreck on the grass ahead, dark in the grey of the shells' bursts
-    // and its smoke, the German pair's tags beyond it; no living tank's
+    // The wreck on the grass ahead, dark in the grey of its smoke, the
+    // German pair's tags beyond it; no living tank's
     // model stands in its place.
     if (drawn) {
         TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();

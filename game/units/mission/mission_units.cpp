@@ -326,6 +326,8 @@ void MISSION_UNITS::StepTick() {
             unit.wrecked = true;
             // The wreck's model takes the dead tank's place in the picture.
             unit.wreckShown = LeaveWreck(tank);
+            DebugLogPrintf(GetDebugLog(), "Tank shells fired into the mission by the kill: %i\n",
+                           shells_.Made());
             if (unit.wreckShown)
                 models_.Remove(tank);
         }

@@ -202,6 +202,10 @@ void TANK::Activate() {
     obstacle_.File();
     motion_.velocity = VECTOR3{0, 0, 0};
     hitPoints = type_.HitPoints();
+    if (silent_) {
+        silent_ = false;  // back with full hit points: its guns too
+        SendEvent2();
+    }
     if (!IsRemote() && !IsNetRegistered()) {
         std::uint8_t record[TANK_CREATION::kBytes];
         WriteTankCreation(CreationOf(*this, groupNumber), record);
@@ -228,8 +232,10 @@ void TANK::Deactivate() {
 }
 
 bool TANK::Step() {
-    if (!HasHitPoints())
+    if (!HasHitPoints()) {
+        FallSilent();
         return false;
+    }
     const float urgency = StepTankMotion(motion_, throttle, steering, LimitsOf(type_),
                                          (turret_.flags & GUNBASE::kTriggerHeld) != 0);
     sendCountdown = std::max(0, sendCountdown - static_cast<std::int32_t>(urgency));
@@ -312,8 +318,20 @@ void TANK::RegisterTarget() {
 }
 
 void TANK::UnregisterTarget() {
-    if (target_.IsRegistered())
-        target_.Unregister();
+    if (!target_.IsRegistered())
+        return;
+    target_.Unregister();
+    // The tasks and strategies that hold the tank as their target drop it
+    // as its gunners do.
+    NotifyGunTargetRemoved();
+}
+
+void TANK::FallSilent() {
+    if (silent_)
+        return;
+    silent_ = true;
+    UnregisterTarget();
+    SendEvent1();
 }
 
 VECTOR3 TANK::PointToWorld(const VECTOR3& p) const {

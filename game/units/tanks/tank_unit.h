@@ -85,6 +85,8 @@ public:
     // Puts the tank on the ground at p facing d; level on a road.
     void PlaceAt(const VECTOR3& p, const VECTOR3& d);
     // One 0.02 s motion step, then back on the ground; false once dead.
+    // The first step of a dead tank takes it out of the ground targets
+    // (whoever aims at it drops it) and stops and disables its guns.
     bool Step();
 
     float throttle = 0;  // -1 full reverse .. 1 full forward
@@ -136,7 +138,8 @@ public:
     // The same with the kinds of its own and its group's top tasks.
     std::string StatusText() const;
 
-    // Into the ground targets (gunners of other sides may pick it) and out.
+    // Into the ground targets (gunners of other sides may pick it) and out
+    // (its gunners and the units' watchers are told).
     void RegisterTarget();
     void UnregisterTarget();
 
@@ -211,6 +214,7 @@ private:
     };
 
     void Fit(int index, const TANK_GUN_RECORD& record);
+    void FallSilent();
     void FitGuns(std::uint32_t builtSoFar);
 
     const TANK_TYPE_RECORD& type_;
@@ -222,6 +226,7 @@ private:
     std::unique_ptr<NETGUNNER> netGunner_;
     TANKGROUP* group_ = nullptr;
     bool active_ = false;
+    bool silent_ = false;  // dead: out of the targets, its guns disabled
     float radius_ = 5.0f;
     LAST_ATTACKER lastAttacker_;
     float aimHeight_ = 1.2f;

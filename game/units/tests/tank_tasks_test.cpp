@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ai/ground/marker_units.h"
+#include "units/tanks/tank_group.h"
 #include "units/tests/tank_fixture.h"
 
 namespace {
@@ -64,6 +65,33 @@ TEST_F(TankTasks, AnAttackOnlyOnTanksOrGroundObjectsAndItEndsWhenTheTargetGoes) 
     enemy.reset();
     RunTankTask(*tank);
     EXPECT_EQ(tank->TopTask(), &IdleTask());
+}
+
+TEST_F(TankTasks, ADeadTankIsDroppedByTheAttacksOnItAndGunnersFindItNoMore) {
+    // A tank and a pair of its side near enough to attack without a march.
+    TANKGROUP& group = Group(2, 100, 0);
+    auto tank = Tank(0, 0, group.GetSide());
+    auto enemy = Tank(0, 300, (group.GetSide() + 1) % TANK::kCountries);
+    ASSERT_EQ(TANKTASKATTACKFACTORY::Instance().PushTask(tank.get(), static_cast<UNITI*>(enemy.get())), 0);
+    ASSERT_EQ(group.PushTaskOfKind(kTaskKindAttack, static_cast<UNITI*>(enemy.get())), 0);
+    auto* attack = static_cast<TANKTASKATTACK*>(tank->TopTask());
+    GUNNER& hull = *tank->Gunners()[1];
+    ASSERT_EQ(hull.FindTarget(hull.Gun()), enemy->GetGunTarget());
+
+    enemy->hitPoints = 0;
+    EXPECT_FALSE(enemy->Step());
+    EXPECT_FALSE(enemy->Step());  // once out, it stays out
+    EXPECT_EQ(attack->GetTarget(), nullptr);
+    EXPECT_EQ(hull.FindTarget(hull.Gun()), nullptr);
+    RunTankTask(*tank);
+    EXPECT_EQ(tank->TopTask(), &IdleTask());
+    RunTankGroupTasks();
+    EXPECT_EQ(group.TopTask(), &IdleTask());
+    for (const auto& member : group.Members()) EXPECT_EQ(member->TopTask(), &IdleTask());
+    // The dead tank's own guns fall silent, its turret's with them.
+    EXPECT_NE(enemy->Turret().flags & GUNBASE::kDisabled, 0);
+    for (const auto& gun : enemy->Guns()) EXPECT_NE(gun->flags & GUNBASE::kDisabled, 0);
+    for (const auto& gun : tank->Guns()) EXPECT_EQ(gun->flags & GUNBASE::kDisabled, 0);
 }
 
 TEST_F(TankTasks, AGoToEndsNextToItsDestinationAndNoneIsMadeWhenAlreadyThere) {
