@@ -5,6 +5,9 @@
 #include "core/base/fatal_error.h"
 
 namespace GAME::INTERFACES {
+
+std::uint64_t DETAIL::g_changes = 0;
+
 namespace {
 
 struct ENTRY {
@@ -21,11 +24,6 @@ struct TABLE {
 TABLE& Table() {
     static TABLE table;
     return table;
-}
-
-unsigned& Changes() {
-    static unsigned changes = 0;
-    return changes;
 }
 
 ENTRY* Lookup(const char* name) {
@@ -46,7 +44,7 @@ void Install(const char* name, int version, void* implementation) {
     if (table.count == kMaxInterfaces)
         CORE::FatalError("Interface %s: no room for more than %d interfaces", name, kMaxInterfaces);
     table.entries[table.count++] = ENTRY{name, version, implementation};
-    ++Changes();
+    ++DETAIL::g_changes;
 }
 
 void Remove(const char* name) {
@@ -55,7 +53,7 @@ void Remove(const char* name) {
         if (std::strcmp(table.entries[i].name, name) == 0) {
             for (int j = i + 1; j < table.count; ++j) table.entries[j - 1] = table.entries[j];
             --table.count;
-            ++Changes();
+            ++DETAIL::g_changes;
             return;
         }
     }
@@ -73,10 +71,6 @@ void* Find(const char* name, int version) {
 
 void Missing(const char* name, int version) {
     CORE::FatalError("Interface %s (version %d) was not installed", name, version);
-}
-
-unsigned ChangeCount() {
-    return Changes();
 }
 
 int InstalledCount() {

@@ -10,8 +10,7 @@ namespace GAME_TESTING {
 template <class T>
 class SCOPED_INTERFACE {
 public:
-    explicit SCOPED_INTERFACE(T& implementation)
-        : previous_(static_cast<T*>(GAME::INTERFACES::Find(T::kInterfaceName, T::kInterfaceVersion))) {
+    explicit SCOPED_INTERFACE(T& implementation) : previous_(GAME::Installed<T>()) {
         GAME::Remove<T>();
         GAME::Install(implementation);
     }

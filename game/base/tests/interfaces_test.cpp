@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "base/testing/scoped_interface.h"
 #include "core/base/fatal_error.h"
@@ -124,6 +127,74 @@ TEST_F(InterfacesTest, TheChangeCountMovesWithInstallsAndRemovals) {
     EXPECT_EQ(GAME::INTERFACES::ChangeCount(), start + 2);
     GAME::Remove<PROBE>();
     EXPECT_EQ(GAME::INTERFACES::ChangeCount(), start + 2);
+}
+
+struct OTHER {
+    static constexpr const char* kInterfaceName = "TEST_OTHER";
+    static constexpr int kInterfaceVersion = 1;
+};
+
+// Each step changes the table (or not) and then asks, twice, for the probe
+// through every typed look-up: the kept answer follows every change.
+TEST_F(InterfacesTest, TheTypedLookUpFollowsEveryChangeOfTheTable) {
+    PROBE_42 first;
+    PROBE_7 second, stand_in;
+    OTHER other;
+    std::optional<GAME_TESTING::SCOPED_INTERFACE<PROBE>> scoped;
+    struct STEP {
+        const char* what;
+        std::function<void()> change;
+        PROBE* expected;
+    };
+    const STEP steps[] = {
+        {"nothing installed", [] {}, nullptr},
+        {"installed", [&] { GAME::Install<PROBE>(first); }, &first},
+        {"another interface installed", [&] { GAME::Install<OTHER>(other); }, &first},
+        {"removed", [] { GAME::Remove<PROBE>(); }, nullptr},
+        {"a removal of nothing", [] { GAME::Remove<PROBE>(); }, nullptr},
+        {"replaced while removed", [&] { GAME::Install<PROBE>(second); }, &second},
+        {"replaced without a look-up between",
+         [&] {
+             GAME::Remove<PROBE>();
+             GAME::Install<PROBE>(first);
+         },
+         &first},
+        {"a scoped stand-in", [&] { scoped.emplace(stand_in); }, &stand_in},
+        {"the other removed under the stand-in", [] { GAME::Remove<OTHER>(); }, &stand_in},
+        {"the stand-in gone", [&] { scoped.reset(); }, &first},
+        {"removed again", [] { GAME::Remove<PROBE>(); }, nullptr},
+        {"a scoped stand-in over nothing", [&] { scoped.emplace(stand_in); }, &stand_in},
+        {"the stand-in gone again", [&] { scoped.reset(); }, nullptr},
+    };
+    for (const STEP& step : steps) {
+        step.change();
+        for (int ask = 0; ask < 2; ++ask) {
+            EXPECT_EQ(GAME::Installed<PROBE>(), step.expected) << step.what;
+            EXPECT_EQ(GAME::IsInstalled<PROBE>(), step.expected != nullptr) << step.what;
+            if (step.expected != nullptr) {
+                EXPECT_EQ(&GAME::Use<PROBE>(), step.expected) << step.what;
+            }
+        }
+    }
+}
+
+// A version mismatch is never kept as an answer: it is fatal on every ask,
+// also after the right version was found under the same name, and a thread
+// of its own finds what the table holds.
+TEST_F(InterfacesTest, TheTypedLookUpKeepsNoFaultAndServesEveryThread) {
+    PROBE_42 probe;
+    GAME::Install<PROBE>(probe);
+    EXPECT_EQ(&GAME::Use<PROBE>(), &probe);
+    for (int ask = 0; ask < 2; ++ask)
+        EXPECT_NE(
+            FatalText([] { GAME::Installed<OLD_PROBE>(); }).find("version 1 asked, version 2 installed"),
+            std::string::npos);
+    PROBE* seen = nullptr;
+    std::thread([&] { seen = GAME::Installed<PROBE>(); }).join();
+    EXPECT_EQ(seen, &probe);
+    GAME::Remove<PROBE>();
+    std::thread([&] { seen = GAME::Installed<PROBE>(); }).join();
+    EXPECT_EQ(seen, nullptr);
 }
 
 }  // namespace
