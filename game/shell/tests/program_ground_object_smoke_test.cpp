@@ -4,7 +4,9 @@
 // burns (a later archive's table of the terrain's object types): once it
 // falls the probe finds its fire standing at it for the ten seconds it
 // burns, and when the fire is out its destruction's burst and the smoke of
-// its ruin, which rises on there. Nothing of it stands there before.
+// its ruin, which rises on there. Nothing of it stands there before. With
+// OpenGL the run also looks at the burning hangar from behind the
+// fighter flying towards it.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +16,11 @@
 
 #include "files/read_file_system.h"
 #include "gamedata/archive_writer.h"
+#include "platform/d8/gl_device.h"
 #include "shell/tests/built_run_folder.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
+#include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/world_file_writer.h"
@@ -28,6 +32,9 @@ constexpr int kBurnFrames = 250;  // 10 s of 40 ms frames
 constexpr double kHangar[2] = {-1850.0, 300.0};
 // The fire, burst and smoke effects of a burning object of the hangar's size.
 constexpr double kFire = 40.0, kBurst = 17.0, kSmoke = 38.0;
+// The picture of the burning hangar ahead of the fighter, some 330 m short
+// of it, seen from behind the fighter.
+constexpr const char* kFireShot = "screenshot_ext png\r\ntestbed_at \"172 screenshot 1\"\r\n";
 
 // The built terrain's object types with the hangar (type 1) burning, as
 // the table of a later archive.
@@ -65,15 +72,17 @@ TEST(ProgramGroundObjectSmokeTest, TheBombedHangarShowsItsBurstAndThenItsSmoke) 
     TESTING::SCRATCH_FOLDER folder{"vexgame-ground-smoke"};
     APP_TEST::CopyBuiltRunFiles(folder.Path());
     folder.Put("Data01.all", BurningHangarArchive());
+    std::string why;
+    const bool drawn = D8::CreateGlDirect3D(&why) != nullptr;  // else no picture
     folder.Put("smoke.cfg",
                "mission_plane \"Fighter_One ground player\"\r\n"
                "mission_plane \"Bomber_One air bombs release over -2200 300 100 90\"\r\n"
                "testbed_at \"8 testbed_place -1800,-760,40,0\"\r\n" +
-                   APP_TEST::ProbesAt(kFirstProbe, kLastProbe, kProbeStep));
+                   APP_TEST::ProbesAt(kFirstProbe, kLastProbe, kProbeStep) + (drawn ? kFireShot : ""));
     folder.Put("input.txt", "# frame event\n10 key 64\n11 keyup 64\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+        APP_TEST::RunProgram(drawn ? VEXGAME_PATH : VEXGAME_FAKE_PATH, folder.Path(),
                              {"-fixedframe=40", "-framelimit=" + std::to_string(kLastProbe + 2),
                               "-exec=smoke.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
@@ -106,6 +115,13 @@ TEST(ProgramGroundObjectSmokeTest, TheBombedHangarShowsItsBurstAndThenItsSmoke) 
         EXPECT_GT(APP_TEST::Field(smoke[0], "particles"), 0.0) << smoke[0];
     }
     EXPECT_TRUE(EffectsAtHangar(probe, kLastProbe, kFire).empty()) << probe;
+    if (drawn) {
+        TESTBED_TESTING::GOLDEN_CHECK check;
+        check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+        check.failureFolder = OXLIN_GOLDEN_FAILURES;
+        EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(check, "hangar-fire-172", folder.Path() + "/ss000000.png"))
+            << run.output;
+    }
 }
 
 }  // namespace
