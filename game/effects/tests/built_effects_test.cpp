@@ -131,6 +131,23 @@ TEST_F(BuiltEffects, TheSinkingShipsBurstsAndBoilsEndByThemselves) {
     }
 }
 
+// The point smokes and fires (a destroyed building's smoke, a burning one's
+// fire, a wreck's smoke) emit for the seconds they are started with and
+// then end: not endless.
+TEST_F(BuiltEffects, ThePointSmokesLastTheSecondsTheyAreGiven) {
+    EFFECTS::LoadParticleEffects();
+    for (const int seconds : {10, 60}) {
+        for (int id = 35; id <= 40; ++id) {
+            SCOPED_TRACE(testing::Message() << id << " for " << seconds << " s");
+            OBJECT_HOLDER carrier(EFFECTS::CreateParticleSystemObject(id, seconds));
+            ASSERT_NE(carrier, nullptr);
+            const std::int32_t duration = EFFECTS::SystemOf(*carrier)->GetDuration();
+            EXPECT_GE(duration, seconds * 1000);
+            EXPECT_LE(duration, seconds * 1000 + 6000);  // the last puffs' life
+        }
+    }
+}
+
 // The sky's clouds ask the installed effects for their textures: each pair
 // is loaded into the cache once and every asker gets its own copy; a name
 // outside the data tree gets none.

@@ -3,6 +3,7 @@
 #include "film/writer/film_writer.h"
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
+#include "world/engine_effects.h"
 
 namespace SORTIE {
 
@@ -13,6 +14,10 @@ bool PROGRAM_GROUND_SERVICES::NetworkGame() {
 void PROGRAM_GROUND_SERVICES::QueueDamage(int attacker, int objectNumber, int damage) {
     if (NET::VNET* client = NET::VNET::Instance())
         client->Batches().QueueGroundObjectDamage(attacker, objectNumber, damage);
+}
+
+void PROGRAM_GROUND_SERVICES::SmokeEffect(const VECTOR3& point, int seconds, int kind) {
+    OXLIN_INTERFACE::StartEffectWithParameter(point, seconds, kind);
 }
 
 // The owner goes with its sources when the object stops burning.

@@ -6,7 +6,10 @@
 // world's local play). A burning object sounds its looping burning sound
 // (sound 7) from where it stands. An object destroyed, restored, set
 // burning or put out while a film records is filmed (records 43 and 44).
-// Effects and smoke keep the world's own.
+// A smoke effect (a burning object's fire, a destroyed one's smoke) starts
+// the engine's effect of that kind at the point, its parameter the seconds
+// it lasts, as the wrecks' point effects do; the other effects keep the
+// world's own.
 
 #include <map>
 #include <memory>
@@ -20,6 +23,7 @@ class PROGRAM_GROUND_SERVICES : public TERRAIN_WORLD::GROUND_OBJECT_SERVICES {
 public:
     bool NetworkGame() override;
     void QueueDamage(int attacker, int objectNumber, int damage) override;
+    void SmokeEffect(const VECTOR3& point, int seconds, int kind) override;
     void BurningSound(TERRAIN_WORLD::TRN_OBJECT& object, bool on) override;
     void FilmDestroyed(int number, int on) override;
     void FilmBurning(int number, int on) override;
