@@ -130,12 +130,14 @@ void WORLD_MISSION_SERVICES::SendJoin(const std::vector<std::uint8_t>& message) 
     if (client == nullptr || message.size() != static_cast<std::size_t>(MISSION::kJoinLength))
         return;
     std::uint32_t id = 0;
-    for (int i = 0; i < 4; ++i) id |= static_cast<std::uint32_t>(message[static_cast<std::size_t>(1 + i)]) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        id |= static_cast<std::uint32_t>(message[static_cast<std::size_t>(1 + i)]) << (8 * i);
     if (client->AiHost())
         id = 0u - id;
     const int squadron = static_cast<std::int16_t>(message[6] | message[7] << 8);
-    const std::string name(reinterpret_cast<const char*>(message.data() + 8),
-                           strnlen(reinterpret_cast<const char*>(message.data() + 8), MISSION::kJoinNameBytes - 1));
+    const std::string name(
+        reinterpret_cast<const char*>(message.data() + 8),
+        strnlen(reinterpret_cast<const char*>(message.data() + 8), MISSION::kJoinNameBytes - 1));
     client->SendCode200(name.c_str(), static_cast<std::int32_t>(id), squadron);
 }
 
