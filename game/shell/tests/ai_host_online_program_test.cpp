@@ -17,11 +17,11 @@
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
 #include "shell/tests/arena_answers.h"
+#include "shell/tests/cropped_picture.h"
 #include "shell/tests/gl_run_folder_test.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/version_answer.h"
-#include "testbed/testing/golden_pictures.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(AiHostOnlineProgram, TheAcceptedGameDefinitionLeadsIntoTheMissionWithTheT
 
     const std::string probe = APP_TEST::ReadFile(folder.Path() + "/probe.jsonl");
     EXPECT_FALSE(APP_TEST::FrameLines(probe, 390, "mission").empty()) << run.output << probe;
-    // The join went as the AI host's: the game id negated, no squadron.
+    // The join went as the AI host's, with no squadron (-1).
     bool joined = false;
     for (const BYTES& message : server.Applications())
         joined =
@@ -74,23 +74,15 @@ TEST_F(AiHostOnlineProgram, TheAcceptedGameDefinitionLeadsIntoTheMissionWithTheT
     EXPECT_TRUE(joined) << run.output;
 
     // The status line's band at full size: the frame rate, the connection's
-    // round trip and loss, and the traffic of the last 16 s (the join's one
-    // plane status message sent, nothing counted received).
+    // round trip and loss, and the traffic of the last 16 s (one message of
+    // 42 bytes and 40 of overhead sent, nothing counted received).
     std::string why;
     TESTING::PICTURE shot;
     ASSERT_TRUE(TESTING::ReadPng(folder.Path() + "/ss000000.png", shot, &why)) << why;
-    TESTING::PICTURE band;
-    band.width = shot.width / 2;
-    band.height = 20;
-    for (int y = 62; y < 62 + band.height; ++y)
-        band.rgb.insert(band.rgb.end(), shot.At(0, y), shot.At(0, y) + 3 * band.width);
-    TESTBED_TESTING::GOLDEN_CHECK check;
-    check.goldenFolder = OXLIN_GOLDEN_FOLDER;
-    check.failureFolder = OXLIN_GOLDEN_FAILURES;
-    check.width = band.width;
-    check.height = band.height;
-    check.allowedShare = 0.002;
-    EXPECT_TRUE(TESTBED_TESTING::PictureMatchesGolden(check, "ai-host-traffic-390", band)) << run.output;
+    const TESTING::PICTURE band = APP_TEST::Cropped(shot, 0, 62, shot.width / 2, 20);
+    EXPECT_TRUE(TESTBED_TESTING::PictureMatchesGolden(APP_TEST::FullSizeCheck(band, 0.002),
+                                                      "ai-host-traffic-390", band))
+        << run.output;
 }
 
 }  // namespace
