@@ -1,6 +1,8 @@
 #include "mission/core/world_mission_services.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
@@ -113,6 +115,30 @@ bool WORLD_MISSION_SERVICES::SendingStopped() {
 void WORLD_MISSION_SERVICES::Send(const std::vector<std::uint8_t>& message) {
     if (NET::VNET* client = NET::VNET::Instance(); client != nullptr && !message.empty())
         client->SendGame(message.data(), static_cast<int>(message.size()));
+}
+
+void WORLD_MISSION_SERVICES::InstallModeHandlers() {
+    if (NET::VNET* client = NET::VNET::Instance())
+        client->InstallModeHandlers();
+}
+
+// The join's fields go back through the client's own join, which builds the
+// same 40 bytes (negating the game id again in the AI-host mode) and marks
+// the join pending.
+void WORLD_MISSION_SERVICES::SendJoin(const std::vector<std::uint8_t>& message) {
+    NET::VNET* client = NET::VNET::Instance();
+    if (client == nullptr || message.size() != static_cast<std::size_t>(MISSION::kJoinLength))
+        return;
+    std::uint32_t id = 0;
+    for (int i = 0; i < 4; ++i)
+        id |= static_cast<std::uint32_t>(message[static_cast<std::size_t>(1 + i)]) << (8 * i);
+    if (client->AiHost())
+        id = 0u - id;
+    const int squadron = static_cast<std::int16_t>(message[6] | message[7] << 8);
+    const std::string name(
+        reinterpret_cast<const char*>(message.data() + 8),
+        strnlen(reinterpret_cast<const char*>(message.data() + 8), MISSION::kJoinNameBytes - 1));
+    client->SendCode200(name.c_str(), static_cast<std::int32_t>(id), squadron);
 }
 
 bool WORLD_MISSION_SERVICES::CostTableExists() {

@@ -44,6 +44,10 @@ public:
     // Game messages through the session's client; stopped without one.
     bool SendingStopped() override;
     void Send(const std::vector<std::uint8_t>& message) override;
+    // The session's mode handlers, and the join (200) sent as the client's
+    // own join sends it (join pending, arena state cleared).
+    void InstallModeHandlers() override;
+    void SendJoin(const std::vector<std::uint8_t>& message) override;
     bool CostTableExists() override;
     void FreeCostTable() override;
     // The anti-aircraft sites' and flak's skills in the world's rules (again

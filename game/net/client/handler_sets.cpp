@@ -44,10 +44,15 @@ void OnJoinAnswer(VNET& client, const std::uint8_t* message, int length) {
     client.OnJoinConfirm(message, length);
 }
 
-// 214: the player id slot.
+// 214: the player id slot, which is also the server's answer to the AI
+// host's game definition (0 refused, positive accepted) that its start-up
+// step waits for.
 void OnPlayerIdSlot(VNET& client, const std::uint8_t* message, int length) {
-    if (length >= 5)
-        client.SetPlayerIdSlot(static_cast<std::int32_t>(U32(message + 1)));
+    if (length < 5)
+        return;
+    const auto value = static_cast<std::int32_t>(U32(message + 1));
+    client.SetPlayerIdSlot(value);
+    client.SetGameAccepted(value);
 }
 
 void OnLobbyRecord(VNET& client, const std::uint8_t* message, int length) {

@@ -187,4 +187,28 @@ TEST_F(KeepAliveTest, LobbyRecordKeepsThreeValuesOrFive) {
     EXPECT_EQ(vnet.PlayerIdSlot(), 42);
 }
 
+// Message 214 answers the AI host's game definition: its value is the player
+// id slot and the acceptance the start-up waits for; a short one changes
+// neither.
+TEST_F(KeepAliveTest, TheGameDefinitionsAnswerSetsTheSlotAndTheAcceptance) {
+    struct CASE {
+        BYTES answer;
+        std::int32_t accepted;
+    };
+    const CASE cases[] = {
+        {{214, 0x2A, 0, 0, 0}, 42},
+        {{214, 0, 0, 0, 0}, 0},
+        {{214, 0xFF, 0xFF, 0xFF, 0xFF}, -1},
+        {{214, 1, 0, 0}, -1},
+    };
+    for (const CASE& c : cases) {
+        client.reset();
+        NET::VNET& vnet = Client(true);
+        vnet.SetGameAccepted(-1);
+        vnet.OnGameMessage(c.answer.data(), static_cast<int>(c.answer.size()));
+        EXPECT_EQ(vnet.GameAccepted(), c.accepted) << c.answer.size();
+        EXPECT_EQ(vnet.PlayerIdSlot(), c.answer.size() < 5 ? -1 : c.accepted);
+    }
+}
+
 }  // namespace

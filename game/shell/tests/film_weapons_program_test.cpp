@@ -17,10 +17,10 @@
 
 #include "platform/d8/gl_device.h"
 #include "shell/tests/built_run_folder.h"
+#include "shell/tests/cropped_picture.h"
 #include "shell/tests/film_plane_tracks.h"
 #include "shell/tests/probe_lines.h"
 #include "shell/tests/program_run.h"
-#include "shell/tests/shell_golden_check.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
@@ -220,17 +220,11 @@ TEST(FilmWeaponsProgram, APlayedFilmsHitsThrowDebrisThatAJumpBackClears) {
     // differ.
     TESTING::PICTURE shot;
     ASSERT_TRUE(TESTING::ReadPng(folder.Path() + "/ss000000.png", shot, &why)) << why;
-    TESTING::PICTURE middle;
-    middle.width = shot.width * 3 / 10;
-    middle.height = shot.height / 3;
-    const int left = shot.width * 35 / 100, top = shot.height / 3;
-    for (int y = top; y < top + middle.height; ++y)
-        middle.rgb.insert(middle.rgb.end(), shot.At(left, y), shot.At(left, y) + 3 * middle.width);
-    TESTBED_TESTING::GOLDEN_CHECK check = ShellGoldenCheck();
-    check.width = middle.width;
-    check.height = middle.height;
-    check.allowedShare = 0.0002;
-    EXPECT_TRUE(TESTBED_TESTING::PictureMatchesGolden(check, "film-debris-35", middle)) << played.output;
+    const TESTING::PICTURE middle =
+        APP_TEST::Cropped(shot, shot.width * 35 / 100, shot.height / 3, shot.width * 3 / 10, shot.height / 3);
+    EXPECT_TRUE(TESTBED_TESTING::PictureMatchesGolden(APP_TEST::FullSizeCheck(middle, 0.0002),
+                                                      "film-debris-35", middle))
+        << played.output;
 }
 
 }  // namespace
