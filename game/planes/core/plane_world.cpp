@@ -40,20 +40,11 @@ struct NO_PLANE_WORLD : PLANE_WORLD {
 
 }  // namespace
 
-// Asked several times in every plane's step: the installed world is looked
-// up again only when the interfaces changed (the planes run on the game
-// thread alone).
+// Asked several times in every plane's step: the interface table keeps its
+// last answer until an interface is installed or removed. Planes made with
+// no world installed (tools, tests, benches) get one that answers nothing.
 PLANE_WORLD& PlaneWorld() {
-    static unsigned seen = 0;
-    static bool known = false;
-    static PLANE_WORLD* installed = nullptr;
-    const unsigned changes = GAME::INTERFACES::ChangeCount();
-    if (!known || changes != seen) {
-        installed = GAME::IsInstalled<PLANE_WORLD>() ? &GAME::Use<PLANE_WORLD>() : nullptr;
-        seen = changes;
-        known = true;
-    }
-    if (installed != nullptr)
+    if (PLANE_WORLD* installed = GAME::Installed<PLANE_WORLD>())
         return *installed;
     static NO_PLANE_WORLD none;
     return none;
